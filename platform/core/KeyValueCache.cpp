@@ -1,0 +1,244 @@
+#include "core/KeyValueCache.h"
+
+#include "core/Log.h"
+#include "core/Paths.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTag = "cache";
+constexpr int kBusyTimeoutMs = 2000;
+
+const std::string& checkedName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        throw std::invalid_argument("a cache name must be a plain file name");
+    }
+    return name;
+}
+
+fs::path withSuffix(fs::path path, const char* suffix) {
+    path += suffix;
+    return path;
+}
+
+bool isCorruption(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Makes the folder, without ever letting other users into it.
+bool makeFolder(const fs::path& folder) {
+    std::error_code error;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
+    Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+KeyValueCache::KeyValueCache(const std::string& name) : KeyValueCache(name, Paths::cacheDir() / checkedName(name)) {}
+
+KeyValueCache::KeyValueCache(const std::string& name, fs::path folder)
+    : folder_(std::move(folder)), databasePath_(folder_ / (checkedName(name) + ".sqlite")) {
+    std::lock_guard lock(mutex_);
+    openStore();
+}
+
+KeyValueCache::~KeyValueCache() {
+    std::lock_guard lock(mutex_);
+    closeDatabase();
+}
+
+void KeyValueCache::setCountLimit(std::size_t count) {
+    std::lock_guard lock(mutex_);
+    countLimit_ = count;
+    trimMemory();
+}
+
+void KeyValueCache::setCostLimit(std::optional<std::size_t> bytes) {
+    std::lock_guard lock(mutex_);
+    costLimit_ = bytes;
+    trimMemory();
+}
+
+std::optional<std::string> KeyValueCache::objectForKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (const auto it = index_.find(key); it != index_.end()) {
+        recent_.splice(recent_.begin(), recent_, it->second);
+        return it->second->second;
+    }
+    auto value = readFromDisk(key);
+    if (value) remember(key, *value);
+    return value;
+}
+
+void KeyValueCache::setObject(const std::string& value, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    remember(key, value);
+    if (!database_) return;
+    sqlite3_bind_text64(upsert_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_blob64(upsert_.get(), 2, value.data(), value.size(), SQLITE_STATIC);
+    runOnDisk(upsert_.get(), "writing a value");
+}
+
+void KeyValueCache::removeObjectForKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    forget(key);
+    if (!database_) return;
+    sqlite3_bind_text64(delete_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    runOnDisk(delete_.get(), "removing a value");
+}
+
+void KeyValueCache::removeAllObjects() {
+    std::lock_guard lock(mutex_);
+    recent_.clear();
+    index_.clear();
+    memoryCost_ = 0;
+    if (database_) runOnDisk(deleteAll_.get(), "removing all values");
+}
+
+bool KeyValueCache::containsObjectForKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (index_.count(key) != 0) return true;
+    if (!database_) return false;
+    sqlite3_stmt* statement = exists_.get();
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) diskFailed(result, "looking up a value");
+    return result == SQLITE_ROW;
+}
+
+bool KeyValueCache::memoryContainsObjectForKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return index_.count(key) != 0;
+}
+
+void KeyValueCache::remember(const std::string& key, const std::string& value) {
+    forget(key);
+    // A value over the whole byte limit would only push everything else out.
+    if (costLimit_ && value.size() > *costLimit_) return;
+    recent_.emplace_front(key, value);
+    index_[key] = recent_.begin();
+    memoryCost_ += value.size();
+    trimMemory();
+}
+
+void KeyValueCache::forget(const std::string& key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return;
+    memoryCost_ -= it->second->second.size();
+    recent_.erase(it->second);
+    index_.erase(it);
+}
+
+void KeyValueCache::trimMemory() {
+    while (!recent_.empty() && (recent_.size() > countLimit_ || (costLimit_ && memoryCost_ > *costLimit_))) {
+        forget(recent_.back().first);
+    }
+}
+
+void KeyValueCache::openStore() {
+    if (!makeFolder(folder_)) return;
+    const int result = openDatabase();
+    if (result == SQLITE_OK) return;
+    if (isCorruption(result)) {
+        Log::warning(kTag, databasePath_.string() + " is corrupt; it is set aside and the cache starts empty");
+        setAsideDatabase();
+        if (openDatabase() == SQLITE_OK) return;
+    }
+    Log::warning(kTag, "cannot open " + databasePath_.string() + "; the cache keeps values in memory only");
+}
+
+// Opens the database, making it if missing; on failure nothing stays open.
+int KeyValueCache::openDatabase() {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int result = sqlite3_open_v2(databasePath_.c_str(), &database_, kFlags, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_busy_timeout(database_, kBusyTimeoutMs);
+    // Write-ahead logging keeps the last committed state readable whenever a
+    // write is cut short; NORMAL syncs at checkpoints, enough for a cache.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
+        if (result == SQLITE_OK) result = sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
+    }
+    if (result == SQLITE_OK) result = prepare(select_, "SELECT value FROM entries WHERE key = ?1");
+    if (result == SQLITE_OK) result = prepare(exists_, "SELECT 1 FROM entries WHERE key = ?1");
+    if (result == SQLITE_OK) result = prepare(upsert_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
+    if (result == SQLITE_OK) result = prepare(delete_, "DELETE FROM entries WHERE key = ?1");
+    if (result == SQLITE_OK) result = prepare(deleteAll_, "DELETE FROM entries");
+    if (result != SQLITE_OK) closeDatabase();
+    return result;
+}
+
+int KeyValueCache::prepare(Statement& statement, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int result = sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement = Statement(raw, sqlite3_finalize);
+    return result;
+}
+
+void KeyValueCache::closeDatabase() {
+    for (Statement* statement : {&select_, &exists_, &upsert_, &delete_, &deleteAll_}) statement->reset();
+    sqlite3_close_v2(database_);
+    database_ = nullptr;
+}
+
+// Keeps the damaged files for a look later; the write-ahead log goes with its
+// database, since a fresh database must not replay it.
+void KeyValueCache::setAsideDatabase() {
+    const fs::path aside = withSuffix(databasePath_, ".corrupt");
+    std::error_code error;
+    fs::rename(databasePath_, aside, error);
+    fs::rename(withSuffix(databasePath_, "-wal"), withSuffix(aside, "-wal"), error);
+    fs::remove(withSuffix(databasePath_, "-shm"), error);
+}
+
+void KeyValueCache::diskFailed(int result, const char* action) {
+    if (!isCorruption(result)) {
+        Log::warning(kTag, std::string(action) + " failed in " + databasePath_.string() + ": " +
+                               sqlite3_errstr(result));
+        return;
+    }
+    Log::warning(kTag, databasePath_.string() + " turned out corrupt; it is set aside and the disk part starts empty");
+    closeDatabase();
+    setAsideDatabase();
+    openStore();
+}
+
+std::optional<std::string> KeyValueCache::readFromDisk(const std::string& key) {
+    if (!database_) return std::nullopt;
+    sqlite3_stmt* statement = select_.get();
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int result = sqlite3_step(statement);
+    std::optional<std::string> value;
+    if (result == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        value.emplace(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) diskFailed(result, "reading a value");
+    return value;
+}
+
+void KeyValueCache::runOnDisk(sqlite3_stmt* statement, const char* action) {
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (result != SQLITE_DONE) diskFailed(result, action);
+}
+
+}  // namespace core

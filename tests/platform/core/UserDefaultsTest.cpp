@@ -1,0 +1,228 @@
+#include "core/UserDefaults.h"
+
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::UserDefaults;
+using nlohmann::json;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> fileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class UserDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::Log::setSink([this](core::LogLevel level, std::string_view, std::string_view message) {
+            if (level == core::LogLevel::Warning) warnings_.emplace_back(message);
+        });
+    }
+    void TearDown() override { core::Log::setSink({}); }
+
+    fs::path folder() const { return temporary_.path() / "settings"; }
+    fs::path file() const { return folder() / "defaults.json"; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+private:
+    TemporaryFolder temporary_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(UserDefaultsTest, ValuesSurviveARestart) {
+    {
+        UserDefaults defaults(folder());
+        defaults.setBool(true, "showBalance");
+        defaults.setInteger(-9'007'199'254'740'993, "lastOrderId");  // beyond a double's exact range
+        defaults.setDouble(0.1, "leverage");
+        defaults.setString("\xe4\xb8\xad\xe6\x96\x87 text", "language");
+        defaults.setStringArray({"EURUSD", "XAUUSD"}, "watchlist");
+        defaults.setObject(json{{"theme", "dark"}, {"sizes", {1, 2}}}, "layout");
+        defaults.setString("gone soon", "removed");
+        defaults.setString("also gone", "nulled");
+        defaults.removeObjectForKey("removed");
+        defaults.setObject(nullptr, "nulled");
+    }
+
+    UserDefaults reopened(folder());
+    EXPECT_TRUE(reopened.boolForKey("showBalance"));
+    EXPECT_EQ(reopened.integerForKey("lastOrderId"), -9'007'199'254'740'993);
+    EXPECT_EQ(reopened.doubleForKey("leverage"), 0.1);
+    EXPECT_EQ(reopened.stringForKey("language"), "\xe4\xb8\xad\xe6\x96\x87 text");
+    EXPECT_EQ(reopened.stringArrayForKey("watchlist"), (std::vector<std::string>{"EURUSD", "XAUUSD"}));
+    EXPECT_EQ(reopened.objectForKey("layout"), (json{{"theme", "dark"}, {"sizes", {1, 2}}}));
+    EXPECT_EQ(reopened.objectForKey("removed"), std::nullopt);
+    EXPECT_EQ(reopened.objectForKey("nulled"), std::nullopt);
+
+    EXPECT_EQ(fileNames(folder()), std::vector<std::string>{"defaults.json"}) << "no temporary file is left behind";
+    EXPECT_EQ(reopened.filePath(), file());
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(UserDefaultsTest, MissingKeysGiveEmptyValues) {
+    UserDefaults defaults(folder());
+    EXPECT_FALSE(defaults.boolForKey("missing"));
+    EXPECT_EQ(defaults.integerForKey("missing"), 0);
+    EXPECT_EQ(defaults.doubleForKey("missing"), 0.0);
+    EXPECT_EQ(defaults.stringForKey("missing"), std::nullopt);
+    EXPECT_EQ(defaults.stringArrayForKey("missing"), std::nullopt);
+    EXPECT_EQ(defaults.objectForKey("missing"), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder())) << "reading writes nothing";
+}
+
+struct TypedCase {
+    const char* name;
+    json stored;
+    bool asBool;
+    int64_t asInteger;
+    double asDouble;
+    std::optional<std::string> asString;
+    std::optional<std::vector<std::string>> asStringArray;
+};
+
+TEST_F(UserDefaultsTest, TypedGettersConvertOrGiveEmptyValues) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const std::vector<TypedCase> cases = {
+        {"true", true, true, 1, 1.0, "1", std::nullopt},
+        {"false", false, false, 0, 0.0, "0", std::nullopt},
+        {"integer", 42, true, 42, 42.0, "42", std::nullopt},
+        {"negative fraction", -3.75, true, -3, -3.75, "-3.75", std::nullopt},
+        {"whole double", 2.0, true, 2, 2.0, "2", std::nullopt},
+        {"zero double", 0.0, false, 0, 0.0, "0", std::nullopt},
+        {"huge double", 1e30, true, kMax, 1e30, "1e+30", std::nullopt},
+        {"huge negative double", -1e30, true, kMin, -1e30, "-1e+30", std::nullopt},
+        {"unsigned beyond int64", std::numeric_limits<uint64_t>::max(), true, kMax, 18446744073709551615.0,
+         "18446744073709551615", std::nullopt},
+        {"YES", "YES", true, 0, 0.0, "YES", std::nullopt},
+        {"true text", "true", true, 0, 0.0, "true", std::nullopt},
+        {"no", "no", false, 0, 0.0, "no", std::nullopt},
+        {"padded number", "  -12.5abc", true, -12, -12.5, "  -12.5abc", std::nullopt},
+        {"leading zeros", "007", true, 7, 7.0, "007", std::nullopt},
+        {"zero fraction", "0.5", false, 0, 0.5, "0.5", std::nullopt},
+        {"huge text", "99999999999999999999", true, kMax, 1e20, "99999999999999999999", std::nullopt},
+        {"huge negative text", "-99999999999999999999", true, kMin, -1e20, "-99999999999999999999", std::nullopt},
+        {"empty text", "", false, 0, 0.0, "", std::nullopt},
+        {"string array", json{"a", "b"}, false, 0, 0.0, std::nullopt, std::vector<std::string>{"a", "b"}},
+        {"empty array", json::array(), false, 0, 0.0, std::nullopt, std::vector<std::string>{}},
+        {"mixed array", json{"a", 1}, false, 0, 0.0, std::nullopt, std::nullopt},
+        {"object", json{{"a", "b"}}, false, 0, 0.0, std::nullopt, std::nullopt},
+    };
+    UserDefaults defaults(folder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.setObject(c.stored, c.name);
+        EXPECT_EQ(defaults.boolForKey(c.name), c.asBool);
+        EXPECT_EQ(defaults.integerForKey(c.name), c.asInteger);
+        EXPECT_DOUBLE_EQ(defaults.doubleForKey(c.name), c.asDouble);
+        EXPECT_EQ(defaults.stringForKey(c.name), c.asString);
+        EXPECT_EQ(defaults.stringArrayForKey(c.name), c.asStringArray);
+        EXPECT_EQ(defaults.objectForKey(c.name), c.stored);
+    }
+}
+
+// A crash can leave a temporary file beside defaults.json: cut short while it
+// was written, or complete but never renamed. Either way the last saved
+// values are the ones read, and the next save goes through.
+TEST_F(UserDefaultsTest, CrashBeforeTheRenameKeepsTheSavedValues) {
+    {
+        UserDefaults defaults(folder());
+        defaults.setString("https://a.example", "server");
+        defaults.setBool(true, "showBalance");
+    }
+    writeFile(folder() / "defaults.json.k3Xq9Z", R"({"server": "https://b.exa)");
+    writeFile(folder() / "defaults.json.P0wR2m", R"({"server": "https://c.example"})");
+
+    UserDefaults afterCrash(folder());
+    EXPECT_EQ(afterCrash.stringForKey("server"), "https://a.example");
+    EXPECT_TRUE(afterCrash.boolForKey("showBalance"));
+    EXPECT_TRUE(warnings().empty());
+
+    // The saved file is replaced whole, never rewritten in place: whoever
+    // holds the old one open still reads it complete.
+    const std::string saved = readFile(file());
+    std::ifstream oldFile(file(), std::ios::binary);
+    afterCrash.setString("https://d.example", "server");
+    std::stringstream oldContent;
+    oldContent << oldFile.rdbuf();
+    EXPECT_EQ(oldContent.str(), saved);
+
+    UserDefaults reopened(folder());
+    EXPECT_EQ(reopened.stringForKey("server"), "https://d.example");
+    EXPECT_TRUE(reopened.boolForKey("showBalance"));
+}
+
+TEST_F(UserDefaultsTest, CorruptFileCountsAsEmptyAndIsSetAside) {
+    const std::vector<std::string> corruptContents = {
+        "", "{\"server\": \"https://a.exam", "[1, 2, 3]", "\"just a text\"", std::string("\x00\xff\xfe{", 4),
+    };
+    for (const auto& content : corruptContents) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        writeFile(file(), content);
+        const auto warningsBefore = warnings().size();
+
+        UserDefaults defaults(folder());
+        EXPECT_EQ(defaults.objectForKey("server"), std::nullopt);
+        EXPECT_EQ(warnings().size(), warningsBefore + 1);
+        EXPECT_EQ(readFile(folder() / "defaults.json.corrupt"), content) << "the damaged file is kept";
+
+        defaults.setString("https://b.example", "server");
+        EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://b.example");
+    }
+}
+
+TEST_F(UserDefaultsTest, FailedSaveWarnsAndKeepsTheValueForThisRun) {
+    fs::create_directories(folder());
+    writeFile(folder() / "not-a-folder", "x");
+    UserDefaults defaults(folder() / "not-a-folder");
+
+    defaults.setString("https://a.example", "server");
+    EXPECT_EQ(defaults.stringForKey("server"), "https://a.example");
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0].find("https://a.example"), std::string::npos) << "values stay out of the log";
+}
+
+TEST(UserDefaultsStandardTest, OneInstancePerConfigFolder) {
+    TemporaryFolder first;
+    UserDefaults& standard = UserDefaults::standard();
+    EXPECT_EQ(&UserDefaults::standard(), &standard);
+    EXPECT_EQ(standard.filePath(), core::Paths::configDir() / "defaults.json");
+    standard.setBool(true, "seenIntro");
+
+    TemporaryFolder second;
+    UserDefaults& other = UserDefaults::standard();
+    EXPECT_NE(&other, &standard);
+    EXPECT_FALSE(other.boolForKey("seenIntro"));
+    EXPECT_TRUE(standard.boolForKey("seenIntro"));
+}
+
+}  // namespace
