@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/HttpRequest.h"
+#include "net/HttpTask.h"
+
+#include <memory>
+
+typedef struct _SoupSession SoupSession;
+
+namespace net {
+
+// Sends HTTP requests over one libsoup session. Certificates are checked by
+// the system's rules (glib-networking's default database); nothing here turns
+// that off. Requests start and complete on the main thread, and each request
+// is logged by method, address without query, and outcome.
+class HttpClient {
+public:
+    // The process's client.
+    static HttpClient& shared();
+
+    HttpClient();
+    // Requests still running complete with Cancelled.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Sends request; completion runs once, on the main thread, never inside
+    // this call. A malformed request completes with InvalidRequest and sends nothing.
+    std::shared_ptr<HttpTask> send(const HttpRequest& request, HttpTask::Completion completion,
+                                   HttpTask::UploadProgress progress = {});
+
+private:
+    SoupSession* session_;
+};
+
+}  // namespace net

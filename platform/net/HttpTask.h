@@ -1,0 +1,74 @@
+#pragma once
+
+#include "net/HttpError.h"
+#include "net/HttpResponse.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+typedef struct _GAsyncResult GAsyncResult;
+typedef struct _GCancellable GCancellable;
+typedef struct _GObject GObject;
+typedef struct _SoupMessage SoupMessage;
+typedef struct _SoupSession SoupSession;
+
+namespace core {
+class Timer;
+}
+
+namespace net {
+
+// One request on its way: a handle to cancel it and to read its upload
+// progress. A running request keeps itself alive until its completion has run,
+// so dropping the handle does not stop it. Main thread only.
+class HttpTask : public std::enable_shared_from_this<HttpTask> {
+public:
+    // Runs once per request, on the main thread, however the request ends.
+    using Completion = std::function<void(const HttpResponse&)>;
+    // Bytes of the body written so far and in all, after each piece written.
+    using UploadProgress = std::function<void(int64_t sentBytes, int64_t totalBytes)>;
+
+    ~HttpTask();
+    HttpTask(const HttpTask&) = delete;
+    HttpTask& operator=(const HttpTask&) = delete;
+
+    // Stops the request; the completion then reports Cancelled, unless the
+    // answer was in already. Does nothing once the request has finished.
+    void cancel();
+    bool isFinished() const { return finished_; }
+    int64_t bytesSent() const { return bytesSent_; }
+    int64_t bytesToSend() const { return bytesToSend_; }
+
+private:
+    friend class HttpClient;
+
+    HttpTask(std::string method, std::string url, Completion completion, UploadProgress progress);
+    // Sends message (which the task takes over) with session.
+    void start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs);
+    // Reports error from the main loop, without sending anything.
+    void failSoon(HttpError error);
+    void timeOut();
+    void receive(GObject* session, GAsyncResult* result);
+    HttpResponse responseFrom(GObject* session, GAsyncResult* result);
+    void finish(const HttpResponse& response);
+
+    static void onSent(GObject* session, GAsyncResult* result, void* task);
+    static void onWroteBodyData(SoupMessage* message, unsigned chunkSize, void* task);
+    static void onRestarted(SoupMessage* message, void* task);
+
+    std::string method_;
+    std::string url_;
+    Completion completion_;
+    UploadProgress progress_;
+    SoupMessage* message_ = nullptr;
+    GCancellable* cancellable_ = nullptr;
+    std::shared_ptr<core::Timer> timeoutTimer_;
+    int64_t bytesSent_ = 0;
+    int64_t bytesToSend_ = 0;
+    bool timedOut_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace net

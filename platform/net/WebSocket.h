@@ -1,0 +1,87 @@
+#pragma once
+
+#include "net/HttpError.h"
+#include "net/HttpRequest.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _GAsyncResult GAsyncResult;
+typedef struct _GCancellable GCancellable;
+typedef struct _GObject GObject;
+typedef struct _SoupMessage SoupMessage;
+typedef struct _SoupSession SoupSession;
+typedef struct _SoupWebsocketConnection SoupWebsocketConnection;
+
+namespace net {
+
+// A WebSocket client for text messages, on libsoup. Every callback runs on the
+// main thread. A socket connects once; each connect() ends with exactly one
+// onClose. A failure (the connection could not be opened, or broke without a
+// closing handshake) reports onError first and then onClose with code 1006 and
+// clean false. A socket that is destroyed closes with 1001 and reports nothing.
+// Keep-alive is left to the protocol above (STOMP heart-beats). Main thread only.
+class WebSocket : public std::enable_shared_from_this<WebSocket> {
+public:
+    enum class State { Idle, Connecting, Open, Closing, Closed };
+
+    static constexpr int kNormalClosure = 1000;
+    static constexpr int kGoingAway = 1001;
+    static constexpr int kAbnormalClosure = 1006;
+
+    // The callbacks; set them before connect().
+    std::function<void(const std::string& protocol)> onOpen;
+    std::function<void(const std::string& text)> onMessage;
+    std::function<void(int code, const std::string& reason, bool clean)> onClose;
+    std::function<void(const HttpError& error)> onError;
+
+    static std::shared_ptr<WebSocket> create();
+    ~WebSocket();
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+
+    // Opens a ws:// or wss:// URL, sending headers with the opening handshake
+    // and offering protocols. Returns false, doing nothing, when the socket was
+    // connected before.
+    bool connect(const std::string& url, const HttpHeaders& headers = {},
+                 const std::vector<std::string>& protocols = {});
+    // Sends one text message; false unless the socket is open.
+    bool send(const std::string& text);
+    // Starts the closing handshake, or ends an attempt still connecting (which
+    // reports Cancelled); onClose follows. False, doing nothing, when there is
+    // nothing to close, or the code is not one an endpoint may send (1000-1003,
+    // 1007-1014, 3000-4999), or the reason is not UTF-8 of at most 123 bytes.
+    bool close(int code = kNormalClosure, const std::string& reason = {});
+
+    State state() const { return state_; }
+    // The sub-protocol the server chose; empty when none.
+    const std::string& protocol() const { return protocol_; }
+
+private:
+    WebSocket();
+    void failSoon(HttpError error);
+    void opened(SoupWebsocketConnection* connection);
+    void connectFailed(const HttpError& error);
+    void closed();
+    void reportFailure(const HttpError& error);
+    void reportClose(int code, const std::string& reason, bool clean);
+    void forgetConnection();
+
+    static void onConnected(GObject* session, GAsyncResult* result, void* socket);
+    static void onSoupMessage(SoupWebsocketConnection* connection, int type, void* bytes, void* socket);
+    static void onSoupError(SoupWebsocketConnection* connection, void* error, void* socket);
+    static void onSoupClosed(SoupWebsocketConnection* connection, void* socket);
+
+    SoupSession* session_;
+    GCancellable* cancellable_;
+    SoupMessage* handshake_ = nullptr;
+    SoupWebsocketConnection* connection_ = nullptr;
+    std::string url_;
+    std::string protocol_;
+    State state_ = State::Idle;
+    bool errorReported_ = false;
+};
+
+}  // namespace net
