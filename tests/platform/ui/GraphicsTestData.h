@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/graphics/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+namespace ui::test {
+
+// tests/data, found from this header's own place in the tree.
+inline std::filesystem::path testDataDir() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+}
+
+// Whether a pixel read back has the expected colour, each component within tolerance.
+inline ::testing::AssertionResult colorNear(const std::optional<Color>& actual, const Color& expected,
+                                            double tolerance = 2.0 / 255) {
+    auto describe = [](const Color& c) {
+        std::ostringstream out;
+        out << "(" << c.red << ", " << c.green << ", " << c.blue << ", " << c.alpha << ")";
+        return out.str();
+    };
+    if (!actual) return ::testing::AssertionFailure() << "no pixel there, expected " << describe(expected);
+    // Components of a transparent pixel carry no colour; only alpha is compared then.
+    const bool clear = expected.alpha == 0;
+    const bool near = std::abs(actual->alpha - expected.alpha) <= tolerance &&
+                      (clear || (std::abs(actual->red - expected.red) <= tolerance &&
+                                 std::abs(actual->green - expected.green) <= tolerance &&
+                                 std::abs(actual->blue - expected.blue) <= tolerance));
+    if (near) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << describe(*actual) << ", expected " << describe(expected);
+}
+
+}  // namespace ui::test
