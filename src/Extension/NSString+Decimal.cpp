@@ -1,0 +1,95 @@
+#include "Extension/NSString+Decimal.h"
+
+#include "Extension/NSDecimalNumber+Exchange.h"
+
+#include <charconv>
+
+namespace {
+
+// Absent, empty and server placeholders such as "null" or "(null)" count as zero.
+Decimal readOperand(const std::optional<std::string>& text) {
+    if (!text || text->empty() || text->find("null") != std::string::npos) return Decimal();
+    return decimalNumberWithString(text);
+}
+
+std::optional<Decimal> combine(PXMPriceOperationType type, const Decimal& first, const Decimal& second,
+                               Decimal::RoundingMode mode) {
+    switch (type) {
+        case PXMPriceOperationType::Add:
+            return first.add(second, mode);
+        case PXMPriceOperationType::Subtract:
+            return first.subtract(second, mode);
+        case PXMPriceOperationType::Multiply:
+            return first.multiply(second, mode);
+        case PXMPriceOperationType::Divide:
+            return first.divide(second, mode);
+    }
+    return std::nullopt;
+}
+
+// The pattern's own text around its digit placeholders goes around the number.
+std::string applyPositiveFormat(const std::string& number, const std::string& pattern) {
+    constexpr std::string_view kPlaceholders = "#0,.";
+    const std::size_t first = pattern.find_first_of(kPlaceholders);
+    if (first == std::string::npos) return pattern + number;
+    const std::size_t last = pattern.find_last_of(kPlaceholders);
+    return pattern.substr(0, first) + number + pattern.substr(last + 1);
+}
+
+// The value a text starts with, as the platform's double value of a text
+// reads it: leading white space skipped, 0 when no number follows.
+double doubleValueOf(std::string_view text) {
+    std::size_t pos = text.find_first_not_of(" \t\n\r\f\v");
+    if (pos == std::string_view::npos) return 0;
+    if (text[pos] == '+') ++pos;
+    double value = 0;
+    std::from_chars(text.data() + pos, text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const std::optional<std::string>& twoPrice) {
+    const auto result = combine(type, readOperand(onePrice), readOperand(twoPrice), Decimal::RoundingMode::Plain);
+    if (!result) return std::nullopt;
+    return result->toPlainString();
+}
+
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const ValueText& twoPrice, int16_t scale) {
+    return calculateTwoPriceOperationWithType(type, onePrice, twoPrice, scale, Decimal::RoundingMode::Plain,
+                                              std::nullopt);
+}
+
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const ValueText& twoPrice, int16_t scale,
+                                                              Decimal::RoundingMode mode,
+                                                              const std::optional<std::string>& positiveFormat) {
+    const auto result = combine(type, readOperand(onePrice), readOperand(twoPrice.text()), mode);
+    if (!result) return std::nullopt;
+    const Decimal value = result->rounded(scale, mode);
+    const std::string text = value.toFixedString(scale);
+    if (!positiveFormat || positiveFormat->empty() || value.isNaN() || value.isNegative()) return text;
+    return applyPositiveFormat(text, *positiveFormat);
+}
+
+std::string zt_decimalNumberString(std::optional<double> number) { return zt_decimalNumberWithDouble(number.value_or(0)); }
+
+std::string zt_decimalNumberWithDouble(double value) {
+    // Six places, as "%lf" writes them, but never with the region's decimal comma.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return Decimal::fromString(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer))).toPlainString();
+}
+
+std::string zt_decimalNumberWithNSNumber(std::optional<double> number) { return zt_decimalNumberString(number); }
+
+std::optional<std::string> zt_positiveNumberFormat(std::string_view receiver, const std::optional<std::string>& prefix) {
+    if (!prefix) return std::nullopt;
+    if (doubleValueOf(receiver) < 0) return std::string(receiver);
+    return *prefix + std::string(receiver);
+}

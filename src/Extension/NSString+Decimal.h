@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Extension/ValueText.h"
+#include "Util/Decimal.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Arithmetic on decimal price strings: prices, amounts, lots and rates are
+// combined here, always in decimal and never through binary floating point.
+// An operand that is absent, empty or contains "null" counts as "0"; results
+// are written with "." and without grouping, whatever the device's region.
+
+// The first operand is always the left one (first minus second, first divided
+// by second). Other values are unknown operations and give no result.
+enum class PXMPriceOperationType : int {
+    Add = 0,
+    Subtract = 1,
+    Multiply = 2,
+    Divide = 3,
+};
+
+// Exact: the result in its plain form (3.5, -0.5, 2), "NaN" when an operand is
+// not a number. Quotients that do not end are rounded to 38 digits; a zero
+// divisor gives "0".
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const std::optional<std::string>& twoPrice);
+
+// Rounded to `scale` places (a tie away from zero) and written with exactly
+// `scale` digits after "." (none and no "." for scale 0): 1.01, 3.000, 3.
+// The second operand may be a number; its text is used.
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const ValueText& twoPrice, int16_t scale);
+
+// The same in the given rounding mode. A non-empty positive format puts its
+// text before and after its digit placeholders ("#", "0", ",", ".") around
+// non-negative results, as "+#0.00" writes "+1.50"; the scale still decides
+// the places. Never a negative zero: -0.001 at scale 2 is 0.00.
+std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
+                                                              const std::optional<std::string>& onePrice,
+                                                              const ValueText& twoPrice, int16_t scale,
+                                                              Decimal::RoundingMode mode,
+                                                              const std::optional<std::string>& positiveFormat);
+
+// A number written with six decimal places and read back as a decimal, which
+// drops binary noise below the sixth place and trailing zeros: 0.1 + 0.2 gives
+// 0.3, 2.0 gives 2, 0.0000004 gives 0. An absent number is 0.
+std::string zt_decimalNumberString(std::optional<double> number);
+std::string zt_decimalNumberWithDouble(double value);
+std::string zt_decimalNumberWithNSNumber(std::optional<double> number);
+
+// The prefix before a receiver that is zero or positive ("+" gives +1.25 and
+// +0); a negative receiver unchanged; no result without a prefix. A receiver
+// that is not a number counts as zero.
+std::optional<std::string> zt_positiveNumberFormat(std::string_view receiver, const std::optional<std::string>& prefix);

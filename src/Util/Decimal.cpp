@@ -1,0 +1,368 @@
+#include "Util/Decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+// Exponents written in a text are capped here: anything larger is far outside
+// the range anyway, and the cap keeps the sum from overflowing.
+constexpr int kExponentTextCap = 100'000;
+
+// 10^0 ... 10^38.
+constexpr std::array<u128, 39> kPowersOfTen128 = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr auto kTenToThe19 = static_cast<uint64_t>(kPowersOfTen128[19]);
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string digitsOf(u128 value) {
+    if ((value >> 64) == 0) return std::to_string(static_cast<uint64_t>(value));
+    // Split off 19 digits at a time so that most of the work is 64-bit.
+    std::string low = std::to_string(static_cast<uint64_t>(value % kTenToThe19));
+    low.insert(0, 19 - low.size(), '0');
+    return digitsOf(value / kTenToThe19) + low;
+}
+
+// 10^38: the first value with more digits than a mantissa may have.
+constexpr u128 kMantissaLimit = kPowersOfTen128[Decimal::kMaxDigits];
+
+int digitCountOf(u128 value) {
+    const int bits = (value >> 64) != 0 ? 64 + std::bit_width(static_cast<uint64_t>(value >> 64))
+                                        : std::bit_width(static_cast<uint64_t>(value));
+    int digits = (bits * 1233) >> 12;  // log10(2) is about 1233 / 4096; may be one short
+    if (digits < static_cast<int>(kPowersOfTen128.size()) && value >= kPowersOfTen128[static_cast<std::size_t>(digits)]) {
+        ++digits;
+    }
+    return digits;
+}
+
+}  // namespace
+
+Decimal::Decimal(u128 mantissa, int exponent, bool negative)
+    : mantissa_(mantissa), exponent_(exponent), negative_(negative) {}
+
+Decimal Decimal::notANumber() {
+    Decimal result;
+    result.nan_ = true;
+    return result;
+}
+
+Decimal Decimal::fromString(std::string_view text) {
+    std::size_t pos = 0;
+    Wide wide;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        wide.negative = text[pos] == '-';
+        ++pos;
+    }
+
+    u128 mantissa = 0;
+    int digits = 0;
+    bool sawDigit = false;
+    int firstDropped = -1;
+    bool laterDroppedNonZero = false;
+    auto takeDigit = [&](int digit, bool afterPoint) {
+        sawDigit = true;
+        if (digits < kMaxDigits) {
+            if (mantissa != 0 || digit != 0) {  // leading zeros take no room
+                mantissa = mantissa * 10 + static_cast<unsigned>(digit);
+                ++digits;
+            }
+            if (afterPoint) --wide.exponent;
+        } else {
+            if (!afterPoint) ++wide.exponent;
+            if (firstDropped < 0) {
+                firstDropped = digit;
+            } else if (digit != 0) {
+                laterDroppedNonZero = true;
+            }
+        }
+    };
+
+    for (; pos < text.size() && isDigit(text[pos]); ++pos) takeDigit(text[pos] - '0', false);
+    if (pos < text.size() && text[pos] == '.') {
+        for (++pos; pos < text.size() && isDigit(text[pos]); ++pos) takeDigit(text[pos] - '0', true);
+    }
+    if (!sawDigit) return notANumber();
+
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool negativeExponent = false;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+            negativeExponent = text[p] == '-';
+            ++p;
+        }
+        int value = 0;
+        for (; p < text.size() && isDigit(text[p]); ++p) {
+            value = std::min(value * 10 + (text[p] - '0'), kExponentTextCap);
+        }
+        wide.exponent += negativeExponent ? -value : value;  // an "e" without digits adds nothing
+    }
+
+    wide.magnitude = UInt256(mantissa);
+    wide.tail = firstDropped < 0 ? Tail::Exact : tailOf(firstDropped, laterDroppedNonZero);
+    return fromWide(wide, RoundingMode::Plain);
+}
+
+Decimal Decimal::add(const Decimal& other, RoundingMode mode) const {
+    if (nan_ || other.nan_) return notANumber();
+    return fromWide(sum(*this, other, false), mode);
+}
+
+Decimal Decimal::subtract(const Decimal& other, RoundingMode mode) const {
+    if (nan_ || other.nan_) return notANumber();
+    return fromWide(sum(*this, other, true), mode);
+}
+
+Decimal Decimal::multiply(const Decimal& other, RoundingMode mode) const {
+    if (nan_ || other.nan_) return notANumber();
+    Wide product;
+    product.negative = negative_ != other.negative_;
+    product.magnitude = UInt256::product(mantissa_, other.mantissa_);
+    product.exponent = exponent_ + other.exponent_;
+    return fromWide(product, mode);
+}
+
+Decimal Decimal::divide(const Decimal& divisor, RoundingMode mode) const {
+    if (nan_ || divisor.nan_) return notANumber();
+    if (divisor.mantissa_ == 0 || mantissa_ == 0) return Decimal();
+
+    // Shift the dividend so that the quotient has 39 or 40 digits: one more
+    // than is kept at least, and the remainder tells the rest.
+    const int shift = kMaxDigits + 1 + digitCountOf(divisor.mantissa_) - digitCountOf(mantissa_);
+    Wide quotient;
+    quotient.negative = negative_ != divisor.negative_;
+    quotient.magnitude = UInt256(mantissa_).multipliedByPowerOfTen(shift);
+    quotient.exponent = exponent_ - divisor.exponent_ - shift;
+    const u128 remainder = quotient.magnitude.divideBy(divisor.mantissa_);
+    if (remainder != 0) {
+        const u128 twice = remainder * 2;  // the divisor is below 2^127, so is the remainder
+        quotient.tail = twice < divisor.mantissa_    ? Tail::BelowHalf
+                        : twice == divisor.mantissa_ ? Tail::Half
+                                                     : Tail::AboveHalf;
+    }
+    return fromWide(quotient, mode);
+}
+
+Decimal Decimal::rounded(int scale, RoundingMode mode) const {
+    if (nan_ || mantissa_ == 0) return *this;
+    scale = std::clamp(scale, -kExponentTextCap, kExponentTextCap);
+    const int drop = -scale - exponent_;
+    if (drop <= 0) return *this;
+    Wide wide;
+    wide.negative = negative_;
+    wide.magnitude = UInt256(mantissa_);
+    wide.tail = dropDigits(wide.magnitude, drop, Tail::Exact);
+    wide.exponent = exponent_ + drop;
+    return fromWide(wide, mode);
+}
+
+std::string Decimal::toPlainString() const {
+    if (nan_) return "NaN";
+    const auto [mantissa, exponent] = stripped();
+    return write(negative_, mantissa, exponent, std::max(0, -exponent));
+}
+
+std::string Decimal::toFixedString(int scale) const {
+    if (nan_) return "NaN";
+    const Decimal value = rounded(scale, RoundingMode::Plain);
+    if (value.nan_) return "NaN";
+    return write(value.negative_, value.mantissa_, value.exponent_, std::max(0, scale));
+}
+
+Decimal Decimal::fromWide(Wide wide, RoundingMode mode) {
+    // Most results of prices and amounts fit as they are.
+    if (wide.tail == Tail::Exact && wide.magnitude.fitsIn128() && wide.magnitude.low128() < kMantissaLimit &&
+        wide.exponent >= kMinExponent && wide.exponent <= kMaxExponent) {
+        const u128 mantissa = wide.magnitude.low128();
+        return mantissa == 0 ? Decimal() : Decimal(mantissa, wide.exponent, wide.negative);
+    }
+    const int excessDigits = wide.magnitude.digitCount() - kMaxDigits;
+    const int belowRange = kMinExponent - wide.exponent;
+    const int drop = std::max({excessDigits, belowRange, 0});
+    if (drop > 0) {
+        wide.tail = dropDigits(wide.magnitude, drop, wide.tail);
+        wide.exponent += drop;
+    }
+    if (roundsAwayFromZero(mode, wide.negative, wide.magnitude.isOdd(), wide.tail)) {
+        wide.magnitude += UInt256(1);
+        if (wide.magnitude == UInt256::powerOfTen(kMaxDigits)) {  // 99...9 went up to 100...0
+            wide.magnitude = UInt256::powerOfTen(kMaxDigits - 1);
+            ++wide.exponent;
+        }
+    }
+
+    u128 mantissa = wide.magnitude.low128();
+    if (mantissa == 0) return Decimal();
+    // An exponent above the range may still fit by giving the mantissa trailing zeros.
+    const u128 tenthOfLimit = kPowersOfTen128[kMaxDigits - 1];
+    while (wide.exponent > kMaxExponent && mantissa < tenthOfLimit) {
+        mantissa *= 10;
+        --wide.exponent;
+    }
+    if (wide.exponent > kMaxExponent) return notANumber();
+    return Decimal(mantissa, wide.exponent, wide.negative);
+}
+
+Decimal::Tail Decimal::tailOf(int firstDroppedDigit, bool laterDigitsNonZero) {
+    if (firstDroppedDigit > 5) return Tail::AboveHalf;
+    if (firstDroppedDigit == 5) return laterDigitsNonZero ? Tail::AboveHalf : Tail::Half;
+    if (firstDroppedDigit == 0 && !laterDigitsNonZero) return Tail::Exact;
+    return Tail::BelowHalf;
+}
+
+Decimal::Tail Decimal::dropDigits(UInt256& magnitude, int count, Tail lower) {
+    if (count <= 0) return lower;
+    bool laterNonZero = lower != Tail::Exact;
+    if (count > UInt256::kMaxPowerOfTen + 1) {
+        // More digits go than the magnitude can have: what goes is below a
+        // tenth of the unit that stays.
+        laterNonZero = laterNonZero || !magnitude.isZero();
+        magnitude = UInt256();
+        return laterNonZero ? Tail::BelowHalf : Tail::Exact;
+    }
+    if (magnitude.fitsIn128() && count <= kMaxDigits) {
+        // The common case of a mantissa: two 128-bit divisions do it.
+        const u128 value = magnitude.low128();
+        const u128 unit = kPowersOfTen128[static_cast<std::size_t>(count - 1)];
+        if (value % unit != 0) laterNonZero = true;
+        const u128 kept = value / unit;
+        magnitude = UInt256(kept / 10);
+        return tailOf(static_cast<int>(kept % 10), laterNonZero);
+    }
+    for (int rest = count - 1; rest > 0;) {
+        const int step = std::min(rest, 19);
+        if (magnitude.divideBy(static_cast<uint64_t>(kPowersOfTen128[static_cast<std::size_t>(step)])) != 0) {
+            laterNonZero = true;
+        }
+        rest -= step;
+    }
+    const auto firstDropped = static_cast<int>(magnitude.divideBy(uint64_t{10}));
+    return tailOf(firstDropped, laterNonZero);
+}
+
+bool Decimal::roundsAwayFromZero(RoundingMode mode, bool negative, bool odd, Tail tail) {
+    if (tail == Tail::Exact) return false;
+    switch (mode) {
+        case RoundingMode::Down:
+            return negative;
+        case RoundingMode::Up:
+            return !negative;
+        case RoundingMode::Bankers:
+            return tail == Tail::AboveHalf || (tail == Tail::Half && odd);
+        case RoundingMode::Plain:
+            break;
+    }
+    return tail != Tail::BelowHalf;  // plain, and any mode number the platform does not know
+}
+
+Decimal::Wide Decimal::sum(const Decimal& a, const Decimal& b, bool negateB) {
+    struct Operand {
+        bool negative;
+        u128 mantissa;
+        int exponent;
+    };
+    Operand high{a.negative_, a.mantissa_, a.exponent_};
+    Operand low{b.negative_ != negateB, b.mantissa_, b.exponent_};
+    Wide result;
+    if (low.mantissa == 0 || high.mantissa == 0) {
+        const Operand& only = low.mantissa == 0 ? high : low;
+        result.negative = only.negative;
+        result.magnitude = UInt256(only.mantissa);
+        result.exponent = only.exponent;
+        return result;
+    }
+    if (high.exponent < low.exponent) std::swap(high, low);
+
+    // Line the operands up on the smaller exponent, unless they lie so far
+    // apart that the smaller one can only decide the rounding: then the larger
+    // one is shifted by 39 places and the smaller one becomes the tail.
+    const int distance = high.exponent - low.exponent;
+    if (distance <= kMaxDigits && digitCountOf(high.mantissa) + distance <= kMaxDigits) {
+        // Lined up, both stay below 10^38 and their sum below 2^128.
+        const u128 aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
+        result.exponent = low.exponent;
+        if (high.negative == low.negative) {
+            result.negative = high.negative;
+            result.magnitude = UInt256(aligned + low.mantissa);
+        } else {
+            result.negative = aligned >= low.mantissa ? high.negative : low.negative;
+            result.magnitude = UInt256(aligned >= low.mantissa ? aligned - low.mantissa : low.mantissa - aligned);
+        }
+        return result;
+    }
+    UInt256 highMagnitude;
+    UInt256 lowMagnitude(low.mantissa);
+    if (distance <= kMaxDigits) {
+        highMagnitude = UInt256(high.mantissa).multipliedByPowerOfTen(distance);
+        result.exponent = low.exponent;
+    } else {
+        constexpr int kShift = kMaxDigits + 1;
+        highMagnitude = UInt256(high.mantissa).multipliedByPowerOfTen(kShift);
+        result.exponent = high.exponent - kShift;
+        result.tail = dropDigits(lowMagnitude, distance - kShift, Tail::Exact);
+    }
+
+    if (high.negative == low.negative) {
+        result.negative = high.negative;
+        result.magnitude = highMagnitude;
+        result.magnitude += lowMagnitude;
+    } else if (highMagnitude >= lowMagnitude) {
+        result.negative = high.negative;
+        result.magnitude = highMagnitude;
+        result.magnitude -= lowMagnitude;
+        if (result.tail != Tail::Exact) {
+            // Taking away a little more than lowMagnitude: borrow one unit, of
+            // which a part is left. The difference keeps at least 39 digits, so
+            // the rounding to 38 only asks whether anything lies below, not how
+            // much: the tail may stay as it is.
+            result.magnitude -= UInt256(1);
+        }
+    } else {  // only when lined up exactly: there is no tail
+        result.negative = low.negative;
+        result.magnitude = lowMagnitude;
+        result.magnitude -= highMagnitude;
+    }
+    return result;
+}
+
+std::pair<Decimal::u128, int> Decimal::stripped() const {
+    if (mantissa_ == 0) return {0, 0};
+    u128 mantissa = mantissa_;
+    int exponent = exponent_;
+    while (mantissa % 10 == 0) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    return {mantissa, exponent};
+}
+
+std::string Decimal::write(bool negative, u128 mantissa, int exponent, int places) {
+    std::string digits = digitsOf(mantissa);
+    std::string integerPart;
+    std::string fractionPart;
+    if (exponent >= 0) {
+        integerPart = digits;
+        if (mantissa != 0) integerPart.append(static_cast<std::size_t>(exponent), '0');
+    } else {
+        const auto fractionDigits = static_cast<std::size_t>(-exponent);
+        if (digits.size() <= fractionDigits) digits.insert(0, fractionDigits + 1 - digits.size(), '0');
+        integerPart = digits.substr(0, digits.size() - fractionDigits);
+        fractionPart = digits.substr(digits.size() - fractionDigits);
+    }
+    fractionPart.resize(static_cast<std::size_t>(places), '0');
+
+    std::string text = negative && mantissa != 0 ? "-" : "";
+    text += integerPart;
+    if (places > 0) text += "." + fractionPart;
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Texts are UTF-8 in memory, but every length, index, range and limit that a
+// person or the server sees counts UTF-16 units, as the phone platform's
+// strings do: a character outside the basic plane counts two. The platform's
+// ui::utf16 counts units and converts offsets; these helpers convert whole
+// texts, for rules that look at the units themselves. Bytes that are not
+// valid UTF-8 become U+FFFD, and so does a lone surrogate on the way back.
+namespace utf16 {
+
+std::u16string fromUtf8(std::string_view text);
+std::string toUtf8(std::u16string_view units);
+
+bool isHighSurrogate(char16_t unit);
+bool isLowSurrogate(char16_t unit);
+
+// The code point that starts at index (a lone surrogate stands for itself),
+// and how many units it takes.
+char32_t codePointAt(std::u16string_view units, std::size_t index, std::size_t* unitCount = nullptr);
+
+// Where the composed character sequence that starts at index ends: what a
+// person sees as one character (a surrogate pair, a character with its
+// combining marks, variation selectors and skin-tone modifiers, an emoji
+// sequence joined by zero-width joiners, a flag of two regional indicators,
+// CR LF). Cutting a text only at these ends never splits a character.
+std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t index);
+
+}  // namespace utf16

@@ -1,0 +1,118 @@
+#include "Util/Decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Mode = Decimal::RoundingMode;
+
+Decimal d(const std::string& text) { return Decimal::fromString(text); }
+
+TEST(DecimalTest, ReadsTheLeadingNumberOfAText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1.10", "1.1"},     {"-0.5", "-0.5"},   {"+7", "7"},         {"007.50", "7.5"}, {".25", "0.25"},
+        {"3.", "3"},         {"1e2", "100"},     {"1.5E-3", "0.0015"}, {"2e+3", "2000"}, {"12abc", "12"},
+        {"4e", "4"},         {"4e-", "4"},       {"1.2.3", "1.2"},     {"-0", "0"},       {"-0.000", "0"},
+        {"abc", "NaN"},      {"", "NaN"},        {"-", "NaN"},         {".", "NaN"},      {" 1", "NaN"},
+        {"e5", "NaN"},       {"NaN", "NaN"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(d(text).toPlainString(), expected);
+    }
+}
+
+TEST(DecimalTest, KeepsThirtyEightDigitsAndRoundsLongerTextsHalfAwayFromZero) {
+    const std::string digits38 = "12345678901234567890123456789012345678";
+    EXPECT_EQ(d(digits38).toPlainString(), digits38);
+    EXPECT_EQ(d("0." + digits38).toPlainString(), "0." + digits38);
+    EXPECT_EQ(d(digits38 + "4").toPlainString(), digits38 + "0");
+    EXPECT_EQ(d(digits38 + "5").toPlainString(), "12345678901234567890123456789012345679" + std::string("0"));
+    EXPECT_EQ(d("-1." + std::string(37, '9') + "5").toPlainString(), "-2");
+    EXPECT_EQ(d(digits38 + "000000").toPlainString(), digits38 + "000000");
+}
+
+TEST(DecimalTest, ExponentsBeyondTheRangeOverflowToNaNOrUnderflowToZero) {
+    EXPECT_EQ(d("1e127").toPlainString(), "1" + std::string(127, '0'));
+    EXPECT_EQ(d("1e164").toPlainString(), "1" + std::string(164, '0'));  // fits as a 38-digit mantissa
+    EXPECT_TRUE(d("1e165").isNaN());
+    EXPECT_TRUE(d("1e999999999999").isNaN());
+    EXPECT_EQ(d("1e-128").toPlainString(), "0." + std::string(127, '0') + "1");
+    EXPECT_TRUE(d("1e-129").isZero());
+    EXPECT_TRUE(d("4e-999999999999").isZero());
+    EXPECT_TRUE(d("1e100").multiply(d("1e100")).isNaN());
+    EXPECT_TRUE(d("1e-100").multiply(d("1e-100")).isZero());
+    EXPECT_FALSE(d("1e-100").multiply(d("1e-100")).isNegative());
+    EXPECT_EQ(d("1e-100").multiply(d("1e-100"), Mode::Up).toPlainString(), "0." + std::string(127, '0') + "1");
+}
+
+TEST(DecimalTest, SumsOfVeryDifferentSizesRoundOnTheSmallerOne) {
+    const std::string nines38(38, '9');
+    // 10^38 - 10^-10: the tiny part only decides the rounding of the last digit
+    EXPECT_EQ(d("1e38").subtract(d("1e-10")).toPlainString(), "1" + std::string(38, '0'));
+    EXPECT_EQ(d("1e38").subtract(d("1e-10"), Mode::Down).toPlainString(), nines38);
+    EXPECT_EQ(d("-1e38").add(d("1e-10"), Mode::Up).toPlainString(), "-" + nines38);
+    EXPECT_EQ(d("1e30").add(d("1e-30")).toPlainString(), "1" + std::string(30, '0'));
+    EXPECT_EQ(d("1e30").add(d("1e-30"), Mode::Up).toPlainString(), "1" + std::string(30, '0') + ".0000001");
+    // a tail of exactly one half against a far smaller remainder
+    EXPECT_EQ(d("1" + std::string(37, '0')).add(d("0.5")).toPlainString(), "1" + std::string(36, '0') + "1");
+    EXPECT_EQ(d("1" + std::string(37, '0')).add(d("0.5"), Mode::Bankers).toPlainString(), "1" + std::string(37, '0'));
+    EXPECT_EQ(d("1" + std::string(37, '0')).add(d("0.50000000000000000000000000000000000001"), Mode::Bankers)
+                  .toPlainString(),
+              "1" + std::string(36, '0') + "1");
+    // 39 places apart: lined up without rounding the smaller one at all
+    EXPECT_EQ(d("-0.0027238618650551032045566994082606280112").add(d("-93322272.8")).toPlainString(),
+              "-93322272.802723861865055103204556699408");
+    // the borrow below the kept digits decides a directed rounding
+    EXPECT_EQ(d("1").subtract(d("3e-50"), Mode::Down).toPlainString(), "0." + std::string(38, '9'));
+    EXPECT_EQ(d("5").add(d("0")).toPlainString(), "5");
+    EXPECT_EQ(d("0").subtract(d("1e-120")).toPlainString(), "-0." + std::string(119, '0') + "1");
+}
+
+TEST(DecimalTest, QuotientsCarryThirtyEightDigitsAndLongDivisorsWork) {
+    EXPECT_EQ(d("1").divide(d("7")).toPlainString(), "0.14285714285714285714285714285714285714");
+    EXPECT_EQ(d("1").divide(d("7"), Mode::Up).toPlainString(), "0.14285714285714285714285714285714285715");
+    // a divisor of more than 19 digits, beyond a 64-bit division
+    EXPECT_EQ(d("1").divide(d("12345678901234567890123456789")).toPlainString(),
+              "0.000000000000000000000000000081000000729000006633900060368571549354");
+    EXPECT_EQ(d("98765432109876543210987654321098765432").divide(d("98765432109876543210987654321098765432"))
+                  .toPlainString(),
+              "1");
+    EXPECT_TRUE(d("5").divide(d("0")).isZero());
+    EXPECT_TRUE(d("NaN").divide(d("0")).isNaN());
+}
+
+TEST(DecimalTest, RoundsToScaleInEachMode) {
+    struct Case {
+        std::string value;
+        int scale;
+        Mode mode;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2.345", 2, Mode::Plain, "2.35"},   {"2.345", 2, Mode::Bankers, "2.34"}, {"2.355", 2, Mode::Bankers, "2.36"},
+        {"2.341", 2, Mode::Up, "2.35"},      {"-2.341", 2, Mode::Up, "-2.34"},    {"2.349", 2, Mode::Down, "2.34"},
+        {"-2.341", 2, Mode::Down, "-2.35"},  {"-2.345", 2, Mode::Plain, "-2.35"}, {"2.3", 4, Mode::Up, "2.3"},
+        {"1250", -2, Mode::Plain, "1300"},   {"1250", -2, Mode::Bankers, "1200"}, {"0.004", 2, Mode::Plain, "0"},
+        {"-0.004", 2, Mode::Down, "-0.01"},  {"-0.004", 2, Mode::Up, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value + " scale " + std::to_string(c.scale) + " mode " + std::to_string(static_cast<int>(c.mode)));
+        EXPECT_EQ(d(c.value).rounded(c.scale, c.mode).toPlainString(), c.expected);
+    }
+}
+
+TEST(DecimalTest, FixedFormHasExactlyScalePlacesAndNoNegativeZero) {
+    EXPECT_EQ(d("3").toFixedString(3), "3.000");
+    EXPECT_EQ(d("2.5").toFixedString(0), "3");
+    EXPECT_EQ(d("0.5").toFixedString(2), "0.50");
+    EXPECT_EQ(d("-0.004").toFixedString(2), "0.00");
+    EXPECT_EQ(d("1e-5").toFixedString(6), "0.000010");
+    EXPECT_EQ(d("1250").toFixedString(-2), "1300");
+    EXPECT_EQ(d("1e3").toFixedString(1), "1000.0");
+    EXPECT_EQ(Decimal::notANumber().toFixedString(2), "NaN");
+}
+
+}  // namespace
