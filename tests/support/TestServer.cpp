@@ -26,9 +26,11 @@ GTlsCertificate* makeCertificate() {
 
 }  // namespace
 
-TestServer::TestServer(Security security) : server_(soup_server_new(nullptr, nullptr)) {
+TestServer::TestServer(Security security) : TestServer(security, 0) {}
+
+TestServer::TestServer(Security security, uint16_t port) : server_(soup_server_new(nullptr, nullptr)) {
     soup_server_add_handler(server_, nullptr, onRequest, this, nullptr);
-    listen(security == Security::Tls);
+    listen(security == Security::Tls, port);
 }
 
 TestServer::~TestServer() {
@@ -39,7 +41,7 @@ TestServer::~TestServer() {
     g_object_unref(server_);
 }
 
-void TestServer::listen(bool tls) {
+void TestServer::listen(bool tls, uint16_t port) {
     tls_ = tls;
     if (tls) {
         GTlsCertificate* certificate = makeCertificate();
@@ -49,7 +51,7 @@ void TestServer::listen(bool tls) {
     GError* error = nullptr;
     const auto options = static_cast<SoupServerListenOptions>(SOUP_SERVER_LISTEN_IPV4_ONLY |
                                                               (tls ? SOUP_SERVER_LISTEN_HTTPS : 0));
-    if (!soup_server_listen_local(server_, 0, options, &error)) {
+    if (!soup_server_listen_local(server_, port, options, &error)) {
         const std::string message = error->message;
         g_error_free(error);
         throw std::runtime_error("test server cannot listen: " + message);

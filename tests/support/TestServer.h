@@ -32,6 +32,8 @@ public:
 
     // With Tls, the server presents a self-signed certificate made for the occasion.
     explicit TestServer(Security security = Security::Plain);
+    // Listens on the given loopback port (0: a free one); throws when it is taken.
+    TestServer(Security security, uint16_t port);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
@@ -52,7 +54,7 @@ public:
     const std::vector<RecordedRequest>& requests() const { return requests_; }
 
 private:
-    void listen(bool tls);
+    void listen(bool tls, uint16_t port);
     void handle(SoupServerMessage* message);
     void hold(SoupServerMessage* message, const TestAnswer& answer);
     void release(SoupServerMessage* message, const TestAnswer& answer);

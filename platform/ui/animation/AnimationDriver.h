@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace core {
+class Timer;
+}
+
+namespace ui {
+
+class DisplayLink;
+class Layer;
+
+// The one clock of all animations: while a layer animation or a display link
+// runs, it ticks on a core::Timer of the main run loop, once a frame (60 Hz)
+// and at the moment each animation ends, so that stop calls come on time.
+// Layers and display links are held weakly: one that is released stops.
+class AnimationDriver {
+public:
+    static constexpr double kFrameIntervalMs = 1000.0 / 60;
+
+    static AnimationDriver& shared();
+
+    // A layer has a new animation ending at endMs on the run loop's clock
+    // (infinity for an endless one).
+    void track(std::weak_ptr<Layer> layer, double endMs);
+    // A display link wants frames.
+    void track(std::weak_ptr<DisplayLink> link);
+    // Whether something keeps the driver ticking.
+    bool isRunning() const;
+
+private:
+    AnimationDriver() = default;
+    void restartFrames(double nowMs);
+    double nextFrameMs() const;
+    void requestTick(double dueMs);
+    void tick();
+    void fireDisplayLinks(double nowMs);
+    // Advances the layers' animations; returns when the next one ends.
+    double advanceLayers(double nowMs);
+    bool hasActiveDisplayLink() const;
+
+    std::vector<std::weak_ptr<Layer>> layers_;
+    std::vector<std::weak_ptr<DisplayLink>> links_;
+    std::shared_ptr<core::Timer> timer_;
+    double timerDueMs_ = 0;
+    // Frames are counted from an origin, so that rounding never drifts.
+    double frameOriginMs_ = 0;
+    int64_t frameNumber_ = 0;
+};
+
+}  // namespace ui

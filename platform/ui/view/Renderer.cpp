@@ -1,0 +1,307 @@
+#include "ui/view/Renderer.h"
+
+#include "ui/graphics/BitmapContext.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/view/AlphaBlur.h"
+#include "ui/view/Layer.h"
+#include "ui/view/ShadowMask.h"
+#include "ui/view/View.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace ui {
+
+namespace {
+
+// A shadow's blur is drawn this many standard deviations beyond its shape.
+constexpr double kShadowReach = 3;
+
+// A layer as it shows now: its presentation copy while it animates, else itself.
+struct Shown {
+    std::shared_ptr<Layer> copy;
+    const Layer* layer;
+};
+
+Shown shownFor(const Layer& model) {
+    if (!model.hasAnimations()) return {nullptr, &model};
+    auto copy = model.presentation();
+    const Layer* layer = copy.get();
+    return {std::move(copy), layer};
+}
+
+// Higher zPosition on top; otherwise the order of the list.
+std::vector<const Layer*> drawingOrder(const Layer& model) {
+    std::vector<const Layer*> order;
+    order.reserve(model.sublayers().size());
+    for (const auto& sublayer : model.sublayers()) order.push_back(sublayer.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Layer* a, const Layer* b) { return a->zPosition() < b->zPosition(); });
+    return order;
+}
+
+AffineTransform userToDevice(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+Rect deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+BezierPath borderShape(const Layer& shown) {
+    const double inset = shown.borderWidth() / 2;
+    const Rect box = shown.bounds().insetBy(inset, inset);
+    const unsigned corners = shown.maskedCorners();
+    auto radius = [&](unsigned corner) {
+        return (corners & corner) ? std::max(shown.cornerRadius() - inset, 0.0) : 0.0;
+    };
+    return BezierPath::roundedRect(box, CornerRadii{radius(Layer::minXMinYCorner), radius(Layer::maxXMinYCorner),
+                                                    radius(Layer::maxXMaxYCorner), radius(Layer::minXMaxYCorner)});
+}
+
+}  // namespace
+
+void Renderer::drawLayer(const Layer& layer) {
+    const Shown shown = shownFor(layer);
+    if (shown.layer->isHidden() || shown.layer->opacity() <= 0) return;
+    context_.saveGState();
+    context_.concatCTM(shown.layer->transformToSuperlayer());
+    drawShown(layer, *shown.layer);
+    context_.restoreGState();
+}
+
+void Renderer::drawLayerInOwnSpace(const Layer& layer) {
+    const Shown shown = shownFor(layer);
+    if (shown.layer->isHidden() || shown.layer->opacity() <= 0) return;
+    context_.saveGState();
+    context_.translateCTM(-shown.layer->bounds().x(), -shown.layer->bounds().y());
+    drawShown(layer, *shown.layer);
+    context_.restoreGState();
+}
+
+void Renderer::drawShown(const Layer& model, const Layer& shown) {
+    cairo_t* cr = context_.cairo();
+    const bool translucent = shown.opacity() < 1;
+    context_.saveGState();
+    if (translucent) {
+        // The group is only as large as what the layer can paint.
+        context_.clipToRect(coverage(model, shown, true));
+        cairo_push_group(cr);
+    }
+    if (shown.maskPath()) context_.clipTo(*shown.maskPath());
+    if (model.mask()) cairo_push_group(cr);
+
+    if (shown.masksToBounds()) {
+        context_.saveGState();
+        context_.clipTo(shown.boundsShape());
+    }
+    if (shown.hasShadow()) drawShadow(model, shown);
+    drawBody(model, shown);
+    if (shown.masksToBounds()) context_.restoreGState();
+
+    if (model.mask()) drawThroughMaskLayer(model);
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, shown.opacity());
+    }
+    context_.restoreGState();
+}
+
+void Renderer::drawBody(const Layer& model, const Layer& shown) {
+    if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
+        context_.setFillColor(*background);
+        context_.fill(shown.boundsShape());
+    }
+    if (shown.contents()) context_.drawImage(*shown.contents(), shown.bounds(), shown.contentsGravity());
+    context_.saveGState();
+    if (shown.clipsDrawingToBounds()) context_.clipToRect(shown.bounds());
+    shown.drawInContext(context_);
+    context_.restoreGState();
+    model.clearNeedsDisplay();
+    for (const Layer* sublayer : drawingOrder(model)) drawLayer(*sublayer);
+    drawBorder(shown);
+}
+
+void Renderer::drawBorder(const Layer& shown) {
+    if (shown.borderWidth() <= 0 || shown.borderColor().alpha <= 0) return;
+    BezierPath border = borderShape(shown);
+    border.setLineWidth(shown.borderWidth());
+    context_.setStrokeColor(shown.borderColor());
+    context_.stroke(border);
+}
+
+void Renderer::drawThroughMaskLayer(const Layer& model) {
+    cairo_t* cr = context_.cairo();
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    drawLayer(*model.mask());
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_set_source(cr, body);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(body);
+}
+
+void Renderer::drawShadow(const Layer& model, const Layer& shown) {
+    cairo_t* cr = context_.cairo();
+    AffineTransform toDevice = userToDevice(cr);
+    // Device units may be points of a surface that has a device scale. The
+    // mask is made at the surface's pixel density: painting it then needs no
+    // resampling, which costs far more than blurring at full size.
+    double pixelsPerUnit = 1, unused = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsPerUnit, &unused);
+    const double unitsPerPoint = std::sqrt(std::abs(toDevice.determinant()));
+    if (unitsPerPoint <= 0 || pixelsPerUnit <= 0) return;
+    const double sigma = shown.shadowRadius() * unitsPerPoint;
+    // A blurred shadow half a pixel off shows no difference, so it is cast
+    // from the nearest whole pixel: a layer gliding across the screen then
+    // keeps its mask instead of blurring a new one every frame.
+    if (sigma * pixelsPerUnit >= 1) {
+        toDevice.tx = std::round(toDevice.tx * pixelsPerUnit) / pixelsPerUnit;
+        toDevice.ty = std::round(toDevice.ty * pixelsPerUnit) / pixelsPerUnit;
+    }
+
+    // The shape that casts the shadow, when it is a plain shape; otherwise
+    // everything the layer draws does.
+    std::optional<BezierPath> outline;
+    if (shown.shadowPath()) outline = *shown.shadowPath();
+    else if (isSolidShape(model, shown)) outline = shown.boundsShape();
+
+    const Rect shape = outline ? outline->bounds() : coverage(model, shown, false);
+    const double reach = kShadowReach * sigma + 1;
+    const Size offset = shown.shadowOffset();
+    const Rect area = toDevice.apply(shape.offsetBy(offset.width, offset.height))
+                          .insetBy(-reach, -reach)
+                          .intersection(deviceClip(cr).insetBy(-reach, -reach));
+    if (area.isEmpty()) return;
+
+    // Pixels counted from the one that holds the layer's origin, so that a
+    // layer moved by whole pixels keeps its mask.
+    const double originX = toDevice.tx * pixelsPerUnit, originY = toDevice.ty * pixelsPerUnit;
+    const double pixelX = std::floor(originX), pixelY = std::floor(originY);
+    ShadowMask::Key key;
+    key.a = toDevice.a;
+    key.b = toDevice.b;
+    key.c = toDevice.c;
+    key.d = toDevice.d;
+    key.fractionX = originX - pixelX;
+    key.fractionY = originY - pixelY;
+    key.pixelsPerUnit = pixelsPerUnit;
+    const double left = std::floor(area.minX() * pixelsPerUnit), top = std::floor(area.minY() * pixelsPerUnit);
+    key.x = static_cast<int>(left - pixelX);
+    key.y = static_cast<int>(top - pixelY);
+    key.width = static_cast<int>(std::ceil(area.maxX() * pixelsPerUnit) - left);
+    key.height = static_cast<int>(std::ceil(area.maxY() * pixelsPerUnit) - top);
+    key.sigma = sigma;
+    key.offsetX = offset.width;
+    key.offsetY = offset.height;
+    if (outline) {
+        key.fillRule = outline->fillRule();
+        key.shape = outline->elements();
+    }
+    const Point origin{left / pixelsPerUnit, top / pixelsPerUnit};
+
+    std::shared_ptr<const ShadowMask> mask = model.shadowMask_;
+    if (!outline || !mask || !(mask->key() == key)) {
+        mask = makeShadowMask(model, shown, outline, std::move(key), toDevice, origin);
+        // Only a shape's shadow can be known to stay the same.
+        model.shadowMask_ = outline ? mask : nullptr;
+    }
+
+    const Color color = shown.shadowColor();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha * shown.shadowOpacity());
+    cairo_mask_surface(cr, mask->surface(), origin.x, origin.y);
+    cairo_restore(cr);
+}
+
+std::shared_ptr<const ShadowMask> Renderer::makeShadowMask(const Layer& model, const Layer& shown,
+                                                           const std::optional<BezierPath>& outline,
+                                                           ShadowMask::Key key, const AffineTransform& toDevice,
+                                                           Point origin) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, key.width, key.height);
+    cairo_surface_set_device_scale(surface, key.pixelsPerUnit, key.pixelsPerUnit);
+    {
+        cairo_t* cr = cairo_create(surface);
+        GraphicsContext silhouette(cr);
+        cairo_destroy(cr);
+        silhouette.translateCTM(-origin.x, -origin.y);
+        silhouette.concatCTM(toDevice);
+        silhouette.translateCTM(key.offsetX, key.offsetY);
+        silhouette.setFillColor(Color::black());
+        if (outline) silhouette.fill(*outline);
+        else Renderer(silhouette).drawBody(model, shown);
+    }
+    AlphaBlur::blur(surface, key.sigma * key.pixelsPerUnit);
+    return std::make_shared<const ShadowMask>(std::move(key), surface);
+}
+
+bool Renderer::isSolidShape(const Layer& model, const Layer& shown) {
+    // An opaque background hides what the layer draws over it, so the
+    // shadow's shape is the background's when nothing reaches past it.
+    const auto& background = shown.backgroundColor();
+    if (!background || background->alpha < 1 || shown.contents()) return false;
+    // A rectangle inset this far from the bounds lies inside the rounded corners.
+    const double cornerInset = shown.cornerRadius() * (1 - std::sqrt(0.5));
+    const Rect inner = shown.bounds().insetBy(cornerInset, cornerInset);
+    if (shown.drawingExtent().unionWith(shown.bounds()) != shown.bounds()) return false;
+    for (const auto& sublayer : model.sublayers()) {
+        const Shown sub = shownFor(*sublayer);
+        if (sub.layer->isHidden()) continue;
+        const Rect area = sub.layer->transformToSuperlayer().apply(coverage(*sublayer, *sub.layer, true));
+        if (inner.isEmpty() || inner.unionWith(area) != inner) return false;
+    }
+    return true;
+}
+
+Rect Renderer::shadowArea(const Layer& shown, const Rect& shape) {
+    const double reach = kShadowReach * shown.shadowRadius() + 1;
+    return shape.offsetBy(shown.shadowOffset().width, shown.shadowOffset().height).insetBy(-reach, -reach);
+}
+
+Rect Renderer::coverage(const Layer& model, const Layer& shown, bool withShadow) {
+    Rect area = shown.masksToBounds() ? shown.bounds() : shown.drawingExtent();
+    if (!shown.masksToBounds()) {
+        for (const auto& sublayer : model.sublayers()) {
+            const Shown sub = shownFor(*sublayer);
+            if (sub.layer->isHidden()) continue;
+            area = area.unionWith(sub.layer->transformToSuperlayer().apply(coverage(*sublayer, *sub.layer, true)));
+        }
+        if (withShadow && shown.hasShadow()) {
+            area = area.unionWith(shadowArea(shown, shown.shadowPath() ? shown.shadowPath()->bounds() : area));
+        }
+    }
+    if (shown.maskPath()) area = area.intersection(shown.maskPath()->bounds());
+    return area;
+}
+
+ImagePtr Renderer::renderImage(const Layer& layer, double scale) {
+    const Size size = layer.bounds().size;
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    BitmapContext bitmap(size, scale);
+    Renderer(bitmap.context()).drawLayerInOwnSpace(layer);
+    return bitmap.makeImage();
+}
+
+ImagePtr Renderer::snapshot(const View& view, double scale) { return renderImage(*view.layer(), scale); }
+
+bool Renderer::writePng(const View& view, const std::filesystem::path& file, double scale) {
+    const ImagePtr image = snapshot(view, scale);
+    if (!image) return false;
+    const std::vector<uint8_t> bytes = image->pngData();
+    if (bytes.empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/graphics/Geometry.h"
+#include "ui/graphics/Image.h"
+#include "ui/view/ShadowMask.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+class GraphicsContext;
+class Layer;
+class View;
+
+// Draws layer trees with cairo as they show now: animated properties at
+// their presentation values, hidden layers left out, translucent layers
+// composited as a group, corners rounded and clipped, contents, custom
+// drawing, sublayers by zPosition, borders on top, masks, and shadows
+// blurred beneath.
+class Renderer {
+public:
+    // Pixels per point of the phone's screen.
+    static constexpr double kScreenScale = 3;
+
+    explicit Renderer(GraphicsContext& context) : context_(context) {}
+
+    // Draws the layer where it sits in its superlayer, whose coordinates the
+    // context's user space is in.
+    void drawLayer(const Layer& layer);
+    // Draws the layer with the top left of its bounds at the context's
+    // origin, leaving out its own position and transform.
+    void drawLayerInOwnSpace(const Layer& layer);
+
+    // An image of the layer's bounds at the scale; nothing for a layer
+    // without area.
+    static ImagePtr renderImage(const Layer& layer, double scale = kScreenScale);
+    // An image of the view and its subviews in the view's bounds.
+    static ImagePtr snapshot(const View& view, double scale = kScreenScale);
+    // Writes the snapshot as a PNG file; false when it cannot be made or written.
+    static bool writePng(const View& view, const std::filesystem::path& file, double scale = kScreenScale);
+
+private:
+    // Draws a placed layer; the context is in the layer's own coordinates.
+    void drawShown(const Layer& model, const Layer& shown);
+    // Background, contents, own drawing, sublayers and border.
+    void drawBody(const Layer& model, const Layer& shown);
+    void drawShadow(const Layer& model, const Layer& shown);
+    // Draws the shadow's shape (the outline, or else the layer's body) into a
+    // new mask and blurs it.
+    static std::shared_ptr<const ShadowMask> makeShadowMask(const Layer& model, const Layer& shown,
+                                                            const std::optional<BezierPath>& outline,
+                                                            ShadowMask::Key key, const AffineTransform& toDevice,
+                                                            Point origin);
+    void drawBorder(const Layer& shown);
+    // Takes what was drawn into the open group and paints it through the
+    // alpha of the mask layer.
+    void drawThroughMaskLayer(const Layer& model);
+    // The area a layer and its sublayers may paint, in its own coordinates.
+    static Rect coverage(const Layer& model, const Layer& shown, bool withShadow);
+    static Rect shadowArea(const Layer& shown, const Rect& shape);
+    // Whether the layer draws exactly its opaque background shape.
+    static bool isSolidShape(const Layer& model, const Layer& shown);
+
+    GraphicsContext& context_;
+};
+
+}  // namespace ui

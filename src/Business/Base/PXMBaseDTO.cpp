@@ -1,0 +1,249 @@
+#include "Business/Base/PXMBaseDTO.h"
+
+#include "Extension/ValueText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using FieldName = PXMBaseDTO::FieldName;
+
+// Where a field is found: under its JSON key in the server's JSON, under "_"
+// and its property name in an archive.
+enum class Form { Json, Archive };
+
+std::string keyOf(FieldName name, Form form) {
+    if (form == Form::Archive) return "_" + std::string(name.property);
+    return std::string(name.jsonKey);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> realInText(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int64_t clampedInteger(double value) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (value >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (value < -kLimit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+std::optional<std::string> textFrom(const Json& value) {
+    if (value.is_string() || value.is_number() || value.is_boolean()) return ValueText(value).text();
+    return std::nullopt;
+}
+
+std::optional<int64_t> integerFrom(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > uint64_t(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
+        return int64_t(number);
+    }
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number_float()) return clampedInteger(value.get<double>());
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (!value.is_string()) return std::nullopt;
+
+    std::string_view text = trimmed(value.get_ref<const std::string&>());
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int64_t whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return whole;
+    // Too long for 64 bits, or written with a fraction or an exponent.
+    if (const auto real = realInText(text)) return clampedInteger(*real);
+    return std::nullopt;
+}
+
+std::optional<double> realFrom(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
+    if (value.is_string()) return realInText(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<bool> booleanFrom(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (!value.is_string()) return std::nullopt;
+    std::string text(trimmed(value.get_ref<const std::string&>()));
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (text == "true" || text == "yes") return true;
+    if (text == "false" || text == "no") return false;
+    if (const auto real = realInText(text)) return *real != 0;
+    return std::nullopt;
+}
+
+// Fills fields from a JSON object or an archive.
+class Reader final : public PXMBaseDTO::Fields {
+public:
+    Reader(const Json& object, Form form) : object_(object), form_(form) {}
+
+    void visit(FieldName name, std::string& value) override {
+        if (const Json* found = find(name)) value = textFrom(*found).value_or("");
+    }
+    void visit(FieldName name, std::optional<std::string>& value) override {
+        if (const Json* found = find(name)) value = textFrom(*found);
+    }
+    void visit(FieldName name, int64_t& value) override {
+        if (const Json* found = find(name)) value = integerFrom(*found).value_or(0);
+    }
+    void visit(FieldName name, std::optional<int64_t>& value) override {
+        if (const Json* found = find(name)) value = integerFrom(*found);
+    }
+    void visit(FieldName name, bool& value) override {
+        if (const Json* found = find(name)) value = booleanFrom(*found).value_or(false);
+    }
+    void visit(FieldName name, std::optional<bool>& value) override {
+        if (const Json* found = find(name)) value = booleanFrom(*found);
+    }
+    void visit(FieldName name, double& value) override {
+        if (const Json* found = find(name)) value = realFrom(*found).value_or(0.0);
+    }
+    void visit(FieldName name, std::optional<double>& value) override {
+        if (const Json* found = find(name)) value = realFrom(*found);
+    }
+    void visit(FieldName name, std::vector<std::string>& value) override {
+        const Json* found = find(name);
+        if (!found) return;
+        value.clear();
+        if (!found->is_array()) return;
+        for (const auto& element : *found) {
+            if (auto text = textFrom(element)) value.push_back(std::move(*text));
+        }
+    }
+    void visit(FieldName name, Json& value) override {
+        if (const Json* found = find(name)) value = *found;
+    }
+
+protected:
+    void visitRecord(FieldName name, const PXMBaseDTO::RecordsAccess& record) override {
+        const Json* found = find(name);
+        if (!found) return;
+        record.clear();
+        if (found->is_object()) fill(record.add(), *found);
+    }
+    void visitRecordList(FieldName name, const PXMBaseDTO::RecordsAccess& list) override {
+        const Json* found = find(name);
+        if (!found) return;
+        list.clear();
+        if (!found->is_array()) return;
+        for (const auto& element : *found) {
+            if (element.is_object()) fill(list.add(), element);
+        }
+    }
+
+private:
+    const Json* find(FieldName name) const {
+        const auto found = object_.find(keyOf(name, form_));
+        return found == object_.end() ? nullptr : &*found;
+    }
+    void fill(PXMBaseDTO& record, const Json& object) const {
+        Reader reader(object, form_);
+        record.describeFields(reader);
+    }
+
+    const Json& object_;
+    Form form_;
+};
+
+// Writes fields into a JSON object or an archive; absent fields are left out.
+class Writer final : public PXMBaseDTO::Fields {
+public:
+    explicit Writer(Form form) : form_(form) {}
+
+    Json take() { return std::move(object_); }
+
+    void visit(FieldName name, std::string& value) override { put(name, value); }
+    void visit(FieldName name, std::optional<std::string>& value) override {
+        if (value) put(name, *value);
+    }
+    void visit(FieldName name, int64_t& value) override { put(name, value); }
+    void visit(FieldName name, std::optional<int64_t>& value) override {
+        if (value) put(name, *value);
+    }
+    void visit(FieldName name, bool& value) override { put(name, value); }
+    void visit(FieldName name, std::optional<bool>& value) override {
+        if (value) put(name, *value);
+    }
+    void visit(FieldName name, double& value) override { put(name, value); }
+    void visit(FieldName name, std::optional<double>& value) override {
+        if (value) put(name, *value);
+    }
+    void visit(FieldName name, std::vector<std::string>& value) override { put(name, value); }
+    void visit(FieldName name, Json& value) override {
+        if (!value.is_null()) put(name, value);
+    }
+
+protected:
+    void visitRecord(FieldName name, const PXMBaseDTO::RecordsAccess& record) override {
+        if (record.count() == 1) put(name, write(record.at(0)));
+    }
+    void visitRecordList(FieldName name, const PXMBaseDTO::RecordsAccess& list) override {
+        Json array = Json::array();
+        for (std::size_t i = 0; i < list.count(); ++i) array.push_back(write(list.at(i)));
+        put(name, std::move(array));
+    }
+
+private:
+    void put(FieldName name, Json value) { object_[keyOf(name, form_)] = std::move(value); }
+    Json write(PXMBaseDTO& record) const {
+        Writer writer(form_);
+        record.describeFields(writer);
+        return writer.take();
+    }
+
+    Form form_;
+    Json object_ = Json::object();
+};
+
+}  // namespace
+
+bool PXMBaseDTO::setWithJSON(const Json& json) {
+    if (!json.is_object()) return false;
+    Reader reader(json, Form::Json);
+    describeFields(reader);
+    return true;
+}
+
+Json PXMBaseDTO::toJSONObject() const {
+    Writer writer(Form::Json);
+    // Writing only reads the fields; describeFields() is shared with the readers.
+    const_cast<PXMBaseDTO*>(this)->describeFields(writer);
+    return writer.take();
+}
+
+std::string PXMBaseDTO::toJSONString() const { return toJSONObject().dump(); }
+
+Json PXMBaseDTO::encodeWithCoder() const {
+    Writer writer(Form::Archive);
+    const_cast<PXMBaseDTO*>(this)->describeFields(writer);
+    return writer.take();
+}
+
+void PXMBaseDTO::decodeWithCoder(const Json& archive) {
+    if (!archive.is_object()) return;
+    Reader reader(archive, Form::Archive);
+    describeFields(reader);
+}
+
+Json PXMBaseDTO::parse(std::string_view text) {
+    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return json.is_discarded() ? Json() : json;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// The bundle's text lookup. Every text a person sees is a key looked up here.
+// Each language has a folder "<code>.lproj" among the bundle's resources with
+// its string table "Localizable.json", a JSON object of key to text. Texts come
+// from the application language's folder (the language bundle) when one is
+// set, else from the folder of the device's language, as the platform chooses
+// it. There is no fallback from one language to another: a key missing from
+// the table shows the key itself.
+class BundleEx {
+public:
+    static BundleEx& mainBundle();
+
+    // Sets the main bundle's language bundle: the folder of code, or none for
+    // nothing, for a code that has no folder, or for one that is no plain
+    // language code (letters, digits, "-" and "_").
+    static void setLanguage(const std::optional<std::string>& code);
+
+    // The key's text; value when the table lacks the key and value is not
+    // empty; else the key itself.
+    std::string localizedStringForKey(const std::string& key, const std::string& value = "") const;
+    bool hasLanguageBundle() const;
+
+private:
+    using Table = std::map<std::string, std::string>;
+
+    BundleEx() = default;
+    void setLanguageBundle(const std::optional<std::string>& code);
+    // The device language's table, found once per language bundle change.
+    std::shared_ptr<const Table> deviceTable() const;
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const Table> languageTable_;
+    mutable std::shared_ptr<const Table> deviceTable_;
+};

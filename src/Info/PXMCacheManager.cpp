@@ -1,0 +1,200 @@
+#include "Info/PXMCacheManager.h"
+
+#include "core/Log.h"
+#include "core/Paths.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTag = "cache";
+constexpr const char* kCacheName = "com.kelvaro.cache";
+constexpr const char* kUserCacheName = "com.kelvaro.cache.user";
+constexpr std::size_t kMemoryCountLimit = 50;
+constexpr std::size_t kMemoryCostLimit = 5 * 1024 * 1024;
+
+// Whose data the user slots hold; absent when they hold nobody's.
+constexpr const char* kOwnerKey = "PXMCacheOwnerUserId";
+
+constexpr std::array<const char*, 30> kKeys = {
+    "PXMCacheTypeHomeMenu",
+    "PXMCacheTypeHomeNotice",
+    "PXMCacheTypeHomeBanner",
+    "PXMCacheTypeHomeProfitPost",
+    "PXMCacheTypeHomeHotTrades",
+    "PXMCacheTypeHomeFollowList",
+    "PXMCacheTypeMarketsWatchList",
+    "PXMCacheTypeMarketsCategoryList",
+    "PXMCacheTypeMarketsSymbolList",
+    "PXMCacheTypeMarketsStatisticsList",
+    "PXMCacheTypeMarketsTradeIntelligence",
+    "PXMCacheTypeTradeCapital",
+    "PXMCacheTypeTradePosition",
+    "PXMCacheTypeTradePending",
+    "PXMCacheTypeTradePositionHistory",
+    "PXMCacheTypeTradeCapitalFlow",
+    "PXMCacheTypeTradeAccountList",
+    "PXMCacheTypeDiscoverMasterRanking",
+    "PXMCacheTypeDiscoverLivingList",
+    "PXMCacheTypeDiscoverColumnList",
+    "PXMCacheTypeDiscoverPlaybackList",
+    "PXMCacheTypeDiscoverAnalysisList",
+    "PXMCacheTypeDiscoverAnalysisCategory",
+    "PXMCacheTypeDiscoverNewsList",
+    "PXMCacheTypeDiscoverNewsCategory",
+    "PXMCacheTypeMineCapital",
+    "PXMCacheTypeMineUserInfo",
+    "PXMCacheTypeMineMenu",
+    "PXMCacheTypeMineServiceMenu",
+    "PXMCacheTypeMineBanner",
+};
+
+// The user record's identity-document fields stay on the server: the record
+// is cached without them.
+constexpr std::array<const char*, 3> kIdentityDocumentKeys = {"name", "documentNo", "documentType"};
+
+// The caches' folder, made if missing and closed to everyone but the user
+// even when it was made wider before.
+fs::path privateFolder() {
+    const fs::path folder = PXMCacheManager::cacheFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        core::Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
+    }
+    return folder;
+}
+
+void limitMemory(core::KeyValueCache& cache) {
+    cache.setCountLimit(kMemoryCountLimit);
+    cache.setCostLimit(kMemoryCostLimit);
+}
+
+void storeRecord(core::KeyValueCache& cache, const PXMBaseDTO* record, const std::string& key) {
+    if (record) {
+        cache.setObject(record->toJSONString(), key);
+    } else {
+        cache.removeObjectForKey(key);
+    }
+}
+
+}  // namespace
+
+PXMCacheManager& PXMCacheManager::sharedManager() {
+    static PXMCacheManager manager;
+    return manager;
+}
+
+PXMCacheManager::PXMCacheManager()
+    : folder_(privateFolder()), cache_(kCacheName, folder_), userCache_(kUserCacheName, folder_) {
+    limitMemory(cache_);
+    limitMemory(userCache_);
+}
+
+std::optional<std::string> PXMCacheManager::keyForType(PXMCacheType type) {
+    if (type >= kKeys.size()) return std::nullopt;
+    return kKeys[type];
+}
+
+fs::path PXMCacheManager::cacheFolder() { return core::Paths::cacheDir() / "PXMCache"; }
+
+bool PXMCacheManager::holdsUserData(PXMCacheType type) {
+    switch (type) {
+        case PXMCacheTypeMarketsWatchList:
+        case PXMCacheTypeTradeCapital:
+        case PXMCacheTypeTradePosition:
+        case PXMCacheTypeTradePending:
+        case PXMCacheTypeTradePositionHistory:
+        case PXMCacheTypeTradeCapitalFlow:
+        case PXMCacheTypeTradeAccountList:
+        case PXMCacheTypeMineCapital:
+        case PXMCacheTypeMineUserInfo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+core::KeyValueCache& PXMCacheManager::cacheFor(PXMCacheType type) {
+    return holdsUserData(type) ? userCache_ : cache_;
+}
+
+void PXMCacheManager::cacheTexts(const std::vector<std::string>& texts, PXMCacheType type) {
+    const auto key = keyForType(type);
+    if (!key) return;
+    if (texts.empty()) {
+        cacheFor(type).removeObjectForKey(*key);
+    } else {
+        cacheFor(type).setObject(PXMCacheDictionary::encodeTexts(texts), *key);
+    }
+}
+
+std::vector<std::string> PXMCacheManager::textsForType(PXMCacheType type) {
+    const auto key = keyForType(type);
+    if (!key) return {};
+    return PXMCacheDictionary::decodeTexts(cacheFor(type).objectForKey(*key));
+}
+
+std::optional<std::string> PXMCacheManager::textForType(PXMCacheType type) {
+    const auto key = keyForType(type);
+    if (!key) return std::nullopt;
+    return cacheFor(type).objectForKey(*key);
+}
+
+void PXMCacheManager::cacheObject(const PXMBaseDTO* record, PXMCacheType type) {
+    const auto key = keyForType(type);
+    if (!key) return;
+    if (record && type == PXMCacheTypeMineUserInfo) {
+        nlohmann::ordered_json json = record->toJSONObject();
+        for (const char* field : kIdentityDocumentKeys) json.erase(field);
+        userCache_.setObject(json.dump(), *key);
+        return;
+    }
+    storeRecord(cacheFor(type), record, *key);
+}
+
+std::string PXMCacheManager::symbolDetailKey(const std::string& code) { return "PXMCache_SymbolDetail_" + code; }
+
+std::string PXMCacheManager::holdingAndPendingKey(const std::string& code) {
+    return "PXMCache_HoldingPending_" + code;
+}
+
+void PXMCacheManager::setSymbolDetail(const PXMBaseDTO* record, const std::string& code) {
+    if (code.empty()) return;
+    storeRecord(cache_, record, symbolDetailKey(code));
+}
+
+void PXMCacheManager::setHoldingAndPending(const PXMBaseDTO* record, const std::string& code) {
+    if (code.empty()) return;
+    storeRecord(userCache_, record, holdingAndPendingKey(code));
+}
+
+PXMCacheDictionary& PXMCacheManager::marketSymbolList() {
+    return subCache(marketSymbolList_, PXMCacheTypeMarketsSymbolList);
+}
+
+PXMCacheDictionary& PXMCacheManager::marketAITrackingList() {
+    return subCache(marketAITrackingList_, PXMCacheTypeMarketsStatisticsList);
+}
+
+PXMCacheDictionary& PXMCacheManager::marketTradingSignals() {
+    return subCache(marketTradingSignals_, PXMCacheTypeMarketsTradeIntelligence);
+}
+
+PXMCacheDictionary& PXMCacheManager::subCache(std::unique_ptr<PXMCacheDictionary>& subCache, PXMCacheType type) {
+    if (!subCache) subCache = std::make_unique<PXMCacheDictionary>(*keyForType(type), folder_);
+    return *subCache;
+}
+
+void PXMCacheManager::onSignedInUserChanged(const std::optional<std::string>& userId) {
+    const std::optional<std::string> owner = userCache_.objectForKey(kOwnerKey);
+    if (userId && owner == userId) return;
+    if (!userId || owner) userCache_.removeAllObjects();
+    if (userId) userCache_.setObject(*userId, kOwnerKey);
+}

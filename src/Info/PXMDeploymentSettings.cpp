@@ -1,0 +1,133 @@
+#include "Info/PXMDeploymentSettings.h"
+
+#include "core/Paths.h"
+#include "core/Url.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr std::size_t kKeyTableLength = 24;
+constexpr std::size_t kAppstoreIDLength = 10;
+
+enum class TrailingSlash { Forbidden, Required };
+
+[[noreturn]] void fail(const fs::path& file, const std::string& problem) {
+    throw std::runtime_error("settings file " + file.string() + ": " + problem);
+}
+
+bool isDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool isHexDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "::1") return true;
+    // An IPv4 address in 127.0.0.0/8.
+    std::istringstream parts(host);
+    std::string part;
+    int count = 0;
+    bool first127 = false;
+    while (std::getline(parts, part, '.')) {
+        if (part.empty() || part.size() > 3 || !isDigits(part)) return false;
+        if (std::stoi(part) > 255) return false;
+        if (count == 0) first127 = part == "127";
+        ++count;
+    }
+    return count == 4 && first127;
+}
+
+std::string requiredText(const Json& settings, const fs::path& file, const std::string& key) {
+    const auto found = settings.find(key);
+    if (found == settings.end() || found->is_null()) fail(file, "\"" + key + "\" is missing");
+    if (!found->is_string()) fail(file, "\"" + key + "\" must be a text");
+    std::string value = found->get<std::string>();
+    if (value.empty()) fail(file, "\"" + key + "\" is empty");
+    return value;
+}
+
+// A base address: the secure scheme (or the plain one for a loopback host), a
+// host, no user, query or fragment, and a trailing "/" exactly as required.
+std::string baseAddress(const Json& settings, const fs::path& file, const std::string& key,
+                        const std::string& secureScheme, const std::string& plainScheme, TrailingSlash slash) {
+    const std::string value = requiredText(settings, file, key);
+    const auto malformed = [&](const std::string& why) { fail(file, "\"" + key + "\" " + why + " (\"" + value + "\")"); };
+
+    const auto url = core::Url::parse(value);
+    if (!url || !url->scheme()) malformed("is not an address");
+    const std::string scheme = *url->scheme();
+    const std::string host = url->host().value_or("");
+    if (host.empty()) malformed("has no host");
+    if (scheme == plainScheme) {
+        if (!isLoopbackHost(host)) malformed("must use " + secureScheme + ": " + plainScheme + " is for loopback hosts only");
+    } else if (scheme != secureScheme) {
+        malformed("must use " + secureScheme);
+    }
+    if (url->user() || url->password() || url->query() || url->fragment()) {
+        malformed("must have no user, query or fragment");
+    }
+    const bool endsWithSlash = value.back() == '/';
+    if (slash == TrailingSlash::Forbidden && endsWithSlash) malformed("must not end with \"/\"");
+    if (slash == TrailingSlash::Required && !endsWithSlash) malformed("must end with \"/\"");
+    return value;
+}
+
+std::string storeIdentifier(const Json& settings, const fs::path& file) {
+    const std::string value = requiredText(settings, file, "appstoreID");
+    if (value.size() != kAppstoreIDLength || !isDigits(value)) {
+        fail(file, "\"appstoreID\" must be " + std::to_string(kAppstoreIDLength) + " digits");
+    }
+    return value;
+}
+
+// The key table's value never appears in a message: it is a secret of the deployment.
+std::string keyTable(const Json& settings, const fs::path& file) {
+    const std::string hex = requiredText(settings, file, "bodyCipherKeyTable");
+    const std::string problem = "\"bodyCipherKeyTable\" must be " + std::to_string(kKeyTableLength * 2) +
+                                " hexadecimal digits (" + std::to_string(kKeyTableLength) + " bytes)";
+    if (hex.size() != kKeyTableLength * 2 || !isHexDigits(hex)) fail(file, problem);
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) bytes.push_back(char(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+}  // namespace
+
+const PXMDeploymentSettings& PXMDeploymentSettings::shared() {
+    static const PXMDeploymentSettings settings = fromFile(settingsFile());
+    return settings;
+}
+
+fs::path PXMDeploymentSettings::settingsFile() {
+    if (const char* named = std::getenv("VEXLIN_SETTINGS"); named && *named) return fs::path(named);
+    return core::Paths::resource("settings.json");
+}
+
+PXMDeploymentSettings PXMDeploymentSettings::fromFile(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) fail(file, "cannot be read");
+    const Json settings = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (settings.is_discarded()) fail(file, "is not JSON");
+    if (!settings.is_object()) fail(file, "must hold a JSON object");
+
+    PXMDeploymentSettings result;
+    result.frontDomain_ = baseAddress(settings, file, "frontDomain", "https", "http", TrailingSlash::Forbidden);
+    result.market_socketUrl_ = baseAddress(settings, file, "market_socketUrl", "wss", "ws", TrailingSlash::Forbidden);
+    result.webDomain_ = baseAddress(settings, file, "webDomain", "https", "http", TrailingSlash::Required);
+    result.appstoreID_ = storeIdentifier(settings, file);
+    result.bodyCipherKeyTable_ = keyTable(settings, file);
+    return result;
+}

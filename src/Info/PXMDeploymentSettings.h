@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The settings that differ between the broker's deployments (test and
+// production hosts, the store identifier, the body cipher's key table). They
+// are never written into the code: they come from a JSON file, the one named
+// by $VEXLIN_SETTINGS or else "settings.json" in the bundle's resources:
+//
+//   {
+//     "frontDomain": "https://api.example.com",          API base: scheme and host, no trailing "/"
+//     "market_socketUrl": "wss://feed.example.com",      quote feed base: scheme and host, no trailing "/"
+//     "webDomain": "https://www.example.com/",           web pages base, ending with "/"
+//     "appstoreID": "1234567890",                        the store identifier, 10 digits
+//     "bodyCipherKeyTable": "<48 hexadecimal digits>"    the body cipher's 24-byte key table
+//   }
+//
+// Plain "http" and "ws" are accepted for loopback hosts only (a local test
+// broker); every other host must be reached over "https" and "wss", since the
+// session token travels with every request.
+class PXMDeploymentSettings {
+public:
+    // The application's settings, read once, from settingsFile(). Throws
+    // std::runtime_error naming the file and the setting when the file is
+    // missing or a setting is missing or malformed: the application cannot
+    // run without them, so start-up reads them first and stops with that message.
+    static const PXMDeploymentSettings& shared();
+    // $VEXLIN_SETTINGS when set and not empty, else the bundle's settings.json.
+    static std::filesystem::path settingsFile();
+    // Reads and checks one settings file; throws as shared() does.
+    static PXMDeploymentSettings fromFile(const std::filesystem::path& file);
+
+    const std::string& frontDomain() const { return frontDomain_; }
+    const std::string& market_socketUrl() const { return market_socketUrl_; }
+    const std::string& webDomain() const { return webDomain_; }
+    const std::string& appstoreID() const { return appstoreID_; }
+    // The 24 bytes the broker's server shares with the client.
+    const std::string& bodyCipherKeyTable() const { return bodyCipherKeyTable_; }
+
+private:
+    PXMDeploymentSettings() = default;
+
+    std::string frontDomain_;
+    std::string market_socketUrl_;
+    std::string webDomain_;
+    std::string appstoreID_;
+    std::string bodyCipherKeyTable_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+// The one place where the application's built-in configuration is written
+// down: the settings record, the default region, the device parameters every
+// request carries, the theme table, and a few small choices kept on the
+// device. Class methods only; every dictionary is built afresh on each call.
+class PXMGeneralConfigPreferences {
+public:
+    PXMGeneralConfigPreferences() = delete;
+
+    // The 8 entries of the settings record: the application type and length
+    // rules written here, the addresses and the store identifier from the
+    // deployment's settings file (PXMDeploymentSettings; throws as it does).
+    static nlohmann::ordered_json settingConfig();
+    // Japan, with its name in the current language.
+    static nlohmann::ordered_json defaultRegionConfig();
+    // The 19 device parameters, all texts: sent as the header "GeneralParam"
+    // and handed to web pages that ask for them.
+    static nlohmann::ordered_json networkDeviceInfoConfig();
+    // The theme's colours (six hexadecimal digits each) and its two measures,
+    // keyed by the theme's property names. The separator is one pixel of the
+    // main screen, or of a screen of screenScale.
+    static nlohmann::ordered_json themeConfig();
+    static nlohmann::ordered_json themeConfig(double screenScale);
+
+    // The region code last chosen in the country picker.
+    static std::optional<std::string> localSelectCacheRegion();
+    static void updateLocalSelectRegion(const std::string& code);
+    // The bank last chosen in the withdrawal bank picker.
+    static std::optional<std::string> localSelectCacheBank();
+    static void updateLocalSelectBank(const std::string& bankId);
+    // The same for the older withdrawal bank picker.
+    static std::optional<std::string> old_localSelectCacheBank();
+    static void old_updateLocalSelectBank(const std::string& bankId);
+
+private:
+    static std::string p_appType();
+};

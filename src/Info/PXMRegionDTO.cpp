@@ -1,0 +1,7 @@
+#include "Info/PXMRegionDTO.h"
+
+void PXMRegionDTO::describeFields(Fields& fields) {
+    fields("code", code);
+    fields("desc", desc);
+    fields("phoneCode", phoneCode);
+}

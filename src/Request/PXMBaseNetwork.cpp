@@ -1,0 +1,122 @@
+#include "Request/PXMBaseNetwork.h"
+
+#include "Request/Manager/PXMNetworkApplicationJsonManager.h"
+#include "Request/PXMNetWorkConfig.h"
+
+#include "Info/PXMRunInfo.h"
+
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+
+namespace {
+
+constexpr const char* kLogTag = "PXMBaseNetwork";
+
+std::function<void()>& signOutHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+bool restrictedAccountAlertQueued = false;
+
+}  // namespace
+
+std::optional<std::string> PXMBaseNetwork::urlWithSuffixPath(std::string_view path) {
+    return urlwWithDomain(PXMRunInfo::sharedManager().settingModel().frontDomain, path);
+}
+
+std::optional<std::string> PXMBaseNetwork::urlwWithDomain(const std::optional<std::string>& domain,
+                                                          std::string_view path) {
+    return PXMNetWorkConfig::urlWithDomian(domain, path);
+}
+
+PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std::string>& url,
+                                                        const nlohmann::ordered_json& parms, const std::string& method,
+                                                        const ModelClass& modelClass, Completion completion) {
+    const int64_t encryptMethod = isEncipheredMethod(method) ? kEncryptForm : kEncryptNone;
+    return requestDataFromUrl(url, parms, generateRequestHeader(), method, modelClass, encryptMethod,
+                              std::move(completion));
+}
+
+PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std::string>& url,
+                                                        const nlohmann::ordered_json& parms,
+                                                        const nlohmann::ordered_json& headFiled,
+                                                        const std::string& method, const ModelClass& modelClass,
+                                                        int64_t encryptMethod, Completion completion) {
+    if (!url) {
+        core::Log::error(kLogTag, "url can not be nil");
+        sendFailure(PXMNetworkError::invalidURL("url can not be nil"), modelClass, std::move(completion));
+        return nullptr;
+    }
+    PXMNetworkRequestManager* manager = &PXMNetworkRequestManager::sharedInstance();
+    nlohmann::ordered_json headers = headFiled.is_object() ? headFiled : nlohmann::ordered_json::object();
+    nlohmann::ordered_json body = parms;
+    if (encryptMethod == kEncryptForm || encryptMethod == kEncryptJSON) {
+        auto enciphered = PXMNetWorkConfig::encryptRequestArgument(parms, encryptMethod);
+        if (!enciphered) {
+            core::Log::error(kLogTag, "the request body could not be enciphered; nothing was sent");
+            sendFailure(PXMNetworkError::encipherFailed(), modelClass, std::move(completion));
+            return nullptr;
+        }
+        body = std::move(*enciphered);
+    }
+    if (encryptMethod == kEncryptJSON) {
+        headers["Content-Type"] = "application/json";
+        headers["Accept"] = "application/json";
+        manager = &PXMNetworkApplicationJsonManager::sharedInstance();
+    }
+    return manager->requestWithUrl(
+        *url, body, headers, method,
+        [modelClass, completion = std::move(completion)](const std::optional<std::string>& responseObject,
+                                                         const std::optional<PXMNetworkError>& error) {
+            parseOCResponseObject(responseObject, modelClass, error, completion);
+        });
+}
+
+nlohmann::ordered_json PXMBaseNetwork::generateRequestHeader() {
+    nlohmann::ordered_json headers = PXMNetWorkConfig::requestGeneralDeviceInfoHeaderFiled();
+    // The session service brings the token; until a user signs in there is none.
+    headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(std::nullopt));
+    return headers;
+}
+
+void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
+                                           const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
+                                           Completion completion) {
+    PXMResponseResult result = PXMResponseResult::responseResultWithOCResponseObject(responseObject, error);
+    result.mapResponseData(modelClass);
+    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && signOutHandler()) signOutHandler()();
+    if (result.responseCode() == PXMResponseResult::kCodeAccountRestricted) queueRestrictedAccountAlert();
+    deliver(std::move(completion), std::move(result));
+}
+
+bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {
+    return method == PXMNetPOST || method == PXMNetPUT;
+}
+
+void PXMBaseNetwork::setSignOutHandler(std::function<void()> handler) { signOutHandler() = std::move(handler); }
+
+bool PXMBaseNetwork::isRestrictedAccountAlertQueued() { return restrictedAccountAlertQueued; }
+
+void PXMBaseNetwork::restrictedAccountAlertDidDismiss() { restrictedAccountAlertQueued = false; }
+
+void PXMBaseNetwork::sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion) {
+    parseOCResponseObject(std::nullopt, modelClass, error, std::move(completion));
+}
+
+void PXMBaseNetwork::queueRestrictedAccountAlert() {
+    if (restrictedAccountAlertQueued) return;
+    restrictedAccountAlertQueued = true;
+    // After the completion of the answer that asked for it, as the alert follows the caller's own reaction.
+    core::dispatchMain([] { core::NotificationCenter::defaultCenter().post(kAccountRestrictedAlertNotification); });
+}
+
+void PXMBaseNetwork::deliver(Completion completion, PXMResponseResult result) {
+    if (!completion) return;
+    if (core::RunLoop::main().isMainThread()) {
+        completion(result);
+        return;
+    }
+    core::dispatchMain([completion = std::move(completion), result = std::move(result)] { completion(result); });
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Request/Manager/PXMNetworkRequestManager.h"
+#include "Request/PXMResponseResult.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The methods the request classes name.
+inline constexpr const char* PXMNetGET = "GET";
+inline constexpr const char* PXMNetPOST = "POST";
+inline constexpr const char* PXMNetPUT = "PUT";
+
+// The road of every call to the broker's API. Each business area has a
+// request class deriving from this one, with one class method per endpoint
+// that builds the address, the parameters, the method and the record class
+// and hands them to requestDataFromUrl(). That entry adds the device and
+// authorisation headers, enciphers the parameters of "POST" and "PUT", sends
+// the request, reads the answer into a PXMResponseResult with its records,
+// deals with the codes that concern the whole application (402: the sign-in
+// has expired; 540: the account is restricted) and calls the completion on
+// the main thread, exactly once. Requests are started on the main thread.
+class PXMBaseNetwork {
+public:
+    using Completion = std::function<void(const PXMResponseResult& result)>;
+    using ModelClass = PXMResponseResult::ModelClass;
+    using Task = PXMNetworkRequestManager::Task;
+
+    // How the full entry sends the parameters.
+    static constexpr int64_t kEncryptNone = 0;  // as they are, through the form transport
+    static constexpr int64_t kEncryptForm = 1;  // enciphered form text, through the form transport
+    static constexpr int64_t kEncryptJSON = 2;  // enciphered JSON text, through the JSON transport
+    // Posted on the main thread when an answer with code 540 queued the
+    // restricted-account alert; the pop-up queue presents it from there.
+    static constexpr const char* kAccountRestrictedAlertNotification = "kAccountRestrictedAlertNotification";
+
+    PXMBaseNetwork() = delete;
+
+    // The API base of the run-time configuration joined with path.
+    static std::optional<std::string> urlWithSuffixPath(std::string_view path);
+    static std::optional<std::string> urlwWithDomain(const std::optional<std::string>& domain, std::string_view path);
+
+    // The entry every endpoint uses: parameters enciphered when method is
+    // exactly "POST" or "PUT" (other spellings travel in the clear), the
+    // standard headers, the answer's data made into records of modelClass
+    // (none: kept as sent). A missing url completes with the local failure
+    // and sends nothing. Returns the transport's task, or nothing when no
+    // request went out.
+    static Task requestDataFromUrl(const std::optional<std::string>& url, const nlohmann::ordered_json& parms,
+                                   const std::string& method, const ModelClass& modelClass, Completion completion);
+    // The full entry: the given headers, and encryptMethod as above.
+    static Task requestDataFromUrl(const std::optional<std::string>& url, const nlohmann::ordered_json& parms,
+                                   const nlohmann::ordered_json& headFiled, const std::string& method,
+                                   const ModelClass& modelClass, int64_t encryptMethod, Completion completion);
+
+    // The cached device header and a fresh authorisation header, as a new object.
+    static nlohmann::ordered_json generateRequestHeader();
+
+    // Reads an answer (or its failure) into the envelope, makes the records,
+    // signs out on 402, queues the restricted-account alert on 540, then calls
+    // the completion on the main thread.
+    static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
+                                      const std::optional<PXMNetworkError>& error, Completion completion);
+
+    static bool isEncipheredMethod(const std::string& method);
+
+    // What ends the local session when an answer says the sign-in has
+    // expired; run before the completion of that answer, for every 402.
+    static void setSignOutHandler(std::function<void()> handler);
+
+    // Whether a restricted-account alert is waiting or on screen: further 540
+    // answers then queue no second one. The alert calls the dismissal when it
+    // has gone.
+    static bool isRestrictedAccountAlertQueued();
+    static void restrictedAccountAlertDidDismiss();
+
+private:
+    static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);
+    static void queueRestrictedAccountAlert();
+    static void deliver(Completion completion, PXMResponseResult result);
+};

@@ -1,0 +1,152 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Info/BundleEx.h"
+#include "Request/PXMBaseNetwork.h"
+
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class EnvelopeIntegrationTest : public IntegrationBrokerTest {
+protected:
+    // Sends method to path through the request entry; the result arrives later.
+    void send(const std::string& method, const std::string& path, std::optional<PXMResponseResult>& result,
+              const std::function<void()>& onCompletion = {}) {
+        PXMBaseNetwork::requestDataFromUrl(PXMBaseNetwork::urlWithSuffixPath(path), {{"orderId", "7"}}, method, nullptr,
+                                           [&result, onCompletion](const PXMResponseResult& answer) {
+                                               result = answer;
+                                               if (onCompletion) onCompletion();
+                                           });
+    }
+    PXMResponseResult request(const std::string& method, const std::string& path) {
+        std::optional<PXMResponseResult> result;
+        send(method, path, result);
+        waitFor([&] { return result.has_value(); });
+        return *result;
+    }
+
+    static std::string netError() { return BundleEx::mainBundle().localizedStringForKey("Net_Error"); }
+};
+
+TEST_F(EnvelopeIntegrationTest, EveryKindOfFailureEndsAsTheLocalFailure) {
+    struct Case {
+        const char* name;
+        TestAnswer answer;
+    };
+    const std::vector<Case> cases = {
+        {"answer that is not JSON", TestAnswer::text(200, "<html>maintenance</html>")},
+        {"JSON list", TestAnswer::json("[1,2,3]")},
+        {"HTTP error with an envelope", {502, {{"Content-Type", "application/json"}}, R"({"code":200,"msg":"ok"})"}},
+        {"empty answer", TestAnswer::json("")},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        broker().on("PUT", "/trade/order/close", [&](const TestBrokerRequest&) { return testCase.answer; });
+        const auto result = request("PUT", "/trade/order/close");
+        EXPECT_EQ(result.responseCode(), 500);
+        EXPECT_EQ(result.responseMessage(), netError());
+        EXPECT_FALSE(result.hasData());
+    }
+}
+
+TEST_F(EnvelopeIntegrationTest, UnknownPathAndRefusedConnectionAreLocalFailuresToo) {
+    EXPECT_EQ(request("GET", "/no/such/endpoint").responseCode(), 500);
+
+    std::optional<PXMResponseResult> result;
+    PXMBaseNetwork::requestDataFromUrl("http://127.0.0.1:1/front/common/start", Json::object(), "PUT", nullptr,
+                                       [&](const PXMResponseResult& answer) { result = answer; });
+    waitFor([&] { return result.has_value(); });
+    EXPECT_EQ(result->responseCode(), 500);
+}
+
+TEST_F(EnvelopeIntegrationTest, SlowAnswerArrivesWithinTheTimeOutAndFailsBeyondIt) {
+    broker().on("GET", "/front/common/update", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", {{"currentVersion", "2.0.0"}}, 29'000);
+    });
+    std::optional<PXMResponseResult> inTime;
+    send("GET", "/front/common/update", inTime);
+    waitFor([&] { return broker().lastRequest("/front/common/update") != nullptr; });
+    advance(29'000);
+    waitFor([&] { return inTime.has_value(); });
+    EXPECT_EQ(inTime->responseCode(), 200);
+
+    broker().on("GET", "/front/common/update",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", nullptr, 31'000); });
+    const std::size_t before = broker().requests().size();
+    std::optional<PXMResponseResult> tooLate;
+    send("GET", "/front/common/update", tooLate);
+    waitFor([&] { return broker().requests().size() > before; });
+    advance(29'999);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(tooLate.has_value());
+    advance(1);
+    waitFor([&] { return tooLate.has_value(); });
+    EXPECT_EQ(tooLate->responseCode(), 500);
+    EXPECT_EQ(tooLate->responseMessage(), netError());
+}
+
+TEST_F(EnvelopeIntegrationTest, CodeAsTextAndServerCodesReachTheCallerUnchanged) {
+    broker().on("POST", "/trade/order/open", [](const TestBrokerRequest& request) {
+        EXPECT_EQ(request.parameter("orderId"), "7");
+        return TestAnswer::json(R"({"code":"200","msg":"done","data":{"ticket":1}})");
+    });
+    const auto ok = request("POST", "/trade/order/open");
+    EXPECT_EQ(ok.responseCode(), 200);
+    EXPECT_EQ(ok.responseMessage(), "done");
+
+    broker().on("POST", "/trade/order/open",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(1003, "Market closed"); });
+    const auto refused = request("POST", "/trade/order/open");
+    EXPECT_EQ(refused.responseCode(), 1003);
+    EXPECT_EQ(refused.responseMessage(), "Market closed");
+}
+
+TEST_F(EnvelopeIntegrationTest, ExpiredSignInSignsOutBeforeTheCallerHearsOfIt) {
+    std::vector<std::string> events;
+    PXMBaseNetwork::setSignOutHandler([&] { events.push_back("sign-out"); });
+    broker().on("GET", "/user/info", [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Signed out"); });
+    std::optional<PXMResponseResult> result;
+    send("GET", "/user/info", result, [&] { events.push_back("completion"); });
+    waitFor([&] { return result.has_value(); });
+    EXPECT_EQ(result->responseCode(), 402);
+    EXPECT_EQ(result->responseMessage(), "Signed out");
+    EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion"}));
+}
+
+TEST_F(EnvelopeIntegrationTest, RestrictedAccountAnswersQueueOneAlert) {
+    int alerts = 0;
+    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
+        PXMBaseNetwork::kAccountRestrictedAlertNotification, nullptr, [&](const core::Notification&) { ++alerts; });
+    broker().on("GET", "/trade/account",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(540, "Restricted"); });
+
+    std::optional<PXMResponseResult> first;
+    std::optional<PXMResponseResult> second;
+    send("GET", "/trade/account", first);
+    send("GET", "/trade/account", second);
+    waitFor([&] { return first.has_value() && second.has_value(); });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(first->responseCode(), 540);
+    EXPECT_EQ(second->responseCode(), 540);
+    EXPECT_EQ(alerts, 1);
+}
+
+TEST_F(EnvelopeIntegrationTest, BrokerRefusesAPutWhoseBodyIsNotEnciphered) {
+    std::optional<PXMResponseResult> result;
+    PXMBaseNetwork::requestDataFromUrl(
+        PXMBaseNetwork::urlWithSuffixPath("/front/common/start"), {{"a", "1"}}, PXMBaseNetwork::generateRequestHeader(),
+        "PUT", nullptr, PXMBaseNetwork::kEncryptNone, [&](const PXMResponseResult& answer) { result = answer; });
+    waitFor([&] { return result.has_value(); });
+    EXPECT_EQ(result->responseCode(), 400);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Info/BundleEx.h"
+#include "Util/Upload/PXMImageUploadHelper.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ui::ImagePtr samplePhoto() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30);
+    cairo_t* context = cairo_create(surface);
+    cairo_set_source_rgb(context, 0.8, 0.2, 0.1);
+    cairo_paint(context);
+    cairo_destroy(context);
+    ui::ImagePtr image = ui::Image::fromSurface(surface, 1);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+struct UploadOutcome {
+    ui::ImagePtr image;
+    std::optional<std::string> address;
+    std::optional<std::string> message;
+};
+
+class ImageUploadIntegrationTest : public IntegrationBrokerTest {
+protected:
+    UploadOutcome upload(const ui::ImagePtr& image, uint64_t type) {
+        std::optional<UploadOutcome> outcome;
+        PXMImageUploadHelper::doUploadImage(image, type,
+                                            [&](const ui::ImagePtr& uploaded, const std::optional<std::string>& address,
+                                                const std::optional<std::string>& message) {
+                                                outcome = UploadOutcome{uploaded, address, message};
+                                            });
+        waitFor([&] { return outcome.has_value(); });
+        return *outcome;
+    }
+
+    static std::string netError() { return BundleEx::mainBundle().localizedStringForKey("Net_Error"); }
+};
+
+TEST_F(ImageUploadIntegrationTest, IdentityDocumentGoesOutAsJpegWithTheStandardHeaders) {
+    const ui::ImagePtr photo = samplePhoto();
+    const UploadOutcome outcome = upload(photo, 3);
+
+    EXPECT_EQ(outcome.image, photo);
+    EXPECT_EQ(outcome.message, std::nullopt);
+    ASSERT_TRUE(outcome.address.has_value());
+
+    const TestBrokerRequest* sent = broker().lastRequest("/common/upload");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->recorded.method, "POST");
+    EXPECT_EQ(Json::parse(sent->recorded.header("GeneralParam").value()).size(), 19u);
+    EXPECT_TRUE(sent->recorded.header("Authorization").has_value());
+    const auto& parts = sent->recorded.parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].name, "uploadType");
+    EXPECT_EQ(parts[0].data, "USER_IDENTITY");
+    EXPECT_EQ(parts[1].name, "file");
+    EXPECT_EQ(parts[1].fileName, "upload.png");
+    const std::vector<uint8_t> jpeg = photo->jpegData(PXMImageUploadHelper::kCompressionQuality);
+    EXPECT_EQ(parts[1].data, std::string(jpeg.begin(), jpeg.end()));
+    EXPECT_EQ(broker().uploadedFiles().at(*outcome.address), parts[1].data);
+}
+
+TEST_F(ImageUploadIntegrationTest, TypeOutsideTheTableSendsAnEmptyUploadType) {
+    upload(samplePhoto(), 42);
+    EXPECT_EQ(broker().lastRequest("/common/upload")->parameter("uploadType"), "");
+}
+
+TEST_F(ImageUploadIntegrationTest, AnswerWithoutAUsableAddressIsAFailure) {
+    struct Case {
+        const char* name;
+        TestAnswer answer;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no data", TestBroker::envelope(200, "success"), netError()},
+        {"empty list", TestBroker::envelope(200, "success", Json::array()), netError()},
+        {"first element no text", TestBroker::envelope(200, "success", Json::array({42, "https://x/a.jpg"})),
+         netError()},
+        {"first element empty", TestBroker::envelope(200, "success", Json::array({""})), netError()},
+        {"address as an object", TestBroker::envelope(200, "success", {{"url", "https://x/a.jpg"}}), netError()},
+        {"server refusal", TestBroker::envelope(413, "File too large"), "File too large"},
+        {"server refusal without a message", TestAnswer::json(R"({"code":413})"), netError()},
+        {"HTTP error", TestAnswer::text(500, "oops"), netError()},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        broker().on("POST", "/common/upload", [&](const TestBrokerRequest&) { return testCase.answer; });
+        const UploadOutcome outcome = upload(samplePhoto(), 4);
+        EXPECT_EQ(outcome.image, nullptr);
+        EXPECT_EQ(outcome.address, std::nullopt);
+        EXPECT_EQ(outcome.message, testCase.message);
+    }
+}
+
+TEST_F(ImageUploadIntegrationTest, NoImageSendsNothing) {
+    bool called = false;
+    PXMImageUploadHelper::doUploadImage(nullptr, 0,
+                                        [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
+                                            const std::optional<std::string>& message) {
+                                            called = true;
+                                            EXPECT_EQ(image, nullptr);
+                                            EXPECT_EQ(address, std::nullopt);
+                                            EXPECT_EQ(message, std::nullopt);
+                                        });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(broker().requests().empty());
+}
+
+TEST_F(ImageUploadIntegrationTest, VoiceMessageUploadsTheFileAsAmr) {
+    const auto file = scratchFolder() / "message.amr";
+    std::ofstream(file, std::ios::binary) << "#!AMR\n\x3c\x00";
+    std::optional<UploadOutcome> outcome;
+    PXMImageUploadHelper::doUploadDataWithPath(file, 9,
+                                               [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
+                                                   const std::optional<std::string>& message) {
+                                                   outcome = UploadOutcome{image, address, message};
+                                               });
+    waitFor([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome->image, nullptr);
+    EXPECT_TRUE(outcome->address.has_value());
+    EXPECT_EQ(outcome->message, std::nullopt);
+
+    const auto& parts = broker().lastRequest("/common/upload")->recorded.parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].data, "CHAT_MESSAGE_AUDIO");
+    EXPECT_EQ(parts[1].fileName, "message.amr");
+    EXPECT_EQ(parts[1].contentType, "audio/amr");
+}
+
+TEST_F(ImageUploadIntegrationTest, UnreadableVoiceFileFailsWithoutARequest) {
+    std::optional<UploadOutcome> outcome;
+    PXMImageUploadHelper::doUploadDataWithPath(scratchFolder() / "missing.amr", 9,
+                                               [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
+                                                   const std::optional<std::string>& message) {
+                                                   outcome = UploadOutcome{image, address, message};
+                                               });
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->message, netError());
+    EXPECT_TRUE(broker().requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Info/PXMDeploymentSettings.h"
+#include "Request/PXMBaseNetwork.h"
+#include "Request/PXMNetWorkConfig.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestBrokerSettings.h"
+
+#include "core/Keychain.h"
+#include "core/MemoryKeychainBackend.h"
+#include "core/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int64_t kWaitMs = 5000;
+
+// Starts the broker and points the client's settings at it before any test runs.
+class BrokerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        folder_ = std::make_unique<TemporaryFolder>();
+        // The settings in force for this run, with the broker's addresses in place of theirs.
+        const auto runSettings = PXMDeploymentSettings::settingsFile();
+        broker_ = std::make_unique<TestBroker>(TestBrokerSettings::fromFile(runSettings).keyTable);
+
+        nlohmann::ordered_json settings = nlohmann::ordered_json::parse(std::ifstream(runSettings));
+        settings["frontDomain"] = broker_->url();
+        settings["market_socketUrl"] = "ws://127.0.0.1:" + std::to_string(broker_->port());
+        settings["webDomain"] = broker_->url("/");
+        const auto file = folder_->path() / "settings.json";
+        std::ofstream(file) << settings.dump(2);
+        // Read once per process by the client, so set before the first request.
+        setenv("VEXLIN_SETTINGS", file.c_str(), 1);
+    }
+    void TearDown() override {
+        broker_.reset();
+        folder_.reset();
+    }
+
+    static std::unique_ptr<TestBroker> broker_;
+    static std::unique_ptr<TemporaryFolder> folder_;
+};
+
+std::unique_ptr<TestBroker> BrokerEnvironment::broker_;
+std::unique_ptr<TemporaryFolder> BrokerEnvironment::folder_;
+
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new BrokerEnvironment());
+
+}  // namespace
+
+TestBroker& IntegrationBrokerTest::broker() { return *BrokerEnvironment::broker_; }
+
+std::filesystem::path IntegrationBrokerTest::scratchFolder() { return BrokerEnvironment::folder_->path(); }
+
+void IntegrationBrokerTest::SetUp() {
+    ManualClockTest::SetUp();
+    broker().reset();
+    core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
+    PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
+}
+
+void IntegrationBrokerTest::TearDown() {
+    PXMBaseNetwork::setSignOutHandler(nullptr);
+    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+    PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
+    core::Keychain::setShared(nullptr);
+    ManualClockTest::TearDown();
+}
+
+void IntegrationBrokerTest::waitFor(const std::function<bool()>& done) {
+    ASSERT_TRUE(core::runUntil(done, kWaitMs)) << "timed out waiting";
+}

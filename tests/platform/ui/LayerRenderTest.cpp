@@ -1,0 +1,470 @@
+#include "support/ManualClockTest.h"
+#include "support/TemporaryFolder.h"
+#include "ui/graphics/BitmapContext.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/view/AlphaBlur.h"
+#include "ui/view/GradientLayer.h"
+#include "ui/view/Layer.h"
+#include "ui/view/Renderer.h"
+#include "ui/view/ShapeLayer.h"
+#include "ui/view/TextLayer.h"
+#include "ui/view/View.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+using ui::Color;
+using ui::ImagePtr;
+using ui::Layer;
+using ui::Point;
+using ui::Rect;
+using ui::Renderer;
+using ui::View;
+
+constexpr double kColorTolerance = 0.02;
+
+std::shared_ptr<View> makeView(Rect frame, std::optional<Color> background = std::nullopt) {
+    auto view = std::make_shared<View>(frame);
+    view->setBackgroundColor(background);
+    return view;
+}
+
+// The colour under a point (in points) of an image rendered at the scale.
+Color colorAt(const ImagePtr& image, Point p, double scale = 1) {
+    const auto color = image->colorAtPixel(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale));
+    return color.value_or(Color::clear());
+}
+
+void expectColor(const Color& actual, const Color& expected, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(actual.red, expected.red, kColorTolerance);
+    EXPECT_NEAR(actual.green, expected.green, kColorTolerance);
+    EXPECT_NEAR(actual.blue, expected.blue, kColorTolerance);
+    EXPECT_NEAR(actual.alpha, expected.alpha, kColorTolerance);
+}
+
+const Color kRed = Color::rgba(1, 0, 0);
+const Color kBlue = Color::rgba(0, 0, 1);
+const Color kWhite = Color::white();
+
+// A card: a white rounded panel with a soft shadow below it, whose content
+// (a blue fill) is clipped to the same rounded corners.
+std::shared_ptr<View> makeCardScreen(bool cardClips) {
+    auto screen = makeView({0, 0, 200, 200}, kWhite);
+    auto card = makeView({40, 40, 120, 80}, kWhite);
+    card->layer()->setCornerRadius(16);
+    card->layer()->setShadowColor(Color::black());
+    card->layer()->setShadowOpacity(0.5);
+    card->layer()->setShadowOffset({0, 6});
+    card->layer()->setShadowRadius(4);
+    card->setClipsToBounds(cardClips);
+    auto clip = makeView({0, 0, 120, 80});
+    clip->layer()->setCornerRadius(16);
+    clip->setClipsToBounds(true);
+    clip->addSubview(makeView({0, 0, 120, 80}, kBlue));
+    card->addSubview(clip);
+    screen->addSubview(card);
+    return screen;
+}
+
+TEST(LayerRenderTest, CardWithRoundedClippedCornersCastsABlurredShadow) {
+    const auto image = Renderer::snapshot(*makeCardScreen(false));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 600);
+    EXPECT_DOUBLE_EQ(image->scale(), Renderer::kScreenScale);
+    const double s = Renderer::kScreenScale;
+
+    expectColor(colorAt(image, {100, 80}, s), kBlue, "middle of the card");
+    expectColor(colorAt(image, {48, 48}, s), kBlue, "inside the rounded corner");
+    // Outside the corner's arc, the content is clipped away: no blue there.
+    const Color corner = colorAt(image, {41, 41}, s);
+    EXPECT_NEAR(corner.blue, corner.red, kColorTolerance);
+    EXPECT_GT(corner.red, 0.9);
+
+    // The shadow lies 6 points lower than the card and fades over its blur.
+    const Color justBelow = colorAt(image, {100, 124}, s);
+    EXPECT_GT(justBelow.red, 0.5);
+    EXPECT_LT(justBelow.red, 0.8);
+    EXPECT_NEAR(justBelow.red, justBelow.blue, kColorTolerance);  // grey, not tinted
+    const Color fainter = colorAt(image, {100, 128}, s);
+    EXPECT_GT(fainter.red, justBelow.red + 0.05);
+    EXPECT_GT(colorAt(image, {100, 38}, s).red, 0.95);  // above: the offset pulls it down
+    expectColor(colorAt(image, {100, 145}, s), kWhite, "beyond the blur");
+}
+
+// A panel whose shadow is cast by its opaque rounded background alone: the
+// kind of shadow kept from frame to frame.
+std::shared_ptr<View> makeShadowedPanelScreen() {
+    auto screen = makeView({0, 0, 200, 200}, kWhite);
+    // A quarter point off the pixel grid, as centred views often are.
+    auto panel = makeView({40.25, 40, 120, 80}, kWhite);
+    panel->layer()->setCornerRadius(16);
+    panel->layer()->setShadowOpacity(0.5);
+    panel->layer()->setShadowOffset({0, 6});
+    panel->layer()->setShadowRadius(4);
+    panel->addSubview(makeView({20, 20, 30, 30}, kBlue));
+    screen->addSubview(panel);
+    return screen;
+}
+
+// What a later frame shows after a change must not depend on the shadow
+// kept from the frame before: each change is drawn over a screen that was
+// drawn before it, and compared with a screen made fresh in the end state.
+TEST(LayerRenderTest, ShadowsKeptBetweenFramesFollowEveryChange) {
+    struct Change {
+        const char* name;
+        std::function<void(View& panel)> setUp;
+        std::function<void(View& panel)> apply;
+    };
+    const auto blurred = [](View&) {};
+    const auto sharp = [](View& panel) { panel.layer()->setShadowRadius(0); };
+    const auto moveRight = [](double points) {
+        return [points](View& panel) { panel.setCenter({panel.center().x + points, panel.center().y}); };
+    };
+    const Change changes[] = {
+        {"moved by whole points", blurred, moveRight(20)},
+        {"moved within a pixel", blurred, moveRight(0.5)},
+        {"sharp, moved within a pixel", sharp, moveRight(0.5)},
+        {"blur", blurred, [](View& panel) { panel.layer()->setShadowRadius(9); }},
+        {"offset", blurred, [](View& panel) { panel.layer()->setShadowOffset({4, -6}); }},
+        {"corners", blurred, [](View& panel) { panel.layer()->setCornerRadius(2); }},
+        {"resized", blurred, [](View& panel) { panel.setBounds({0, 0, 100, 40}); }},
+        {"turned", blurred, [](View& panel) { panel.setTransform(ui::AffineTransform::makeRotation(0.3)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto drawnBefore = makeShadowedPanelScreen();
+        change.setUp(*drawnBefore->subviews().front());
+        Renderer::snapshot(*drawnBefore, 1);
+        change.apply(*drawnBefore->subviews().front());
+        const auto later = Renderer::snapshot(*drawnBefore, 1);
+        auto fresh = makeShadowedPanelScreen();
+        change.setUp(*fresh->subviews().front());
+        change.apply(*fresh->subviews().front());
+        const auto expected = Renderer::snapshot(*fresh, 1);
+        for (double y = 0; y < 200; y += 1) {
+            for (double x : {30.0, 35.0, 41.0, 100.0, 160.0, 165.0, 170.0}) {
+                const Color a = colorAt(later, {x, y});
+                const Color b = colorAt(expected, {x, y});
+                ASSERT_NEAR(a.red, b.red, 1e-9) << x << ", " << y;
+                ASSERT_NEAR(a.blue, b.blue, 1e-9) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(LayerRenderTest, ClippingTheCardCutsItsShadowAway) {
+    const auto image = Renderer::snapshot(*makeCardScreen(true), 1);
+    expectColor(colorAt(image, {100, 124}), kWhite, "below a clipping card");
+    expectColor(colorAt(image, {100, 80}), kBlue, "middle of the card");
+}
+
+TEST(LayerRenderTest, ShadowPathGivesTheShadowItsShape) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto panel = makeView({20, 20, 40, 40});  // clear: only the shadow shows
+    panel->layer()->setShadowOpacity(1);
+    panel->layer()->setShadowRadius(0);
+    panel->layer()->setShadowOffset({10, 10});
+    panel->layer()->setShadowPath(ui::BezierPath::rect({0, 0, 20, 20}));
+    screen->addSubview(panel);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {35, 35}), Color::black(), "inside the shadow path, offset");
+    expectColor(colorAt(image, {25, 25}), kWhite, "not offset");
+    expectColor(colorAt(image, {55, 55}), kWhite, "outside the path, inside the bounds");
+}
+
+TEST(LayerRenderTest, BordersDrawInsideTheRoundedBounds) {
+    auto layer = std::make_shared<Layer>();
+    layer->setBounds({0, 0, 100, 100});
+    layer->setBackgroundColor(kWhite);
+    layer->setBorderWidth(4);
+    layer->setBorderColor(Color::rgba(0, 1, 0));
+    layer->setCornerRadius(20);
+    layer->setMaskedCorners(Layer::minXMinYCorner);
+    const auto image = Renderer::renderImage(*layer, 1);
+    expectColor(colorAt(image, {1, 50}), Color::rgba(0, 1, 0), "left border");
+    expectColor(colorAt(image, {8, 50}), kWhite, "inside the border");
+    expectColor(colorAt(image, {1, 1}), Color::clear(), "rounded corner");
+    expectColor(colorAt(image, {98, 98}), Color::rgba(0, 1, 0), "square corner");
+}
+
+TEST(LayerRenderTest, TranslucentViewsCompositeAsOneGroup) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto group = makeView({0, 0, 100, 100});
+    group->setAlpha(0.5);
+    group->addSubview(makeView({0, 0, 60, 60}, kRed));
+    group->addSubview(makeView({40, 40, 60, 60}, kBlue));
+    screen->addSubview(group);
+    const auto image = Renderer::snapshot(*screen, 1);
+    // Blue at half strength over white: the red below it does not show through.
+    expectColor(colorAt(image, {50, 50}), Color::rgba(0.5, 0.5, 1), "overlap");
+    expectColor(colorAt(image, {10, 10}), Color::rgba(1, 0.5, 0.5), "red alone");
+}
+
+TEST(LayerRenderTest, TransformsTurnViewsAboutTheirCenter) {
+    auto screen = makeView({0, 0, 200, 200}, kWhite);
+    auto bar = makeView({50, 90, 100, 20}, kRed);
+    bar->setTransform(ui::AffineTransform::makeRotation(std::numbers::pi / 2));
+    screen->addSubview(bar);
+    auto hidden = makeView({0, 0, 40, 40}, kBlue);
+    hidden->setHidden(true);
+    screen->addSubview(hidden);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {100, 60}), kRed, "upright bar");
+    expectColor(colorAt(image, {60, 100}), kWhite, "where the bar lay");
+    expectColor(colorAt(image, {10, 10}), kWhite, "hidden view");
+}
+
+TEST(LayerRenderTest, ScrolledBoundsMoveTheContent) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto scroller = makeView({0, 0, 100, 100});
+    scroller->addSubview(makeView({0, 50, 100, 10}, kRed));
+    scroller->setBounds({0, 40, 100, 100});
+    screen->addSubview(scroller);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {50, 15}), kRed, "scrolled into place");
+    expectColor(colorAt(image, {50, 55}), kWhite, "where it was");
+}
+
+TEST(LayerRenderTest, GradientsRunBetweenTheirPoints) {
+    auto axial = std::make_shared<ui::GradientLayer>();
+    axial->setBounds({0, 0, 100, 10});
+    axial->setColors({kRed, kBlue});
+    axial->setStartPoint({0, 0.5});
+    axial->setEndPoint({1, 0.5});
+    const auto line = Renderer::renderImage(*axial, 1);
+    expectColor(colorAt(line, {0, 5}), Color::rgba(0.995, 0, 0.005), "start");
+    expectColor(colorAt(line, {99, 5}), Color::rgba(0.005, 0, 0.995), "end");
+    expectColor(colorAt(line, {50, 5}), Color::rgba(0.495, 0, 0.505), "middle");
+
+    auto radial = std::make_shared<ui::GradientLayer>();
+    radial->setBounds({0, 0, 100, 100});
+    radial->setType(ui::GradientLayer::Type::radial);
+    radial->setColors({kWhite, Color::black()});
+    radial->setStartPoint({0.5, 0.5});
+    radial->setEndPoint({1, 1});
+    const auto disc = Renderer::renderImage(*radial, 1);
+    EXPECT_GT(colorAt(disc, {50, 50}).red, 0.98);
+    EXPECT_NEAR(colorAt(disc, {75, 50}).red, 0.5, 0.03);
+    EXPECT_LT(colorAt(disc, {99, 50}).red, 0.03);
+}
+
+TEST(LayerRenderTest, ShapeLayersStrokeTheChosenPartWithDashes) {
+    ui::BezierPath line;
+    line.moveTo({0, 5});
+    line.lineTo({100, 5});
+    auto shape = std::make_shared<ui::ShapeLayer>();
+    shape->setBounds({0, 0, 100, 10});
+    shape->setPath(line);
+    shape->setFillColor(std::nullopt);
+    shape->setStrokeColor(Color::black());
+    shape->setLineWidth(4);
+    shape->setStrokeEnd(0.5);
+    auto half = Renderer::renderImage(*shape, 1);
+    expectColor(colorAt(half, {25, 5}), Color::black(), "drawn part");
+    expectColor(colorAt(half, {75, 5}), Color::clear(), "past strokeEnd");
+
+    shape->setStrokeEnd(1);
+    shape->setLineDashPattern({10, 10});
+    const auto dashed = Renderer::renderImage(*shape, 1);
+    expectColor(colorAt(dashed, {5, 5}), Color::black(), "dash");
+    expectColor(colorAt(dashed, {15, 5}), Color::clear(), "gap");
+
+    // A fill is drawn whole whatever the stroke's part.
+    auto filled = std::make_shared<ui::ShapeLayer>();
+    filled->setBounds({0, 0, 20, 20});
+    filled->setPath(ui::BezierPath::rect({0, 0, 20, 20}));
+    filled->setStrokeEnd(0);
+    expectColor(colorAt(Renderer::renderImage(*filled, 1), {10, 10}), Color::black(), "default fill");
+}
+
+TEST(LayerRenderTest, MasksLeaveOnlyWhatTheyCover) {
+    auto byPath = std::make_shared<Layer>();
+    byPath->setBounds({0, 0, 100, 100});
+    byPath->setBackgroundColor(kRed);
+    byPath->setMaskPath(ui::BezierPath::oval({0, 0, 100, 100}));
+    const auto oval = Renderer::renderImage(*byPath, 1);
+    expectColor(colorAt(oval, {2, 2}), Color::clear(), "outside the oval");
+    expectColor(colorAt(oval, {50, 50}), kRed, "inside the oval");
+
+    auto byLayer = std::make_shared<Layer>();
+    byLayer->setBounds({0, 0, 100, 100});
+    byLayer->setBackgroundColor(kRed);
+    auto mask = std::make_shared<Layer>();
+    mask->setFrame({0, 0, 50, 100});
+    mask->setBackgroundColor(Color::black(0.5));
+    byLayer->setMask(mask);
+    const auto half = Renderer::renderImage(*byLayer, 1);
+    expectColor(colorAt(half, {25, 50}), kRed.withAlpha(0.5), "under the mask");
+    expectColor(colorAt(half, {75, 50}), Color::clear(), "beyond the mask");
+}
+
+TEST(LayerRenderTest, HigherZPositionDrawsOnTop) {
+    auto root = std::make_shared<Layer>();
+    root->setBounds({0, 0, 100, 100});
+    auto red = std::make_shared<Layer>();
+    red->setFrame({0, 0, 60, 60});
+    red->setBackgroundColor(kRed);
+    red->setZPosition(1);
+    auto blue = std::make_shared<Layer>();
+    blue->setFrame({40, 40, 60, 60});
+    blue->setBackgroundColor(kBlue);
+    root->addSublayer(red);
+    root->addSublayer(blue);
+    expectColor(colorAt(Renderer::renderImage(*root, 1), {50, 50}), kRed, "overlap");
+}
+
+// A view that fills a square partly outside its own bounds.
+class SquareView : public View {
+public:
+    using View::View;
+    void draw(ui::GraphicsContext& context, const Rect&) override {
+        context.setFillColor(Color::rgba(0, 1, 0));
+        context.fillRect({30, 30, 40, 40});
+    }
+};
+
+TEST(LayerRenderTest, CustomDrawingIsClippedToTheBoundsAndSitsUnderSubviews) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto custom = std::make_shared<SquareView>(Rect(10, 10, 50, 50));
+    custom->setBackgroundColor(kRed);
+    custom->addSubview(makeView({35, 35, 5, 5}, kBlue));
+    screen->addSubview(custom);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {20, 20}), kRed, "background under the drawing");
+    expectColor(colorAt(image, {42, 42}), Color::rgba(0, 1, 0), "drawn");
+    expectColor(colorAt(image, {47, 47}), kBlue, "subview on top");
+    expectColor(colorAt(image, {65, 65}), kWhite, "drawn outside the bounds");
+}
+
+// A view whose own layer is a gradient.
+class GradientView : public View {
+public:
+    GradientView() : View(std::make_shared<ui::GradientLayer>()) {}
+    ui::GradientLayer& gradient() { return static_cast<ui::GradientLayer&>(*layer()); }
+};
+
+TEST(LayerRenderTest, ViewsCanBeBackedByOtherLayerKinds) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto view = std::make_shared<GradientView>();
+    view->setFrame({0, 0, 100, 100});
+    view->gradient().setColors({kRed, kRed});
+    view->addSubview(makeView({50, 50, 50, 50}, kBlue));
+    screen->addSubview(view);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {10, 10}), kRed, "the view's gradient");
+    expectColor(colorAt(image, {75, 75}), kBlue, "its subview");
+}
+
+TEST(LayerRenderTest, ContentsArePlacedByTheirGravity) {
+    const auto dot = ui::BitmapContext::render({4, 4}, 1, [](ui::GraphicsContext& context) {
+        context.setFillColor(kRed);
+        context.fillRect({0, 0, 4, 4});
+    });
+    auto layer = std::make_shared<Layer>();
+    layer->setBounds({0, 0, 20, 20});
+    layer->setContents(dot);
+    expectColor(colorAt(Renderer::renderImage(*layer, 1), {1, 1}), kRed, "stretched");
+    layer->setContentsGravity(ui::ContentMode::center);
+    const auto centred = Renderer::renderImage(*layer, 1);
+    expectColor(colorAt(centred, {1, 1}), Color::clear(), "corner, centred");
+    expectColor(colorAt(centred, {10, 10}), kRed, "middle, centred");
+}
+
+TEST(LayerRenderTest, TextLayersDrawTheirTextAligned) {
+    auto text = std::make_shared<ui::TextLayer>();
+    text->setBounds({0, 0, 300, 40});
+    text->setString("MMM");
+    text->setFont(ui::Font::system(20));
+    text->setForegroundColor(Color::black());
+    text->setAlignmentMode(ui::TextAlignment::right);
+    const auto image = Renderer::renderImage(*text, 1);
+    auto inkIn = [&](int x0, int x1) {
+        int ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = x0; x < x1; ++x) ink += colorAt(image, {double(x), double(y)}).alpha > 0.5;
+        }
+        return ink;
+    };
+    EXPECT_EQ(inkIn(0, 150), 0);
+    EXPECT_GT(inkIn(200, 300), 20);
+
+    // Wrapped text goes on to more lines; unwrapped text keeps to the first.
+    auto inkBelow = [](const ImagePtr& drawn, int top) {
+        int ink = 0;
+        for (int y = top; y < drawn->pixelHeight(); ++y) {
+            for (int x = 0; x < drawn->pixelWidth(); ++x) ink += drawn->colorAtPixel(x, y)->alpha > 0.5;
+        }
+        return ink;
+    };
+    auto narrow = std::make_shared<ui::TextLayer>();
+    narrow->setBounds({0, 0, 60, 80});
+    narrow->setString("MMM MMM MMM");
+    narrow->setFont(ui::Font::system(14));
+    narrow->setForegroundColor(Color::black());
+    EXPECT_EQ(inkBelow(Renderer::renderImage(*narrow, 1), 25), 0);
+    narrow->setWrapped(true);
+    EXPECT_GT(inkBelow(Renderer::renderImage(*narrow, 1), 25), 20);
+}
+
+TEST(LayerRenderTest, WritesAPngOfTheView) {
+    TemporaryFolder folder;
+    const auto file = folder.path() / "card.png";
+    ASSERT_TRUE(Renderer::writePng(*makeCardScreen(false), file, 2));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto decoded = ui::Image::fromData(bytes);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->pixelWidth(), 400);
+    EXPECT_FALSE(Renderer::writePng(*makeView({0, 0, 0, 10}), folder.path() / "empty.png"));
+}
+
+TEST(LayerRenderTest, ShadowBlurFollowsAGaussianAcrossAnEdge) {
+    // Opaque on the left half, clear on the right: blurred, the edge becomes
+    // the gaussian's cumulative curve. Beyond the surface counts as clear, so
+    // the row looked at is far from the top and bottom.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 200, 200);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, 0, 0, 100, 200);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const double sigma = 10;
+    ui::AlphaBlur::blur(surface, sigma);
+    const uint8_t* row = cairo_image_surface_get_data(surface) + 100 * cairo_image_surface_get_stride(surface);
+    auto alphaAt = [&](double x) { return row[static_cast<int>(x)] / 255.0; };
+    // Pixel x covers x .. x + 1; the edge lies at 100.
+    const std::pair<double, double> expected[] = {
+        {99.5 - 2 * sigma, 0.977}, {99.5 - sigma, 0.841}, {99.5, 0.5}, {99.5 + sigma, 0.159}, {99.5 + 2 * sigma, 0.023},
+    };
+    for (const auto& [x, alpha] : expected) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(alphaAt(x), alpha, 0.03);
+    }
+    EXPECT_EQ(row[50], 255);
+    EXPECT_EQ(row[150], 0);
+    cairo_surface_destroy(surface);
+}
+
+class LayerRenderAnimationTest : public ManualClockTest {};
+
+TEST_F(LayerRenderAnimationTest, RenderingShowsAnimationsOnTheirWay) {
+    auto screen = makeView({0, 0, 100, 100}, kWhite);
+    auto box = makeView({0, 0, 20, 20}, kBlue);
+    screen->addSubview(box);
+    View::animate(1.0, 0, ui::AnimationOptions{.curve = ui::AnimationCurve::linear}, [&] {
+        box->setFrame({60, 60, 20, 20});
+        box->setAlpha(0);
+    });
+    advance(500);
+    const auto image = Renderer::snapshot(*screen, 1);
+    expectColor(colorAt(image, {40, 40}), Color::rgba(0.5, 0.5, 1), "half way, half faded");
+    expectColor(colorAt(image, {70, 70}), kWhite, "where the model already is");
+}
+
+}  // namespace

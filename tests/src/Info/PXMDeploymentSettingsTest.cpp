@@ -1,0 +1,169 @@
+#include "Info/PXMDeploymentSettings.h"
+
+#include "core/Paths.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+fs::path testSettingsFile() {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "settings.json";
+}
+
+Json validSettings() {
+    return {
+        {"frontDomain", "https://api.example.com"},
+        {"market_socketUrl", "wss://feed.example.com"},
+        {"webDomain", "https://www.example.com/"},
+        {"appstoreID", "1234567890"},
+        {"bodyCipherKeyTable", "000102030405060708090a0b0c0d0e0f1011121314151617"},
+    };
+}
+
+class PXMDeploymentSettingsTest : public ::testing::Test {
+protected:
+    fs::path write(const std::string& text) {
+        const fs::path file = temporary_.path() / "settings.json";
+        std::ofstream(file, std::ios::trunc) << text;
+        return file;
+    }
+    fs::path write(const Json& settings) { return write(settings.dump()); }
+
+    // The message of the error reading file gives; "" when it reads.
+    static std::string errorFor(const fs::path& file) {
+        try {
+            PXMDeploymentSettings::fromFile(file);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    TemporaryFolder temporary_;
+};
+
+TEST_F(PXMDeploymentSettingsTest, ReadsTheTestSettings) {
+    const PXMDeploymentSettings settings = PXMDeploymentSettings::fromFile(testSettingsFile());
+    EXPECT_EQ(settings.frontDomain(), "http://localhost:9191");
+    EXPECT_EQ(settings.market_socketUrl(), "ws://localhost:9191");
+    EXPECT_EQ(settings.webDomain(), "http://localhost:9191/pages/");
+    EXPECT_EQ(settings.appstoreID(), "1234567890");
+    EXPECT_EQ(settings.bodyCipherKeyTable(), "TESTS-ONLY-KEY-TABLE-24B") << "48 hexadecimal digits give 24 bytes";
+}
+
+TEST_F(PXMDeploymentSettingsTest, TheBundledSettingsReadAndPointAtTheLocalBroker) {
+    const PXMDeploymentSettings settings = PXMDeploymentSettings::fromFile(core::Paths::resource("settings.json"));
+    EXPECT_TRUE(settings.frontDomain().starts_with("http://127.0.0.1:"));
+    EXPECT_TRUE(settings.market_socketUrl().starts_with("ws://127.0.0.1:"));
+    EXPECT_EQ(settings.bodyCipherKeyTable().size(), 24u);
+}
+
+TEST_F(PXMDeploymentSettingsTest, TheVariableNamesTheFileElseTheBundleHasIt) {
+    const char* saved = std::getenv("VEXLIN_SETTINGS");
+    const std::optional<std::string> old = saved ? std::optional<std::string>(saved) : std::nullopt;
+
+    setenv("VEXLIN_SETTINGS", "/etc/vexlin/production.json", 1);
+    EXPECT_EQ(PXMDeploymentSettings::settingsFile(), fs::path("/etc/vexlin/production.json"));
+    setenv("VEXLIN_SETTINGS", "", 1);
+    EXPECT_EQ(PXMDeploymentSettings::settingsFile(), core::Paths::resource("settings.json"));
+    unsetenv("VEXLIN_SETTINGS");
+    EXPECT_EQ(PXMDeploymentSettings::settingsFile(), core::Paths::resource("settings.json"));
+
+    if (old) setenv("VEXLIN_SETTINGS", old->c_str(), 1);
+}
+
+TEST_F(PXMDeploymentSettingsTest, UnreadableFilesAreRefusedByName) {
+    const fs::path missing = temporary_.path() / "absent.json";
+    EXPECT_EQ(errorFor(missing), "settings file " + missing.string() + ": cannot be read");
+    EXPECT_NE(errorFor(write(std::string("{\"frontDomain\": "))).find("is not JSON"), std::string::npos);
+    EXPECT_NE(errorFor(write(std::string("[1, 2]"))).find("must hold a JSON object"), std::string::npos);
+}
+
+struct SettingCase {
+    const char* key;
+    Json value;           // null: the key is left out
+    const char* problem;  // "" when the value is accepted
+};
+
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.key << " = " << c.value.dump(); }
+
+class SettingValueTest : public PXMDeploymentSettingsTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(SettingValueTest, EachSettingIsCheckedForItsForm) {
+    const SettingCase& c = GetParam();
+    Json settings = validSettings();
+    if (c.value.is_null()) {
+        settings.erase(c.key);
+    } else {
+        settings[c.key] = c.value;
+    }
+    const std::string error = errorFor(write(settings));
+    if (std::string(c.problem).empty()) {
+        EXPECT_EQ(error, "");
+        return;
+    }
+    EXPECT_NE(error.find(std::string("\"") + c.key + "\""), std::string::npos) << error;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingValueTest,
+    ::testing::Values(
+        SettingCase{"frontDomain", nullptr, "is missing"},
+        SettingCase{"frontDomain", 8686, "must be a text"},
+        SettingCase{"frontDomain", "", "is empty"},
+        SettingCase{"frontDomain", "api.example.com", "is not an address"},
+        SettingCase{"frontDomain", "https://", "has no host"},
+        SettingCase{"frontDomain", "https://api.example.com/", "must not end with \"/\""},
+        SettingCase{"frontDomain", "https://api.example.com/v1", ""},
+        SettingCase{"frontDomain", "https://api.example.com?debug=1", "no user, query or fragment"},
+        SettingCase{"frontDomain", "https://me:secret@api.example.com", "no user, query or fragment"},
+        SettingCase{"frontDomain", "ftp://api.example.com", "must use https"},
+        SettingCase{"frontDomain", "http://api.example.com", "http is for loopback hosts only"},
+        SettingCase{"frontDomain", "http://127.0.0.1.example.com", "http is for loopback hosts only"},
+        SettingCase{"frontDomain", "http://10.0.0.1:8686", "http is for loopback hosts only"},
+        SettingCase{"frontDomain", "http://127.1.2.3:8686", ""},
+        SettingCase{"frontDomain", "http://localhost:8686", ""},
+        SettingCase{"frontDomain", "http://[::1]:8686", ""},
+        SettingCase{"market_socketUrl", nullptr, "is missing"},
+        SettingCase{"market_socketUrl", "https://feed.example.com", "must use wss"},
+        SettingCase{"market_socketUrl", "ws://feed.example.com", "ws is for loopback hosts only"},
+        SettingCase{"market_socketUrl", "wss://feed.example.com/", "must not end with \"/\""},
+        SettingCase{"market_socketUrl", "ws://127.0.0.1:8686", ""},
+        SettingCase{"webDomain", nullptr, "is missing"},
+        SettingCase{"webDomain", "https://www.example.com", "must end with \"/\""},
+        SettingCase{"webDomain", "https://www.example.com/h5/", ""},
+        SettingCase{"appstoreID", nullptr, "is missing"},
+        SettingCase{"appstoreID", 1234567890, "must be a text"},
+        SettingCase{"appstoreID", "12345", "must be 10 digits"},
+        SettingCase{"appstoreID", "12345abcde", "must be 10 digits"},
+        SettingCase{"bodyCipherKeyTable", nullptr, "is missing"},
+        SettingCase{"bodyCipherKeyTable", "0001020304", "must be 48 hexadecimal digits (24 bytes)"},
+        SettingCase{"bodyCipherKeyTable", "zz0102030405060708090a0b0c0d0e0f1011121314151617",
+                    "must be 48 hexadecimal digits (24 bytes)"},
+        SettingCase{"bodyCipherKeyTable", "000102030405060708090A0B0C0D0E0F1011121314151617", ""}),
+    [](const auto& test) {
+        return std::to_string(test.index) + "_" + test.param.key + (*test.param.problem ? "_refused" : "_accepted");
+    });
+
+TEST_F(PXMDeploymentSettingsTest, AnErrorNeverShowsTheKeyTable) {
+    Json settings = validSettings();
+    settings["bodyCipherKeyTable"] = "5345435245542d5345435245542d5345435245542d53";  // 22 bytes
+    const std::string error = errorFor(write(settings));
+    ASSERT_NE(error, "");
+    EXPECT_EQ(error.find("5345435245"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "Info/PXMLocalized.h"
+
+#include "Info/BundleEx.h"
+#include "core/Device.h"
+#include "core/Paths.h"
+#include "core/UserDefaults.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLanguageKey = "appLanguage";
+
+std::string text(const std::string& key) { return BundleEx::mainBundle().localizedStringForKey(key); }
+
+// A fresh set of user defaults, a device locale, and nothing chosen yet.
+class PXMLocalizedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDeviceLocale("en_US");
+        // The first use of the singleton chooses a language; every test starts from none.
+        PXMLocalized::sharedInstance();
+        defaults().removeObjectForKey(kLanguageKey);
+        BundleEx::setLanguage(std::nullopt);
+    }
+    void TearDown() override {
+        core::Device::current().setLocaleOverride(std::nullopt);
+        core::Device::current().setPreferredLanguagesOverride(std::nullopt);
+        core::Paths::setResourceDirOverride({});
+        BundleEx::setLanguage(std::nullopt);
+    }
+
+    static void setDeviceLocale(const std::string& locale) {
+        ASSERT_TRUE(core::Device::current().setLocaleOverride(locale));
+        std::string tag = locale;
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        core::Device::current().setPreferredLanguagesOverride(std::vector<std::string>{tag});
+    }
+    static core::UserDefaults& defaults() { return core::UserDefaults::standard(); }
+    static PXMLocalized& localized() { return PXMLocalized::sharedInstance(); }
+
+    TemporaryFolder temporary_;
+};
+
+struct FirstRunCase {
+    const char* deviceLocale;
+    const char* chosen;
+    const char* japan;  // the text of "Region_Japan" in the chosen language
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* out) { *out << c.deviceLocale << " -> " << c.chosen; }
+
+class FirstRunChoiceTest : public PXMLocalizedTest, public ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstRunChoiceTest, ChoosesTheDeviceLanguageWhenSupportedElseEnglish) {
+    const FirstRunCase& c = GetParam();
+    setDeviceLocale(c.deviceLocale);
+    ASSERT_EQ(localized().currentLanguage(), std::nullopt);
+
+    localized().initLanguage();
+
+    EXPECT_EQ(localized().currentLanguage(), c.chosen);
+    EXPECT_EQ(defaults().stringForKey(kLanguageKey), c.chosen) << "the choice is stored";
+    EXPECT_EQ(text("Region_Japan"), c.japan) << "and the texts follow it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstRunChoiceTest,
+                         ::testing::Values(FirstRunCase{"ja_JP", "ja", "日本"},     //
+                                           FirstRunCase{"de_DE", "de", "Japan"},    //
+                                           FirstRunCase{"vi_VN", "vi", "Nhật Bản"},  //
+                                           FirstRunCase{"ko_KR", "ko", "일본"},     //
+                                           FirstRunCase{"it_IT", "it", "Giappone"},  //
+                                           FirstRunCase{"en_GB", "en", "Japan"},    //
+                                           FirstRunCase{"fr_FR", "en", "Japan"},    //
+                                           // The device gives a bare "zh" or "pt"; the
+                                           // supported codes carry a script or region.
+                                           FirstRunCase{"zh_CN", "en", "Japan"},  //
+                                           FirstRunCase{"pt_PT", "en", "Japan"}),
+                         [](const auto& test) { return std::string(test.param.deviceLocale); });
+
+TEST_F(PXMLocalizedTest, AStoredLanguageIsAppliedWhateverTheDevice) {
+    defaults().setString("es", kLanguageKey);
+    setDeviceLocale("ja_JP");
+
+    localized().initLanguage();
+    localized().initLanguage();
+
+    EXPECT_EQ(localized().currentLanguage(), "es");
+    EXPECT_EQ(text("Region_Japan"), "Japón");
+}
+
+TEST_F(PXMLocalizedTest, SettingTheCurrentLanguageAgainWritesNothing) {
+    localized().setLanguage("ko");
+    ASSERT_TRUE(fs::exists(defaults().filePath()));
+    fs::remove(defaults().filePath());
+
+    localized().setLanguage("ko");
+    EXPECT_FALSE(fs::exists(defaults().filePath()));
+
+    localized().setLanguage("th");
+    EXPECT_TRUE(fs::exists(defaults().filePath())) << "a new language is written at once";
+    EXPECT_EQ(text("Region_Japan"), "ญี่ปุ่น");
+}
+
+TEST_F(PXMLocalizedTest, AMissingKeyShowsTheKeyItself) {
+    localized().setLanguage("zh-Hant-TW");
+    EXPECT_EQ(text("Region_Japan"), "日本");
+    EXPECT_EQ(text("No_Such_Key"), "No_Such_Key");
+    EXPECT_EQ(BundleEx::mainBundle().localizedStringForKey("No_Such_Key", "Given"), "Given");
+}
+
+TEST_F(PXMLocalizedTest, ACodeWithoutAFolderLeavesTheTextsToTheDeviceLanguage) {
+    setDeviceLocale("it_IT");
+    // "fr" has no folder; the others would reach outside the bundle's language folders.
+    for (const char* code : {"fr", "../resources/ja", "ja/../de", "ja\n"}) {
+        SCOPED_TRACE(code);
+        localized().setLanguage(code);
+        EXPECT_FALSE(BundleEx::mainBundle().hasLanguageBundle());
+        EXPECT_EQ(text("Region_Japan"), "Giappone");
+    }
+}
+
+TEST_F(PXMLocalizedTest, AnUnreadableTableShowsKeys) {
+    const fs::path resources = temporary_.path() / "bundle";
+    fs::create_directories(resources / "en.lproj");
+    std::ofstream(resources / "en.lproj" / "Localizable.json") << "{\"Region_Japan\": ";
+    core::Paths::setResourceDirOverride(resources);
+
+    localized().setLanguage("en");
+    EXPECT_TRUE(BundleEx::mainBundle().hasLanguageBundle());
+    EXPECT_EQ(text("Region_Japan"), "Region_Japan");
+}
+
+TEST_F(PXMLocalizedTest, CurrentLanguageNameIsTheNameOfASupportedCode) {
+    EXPECT_EQ(localized().currentLanguageName(), "");
+    localized().setLanguage("ja");
+    EXPECT_EQ(localized().currentLanguageName(), "日本語");
+    localized().setLanguage("pt-PT");
+    EXPECT_EQ(localized().currentLanguageName(), "Português");
+    localized().setLanguage("xx");
+    EXPECT_EQ(localized().currentLanguageName(), "");
+}
+
+TEST_F(PXMLocalizedTest, LiveChatGroupFollowsTheLanguage) {
+    EXPECT_EQ(localized().currentLiveChatGroupId(), "1") << "before any language is stored";
+    const std::pair<const char*, const char*> groups[] = {
+        {"en", "1"}, {"vi", "2"}, {"ja", "3"},    {"th", "4"}, {"zh-Hans", "5"},
+        {"zh-Hant-TW", "5"}, {"ko", "1"}, {"pt-PT", "1"}, {"de", "1"},
+    };
+    for (const auto& [code, group] : groups) {
+        localized().setLanguage(code);
+        EXPECT_EQ(localized().currentLiveChatGroupId(), group) << code;
+    }
+}
+
+// Every supported language has a folder in the bundle whose table reads and
+// holds only keys the English table has too.
+TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
+    const auto table = [](const std::string& code) {
+        std::ifstream in(core::Paths::resource(code + ".lproj") / "Localizable.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json english = table("en");
+    ASSERT_TRUE(english.is_object());
+
+    const auto languages = PXMLocalized::languages();
+    ASSERT_EQ(languages.size(), 13u);
+    EXPECT_EQ(languages.front(), (PXMLocalized::Language{"en", "English"}));
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        const nlohmann::json strings = table(language.code);
+        ASSERT_TRUE(strings.is_object());
+        for (const auto& [key, value] : strings.items()) {
+            EXPECT_TRUE(value.is_string()) << key;
+            EXPECT_TRUE(english.contains(key)) << key << " is missing from the English table";
+        }
+    }
+}
+
+// A text the code asks for by a written key must be in the English table,
+// else English readers see the key.
+TEST_F(PXMLocalizedTest, EveryKeyTheCodeNamesIsInTheEnglishTable) {
+    std::ifstream in(core::Paths::resource("en.lproj") / "Localizable.json");
+    const nlohmann::json english = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(english.is_object());
+
+    const fs::path sources = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src";
+    const std::regex lookup(R"re(localizedStringForKey\(\s*"([^"]+)")re");
+    int found = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator match(code.begin(), code.end(), lookup), end; match != end; ++match) {
+            ++found;
+            EXPECT_TRUE(english.contains((*match)[1].str())) << (*match)[1] << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace

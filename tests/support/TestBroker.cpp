@@ -1,0 +1,329 @@
+#include "support/TestBroker.h"
+
+#include "ui/graphics/ImageCodec.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> commaSeparated(const std::optional<std::string>& text) {
+    std::vector<std::string> items;
+    if (!text || text->empty()) return items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text->find(',', start);
+        items.push_back(text->substr(start, comma - start));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+int positiveNumber(const std::optional<std::string>& text, int fallback) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!text || text->empty() || text->size() > 6 || !std::all_of(text->begin(), text->end(), isDigit)) {
+        return fallback;
+    }
+    return std::max(1, std::stoi(*text));
+}
+
+bool isEnciphered(const std::string& method) { return method == "POST" || method == "PUT"; }
+
+bool startsWith(const std::optional<std::string>& text, std::string_view prefix) {
+    return text && text->starts_with(prefix);
+}
+
+Json fieldsAsObject(const net::FormFields& fields) {
+    Json object = Json::object();
+    for (const auto& [name, value] : fields) object[name] = value;
+    return object;
+}
+
+// Sample banners and menus; their pictures and pages are the broker's own, so
+// that trying the client against it reaches no other host.
+Json banners(const std::string& place, const std::function<std::string(std::string_view)>& url) {
+    if (place == "INDEX") {
+        return Json::array(
+            {{{"img", url("/static/banner-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
+             {{"img", url("/static/banner-deposit.png")}, {"link", "vexlin://qzr/deposit"}}});
+    }
+    if (place == "MINE")
+        return Json::array({{{"img", url("/static/banner-invite.png")}, {"link", "vexlin://qzr/invite"}}});
+    if (place == "INDEX_POPUP") return Json::array({{{"img", url("/static/banner-bonus.png")}}});
+    return Json::array();
+}
+
+Json menus(const std::string& type, const std::function<std::string(std::string_view)>& url) {
+    if (type == "INDEX") {
+        return Json::array(
+            {{{"icon", url("/static/menu-deposit.png")}, {"menuName", "Deposit"}, {"link", "vexlin://qzr/deposit"}},
+             {{"icon", url("/static/menu-copy.png")}, {"menuName", "Copy trading"}, {"link", "vexlin://qzr/follow"}}});
+    }
+    if (type == "MINE") {
+        return Json::array(
+            {{{"icon", url("/static/menu-coupon.png")}, {"menuName", "Coupons"}, {"link", "vexlin://qzr/coupon"}}});
+    }
+    if (type == "MINE_SERVICE") {
+        return Json::array(
+            {{{"icon", url("/static/menu-help.png")}, {"menuName", "Help centre"}, {"link", url("/help")}}});
+    }
+    return Json::array();
+}
+
+// A small square PNG of one colour, for the sample pictures.
+std::string samplePicture(double red, double green, double blue) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    cairo_t* context = cairo_create(surface);
+    cairo_set_source_rgb(context, red, green, blue);
+    cairo_paint(context);
+    cairo_destroy(context);
+    const std::vector<uint8_t> png = ui::ImageCodec::encodePng(surface);
+    cairo_surface_destroy(surface);
+    return std::string(png.begin(), png.end());
+}
+
+}  // namespace
+
+TestBroker::TestBroker(std::string keyTable, uint16_t port)
+    : server_(TestServer::Security::Plain, port), decipher_(std::move(keyTable)) {
+    servePictures();
+    reset();
+}
+
+void TestBroker::servePictures() {
+    struct Picture {
+        const char* path;
+        double red, green, blue;
+    };
+    const Picture pictures[] = {
+        {"/static/banner-gold.png", 0.85, 0.65, 0.13},  {"/static/banner-deposit.png", 0.13, 0.55, 0.35},
+        {"/static/banner-invite.png", 0.25, 0.4, 0.85}, {"/static/banner-bonus.png", 0.9, 0.3, 0.3},
+        {"/static/menu-deposit.png", 0.13, 0.55, 0.35}, {"/static/menu-copy.png", 0.25, 0.4, 0.85},
+        {"/static/menu-coupon.png", 0.9, 0.5, 0.1},     {"/static/menu-help.png", 0.5, 0.5, 0.5},
+    };
+    for (const Picture& picture : pictures) {
+        server_.answer("GET", picture.path,
+                       {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
+    }
+}
+
+void TestBroker::reset() {
+    handlers_.clear();
+    requests_.clear();
+    switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}};
+    serveCommonEndpoints();
+}
+
+std::string TestBroker::url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port()) + std::string(path);
+}
+
+void TestBroker::on(const std::string& method, const std::string& path, Handler handler) {
+    handlers_[{method, path}] = std::move(handler);
+    server_.respond(method, path,
+                    [this, method, path](const RecordedRequest& recorded) { return answer(method, path, recorded); });
+}
+
+TestAnswer TestBroker::answer(const std::string& method, const std::string& path, const RecordedRequest& recorded) {
+    const auto found = handlers_.find({method, path});
+    if (found == handlers_.end()) return TestAnswer::text(404, "No endpoint " + method + " " + path);
+    // A copy: the handler may script the broker anew.
+    const Handler handler = found->second;
+    requests_.push_back(read(recorded));
+    const TestBrokerRequest request = requests_.back();
+    if (request.problem) return envelope(400, *request.problem);
+    return handler(request);
+}
+
+TestAnswer TestBroker::envelope(int64_t code, const std::string& msg, nlohmann::ordered_json data, int64_t delayMs) {
+    const Json body = {{"code", code}, {"msg", msg}, {"data", std::move(data)}};
+    TestAnswer answer = TestAnswer::json(body.dump());
+    answer.delayMs = delayMs;
+    return answer;
+}
+
+nlohmann::ordered_json TestBroker::paged(nlohmann::ordered_json list, bool haveNext) {
+    return {{"list", std::move(list)}, {"haveNext", haveNext}};
+}
+
+const TestBrokerRequest* TestBroker::lastRequest(std::string_view path) const {
+    for (auto request = requests_.rbegin(); request != requests_.rend(); ++request) {
+        if (request->recorded.path == path) return &*request;
+    }
+    return nullptr;
+}
+
+TestBrokerRequest TestBroker::read(const RecordedRequest& recorded) const {
+    TestBrokerRequest request;
+    request.recorded = recorded;
+    const auto contentType = recorded.header("Content-Type");
+    if (startsWith(contentType, "multipart/form-data")) {
+        for (const auto& part : recorded.parts) {
+            if (!part.fileName) request.parameters[part.name] = part.data;
+        }
+        return request;
+    }
+    if (!isEnciphered(recorded.method)) {
+        request.parameters = fieldsAsObject(recorded.query);
+        return request;
+    }
+    if (startsWith(contentType, "application/json")) {
+        const Json body = Json::parse(recorded.body, nullptr, false);
+        if (!body.is_object() || !body.contains("data") || !body["data"].is_string() || !body.contains("stamp") ||
+            !body["stamp"].is_string()) {
+            request.problem = "The body is no enciphered JSON body";
+            return request;
+        }
+        readEnciphered(request, body["data"].get<std::string>(), body["stamp"].get<std::string>(), true);
+        return request;
+    }
+    const Json fields = fieldsAsObject(recorded.formFields());
+    if (!fields.contains("data") || !fields.contains("stamp")) {
+        request.problem = "The body is not enciphered";
+        return request;
+    }
+    readEnciphered(request, fields["data"].get<std::string>(), fields["stamp"].get<std::string>(), false);
+    return request;
+}
+
+void TestBroker::readEnciphered(TestBrokerRequest& request, const std::string& data, const std::string& stamp,
+                                bool jsonPlainText) const {
+    request.stamp = stamp;
+    request.plainText = decipher_.decipher(data, stamp);
+    if (!request.plainText) {
+        request.problem = "The body could not be deciphered";
+        return;
+    }
+    if (!jsonPlainText) {
+        request.parameters = fieldsAsObject(RecordedRequest::decodeForm(*request.plainText));
+        return;
+    }
+    if (request.plainText->empty()) return;
+    request.parameters = Json::parse(*request.plainText, nullptr, false);
+    if (!request.parameters.is_object()) {
+        request.parameters = Json::object();
+        request.problem = "The deciphered body is no JSON object";
+    }
+}
+
+void TestBroker::serveCommonEndpoints() {
+    const auto address = [this](std::string_view path) { return url(path); };
+    on("PUT", "/front/common/start", [](const TestBrokerRequest&) { return envelope(200, "success"); });
+    on("PUT", "/front/common/fcmToken", [](const TestBrokerRequest& request) {
+        if (request.parameter("token").value_or("").empty()) return envelope(400, "token is required");
+        return envelope(200, "success");
+    });
+    on("GET", "/front/common/update", [this](const TestBrokerRequest&) {
+        return envelope(200, "success",
+                        {{"currentVersion", "1.0.0"},
+                         {"minVersion", "1.0.0"},
+                         {"info", "Faster quotes\nBug fixes"},
+                         {"url", url("/download")}});
+    });
+    serveSwitches();
+    on("GET", "/front/common/config", [](const TestBrokerRequest& request) {
+        Json config = Json::object();
+        for (const auto& key : commaSeparated(request.parameter("keys"))) config[key] = "sample value of " + key;
+        return envelope(200, "success", config);
+    });
+    on("GET", "/front/common/text", [](const TestBrokerRequest& request) {
+        Json texts = Json::object();
+        for (const auto& key : commaSeparated(request.parameter("keys"))) texts[key] = "Sample text of " + key;
+        return envelope(200, "success", texts);
+    });
+    on("GET", "/front/common/banner", [address](const TestBrokerRequest& request) {
+        return envelope(200, "success", banners(request.parameter("type").value_or(""), address));
+    });
+    on("GET", "/front/common/menu", [address](const TestBrokerRequest& request) {
+        return envelope(200, "success", menus(request.parameter("type").value_or(""), address));
+    });
+    on("GET", "/front/common/support", [address](const TestBrokerRequest&) {
+        return envelope(
+            200, "success",
+            Json::array({{{"contactType", "EMAIL"}, {"webLink", "mailto:support@vexlin.test"}, {"appLink", ""}},
+                         {{"contactType", "LIVE_CHAT"}, {"webLink", address("/support/chat")}, {"appLink", ""}}}));
+    });
+    on("GET", "/front/common/profitPost", [this](const TestBrokerRequest& request) { return profitPosts(request); });
+    on("GET", "/market/common/symbol/list", [](const TestBrokerRequest&) {
+        return envelope(200, "success",
+                        Json::array({{{"symbol", "EURUSD"},
+                                      {"categoryCode", "FOREX"},
+                                      {"tag", "Hot"},
+                                      {"leverage", "1:500"},
+                                      {"isStock", false}},
+                                     {{"symbol", "XAUUSD"},
+                                      {"categoryCode", "METAL"},
+                                      {"tag", "Hot"},
+                                      {"leverage", "1:200"},
+                                      {"isStock", false}},
+                                     {{"symbol", "AAPL"},
+                                      {"categoryCode", "STOCK"},
+                                      {"tag", ""},
+                                      {"leverage", "1:5"},
+                                      {"isStock", true}}}));
+    });
+    on("GET", "/common/region/code", [](const TestBrokerRequest&) {
+        return envelope(200, "success",
+                        Json::array({{{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}},
+                                     {{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}},
+                                     {{"code", "IN"}, {"desc", "India"}, {"phoneCode", "91"}}}));
+    });
+    on("POST", "/front/survey/submit", [](const TestBrokerRequest&) { return envelope(200, "success"); });
+    on("POST", "/common/upload", [this](const TestBrokerRequest& request) { return upload(request); });
+}
+
+void TestBroker::serveSwitches() {
+    auto switchRecord = [this](const std::string& type) {
+        const auto state = switches_.find(type);
+        const bool enabled = state != switches_.end() && state->second;
+        return Json{{"type", type}, {"status", enabled ? "ENABLE" : "DISABLE"}};
+    };
+    on("GET", "/common/switch/getSwitchList", [switchRecord](const TestBrokerRequest& request) {
+        Json list = Json::array();
+        for (const auto& type : commaSeparated(request.parameter("types"))) list.push_back(switchRecord(type));
+        return envelope(200, "success", list);
+    });
+    on("GET", "/common/switch/getSwitch", [switchRecord](const TestBrokerRequest& request) {
+        return envelope(200, "success", switchRecord(request.parameter("type").value_or("")));
+    });
+    on("PUT", "/common/switch/updateSwitch", [this](const TestBrokerRequest& request) {
+        const auto type = request.parameter("type");
+        const auto status = request.parameter("status");
+        if (!type || type->empty() || (status != "ENABLE" && status != "DISABLE")) {
+            return envelope(400, "type and status ENABLE or DISABLE are required");
+        }
+        switches_[*type] = status == "ENABLE";
+        return envelope(200, "success");
+    });
+}
+
+TestAnswer TestBroker::profitPosts(const TestBrokerRequest& request) const {
+    const int pageNo = positiveNumber(request.parameter("pageNo"), 1);
+    const int pageSize = positiveNumber(request.parameter("pageSize"), 20);
+    Json list = Json::array();
+    const int first = (pageNo - 1) * pageSize;
+    for (int index = first; index < std::min(first + pageSize, kSampleProfitPostCount); ++index) {
+        list.push_back({{"id", index + 1},
+                        {"nickName", "Trader " + std::to_string(index + 1)},
+                        {"symbol", index % 2 == 0 ? "XAUUSD" : "EURUSD"},
+                        {"direction", index % 3 == 0 ? "SELL" : "BUY"},
+                        {"profit", std::to_string(100 + index) + ".25"}});
+    }
+    return envelope(200, "success", paged(std::move(list), first + pageSize < kSampleProfitPostCount));
+}
+
+TestAnswer TestBroker::upload(const TestBrokerRequest& request) {
+    const auto file = std::find_if(request.recorded.parts.begin(), request.recorded.parts.end(),
+                                   [](const RecordedPart& part) { return part.name == "file" && part.fileName; });
+    if (file == request.recorded.parts.end()) return envelope(400, "No file part");
+    const std::string path = "/uploads/" + std::to_string(uploadedFiles_.size() + 1);
+    const std::string address = url(path);
+    uploadedFiles_[address] = file->data;
+    server_.answer(
+        "GET", path,
+        TestAnswer{200, {{"Content-Type", file->contentType.value_or("application/octet-stream")}}, file->data});
+    return envelope(200, "success", Json::array({address}));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "support/TestAnswer.h"
+#include "support/TestBodyDecipher.h"
+#include "support/TestBrokerRequest.h"
+#include "support/TestServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The broker's API on a loopback port, for tests and for trying the client:
+// it deciphers the "data" of "POST" and "PUT" bodies with the deployment's key
+// table, answers in the envelope {"code", "msg", "data"} (paged data as
+// {"list", "haveNext"}), and serves the common endpoints with sample answers.
+// A test replaces any endpoint's answer with on(): envelope codes such as 402
+// and 540, answers that are not JSON, HTTP errors, slow answers.
+class TestBroker {
+public:
+    using Handler = std::function<TestAnswer(const TestBrokerRequest&)>;
+
+    // Listens on port (0: a free one) and deciphers with keyTable (24 bytes).
+    explicit TestBroker(std::string keyTable, uint16_t port = 0);
+
+    uint16_t port() const { return server_.port(); }
+    // The API base, "http://127.0.0.1:PORT", followed by path.
+    std::string url(std::string_view path = "") const;
+
+    // Answers method requests to path (leading "/", no query) with handler.
+    void on(const std::string& method, const std::string& path, Handler handler);
+    // Back to the sample answers and switch states, with no request recorded
+    // and every scripted answer gone.
+    void reset();
+
+    // An answer in the envelope; slow when delayMs is positive.
+    static TestAnswer envelope(int64_t code, const std::string& msg, nlohmann::ordered_json data = nullptr,
+                               int64_t delayMs = 0);
+    static nlohmann::ordered_json paged(nlohmann::ordered_json list, bool haveNext);
+
+    // Every API request in order of arrival.
+    const std::vector<TestBrokerRequest>& requests() const { return requests_; }
+    // The last request to path; nullptr when none came.
+    const TestBrokerRequest* lastRequest(std::string_view path) const;
+    // The bytes of every uploaded file by the address the broker gave it.
+    const std::map<std::string, std::string>& uploadedFiles() const { return uploadedFiles_; }
+
+    // The sample data of the profit posts, one page at a time.
+    static constexpr int kSampleProfitPostCount = 45;
+
+private:
+    TestBrokerRequest read(const RecordedRequest& recorded) const;
+    void readEnciphered(TestBrokerRequest& request, const std::string& data, const std::string& stamp,
+                        bool jsonPlainText) const;
+    // Answers the sample pictures' addresses; they stay through reset().
+    void servePictures();
+    void serveCommonEndpoints();
+    void serveSwitches();
+    TestAnswer profitPosts(const TestBrokerRequest& request) const;
+    TestAnswer upload(const TestBrokerRequest& request);
+
+    TestAnswer answer(const std::string& method, const std::string& path, const RecordedRequest& recorded);
+
+    TestServer server_;
+    TestBodyDecipher decipher_;
+    std::map<std::pair<std::string, std::string>, Handler> handlers_;
+    std::vector<TestBrokerRequest> requests_;
+    std::map<std::string, bool> switches_;
+    std::map<std::string, std::string> uploadedFiles_;
+};
