@@ -49,7 +49,7 @@ View::View(const Rect& frame) : layer_(std::make_shared<Layer>()) {
 
 View::~View() {
     layer_->view_ = nullptr;
-    for (const auto& subview : subviews_) subview->superview_.reset();
+    for (const auto& subview : subviews_) subview->superview_ = nullptr;
 }
 
 // Geometry and appearance live in the layer.
@@ -65,7 +65,14 @@ void View::setTransform(const AffineTransform& transform) { layer_->setTransform
 double View::alpha() const { return layer_->opacity(); }
 void View::setAlpha(double alpha) { layer_->setOpacity(alpha); }
 bool View::isHidden() const { return layer_->isHidden(); }
-void View::setHidden(bool hidden) { layer_->setHidden(hidden); }
+void View::setHidden(bool hidden) {
+    if (hidden == isHidden()) return;
+    layer_->setHidden(hidden);
+    // Containers such as stack views lay out only what shows.
+    if (superview_) superview_->setNeedsLayout();
+}
+
+std::shared_ptr<View> View::superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
 bool View::clipsToBounds() const { return layer_->masksToBounds(); }
 void View::setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
 std::optional<Color> View::backgroundColor() const { return layer_->backgroundColor(); }
@@ -98,8 +105,8 @@ const Layer* View::layerAtSubviewIndex(std::size_t index) const {
 }
 
 void View::detachFromSuperview() {
-    auto parent = superview_.lock();
-    superview_.reset();
+    View* parent = superview_;
+    superview_ = nullptr;
     layer_->removeFromSuperlayer();
     if (!parent) return;
     const std::size_t index = parent->indexOfSubview(this);
@@ -120,7 +127,7 @@ void View::attachSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (const Layer* above = layerAtSubviewIndex(index)) layer_->insertSublayerBelow(view->layer_, above);
     else layer_->addSublayer(view->layer_);
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->superview_ = weak_from_this();
+    view->superview_ = this;
 
     view->didMoveToSuperview();
     didAddSubview(view.get());

@@ -76,7 +76,7 @@ public:
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
 
     // The hierarchy
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    std::shared_ptr<View> superview() const;
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     // Adding a view that has another superview moves it.
     void addSubview(std::shared_ptr<View> view);
@@ -178,7 +178,9 @@ private:
     const Layer* layerAtSubviewIndex(std::size_t index) const;
 
     std::shared_ptr<Layer> layer_;
-    std::weak_ptr<View> superview_;
+    // A plain pointer, so that a view can take subviews in its constructor, before
+    // anything owns it; the parent clears it when the child leaves or the parent goes.
+    View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     ContentMode contentMode_ = ContentMode::scaleToFill;
     int tag_ = 0;

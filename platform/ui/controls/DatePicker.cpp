@@ -1,0 +1,107 @@
+#include "ui/controls/DatePicker.h"
+
+#include "core/RunLoop.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+using Column = DatePickerWheels::Column;
+
+std::vector<Column> columnsOf(DatePicker::Mode mode) {
+    switch (mode) {
+        case DatePicker::Mode::time:
+            return {Column::hour, Column::minute};
+        case DatePicker::Mode::date:
+            return {Column::year, Column::month, Column::day};
+        case DatePicker::Mode::dateAndTime:
+            break;
+    }
+    return {Column::year, Column::month, Column::day, Column::hour, Column::minute};
+}
+
+}  // namespace
+
+DatePicker::DatePicker() : DatePicker(Rect()) {}
+
+DatePicker::DatePicker(const Rect& frame)
+    : Control(frame),
+      dateMs_(core::RunLoop::main().clock().wallMs()),
+      picker_(std::make_shared<PickerView>()),
+      wheels_(std::make_shared<DatePickerWheels>([this](int row, int component) { didChooseRow(row, component); })) {
+    picker_->setDataSource(wheels_);
+    picker_->setDelegate(wheels_);
+    showDate();
+}
+
+DatePicker::~DatePicker() = default;
+
+void DatePicker::setDatePickerMode(Mode mode) {
+    mode_ = mode;
+    showDate();
+}
+
+void DatePicker::setDate(int64_t dateMs) {
+    dateMs_ = clamped(dateMs);
+    showDate();
+}
+
+void DatePicker::setMinimumDate(std::optional<int64_t> dateMs) {
+    minimumDate_ = dateMs;
+    setDate(dateMs_);
+}
+
+void DatePicker::setMaximumDate(std::optional<int64_t> dateMs) {
+    maximumDate_ = dateMs;
+    setDate(dateMs_);
+}
+
+void DatePicker::setMinuteInterval(int minutes) {
+    minuteInterval_ = (minutes >= 1 && minutes <= 30 && 60 % minutes == 0) ? minutes : 1;
+    showDate();
+}
+
+void DatePicker::setTimeZone(std::optional<std::string> identifier) {
+    timeZone_ = std::move(identifier);
+    wheels_->setTimeZone(timeZone_);
+    showDate();
+}
+
+int64_t DatePicker::clamped(int64_t dateMs) const {
+    if (minimumDate_) dateMs = std::max(dateMs, *minimumDate_);
+    if (maximumDate_) dateMs = std::min(dateMs, *maximumDate_);
+    return dateMs;
+}
+
+void DatePicker::showDate() {
+    // The bounds' own years bound the year wheel.
+    const int firstYear = minimumDate_ ? wheels_->fieldsOf(*minimumDate_).year : DatePickerWheels::kFirstYear;
+    const int lastYear = maximumDate_ ? wheels_->fieldsOf(*maximumDate_).year : DatePickerWheels::kLastYear;
+    wheels_->configure(columnsOf(mode_), minuteInterval_, firstYear, lastYear);
+    const auto fields = wheels_->fieldsOf(dateMs_);
+    wheels_->setShownFields(fields);
+    picker_->reloadAllComponents();
+    for (int component = 0; component < picker_->numberOfComponents(); ++component) {
+        picker_->selectRow(wheels_->rowFor(fields, component), component);
+    }
+}
+
+void DatePicker::didChooseRow(int row, int component) {
+    const auto fields = wheels_->withRow(wheels_->fieldsOf(dateMs_), row, component);
+    const int64_t chosen = clamped(wheels_->dateOf(fields));
+    const bool changed = chosen != dateMs_;
+    dateMs_ = chosen;
+    showDate();
+    if (changed) sendActionsForControlEvents(ControlEvents::valueChanged);
+}
+
+void DatePicker::layoutSubviews() {
+    Control::layoutSubviews();
+    // The wheels join once the picker is owned and can be a superview.
+    if (picker_->superview().get() != this) addSubview(picker_);
+    picker_->setFrame(bounds());
+}
+
+}  // namespace ui

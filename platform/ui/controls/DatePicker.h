@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/controls/Control.h"
+#include "ui/controls/DatePickerWheels.h"
+#include "ui/controls/PickerView.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// Chooses a moment on wheels: year, month and day for a date, hour and
+// minute for a time, all five for both, in a time zone (the device's unless
+// set). Dates are milliseconds since the Unix epoch; the wheels work in
+// whole minutes. A person turning a wheel moves the date (a day beyond the
+// month's end goes to its last day, a date beyond the minimum or maximum to
+// that bound) and sends valueChanged; setDate from code sends nothing.
+class DatePicker : public Control {
+public:
+    enum class Mode { time, date, dateAndTime };
+
+    DatePicker();
+    explicit DatePicker(const Rect& frame);
+    ~DatePicker() override;
+
+    Mode datePickerMode() const { return mode_; }
+    void setDatePickerMode(Mode mode);
+    int64_t date() const { return dateMs_; }
+    // Held within the minimum and maximum.
+    void setDate(int64_t dateMs);
+    const std::optional<int64_t>& minimumDate() const { return minimumDate_; }
+    void setMinimumDate(std::optional<int64_t> dateMs);
+    const std::optional<int64_t>& maximumDate() const { return maximumDate_; }
+    void setMaximumDate(std::optional<int64_t> dateMs);
+    // The minute wheel's step: a divisor of 60 from 1 to 30.
+    int minuteInterval() const { return minuteInterval_; }
+    void setMinuteInterval(int minutes);
+    // An identifier such as "Europe/Berlin"; none for the device's zone.
+    const std::optional<std::string>& timeZone() const { return timeZone_; }
+    void setTimeZone(std::optional<std::string> identifier);
+
+    // The wheels, a subview the picker places over its bounds.
+    const std::shared_ptr<PickerView>& pickerView() const { return picker_; }
+
+    Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, PickerView::kDefaultHeight}; }
+    void layoutSubviews() override;
+
+private:
+    int64_t clamped(int64_t dateMs) const;
+    // Turns the wheels to the date.
+    void showDate();
+    // A person chose a row.
+    void didChooseRow(int row, int component);
+
+    Mode mode_ = Mode::dateAndTime;
+    int64_t dateMs_;
+    std::optional<int64_t> minimumDate_;
+    std::optional<int64_t> maximumDate_;
+    int minuteInterval_ = 1;
+    std::optional<std::string> timeZone_;
+    std::shared_ptr<PickerView> picker_;
+    std::shared_ptr<DatePickerWheels> wheels_;
+};
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/controls/PickerViewDataSource.h"
+#include "ui/controls/PickerViewDelegate.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _GTimeZone GTimeZone;
+
+namespace ui {
+
+// The wheels of a date picker: which columns it shows, their rows and
+// titles, and the conversion between a moment and the chosen rows in a time
+// zone, by the Gregorian calendar.
+class DatePickerWheels : public PickerViewDataSource, public PickerViewDelegate {
+public:
+    enum class Column { year, month, day, hour, minute };
+
+    // A moment as the wheels show it; month and day count from 1.
+    struct Fields {
+        int year = 1970;
+        int month = 1;
+        int day = 1;
+        int hour = 0;
+        int minute = 0;
+        bool operator==(const Fields&) const = default;
+    };
+
+    // Years that the year wheel offers when no bound is given.
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2100;
+
+    // onChoose hears the rows a person chooses.
+    explicit DatePickerWheels(std::function<void(int row, int component)> onChoose);
+    ~DatePickerWheels() override;
+
+    // The zone the wheels show moments in; none for the device's.
+    void setTimeZone(const std::optional<std::string>& identifier);
+    // What the wheels show: the columns, the minute step and the years from
+    // first to last.
+    void configure(std::vector<Column> columns, int minuteInterval, int firstYear, int lastYear);
+
+    Fields fieldsOf(int64_t dateMs) const;
+    // The moment of the fields; a day beyond the month's end is its last day.
+    int64_t dateOf(Fields fields) const;
+    // The fields with the value of a component's row put in.
+    Fields withRow(Fields fields, int row, int component) const;
+    // The row each component shows for the fields.
+    int rowFor(const Fields& fields, int component) const;
+
+    int numberOfComponents(PickerView& pickerView) override;
+    int numberOfRows(PickerView& pickerView, int component) override;
+    std::optional<std::string> titleForRow(PickerView& pickerView, int row, int component) override;
+    void didSelectRow(PickerView& pickerView, int row, int component) override;
+
+    // The fields whose month decides how many days the day wheel has.
+    void setShownFields(const Fields& fields) { shown_ = fields; }
+
+private:
+    struct ZoneUnref {
+        void operator()(GTimeZone* zone) const;
+    };
+
+    int valueAt(int row, int component) const;
+
+    std::function<void(int, int)> onChoose_;
+    std::vector<Column> columns_;
+    int minuteInterval_ = 1;
+    std::unique_ptr<GTimeZone, ZoneUnref> zone_;
+    int firstYear_ = kFirstYear;
+    int lastYear_ = kLastYear;
+    Fields shown_;
+};
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#include "ui/controls/Label.h"
+
+#include "ui/controls/TextStyle.h"
+#include "ui/graphics/GraphicsContext.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Below this the text is too small to read; shrinking stops there.
+constexpr double kSmallestFontScale = 0.05;
+// Steps of halving the range of scales while looking for the largest that fits.
+constexpr int kFontScaleSearchSteps = 12;
+
+// A side of 0 or less sets no limit.
+Size limitOf(Size size) {
+    return {size.width > 0 ? size.width : TextLayout::unlimited, size.height > 0 ? size.height : TextLayout::unlimited};
+}
+
+}  // namespace
+
+Label::Label() : Label(Rect()) {}
+
+Label::Label(const Rect& frame) : View(frame) {
+    setUserInteractionEnabled(false);
+    setContentMode(ContentMode::redraw);
+}
+
+void Label::setText(std::string text) {
+    text_ = std::move(text);
+    attributedText_.reset();
+    contentDidChange();
+}
+
+AttributedString Label::attributedText() const { return displayText(1); }
+
+void Label::setAttributedText(std::optional<AttributedString> text) {
+    text_ = text ? text->string() : std::string();
+    attributedText_ = std::move(text);
+    contentDidChange();
+}
+
+void Label::setFont(const Font& font) {
+    font_ = font;
+    contentDidChange();
+}
+
+void Label::setTextColor(const Color& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void Label::setHighlightedTextColor(std::optional<Color> color) {
+    highlightedTextColor_ = color;
+    setNeedsDisplay();
+}
+
+void Label::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void Label::setNumberOfLines(int lines) {
+    numberOfLines_ = std::max(lines, 0);
+    contentDidChange();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+    lineBreakMode_ = mode;
+    contentDidChange();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    adjustsFontSizeToFitWidth_ = adjusts;
+    setNeedsDisplay();
+}
+
+void Label::setMinimumScaleFactor(double factor) {
+    minimumScaleFactor_ = std::clamp(factor, 0.0, 1.0);
+    setNeedsDisplay();
+}
+
+void Label::setPreferredMaxLayoutWidth(double width) {
+    preferredMaxLayoutWidth_ = width;
+    contentDidChange();
+}
+
+void Label::contentDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+// Text
+
+AttributedString Label::displayText(double fontScale) const {
+    const Color color = highlighted_ && highlightedTextColor_ ? *highlightedTextColor_ : textColor_;
+    AttributedString shown =
+        TextStyle{font_, color, textAlignment_}.applyTo(attributedText_ ? *attributedText_ : AttributedString(text_));
+    const auto runs = shown.runs();
+    for (const auto& run : runs) {
+        TextAttributes attributes = run.attributes;
+        if (highlighted_ && highlightedTextColor_) attributes.foregroundColor = *highlightedTextColor_;
+        if (fontScale != 1) attributes.font = attributes.font->withSize(attributes.font->pointSize() * fontScale);
+        shown.setAttributes(attributes, run.range);
+    }
+    return shown;
+}
+
+TextLayout Label::layoutIn(Size maxSize, int numberOfLines, double fontScale) const {
+    return TextLayout(displayText(fontScale), limitOf(maxSize), static_cast<std::size_t>(std::max(numberOfLines, 0)),
+                      lineBreakMode_);
+}
+
+// Shrinking to fit
+
+bool Label::fitsAtScale(Size size, double fontScale) const {
+    if (numberOfLines_ == 1) {
+        const TextLayout line = layoutIn({}, 1, fontScale);
+        return line.exactSize().width <= size.width;
+    }
+    return !layoutIn(size, numberOfLines_, fontScale).isTruncated();
+}
+
+double Label::fontScaleFor(Size size) const {
+    if (!adjustsFontSizeToFitWidth_ || size.width <= 0 || fitsAtScale(size, 1)) return 1;
+    double fitting = std::max(minimumScaleFactor_, kSmallestFontScale);
+    if (!fitsAtScale(size, fitting)) return fitting;
+    double tooLarge = 1;
+    for (int step = 0; step < kFontScaleSearchSteps; ++step) {
+        const double middle = (fitting + tooLarge) / 2;
+        (fitsAtScale(size, middle) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
+double Label::currentFontScale() const { return fontScaleFor(bounds().size); }
+
+// Sizes and drawing
+
+Rect Label::textRectForBounds(const Rect& bounds, int numberOfLines) const {
+    return {bounds.origin, layoutIn(bounds.size, numberOfLines, 1).size()};
+}
+
+Size Label::sizeThatFits(Size size) const {
+    return textRectForBounds({0, 0, size.width, TextLayout::unlimited}, numberOfLines_).size;
+}
+
+Size Label::intrinsicContentSize() const {
+    double width = TextLayout::unlimited;
+    if (numberOfLines_ != 1) {
+        if (preferredMaxLayoutWidth_ > 0) {
+            width = preferredMaxLayoutWidth_;
+        } else if (bounds().width() > 0) {
+            width = bounds().width();
+        }
+    }
+    return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
+}
+
+void Label::draw(GraphicsContext& context, const Rect&) { drawTextInRect(context, bounds()); }
+
+void Label::drawTextInRect(GraphicsContext& context, const Rect& rect) {
+    const TextLayout layout = layoutIn(rect.size, numberOfLines_, fontScaleFor(rect.size));
+    const double top = rect.y() + (rect.height() - layout.size().height) / 2;
+    layout.draw(context.cairo(), {rect.x(), top});
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/controls/PageControl.h"
+
+#include "ui/graphics/BezierPath.h"
+#include "ui/graphics/GraphicsContext.h"
+
+#include <algorithm>
+
+namespace ui {
+
+PageControl::PageControl() : PageControl(Rect()) {}
+
+PageControl::PageControl(const Rect& frame) : Control(frame) { setContentMode(ContentMode::redraw); }
+
+void PageControl::setNumberOfPages(int pages) {
+    numberOfPages_ = std::max(pages, 0);
+    currentPage_ = std::clamp(currentPage_, 0, std::max(numberOfPages_ - 1, 0));
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void PageControl::setCurrentPage(int page) {
+    currentPage_ = std::clamp(page, 0, std::max(numberOfPages_ - 1, 0));
+    setNeedsDisplay();
+}
+
+void PageControl::setHidesForSinglePage(bool hides) {
+    hidesForSinglePage_ = hides;
+    setNeedsDisplay();
+}
+
+void PageControl::setPageIndicatorTintColor(const Color& color) {
+    pageIndicatorTintColor_ = color;
+    setNeedsDisplay();
+}
+
+void PageControl::setCurrentPageIndicatorTintColor(const Color& color) {
+    currentPageIndicatorTintColor_ = color;
+    setNeedsDisplay();
+}
+
+bool PageControl::showsIndicators() const {
+    return numberOfPages_ > 1 || (numberOfPages_ == 1 && !hidesForSinglePage_);
+}
+
+Size PageControl::sizeForNumberOfPages(int pages) {
+    if (pages <= 0) return {0, kHeight};
+    return {pages * kDotSize + (pages - 1) * kDotSpacing, kHeight};
+}
+
+Rect PageControl::frameForIndicator(int page) const {
+    const Size all = sizeForNumberOfPages(numberOfPages_);
+    const double left = bounds().x() + (bounds().width() - all.width) / 2;
+    return {left + page * (kDotSize + kDotSpacing), bounds().y() + (bounds().height() - kDotSize) / 2, kDotSize,
+            kDotSize};
+}
+
+std::shared_ptr<View> PageControl::hitTest(Point point) {
+    return showsIndicators() ? Control::hitTest(point) : nullptr;
+}
+
+void PageControl::draw(GraphicsContext& context, const Rect&) {
+    if (!showsIndicators()) return;
+    for (int page = 0; page < numberOfPages_; ++page) {
+        context.setFillColor(page == currentPage_ ? currentPageIndicatorTintColor_ : pageIndicatorTintColor_);
+        context.fill(BezierPath::oval(frameForIndicator(page)));
+    }
+}
+
+void PageControl::endTracking(Point location) {
+    if (!isTouchInside()) return;
+    const int step = location.x < bounds().midX() ? -1 : 1;
+    const int page = std::clamp(currentPage_ + step, 0, std::max(numberOfPages_ - 1, 0));
+    if (page == currentPage_) return;
+    setCurrentPage(page);
+    sendActionsForControlEvents(ControlEvents::valueChanged);
+}
+
+}  // namespace ui

@@ -1,0 +1,478 @@
+#include "ui/controls/TextField.h"
+
+#include "core/NotificationCenter.h"
+#include "ui/controls/EditingLayout.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/controls/SystemColor.h"
+#include "ui/controls/TextStyle.h"
+#include "ui/graphics/BezierPath.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr double kClearButtonSize = 19;
+constexpr double kClearButtonMargin = 5;
+constexpr double kClearCrossInset = 6;
+constexpr double kRoundedCornerRadius = 5;
+// Room kept between the caret and the edge while the text scrolls.
+constexpr double kCaretRoom = 2;
+
+// Padding inside each border style: across and along the field.
+Size paddingOf(TextField::BorderStyle style) {
+    switch (style) {
+        case TextField::BorderStyle::none:
+            return {0, 0};
+        case TextField::BorderStyle::line:
+        case TextField::BorderStyle::bezel:
+            return {4, 4};
+        case TextField::BorderStyle::roundedRect:
+            return {7, 7};
+    }
+    return {0, 0};
+}
+
+double topToCenter(const Rect& rect, double height) { return rect.y() + (rect.height() - height) / 2; }
+
+}  // namespace
+
+TextField::TextField() : TextField(Rect()) {}
+
+TextField::TextField(const Rect& frame) : Control(frame), tintColor_(SystemColor::blue()) {
+    setContentMode(ContentMode::redraw);
+}
+
+// Content
+
+void TextField::setText(std::string text) { setAttributedText(AttributedString(std::move(text))); }
+
+AttributedString TextField::attributedText() const {
+    return TextStyle{font_, textColor_, textAlignment_}.applyTo(editor_.content());
+}
+
+void TextField::setAttributedText(const AttributedString& text) {
+    editor_.setContent(text);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+std::optional<std::string> TextField::placeholder() const {
+    return attributedPlaceholder_ ? std::optional(attributedPlaceholder_->string()) : std::nullopt;
+}
+
+void TextField::setPlaceholder(std::optional<std::string> placeholder) {
+    setAttributedPlaceholder(placeholder ? std::optional(AttributedString(std::move(*placeholder))) : std::nullopt);
+}
+
+void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
+    attributedPlaceholder_ = std::move(placeholder);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextField::setFont(const Font& font) {
+    font_ = font;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextField::setTextColor(const Color& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void TextField::setTintColor(const Color& color) {
+    tintColor_ = color;
+    setNeedsDisplay();
+}
+
+void TextField::setTextAlignment(TextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void TextField::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextField::setSecureTextEntry(bool secure) {
+    secureTextEntry_ = secure;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextField::setClearButtonMode(ViewMode mode) {
+    clearButtonMode_ = mode;
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void TextField::setLeftView(std::shared_ptr<View> view) {
+    if (leftView_ && leftView_ != view) leftView_->removeFromSuperview();
+    leftView_ = std::move(view);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void TextField::setLeftViewMode(ViewMode mode) {
+    leftViewMode_ = mode;
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void TextField::setRightView(std::shared_ptr<View> view) {
+    if (rightView_ && rightView_ != view) rightView_->removeFromSuperview();
+    rightView_ = std::move(view);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void TextField::setRightViewMode(ViewMode mode) {
+    rightViewMode_ = mode;
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+// Editing
+
+bool TextField::isEditing() const { return editing_ && isFirstResponder(); }
+
+bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
+
+bool TextField::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldBeginEditing(*this)) return false;
+    if (!Control::becomeFirstResponder()) return false;
+    didBeginEditing();
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (!isFirstResponder()) return Control::resignFirstResponder();
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldEndEditing(*this)) return false;
+    editor_.unmark();
+    if (!Control::resignFirstResponder()) return false;
+    didEndEditing();
+    return true;
+}
+
+void TextField::didBeginEditing() {
+    editing_ = true;
+    if (clearsOnBeginEditing_) editor_.setContent(AttributedString());
+    editor_.setSelectedRange({editor_.length(), 0});
+    setNeedsLayout();
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didBeginEditing(*this);
+    sendActionsForControlEvents(ControlEvents::editingDidBegin);
+    core::NotificationCenter::defaultCenter().post(kTextDidBeginEditingNotification, this);
+    Keyboard::show(*this, inputView_);
+}
+
+void TextField::didEndEditing() {
+    editing_ = false;
+    setNeedsLayout();
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didEndEditing(*this);
+    sendActionsForControlEvents(ControlEvents::editingDidEnd);
+    core::NotificationCenter::defaultCenter().post(kTextDidEndEditingNotification, this);
+    Keyboard::hide(*this, inputView_);
+}
+
+void TextField::insertText(const std::string& text) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t newline = text.find('\n', start);
+        const std::string part = text.substr(start, newline == std::string::npos ? std::string::npos : newline - start);
+        if (!part.empty()) change(editor_.rangeForTyping(), part, std::nullopt);
+        if (newline == std::string::npos) return;
+        pressReturn();
+        start = newline + 1;
+    }
+}
+
+void TextField::deleteBackward() {
+    if (const auto range = editor_.rangeForDeleteBackward()) change(*range, std::string(), std::nullopt);
+}
+
+void TextField::setMarkedText(const std::string& text, TextRange selectedRange) {
+    if (text.empty() && !editor_.markedRange()) return;
+    change(editor_.rangeForTyping(), text, selectedRange);
+}
+
+void TextField::unmarkText() {
+    editor_.unmark();
+    setNeedsDisplay();
+}
+
+void TextField::setSelectedTextRange(TextRange range) {
+    editor_.setSelectedRange(range);
+    setNeedsDisplay();
+}
+
+bool TextField::change(TextRange range, const std::string& replacement, std::optional<TextRange> markedSelection) {
+    range = editor_.clamped(range);
+    if (const auto delegate = this->delegate();
+        delegate && !delegate->shouldChangeCharactersInRange(*this, range, replacement)) {
+        return false;
+    }
+    // The delegate may have changed the text itself; the range must still fit.
+    range = editor_.clamped(range);
+    if (markedSelection)
+        editor_.replaceMarked(range, replacement, *markedSelection);
+    else
+        editor_.replace(range, replacement);
+    textDidChange();
+    return true;
+}
+
+void TextField::textDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+    setNeedsDisplay();
+    sendActionsForControlEvents(ControlEvents::editingChanged);
+    core::NotificationCenter::defaultCenter().post(kTextDidChangeNotification, this);
+}
+
+void TextField::pressReturn() {
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldReturn(*this)) return;
+    const bool resigns = intersects(allControlEvents(), ControlEvents::editingDidEndOnExit);
+    sendActionsForControlEvents(ControlEvents::editingDidEndOnExit);
+    if (resigns) resignFirstResponder();
+}
+
+void TextField::clear() {
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldClear(*this)) return;
+    if (!isFirstResponder()) becomeFirstResponder();
+    editor_.setContent(AttributedString());
+    textDidChange();
+}
+
+void TextField::stateDidChange() {
+    Control::stateDidChange();
+    if (!isEnabled() && isFirstResponder()) resignFirstResponder();
+    setNeedsDisplay();
+}
+
+void TextField::endTracking(Point location) {
+    Control::endTracking(location);
+    if (!isTouchInside()) return;
+    if (isClearButtonShown() && clearButtonRectForBounds(bounds()).contains(location)) {
+        clear();
+        return;
+    }
+    if (!isFirstResponder()) {
+        becomeFirstResponder();
+        return;
+    }
+    const Rect rect = editingRectForBounds(bounds());
+    const EditingLayout layout = editingLayout(rect);
+    const double top = topToCenter(rect, layout.layout().size().height);
+    const Point inText{location.x - rect.x() + scrollOffset(layout, rect), location.y - top};
+    setSelectedTextRange({layout.caretIndexAt(inText), 0});
+}
+
+// Parts and their places
+
+bool TextField::isShown(ViewMode mode, bool editing) {
+    switch (mode) {
+        case ViewMode::never:
+            return false;
+        case ViewMode::whileEditing:
+            return editing;
+        case ViewMode::unlessEditing:
+            return !editing;
+        case ViewMode::always:
+            return true;
+    }
+    return false;
+}
+
+bool TextField::isClearButtonShown() const { return hasText() && isShown(clearButtonMode_, isEditing()); }
+
+bool TextField::isLeftViewShown() const { return leftView_ && isShown(leftViewMode_, isEditing()); }
+
+bool TextField::isRightViewShown() const { return rightView_ && isShown(rightViewMode_, isEditing()); }
+
+double TextField::borderPadding() const { return paddingOf(borderStyle_).width; }
+
+Rect TextField::borderRectForBounds(const Rect& bounds) const { return bounds; }
+
+Rect TextField::contentRectForBounds(const Rect& bounds, bool editing) const {
+    double left = bounds.minX() + borderPadding();
+    double right = bounds.maxX() - borderPadding();
+    if (leftView_ && isShown(leftViewMode_, editing)) left = std::max(left, leftViewRectForBounds(bounds).maxX());
+    if (rightView_ && isShown(rightViewMode_, editing)) right = std::min(right, rightViewRectForBounds(bounds).minX());
+    if (hasText() && isShown(clearButtonMode_, editing)) {
+        right = std::min(right, clearButtonRectForBounds(bounds).minX());
+    }
+    return {left, bounds.y(), std::max(right - left, 0.0), bounds.height()};
+}
+
+Rect TextField::textRectForBounds(const Rect& bounds) const { return contentRectForBounds(bounds, false); }
+
+Rect TextField::editingRectForBounds(const Rect& bounds) const { return contentRectForBounds(bounds, true); }
+
+Rect TextField::placeholderRectForBounds(const Rect& bounds) const {
+    return isEditing() ? editingRectForBounds(bounds) : textRectForBounds(bounds);
+}
+
+Rect TextField::clearButtonRectForBounds(const Rect& bounds) const {
+    const double right =
+        isRightViewShown() ? rightViewRectForBounds(bounds).minX() : bounds.maxX() - kClearButtonMargin;
+    return {right - kClearButtonSize, topToCenter(bounds, kClearButtonSize), kClearButtonSize, kClearButtonSize};
+}
+
+Rect TextField::leftViewRectForBounds(const Rect& bounds) const {
+    if (!leftView_) return {};
+    const Size size = leftView_->frame().size;
+    return {bounds.minX(), topToCenter(bounds, size.height), size.width, size.height};
+}
+
+Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
+    if (!rightView_) return {};
+    const Size size = rightView_->frame().size;
+    return {bounds.maxX() - size.width, topToCenter(bounds, size.height), size.width, size.height};
+}
+
+// Sizes and layout
+
+Size TextField::intrinsicContentSize() const {
+    const AttributedString shown =
+        hasText() || !attributedPlaceholder_
+            ? attributedText()
+            : TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
+    const EditingLayout line(shown, TextStyle{font_, textColor_, textAlignment_}.attributes(), secureTextEntry_, {}, 1,
+                             LineBreakMode::clipping);
+    const Size padding = paddingOf(borderStyle_);
+    double width = line.layout().size().width + 2 * padding.width;
+    double height = std::ceil(font_.lineHeight());
+    if (isLeftViewShown()) {
+        width += leftView_->frame().width();
+        height = std::max(height, leftView_->frame().height());
+    }
+    if (isRightViewShown()) {
+        width += rightView_->frame().width();
+        height = std::max(height, rightView_->frame().height());
+    }
+    if (isClearButtonShown()) width += kClearButtonSize + kClearButtonMargin;
+    return {width, height + 2 * padding.height};
+}
+
+Size TextField::sizeThatFits(Size) const { return intrinsicContentSize(); }
+
+void TextField::layoutSubviews() {
+    Control::layoutSubviews();
+    placeView(leftView_, isLeftViewShown(), leftViewRectForBounds(bounds()));
+    placeView(rightView_, isRightViewShown(), rightViewRectForBounds(bounds()));
+}
+
+void TextField::placeView(const std::shared_ptr<View>& view, bool shown, const Rect& frame) {
+    if (!view) return;
+    if (view->superview().get() != this) addSubview(view);
+    view->setHidden(!shown);
+    view->setFrame(frame);
+}
+
+// Drawing
+
+EditingLayout TextField::editingLayout(const Rect& rect) const {
+    const AttributedString shown = attributedText();
+    const TextAttributes typing = TextStyle{font_, textColor_, textAlignment_}.attributes();
+    if (!isEditing()) {
+        return EditingLayout(shown, typing, secureTextEntry_, {rect.width(), TextLayout::unlimited}, 1,
+                             LineBreakMode::truncatingTail);
+    }
+    // While editing, a text too long for the field scrolls instead of being cut short.
+    EditingLayout whole(shown, typing, secureTextEntry_, {TextLayout::unlimited, TextLayout::unlimited}, 1,
+                        LineBreakMode::clipping);
+    if (whole.layout().exactSize().width > rect.width()) return whole;
+    return EditingLayout(shown, typing, secureTextEntry_, {rect.width(), TextLayout::unlimited}, 1,
+                         LineBreakMode::clipping);
+}
+
+double TextField::scrollOffset(const EditingLayout& layout, const Rect& rect) const {
+    const double overflow = layout.layout().exactSize().width - rect.width();
+    if (overflow <= 0 || !isEditing()) return 0;
+    const double caret = layout.caretRect(editor_.selectedRange().location).x();
+    return std::clamp(caret + kCaretRoom - rect.width(), 0.0, overflow + kCaretRoom);
+}
+
+void TextField::draw(GraphicsContext& context, const Rect&) {
+    drawBorder(context);
+    const bool editing = isEditing();
+    const Rect rect = editing ? editingRectForBounds(bounds()) : textRectForBounds(bounds());
+    if (!hasText()) {
+        drawPlaceholder(context, placeholderRectForBounds(bounds()));
+    }
+    const EditingLayout layout = editingLayout(rect);
+    const double height = hasText() ? layout.layout().size().height : std::ceil(font_.lineHeight());
+    const Point origin{rect.x() - scrollOffset(layout, rect), topToCenter(rect, height)};
+    context.saveGState();
+    context.clipToRect(rect.insetBy(-kCaretRoom, 0));
+    layout.layout().draw(context.cairo(), origin);
+    if (editing) layout.drawDecorations(context, origin, editor_.selectedRange(), editor_.markedRange(), tintColor_);
+    context.restoreGState();
+    if (isClearButtonShown()) drawClearButton(context, clearButtonRectForBounds(bounds()));
+}
+
+void TextField::drawBorder(GraphicsContext& context) const {
+    const Rect border = borderRectForBounds(bounds());
+    context.saveGState();
+    switch (borderStyle_) {
+        case BorderStyle::none:
+            break;
+        case BorderStyle::line:
+            context.setStrokeColor(Color::black());
+            context.strokeRect(border.insetBy(0.5, 0.5));
+            break;
+        case BorderStyle::bezel:
+            context.setStrokeColor(SystemColor::gray());
+            context.strokeRect(border.insetBy(0.5, 0.5));
+            break;
+        case BorderStyle::roundedRect: {
+            BezierPath shape = BezierPath::roundedRect(border.insetBy(0.25, 0.25), kRoundedCornerRadius);
+            shape.setLineWidth(0.5);
+            context.setFillColor(Color::white());
+            context.fill(shape);
+            context.setStrokeColor(Color::black(0.2));
+            context.stroke(shape);
+            break;
+        }
+    }
+    context.restoreGState();
+}
+
+void TextField::drawPlaceholder(GraphicsContext& context, const Rect& rect) const {
+    if (!attributedPlaceholder_ || editor_.markedRange()) return;
+    const AttributedString shown =
+        TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
+    const TextLayout layout(shown, {rect.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
+    layout.draw(context.cairo(), {rect.x(), topToCenter(rect, layout.size().height)});
+}
+
+void TextField::drawClearButton(GraphicsContext& context, const Rect& rect) const {
+    context.saveGState();
+    context.setFillColor(SystemColor::gray());
+    context.fill(BezierPath::oval(rect));
+    BezierPath cross;
+    const Rect arms = rect.insetBy(kClearCrossInset, kClearCrossInset);
+    cross.moveTo({arms.minX(), arms.minY()});
+    cross.lineTo({arms.maxX(), arms.maxY()});
+    cross.moveTo({arms.maxX(), arms.minY()});
+    cross.lineTo({arms.minX(), arms.maxY()});
+    cross.setLineWidth(1.5);
+    context.setStrokeColor(Color::white());
+    context.stroke(cross);
+    context.restoreGState();
+}
+
+}  // namespace ui

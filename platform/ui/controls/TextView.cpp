@@ -1,0 +1,235 @@
+#include "ui/controls/TextView.h"
+
+#include "core/NotificationCenter.h"
+#include "ui/controls/EditingLayout.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/controls/SystemColor.h"
+#include "ui/controls/TextStyle.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+TextView::TextView() : TextView(Rect()) {}
+
+TextView::TextView(const Rect& frame) : View(frame), tintColor_(SystemColor::blue()) {
+    setContentMode(ContentMode::redraw);
+    setClipsToBounds(true);
+}
+
+// Content
+
+void TextView::setText(std::string text) { setAttributedText(AttributedString(std::move(text))); }
+
+AttributedString TextView::attributedText() const {
+    return TextStyle{font_, textColor_, textAlignment_}.applyTo(editor_.content());
+}
+
+void TextView::setAttributedText(const AttributedString& text) {
+    editor_.setContent(text);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+std::optional<std::string> TextView::placeholder() const {
+    return attributedPlaceholder_ ? std::optional(attributedPlaceholder_->string()) : std::nullopt;
+}
+
+void TextView::setPlaceholder(std::optional<std::string> placeholder) {
+    setAttributedPlaceholder(placeholder ? std::optional(AttributedString(std::move(*placeholder))) : std::nullopt);
+}
+
+void TextView::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
+    attributedPlaceholder_ = std::move(placeholder);
+    setNeedsDisplay();
+}
+
+void TextView::setFont(const Font& font) {
+    font_ = font;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextView::setTextColor(const Color& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void TextView::setTintColor(const Color& color) {
+    tintColor_ = color;
+    setNeedsDisplay();
+}
+
+void TextView::setTextAlignment(TextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void TextView::setTextContainerInset(const EdgeInsets& inset) {
+    textContainerInset_ = inset;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextView::setEditable(bool editable) {
+    editable_ = editable;
+    if (!editable && isFirstResponder()) resignFirstResponder();
+}
+
+void TextView::setScrollEnabled(bool enabled) {
+    scrollEnabled_ = enabled;
+    invalidateIntrinsicContentSize();
+}
+
+// Editing
+
+bool TextView::isEditing() const { return editing_ && isFirstResponder(); }
+
+bool TextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldBeginEditing(*this)) return false;
+    if (!Responder::becomeFirstResponder()) return false;
+    didBeginEditing();
+    return true;
+}
+
+bool TextView::resignFirstResponder() {
+    if (!isFirstResponder()) return Responder::resignFirstResponder();
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldEndEditing(*this)) return false;
+    editor_.unmark();
+    if (!Responder::resignFirstResponder()) return false;
+    didEndEditing();
+    return true;
+}
+
+void TextView::didBeginEditing() {
+    editing_ = true;
+    editor_.setSelectedRange({editor_.length(), 0});
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didBeginEditing(*this);
+    core::NotificationCenter::defaultCenter().post(kTextDidBeginEditingNotification, this);
+    Keyboard::show(*this, inputView_);
+}
+
+void TextView::didEndEditing() {
+    editing_ = false;
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didEndEditing(*this);
+    core::NotificationCenter::defaultCenter().post(kTextDidEndEditingNotification, this);
+    Keyboard::hide(*this, inputView_);
+}
+
+void TextView::insertText(const std::string& text) {
+    if (!text.empty()) change(editor_.rangeForTyping(), text, std::nullopt);
+}
+
+void TextView::deleteBackward() {
+    if (const auto range = editor_.rangeForDeleteBackward()) change(*range, std::string(), std::nullopt);
+}
+
+void TextView::setMarkedText(const std::string& text, TextRange selectedRange) {
+    if (text.empty() && !editor_.markedRange()) return;
+    change(editor_.rangeForTyping(), text, selectedRange);
+}
+
+void TextView::unmarkText() {
+    editor_.unmark();
+    setNeedsDisplay();
+}
+
+void TextView::setSelectedTextRange(TextRange range) {
+    editor_.setSelectedRange(range);
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didChangeSelection(*this);
+}
+
+bool TextView::change(TextRange range, const std::string& replacement, std::optional<TextRange> markedSelection) {
+    range = editor_.clamped(range);
+    if (const auto delegate = this->delegate();
+        delegate && !delegate->shouldChangeTextInRange(*this, range, replacement)) {
+        return false;
+    }
+    range = editor_.clamped(range);
+    if (markedSelection)
+        editor_.replaceMarked(range, replacement, *markedSelection);
+    else
+        editor_.replace(range, replacement);
+    textDidChange();
+    return true;
+}
+
+void TextView::textDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate()) delegate->didChange(*this);
+    core::NotificationCenter::defaultCenter().post(kTextDidChangeNotification, this);
+}
+
+// Touches: a tap inside starts editing, or moves the caret while editing.
+
+void TextView::touchesBegan(const TouchSet& touches, const Event&) {
+    touchStartedInside_ = !touches.empty() && bounds().contains(touches.front()->locationInView(this));
+}
+
+void TextView::touchesEnded(const TouchSet& touches, const Event&) {
+    if (!touchStartedInside_ || touches.empty()) return;
+    touchStartedInside_ = false;
+    const Point location = touches.front()->locationInView(this);
+    if (!bounds().contains(location)) return;
+    if (!isFirstResponder()) {
+        becomeFirstResponder();
+        return;
+    }
+    const Rect rect = textRect();
+    const Point inText{location.x - rect.x(), location.y - rect.y() + contentOffsetY()};
+    setSelectedTextRange({editingLayout().caretIndexAt(inText), 0});
+}
+
+// Sizes and drawing
+
+Rect TextView::textRect() const { return bounds().inset(textContainerInset_); }
+
+EditingLayout TextView::editingLayout() const {
+    return EditingLayout(attributedText(), TextStyle{font_, textColor_, textAlignment_}.attributes(), false,
+                         {std::max(textRect().width(), 0.0), TextLayout::unlimited}, 0, LineBreakMode::wordWrap);
+}
+
+double TextView::contentOffsetY() const {
+    if (!isEditing()) return 0;
+    const EditingLayout layout = editingLayout();
+    const Rect caret = layout.caretRect(editor_.selectedRange().location);
+    return std::max(0.0, caret.maxY() - textRect().height());
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    const double width = std::max(size.width - textContainerInset_.left - textContainerInset_.right, 0.0);
+    const TextLayout layout(attributedText(), {width, TextLayout::unlimited}, 0, LineBreakMode::wordWrap);
+    const double textHeight = std::max(layout.size().height, std::ceil(font_.lineHeight()));
+    return {size.width, textHeight + textContainerInset_.top + textContainerInset_.bottom};
+}
+
+Size TextView::intrinsicContentSize() const {
+    if (scrollEnabled_ || bounds().width() <= 0) return View::intrinsicContentSize();
+    return {kNoIntrinsicMetric, sizeThatFits(bounds().size).height};
+}
+
+void TextView::draw(GraphicsContext& context, const Rect&) {
+    const Rect rect = textRect();
+    if (!hasText() && attributedPlaceholder_ && !editor_.markedRange()) {
+        const AttributedString shown =
+            TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
+        TextLayout(shown, {rect.width(), TextLayout::unlimited}, 0, LineBreakMode::wordWrap)
+            .draw(context.cairo(), rect.origin);
+    }
+    const EditingLayout layout = editingLayout();
+    const Point origin{rect.x(), rect.y() - contentOffsetY()};
+    layout.layout().draw(context.cairo(), origin);
+    if (isEditing())
+        layout.drawDecorations(context, origin, editor_.selectedRange(), editor_.markedRange(), tintColor_);
+}
+
+}  // namespace ui
