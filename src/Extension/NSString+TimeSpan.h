@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Times as people read them. Times are milliseconds since 1970 (UTC).
+
+// The moment written with the pattern ("yyyy-MM-dd HH:mm:ss" when absent or
+// empty) in the Gregorian calendar and the device's time zone; "" for a time
+// that is not a number or lies beyond any calendar date.
+std::string timeSpane(double milliseconds, const std::optional<std::string>& formate);
+std::string timeSpane(double milliseconds);
+
+// How long ago the moment of a millisecond text was, by the run loop's wall
+// clock: whole minutes ("Transcation_Message_Minute", at least 1, also for a
+// moment still to come), whole hours ("Transcation_Message_Hour") under a day,
+// whole days ("Transcation_Message_Day") up to 7 days, and the date
+// "yyyy-MM-dd HH:mm:ss" beyond that, counted as a calendar difference in the
+// device's time zone. The localised texts put the number in place of "%@".
+// A text that does not start with a number counts as 0.
+std::string timeString(std::string_view receiver);
