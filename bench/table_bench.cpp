@@ -1,0 +1,144 @@
+// One frame of a scrolling list: the table moves its content, lays out the
+// rows coming into view (asking the data source for cells and measuring the
+// self-sized ones) and the screen is drawn again.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/controls/Label.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/table/TableView.h"
+#include "ui/table/TableViewCell.h"
+#include "ui/table/TableViewDataSource.h"
+#include "ui/view/Layer.h"
+#include "ui/view/Renderer.h"
+
+namespace {
+
+using ui::IndexPath;
+using ui::TableView;
+using ui::TableViewCell;
+
+constexpr double kScale = ui::Renderer::kScreenScale;
+constexpr int kRows = 20'000;
+// About 1800 points a second at 60 frames a second: a brisk flick.
+constexpr double kScrollPerFrame = 30;
+
+// A news list: a headline of one to four lines over the symbol and the time,
+// with a chevron. Rows size themselves to their headline.
+class NewsDataSource : public ui::TableViewDataSource {
+public:
+    NewsDataSource() {
+        const std::string words[] = {"Gold",     "extends", "rally",     "as",   "traders",  "price", "in",
+                                     "a",        "slower",  "pace",      "of",   "rate",     "cuts;", "oil",
+                                     "steadies", "after",   "inventory", "draw", "while",    "the",   "dollar",
+                                     "slips",    "against", "the",       "yen",  "overnight"};
+        for (int row = 0; row < 97; ++row) {
+            std::string headline;
+            const int length = 4 + (row * 7) % 29;
+            for (int word = 0; word < length; ++word) {
+                if (word > 0) headline += ' ';
+                headline += words[static_cast<std::size_t>(row + word * 3) % std::size(words)];
+            }
+            headlines_.push_back(headline);
+        }
+    }
+
+    int numberOfRowsInSection(TableView&, int) override { return kRows; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override {
+        auto cell = tableView.dequeueReusableCellWithIdentifier("news", indexPath);
+        const auto& headline = headlines_[static_cast<std::size_t>(indexPath.row) % headlines_.size()];
+        cell->textLabel()->setText(headline);
+        cell->detailTextLabel()->setText("XAUUSD, " + std::to_string(indexPath.row % 60) + " min ago");
+        return cell;
+    }
+
+private:
+    std::vector<std::string> headlines_;
+};
+
+std::shared_ptr<TableView> makeTable(const std::shared_ptr<NewsDataSource>& dataSource) {
+    auto table = std::make_shared<TableView>(ui::Rect(0, 0, 375, 812), ui::TableViewStyle::plain);
+    table->registerCell("news", [](const std::string& identifier) {
+        auto cell = std::make_shared<TableViewCell>(ui::TableViewCellStyle::subtitle, identifier);
+        cell->textLabel()->setNumberOfLines(0);
+        cell->textLabel()->setFont(ui::Font::system(16, ui::FontWeight::medium));
+        cell->setAccessoryType(ui::TableViewCellAccessoryType::disclosureIndicator);
+        return cell;
+    });
+    table->setEstimatedRowHeight(80);
+    table->setDataSource(dataSource);
+    table->layoutIfNeeded();
+    return table;
+}
+
+// A screen-sized surface drawn over and over, as a window's back buffer.
+class ScreenSurface {
+public:
+    ScreenSurface()
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
+                                              static_cast<int>(812 * kScale))) {
+        cairo_surface_set_device_scale(surface_, kScale, kScale);
+    }
+    ~ScreenSurface() { cairo_surface_destroy(surface_); }
+    ScreenSurface(const ScreenSurface&) = delete;
+    ScreenSurface& operator=(const ScreenSurface&) = delete;
+
+    void draw(const ui::View& view) {
+        cairo_t* cr = cairo_create(surface_);
+        ui::GraphicsContext context(cr);
+        cairo_destroy(cr);
+        ui::Renderer(context).drawLayerInOwnSpace(*view.layer());
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+// Moves the content on by a frame's distance, back to the top at the end.
+void scrollOneFrame(TableView& table) {
+    double y = table.contentOffset().y + kScrollPerFrame;
+    if (y > table.maximumContentOffset().y) y = 0;
+    table.setContentOffset({0, y});
+    table.layoutIfNeeded();
+}
+
+void scrollFrames(benchmark::State& state, bool draw) {
+    const auto dataSource = std::make_shared<NewsDataSource>();
+    const auto table = makeTable(dataSource);
+    ScreenSurface surface;
+    for (auto _ : state) {
+        scrollOneFrame(*table);
+        if (draw) surface.draw(*table);
+    }
+    state.counters["cells"] = static_cast<double>(table->visibleCells().size());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Layout and drawing of a frame, the whole cost of a frame of scrolling.
+void BM_TableScrollFrame(benchmark::State& state) { scrollFrames(state, true); }
+BENCHMARK(BM_TableScrollFrame)->Unit(benchmark::kMillisecond);
+
+// Layout alone: recycling, dequeuing, filling and measuring the rows.
+void BM_TableScrollLayout(benchmark::State& state) { scrollFrames(state, false); }
+BENCHMARK(BM_TableScrollLayout)->Unit(benchmark::kMicrosecond);
+
+// A jump of a whole screen a frame: every row in view is new and measured.
+void BM_TableJumpScreenLayout(benchmark::State& state) {
+    const auto dataSource = std::make_shared<NewsDataSource>();
+    const auto table = makeTable(dataSource);
+    for (auto _ : state) {
+        double y = table->contentOffset().y + 812;
+        if (y > table->maximumContentOffset().y) y = 0;
+        table->setContentOffset({0, y});
+        table->layoutIfNeeded();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TableJumpScreenLayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,778 @@
+#include "core/Log.h"
+#include "support/ManualClockTest.h"
+#include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/event/TouchDispatcher.h"
+#include "ui/scroll/ScrollView.h"
+#include "ui/table/TableSwipeActionsView.h"
+#include "ui/table/TableView.h"
+#include "ui/table/TableViewDataSource.h"
+#include "ui/table/TableViewDelegate.h"
+#include "ui/table/TableViewHeaderFooterView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::ContextualAction;
+using ui::ContextualActionStyle;
+using ui::IndexPath;
+using ui::Point;
+using ui::Rect;
+using ui::Size;
+using ui::SwipeActionsConfiguration;
+using ui::TableView;
+using ui::TableViewCell;
+using ui::TableViewRowAnimation;
+using ui::TableViewScrollPosition;
+using ui::TableViewStyle;
+using ui::TouchPhase;
+
+std::string describe(const IndexPath& indexPath) {
+    return std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
+}
+
+// A cell that counts how many of its kind exist and how often one was
+// handed out again; it takes the height the test gives it.
+class CountingCell : public TableViewCell {
+public:
+    CountingCell(ui::TableViewCellStyle style, const std::string& identifier) : TableViewCell(style, identifier) {
+        ++alive;
+        ++created;
+    }
+    ~CountingCell() override { --alive; }
+
+    void prepareForReuse() override {
+        TableViewCell::prepareForReuse();
+        ++reuses;
+        text = "(reused)";
+    }
+    Size sizeThatFits(Size size) const override {
+        return fittedHeight ? Size{size.width, *fittedHeight} : TableViewCell::sizeThatFits(size);
+    }
+
+    std::string text;
+    std::optional<double> fittedHeight;
+
+    static inline int alive = 0;
+    static inline int created = 0;
+    static inline int reuses = 0;
+};
+
+// Rows of texts in sections, kept in step with the table as a screen does.
+class ListDataSource : public ui::TableViewDataSource {
+public:
+    int numberOfSectionsInTableView(TableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRowsInSection(TableView&, int section) override {
+        return static_cast<int>(sections[static_cast<std::size_t>(section)].size());
+    }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override {
+        ++cellRequests;
+        auto cell =
+            std::static_pointer_cast<CountingCell>(tableView.dequeueReusableCellWithIdentifier("row", indexPath));
+        cell->text = textAt(indexPath);
+        if (heightOf) cell->fittedHeight = heightOf(indexPath);
+        return cell;
+    }
+    std::optional<std::string> titleForHeaderInSection(TableView&, int section) override {
+        if (!titledHeaders) return std::nullopt;
+        return "Section " + std::to_string(section);
+    }
+    bool canEditRowAtIndexPath(TableView&, const IndexPath&) override { return editable; }
+    void commitEditingStyle(TableView& tableView, ui::TableViewCellEditingStyle, const IndexPath& indexPath) override {
+        log.push_back("commit " + describe(indexPath));
+        erase(indexPath);
+        tableView.deleteRowsAtIndexPaths({indexPath}, TableViewRowAnimation::fade);
+    }
+    bool canMoveRowAtIndexPath(TableView&, const IndexPath&) override { return movable; }
+    void moveRowAtIndexPath(TableView&, const IndexPath& from, const IndexPath& to) override {
+        log.push_back("move " + describe(from) + " -> " + describe(to));
+        const std::string text = textAt(from);
+        erase(from);
+        auto& rows = sections[static_cast<std::size_t>(to.section)];
+        rows.insert(rows.begin() + to.row, text);
+    }
+
+    const std::string& textAt(const IndexPath& indexPath) const {
+        return sections[static_cast<std::size_t>(indexPath.section)][static_cast<std::size_t>(indexPath.row)];
+    }
+    void erase(const IndexPath& indexPath) {
+        auto& rows = sections[static_cast<std::size_t>(indexPath.section)];
+        rows.erase(rows.begin() + indexPath.row);
+    }
+    static std::vector<std::string> rows(int count, const std::string& prefix = "row ") {
+        std::vector<std::string> texts;
+        for (int i = 0; i < count; ++i) texts.push_back(prefix + std::to_string(i));
+        return texts;
+    }
+
+    std::vector<std::vector<std::string>> sections;
+    std::function<double(const IndexPath&)> heightOf;
+    bool titledHeaders = false;
+    bool editable = false;
+    bool movable = false;
+    int cellRequests = 0;
+    std::vector<std::string> log;
+};
+
+class RecordingTableDelegate : public ui::TableViewDelegate {
+public:
+    std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+        events.push_back("willSelect " + describe(indexPath));
+        return selectable ? std::optional<IndexPath>(indexPath) : std::nullopt;
+    }
+    void didSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+        events.push_back("didSelect " + describe(indexPath));
+    }
+    std::optional<IndexPath> willDeselectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+        events.push_back("willDeselect " + describe(indexPath));
+        return indexPath;
+    }
+    void didDeselectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+        events.push_back("didDeselect " + describe(indexPath));
+    }
+    std::optional<SwipeActionsConfiguration> trailingSwipeActionsConfigurationForRowAtIndexPath(
+        TableView& tableView, const IndexPath& indexPath) override {
+        if (!trailingActions) return std::nullopt;
+        return trailingActions(tableView, indexPath);
+    }
+    std::optional<double> heightForHeaderInSection(TableView&, int section) override {
+        return headerHeight ? headerHeight(section) : std::nullopt;
+    }
+    std::shared_ptr<ui::View> viewForHeaderInSection(TableView& tableView, int section) override {
+        return headerView ? headerView(tableView, section) : nullptr;
+    }
+
+    std::vector<std::string> events;
+    bool selectable = true;
+    std::function<std::optional<SwipeActionsConfiguration>(TableView&, const IndexPath&)> trailingActions;
+    std::function<std::optional<double>(int)> headerHeight;
+    std::function<std::shared_ptr<ui::View>(TableView&, int)> headerView;
+};
+
+class TableViewTest : public ManualClockTest {
+protected:
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        CountingCell::alive = CountingCell::created = CountingCell::reuses = 0;
+        makeTable(TableViewStyle::plain);
+    }
+
+    void makeTable(TableViewStyle style) {
+        root = std::make_shared<ui::View>(Rect(0, 0, 375, 812));
+        table = std::make_shared<TableView>(Rect(0, 0, 375, 812), style);
+        table->registerCellClass<CountingCell>("row");
+        table->setDataSource(dataSource);
+        table->setDelegate(delegate);
+        root->addSubview(table);
+        dispatcher = std::make_unique<ui::TouchDispatcher>(root);
+        driver = std::make_unique<ui::EventDriver>(*dispatcher);
+    }
+
+    std::string shownText(const IndexPath& indexPath) {
+        const auto cell = std::static_pointer_cast<CountingCell>(table->cellForRowAtIndexPath(indexPath));
+        return cell ? cell->text : "(no cell)";
+    }
+
+    // Every row in view shows the data source's text for its row.
+    void expectRowsMatchData() {
+        ASSERT_EQ(table->numberOfSections(), static_cast<int>(dataSource->sections.size()));
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            ASSERT_EQ(table->numberOfRowsInSection(section),
+                      static_cast<int>(dataSource->sections[static_cast<std::size_t>(section)].size()));
+        }
+        const auto rows = table->indexPathsForVisibleRows();
+        ASSERT_FALSE(rows.empty());
+        for (const auto& indexPath : rows) EXPECT_EQ(shownText(indexPath), dataSource->textAt(indexPath));
+    }
+
+    // Where a row's middle shows on screen.
+    Point rowCenterOnScreen(const IndexPath& indexPath, double x = 187) {
+        const Rect rect = table->rectForRowAtIndexPath(indexPath);
+        return table->convertPointTo({x, rect.midY()}, root.get());
+    }
+
+    // Puts a finger down, moves it in steps and rests it before lifting, so
+    // that it leaves without speed.
+    void slowDrag(Point from, Point to) {
+        const int finger = nextFinger++;
+        dispatcher->dispatch({{finger, TouchPhase::began, from}});
+        for (int step = 1; step <= 10; ++step) {
+            advance(16);
+            const double t = step / 10.0;
+            dispatcher->dispatch(
+                {{finger, TouchPhase::moved, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}}});
+        }
+        advance(200);
+        dispatcher->dispatch({{finger, TouchPhase::moved, to}});
+        dispatcher->dispatch({{finger, TouchPhase::ended, to}});
+    }
+
+    std::shared_ptr<ListDataSource> dataSource = std::make_shared<ListDataSource>();
+    std::shared_ptr<RecordingTableDelegate> delegate = std::make_shared<RecordingTableDelegate>();
+    std::shared_ptr<ui::View> root;
+    std::shared_ptr<TableView> table;
+    std::unique_ptr<ui::TouchDispatcher> dispatcher;
+    std::unique_ptr<ui::EventDriver> driver;
+    int nextFinger = 100;
+};
+
+TEST_F(TableViewTest, TenThousandRowsKeepOnlyTheCellsInViewWhileScrolling) {
+    dataSource->sections = {ListDataSource::rows(10'000)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentSize(), (Size{375, 440'000}));
+    EXPECT_EQ(table->visibleCells().size(), 19u);
+
+    const auto checkFrame = [&] {
+        table->layoutIfNeeded();
+        const double top = table->contentOffset().y;
+        const auto rows = table->indexPathsForVisibleRows();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().row, static_cast<int>(std::floor(std::max(0.0, top) / 44)));
+        EXPECT_EQ(rows.back().row, std::min(9'999, static_cast<int>(std::ceil((top + 812) / 44)) - 1));
+        EXPECT_LE(CountingCell::alive, 22) << "only the rows in view (and a cell or two kept for reuse)";
+    };
+    for (int flick = 0; flick < 20; ++flick) {
+        driver->drag({187, 700}, {187, 150}, 4, 40);
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(16);
+            checkFrame();
+        }
+    }
+    EXPECT_GT(table->contentOffset().y, 30'000) << "the flicks went a long way";
+    EXPECT_LE(CountingCell::created, 22) << "cells are reused, not made anew";
+    EXPECT_GT(CountingCell::reuses, 500);
+
+    table->scrollToRowAtIndexPath({0, 9'999}, TableViewScrollPosition::bottom, false);
+    checkFrame();
+    EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 9'999}));
+    EXPECT_EQ(shownText({0, 9'999}), "row 9999");
+    EXPECT_LE(CountingCell::created, 22);
+}
+
+TEST_F(TableViewTest, SelfSizedRowsGetTheirHeightsAndEstimatesElsewhere) {
+    dataSource->sections = {ListDataSource::rows(200)};
+    dataSource->heightOf = [](const IndexPath& indexPath) { return 30.0 + 10 * (indexPath.row % 7); };
+    table->setEstimatedRowHeight(50);
+    table->layoutIfNeeded();
+
+    for (const auto& indexPath : table->indexPathsForVisibleRows()) {
+        EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(indexPath).height(), dataSource->heightOf(indexPath));
+        EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath(indexPath)->frame().height(), dataSource->heightOf(indexPath));
+    }
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 150}).height(), 50) << "not shown yet: the estimate";
+    // The content is as high as the rows, measured or estimated.
+    double sum = 0;
+    for (int row = 0; row < 200; ++row) sum += table->rectForRowAtIndexPath({0, row}).height();
+    EXPECT_DOUBLE_EQ(table->contentSize().height, sum);
+
+    // Scrolled to the end, the last row sits exactly at the bottom.
+    table->scrollToRowAtIndexPath({0, 199}, TableViewScrollPosition::bottom, false);
+    const Rect last = table->rectForRowAtIndexPath({0, 199});
+    EXPECT_DOUBLE_EQ(last.height(), dataSource->heightOf({0, 199}));
+    EXPECT_DOUBLE_EQ(last.maxY(), table->contentOffset().y + 812);
+
+    // Scrolling up measures rows above; what shows does not jump.
+    const auto first = table->indexPathsForVisibleRows().front();
+    const double shownAt = table->cellForRowAtIndexPath(first)->frame().y() - table->contentOffset().y;
+    table->setContentOffset({0, table->contentOffset().y - 100});
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath(first)->frame().y() - table->contentOffset().y, shownAt + 100);
+
+    // A host sizing itself to the whole table gets every row measured.
+    double total = 0;
+    for (int row = 0; row < 200; ++row) total += dataSource->heightOf({0, row});
+    EXPECT_DOUBLE_EQ(table->contentSizeThatFits(375).height, total);
+}
+
+TEST_F(TableViewTest, StandardCellGrowsWithItsWrappedText) {
+    struct TextSource : ui::TableViewDataSource {
+        int numberOfRowsInSection(TableView&, int) override { return 2; }
+        std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+            auto cell = std::make_shared<TableViewCell>(ui::TableViewCellStyle::subtitle, "text");
+            cell->textLabel()->setNumberOfLines(0);
+            cell->textLabel()->setText(indexPath.row == 0 ? "Short"
+                                                          : std::string(40, 'W') + " wraps " + std::string(40, 'W'));
+            cell->detailTextLabel()->setText("detail");
+            cells.push_back(cell);
+            return cell;
+        }
+        std::vector<std::shared_ptr<TableViewCell>> cells;
+    };
+    auto source = std::make_shared<TextSource>();
+    table->setDataSource(source);
+    table->layoutIfNeeded();
+    const double shortRow = table->rectForRowAtIndexPath({0, 0}).height();
+    const double longRow = table->rectForRowAtIndexPath({0, 1}).height();
+    EXPECT_GE(shortRow, TableViewCell::kDefaultHeight);
+    EXPECT_GT(longRow, shortRow + 20) << "the long text wraps onto more lines";
+    EXPECT_DOUBLE_EQ(longRow, source->cells[1]->sizeThatFits({375, 0}).height);
+}
+
+struct UpdateCase {
+    const char* name;
+    std::function<void(ListDataSource&, TableView&)> change;
+    std::vector<std::string> expectedFirstRows;
+};
+
+class TableViewUpdateTest : public TableViewTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(TableViewUpdateTest, KeepsTheTableInStepWithItsData) {
+    const UpdateCase& c = GetParam();
+    dataSource->sections = {ListDataSource::rows(30), ListDataSource::rows(5, "other ")};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    table->selectRowAtIndexPath({0, 10}, false, TableViewScrollPosition::none);
+
+    bool completed = false;
+    table->performBatchUpdates([&] { c.change(*dataSource, *table); }, [&](bool finished) { completed = finished; });
+    advance(500);
+    EXPECT_TRUE(completed) << c.name;
+    expectRowsMatchData();
+    std::vector<std::string> firstRows;
+    for (int row = 0; row < 4; ++row) firstRows.push_back(shownText({0, row}));
+    EXPECT_EQ(firstRows, c.expectedFirstRows) << c.name;
+    // The selected row keeps its selection wherever it went.
+    const auto selected = table->indexPathForSelectedRow();
+    ASSERT_TRUE(selected) << c.name;
+    EXPECT_EQ(dataSource->textAt(*selected), "row 10") << c.name;
+    EXPECT_TRUE(table->cellForRowAtIndexPath(*selected)->isSelected()) << c.name;
+    // No cell is left behind from the animation.
+    for (const auto& subview : table->subviews()) {
+        auto cell = std::dynamic_pointer_cast<CountingCell>(subview);
+        if (cell) EXPECT_TRUE(table->indexPathForCell(*cell)) << c.name;
+    }
+}
+
+void removeRows(ListDataSource& data, std::vector<int> rows) {
+    std::sort(rows.rbegin(), rows.rend());
+    for (const int row : rows) data.erase({0, row});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updates, TableViewUpdateTest,
+    ::testing::Values(UpdateCase{"delete two rows",
+                                 [](ListDataSource& data, TableView& table) {
+                                     removeRows(data, {1, 2});
+                                     table.deleteRowsAtIndexPaths({{0, 1}, {0, 2}}, TableViewRowAnimation::fade);
+                                 },
+                                 {"row 0", "row 3", "row 4", "row 5"}},
+                      UpdateCase{"insert at the top",
+                                 [](ListDataSource& data, TableView& table) {
+                                     auto& rows = data.sections[0];
+                                     rows.insert(rows.begin(), {"new a", "new b"});
+                                     table.insertRowsAtIndexPaths({{0, 0}, {0, 1}}, TableViewRowAnimation::top);
+                                 },
+                                 {"new a", "new b", "row 0", "row 1"}},
+                      UpdateCase{"delete, insert and reload together",
+                                 [](ListDataSource& data, TableView& table) {
+                                     auto& rows = data.sections[0];
+                                     rows.erase(rows.begin() + 1);
+                                     rows.insert(rows.begin() + 2, "new");
+                                     rows[0] = "row 0 again";
+                                     table.deleteRowsAtIndexPaths({{0, 1}}, TableViewRowAnimation::left);
+                                     table.insertRowsAtIndexPaths({{0, 2}}, TableViewRowAnimation::right);
+                                     table.reloadRowsAtIndexPaths({{0, 0}}, TableViewRowAnimation::none);
+                                 },
+                                 {"row 0 again", "row 2", "new", "row 3"}},
+                      UpdateCase{"move a row up",
+                                 [](ListDataSource& data, TableView& table) {
+                                     auto& rows = data.sections[0];
+                                     const std::string moved = rows[6];
+                                     rows.erase(rows.begin() + 6);
+                                     rows.insert(rows.begin() + 1, moved);
+                                     table.moveRowAtIndexPath({0, 6}, {0, 1});
+                                 },
+                                 {"row 0", "row 6", "row 1", "row 2"}},
+                      UpdateCase{"insert a section before",
+                                 [](ListDataSource& data, TableView& table) {
+                                     data.sections.insert(data.sections.begin(), ListDataSource::rows(2, "first "));
+                                     table.insertSections({0}, TableViewRowAnimation::fade);
+                                 },
+                                 {"first 0", "first 1", "(no cell)", "(no cell)"}},
+                      UpdateCase{"delete the other section",
+                                 [](ListDataSource& data, TableView& table) {
+                                     data.sections.pop_back();
+                                     table.deleteSections({1}, TableViewRowAnimation::fade);
+                                 },
+                                 {"row 0", "row 1", "row 2", "row 3"}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+TEST_F(TableViewTest, UpdateThatDoesNotAddUpIsLoggedAndTheTableReloads) {
+    dataSource->sections = {ListDataSource::rows(10)};
+    table->layoutIfNeeded();
+    std::vector<std::string> errors;
+    core::Log::setSink([&](core::LogLevel level, std::string_view, std::string_view message) {
+        if (level == core::LogLevel::Error) errors.emplace_back(message);
+    });
+    // The data lost two rows but the table hears of one.
+    removeRows(*dataSource, {0, 1});
+    bool finished = true;
+    table->performBatchUpdates(
+        [&] {
+            table->deleteRowsAtIndexPaths({{0, 0}}, TableViewRowAnimation::fade);
+        },
+        [&](bool done) { finished = done; });
+    core::Log::setSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("invalid number of rows in section 0"), std::string::npos) << errors[0];
+    EXPECT_FALSE(finished);
+    expectRowsMatchData();
+    EXPECT_EQ(shownText({0, 0}), "row 2");
+}
+
+TEST_F(TableViewTest, DeletedRowFadesOutAndItsCellIsReusedAfterwards) {
+    dataSource->sections = {ListDataSource::rows(30)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    const auto leaving = table->cellForRowAtIndexPath({0, 1});
+    dataSource->erase({0, 1});
+    table->deleteRowsAtIndexPaths({{0, 1}}, TableViewRowAnimation::fade);
+    EXPECT_EQ(leaving->superview(), table) << "it stays while it fades";
+    EXPECT_FALSE(table->indexPathForCell(*leaving));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->frame().y(), 44) << "the row below takes its place";
+    advance(400);
+    EXPECT_EQ(leaving->superview(), nullptr);
+    const int reuses = CountingCell::reuses;
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("row"), leaving) << "kept for reuse once it has gone";
+    EXPECT_EQ(CountingCell::reuses, reuses + 1);
+}
+
+TEST_F(TableViewTest, ReusedCellsArePreparedAndShowTheirNewRow) {
+    dataSource->sections = {ListDataSource::rows(100)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    table->selectRowAtIndexPath({0, 0}, false, TableViewScrollPosition::none);
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 0})->isSelected());
+
+    table->setContentOffset({0, 44 * 30});
+    table->layoutIfNeeded();
+    EXPECT_EQ(CountingCell::reuses, 19) << "every cell of the first screen came back for the second";
+    for (const auto& cell : table->visibleCells()) EXPECT_FALSE(cell->isSelected());
+    expectRowsMatchData();
+
+    table->setContentOffset({0, 0});
+    table->layoutIfNeeded();
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 0})->isSelected()) << "the selection belongs to the row";
+    EXPECT_LE(CountingCell::created, 20);
+}
+
+TEST_F(TableViewTest, TapsSelectAndDeselectThroughTheDelegate) {
+    dataSource->sections = {ListDataSource::rows(20)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+
+    driver->tapAt(rowCenterOnScreen({0, 2}));
+    driver->tapAt(rowCenterOnScreen({0, 4}));
+    // The new row is asked first; the old one lets go before the new one is selected.
+    EXPECT_EQ(delegate->events, (std::vector<std::string>{"willSelect 0.2", "didSelect 0.2", "willSelect 0.4",
+                                                          "willDeselect 0.2", "didDeselect 0.2", "didSelect 0.4"}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 4}}));
+
+    delegate->events.clear();
+    table->setAllowsMultipleSelection(true);
+    driver->tapAt(rowCenterOnScreen({0, 6}));
+    driver->tapAt(rowCenterOnScreen({0, 4}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 6}}));
+    EXPECT_EQ(delegate->events.back(), "didDeselect 0.4");
+
+    delegate->selectable = false;
+    driver->tapAt(rowCenterOnScreen({0, 8}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 6}})) << "the delegate refused";
+
+    table->setAllowsSelection(false);
+    delegate->events.clear();
+    driver->tapAt(rowCenterOnScreen({0, 9}));
+    EXPECT_TRUE(delegate->events.empty());
+    EXPECT_TRUE(table->indexPathsForSelectedRows().empty());
+}
+
+TEST_F(TableViewTest, SwipeRevealsTrailingActionsAndATapRunsOne) {
+    dataSource->sections = {ListDataSource::rows(20)};
+    table->setRowHeight(60);
+    std::vector<std::string> ran;
+    delegate->trailingActions = [&](TableView&, const IndexPath&) {
+        auto remove = ContextualAction::contextualActionWithStyle(
+            ContextualActionStyle::destructive, "Delete",
+            [&](ContextualAction&, ui::View&, const ContextualAction::CompletionHandler& done) {
+                ran.push_back("Delete");
+                done(true);
+            });
+        auto flag = ContextualAction::contextualActionWithStyle(
+            ContextualActionStyle::normal, "Flag", [&](ContextualAction& action, ui::View&, const auto& done) {
+                ran.push_back(action.title() + " " + describe(*table->indexPathForSwipedRow()));
+                done(true);
+            });
+        return SwipeActionsConfiguration::configurationWithActions({remove, flag});
+    };
+    table->layoutIfNeeded();
+
+    slowDrag(rowCenterOnScreen({0, 3}, 330), rowCenterOnScreen({0, 3}, 200));
+    advance(400);
+    ASSERT_EQ(table->indexPathForSwipedRow(), (IndexPath{0, 3}));
+    const auto actions = table->swipeActionsView();
+    const double width = actions->preferredWidth();
+    EXPECT_DOUBLE_EQ(actions->frame().width(), width) << "released past half way: the actions open fully";
+    EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 3})->frame().x(), -width);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0) << "a sideways swipe does not scroll";
+    ASSERT_EQ(actions->buttons().size(), 2u);
+    EXPECT_GT(actions->buttons()[0]->frame().x(), actions->buttons()[1]->frame().x()) << "the first at the edge";
+
+    driver->tap(*actions->buttons()[1]);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Flag 0.3"}));
+    advance(400);
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+    EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 3})->frame().x(), 0);
+    EXPECT_TRUE(delegate->events.empty()) << "tapping an action selects no row";
+
+    // A swipe across most of the row performs the first action at once.
+    driver->drag(rowCenterOnScreen({0, 5}, 370), rowCenterOnScreen({0, 5}, 20), 6, 120);
+    advance(400);
+    EXPECT_EQ(ran.back(), "Delete");
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+}
+
+TEST_F(TableViewTest, EditableRowsOfferDeleteAndATapElsewhereClosesWithoutSelecting) {
+    dataSource->sections = {ListDataSource::rows(20)};
+    dataSource->editable = true;
+    table->setRowHeight(60);
+    table->layoutIfNeeded();
+
+    slowDrag(rowCenterOnScreen({0, 2}, 330), rowCenterOnScreen({0, 2}, 200));
+    advance(400);
+    ASSERT_EQ(table->indexPathForSwipedRow(), (IndexPath{0, 2}));
+    driver->tapAt(rowCenterOnScreen({0, 8}));
+    advance(400);
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+    EXPECT_TRUE(delegate->events.empty()) << "the tap only closed the actions";
+
+    slowDrag(rowCenterOnScreen({0, 2}, 330), rowCenterOnScreen({0, 2}, 200));
+    advance(400);
+    const auto actions = table->swipeActionsView();
+    ASSERT_EQ(actions->actions().size(), 1u);
+    EXPECT_EQ(actions->actions()[0]->title(), "Delete");
+    EXPECT_EQ(actions->actions()[0]->style(), ContextualActionStyle::destructive);
+    driver->tap(*actions->buttons()[0]);
+    advance(400);
+    EXPECT_EQ(dataSource->log, (std::vector<std::string>{"commit 0.2"}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 19);
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+    expectRowsMatchData();
+}
+
+TEST_F(TableViewTest, RowsWithoutActionsDoNotSwipe) {
+    dataSource->sections = {ListDataSource::rows(20)};
+    table->layoutIfNeeded();
+    slowDrag(rowCenterOnScreen({0, 2}, 330), rowCenterOnScreen({0, 2}, 150));
+    advance(400);
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+    EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 2})->frame().x(), 0);
+}
+
+// A cell holding a sideways pager.
+class PagerCell : public TableViewCell {
+public:
+    PagerCell() : TableViewCell(ui::TableViewCellStyle::standard, "pager") {
+        pager = std::make_shared<ui::ScrollView>(Rect(0, 0, 375, 200));
+        pager->setContentSize({375 * 3, 200});
+        pager->setPagingEnabled(true);
+        contentView()->addSubview(pager);
+    }
+    Size sizeThatFits(Size size) const override { return {size.width, 200}; }
+    std::shared_ptr<ui::ScrollView> pager;
+};
+
+TEST_F(TableViewTest, PagerInsideTheTableScrollsTheWayTheDragGoes) {
+    struct PagerSource : ListDataSource {
+        std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView,
+                                                             const IndexPath& indexPath) override {
+            if (indexPath.row != 1) return ListDataSource::cellForRowAtIndexPath(tableView, indexPath);
+            if (!pagerCell) pagerCell = std::make_shared<PagerCell>();
+            return pagerCell;
+        }
+        std::shared_ptr<PagerCell> pagerCell;
+    };
+    auto source = std::make_shared<PagerSource>();
+    source->sections = {ListDataSource::rows(40)};
+    source->heightOf = [](const IndexPath& indexPath) { return indexPath.row == 1 ? 200.0 : 60.0; };
+    dataSource = source;
+    table->setDataSource(source);
+    table->layoutIfNeeded();
+    const auto pager = source->pagerCell->pager;
+    const Point onPager = rowCenterOnScreen({0, 1}, 300);
+
+    slowDrag(onPager, {onPager.x - 250, onPager.y + 15});
+    advance(1000);
+    EXPECT_DOUBLE_EQ(pager->contentOffset().x, 375);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+
+    slowDrag(onPager, {onPager.x + 15, onPager.y - 200});
+    advance(3000);
+    EXPECT_DOUBLE_EQ(pager->contentOffset().x, 375);
+    EXPECT_GT(table->contentOffset().y, 150);
+}
+
+struct HeaderCase {
+    TableViewStyle style;
+    // Where section 1's header shows with the table scrolled to y.
+    double scrolledTo;
+    double expectedHeaderY;
+};
+
+class TableViewHeaderTest : public TableViewTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(TableViewHeaderTest, PlainHeadersStayPinnedWhileTheirSectionPasses) {
+    const HeaderCase& c = GetParam();
+    makeTable(c.style);
+    dataSource->sections.assign(3, ListDataSource::rows(20));
+    dataSource->titledHeaders = true;
+    delegate->headerHeight = [](int) { return 30.0; };
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    // Each section: 30 header + 20 x 44 rows (+ 17.5 footer spacing when grouped).
+    table->setContentOffset({0, c.scrolledTo});
+    const auto header = table->headerViewForSection(1);
+    ASSERT_TRUE(header);
+    EXPECT_DOUBLE_EQ(header->frame().y(), c.expectedHeaderY);
+    EXPECT_EQ(std::static_pointer_cast<ui::TableViewHeaderFooterView>(header)->textLabel()->text(), "Section 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TableViewHeaderTest,
+                         ::testing::Values(HeaderCase{TableViewStyle::plain, 1100, 1100},
+                                           HeaderCase{TableViewStyle::plain, 1800, 1820 - 30},
+                                           HeaderCase{TableViewStyle::plain, 500, 910},
+                                           HeaderCase{TableViewStyle::grouped, 900, 927.5}));
+
+TEST_F(TableViewTest, HeaderAndFooterHeightsComeFromTheDelegateTheirViewsOrTheStyle) {
+    class TallHeader : public ui::TableViewHeaderFooterView {
+    public:
+        using TableViewHeaderFooterView::TableViewHeaderFooterView;
+        Size sizeThatFits(Size size) const override { return {size.width, 57}; }
+    };
+    class FittingView : public ui::View {
+    public:
+        Size sizeThatFits(Size size) const override { return {size.width, 120}; }
+    };
+    dataSource->sections.assign(3, ListDataSource::rows(2));
+    table->registerHeaderFooterClass<TallHeader>("tall");
+    delegate->headerHeight = [](int section) { return section == 0 ? std::optional<double>(30) : std::nullopt; };
+    delegate->headerView = [](TableView& tableView, int section) -> std::shared_ptr<ui::View> {
+        return section == 1 ? tableView.dequeueReusableHeaderFooterViewWithIdentifier("tall") : nullptr;
+    };
+    table->setRowHeight(44);
+    table->setTableHeaderView(std::make_shared<FittingView>());
+    table->sizeTableHeaderViewToFit();
+    table->layoutIfNeeded();
+
+    EXPECT_DOUBLE_EQ(table->tableHeaderView()->frame().height(), 120);
+    EXPECT_EQ(table->rectForHeaderInSection(0), (Rect{0, 120, 375, 30})) << "the delegate's height";
+    EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(1).height(), 57) << "fitted to the delegate's view";
+    EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(2).height(), 0) << "plain, nothing to show";
+    EXPECT_DOUBLE_EQ(table->contentSize().height, 120 + 30 + 57 + 6 * 44);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TallHeader>(table->headerViewForSection(1)));
+
+    makeTable(TableViewStyle::grouped);
+    delegate->headerHeight = nullptr;
+    delegate->headerView = nullptr;
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(0).height(), TableView::kGroupedSectionSpacing);
+    EXPECT_DOUBLE_EQ(table->rectForFooterInSection(2).height(), TableView::kGroupedSectionSpacing);
+}
+
+TEST_F(TableViewTest, LongPressPicksUpARowAndDraggingMovesIt) {
+    dataSource->sections = {ListDataSource::rows(20)};
+    dataSource->movable = true;
+    table->setRowHeight(60);
+    table->layoutIfNeeded();
+    const auto moving = table->cellForRowAtIndexPath({0, 1});
+
+    const Point start = rowCenterOnScreen({0, 1});
+    const Point end = rowCenterOnScreen({0, 4});
+    const int finger = nextFinger++;
+    dispatcher->dispatch({{finger, TouchPhase::began, start}});
+    advance(600);
+    ASSERT_EQ(table->indexPathForMovingRow(), (IndexPath{0, 1}));
+    for (int step = 1; step <= 10; ++step) {
+        advance(16);
+        dispatcher->dispatch({{finger, TouchPhase::moved, {start.x, start.y + (end.y - start.y) * step / 10}}});
+    }
+    EXPECT_DOUBLE_EQ(moving->frame().midY(), end.y) << "the row follows the finger";
+    EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 4})->frame().y(), 3 * 60) << "rows make room";
+    dispatcher->dispatch({{finger, TouchPhase::ended, end}});
+    advance(400);
+
+    EXPECT_FALSE(table->indexPathForMovingRow());
+    EXPECT_EQ(dataSource->log, (std::vector<std::string>{"move 0.1 -> 0.4"}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 4}), moving);
+    EXPECT_DOUBLE_EQ(moving->frame().y(), 4 * 60);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0) << "the long press did not scroll";
+    expectRowsMatchData();
+    EXPECT_TRUE(delegate->events.empty()) << "moving a row selects nothing";
+}
+
+struct ScrollCase {
+    TableViewScrollPosition position;
+    double expectedOffset;
+};
+
+class TableViewScrollTest : public TableViewTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(TableViewScrollTest, ScrollToRowPutsItWhereAsked) {
+    dataSource->sections = {ListDataSource::rows(100)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    table->setContentOffset({0, 1000});
+    table->scrollToRowAtIndexPath({0, 50}, GetParam().position, false);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, GetParam().expectedOffset);
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 50}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TableViewScrollTest,
+                         ::testing::Values(ScrollCase{TableViewScrollPosition::top, 2200},
+                                           ScrollCase{TableViewScrollPosition::middle, 2222 - 406},
+                                           ScrollCase{TableViewScrollPosition::bottom, 2244 - 812},
+                                           ScrollCase{TableViewScrollPosition::none, 2244 - 812}));
+
+TEST_F(TableViewTest, DataLoadsLazilyAndTheTableHoldsItsDataSourceWeakly) {
+    dataSource->sections = {ListDataSource::rows(5)};
+    table->reloadData();
+    EXPECT_EQ(dataSource->cellRequests, 0) << "nothing is asked before the table lays out";
+    EXPECT_EQ(table->visibleCells().size(), 5u);
+    EXPECT_EQ(dataSource->cellRequests, 5);
+
+    dataSource.reset();
+    table->reloadData();
+    EXPECT_TRUE(table->visibleCells().empty()) << "the data source is gone: no rows";
+    EXPECT_EQ(table->numberOfSections(), 0);
+}
+
+TEST_F(TableViewTest, DequeueWithoutARegisteredCellLogsAndStillGivesACell) {
+    std::vector<std::string> errors;
+    core::Log::setSink([&](core::LogLevel level, std::string_view, std::string_view message) {
+        if (level == core::LogLevel::Error) errors.emplace_back(message);
+    });
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("unknown"), nullptr);
+    const auto cell = table->dequeueReusableCellWithIdentifier("unknown", {0, 0});
+    core::Log::setSink({});
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "unknown");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("unknown"), std::string::npos);
+}
+
+}  // namespace
