@@ -1,0 +1,33 @@
+#include "host/ApplicationSurface.h"
+
+#include "ui/event/FirstResponder.h"
+#include "ui/window/Application.h"
+#include "ui/window/Screen.h"
+#include "ui/window/Window.h"
+
+namespace host {
+
+ui::Size ApplicationSurface::size() const { return ui::Screen::main().bounds().size; }
+
+std::vector<HostSurface::Tree> ApplicationSurface::trees() const {
+    std::vector<Tree> trees;
+    for (const auto& window : ui::Application::shared().windows()) {
+        trees.push_back({window->view(), window->frame().origin});
+    }
+    return trees;
+}
+
+void ApplicationSurface::layoutIfNeeded() {
+    for (const auto& window : ui::Application::shared().windows()) window->layoutIfNeeded();
+}
+
+void ApplicationSurface::dispatchTouches(const std::vector<ui::TouchDispatcher::Input>& inputs) {
+    ui::Application::shared().sendTouches(inputs);
+}
+
+std::shared_ptr<ui::Responder> ApplicationSurface::firstResponder() const {
+    const auto window = ui::Application::shared().keyWindow();
+    return window ? window->touchDispatcher().firstResponder()->current() : nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,295 @@
+#include "host/GtkHost.h"
+
+#include "host/HostSurface.h"
+#include "host/LayerTreeSignature.h"
+#include "host/NativeViewPlacer.h"
+#include "host/StartupSettler.h"
+#include "host/SurfaceRenderer.h"
+#include "host/WebKitEngine.h"
+#include "host/WebView.h"
+#include "core/Log.h"
+#include "ui/animation/AnimationDriver.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/window/Screen.h"
+
+#include <gtk/gtk.h>
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+GtkHost* hostOf(gpointer self) { return static_cast<GtkHost*>(self); }
+
+}  // namespace
+
+bool GtkHost::canOpenDisplay() {
+    static const bool available = [] {
+        g_set_prgname("vexlin");
+        return gtk_init_check() != FALSE;
+    }();
+    return available;
+}
+
+GtkHost::GtkHost(HostSurface& surface)
+    : surface_(surface), touch_(surface, viewport_), text_(surface), wheel_(surface) {}
+
+GtkHost::~GtkHost() { close(); }
+
+bool GtkHost::open() {
+    if (isOpen()) return true;
+    if (!canOpenDisplay()) return false;
+    WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
+    buildWindow();
+    addInputControllers();
+    gtk_window_present(GTK_WINDOW(window_));
+    return true;
+}
+
+void GtkHost::buildWindow() {
+    const ui::Size size = surface_.size();
+    viewport_.setContentSize(size);
+    viewport_.setWidgetSize(size);
+
+    window_ = gtk_window_new();
+    gtk_window_set_title(GTK_WINDOW(window_), "vexlin");
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(std::lround(size.width)),
+                                static_cast<int>(std::lround(size.height)));
+    g_signal_connect(window_, "close-request", G_CALLBACK(+[](GtkWindow*, gpointer self) -> gboolean {
+                         hostOf(self)->forgetWindow();
+                         return FALSE;
+                     }),
+                     this);
+
+    GtkWidget* overlay = gtk_overlay_new();
+    area_ = gtk_drawing_area_new();
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(area_), static_cast<int>(std::lround(size.width)));
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(area_), static_cast<int>(std::lround(size.height)));
+    gtk_widget_set_focusable(area_, TRUE);
+    gtk_drawing_area_set_draw_func(
+        GTK_DRAWING_AREA(area_),
+        [](GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer self) { hostOf(self)->draw(cr, width, height); },
+        this, nullptr);
+    g_signal_connect(area_, "resize", G_CALLBACK(+[](GtkDrawingArea*, int width, int height, gpointer self) {
+                         hostOf(self)->viewport_.setWidgetSize({double(width), double(height)});
+                     }),
+                     this);
+    gtk_overlay_set_child(GTK_OVERLAY(overlay), area_);
+    gtk_window_set_child(GTK_WINDOW(window_), overlay);
+    placer_ = std::make_unique<NativeViewPlacer>(GTK_OVERLAY(overlay), viewport_);
+
+    tickId_ = gtk_widget_add_tick_callback(
+        area_,
+        [](GtkWidget*, GdkFrameClock*, gpointer self) -> gboolean {
+            hostOf(self)->frameTick();
+            return G_SOURCE_CONTINUE;
+        },
+        this, nullptr);
+}
+
+void GtkHost::addInputControllers() {
+    // One controller sees the mouse and every touch sequence, so that each
+    // finger of a touch screen becomes a touch of its own.
+    GtkEventController* pointer = gtk_event_controller_legacy_new();
+    g_signal_connect(pointer, "event", G_CALLBACK(+[](GtkEventControllerLegacy*, GdkEvent* event, gpointer self) {
+                         return gboolean(hostOf(self)->handlePointerEvent(event));
+                     }),
+                     this);
+    gtk_widget_add_controller(area_, pointer);
+    controllers_.push_back(pointer);
+
+    GtkEventController* scroll = gtk_event_controller_scroll_new(GTK_EVENT_CONTROLLER_SCROLL_BOTH_AXES);
+    g_signal_connect(scroll, "scroll",
+                     G_CALLBACK(+[](GtkEventControllerScroll* controller, double dx, double dy, gpointer self) {
+                         return gboolean(hostOf(self)->handleScroll(GTK_EVENT_CONTROLLER(controller), dx, dy));
+                     }),
+                     this);
+    gtk_widget_add_controller(area_, scroll);
+    controllers_.push_back(scroll);
+
+    im_ = gtk_im_multicontext_new();
+    gtk_im_context_set_client_widget(im_, area_);
+    g_signal_connect(im_, "commit", G_CALLBACK(+[](GtkIMContext*, const char* text, gpointer self) {
+                         hostOf(self)->text_.commit(text);
+                     }),
+                     this);
+    g_signal_connect(im_, "preedit-changed",
+                     G_CALLBACK(+[](GtkIMContext*, gpointer self) { hostOf(self)->handlePreedit(); }), this);
+    g_signal_connect(im_, "preedit-end",
+                     G_CALLBACK(+[](GtkIMContext*, gpointer self) { hostOf(self)->text_.preeditChanged("", 0); }), this);
+
+    GtkEventController* keys = gtk_event_controller_key_new();
+    gtk_event_controller_key_set_im_context(GTK_EVENT_CONTROLLER_KEY(keys), im_);
+    g_signal_connect(keys, "key-pressed",
+                     G_CALLBACK(+[](GtkEventControllerKey*, guint keyval, guint, GdkModifierType, gpointer self) {
+                         return gboolean(hostOf(self)->text_.keyPressed(keyval));
+                     }),
+                     this);
+    gtk_widget_add_controller(area_, keys);
+    controllers_.push_back(keys);
+
+    GtkEventController* focus = gtk_event_controller_focus_new();
+    g_signal_connect(focus, "enter",
+                     G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) { gtk_im_context_focus_in(hostOf(self)->im_); }),
+                     this);
+    g_signal_connect(focus, "leave",
+                     G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) { gtk_im_context_focus_out(hostOf(self)->im_); }),
+                     this);
+    gtk_widget_add_controller(area_, focus);
+    controllers_.push_back(focus);
+}
+
+int GtkHost::run() {
+    while (isOpen()) g_main_context_iteration(nullptr, TRUE);
+    return 0;
+}
+
+void GtkHost::close() {
+    if (!isOpen()) return;
+    GtkWidget* window = window_;
+    forgetWindow();
+    gtk_window_destroy(GTK_WINDOW(window));
+}
+
+void GtkHost::forgetWindow() {
+    settler_.reset();
+    placer_.reset();
+    // The widgets may outlive this host for a moment (GTK destroys a closed
+    // window after its close request); nothing of theirs calls back here.
+    gtk_widget_remove_tick_callback(area_, tickId_);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(area_), nullptr, nullptr, nullptr);
+    for (GtkEventController* controller : controllers_) g_signal_handlers_disconnect_by_data(controller, this);
+    controllers_.clear();
+    g_signal_handlers_disconnect_by_data(area_, this);
+    g_signal_handlers_disconnect_by_data(window_, this);
+    gtk_im_context_set_client_widget(im_, nullptr);
+    g_signal_handlers_disconnect_by_data(im_, this);
+    g_object_unref(im_);
+    im_ = nullptr;
+    touch_.cancelAll();
+    // Web views made from now on have nowhere to show.
+    WebView::setEngineFactory({});
+    window_ = nullptr;
+    area_ = nullptr;
+}
+
+void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int64_t timeoutMs) {
+    settler_ = std::make_unique<StartupSettler>(surface_, timeoutMs, [this, file](bool) {
+        if (SurfaceRenderer::writePng(surface_, file, ui::Screen::main().scale())) {
+            core::Log::info("host", "screenshot written");
+        } else {
+            g_printerr("vexlin: cannot write the screenshot %s\n", file.c_str());
+        }
+    });
+}
+
+// Frames
+
+void GtkHost::frameTick() {
+    surface_.layoutIfNeeded();
+    placer_->update(surface_);
+    const bool animating = ui::AnimationDriver::shared().isRunning();
+    // One more frame after animations stop shows where they ended.
+    if (animating || wasAnimating_ || LayerTreeSignature::of(surface_) != drawnSignature_) {
+        gtk_widget_queue_draw(area_);
+    }
+    wasAnimating_ = animating;
+}
+
+void GtkHost::draw(cairo_t* cr, int width, int height) {
+    viewport_.setWidgetSize({double(width), double(height)});
+    surface_.layoutIfNeeded();
+
+    // Letterbox around the screen when the window is not the phone's shape.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const ui::Point origin = viewport_.origin();
+    const double scale = viewport_.scale();
+    cairo_translate(cr, origin.x, origin.y);
+    cairo_scale(cr, scale, scale);
+    const ui::Size size = viewport_.contentSize();
+    cairo_rectangle(cr, 0, 0, size.width, size.height);
+    cairo_clip(cr);
+    {
+        ui::GraphicsContext context(cr);
+        SurfaceRenderer::draw(surface_, context);
+    }
+    drawnSignature_ = LayerTreeSignature::of(surface_);
+    ++framesDrawn_;
+}
+
+// Input
+
+bool GtkHost::handlePointerEvent(GdkEvent* event) {
+    if (gdk_event_get_event_type(event) == GDK_GRAB_BROKEN) {
+        touch_.cancelAll();
+        return false;
+    }
+    double x = 0;
+    double y = 0;
+    if (!gdk_event_get_position(event, &x, &y)) return false;
+    // Events come in the coordinates of the window's surface.
+    GtkNative* native = gtk_widget_get_native(area_);
+    double surfaceX = 0;
+    double surfaceY = 0;
+    gtk_native_get_surface_transform(native, &surfaceX, &surfaceY);
+    double widgetX = 0;
+    double widgetY = 0;
+    if (!gtk_widget_translate_coordinates(GTK_WIDGET(native), area_, x - surfaceX, y - surfaceY, &widgetX,
+                                          &widgetY)) {
+        return false;
+    }
+    const ui::Point point{widgetX, widgetY};
+    const auto sequence = reinterpret_cast<std::uintptr_t>(gdk_event_get_event_sequence(event));
+
+    switch (gdk_event_get_event_type(event)) {
+    case GDK_BUTTON_PRESS:
+        if (gdk_button_event_get_button(event) != GDK_BUTTON_PRIMARY) return false;
+        gtk_widget_grab_focus(area_);
+        touch_.pointerPressed(point);
+        return true;
+    case GDK_BUTTON_RELEASE:
+        if (gdk_button_event_get_button(event) != GDK_BUTTON_PRIMARY) return false;
+        touch_.pointerReleased(point);
+        return true;
+    case GDK_MOTION_NOTIFY:
+        touch_.pointerMoved(point);
+        return touch_.isPointerDown();
+    case GDK_TOUCH_BEGIN:
+        gtk_widget_grab_focus(area_);
+        touch_.touchBegan(sequence, point);
+        return true;
+    case GDK_TOUCH_UPDATE:
+        touch_.touchMoved(sequence, point);
+        return true;
+    case GDK_TOUCH_END:
+        touch_.touchEnded(sequence, point);
+        return true;
+    case GDK_TOUCH_CANCEL:
+        touch_.touchCancelled(sequence);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GtkHost::handleScroll(GtkEventController* controller, double dx, double dy) {
+    // A wheel counts clicks; a touchpad moves by pixels of the window.
+    const bool clicks = gtk_event_controller_scroll_get_unit(GTK_EVENT_CONTROLLER_SCROLL(controller)) ==
+                        GDK_SCROLL_UNIT_WHEEL;
+    const double factor = clicks ? WheelScroller::kPointsPerWheelStep : 1 / viewport_.scale();
+    return wheel_.scroll(touch_.pointerLocation(), {dx * factor, dy * factor});
+}
+
+void GtkHost::handlePreedit() {
+    char* text = nullptr;
+    int cursor = 0;
+    gtk_im_context_get_preedit_string(im_, &text, nullptr, &cursor);
+    const std::string preedit = text ? text : "";
+    const std::size_t cursorByte = text ? static_cast<std::size_t>(g_utf8_offset_to_pointer(text, cursor) - text) : 0;
+    g_free(text);
+    text_.preeditChanged(preedit, cursorByte);
+}
+
+}  // namespace host

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "host/TextInputRouter.h"
+#include "host/TouchInputMapper.h"
+#include "host/Viewport.h"
+#include "host/WheelScroller.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+typedef struct _GdkEvent GdkEvent;
+typedef struct _GdkFrameClock GdkFrameClock;
+typedef struct _GtkEventController GtkEventController;
+typedef struct _GtkIMContext GtkIMContext;
+typedef struct _GtkWidget GtkWidget;
+typedef struct _cairo cairo_t;
+
+namespace host {
+
+class HostSurface;
+class NativeViewPlacer;
+class StartupSettler;
+
+// The application on a desktop or a Linux phone: a GTK window of the
+// phone's size in points that shows the surface's tree and feeds it input.
+//
+// - Drawing: the tree is drawn with cairo at the window's scale factor,
+//   scaled evenly to fit if the window is resized. On each frame of the
+//   window's frame clock the tree is laid out, and drawn again when an
+//   animation runs or what it draws changed (LayerTreeSignature).
+// - The mouse's primary button and every finger of a touch screen become
+//   touches; the wheel scrolls the scroll view under the pointer; keys and
+//   the input method type into the first responder.
+// - Web views get WebKit browser widgets placed over their frames.
+//
+// GTK runs on GLib's default main context, the one core::RunLoop's work and
+// timers run on, so both keep going while the window is open.
+class GtkHost {
+public:
+    // Whether a display can be opened; initialises GTK on the first call.
+    static bool canOpenDisplay();
+
+    explicit GtkHost(HostSurface& surface);
+    ~GtkHost();
+    GtkHost(const GtkHost&) = delete;
+    GtkHost& operator=(const GtkHost&) = delete;
+
+    // Opens the window; false when there is no display. Web views made from
+    // then on are backed by WebKit.
+    bool open();
+    bool isOpen() const { return window_ != nullptr; }
+    // Turns the main loop until the window is closed; answers the exit status.
+    int run();
+    // Closes the window; run() then returns.
+    void close();
+
+    // Writes a PNG of the screen at the screen's scale once start-up has
+    // settled (or timeoutMs have passed); the window stays open.
+    void writeScreenshotWhenSettled(const std::filesystem::path& file, int64_t timeoutMs);
+
+    // How fingers reach the surface, for synthesized input, and where the
+    // screen sits in the window.
+    TouchInputMapper& touchInput() { return touch_; }
+    const Viewport& viewport() const { return viewport_; }
+    // Frames drawn since the window opened.
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    void buildWindow();
+    void addInputControllers();
+    void frameTick();
+    void draw(cairo_t* cr, int width, int height);
+    bool handlePointerEvent(GdkEvent* event);
+    bool handleScroll(GtkEventController* controller, double dx, double dy);
+    void handlePreedit();
+    void forgetWindow();
+
+    HostSurface& surface_;
+    Viewport viewport_;
+    TouchInputMapper touch_;
+    TextInputRouter text_;
+    WheelScroller wheel_;
+
+    GtkWidget* window_ = nullptr;
+    GtkWidget* area_ = nullptr;
+    GtkIMContext* im_ = nullptr;
+    // The input controllers on the drawing area (the area owns them).
+    std::vector<GtkEventController*> controllers_;
+    std::unique_ptr<NativeViewPlacer> placer_;
+    std::unique_ptr<StartupSettler> settler_;
+    unsigned tickId_ = 0;
+    std::uint64_t drawnSignature_ = 0;
+    bool wasAnimating_ = false;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace host

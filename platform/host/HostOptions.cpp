@@ -1,0 +1,90 @@
+#include "host/HostOptions.h"
+
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+// Splits "--name=value" into its two halves; a plain "--name" has no value.
+struct Argument {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
+
+Argument split(const std::string& argument) {
+    const auto equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+template <typename T>
+void setOnce(std::optional<T>& slot, const std::string& name, T value) {
+    if (slot) throw std::invalid_argument("option " + name + " is given more than once");
+    slot = std::move(value);
+}
+
+void setOnce(bool& flag, const std::string& name) {
+    if (flag) throw std::invalid_argument("option " + name + " is given more than once");
+    flag = true;
+}
+
+}  // namespace
+
+HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
+    HostOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const Argument argument = split(arguments[i]);
+        // The value of an option that takes one: after "=" or the next argument.
+        auto value = [&]() -> std::string {
+            std::string taken;
+            if (argument.inlineValue) {
+                taken = *argument.inlineValue;
+            } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-")) {
+                // An option in the value's place means the value was left out.
+                taken = arguments[++i];
+            }
+            if (taken.empty()) throw std::invalid_argument("option " + argument.name + " needs a value");
+            return taken;
+        };
+        auto noValue = [&] {
+            if (argument.inlineValue) throw std::invalid_argument("option " + argument.name + " takes no value");
+        };
+
+        if (argument.name == "--headless") {
+            noValue();
+            setOnce(options.headless_, argument.name);
+        } else if (argument.name == "--help" || argument.name == "-h") {
+            noValue();
+            options.help_ = true;
+        } else if (argument.name == "--screenshot") {
+            setOnce(options.screenshot_, argument.name, std::filesystem::path(value()));
+        } else if (argument.name == "--open") {
+            setOnce(options.openURL_, argument.name, value());
+        } else if (argument.name.starts_with("-")) {
+            throw std::invalid_argument("unknown option " + argument.name);
+        } else {
+            throw std::invalid_argument("unexpected argument " + argument.name);
+        }
+    }
+    return options;
+}
+
+HostOptions HostOptions::parse(int argc, const char* const argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return parse(arguments);
+}
+
+std::string HostOptions::usage(const std::string& program) {
+    return "Usage: " + program +
+           " [--headless] [--screenshot FILE] [--open URL]\n"
+           "\n"
+           "  --headless         run without a window, even where a display exists\n"
+           "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
+           "                     (headless: then exit)\n"
+           "  --open URL         open a link once started, as a deep link would\n"
+           "  -h, --help         show this help\n";
+}
+
+}  // namespace host

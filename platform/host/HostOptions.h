@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// What the command line asks of vexlin:
+//
+//   vexlin [--headless] [--screenshot FILE] [--open URL] [--help]
+//
+// Values may also follow an equals sign (--open=URL). Anything else, a
+// missing value or an option given twice is an error: parse throws
+// std::invalid_argument with a message that names the offending argument.
+class HostOptions {
+public:
+    // The exit status for a command line that cannot be understood.
+    static constexpr int kUsageExitCode = 2;
+
+    // Reads the arguments after the program's name.
+    static HostOptions parse(const std::vector<std::string>& arguments);
+    static HostOptions parse(int argc, const char* const argv[]);
+    // The help text, naming the program as it was started.
+    static std::string usage(const std::string& program);
+
+    // Runs without a window even where a display exists.
+    bool headless() const { return headless_; }
+    // Where to write a PNG of the screen once start-up has settled.
+    const std::optional<std::filesystem::path>& screenshot() const { return screenshot_; }
+    // A link to open as a deep link once started.
+    const std::optional<std::string>& openURL() const { return openURL_; }
+    bool help() const { return help_; }
+
+private:
+    bool headless_ = false;
+    std::optional<std::filesystem::path> screenshot_;
+    std::optional<std::string> openURL_;
+    bool help_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+class Layer;
+}
+
+namespace host {
+
+class HostSurface;
+
+// A fingerprint of what a tree of layers draws: the geometry and appearance
+// of every visible layer, the shape layers' paths and strokes, the tree's
+// structure, and the layers marked for display. The host compares it frame
+// to frame and repaints only when it changed, so an idle screen costs a walk
+// of the tree instead of a full redraw.
+//
+// Layers whose own drawing depends on properties of their own (text,
+// gradients, a view's custom draw) must mark themselves with setNeedsDisplay
+// when those change, as they must for any renderer that caches.
+class LayerTreeSignature {
+public:
+    static std::uint64_t of(const ui::Layer& root);
+    // Every tree of the surface, with where each sits.
+    static std::uint64_t of(const HostSurface& surface);
+};
+
+}  // namespace host

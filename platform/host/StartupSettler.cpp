@@ -1,0 +1,95 @@
+#include "host/StartupSettler.h"
+
+#include "host/HostSurface.h"
+#include "ui/animation/AnimationDriver.h"
+#include "ui/view/View.h"
+
+#include <glib.h>
+
+namespace host {
+
+namespace {
+
+bool anyNeedsLayout(const ui::View& view) {
+    if (view.needsLayout()) return true;
+    for (const auto& subview : view.subviews()) {
+        if (anyNeedsLayout(*subview)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+StartupSettler::StartupSettler(HostSurface& surface, int64_t timeoutMs, std::function<void(bool settled)> done)
+    : surface_(surface), done_(std::move(done)) {
+    deadline_ = attach(g_timeout_source_new(static_cast<guint>(timeoutMs)), [](void* self) {
+        static_cast<StartupSettler*>(self)->finish(false);
+        return int{G_SOURCE_REMOVE};
+    });
+    lookWhenIdle();
+}
+
+StartupSettler::~StartupSettler() {
+    removeSource(look_);
+    removeSource(deadline_);
+}
+
+bool StartupSettler::isSettled(HostSurface& surface) {
+    surface.layoutIfNeeded();
+    for (const auto& tree : surface.trees()) {
+        if (anyNeedsLayout(*tree.root)) return false;
+    }
+    return !ui::AnimationDriver::shared().isRunning();
+}
+
+void StartupSettler::lookWhenIdle() {
+    removeSource(look_);
+    // Below the priority of the run loop's queue and timers: the look comes
+    // only once the loop has drained what was queued.
+    GSource* idle = g_idle_source_new();
+    g_source_set_priority(idle, G_PRIORITY_LOW);
+    look_ = attach(idle, [](void* self) {
+        static_cast<StartupSettler*>(self)->look();
+        return int{G_SOURCE_REMOVE};
+    });
+}
+
+void StartupSettler::look() {
+    if (isSettled(surface_)) {
+        finish(true);
+    } else {
+        recheckSoon();
+    }
+}
+
+void StartupSettler::recheckSoon() {
+    removeSource(look_);
+    look_ = attach(g_timeout_source_new(static_cast<guint>(kRecheckIntervalMs)), [](void* self) {
+        static_cast<StartupSettler*>(self)->lookWhenIdle();
+        return int{G_SOURCE_REMOVE};
+    });
+}
+
+void StartupSettler::finish(bool settled) {
+    removeSource(look_);
+    removeSource(deadline_);
+    if (!done_) return;
+    auto done = std::move(done_);
+    done_ = nullptr;
+    done(settled);
+}
+
+GSource* StartupSettler::attach(GSource* source, int (*callback)(void* self)) {
+    g_source_set_callback(source, callback, this, nullptr);
+    g_source_attach(source, g_main_context_default());
+    return source;
+}
+
+void StartupSettler::removeSource(GSource*& source) {
+    if (!source) return;
+    g_source_destroy(source);
+    g_source_unref(source);
+    source = nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#include "host/SurfaceRenderer.h"
+
+#include "host/HostSurface.h"
+#include "ui/graphics/BitmapContext.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/view/Renderer.h"
+#include "ui/view/View.h"
+
+#include <fstream>
+
+namespace host {
+
+void SurfaceRenderer::draw(const HostSurface& surface, ui::GraphicsContext& context) {
+    const ui::Size size = surface.size();
+    context.setFillColor(ui::Color::black());
+    context.fillRect({0, 0, size.width, size.height});
+    for (const auto& tree : surface.trees()) {
+        context.saveGState();
+        context.translateCTM(tree.origin.x, tree.origin.y);
+        ui::Renderer(context).drawLayerInOwnSpace(*tree.root->layer());
+        context.restoreGState();
+    }
+}
+
+ui::ImagePtr SurfaceRenderer::snapshot(const HostSurface& surface, double scale) {
+    const ui::Size size = surface.size();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    ui::BitmapContext bitmap(size, scale);
+    draw(surface, bitmap.context());
+    return bitmap.makeImage();
+}
+
+bool SurfaceRenderer::writePng(const HostSurface& surface, const std::filesystem::path& file, double scale) {
+    const ui::ImagePtr image = snapshot(surface, scale);
+    if (!image) return false;
+    const std::vector<uint8_t> bytes = image->pngData();
+    if (bytes.empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/graphics/Image.h"
+
+#include <filesystem>
+
+namespace ui {
+class GraphicsContext;
+}
+
+namespace host {
+
+class HostSurface;
+
+// Draws a host surface as the screen shows it: each tree at its place,
+// bottom to top, over black.
+class SurfaceRenderer {
+public:
+    // Draws in screen points from the context's origin.
+    static void draw(const HostSurface& surface, ui::GraphicsContext& context);
+    // The screen at scale pixels to the point.
+    static ui::ImagePtr snapshot(const HostSurface& surface, double scale);
+    // Writes the snapshot as a PNG file; false when it cannot be made or written.
+    static bool writePng(const HostSurface& surface, const std::filesystem::path& file, double scale);
+};
+
+}  // namespace host

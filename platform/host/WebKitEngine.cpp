@@ -1,0 +1,373 @@
+#include "host/WebKitEngine.h"
+
+#include "core/Timer.h"
+#include "host/WebEngineClient.h"
+#include "host/WebKitScriptBridge.h"
+
+#include <webkit/webkit.h>
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+NavigationType navigationType(WebKitNavigationType type) {
+    switch (type) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return NavigationType::linkActivated;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return NavigationType::formSubmitted;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationType::backForward;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationType::reload;
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return NavigationType::formResubmitted;
+    default: return NavigationType::other;
+    }
+}
+
+NavigationAction navigationAction(WebKitNavigationAction* action, bool newWindow) {
+    NavigationAction result;
+    result.url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    result.navigationType = navigationType(webkit_navigation_action_get_navigation_type(action));
+    result.targetsNewWindow = newWindow;
+    result.isUserGesture = webkit_navigation_action_is_user_gesture(action);
+    return result;
+}
+
+// Answers a script panel once. An answer given while WebKit asks is
+// WebKit's at once; one that comes later keeps the panel open until then. A
+// reply dropped without an answer closes the panel as the defaults do
+// (confirm refused, prompt without text), so the page never waits for ever.
+class DialogReply {
+public:
+    explicit DialogReply(WebKitScriptDialog* dialog) : dialog_(dialog) {}
+    ~DialogReply() {
+        if (held_ && !answered_) close();
+    }
+    DialogReply(const DialogReply&) = delete;
+    DialogReply& operator=(const DialogReply&) = delete;
+
+    // WebKit's question is over but the answer is still to come.
+    void holdUntilAnswered() {
+        if (answered_) return;
+        webkit_script_dialog_ref(dialog_);
+        held_ = true;
+    }
+    void dismiss() { answer([] {}); }
+    void confirm(bool confirmed) {
+        answer([&] { webkit_script_dialog_confirm_set_confirmed(dialog_, confirmed); });
+    }
+    void prompt(const std::optional<std::string>& text) {
+        answer([&] {
+            if (text) webkit_script_dialog_prompt_set_text(dialog_, text->c_str());
+        });
+    }
+
+private:
+    template <typename Set>
+    void answer(Set set) {
+        if (answered_) return;
+        answered_ = true;
+        set();
+        if (held_) close();
+    }
+    void close() {
+        webkit_script_dialog_close(dialog_);
+        webkit_script_dialog_unref(dialog_);
+        held_ = false;
+    }
+
+    WebKitScriptDialog* dialog_;
+    bool answered_ = false;
+    bool held_ = false;
+};
+
+nlohmann::json toJson(JSCValue* value) {
+    if (!value || jsc_value_is_undefined(value)) return nullptr;
+    char* text = jsc_value_to_json(value, 0);
+    if (!text) return nullptr;
+    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    g_free(text);
+    return json.is_discarded() ? nlohmann::json() : json;
+}
+
+}  // namespace
+
+WebKitEngine::WebKitEngine(WebEngineClient& client)
+    : client_(client), cancellable_(g_cancellable_new()) {
+    WebKitUserContentManager* manager = webkit_user_content_manager_new();
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager, nullptr));
+    g_object_ref_sink(view_);
+    bridge_ = std::make_unique<WebKitScriptBridge>(
+        manager, [this](const ScriptMessage& message) { client_.engineDidReceiveScriptMessage(message); });
+    g_object_unref(manager);
+
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(decidePolicy), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(loadChanged), this);
+    g_signal_connect(view_, "load-failed", G_CALLBACK(loadFailed), this);
+    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(loadFailedWithTlsErrors), this);
+    for (const char* property : {"notify::uri", "notify::title", "notify::estimated-load-progress", "notify::is-loading"}) {
+        g_signal_connect(view_, property, G_CALLBACK(propertyChanged), this);
+    }
+    g_signal_connect(webkit_web_view_get_back_forward_list(view_), "changed", G_CALLBACK(historyChanged), this);
+    g_signal_connect(view_, "script-dialog", G_CALLBACK(scriptDialog), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(webProcessTerminated), this);
+}
+
+WebKitEngine::~WebKitEngine() {
+    stopTimeout();
+    g_cancellable_cancel(cancellable_);
+    g_object_unref(cancellable_);
+    g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view_), this);
+    g_signal_handlers_disconnect_by_data(view_, this);
+    bridge_.reset();
+    // The host may still hold the widget until its next frame; it shows
+    // nothing more.
+    webkit_web_view_stop_loading(view_);
+    g_object_unref(view_);
+}
+
+GtkWidget* WebKitEngine::widget() const { return GTK_WIDGET(view_); }
+
+// Loading
+
+void WebKitEngine::load(const WebRequest& request) {
+    WebKitURIRequest* uriRequest = webkit_uri_request_new(request.url.c_str());
+    if (SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(uriRequest)) {
+        for (const auto& [name, value] : request.headers) {
+            soup_message_headers_replace(headers, name.c_str(), value.c_str());
+        }
+        if (request.ignoresLocalCache) {
+            // Asks every cache on the way, WebKit's own included, to go back
+            // to the server.
+            soup_message_headers_replace(headers, "Cache-Control", "no-cache");
+            soup_message_headers_replace(headers, "Pragma", "no-cache");
+        }
+    }
+    webkit_web_view_load_request(view_, uriRequest);
+    g_object_unref(uriRequest);
+    startTimeout(request.timeoutInterval);
+}
+
+void WebKitEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+    stopTimeout();
+    webkit_web_view_load_html(view_, html.c_str(), baseURL ? baseURL->c_str() : nullptr);
+}
+
+void WebKitEngine::reload() { webkit_web_view_reload(view_); }
+
+void WebKitEngine::stopLoading() { webkit_web_view_stop_loading(view_); }
+
+void WebKitEngine::goBack() { webkit_web_view_go_back(view_); }
+
+void WebKitEngine::goForward() { webkit_web_view_go_forward(view_); }
+
+void WebKitEngine::startTimeout(double seconds) {
+    stopTimeout();
+    timedOut_ = false;
+    if (seconds <= 0) return;
+    timeout_ = core::Timer::schedule(static_cast<int64_t>(std::llround(seconds * 1000)), false, [this](core::Timer&) {
+        timedOut_ = true;
+        webkit_web_view_stop_loading(view_);
+    });
+}
+
+void WebKitEngine::stopTimeout() {
+    if (timeout_) timeout_->invalidate();
+    timeout_.reset();
+}
+
+// Scripts and settings
+
+void WebKitEngine::evaluateJavaScript(const std::string& script, EvaluationCompletion completion) {
+    auto* pending = new EvaluationCompletion(std::move(completion));
+    webkit_web_view_evaluate_javascript(
+        view_, script.c_str(), -1, nullptr, nullptr, cancellable_,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<EvaluationCompletion> done(static_cast<EvaluationCompletion*>(data));
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (error) {
+                const std::string message = error->message;
+                g_error_free(error);
+                (*done)(nullptr, message);
+                return;
+            }
+            const nlohmann::json json = toJson(value);
+            g_object_unref(value);
+            (*done)(json, std::nullopt);
+        },
+        pending);
+}
+
+void WebKitEngine::addScriptMessageHandler(const std::string& name) { bridge_->add(name); }
+
+void WebKitEngine::removeScriptMessageHandler(const std::string& name) { bridge_->remove(name); }
+
+void WebKitEngine::setUserAgent(const std::string& custom, const std::string& applicationName) {
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    if (!custom.empty()) {
+        webkit_settings_set_user_agent(settings, custom.c_str());
+        return;
+    }
+    // Back to WebKit's own, then the application's name after it.
+    webkit_settings_set_user_agent(settings, nullptr);
+    if (applicationName.empty()) return;
+    const std::string own = webkit_settings_get_user_agent(settings);
+    webkit_settings_set_user_agent(settings, (own + " " + applicationName).c_str());
+}
+
+void WebKitEngine::setBackgroundColor(const ui::Color& color) {
+    const GdkRGBA rgba{static_cast<float>(color.red), static_cast<float>(color.green), static_cast<float>(color.blue),
+                       static_cast<float>(color.alpha)};
+    webkit_web_view_set_background_color(view_, &rgba);
+}
+
+// WebKit's signals. What the client is told may release the web view and
+// with it this engine, so each handler tells the client last and touches
+// nothing of the engine afterwards.
+
+int WebKitEngine::decidePolicy(WebKitWebView* view, void* decisionPointer, int type, void* self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    auto* decision = WEBKIT_POLICY_DECISION(decisionPointer);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        // What WebKit cannot show is never downloaded.
+        auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        if (webkit_response_policy_decision_is_mime_type_supported(response)) {
+            webkit_policy_decision_use(decision);
+        } else {
+            webkit_policy_decision_ignore(decision);
+        }
+        return TRUE;
+    }
+    const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = WEBKIT_URI_REQUEST(g_object_ref(webkit_navigation_action_get_request(action)));
+    g_object_ref(decision);
+    const NavigationActionPolicy policy = engine->client_.engineDecidePolicy(navigationAction(action, newWindow));
+    if (policy == NavigationActionPolicy::allow && newWindow) {
+        // No second window: the page opens here.
+        webkit_policy_decision_ignore(decision);
+        webkit_web_view_load_request(view, request);
+    } else if (policy == NavigationActionPolicy::allow) {
+        webkit_policy_decision_use(decision);
+    } else {
+        webkit_policy_decision_ignore(decision);
+    }
+    g_object_unref(decision);
+    g_object_unref(request);
+    return TRUE;
+}
+
+void WebKitEngine::loadChanged(WebKitWebView*, int event, void* self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    switch (event) {
+    case WEBKIT_LOAD_STARTED:
+        engine->failed_ = false;
+        engine->client_.engineDidStartNavigation();
+        break;
+    case WEBKIT_LOAD_COMMITTED:
+        engine->stopTimeout();
+        engine->client_.engineDidCommitNavigation();
+        break;
+    case WEBKIT_LOAD_FINISHED:
+        engine->stopTimeout();
+        // WebKit finishes failed loads too; those were reported as failures.
+        if (!engine->failed_) engine->client_.engineDidFinishNavigation();
+        break;
+    default:
+        break;
+    }
+}
+
+int WebKitEngine::loadFailed(WebKitWebView*, int event, const char* uri, void* errorPointer, void* self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    const auto* error = static_cast<const GError*>(errorPointer);
+    WebNavigationError failure;
+    failure.url = uri ? uri : "";
+    failure.message = error ? error->message : "";
+    if (engine->timedOut_) {
+        failure.kind = WebNavigationError::Kind::timedOut;
+    } else if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+               g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
+        failure.kind = WebNavigationError::Kind::cancelled;
+    } else if (error && error->domain == WEBKIT_NETWORK_ERROR) {
+        failure.kind = WebNavigationError::Kind::network;
+    }
+    const bool provisional = event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED;
+    engine->fail(failure, provisional);
+    // Handled: the page stays as it was instead of WebKit's error page.
+    return TRUE;
+}
+
+int WebKitEngine::loadFailedWithTlsErrors(WebKitWebView*, const char* uri, void*, int, void* self) {
+    WebNavigationError failure;
+    failure.kind = WebNavigationError::Kind::tls;
+    failure.url = uri ? uri : "";
+    failure.message = "the server's certificate is not trusted";
+    static_cast<WebKitEngine*>(self)->fail(failure, true);
+    // The load stays failed; nothing is let through.
+    return TRUE;
+}
+
+void WebKitEngine::fail(const WebNavigationError& error, bool provisional) {
+    stopTimeout();
+    if (failed_) return;
+    failed_ = true;
+    client_.engineDidFailNavigation(error, provisional);
+}
+
+void WebKitEngine::propertyChanged(WebKitWebView* view, void* propertyPointer, void* self) {
+    auto& client = static_cast<WebKitEngine*>(self)->client_;
+    const std::string property = g_param_spec_get_name(static_cast<GParamSpec*>(propertyPointer));
+    if (property == "uri") {
+        const char* uri = webkit_web_view_get_uri(view);
+        client.engineDidChangeURL(uri ? uri : "");
+    } else if (property == "title") {
+        const char* title = webkit_web_view_get_title(view);
+        client.engineDidChangeTitle(title ? title : "");
+    } else if (property == "estimated-load-progress") {
+        client.engineDidChangeProgress(webkit_web_view_get_estimated_load_progress(view));
+    } else if (property == "is-loading") {
+        client.engineDidChangeLoading(webkit_web_view_is_loading(view));
+    }
+}
+
+void WebKitEngine::historyChanged(void*, void*, void*, void* self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    engine->client_.engineDidChangeHistory(webkit_web_view_can_go_back(engine->view_),
+                                           webkit_web_view_can_go_forward(engine->view_));
+}
+
+int WebKitEngine::scriptDialog(WebKitWebView*, void* dialogPointer, void* self) {
+    auto& client = static_cast<WebKitEngine*>(self)->client_;
+    auto* dialog = static_cast<WebKitScriptDialog*>(dialogPointer);
+    const std::string message = webkit_script_dialog_get_message(dialog);
+    auto reply = std::make_shared<DialogReply>(dialog);
+    switch (webkit_script_dialog_get_dialog_type(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_ALERT:
+        client.engineRunAlert(message, [reply] { reply->dismiss(); });
+        break;
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+        client.engineRunConfirm(message, [reply](bool confirmed) { reply->confirm(confirmed); });
+        break;
+    case WEBKIT_SCRIPT_DIALOG_PROMPT: {
+        const char* defaultText = webkit_script_dialog_prompt_get_default_text(dialog);
+        client.engineRunPrompt(message, defaultText ? defaultText : "",
+                               [reply](std::optional<std::string> text) { reply->prompt(text); });
+        break;
+    }
+    default:
+        // Leaving a page is never held up by the page.
+        reply->confirm(true);
+        break;
+    }
+    // Someone still holds a completion: the answer comes later.
+    if (reply.use_count() > 1) reply->holdUntilAnswered();
+    return TRUE;
+}
+
+void WebKitEngine::webProcessTerminated(WebKitWebView*, int, void* self) {
+    static_cast<WebKitEngine*>(self)->client_.engineWebContentProcessDidTerminate();
+}
+
+}  // namespace host

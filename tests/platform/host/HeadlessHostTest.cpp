@@ -1,0 +1,119 @@
+#include "host/ApplicationSurface.h"
+#include "host/HeadlessHost.h"
+#include "host/RootViewSurface.h"
+#include "host/StartupSettler.h"
+#include "core/RunLoop.h"
+#include "support/ManualClockTest.h"
+#include "support/TemporaryFolder.h"
+#include "ui/graphics/Image.h"
+#include "ui/view/View.h"
+#include "ui/window/Screen.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A root that places its one subview only when laid out, so that a
+// screenshot taken before layout would miss it.
+class LayoutRoot : public ui::View {
+public:
+    explicit LayoutRoot(const ui::Rect& frame) : View(frame), box(std::make_shared<ui::View>()) {
+        box->setBackgroundColor(ui::Color::rgba(1, 0, 0));
+    }
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        box->setFrame({10, 20, 30, 40});
+    }
+    std::shared_ptr<ui::View> box;
+};
+
+ui::ImagePtr readPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ui::Image::fromData(bytes);
+}
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::Screen::main().restoreDefaults(); }
+    TemporaryFolder folder;
+};
+
+TEST_F(HeadlessHostTest, ScreenshotShowsTheTreeAfterQueuedWorkAndLayoutAtTheScreensScale) {
+    auto root = std::make_shared<LayoutRoot>(ui::Rect{0, 0, 375, 812});
+    root->setBackgroundColor(ui::Color::white());
+    root->addSubview(root->box);
+    host::RootViewSurface surface(root);
+    // Work queued during start-up runs before the picture is taken.
+    core::dispatchMain([box = root->box] { box->setBackgroundColor(ui::Color::rgba(0, 0, 1)); });
+
+    const auto file = folder.path() / "screen.png";
+    ASSERT_EQ(host::HeadlessHost(surface).run(file), 0);
+
+    const auto image = readPng(file);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 1125);
+    EXPECT_EQ(image->pixelHeight(), 2436);
+    // The middle of the box, laid out at (10, 20, 30, 40), three pixels a point.
+    EXPECT_EQ(image->colorAtPixel(25 * 3, 40 * 3), ui::Color::rgba(0, 0, 1));
+    EXPECT_EQ(image->colorAtPixel(5 * 3, 5 * 3), ui::Color::white());
+    EXPECT_EQ(image->colorAtPixel(1124, 2435), ui::Color::white());
+}
+
+TEST_F(HeadlessHostTest, ScreenshotStacksTheApplicationsWindowsByLevel) {
+    auto main = std::make_shared<ui::Window>();
+    main->view()->setBackgroundColor(ui::Color::rgba(0, 1, 0));
+    main->makeKeyAndVisible();
+    // An alert window over the lower part of the screen.
+    auto alert = std::make_shared<ui::Window>(ui::Rect{0, 400, 375, 412});
+    alert->setWindowLevel(ui::Window::kLevelAlert);
+    alert->view()->setBackgroundColor(ui::Color::rgba(1, 0, 0));
+    alert->setHidden(false);
+    host::ApplicationSurface surface;
+
+    const auto file = folder.path() / "windows.png";
+    ASSERT_EQ(host::HeadlessHost(surface).run(file), 0);
+
+    const auto image = readPng(file);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 1125);
+    EXPECT_EQ(image->colorAtPixel(100, 399 * 3), ui::Color::rgba(0, 1, 0));
+    EXPECT_EQ(image->colorAtPixel(100, 401 * 3), ui::Color::rgba(1, 0, 0));
+}
+
+TEST_F(HeadlessHostTest, WithoutAScreenshotItEndsOnceSettled) {
+    host::RootViewSurface surface(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10}));
+    EXPECT_EQ(host::HeadlessHost(surface).run(std::nullopt), 0);
+}
+
+TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenFails) {
+    host::RootViewSurface surface(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10}));
+    EXPECT_EQ(host::HeadlessHost(surface).run(folder.path() / "missing" / "screen.png"), 1);
+}
+
+class StartupSettlerTest : public ManualClockTest {};
+
+TEST_F(StartupSettlerTest, SettlesOnlyOnceLaidOutAndNoAnimationRuns) {
+    auto root = std::make_shared<LayoutRoot>(ui::Rect{0, 0, 100, 100});
+    root->addSubview(root->box);
+    host::RootViewSurface surface(root);
+
+    // Looking lays out what is marked.
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+    EXPECT_EQ(root->box->frame(), (ui::Rect{10, 20, 30, 40}));
+
+    ui::View::animate(0.3, [&] { root->box->setAlpha(0.5); });
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface));
+    advance(299);
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface));
+    advance(2);
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+}
+
+}  // namespace

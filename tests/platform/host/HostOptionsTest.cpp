@@ -1,0 +1,75 @@
+#include "host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct AcceptedCase {
+    std::vector<std::string> arguments;
+    bool headless;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> openURL;
+    bool help;
+};
+
+TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
+    const std::vector<AcceptedCase> cases = {
+        {{}, false, std::nullopt, std::nullopt, false},
+        {{"--headless"}, true, std::nullopt, std::nullopt, false},
+        {{"--headless", "--screenshot", "/tmp/x.png"}, true, "/tmp/x.png", std::nullopt, false},
+        {{"--screenshot=/tmp/a b.png", "--headless"}, true, "/tmp/a b.png", std::nullopt, false},
+        {{"--open", "vexlin://qzr/app/login?a=1&b=2"}, false, std::nullopt, "vexlin://qzr/app/login?a=1&b=2", false},
+        // Only the first "=" separates: the value keeps the rest.
+        {{"--open=https://example.com/?q=a=b"}, false, std::nullopt, "https://example.com/?q=a=b", false},
+        {{"--help"}, false, std::nullopt, std::nullopt, true},
+        {{"-h", "--headless"}, true, std::nullopt, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto options = host::HostOptions::parse(c.arguments);
+        EXPECT_EQ(options.headless(), c.headless);
+        EXPECT_EQ(options.screenshot() ? std::optional(options.screenshot()->string()) : std::nullopt, c.screenshot);
+        EXPECT_EQ(options.openURL(), c.openURL);
+        EXPECT_EQ(options.help(), c.help);
+    }
+}
+
+TEST(HostOptionsTest, RefusesWhatItCannotUnderstandNamingTheArgument) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"-x"}, "unknown option -x"},
+        {{"screen.png"}, "unexpected argument screen.png"},
+        {{"--screenshot"}, "option --screenshot needs a value"},
+        {{"--screenshot="}, "option --screenshot needs a value"},
+        // An option where the value should be means the value was left out,
+        // rather than a file named "--headless".
+        {{"--screenshot", "--headless"}, "option --screenshot needs a value"},
+        {{"--open"}, "option --open needs a value"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--open", "a://x", "--open", "b://y"}, "option --open is given more than once"},
+        {{"--headless", "--headless"}, "option --headless is given more than once"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        try {
+            host::HostOptions::parse(arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST(HostOptionsTest, ReadsArgvAfterTheProgramName) {
+    const char* argv[] = {"vexlin", "--headless", "--screenshot", "out.png"};
+    const auto options = host::HostOptions::parse(4, argv);
+    EXPECT_TRUE(options.headless());
+    EXPECT_EQ(options.screenshot()->string(), "out.png");
+}
+
+}  // namespace

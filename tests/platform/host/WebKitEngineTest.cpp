@@ -1,0 +1,200 @@
+#include "host/GtkHost.h"
+#include "platform/host/TestDisplay.h"
+#include "host/RootViewSurface.h"
+#include "host/WebKitEngine.h"
+#include "host/WebView.h"
+#include "host/WebViewNavigationDelegate.h"
+#include "host/WebViewUIDelegate.h"
+#include "core/RunLoop.h"
+#include "ui/view/View.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first page of a run waits for WebKit's processes to start.
+constexpr int64_t kPageTimeoutMs = 60000;
+
+class RecordingNavigationDelegate : public host::WebViewNavigationDelegate {
+public:
+    host::NavigationActionPolicy decidePolicyForNavigationAction(host::WebView&,
+                                                                  const host::NavigationAction& action) override {
+        asked.push_back(action.url);
+        return action.url.starts_with("tel") ? host::NavigationActionPolicy::cancel
+                                             : host::NavigationActionPolicy::allow;
+    }
+    void didFinishNavigation(host::WebView&) override { ++finished; }
+
+    std::vector<std::string> asked;
+    int finished = 0;
+};
+
+// Confirms at once, or keeps the completion for the test to answer (or drop) later.
+class RecordingPanels : public host::WebViewUIDelegate {
+public:
+    void runJavaScriptConfirmPanel(host::WebView&, const std::string& message,
+                                   std::function<void(bool)> completion) override {
+        confirms.push_back(message);
+        if (answerLater) {
+            pending = std::move(completion);
+        } else {
+            completion(true);
+        }
+    }
+    std::vector<std::string> confirms;
+    bool answerLater = false;
+    std::function<void(bool)> pending;
+};
+
+// A window with a web view filling it; the web view is made once the window
+// is open, so that WebKit backs it.
+class WebKitEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TestDisplay::open()) GTEST_SKIP() << "no display can be opened";
+        ASSERT_TRUE(gtkHost.open());
+        webView = std::make_shared<host::WebView>(ui::Rect{0, 100, 375, 600});
+        root->addSubview(webView);
+        webView->setNavigationDelegate(navigation);
+        webView->setUIDelegate(panels);
+    }
+
+    void load(const std::string& html, const std::optional<std::string>& baseURL) {
+        const int before = navigation->finished;
+        webView->loadHTMLString(html, baseURL);
+        ASSERT_TRUE(core::runUntil([&] { return navigation->finished > before; }, kPageTimeoutMs));
+    }
+
+    nlohmann::json evaluate(const std::string& script, std::optional<std::string>* error = nullptr) {
+        bool done = false;
+        nlohmann::json answer;
+        webView->evaluateJavaScript(script, [&](const nlohmann::json& result, const std::optional<std::string>& failure) {
+            answer = result;
+            if (error) *error = failure;
+            done = true;
+        });
+        EXPECT_TRUE(core::runUntil([&] { return done; }, kPageTimeoutMs));
+        return answer;
+    }
+
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    host::RootViewSurface surface{root};
+    host::GtkHost gtkHost{surface};
+    std::shared_ptr<host::WebView> webView;
+    std::shared_ptr<RecordingNavigationDelegate> navigation = std::make_shared<RecordingNavigationDelegate>();
+    std::shared_ptr<RecordingPanels> panels = std::make_shared<RecordingPanels>();
+};
+
+TEST_F(WebKitEngineTest, PagesPostMessagesThatCarryTheirFramesOrigin) {
+    ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&webView->engine()), nullptr);
+    std::vector<host::ScriptMessage> messages;
+    webView->addScriptMessageHandler("getToken", [&](const host::ScriptMessage& message) { messages.push_back(message); });
+
+    load(R"(<html><body><script>
+           window.webkit.messageHandlers.getToken.postMessage({callback: "cb"});
+           window.webkit.messageHandlers.notRegistered.postMessage(1);
+         </script>
+         <iframe src="data:text/html,<script>window.webkit.messageHandlers.getToken.postMessage('inner')</script>">
+         </iframe></body></html>)",
+         "https://www.example.com/");
+    ASSERT_TRUE(core::runUntil([&] { return messages.size() >= 2; }, kPageTimeoutMs));
+
+    EXPECT_EQ(messages[0].name, "getToken");
+    EXPECT_EQ(messages[0].body, (nlohmann::json{{"callback", "cb"}}));
+    EXPECT_EQ(messages[0].frameOrigin, "https://www.example.com");
+    EXPECT_TRUE(messages[0].isMainFrame);
+    // A frame of another origin cannot pass for the page around it.
+    EXPECT_EQ(messages[1].body, "inner");
+    EXPECT_EQ(messages[1].frameOrigin, "null");
+    EXPECT_FALSE(messages[1].isMainFrame);
+
+    // Removed names hear nothing more.
+    webView->removeScriptMessageHandler("getToken");
+    evaluate("window.webkit.messageHandlers.getToken.postMessage('late'); 0");
+    EXPECT_EQ(evaluate("1 + 1"), 2);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(WebKitEngineTest, ScriptsAnswerAsJsonOrWithTheirError) {
+    load("<html><head><title>Deposit</title></head><body></body></html>", "https://www.example.com/");
+    // The title may follow the end of the load.
+    EXPECT_TRUE(core::runUntil([&] { return webView->title() == "Deposit"; }, kPageTimeoutMs));
+    EXPECT_EQ(webView->url(), "https://www.example.com/");
+
+    EXPECT_EQ(evaluate("({total: '1.50', lots: [0.01]})"), (nlohmann::json{{"total", "1.50"}, {"lots", {0.01}}}));
+    EXPECT_TRUE(evaluate("undefined").is_null());
+    std::optional<std::string> error;
+    EXPECT_TRUE(evaluate("onAccountChanged({})", &error).is_null());
+    EXPECT_TRUE(error);
+}
+
+TEST_F(WebKitEngineTest, TheDelegateDecidesNavigationsAndAnswersPanels) {
+    load(R"(<html><body><a id="call" href="tel:123">call</a></body></html>)", "https://www.example.com/");
+    EXPECT_EQ(evaluate("confirm('Leave?')"), true);
+    EXPECT_EQ(panels->confirms, (std::vector<std::string>{"Leave?"}));
+
+    evaluate("document.getElementById('call').click(); 0");
+    ASSERT_TRUE(core::runUntil([&] { return navigation->asked.size() >= 2; }, kPageTimeoutMs));
+    EXPECT_EQ(navigation->asked.back(), "tel:123");
+    // Cancelled: the page stays.
+    EXPECT_EQ(evaluate("location.href"), "https://www.example.com/");
+}
+
+TEST_F(WebKitEngineTest, APanelAnsweredLaterOrNeverLetsThePageGoOn) {
+    load("<html><body></body></html>", "https://www.example.com/");
+    panels->answerLater = true;
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "answered later");
+        bool done = false;
+        nlohmann::json answer;
+        webView->evaluateJavaScript("confirm('Close the position?')", [&](const nlohmann::json& result, const auto&) {
+            answer = result;
+            done = true;
+        });
+        ASSERT_TRUE(core::runUntil([&] { return bool(panels->pending); }, kPageTimeoutMs));
+        EXPECT_FALSE(done);
+        if (drop) {
+            panels->pending = nullptr;
+        } else {
+            auto completion = std::move(panels->pending);
+            panels->pending = nullptr;
+            completion(true);
+        }
+        ASSERT_TRUE(core::runUntil([&] { return done; }, kPageTimeoutMs));
+        // A dropped panel answers as refused.
+        EXPECT_EQ(answer, !drop);
+    }
+}
+
+TEST_F(WebKitEngineTest, TheBrowserWidgetFollowsItsViewOnScreen) {
+    GtkWidget* widget = dynamic_cast<host::WebKitEngine&>(webView->engine()).widget();
+    auto placedAt = [&](const ui::Rect& rect) {
+        return [&, rect] {
+            graphene_rect_t bounds;
+            GtkWidget* parent = gtk_widget_get_parent(widget);
+            if (!parent || !gtk_widget_compute_bounds(widget, parent, &bounds)) return false;
+            return gtkHost.viewport().toWidget(rect) ==
+                   ui::Rect{bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height};
+        };
+    };
+    EXPECT_TRUE(core::runUntil(placedAt({0, 100, 375, 600}), kPageTimeoutMs));
+
+    webView->setFrame({0, 200, 375, 300});
+    EXPECT_TRUE(core::runUntil(placedAt({0, 200, 375, 300}), kPageTimeoutMs));
+
+    // Hidden, or out of the tree, it shows nothing.
+    webView->setHidden(true);
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) == nullptr; }, kPageTimeoutMs));
+    webView->setHidden(false);
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) != nullptr; }, kPageTimeoutMs));
+    webView->removeFromSuperview();
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) == nullptr; }, kPageTimeoutMs));
+}
+
+}  // namespace
