@@ -5,6 +5,7 @@
 #include "ui/graphics/GraphicsContext.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -86,7 +87,14 @@ Span placeVertically(const Rect& region, double height, ControlContentVerticalAl
     return {region.y() + (region.height() - height) / 2, height};
 }
 
+std::vector<Button::DidLayoutSubviewsHook>& didLayoutSubviewsHooks() {
+    static std::vector<Button::DidLayoutSubviewsHook> hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void Button::addDidLayoutSubviewsHook(DidLayoutSubviewsHook hook) { didLayoutSubviewsHooks().push_back(std::move(hook)); }
 
 Button::Button(ButtonType type) : Button(Rect(), type) {}
 
@@ -360,6 +368,7 @@ void Button::layoutSubviews() {
     imageView_->setFrame(imageRectForContentRect(content));
     titleLabel_->setHidden(!hasTitle());
     titleLabel_->setFrame(titleRectForContentRect(content));
+    for (const auto& hook : std::vector(didLayoutSubviewsHooks())) hook(*this);
 }
 
 void Button::draw(GraphicsContext& context, const Rect&) {

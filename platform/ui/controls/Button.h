@@ -7,6 +7,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/text/AttributedString.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,6 +92,10 @@ public:
     virtual Rect contentRectForBounds(const Rect& bounds) const;
     virtual Rect titleRectForContentRect(const Rect& contentRect) const;
     virtual Rect imageRectForContentRect(const Rect& contentRect) const;
+
+    // A process-wide hook run after every button's own layout pass.
+    using DidLayoutSubviewsHook = std::function<void(Button& button)>;
+    static void addDidLayoutSubviewsHook(DidLayoutSubviewsHook hook);
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;

@@ -10,7 +10,31 @@ Control::Control() = default;
 
 Control::Control(const Rect& frame) : View(frame) {}
 
+namespace {
+
+std::vector<Control::WillSetEnabledHook>& willSetEnabledHooks() {
+    static std::vector<Control::WillSetEnabledHook> hooks;
+    return hooks;
+}
+
+std::vector<Control::SendGate>& sendGates() {
+    static std::vector<Control::SendGate> gates;
+    return gates;
+}
+
+bool passesSendGates(Control& control) {
+    const auto gates = sendGates();
+    return std::all_of(gates.begin(), gates.end(), [&](const Control::SendGate& gate) { return gate(control); });
+}
+
+}  // namespace
+
+void Control::addWillSetEnabledHook(WillSetEnabledHook hook) { willSetEnabledHooks().push_back(std::move(hook)); }
+
+void Control::addSendGate(SendGate gate) { sendGates().push_back(std::move(gate)); }
+
 void Control::setEnabled(bool enabled) {
+    for (const auto& hook : std::vector(willSetEnabledHooks())) hook(*this, enabled);
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!enabled && tracking_) trackTouchCancelled();
@@ -80,7 +104,7 @@ void Control::sendActionsForControlEvents(ControlEvents events) {
         // A copy: actions may add or remove targets.
         const auto targets = targets_;
         for (const Target& target : targets) {
-            if (intersects(target.events, event)) sendAction(target.action, event);
+            if (intersects(target.events, event) && passesSendGates(*this)) sendAction(target.action, event);
         }
     }
 }

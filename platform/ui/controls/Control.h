@@ -60,6 +60,15 @@ public:
     // lowest bit up.
     void sendActionsForControlEvents(ControlEvents events);
 
+    // Process-wide hooks, for behaviours that every control gains once they
+    // are installed (a spinner while disabled, a lock that diverts taps).
+    // A set-enabled hook runs on every call, before the control's own change;
+    // an action goes out only when every send gate lets it through.
+    using WillSetEnabledHook = std::function<void(Control& control, bool enabled)>;
+    using SendGate = std::function<bool(Control& control)>;
+    static void addWillSetEnabledHook(WillSetEnabledHook hook);
+    static void addSendGate(SendGate gate);
+
     // Touch tracking
     bool isTracking() const { return tracking_; }
     // Whether the touch being tracked is inside (with the slop).

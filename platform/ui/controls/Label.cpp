@@ -164,6 +164,14 @@ Size Label::intrinsicContentSize() const {
     return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
 }
 
+std::optional<View::BaselineOffsets> Label::baselineOffsetsFromCenter() const {
+    const Size size = bounds().size;
+    const TextLayout layout = layoutIn(size, numberOfLines_, fontScaleFor(size));
+    // drawTextInRect centres the laid-out text in the bounds.
+    const double top = -layout.size().height / 2;
+    return BaselineOffsets{top + layout.firstBaseline(), top + layout.lastBaseline()};
+}
+
 void Label::draw(GraphicsContext& context, const Rect&) { drawTextInRect(context, bounds()); }
 
 void Label::drawTextInRect(GraphicsContext& context, const Rect& rect) {

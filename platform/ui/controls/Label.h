@@ -74,6 +74,8 @@ public:
     // height given is not a limit.
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const override;
+    // The baselines of the text as drawn in the current bounds.
+    std::optional<BaselineOffsets> baselineOffsetsFromCenter() const override;
     void draw(GraphicsContext& context, const Rect& rect) override;
 
 private:

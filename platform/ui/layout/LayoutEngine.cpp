@@ -461,7 +461,7 @@ SolverExpression LayoutEngine::expressionFor(const LayoutConstraint& constraint,
 
 SolverExpression LayoutEngine::attributeExpression(const View* view, LayoutAttribute attribute,
                                                    const View* ancestor, std::vector<const View*>& uses) {
-    const LayoutNode& node = nodes_.at(view);
+    LayoutNode& node = nodes_.at(view);
     const bool horizontal = isHorizontal(attribute);
     const SolverVariable& size = node.variable(horizontal ? LayoutNode::width : LayoutNode::height);
     if (isDimension(attribute)) {
@@ -484,8 +484,16 @@ SolverExpression LayoutEngine::attributeExpression(const View* view, LayoutAttri
     case LayoutAttribute::centerY:
         uses.push_back(view);
         return origin + 0.5 * SolverExpression(size);
+    case LayoutAttribute::firstBaseline:
+    case LayoutAttribute::lastBaseline:
+        uses.push_back(view);
+        if (node.useBaselines(solver_)) {
+            const int which = attribute == LayoutAttribute::firstBaseline ? 0 : 1;
+            return origin + 0.5 * SolverExpression(size) + node.baselineVariable(which);
+        }
+        return origin + size;
     default:
-        // right, trailing, bottom and the baselines
+        // right, trailing and bottom
         uses.push_back(view);
         return origin + size;
     }

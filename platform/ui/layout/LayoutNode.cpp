@@ -68,12 +68,14 @@ void LayoutNode::join(Solver& solver) {
         addEdit(solver, Variable(which), constrained ? kStayPriority : kFramePriority, values[which]);
     }
     if (constrained) addIntrinsicConstraints(solver);
+    refreshBaselines(solver);
 }
 
 void LayoutNode::leave(Solver& solver) {
     if (role_ == Role::none) return;
     for (const auto& variable : variables_) solver.removeEditVariable(variable);
     removeIntrinsicConstraints(solver);
+    removeBaselinePins(solver);
     role_ = Role::none;
 }
 
@@ -104,7 +106,7 @@ bool LayoutNode::refreshIntrinsicSize(Solver& solver) {
     const auto view = view_.lock();
     if (role_ != Role::constrained || !view) return false;
     const Size size = view->intrinsicContentSize();
-    bool changed = false;
+    bool changed = refreshBaselines(solver);
     for (int axis = 0; axis < 2; ++axis) {
         const double metric = metricOf(size, axis);
         const bool same = intrinsic_[axis] ? near(*intrinsic_[axis], metric) : metric < 0;
@@ -139,6 +141,55 @@ void LayoutNode::setIntrinsicMetric(Solver& solver, int axis, double metric) {
     intrinsic_[axis] = metric >= 0 ? std::optional<double>(metric) : std::nullopt;
 }
 
+// Baselines
+
+bool LayoutNode::useBaselines(Solver& solver) {
+    if (baselinesUsed_) return true;
+    const auto view = view_.lock();
+    if (!view || !view->baselineOffsetsFromCenter()) return false;
+    baselinesUsed_ = true;
+    if (role_ != Role::none) refreshBaselines(solver);
+    return true;
+}
+
+// Pins each baseline variable at the view's offset; true when an offset moved.
+bool LayoutNode::refreshBaselines(Solver& solver) {
+    const auto view = view_.lock();
+    if (!baselinesUsed_ || role_ == Role::none || !view) return false;
+    const auto offsets = view->baselineOffsetsFromCenter().value_or(View::BaselineOffsets{});
+    bool changed = false;
+    for (int which = 0; which < 2; ++which) {
+        const double offset = which == 0 ? offsets.first : offsets.last;
+        std::optional<SolverConstraint>& pin = baselinePins_[which];
+        if (pin && near(baselineOffsets_[which], offset)) continue;
+        baselineOffsets_[which] = offset;
+        if (pin && solver.updateConstant(*pin, -offset) == SolverStatus::Ok) {
+            changed = true;
+            continue;
+        }
+        // A pin that contradicts required constraints is left out, the baseline then free.
+        if (pin) {
+            solver.removeConstraint(*pin);
+            pin.reset();
+            changed = true;
+        }
+        SolverConstraint made(SolverExpression(baselineVariables_[which]) - offset, SolverConstraint::Relation::Equal,
+                              Strength::required());
+        if (solver.addConstraint(made) == SolverStatus::Ok) {
+            pin = made;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void LayoutNode::removeBaselinePins(Solver& solver) {
+    for (auto& pin : baselinePins_) {
+        if (pin) solver.removeConstraint(*pin);
+        pin.reset();
+    }
+}
+
 // Frames
 
 bool LayoutNode::refreshConstants(Solver& solver) {
@@ -146,7 +197,7 @@ bool LayoutNode::refreshConstants(Solver& solver) {
     const auto view = view_.lock();
     if (role_ != Role::framed || !view) return false;
     const auto values = valuesOf(untransformedFrame(*view));
-    bool changed = false;
+    bool changed = refreshBaselines(solver);
     for (int which = x; which <= height; ++which) {
         if (near(values[which], held_[which])) continue;
         hold(solver, Variable(which), values[which]);

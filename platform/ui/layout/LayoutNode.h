@@ -38,6 +38,11 @@ public:
     std::vector<std::shared_ptr<LayoutConstraint>>& constraints() { return constraints_; }
 
     const SolverVariable& variable(Variable which) const { return variables_[which]; }
+    // For a view that shows text, once a constraint uses its baselines:
+    // variables held at the distances of its first (0) and last (1)
+    // baselines below its vertical centre. False for a view without text.
+    bool useBaselines(Solver& solver);
+    const SolverVariable& baselineVariable(int which) const { return baselineVariables_[which]; }
     Role role() const { return role_; }
 
     // Counts the engine's constraints whose expressions use this view's
@@ -76,6 +81,8 @@ private:
     void addIntrinsicConstraints(Solver& solver);
     void removeIntrinsicConstraints(Solver& solver);
     void setIntrinsicMetric(Solver& solver, int axis, double metric);
+    bool refreshBaselines(Solver& solver);
+    void removeBaselinePins(Solver& solver);
 
     std::weak_ptr<View> view_;
     const View* parent_;
@@ -91,6 +98,12 @@ private:
     std::array<std::optional<double>, 2> intrinsic_;
     std::array<std::optional<SolverConstraint>, 2> hugging_;
     std::array<std::optional<SolverConstraint>, 2> compression_;
+    // Required constraints holding the baseline variables at the view's
+    // offsets, while the view has a role; kept up to date only once used.
+    bool baselinesUsed_ = false;
+    std::array<SolverVariable, 2> baselineVariables_;
+    std::array<std::optional<SolverConstraint>, 2> baselinePins_;
+    std::array<double, 2> baselineOffsets_{};
 };
 
 }  // namespace ui

@@ -104,6 +104,8 @@ std::size_t TextLayout::lineCount() const {
 
 double TextLayout::firstBaseline() const { return paragraphs_.empty() ? 0 : paragraphs_.front().firstBaseline(); }
 
+double TextLayout::lastBaseline() const { return paragraphs_.empty() ? 0 : paragraphs_.back().lastBaseline(); }
+
 void TextLayout::draw(cairo_t* cr, Point origin) const {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);

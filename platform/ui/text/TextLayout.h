@@ -42,6 +42,8 @@ public:
     bool isTruncated() const { return truncated_; }
     // Distance from the top to the first line's baseline; 0 for an empty text.
     double firstBaseline() const;
+    // Distance from the top to the last shown line's baseline; 0 for an empty text.
+    double lastBaseline() const;
 
     // Draws the text with its top left at origin. Text without a colour is black.
     void draw(cairo_t* cr, Point origin) const;

@@ -244,6 +244,10 @@ void TextParagraph::place(double containerWidth, double top) {
 
 double TextParagraph::firstBaseline() const { return origin_.y + lines_.front().baseline; }
 
+double TextParagraph::lastBaseline() const {
+    return origin_.y + lines_[std::max<std::size_t>(visibleLines_, 1) - 1].baseline;
+}
+
 void TextParagraph::draw(cairo_t* cr, Point blockOrigin) const {
     const double x = blockOrigin.x + origin_.x;
     const double y = blockOrigin.y + origin_.y;

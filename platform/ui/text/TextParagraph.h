@@ -43,6 +43,8 @@ public:
     void place(double containerWidth, double top);
     double top() const { return origin_.y; }
     double firstBaseline() const;
+    // The baseline of the last visible line, in block coordinates.
+    double lastBaseline() const;
 
     void draw(cairo_t* cr, Point blockOrigin) const;
     // The UTF-16 index (in the whole text) of the character under the point, in block

@@ -125,6 +125,16 @@ public:
     virtual Size intrinsicContentSize() const;
     // The content changed its natural size: the superview lays out again.
     void invalidateIntrinsicContentSize();
+    // Where a view that shows text has the baselines of its first and last
+    // lines, in points below the vertical centre of its bounds (text sits
+    // centred, so this holds at any height). None for a view without text of
+    // its own, whose baselines are its bottom edge. A change comes with
+    // invalidateIntrinsicContentSize.
+    struct BaselineOffsets {
+        double first = 0;
+        double last = 0;
+    };
+    virtual std::optional<BaselineOffsets> baselineOffsetsFromCenter() const { return std::nullopt; }
 
     // Drawing. draw() paints custom content in bounds coordinates over the
     // background and under the subviews; rect is the area to paint.

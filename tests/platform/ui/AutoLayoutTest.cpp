@@ -1,8 +1,11 @@
+#include "ControlTestSupport.h"
 #include "LayoutTestSupport.h"
 
 #include "ui/controls/Label.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/text/Font.h"
+#include "ui/view/Renderer.h"
 #include "ui/view/View.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +228,74 @@ TEST_F(AutoLayoutTest, ConstantChangesMoveTheViewsThatFollow) {
     spacing->setActive(true);
     root->layoutIfNeeded();
     expectFrame(*third, {0, 78, 375, 30});
+}
+
+// The bottom of each line of ink (text without descenders) of a view drawn on
+// white, in its superview's coordinates: where the lines' baselines lie.
+std::vector<double> inkLineBottoms(const View& view) {
+    const auto image = ui::Renderer::snapshot(view);
+    cairo_surface_t* surface = image->surface();
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    std::vector<double> bottoms;
+    bool inLine = false;
+    for (int y = 0; y <= height; ++y) {
+        bool inked = false;
+        for (int x = 0; y < height && x < width && !inked; ++x) inked = ui::test::isInk(surface, x, y);
+        if (inLine && !inked) bottoms.push_back(view.frame().y() + y / image->scale());
+        inLine = inked;
+    }
+    return bottoms;
+}
+
+TEST_F(AutoLayoutTest, TextAlignedByBaselinesSitsOnOneLine) {
+    using AnchorOf = ui::LayoutYAxisAnchor (*)(View&);
+    struct Case {
+        const char* name;
+        AnchorOf anchor;
+        std::size_t line;  // of the two-line label
+    };
+    const Case cases[] = {{"first", ui::firstBaselineAnchor, 0}, {"last", ui::lastBaselineAnchor, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<View>(Rect(0, 0, 375, 300));
+        auto lines = addConstrained<Label>(*screen);
+        lines->setNumberOfLines(0);
+        lines->setFont(ui::Font::system(13));
+        lines->setText("HHH\nHHH");
+        auto large = addConstrained<Label>(*screen);
+        large->setFont(ui::Font::system(34));
+        large->setText("HHH");
+        for (const auto& label : {lines, large}) label->setBackgroundColor(ui::Color::white());
+        auto box = addConstrained<ContentView>(*screen, Size{10, 10});
+        LayoutConstraint::activate({
+            ui::leftAnchor(*lines).constraintEqualTo(ui::leftAnchor(*screen), 20),
+            ui::topAnchor(*lines).constraintEqualTo(ui::topAnchor(*screen), 40),
+            ui::leftAnchor(*large).constraintEqualTo(ui::rightAnchor(*lines), 10),
+            c.anchor(*large).constraintEqualTo(c.anchor(*lines)),
+            ui::leftAnchor(*box).constraintEqualTo(ui::rightAnchor(*large), 10),
+            ui::lastBaselineAnchor(*box).constraintEqualTo(c.anchor(*large)),
+        });
+        screen->layoutIfNeeded();
+
+        const auto lineBottoms = inkLineBottoms(*lines);
+        ASSERT_EQ(lineBottoms.size(), 2u);
+        const double baseline = lineBottoms[c.line];
+        // Within a pixel or so at scale 3; the bottom edges lie a descender apart.
+        const auto largeBottoms = inkLineBottoms(*large);
+        ASSERT_EQ(largeBottoms.size(), 1u);
+        EXPECT_NEAR(largeBottoms[0], baseline, 0.5);
+        EXPECT_GT(large->frame().maxY(), baseline + 5);
+        // A view without text has its baselines at its bottom edge.
+        EXPECT_NEAR(box->frame().maxY(), baseline, 0.5);
+
+        // Larger text keeps writing on the same line.
+        large->setFont(ui::Font::system(48));
+        screen->layoutIfNeeded();
+        EXPECT_NEAR(inkLineBottoms(*large).at(0), baseline, 0.5);
+        EXPECT_NEAR(box->frame().maxY(), baseline, 0.5);
+    }
 }
 
 struct ContentPriorityCase {
