@@ -11,6 +11,8 @@
 
 #include "ui/controls/Label.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/layout/LayoutConstraint.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 #include "ui/table/TableViewDataSource.h"
@@ -51,14 +53,67 @@ public:
     int numberOfRowsInSection(TableView&, int) override { return kRows; }
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override {
         auto cell = tableView.dequeueReusableCellWithIdentifier("news", indexPath);
-        const auto& headline = headlines_[static_cast<std::size_t>(indexPath.row) % headlines_.size()];
-        cell->textLabel()->setText(headline);
-        cell->detailTextLabel()->setText("XAUUSD, " + std::to_string(indexPath.row % 60) + " min ago");
+        cell->textLabel()->setText(headline(indexPath.row));
+        cell->detailTextLabel()->setText(detail(indexPath.row));
         return cell;
     }
 
+protected:
+    const std::string& headline(int row) const { return headlines_[static_cast<std::size_t>(row) % headlines_.size()]; }
+    static std::string detail(int row) { return "XAUUSD, " + std::to_string(row % 60) + " min ago"; }
+
 private:
     std::vector<std::string> headlines_;
+};
+
+// The same row laid out by constraints: the headline over the symbol line,
+// chained from the top of the content to its bottom, so that the row's
+// height comes out of the layout solver.
+class ConstrainedNewsCell : public TableViewCell {
+public:
+    explicit ConstrainedNewsCell(const std::string& identifier)
+        : TableViewCell(ui::TableViewCellStyle::standard, identifier) {
+        ui::View& content = *contentView();
+        headline_ = constrained(content);
+        headline_->setNumberOfLines(0);
+        headline_->setFont(ui::Font::system(16, ui::FontWeight::medium));
+        detail_ = constrained(content);
+        detail_->setFont(ui::Font::system(13));
+        ui::LayoutConstraint::activate({
+            ui::topAnchor(*headline_).constraintEqualTo(ui::topAnchor(content), 11),
+            ui::leftAnchor(*headline_).constraintEqualTo(ui::leftAnchor(content), 16),
+            ui::rightAnchor(*headline_).constraintEqualTo(ui::rightAnchor(content), -8),
+            ui::topAnchor(*detail_).constraintEqualTo(ui::bottomAnchor(*headline_), 2),
+            ui::leftAnchor(*detail_).constraintEqualTo(ui::leftAnchor(*headline_)),
+            ui::rightAnchor(*detail_).constraintEqualTo(ui::rightAnchor(*headline_)),
+            ui::bottomAnchor(*detail_).constraintEqualTo(ui::bottomAnchor(content), -11),
+        });
+        setAccessoryType(ui::TableViewCellAccessoryType::disclosureIndicator);
+    }
+    void show(const std::string& headline, const std::string& detail) {
+        headline_->setText(headline);
+        detail_->setText(detail);
+    }
+
+private:
+    static std::shared_ptr<ui::Label> constrained(ui::View& parent) {
+        auto label = std::make_shared<ui::Label>();
+        ui::setTranslatesAutoresizingMaskIntoConstraints(*label, false);
+        parent.addSubview(label);
+        return label;
+    }
+    std::shared_ptr<ui::Label> headline_;
+    std::shared_ptr<ui::Label> detail_;
+};
+
+class ConstrainedNewsDataSource : public NewsDataSource {
+public:
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override {
+        auto cell = std::static_pointer_cast<ConstrainedNewsCell>(
+            tableView.dequeueReusableCellWithIdentifier("constrained", indexPath));
+        cell->show(headline(indexPath.row), detail(indexPath.row));
+        return cell;
+    }
 };
 
 std::shared_ptr<TableView> makeTable(const std::shared_ptr<NewsDataSource>& dataSource) {
@@ -69,6 +124,9 @@ std::shared_ptr<TableView> makeTable(const std::shared_ptr<NewsDataSource>& data
         cell->textLabel()->setFont(ui::Font::system(16, ui::FontWeight::medium));
         cell->setAccessoryType(ui::TableViewCellAccessoryType::disclosureIndicator);
         return cell;
+    });
+    table->registerCell("constrained", [](const std::string& identifier) {
+        return std::make_shared<ConstrainedNewsCell>(identifier);
     });
     table->setEstimatedRowHeight(80);
     table->setDataSource(dataSource);
@@ -107,8 +165,9 @@ void scrollOneFrame(TableView& table) {
     table.layoutIfNeeded();
 }
 
+template <typename DataSource>
 void scrollFrames(benchmark::State& state, bool draw) {
-    const auto dataSource = std::make_shared<NewsDataSource>();
+    const auto dataSource = std::make_shared<DataSource>();
     const auto table = makeTable(dataSource);
     ScreenSurface surface;
     for (auto _ : state) {
@@ -120,12 +179,23 @@ void scrollFrames(benchmark::State& state, bool draw) {
 }
 
 // Layout and drawing of a frame, the whole cost of a frame of scrolling.
-void BM_TableScrollFrame(benchmark::State& state) { scrollFrames(state, true); }
+void BM_TableScrollFrame(benchmark::State& state) { scrollFrames<NewsDataSource>(state, true); }
 BENCHMARK(BM_TableScrollFrame)->Unit(benchmark::kMillisecond);
 
 // Layout alone: recycling, dequeuing, filling and measuring the rows.
-void BM_TableScrollLayout(benchmark::State& state) { scrollFrames(state, false); }
+void BM_TableScrollLayout(benchmark::State& state) { scrollFrames<NewsDataSource>(state, false); }
 BENCHMARK(BM_TableScrollLayout)->Unit(benchmark::kMicrosecond);
+
+// The same two with rows sized by their constraints through the solver.
+void BM_TableScrollFrameConstrainedCells(benchmark::State& state) {
+    scrollFrames<ConstrainedNewsDataSource>(state, true);
+}
+BENCHMARK(BM_TableScrollFrameConstrainedCells)->Unit(benchmark::kMillisecond);
+
+void BM_TableScrollLayoutConstrainedCells(benchmark::State& state) {
+    scrollFrames<ConstrainedNewsDataSource>(state, false);
+}
+BENCHMARK(BM_TableScrollLayoutConstrainedCells)->Unit(benchmark::kMicrosecond);
 
 // A jump of a whole screen a frame: every row in view is new and measured.
 void BM_TableJumpScreenLayout(benchmark::State& state) {

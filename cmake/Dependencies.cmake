@@ -17,6 +17,8 @@ pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0)
 if(VEXLIN_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The window test clicks through the X server, as a person's mouse would.
+  pkg_check_modules(XTEST REQUIRED IMPORTED_TARGET xtst x11)
 endif()
 if(VEXLIN_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -66,6 +66,9 @@ public:
     const Viewport& viewport() const { return viewport_; }
     // Frames drawn since the window opened.
     int framesDrawn() const { return framesDrawn_; }
+    // The widget the screen shows in (viewport coordinates are its own);
+    // none while closed.
+    GtkWidget* screenWidget() const { return area_; }
 
 private:
     void buildWindow();

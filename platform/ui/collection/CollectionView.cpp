@@ -43,6 +43,12 @@ CollectionViewLayout& CollectionView::attachedLayout() {
     return *layout_;
 }
 
+Point CollectionView::restingOffset(Point velocityPerMs) const {
+    const Point proposed = ScrollView::restingOffset(velocityPerMs);
+    if (isPagingEnabled()) return proposed;
+    return layout_->targetContentOffsetForProposedContentOffset(proposed, velocityPerMs);
+}
+
 void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
     if (!layout || layout == layout_) return;
     if (layout_->collectionView().get() == this) layout_->detach();

@@ -140,6 +140,9 @@ public:
 
 protected:
     void adjustedContentInsetDidChange() override;
+    // Without paging, the layout may move where a release comes to rest
+    // (a carousel stops on a card).
+    Point restingOffset(Point velocityPerMs) const override;
 
 private:
     // An element as the data source knows it: a cell (empty kind) or a

@@ -1,5 +1,8 @@
 #include "ui/collection/CollectionViewCell.h"
 
+#include "ui/layout/LayoutPriority.h"
+#include "ui/table/ContentFitting.h"
+
 #include <utility>
 
 namespace ui {
@@ -67,6 +70,12 @@ void CollectionViewCell::layoutSubviews() {
     contentView_->setFrame(fill);
     if (backgroundView_) backgroundView_->setFrame(fill);
     if (selectedBackgroundView_) selectedBackgroundView_->setFrame(fill);
+}
+
+Size CollectionViewCell::sizeThatFits(Size size) const {
+    const auto constrained = constrainedContentSize(*contentView_, size, LayoutPriority::fittingSizeLevel,
+                                                    LayoutPriority::fittingSizeLevel);
+    return constrained.value_or(CollectionReusableView::sizeThatFits(size));
 }
 
 }  // namespace ui

@@ -12,6 +12,12 @@ namespace ui {
 // highlighted. The collection view sets selected and highlighted as a person
 // touches items; subclasses that restyle themselves override the setters
 // and call the base.
+//
+// Items of estimated size measure their cells by sizeThatFits, which
+// answers with the size the constraints of the content view's subviews give
+// it, as close to the estimate as they allow (a cell that pins its own width
+// gets that width and the height of its chain), and otherwise the cell's
+// current size.
 class CollectionViewCell : public CollectionReusableView {
 public:
     CollectionViewCell();
@@ -32,6 +38,7 @@ public:
     // view says so.
     void prepareForReuse() override;
     void layoutSubviews() override;
+    Size sizeThatFits(Size size) const override;
 
 private:
     // A view under construction cannot be anyone's superview yet; the views

@@ -40,7 +40,7 @@ std::shared_ptr<ViewController> NavigationController::visibleViewController() co
 }
 
 bool NavigationController::canPush(const ViewController& controller) const {
-    if (&controller == this || contains(stack_, &controller) || controller.presenting_.lock()) return false;
+    if (sitsIn(controller) || contains(stack_, &controller) || controller.presenting_.lock()) return false;
     const auto parent = controller.parentViewController();
     return !parent || (parent.get() == this && contains(removed_, &controller));
 }

@@ -27,7 +27,8 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
         const bool repeated = std::find(controllers.begin(), controllers.begin() + static_cast<long>(i),
                                         controller) != controllers.begin() + static_cast<long>(i);
         const auto parent = controller ? controller->parentViewController() : nullptr;
-        if (!controller || repeated || (parent && parent.get() != this) || controller->presenting_.lock()) {
+        if (!controller || repeated || sitsIn(*controller) || (parent && parent.get() != this) ||
+            controller->presenting_.lock()) {
             core::Log::warning("TabBarController", "the tabs hold a screen twice or one shown elsewhere");
             return;
         }

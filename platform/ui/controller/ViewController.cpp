@@ -143,7 +143,11 @@ void ViewController::rootViewDidLayout() {
 // Children
 
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
-    if (!child || child.get() == this || child->parentViewController().get() == this) return;
+    if (!child || child->parentViewController().get() == this) return;
+    if (sitsIn(*child)) {
+        core::Log::warning(kLogTag, "a screen cannot hold itself or a screen it sits in");
+        return;
+    }
     if (child->parentViewController()) {
         child->willMoveToParentViewController(nullptr);
         child->removeFromParentViewController();
@@ -165,6 +169,14 @@ void ViewController::detachFromParent() {
     auto self = shared_from_this();
     std::erase(parent->children_, self);
     parent_.reset();
+}
+
+bool ViewController::sitsIn(const ViewController& container) const {
+    if (&container == this) return true;
+    for (auto parent = parentViewController(); parent; parent = parent->parentViewController()) {
+        if (parent.get() == &container) return true;
+    }
+    return false;
 }
 
 std::shared_ptr<NavigationController> ViewController::navigationController() const {

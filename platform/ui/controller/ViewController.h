@@ -117,6 +117,10 @@ public:
     void removeFromParentViewController();
     virtual void willMoveToParentViewController(ViewController* parent) { (void)parent; }
     virtual void didMoveToParentViewController(ViewController* parent) { (void)parent; }
+    // Whether container is this screen or one of the parents it sits in:
+    // such a container cannot become this screen's child (nor be pushed or
+    // made a tab under it), for the parents would run in a circle.
+    bool sitsIn(const ViewController& container) const;
     // The nearest navigation or tab bar controller among the parents.
     std::shared_ptr<NavigationController> navigationController() const;
     std::shared_ptr<TabBarController> tabBarController() const;

@@ -178,6 +178,10 @@ protected:
     // any drag, deceleration or animation under way, so that what shows
     // stays put.
     void shiftContentOffset(Point delta);
+    // Where a release with velocity (points per millisecond) comes to rest,
+    // before the delegate has its say: the nearest page (or the next one, for
+    // a flick) with paging on, else where deceleration takes the content.
+    virtual Point restingOffset(Point velocityPerMs) const;
 
 private:
     struct ScrollAnimation {
@@ -197,8 +201,6 @@ private:
     void beginDragging(PanGestureRecognizer& pan);
     void dragTo(Point translation);
     void endDragging(Point velocityPerMs);
-    // Where a release with velocity comes to rest, before the delegate.
-    Point restingOffset(Point velocityPerMs) const;
     double pageTarget(double offset, double velocity, double page, double minOffset, double maxOffset) const;
     double rubberBand(double offset, double minOffset, double maxOffset, double dimension) const;
     void startDeceleration(Point velocityPerMs, Point target);

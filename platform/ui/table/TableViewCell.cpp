@@ -2,6 +2,8 @@
 
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/layout/LayoutPriority.h"
+#include "ui/table/ContentFitting.h"
 #include "ui/text/Font.h"
 #include "ui/view/Renderer.h"
 
@@ -27,6 +29,14 @@ Color selectionColor() { return Color::rgb255(209, 209, 214); }
 Color secondaryTextColor() { return Color::rgb255(138, 138, 142); }
 
 bool hasText(const std::shared_ptr<Label>& label) { return label && !label->text().empty(); }
+
+// The height the content's constraints give it at the width it gets.
+std::optional<double> constrainedHeight(View& contentView, double width) {
+    const auto size =
+        constrainedContentSize(contentView, {width, 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+    if (!size) return std::nullopt;
+    return size->height;
+}
 
 }  // namespace
 
@@ -286,9 +296,11 @@ Size TableViewCell::sizeThatFits(Size size) const {
     const auto& accessory = accessoryView_ ? accessoryView_ : standardAccessoryView_;
     const double accessorySpace = accessory ? kMargin + accessory->frame().width() + kAccessoryGap : 0;
     const double content = standardContentHeight(width - accessorySpace);
-    if (content <= 0) return {width, bounds().height()};
+    const auto constrained = constrainedHeight(*contentView_, width - accessorySpace);
+    if (content <= 0) return {width, constrained.value_or(bounds().height())};
     const double scale = Renderer::kScreenScale;
-    return {width, std::max(kDefaultHeight, std::ceil((content + 2 * kVerticalPadding) * scale) / scale)};
+    const double standard = std::max(kDefaultHeight, std::ceil((content + 2 * kVerticalPadding) * scale) / scale);
+    return {width, std::max(standard, constrained.value_or(0))};
 }
 
 double TableViewCell::standardContentHeight(double width) const {

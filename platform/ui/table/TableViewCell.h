@@ -30,9 +30,11 @@ enum class TableViewCellSelectionStyle { none, blue, gray, standard };
 //
 // Custom content goes into contentView, which leaves room for the accessory
 // at the trailing edge. For rows of automatic height the table asks
-// sizeThatFits with the row's width; the base answers for the standard
-// labels, and otherwise the cell's current height (44 for a new cell), so a
-// cell with its own layout overrides sizeThatFits.
+// sizeThatFits with the row's width; the base answers with the height the
+// constraints of the content view's subviews give it (a chain from its top
+// to its bottom), the height the standard labels need, the larger of the two
+// when both are there, and otherwise the cell's current height (44 for a new
+// cell); a cell laid out by hand overrides sizeThatFits.
 class TableViewCell : public View {
 public:
     static constexpr double kDefaultHeight = 44;

@@ -1,6 +1,8 @@
 #include "ui/table/TableViewHeaderFooterView.h"
 
 #include "ui/controls/Label.h"
+#include "ui/layout/LayoutPriority.h"
+#include "ui/table/ContentFitting.h"
 #include "ui/text/Font.h"
 #include "ui/view/Renderer.h"
 
@@ -48,6 +50,10 @@ void TableViewHeaderFooterView::layoutSubviews() {
 
 Size TableViewHeaderFooterView::sizeThatFits(Size size) const {
     const double width = size.width > 0 ? size.width : bounds().width();
+    if (const auto constrained = constrainedContentSize(*contentView_, {width, 0}, LayoutPriority::required,
+                                                        LayoutPriority::fittingSizeLevel)) {
+        return {width, constrained->height};
+    }
     if (!textLabel_ || textLabel_->text().empty()) return {width, bounds().height()};
     const double textWidth = std::max(1.0, width - 2 * kHorizontalMargin);
     const double text = textLabel_->sizeThatFits({textWidth, 0}).height;

@@ -13,7 +13,8 @@ class Label;
 // like a cell. Custom content goes into contentView; the standard one is a
 // text label (made on first use), which the table also uses for the titles
 // its data source gives. For headers of automatic height the table asks
-// sizeThatFits with the table's width: the base answers for the text label,
+// sizeThatFits with the table's width: the base answers with the height the
+// constraints of the content view's subviews give it, or for the text label,
 // and otherwise the view's current height.
 class TableViewHeaderFooterView : public View {
 public:

@@ -141,10 +141,17 @@ void Window::updateStatusBarAppearance() {
         top = top->presented_;
     }
     if (!top) return;
+    // A screen that names itself as the child that decides ends the search.
     auto styleScreen = top;
-    while (auto child = styleScreen->childViewControllerForStatusBarStyle()) styleScreen = child;
+    while (auto child = styleScreen->childViewControllerForStatusBarStyle()) {
+        if (child == styleScreen) break;
+        styleScreen = child;
+    }
     auto hiddenScreen = top;
-    while (auto child = hiddenScreen->childViewControllerForStatusBarHidden()) hiddenScreen = child;
+    while (auto child = hiddenScreen->childViewControllerForStatusBarHidden()) {
+        if (child == hiddenScreen) break;
+        hiddenScreen = child;
+    }
     statusBarStyle_ = styleScreen->preferredStatusBarStyle();
     statusBarHidden_ = hiddenScreen->prefersStatusBarHidden();
 }

@@ -7,8 +7,16 @@
 #include "ui/view/View.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
+
+// Last: the X headers define macros (None, Bool, Status) that others' names would meet.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/x11/gdkx.h>
 
 namespace {
 
@@ -48,6 +56,65 @@ TEST(GtkHostTest, OpensDrawsTakesAClickRedrawsAndCloses) {
 
     gtkHost.close();
     EXPECT_FALSE(gtkHost.isOpen());
+    EXPECT_EQ(gtkHost.run(), 0);
+}
+
+// Presses and lets go the primary button of the X server's pointer over a
+// point of the screen widget, as a person's mouse does: the click reaches
+// the host through GTK's own event path.
+bool clickThroughTheDisplay(GtkWidget* screenWidget, ui::Point point) {
+    GdkDisplay* display = gtk_widget_get_display(screenWidget);
+    if (!GDK_IS_X11_DISPLAY(display)) return false;
+    GtkNative* native = gtk_widget_get_native(screenWidget);
+    double x = 0;
+    double y = 0;
+    if (!gtk_widget_translate_coordinates(screenWidget, GTK_WIDGET(native), point.x, point.y, &x, &y)) return false;
+    double surfaceX = 0;
+    double surfaceY = 0;
+    gtk_native_get_surface_transform(native, &surfaceX, &surfaceY);
+    GdkSurface* surface = gtk_native_get_surface(native);
+    const int scale = gdk_surface_get_scale_factor(surface);
+    Display* xDisplay = gdk_x11_display_get_xdisplay(display);
+    int rootX = 0;
+    int rootY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(xDisplay, gdk_x11_surface_get_xid(surface), DefaultRootWindow(xDisplay),
+                          static_cast<int>(std::lround((x + surfaceX) * scale)),
+                          static_cast<int>(std::lround((y + surfaceY) * scale)), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(xDisplay, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(xDisplay, 1, True, CurrentTime);
+    XTestFakeButtonEvent(xDisplay, 1, False, CurrentTime);
+    XFlush(xDisplay);
+    return true;
+}
+
+TEST(GtkHostTest, AClickOnTheDisplayTapsTheViewUnderThePointer) {
+    if (!TestDisplay::open()) GTEST_SKIP() << "no display can be opened";
+    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) GTEST_SKIP() << "clicks are made through an X server";
+
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    root->setBackgroundColor(ui::Color::white());
+    int left = 0;
+    int right = 0;
+    for (auto [x, taps] : {std::pair{40.0, &left}, std::pair{240.0, &right}}) {
+        auto button = std::make_shared<ui::View>(ui::Rect{x, 600, 90, 60});
+        ui::ViewGestureRecognizers::add(button, std::make_shared<ui::TapGestureRecognizer>(
+                                                    [taps = taps](ui::GestureRecognizer&) { ++*taps; }));
+        root->addSubview(button);
+    }
+    host::RootViewSurface surface(root);
+    host::GtkHost gtkHost(surface);
+    ASSERT_TRUE(gtkHost.open());
+    ASSERT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > 0; }, 10000));
+
+    // Low on the screen and to the right, so that the point's way from the
+    // display to the screen's coordinates matters on both axes.
+    const ui::Point onRight = gtkHost.viewport().toWidget({285, 630, 0, 0}).origin;
+    ASSERT_TRUE(clickThroughTheDisplay(gtkHost.screenWidget(), onRight));
+    EXPECT_TRUE(core::runUntil([&] { return right == 1; }, 5000));
+    EXPECT_EQ(left, 0);
+
+    gtkHost.close();
     EXPECT_EQ(gtkHost.run(), 0);
 }
 

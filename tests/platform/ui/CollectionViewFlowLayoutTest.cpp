@@ -1,10 +1,14 @@
+#include "LayoutTestSupport.h"
 #include "support/ManualClockTest.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewDelegateFlowLayout.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
+#include "ui/layout/LayoutConstraint.h"
+#include "ui/layout/View+Constraints.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -367,6 +371,66 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsTakeTheSizeTheirCellsMeasure) {
     // A reload forgets what was measured.
     collection.view->reloadData();
     EXPECT_EQ(collection.item(19).height(), 100);
+}
+
+// A chip laid out by constraints: a badge inset on every side, its size set
+// per item as a title's would be.
+class ChipCell : public ui::CollectionViewCell {
+public:
+    static constexpr double kInsetX = 12, kInsetY = 8;
+
+    ChipCell() {
+        ui::View& content = *contentView();
+        badge = std::make_shared<layout_test::ContentView>();
+        ui::setTranslatesAutoresizingMaskIntoConstraints(*badge, false);
+        content.addSubview(badge);
+        ui::LayoutConstraint::activate({
+            ui::topAnchor(*badge).constraintEqualTo(ui::topAnchor(content), kInsetY),
+            ui::bottomAnchor(*badge).constraintEqualTo(ui::bottomAnchor(content), -kInsetY),
+            ui::leftAnchor(*badge).constraintEqualTo(ui::leftAnchor(content), kInsetX),
+            ui::rightAnchor(*badge).constraintEqualTo(ui::rightAnchor(content), -kInsetX),
+        });
+    }
+    std::shared_ptr<layout_test::ContentView> badge;
+};
+
+TEST(CollectionFlowLayoutTest, EstimatedItemsOfConstrainedCellsTakeTheSizeOfTheirConstraints) {
+    struct Chips : ui::CollectionViewDataSource {
+        int numberOfItemsInSection(CollectionView&, int) override { return 40; }
+        std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(CollectionView& view,
+                                                                       const IndexPath& indexPath) override {
+            auto cell = std::static_pointer_cast<ChipCell>(view.dequeueReusableCell("chip", indexPath));
+            cell->badge->setContentSize(badgeSize(indexPath.item));
+            return cell;
+        }
+        static Size badgeSize(int item) { return {30.0 + 17 * (item % 6), 14.0 + 4 * (item % 3)}; }
+    };
+    auto layout = std::make_shared<CollectionViewFlowLayout>();
+    layout->setEstimatedItemSize({80, 40});
+    layout->setMinimumInteritemSpacing(8);
+    layout->setMinimumLineSpacing(8);
+    auto view = std::make_shared<CollectionView>(Rect(0, 0, 375, 600), layout);
+    view->registerClass<ChipCell>("chip");
+    auto chips = std::make_shared<Chips>();
+    view->setDataSource(chips);
+    view->layoutIfNeeded();
+
+    const auto visible = view->indexPathsForVisibleItems();
+    ASSERT_GT(visible.size(), 10u);
+    for (const auto& path : visible) {
+        SCOPED_TRACE(path.item);
+        const Size badge = Chips::badgeSize(path.item);
+        const Size chip{badge.width + 2 * ChipCell::kInsetX, badge.height + 2 * ChipCell::kInsetY};
+        EXPECT_EQ(view->layoutAttributesForItemAtIndexPath(path)->frame().size, chip);
+        const auto cell = std::static_pointer_cast<ChipCell>(view->cellForItemAtIndexPath(path));
+        EXPECT_EQ(cell->frame().size, chip);
+    }
+    // Chips of their own widths share lines: more than one starts at the left edge, but not every one.
+    const auto atLeftEdge = std::count_if(visible.begin(), visible.end(), [&](const IndexPath& path) {
+        return view->layoutAttributesForItemAtIndexPath(path)->frame().x() == 0;
+    });
+    EXPECT_GT(atLeftEdge, 1);
+    EXPECT_LT(static_cast<std::size_t>(atLeftEdge), visible.size() / 2);
 }
 
 TEST(CollectionFlowLayoutTest, ResizingAcrossTheScrollDirectionReflowsTheLines) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -311,6 +312,99 @@ TEST_F(CollectionPagingTest, ScrollingToAnItemCentredShowsItsPage) {
 }
 
 // Selection
+
+// A layout of the collection's own: cards in a row, kStride apart, each as
+// far from the middle of what shows as it is smaller and fainter, and the
+// content comes to rest with a card in the middle.
+class CarouselLayout : public ui::CollectionViewLayout {
+public:
+    static constexpr double kCard = 200, kStride = 220;
+
+    void prepareLayout() override {
+        ++preparations;
+        const auto view = collectionView();
+        count = view->numberOfItemsInSection(0);
+        bounds = view->bounds();
+    }
+    Size collectionViewContentSize() const override {
+        return {bounds.width() + (count - 1) * kStride, bounds.height()};
+    }
+    std::vector<ui::CollectionViewLayoutAttributes> layoutAttributesForElementsInRect(const Rect& rect) const override {
+        std::vector<ui::CollectionViewLayoutAttributes> all;
+        for (int item = 0; item < count; ++item) {
+            auto attributes = *layoutAttributesForItemAtIndexPath({0, item});
+            if (attributes.frame().intersects(rect)) all.push_back(attributes);
+        }
+        return all;
+    }
+    std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(
+        const IndexPath& indexPath) const override {
+        if (indexPath.section != 0 || indexPath.item < 0 || indexPath.item >= count) return std::nullopt;
+        auto attributes = ui::CollectionViewLayoutAttributes::forCell(indexPath);
+        attributes.setFrame({(bounds.width() - kCard) / 2 + indexPath.item * kStride, 20, kCard, bounds.height() - 40});
+        const double distance = std::abs(attributes.center().x - bounds.midX());
+        const double scale = std::max(0.8, 1 - distance / (5 * kStride));
+        attributes.setTransform(ui::AffineTransform::makeScale(scale, scale));
+        attributes.setAlpha(std::max(0.5, 1 - distance / (2 * kStride)));
+        return attributes;
+    }
+    bool shouldInvalidateLayoutForBoundsChange(const Rect&) const override { return true; }
+    Point targetContentOffsetForProposedContentOffset(Point proposed, Point) const override {
+        const double card = std::clamp(std::round(proposed.x / kStride), 0.0, count - 1.0);
+        return {card * kStride, proposed.y};
+    }
+
+    int count = 0;
+    Rect bounds;
+    int preparations = 0;
+};
+
+TEST_F(CollectionViewTest, CustomLayoutPlacesTheCellsAndStopsTheContentWhereItSays) {
+    auto carousel = std::make_shared<CarouselLayout>();
+    collection->removeFromSuperview();
+    collection = std::make_shared<CollectionView>(Rect(0, 100, 375, 200), carousel);
+    collection->registerClass<TitleCell>("cell");
+    model->sections = {Model::titled(10)};
+    collection->setDataSource(model);
+    show(collection);
+
+    EXPECT_EQ(collection->contentSize(), (Size{375 + 9 * CarouselLayout::kStride, 200}));
+    const auto expectCellsFollowTheLayout = [&] {
+        screen->layoutIfNeeded();
+        const auto visible = collection->indexPathsForVisibleItems();
+        ASSERT_FALSE(visible.empty());
+        for (const auto& path : visible) {
+            SCOPED_TRACE(name(path));
+            const auto attributes = *carousel->layoutAttributesForItemAtIndexPath(path);
+            EXPECT_EQ(cell(path.item)->center(), attributes.center());
+            EXPECT_EQ(cell(path.item)->transform(), attributes.transform());
+            EXPECT_DOUBLE_EQ(cell(path.item)->alpha(), attributes.alpha());
+        }
+    };
+    expectCellsFollowTheLayout();
+    EXPECT_EQ(collection->indexPathsForVisibleItems(), items(0, 1));
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 1);
+    EXPECT_LT(cell(1)->alpha(), 1);
+
+    // Scrolling asks the layout again: halfway, the two cards are alike.
+    const int preparations = carousel->preparations;
+    collection->setContentOffset({CarouselLayout::kStride / 2, 0});
+    expectCellsFollowTheLayout();
+    EXPECT_GT(carousel->preparations, preparations);
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), cell(1)->alpha());
+
+    // A flick comes to rest with a card in the middle, not where it would have coasted to.
+    collection->setContentOffset({0, 0});
+    screen->layoutIfNeeded();
+    driver->drag({300, 200}, {180, 200}, 6, 60);
+    runFrames(8000);
+    const double offset = collection->contentOffset().x;
+    EXPECT_GT(offset, 0);
+    EXPECT_DOUBLE_EQ(std::fmod(offset, CarouselLayout::kStride), 0);
+    const int middle = static_cast<int>(offset / CarouselLayout::kStride);
+    expectCellsFollowTheLayout();
+    EXPECT_DOUBLE_EQ(cell(middle)->alpha(), 1);
+}
 
 TEST_F(CollectionViewTest, TapsHighlightAndSelectTheItem) {
     ASSERT_TRUE(driver->tap(*cell(2)));

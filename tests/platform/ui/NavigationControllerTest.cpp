@@ -125,6 +125,32 @@ TEST_F(NavigationControllerTest, ScreensShownElsewhereAreNotPushed) {
     EXPECT_EQ(elsewhere->navigationController(), other);
 }
 
+TEST_F(NavigationControllerTest, ContainersItSitsInAreNotTakenIn) {
+    // Tabs holding the navigation: taking them into it would make the
+    // parents run in a circle, and every walk up them would never end.
+    window->setRootViewController(nullptr);
+    auto tabs = std::make_shared<ui::TabBarController>();
+    tabs->setViewControllers({navigation});
+    show(tabs);
+    auto b = screen("B");
+    navigation->pushViewController(b, false);
+
+    navigation->pushViewController(tabs, false);
+    navigation->setViewControllers({root, tabs}, false);
+    b->addChildViewController(tabs);
+    b->addChildViewController(navigation);
+    b->addChildViewController(b);
+    tabs->setViewControllers({navigation, tabs});
+
+    EXPECT_EQ(navigation->viewControllers(), (Screens{root, b}));
+    EXPECT_EQ(tabs->viewControllers(), (Screens{navigation}));
+    EXPECT_TRUE(b->childViewControllers().empty());
+    EXPECT_EQ(tabs->parentViewController(), nullptr);
+    EXPECT_EQ(b->tabBarController(), tabs);
+    EXPECT_EQ(b->navigationController(), navigation);
+    EXPECT_EQ(b->window(), window) << "still shown where it was";
+}
+
 TEST_F(NavigationControllerTest, ChangesDuringATransitionShowOnceItIsOver) {
     auto b = screen("B");
     auto c = screen("C");

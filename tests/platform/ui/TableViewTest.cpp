@@ -1,8 +1,11 @@
+#include "LayoutTestSupport.h"
 #include "core/Log.h"
 #include "support/ManualClockTest.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/event/TouchDispatcher.h"
+#include "ui/layout/LayoutConstraint.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableSwipeActionsView.h"
 #include "ui/table/TableView.h"
@@ -316,6 +319,128 @@ TEST_F(TableViewTest, StandardCellGrowsWithItsWrappedText) {
     EXPECT_GE(shortRow, TableViewCell::kDefaultHeight);
     EXPECT_GT(longRow, shortRow + 20) << "the long text wraps onto more lines";
     EXPECT_DOUBLE_EQ(longRow, source->cells[1]->sizeThatFits({375, 0}).height);
+}
+
+// A cell laid out by constraints alone: a title over a body, chained from
+// the content view's top to its bottom. The body's height stands for what
+// the row shows (a chart, an image) and is set per row; the note wraps, so
+// its height depends on the width the row gives it.
+class ChainCell : public TableViewCell {
+public:
+    static constexpr double kTop = 10, kGap = 4, kNoteGap = 6, kBottom = 12, kSide = 15;
+
+    ChainCell(ui::TableViewCellStyle style, const std::string& identifier) : TableViewCell(style, identifier) {
+        View& content = *contentView();
+        title = constrained<ui::Label>(content);
+        title->setText("EURUSD");
+        body = constrained<layout_test::ContentView>(content);
+        note = constrained<ui::Label>(content);
+        note->setNumberOfLines(0);
+        ui::LayoutConstraint::activate({
+            ui::topAnchor(*title).constraintEqualTo(ui::topAnchor(content), kTop),
+            ui::leftAnchor(*title).constraintEqualTo(ui::leftAnchor(content), kSide),
+            ui::topAnchor(*body).constraintEqualTo(ui::bottomAnchor(*title), kGap),
+            ui::leftAnchor(*body).constraintEqualTo(ui::leftAnchor(content), kSide),
+            ui::rightAnchor(*body).constraintEqualTo(ui::rightAnchor(content), -kSide),
+            ui::topAnchor(*note).constraintEqualTo(ui::bottomAnchor(*body), kNoteGap),
+            ui::leftAnchor(*note).constraintEqualTo(ui::leftAnchor(content), kSide),
+            ui::rightAnchor(*note).constraintEqualTo(ui::rightAnchor(content), -kSide),
+            ui::bottomAnchor(*note).constraintEqualTo(ui::bottomAnchor(content), -kBottom),
+        });
+    }
+
+    // The chain's height at a content width, as the row should get it.
+    double chainHeight(double contentWidth) const {
+        const double sum = kTop + title->intrinsicContentSize().height + kGap + body->intrinsicContentSize().height +
+                           kNoteGap + note->sizeThatFits({contentWidth - 2 * kSide, 0}).height + kBottom;
+        return std::ceil(sum * 3 - 1e-6) / 3;
+    }
+
+    std::shared_ptr<ui::Label> title;
+    std::shared_ptr<layout_test::ContentView> body;
+    std::shared_ptr<ui::Label> note;
+
+private:
+    template <typename ViewType>
+    static std::shared_ptr<ViewType> constrained(View& parent) {
+        auto view = std::make_shared<ViewType>();
+        ui::setTranslatesAutoresizingMaskIntoConstraints(*view, false);
+        parent.addSubview(view);
+        return view;
+    }
+};
+
+class ChainSource : public ui::TableViewDataSource {
+public:
+    int numberOfRowsInSection(TableView&, int) override { return rows; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override {
+        auto cell =
+            std::static_pointer_cast<ChainCell>(tableView.dequeueReusableCellWithIdentifier("chain", indexPath));
+        cell->body->setContentSize({ui::View::kNoIntrinsicMetric, bodyHeight(indexPath.row)});
+        cell->note->setText(indexPath.row % 3 == 0 ? std::string("Spread widens over the weekend; positions held past "
+                                                                 "the close pay the overnight financing rate.")
+                                                   : "Quiet");
+        cell->setAccessoryType(indexPath.row % 2 == 1 ? ui::TableViewCellAccessoryType::disclosureIndicator
+                                                      : ui::TableViewCellAccessoryType::none);
+        return cell;
+    }
+    double bodyHeight(int row) const { return 20 + 10 * ((row + shift) % 5); }
+
+    int rows = 300;
+    int shift = 0;
+};
+
+TEST_F(TableViewTest, SelfSizedRowsGetTheHeightsOfTheirConstraintChains) {
+    auto source = std::make_shared<ChainSource>();
+    table->registerCellClass<ChainCell>("chain");
+    table->setDataSource(source);
+    table->setEstimatedRowHeight(70);
+
+    const auto expectRowsFollowTheirChains = [&] {
+        table->layoutIfNeeded();
+        const auto rows = table->indexPathsForVisibleRows();
+        ASSERT_GT(rows.size(), 5u);
+        for (const auto& indexPath : rows) {
+            SCOPED_TRACE(describe(indexPath));
+            const auto cell = std::static_pointer_cast<ChainCell>(table->cellForRowAtIndexPath(indexPath));
+            cell->layoutIfNeeded();
+            const double contentWidth = cell->contentView()->frame().width();
+            if (indexPath.row % 2 == 1) {
+                EXPECT_LT(contentWidth, 375) << "the accessory takes its room";
+            }
+            const double height = cell->chainHeight(contentWidth);
+            EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(indexPath).height(), height);
+            EXPECT_DOUBLE_EQ(cell->frame().height(), height);
+        }
+    };
+    expectRowsFollowTheirChains();
+    // The long note wraps onto more lines than the short one takes.
+    EXPECT_GT(table->rectForRowAtIndexPath({0, 0}).height(), table->rectForRowAtIndexPath({0, 5}).height());
+
+    // Reused cells measure again with what their new rows hold.
+    table->setContentOffset({0, 5'000});
+    expectRowsFollowTheirChains();
+
+    // Reloaded rows whose content changed get their new heights.
+    source->shift = 2;
+    table->reloadData();
+    expectRowsFollowTheirChains();
+
+    // A header laid out by constraints gets its chain's height too.
+    delegate->headerView = [](TableView&, int) {
+        auto header = std::make_shared<ui::TableViewHeaderFooterView>("header");
+        auto badge = std::make_shared<layout_test::ContentView>(Size{60, 24});
+        ui::setTranslatesAutoresizingMaskIntoConstraints(*badge, false);
+        header->contentView()->addSubview(badge);
+        ui::LayoutConstraint::activate({
+            ui::topAnchor(*badge).constraintEqualTo(ui::topAnchor(*header->contentView()), 8),
+            ui::leftAnchor(*badge).constraintEqualTo(ui::leftAnchor(*header->contentView()), 16),
+            ui::bottomAnchor(*badge).constraintEqualTo(ui::bottomAnchor(*header->contentView()), -5),
+        });
+        return header;
+    };
+    table->reloadData();
+    EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(0).height(), 8 + 24 + 5);
 }
 
 struct UpdateCase {

@@ -309,6 +309,18 @@ TEST_F(ViewControllerTest, StatusBarFollowsTheScreenOnTop) {
     navigation->presentViewController(covering, false);
     EXPECT_EQ(window->statusBarStyle(), StatusBarStyle::darkContent);
     EXPECT_TRUE(window->isStatusBarHidden());
+
+    // A screen that names itself as the child that decides is the one that does.
+    class SelfNamingScreen : public StatusBarScreen {
+    public:
+        std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const override {
+            return std::const_pointer_cast<ViewController>(shared_from_this());
+        }
+    };
+    auto selfNaming = std::make_shared<SelfNamingScreen>();
+    selfNaming->style = StatusBarStyle::lightContent;
+    show(selfNaming);
+    EXPECT_EQ(window->statusBarStyle(), StatusBarStyle::lightContent);
 }
 
 TEST_F(ViewControllerTest, SafeAreaComesFromTheWindowAndTheBars) {
