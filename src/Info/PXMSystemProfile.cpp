@@ -2,6 +2,8 @@
 
 #include "core/Device.h"
 #include "core/Haptics.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
 
 namespace {
 
@@ -12,10 +14,32 @@ constexpr const char* kBundleName = "vexlin";
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kBuildVersion = "1";
 
+// The classic status bar that layouts are written against.
+constexpr double kClassicStatusBarHeight = 20;
+
 // Below this level the device cannot make an impact felt.
 constexpr int kImpactSupportLevel = 2;
 
 }  // namespace
+
+bool PXMSystemProfile::hasSafeArea() {
+    const auto window = ui::Application::shared().keyWindow();
+    return window && window->safeAreaInsets().bottom > 0;
+}
+
+double PXMSystemProfile::iPhoneXOffStatusBarPadding() {
+    if (!hasSafeArea()) return 0;
+    return ui::Application::shared().keyWindow()->safeAreaInsets().top - kClassicStatusBarHeight;
+}
+
+double PXMSystemProfile::iPhoneXOffBottomPadding() {
+    if (!hasSafeArea()) return 0;
+    return ui::Application::shared().keyWindow()->safeAreaInsets().bottom;
+}
+
+double PXMSystemProfile::safeAreaTopAdapter(double length) { return length + iPhoneXOffStatusBarPadding(); }
+
+double PXMSystemProfile::safeAreaBottomAdapter(double length) { return length + iPhoneXOffBottomPadding(); }
 
 void PXMSystemProfile::triggerUIImpactFeedbackGenerator() {
     core::Haptics& haptics = core::Haptics::shared();

@@ -7,6 +7,17 @@ class PXMSystemProfile {
 public:
     PXMSystemProfile() = delete;
 
+    // Layouts are written for a 20-point status bar and no bottom inset; on a
+    // phone with a home indicator (its application window has a bottom
+    // safe-area inset) the adapters add what the sensor housing and the
+    // indicator take. The application window is the key window; with none,
+    // nothing is added.
+    static bool hasSafeArea();
+    static double iPhoneXOffStatusBarPadding();
+    static double iPhoneXOffBottomPadding();
+    static double safeAreaTopAdapter(double length);
+    static double safeAreaBottomAdapter(double length);
+
     // A heavy haptic tap, on hardware that can make one felt.
     static void triggerUIImpactFeedbackGenerator();
 

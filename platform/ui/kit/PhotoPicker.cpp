@@ -1,0 +1,65 @@
+#include "ui/kit/PhotoPicker.h"
+
+#include "ui/controller/ViewController.h"
+
+#include <algorithm>
+
+namespace kit {
+
+PhotoPicker& PhotoPicker::shared() {
+    static PhotoPicker picker;
+    return picker;
+}
+
+void PhotoPicker::showPreview(const std::shared_ptr<ui::ViewController>& presenter, bool animated,
+                              Completion completion) {
+    (void)animated;
+    if (access_ == PhotoLibraryAccess::denied) {
+        ++deniedCount_;
+        return;
+    }
+    request_ = std::make_unique<Request>(Request{presenter, configuration_, std::move(completion)});
+}
+
+std::shared_ptr<ui::ViewController> PhotoPicker::presenter() const {
+    return request_ ? request_->presenter.lock() : nullptr;
+}
+
+const PhotoPickerConfiguration& PhotoPicker::shownConfiguration() const {
+    static const PhotoPickerConfiguration none;
+    return request_ ? request_->configuration : none;
+}
+
+void PhotoPicker::pick(std::vector<ui::ImagePtr> images) {
+    if (!request_ || request_->editing || images.empty()) return;
+    const auto limit = static_cast<std::size_t>(std::max(request_->configuration.maxSelectCount, 0));
+    if (images.size() > limit) images.resize(limit);
+    if (images.empty()) return;
+    if (request_->configuration.editAfterSelect) {
+        request_->editing = true;
+        return;
+    }
+    finish(images);
+}
+
+void PhotoPicker::finishEditing(ui::ImagePtr edited) {
+    if (!request_ || !request_->editing || !edited) return;
+    finish({std::move(edited)});
+}
+
+void PhotoPicker::cancel() { request_.reset(); }
+
+void PhotoPicker::reset() {
+    configuration_ = {};
+    access_ = PhotoLibraryAccess::authorized;
+    deniedCount_ = 0;
+    request_.reset();
+}
+
+void PhotoPicker::finish(const std::vector<ui::ImagePtr>& images) {
+    // The sheet is gone before the completion runs, which may show another.
+    const auto request = std::move(request_);
+    if (request->completion) request->completion(images);
+}
+
+}  // namespace kit

@@ -1,0 +1,120 @@
+#include "ui/kit/PopupAlertView.h"
+
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/SystemColor.h"
+#include "ui/kit/PopupController.h"
+#include "ui/view/Layer.h"
+
+namespace ui {
+
+namespace {
+
+const Color kSeparatorColor = Color::rgb255(60, 60, 67, 0.29);
+const Color kDestructiveColor = Color::rgb255(255, 59, 48);
+
+std::shared_ptr<Label> makeLabel(const std::optional<std::string>& text, const Font& font) {
+    if (!text || text->empty()) return nullptr;
+    auto label = std::make_shared<Label>();
+    label->setText(*text);
+    label->setFont(font);
+    label->setTextAlignment(TextAlignment::center);
+    label->setNumberOfLines(0);
+    return label;
+}
+
+double fittedHeight(const std::shared_ptr<Label>& label, double width) {
+    return label ? label->sizeThatFits({width, 0}).height : 0;
+}
+
+}  // namespace
+
+PopupAlertView::PopupAlertView(std::optional<std::string> title, std::optional<std::string> message)
+    : View(Rect{0, 0, kWidth, 0}),
+      titleLabel_(makeLabel(title, Font::system(17, FontWeight::semibold))),
+      messageLabel_(makeLabel(message, Font::system(13))) {
+    setBackgroundColor(Color::white());
+    layer()->setCornerRadius(kCornerRadius);
+    setClipsToBounds(true);
+    if (titleLabel_) addSubview(titleLabel_);
+    if (messageLabel_) addSubview(messageLabel_);
+    fitHeight();
+}
+
+void PopupAlertView::addAction(const std::shared_ptr<AlertAction>& action) {
+    if (!action) return;
+    actions_.push_back(action);
+    auto button = std::make_shared<Button>();
+    button->setTitle(action->title(), ControlState::normal);
+    button->setTitleColor(action->style() == AlertActionStyle::destructive ? kDestructiveColor : SystemColor::blue(),
+                          ControlState::normal);
+    button->titleLabel()->setFont(
+        Font::system(17, action->style() == AlertActionStyle::cancel ? FontWeight::semibold : FontWeight::regular));
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    button->addTarget(
+        [weakSelf, action](Control&) {
+            if (const auto self = std::static_pointer_cast<PopupAlertView>(weakSelf.lock())) self->actionTapped(action);
+        },
+        ControlEvents::touchUpInside);
+    addSubview(button);
+    buttons_.push_back(std::move(button));
+    auto separator = std::make_shared<View>();
+    separator->setBackgroundColor(kSeparatorColor);
+    addSubview(separator);
+    separators_.push_back(std::move(separator));
+    fitHeight();
+}
+
+double PopupAlertView::headerHeight() const {
+    const double textWidth = kWidth - 2 * kPadding;
+    const double title = fittedHeight(titleLabel_, textWidth);
+    const double message = fittedHeight(messageLabel_, textWidth);
+    const double spacing = title > 0 && message > 0 ? kTitleMessageSpacing : 0;
+    return kPadding + title + spacing + message + kPadding;
+}
+
+void PopupAlertView::fitHeight() {
+    const double rows = buttonsInARow() ? 1 : static_cast<double>(buttons_.size());
+    Rect frame = this->frame();
+    frame.size.height = headerHeight() + rows * kButtonHeight;
+    setFrame(frame);
+    setNeedsLayout();
+}
+
+void PopupAlertView::layoutSubviews() {
+    View::layoutSubviews();
+    const double width = bounds().width();
+    const double textWidth = width - 2 * kPadding;
+    double y = kPadding;
+    if (titleLabel_) {
+        const double height = fittedHeight(titleLabel_, textWidth);
+        titleLabel_->setFrame({kPadding, y, textWidth, height});
+        y += height + (messageLabel_ ? kTitleMessageSpacing : 0);
+    }
+    if (messageLabel_) messageLabel_->setFrame({kPadding, y, textWidth, fittedHeight(messageLabel_, textWidth)});
+
+    const double top = headerHeight();
+    const double line = 1 / 3.0;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttonsInARow()) {
+            const double half = width / 2;
+            buttons_[i]->setFrame({half * static_cast<double>(i), top, half, kButtonHeight});
+            separators_[i]->setFrame(i == 0 ? Rect{0, top, width, line} : Rect{half, top, line, kButtonHeight});
+        } else {
+            const double rowTop = top + kButtonHeight * static_cast<double>(i);
+            buttons_[i]->setFrame({0, rowTop, width, kButtonHeight});
+            separators_[i]->setFrame({0, rowTop, width, line});
+        }
+    }
+}
+
+void PopupAlertView::actionTapped(const std::shared_ptr<AlertAction>& action) {
+    const auto presenter = PopupController::presenterOf(*this);
+    if (!presenter) {
+        action->perform();
+        return;
+    }
+    presenter->dismissPopup(true, [action] { action->perform(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/controller/AlertAction.h"
+#include "ui/view/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Button;
+class Label;
+
+// The pop-up controller's ready-made alert: a rounded box of a fixed width
+// with a title, a message and its buttons, sized to its content. Two buttons
+// stand in a row, more are stacked. A button dismisses the pop-up controller
+// that shows the view and then runs its action; outside such a controller it
+// runs the action at once.
+class PopupAlertView : public View {
+public:
+    static constexpr double kWidth = 270;
+    static constexpr double kButtonHeight = 44;
+    static constexpr double kPadding = 16;
+    static constexpr double kTitleMessageSpacing = 4;
+    static constexpr double kCornerRadius = 13;
+
+    PopupAlertView(std::optional<std::string> title, std::optional<std::string> message);
+
+    void addAction(const std::shared_ptr<AlertAction>& action);
+    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
+    // The button of each action, in the order of actions().
+    const std::vector<std::shared_ptr<Button>>& buttons() const { return buttons_; }
+    const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<Label>& messageLabel() const { return messageLabel_; }
+
+    void layoutSubviews() override;
+
+private:
+    // Where the buttons start: below the title and the message.
+    double headerHeight() const;
+    bool buttonsInARow() const { return buttons_.size() == 2; }
+    void fitHeight();
+    void actionTapped(const std::shared_ptr<AlertAction>& action);
+
+    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<Label> messageLabel_;
+    std::vector<std::shared_ptr<AlertAction>> actions_;
+    std::vector<std::shared_ptr<Button>> buttons_;
+    std::vector<std::shared_ptr<View>> separators_;
+};
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class PXMBaseAlertSTVW;
+
+// The process-wide list of pop-ups: each pop-up handed in is presented at
+// once and kept until it has disappeared; then the first one still waiting
+// (because its screen was showing another) is presented. Main thread only.
+class PXMBaseAlertGroup {
+public:
+    static PXMBaseAlertGroup& shared();
+
+    // The pop-ups handed in and not yet gone, in the order they came.
+    const std::vector<std::shared_ptr<PXMBaseAlertSTVW>>& tasks() const { return tasks_; }
+
+    // Presents the pop-up and appends it. A pop-up already in the list or
+    // already shown once is refused, so that no entry is shown twice.
+    static void add(const std::shared_ptr<PXMBaseAlertSTVW>& popup);
+    // Takes the pop-up out and presents the first one left, unless that one
+    // is on screen already.
+    static void remove(const std::shared_ptr<PXMBaseAlertSTVW>& popup);
+
+private:
+    PXMBaseAlertGroup() = default;
+
+    std::vector<std::shared_ptr<PXMBaseAlertSTVW>> tasks_;
+};

@@ -1,0 +1,115 @@
+#include "Business/Base/PXMBaseAlertSTVW.h"
+
+#include "Business/Base/PXMAlertController.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "ui/window/Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kNarrowScreenWidth = 400;
+constexpr double kNarrowScreenPercent = 0.91;
+constexpr double kWideScreenPercent = 0.8;
+const ui::Color kDimColor = ui::Color::black(0.4);
+
+double shorterScreenSide() {
+    const ui::Rect screen = ui::Screen::main().bounds();
+    return std::min(screen.width(), screen.height());
+}
+
+}  // namespace
+
+PXMBaseAlertSTVW::PXMBaseAlertSTVW(const ui::Rect& frame) : ui::View(frame) {}
+
+void PXMBaseAlertSTVW::setupViews() {
+    backgoundTapDismissEnable_ = true;
+    const double baseWidth = shouldAdapterLandscape() ? ui::Screen::main().bounds().width() : shorterScreenSide();
+    ui::Rect frame = this->frame();
+    frame.size.width = baseWidth * widthAdaptePercent();
+    setFrame(frame);
+}
+
+double PXMBaseAlertSTVW::widthAdaptePercent() const {
+    return ui::Screen::main().bounds().width() < kNarrowScreenWidth ? kNarrowScreenPercent : kWideScreenPercent;
+}
+
+bool PXMBaseAlertSTVW::shouldAdapterLandscape() const { return false; }
+
+void PXMBaseAlertSTVW::showAlertViewStyleOnParentController(const std::shared_ptr<ui::ViewController>& parent,
+                                                            ConfigBlock config) {
+    handToList(parent, std::move(config), PXMAlertShowType::alert);
+}
+
+void PXMBaseAlertSTVW::showSheetViewStyleOnParentController(const std::shared_ptr<ui::ViewController>& parent,
+                                                            ConfigBlock config) {
+    handToList(parent, std::move(config), PXMAlertShowType::sheet);
+}
+
+void PXMBaseAlertSTVW::handToList(const std::shared_ptr<ui::ViewController>& parent, ConfigBlock config,
+                                  PXMAlertShowType type) {
+    controller_ = parent;
+    config_ = std::move(config);
+    type_ = type;
+    PXMBaseAlertGroup::add(std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this()));
+}
+
+std::shared_ptr<PXMAlertController> PXMBaseAlertSTVW::makePresenter() {
+    const auto self = std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this());
+    if (type() == PXMAlertShowType::alert) {
+        return std::make_shared<PXMAlertController>(self, ui::PopupStyle::alert, ui::PopupTransition::scaleFade);
+    }
+    // A sheet's height must be final before the presenter measures it.
+    layoutIfNeeded();
+    return std::make_shared<PXMAlertController>(self, ui::PopupStyle::sheet, ui::PopupTransition::fade);
+}
+
+void PXMBaseAlertSTVW::show() {
+    if (hasBeenPresented_) return;
+    // Without a parent the pop-up would go on the top-most visible screen,
+    // which the router finds; until a screen is known it waits in the list.
+    const auto parent = controller_.lock();
+    if (!parent) return;
+
+    const auto presenter = makePresenter();
+    std::weak_ptr<PXMBaseAlertSTVW> weakSelf = std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this());
+    presenter->setHideHandler([weakSelf](ui::View&) {
+        if (const auto self = weakSelf.lock()) PXMBaseAlertGroup::remove(self);
+    });
+    presenter->setDismissCompletion(onDismissBlock_);
+    const double width = frame().width();
+    presenter->setAlertSideMargin((ui::Screen::main().bounds().width() - width) / 2);
+    presenter->setSheetSideMargin((shorterScreenSide() - width) / 2);
+    presenter->setDismissesOnBackgroundTap(backgoundTapDismissEnable());
+    presenter->setDimColor(kDimColor);
+    if (config_) config_(*presenter);
+
+    // A parent busy presenting refuses; the pop-up then waits in the list
+    // without a presenter.
+    if (!presenter->presentFrom(*parent, true)) return;
+    alertPresenter_ = presenter;
+    hasBeenPresented_ = true;
+}
+
+void PXMBaseAlertSTVW::doDismissAlertAndSheetView() {
+    const auto presenter = alertPresenter_.lock();
+    if (!presenter) {
+        ui::PopupController::hidePresenterOf(*this);
+        return;
+    }
+    const auto self = std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this());
+    presenter->dismissPopup(true, [self] {
+        self->alertPresenter_.reset();
+        if (const auto block = self->onDismissBlock_) block();
+    });
+}
+
+void PXMBaseAlertSTVW::doDismissAlertAndSheetView(DismissBlock block) {
+    setOnDismissBlock(std::move(block));
+    doDismissAlertAndSheetView();
+}
+
+void PXMBaseAlertSTVW::setOnDismissBlock(DismissBlock block) {
+    onDismissBlock_ = std::move(block);
+    if (const auto presenter = alertPresenter_.lock()) presenter->setDismissCompletion(onDismissBlock_);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/text/AttributedString.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// What a page state shows over a view that has nothing to show: the
+// loading indicator alone, or a picture, a text and a button. An absent
+// text, picture or button is hidden. Callers may change any value of a
+// factory's result before showing it.
+class PXMPageLoadConfig {
+public:
+    using ActionBlock = std::function<void()>;
+
+    static std::shared_ptr<PXMPageLoadConfig> config(bool isLoading, std::optional<ui::AttributedString> titleAttr,
+                                                     std::optional<std::string> imageName,
+                                                     std::optional<std::string> buttonTitle, ActionBlock buttonAction);
+    // The animated indicator alone.
+    static std::shared_ptr<PXMPageLoadConfig> loadingConfig();
+    // The standard states; the texts are localised, in black at half alpha.
+    // The empty, no-message and no-position states have no button, so their
+    // action runs only once a caller gives them a button title.
+    static std::shared_ptr<PXMPageLoadConfig> emptyConfig(ActionBlock action);
+    static std::shared_ptr<PXMPageLoadConfig> failedConfig(ActionBlock action);
+    static std::shared_ptr<PXMPageLoadConfig> netErrorConfig(ActionBlock action);
+    static std::shared_ptr<PXMPageLoadConfig> noMessageConfig(ActionBlock action);
+    static std::shared_ptr<PXMPageLoadConfig> noPositionConfig(ActionBlock action);
+
+    bool isLoading = false;
+    std::optional<ui::AttributedString> titleAttr;
+    // A picture of the bundle's images.
+    std::optional<std::string> imageName;
+    std::optional<std::string> buttonTitle;
+    ActionBlock buttonActionBlock;
+    // How far below the covered view's centre the content's centre sits (points).
+    double offsetY = 0;
+};

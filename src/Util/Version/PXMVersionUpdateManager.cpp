@@ -1,0 +1,115 @@
+#include "Util/Version/PXMVersionUpdateManager.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Info/PXMSystemProfile.h"
+#include "Request/NetWork/PXMCommonNetwork.h"
+#include "core/RunLoop.h"
+#include "ui/controller/ViewController.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> dottedParts(std::string_view version) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = version.find('.', start);
+        parts.push_back(version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) return parts;
+        start = dot + 1;
+    }
+}
+
+// The part's leading decimal number, 0 when it starts with none; a number too
+// large to hold counts as the largest.
+int64_t leadingNumber(std::string_view part) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t value = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9') break;
+        const int digit = c - '0';
+        if (value > (kMax - digit) / 10) return kMax;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+void run(const std::function<void(const PXMVersionUpdateManager::Controller&)>& step,
+         const PXMVersionUpdateManager::Controller& controller) {
+    if (step) step(controller);
+}
+
+}  // namespace
+
+PXMVersionUpdateManager::Presenter PXMVersionUpdateManager::standardPresenter() {
+    Presenter standard;
+    standard.showLoading = [](const Controller& controller) {
+        if (controller) showHUDLoading(*controller->view());
+    };
+    standard.hideLoading = [](const Controller& controller) {
+        if (controller) dismissHUDLoading(*controller->view());
+    };
+    standard.showText = [](const Controller& controller, const std::string& text) {
+        if (controller) showHUDMessage(*controller->view(), text);
+    };
+    return standard;
+}
+
+PXMVersionUpdateManager::Presenter& PXMVersionUpdateManager::presenter() {
+    static Presenter shared = standardPresenter();
+    return shared;
+}
+
+void PXMVersionUpdateManager::setPresenter(Presenter presenter) {
+    PXMVersionUpdateManager::presenter() = std::move(presenter);
+}
+
+bool PXMVersionUpdateManager::compareOldVersion(std::string_view oldVersion, std::string_view newVersion) {
+    const auto oldParts = dottedParts(oldVersion);
+    const auto newParts = dottedParts(newVersion);
+    const std::size_t count = std::max(oldParts.size(), newParts.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int64_t a = i < oldParts.size() ? leadingNumber(oldParts[i]) : 0;
+        const int64_t b = i < newParts.size() ? leadingNumber(newParts[i]) : 0;
+        if (a != b) return a < b;
+    }
+    return false;
+}
+
+void PXMVersionUpdateManager::checkVersionUpdateOnController(const Controller& controller, int64_t delaySeconds,
+                                                             bool showLoading,
+                                                             const std::optional<std::string>& noneUpdateToast) {
+    if (showLoading) run(presenter().showLoading, controller);
+    const std::weak_ptr<ui::ViewController> screen = controller;
+    core::dispatchAfter(std::max<int64_t>(delaySeconds, 0) * 1000, [screen, noneUpdateToast] {
+        PXMCommonNetwork::checkVersionUpdateWithModelClass(
+            PXMResponseResult::modelClass<PXMVersionDTO>(),
+            [screen, noneUpdateToast](const PXMResponseResult& result) {
+                // A screen that has gone has nothing left to show anything on.
+                const Controller shownOn = screen.lock();
+                if (!shownOn) return;
+                run(presenter().hideLoading, shownOn);
+                const auto versionModel = result.record<PXMVersionDTO>();
+                if (!result.isSuccess() || !versionModel) return;
+                p_showVersionAlert(*versionModel, shownOn, noneUpdateToast);
+            });
+    });
+}
+
+void PXMVersionUpdateManager::p_showVersionAlert(const PXMVersionDTO& versionModel, const Controller& controller,
+                                                 const std::optional<std::string>& noneUpdateToast) {
+    if (isHigherThanInstalled(versionModel.minVersion) || isHigherThanInstalled(versionModel.currentVersion)) {
+        // Never forced from here: the user may always put the update off.
+        if (presenter().showVersionUpdateAlert) presenter().showVersionUpdateAlert(controller, versionModel, false, {});
+        return;
+    }
+    if (noneUpdateToast && presenter().showText) presenter().showText(controller, *noneUpdateToast);
+}
+
+bool PXMVersionUpdateManager::isHigherThanInstalled(const std::optional<std::string>& version) {
+    return version && compareOldVersion(PXMSystemProfile::appVersion(), *version);
+}
