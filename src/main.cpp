@@ -1,13 +1,13 @@
+#include "AppDelegate.h"
 #include "Info/PXMDeploymentSettings.h"
+#include "SceneDelegate.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
 #include "host/GtkHost.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
-#include "ui/controller/ViewController.h"
 #include "ui/window/Application.h"
-#include "ui/window/Window.h"
 
 #include <exception>
 #include <iostream>
@@ -36,9 +36,11 @@ int main(int argc, char* argv[]) {
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
 
-    auto window = std::make_shared<ui::Window>();
-    window->setRootViewController(std::make_shared<ui::ViewController>());
-    window->makeKeyAndVisible();
+    const auto appDelegate = AppDelegate::install();
+    appDelegate->didFinishLaunching();
+    SceneDelegate scene;
+    scene.sceneWillConnect();
+    ui::Application::shared().setApplicationState(ui::ApplicationState::active);
     if (const auto url = options.openURL()) {
         core::dispatchMain([url = *url] { ui::Application::shared().handleOpenURL(url); });
     }

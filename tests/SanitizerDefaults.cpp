@@ -8,7 +8,8 @@
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 // Caches that system libraries keep for the life of the process (font
-// configuration, type registries, TLS back-ends) are not leaks of ours.
+// configuration, type registries, TLS back-ends, the JavaScript engine of the
+// web view) are not leaks of ours.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:libglib-2.0\n"
@@ -20,5 +21,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgnutls\n"
            "leak:libp11-kit\n"
            "leak:libsecret\n"
-           "leak:libsoup\n";
+           "leak:libsoup\n"
+           "leak:libjavascriptcoregtk\n";
 }

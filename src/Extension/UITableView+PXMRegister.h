@@ -12,9 +12,10 @@
 // Registering cells and header/footer views with a table by class. A cell
 // class goes under the identifier its static tableViewCellID() gives, or its
 // class name when it has none; a header/footer class under its
-// tableViewHeaderFooterViewID() or its class name. Classes of another kind
-// are skipped, so a list can mix cells, header/footer views and anything
-// else.
+// tableViewHeaderFooterViewID() or its class name. A class with a static
+// create<Class>(...) (one that builds itself after construction) is made
+// through it. Classes of another kind are skipped, so a list can mix cells,
+// header/footer views and anything else.
 
 // A class's name as the code spells it, qualified by its namespaces (the
 // application's own classes have none).
@@ -31,12 +32,30 @@ concept PXMHasTableViewHeaderFooterViewID = requires {
 };
 
 template <typename Class>
+concept PXMHasCellFactory = requires(ui::TableViewCellStyle style, const std::string& identifier) {
+    Class::template create<Class>(style, identifier);
+};
+
+template <typename Class>
+concept PXMHasHeaderFooterFactory = requires(const std::string& identifier) {
+    Class::template create<Class>(identifier);
+};
+
+template <typename Class>
 void registeReuseCellWithClass(ui::TableView& receiver) {
     if constexpr (std::is_base_of_v<ui::TableViewCell, Class>) {
+        std::string identifier;
         if constexpr (PXMHasTableViewCellID<Class>) {
-            receiver.registerCellClass<Class>(Class::tableViewCellID());
+            identifier = Class::tableViewCellID();
         } else {
-            receiver.registerCellClass<Class>(NSStringFromClass(typeid(Class)));
+            identifier = NSStringFromClass(typeid(Class));
+        }
+        if constexpr (PXMHasCellFactory<Class>) {
+            receiver.registerCell(identifier, [](const std::string& reuseIdentifier) {
+                return Class::template create<Class>(ui::TableViewCellStyle::standard, reuseIdentifier);
+            });
+        } else {
+            receiver.registerCellClass<Class>(identifier);
         }
     }
 }
@@ -44,10 +63,18 @@ void registeReuseCellWithClass(ui::TableView& receiver) {
 template <typename Class>
 void registeReuseHeaderFooterWithClass(ui::TableView& receiver) {
     if constexpr (std::is_base_of_v<ui::TableViewHeaderFooterView, Class>) {
+        std::string identifier;
         if constexpr (PXMHasTableViewHeaderFooterViewID<Class>) {
-            receiver.registerHeaderFooterClass<Class>(Class::tableViewHeaderFooterViewID());
+            identifier = Class::tableViewHeaderFooterViewID();
         } else {
-            receiver.registerHeaderFooterClass<Class>(NSStringFromClass(typeid(Class)));
+            identifier = NSStringFromClass(typeid(Class));
+        }
+        if constexpr (PXMHasHeaderFooterFactory<Class>) {
+            receiver.registerHeaderFooterView(identifier, [](const std::string& reuseIdentifier) {
+                return Class::template create<Class>(reuseIdentifier);
+            });
+        } else {
+            receiver.registerHeaderFooterClass<Class>(identifier);
         }
     }
 }

@@ -1,13 +1,16 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 
+#include "AppDelegate.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMLocalized.h"
+#include "Info/PXMScreenBrightManager.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/UUIDManager.h"
 #include "core/Device.h"
 #include "core/UserDefaults.h"
 #include "ui/view/Renderer.h"
+#include "ui/window/Application.h"
 
 #include <cstdio>
 
@@ -18,6 +21,9 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kRegionSelectKey = "kRegionCommonSelectCodeCache";
 constexpr const char* kBankSelectKey = "kBankCommonSelectIdCache";
 constexpr const char* kOldBankSelectKey = "kOldBankCommonSelectIdCache";
+constexpr const char* kScreenBrightKey = "k_Setting_ScreenBright";
+constexpr const char* kScreenBrightEnabled = "ENABLE";
+constexpr const char* kScreenBrightDisabled = "DISABLE";
 
 // The language as the server expects it: the code up to its first "-"
 // ("zh-Hans" is "zh", "pt-PT" is "pt"), except Traditional Chinese, which
@@ -68,6 +74,7 @@ Json PXMGeneralConfigPreferences::defaultRegionConfig() {
 Json PXMGeneralConfigPreferences::networkDeviceInfoConfig() {
     const std::string deviceId = UUIDManager::UUID();
     const core::Device& device = core::Device::current();
+    const auto appDelegate = AppDelegate::shared();
     return {
         {"appType", p_appType()},
         {"apiVersion", "10"},
@@ -87,8 +94,8 @@ Json PXMGeneralConfigPreferences::networkDeviceInfoConfig() {
         {"sysRegion", device.locale().regionCode.value_or("")},
         // The advertising and vendor identifiers are the application
         // delegate's to keep; until it holds them they are sent empty.
-        {"idfa", ""},
-        {"idfv", ""},
+        {"idfa", appDelegate ? appDelegate->idfa().value_or("") : ""},
+        {"idfv", appDelegate ? appDelegate->idfv().value_or("") : ""},
         {"adid", ""},
     };
 }
@@ -141,4 +148,23 @@ std::optional<std::string> PXMGeneralConfigPreferences::old_localSelectCacheBank
 
 void PXMGeneralConfigPreferences::old_updateLocalSelectBank(const std::string& bankId) {
     storeText(bankId, kOldBankSelectKey);
+}
+
+bool PXMGeneralConfigPreferences::enableScreenBright() {
+    const auto stored = core::UserDefaults::standard().stringForKey(kScreenBrightKey);
+    return !stored || *stored == kScreenBrightEnabled;
+}
+
+void PXMGeneralConfigPreferences::updateScreenBright(bool on) {
+    auto& defaults = core::UserDefaults::standard();
+    auto& application = ui::Application::shared();
+    if (on) {
+        defaults.setString(kScreenBrightEnabled, kScreenBrightKey);
+        application.setIdleTimerDisabled(true);
+        PXMScreenBrightManager::sharedManager().startNotifing();
+        return;
+    }
+    defaults.setString(kScreenBrightDisabled, kScreenBrightKey);
+    PXMScreenBrightManager::sharedManager().endNotifing();
+    application.setIdleTimerDisabled(false);
 }

@@ -38,6 +38,15 @@ public:
     static std::optional<std::string> old_localSelectCacheBank();
     static void old_updateLocalSelectBank(const std::string& bankId);
 
+    // Nothing is cached here, so a reset after a language change has nothing to do.
+    static void reset() {}
+    // Keep-screen-on, stored under "k_Setting_ScreenBright" as "ENABLE" or
+    // "DISABLE": on unless switched off.
+    static bool enableScreenBright();
+    // Stores the choice and applies it: on keeps the screen awake and guards
+    // that (PXMScreenBrightManager); off lets it dim again.
+    static void updateScreenBright(bool on);
+
 private:
     static std::string p_appType();
 };

@@ -316,12 +316,16 @@ Size Button::imageSizeIn(const Rect& contentRect) const {
             std::clamp(image->size().height, 0.0, std::max(region.height(), 0.0))};
 }
 
+// The title is as wide as the room beside the image allows, but keeps its
+// own height: insets that leave its region shorter than a line (as the
+// arrangements of the image above or below the title do) move the title's
+// centre, they do not squash it away.
 Size Button::titleSizeIn(const Rect& contentRect, double imageWidth) const {
     if (!hasTitle()) return {};
     const Rect region = contentRect.inset(titleEdgeInsets_);
     const double availableWidth = std::max(region.width() - imageWidth, 0.0);
     const Size fitted = titleLabel_->sizeThatFits({availableWidth, region.height()});
-    return {std::min(fitted.width, availableWidth), std::min(fitted.height, std::max(region.height(), 0.0))};
+    return {std::min(fitted.width, availableWidth), fitted.height};
 }
 
 Rect Button::imageRectForContentRect(const Rect& contentRect) const {

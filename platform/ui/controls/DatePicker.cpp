@@ -16,6 +16,8 @@ std::vector<Column> columnsOf(DatePicker::Mode mode) {
             return {Column::hour, Column::minute};
         case DatePicker::Mode::date:
             return {Column::year, Column::month, Column::day};
+        case DatePicker::Mode::yearMonth:
+            return {Column::year, Column::month};
         case DatePicker::Mode::dateAndTime:
             break;
     }

@@ -12,14 +12,15 @@
 namespace ui {
 
 // Chooses a moment on wheels: year, month and day for a date, hour and
-// minute for a time, all five for both, in a time zone (the device's unless
+// minute for a time, all five for both, year and month alone for a month
+// (the rest of the moment stays as it was), in a time zone (the device's unless
 // set). Dates are milliseconds since the Unix epoch; the wheels work in
 // whole minutes. A person turning a wheel moves the date (a day beyond the
 // month's end goes to its last day, a date beyond the minimum or maximum to
 // that bound) and sends valueChanged; setDate from code sends nothing.
 class DatePicker : public Control {
 public:
-    enum class Mode { time, date, dateAndTime };
+    enum class Mode { time, date, dateAndTime, yearMonth };
 
     DatePicker();
     explicit DatePicker(const Rect& frame);

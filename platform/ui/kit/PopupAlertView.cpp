@@ -79,6 +79,8 @@ void PopupAlertView::fitHeight() {
     frame.size.height = headerHeight() + rows * kButtonHeight;
     setFrame(frame);
     setNeedsLayout();
+    // On screen, the presenter places the grown view again.
+    if (const auto parent = superview()) parent->setNeedsLayout();
 }
 
 void PopupAlertView::layoutSubviews() {

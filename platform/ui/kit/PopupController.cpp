@@ -80,6 +80,10 @@ Rect PopupController::popupFrame() const {
 
 void PopupController::layoutChildViews() {
     dimView_->setFrame(view()->bounds());
+    // Only the pop-up itself changes its height after it was presented (a
+    // ready-made alert that gets another button): it keeps the new one.
+    const double ownHeightNow = popupView_->bounds().height();
+    if (ownHeight_ && ownHeightNow > 0) ownHeight_ = ownHeightNow;
     // Bounds and centre rather than the frame: the transitions turn the
     // pop-up's transform, under which a frame is not its true place.
     const Rect frame = popupFrame();

@@ -73,17 +73,23 @@ void retire(LayoutConstraint& constraint) {
     if (constraint.isActive()) constraint.setActive(false);
 }
 
+// Whether view was the top of a tree with active constraints: one tracked
+// while it had no engine yet, or one whose engine holds its constraints. Once
+// such a tree joins another (a cell's content measured before the cell shows
+// it, a cell measured before it is added to its table), the tree it joined has
+// constraints too, and an engine for it takes over the old one's.
 bool isTracked(const View* view, const Registry& table) {
     const auto found = table.treesWithConstraints.find(view);
-    return found != table.treesWithConstraints.end() && found->second.lock().get() == view;
+    if (found != table.treesWithConstraints.end() && found->second.lock().get() == view) return true;
+    return table.engines.contains(view);
 }
 
 // Whether the layout pass of view may meet active constraints in a tree that
-// has no engine: ones activated in this tree, or in a tree that view took in
-// as a subview since.
+// has no engine: ones activated in this tree, or in a tree that view or one
+// of its ancestors took in as a subview since.
 bool hasConstraintsNear(View& view) {
     const Registry& table = registry();
-    if (table.treesWithConstraints.empty()) return false;
+    if (table.treesWithConstraints.empty() && table.engines.empty()) return false;
     for (auto current = view.shared_from_this(); current; current = current->superview()) {
         if (isTracked(current.get(), table)) return true;
     }
@@ -236,7 +242,16 @@ void LayoutEngine::addSubtree(View& view, const View* parent) {
 
     nodes_.emplace(&view, LayoutNode(view.shared_from_this(), parent));
     if (const ViewLayoutState* state = ViewLayoutState::find(view)) {
-        for (const auto& constraint : state->constraints()) adopt(constraint);
+        // A copy: letting go of a moved tree retires constraints that left it.
+        const auto constraints = state->constraints();
+        for (const auto& constraint : constraints) {
+            // The engine of the tree the view came from holds it until its
+            // next pass notices the move (a recycled cell measured before
+            // its table lays out again): that engine lets the moved views
+            // go now, so that it takes them in again should they come back.
+            if (constraint->engine_ && constraint->engine_ != this) constraint->engine_->forgetMovedTree(view);
+            adopt(constraint);
+        }
     }
     const auto subviews = view.subviews();
     for (const auto& subview : subviews) addSubtree(*subview, &view);
@@ -276,6 +291,21 @@ void LayoutEngine::removeSubtree(const View* view) {
     }
     needsSolve_ = true;
     structureChanged_ = true;
+}
+
+void LayoutEngine::forgetMovedTree(const View& view) {
+    if (!findNode(view)) return;
+    // Up to the view that left its place in this tree.
+    const View* moved = &view;
+    for (;;) {
+        const View* parent = nodes_.at(moved).parent();
+        const auto alive = nodes_.at(moved).view();
+        if (!parent || !alive || alive->superview().get() != parent) break;
+        moved = parent;
+    }
+    // The top of this tree went with it: its engine is let go as a whole.
+    if (!nodes_.at(moved).parent()) return;
+    removeSubtree(moved);
 }
 
 void LayoutEngine::syncChildren(View& view, LayoutNode& node) {
@@ -334,6 +364,7 @@ void LayoutEngine::installPending() {
         return installOrder(*a) < installOrder(*b);
     });
     const auto root = root_.lock();
+    std::vector<const Installed*> entered;
     for (const auto& constraint : waiting) {
         if (!constraint->isActive() || constraint->engine_) continue;
         const auto first = constraint->firstItem();
@@ -343,7 +374,7 @@ void LayoutEngine::installPending() {
             continue;
         }
         if (findNode(*first) && (!second || findNode(*second))) {
-            install(constraint);
+            if (const Installed* record = enter(constraint)) entered.push_back(record);
             continue;
         }
         auto top = topOf(*first);
@@ -356,15 +387,24 @@ void LayoutEngine::installPending() {
             registry().treesWithConstraints[top.get()] = top;
         }
     }
+    // The views' stays and intrinsic sizes come after the whole batch: the
+    // solver takes a constraint fastest while its variables are still free,
+    // and a view's stays in place before its other constraints would turn
+    // each of those into a search for a feasible basis.
+    for (const Installed* record : entered) retainViews(*record);
 }
 
 void LayoutEngine::install(const std::shared_ptr<LayoutConstraint>& constraint) {
+    if (const Installed* record = enter(constraint)) retainViews(*record);
+}
+
+const LayoutEngine::Installed* LayoutEngine::enter(const std::shared_ptr<LayoutConstraint>& constraint) {
     const auto first = constraint->firstItem();
     const auto second = constraint->secondItem();
     if (!first || !findNode(*first) || (constraint->hasSecondItem() && (!second || !findNode(*second)))) {
         // Sorted out with the other waiting constraints.
         adopt(constraint);
-        return;
+        return nullptr;
     }
     Installed record;
     record.constraint = constraint;
@@ -380,17 +420,18 @@ void LayoutEngine::install(const std::shared_ptr<LayoutConstraint>& constraint) 
         reportOnce(*constraint, std::string("Breaking ") + constraint->description() + ": " +
                                     solverStatusName(status) + "; the layout goes on without it");
     }
-    // The views' stays and intrinsic sizes come after the constraint: the
-    // solver takes a constraint fastest while its variables are still free.
-    for (const View* used : record.uses) nodes_.at(used).retain(solver_);
     nodes_.at(record.firstItem).constraints().push_back(constraint);
     if (record.secondItem && record.secondItem != record.firstItem) {
         nodes_.at(record.secondItem).constraints().push_back(constraint);
     }
     constraint->engine_ = this;
-    installed_.emplace(constraint.get(), std::move(record));
     needsSolve_ = true;
     structureChanged_ = true;
+    return &installed_.emplace(constraint.get(), std::move(record)).first->second;
+}
+
+void LayoutEngine::retainViews(const Installed& record) {
+    for (const View* used : record.uses) nodes_.at(used).retain(solver_);
 }
 
 void LayoutEngine::uninstall(LayoutConstraint& constraint) {

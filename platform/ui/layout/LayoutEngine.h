@@ -87,6 +87,9 @@ private:
     LayoutNode* ensureKnown(View& view);
     void addSubtree(View& view, const View* parent);
     void removeSubtree(const View* view);
+    // Lets go of the views that left this tree with view, which another
+    // engine is taking in before this one's next pass.
+    void forgetMovedTree(const View& view);
     void syncChildren(View& view, LayoutNode& node);
     void syncSubtree(View& view);
     void refresh(LayoutNode& node);
@@ -96,6 +99,11 @@ private:
     void adopt(const std::shared_ptr<LayoutConstraint>& constraint);
     void installPending();
     void install(const std::shared_ptr<LayoutConstraint>& constraint);
+    // Puts the constraint into the solver and records it; the views it uses
+    // take their roles after, through retainViews. None when its views are
+    // not known yet and it waits again.
+    const Installed* enter(const std::shared_ptr<LayoutConstraint>& constraint);
+    void retainViews(const Installed& record);
     void uninstall(LayoutConstraint& constraint);
     void reinstall(LayoutConstraint& constraint);
     void retryBroken();

@@ -167,6 +167,11 @@ bool Application::handleOpenURL(const std::string& url) {
 
 // State
 
+void Application::setIdleTimerDisabled(bool disabled) {
+    idleTimerDisabled_ = disabled;
+    core::NotificationCenter::defaultCenter().post(kIdleTimerDisabledDidChangeNotification, this);
+}
+
 void Application::setApplicationState(ApplicationState state) {
     // Between active and background the application passes through inactive.
     while (state_ != state) {

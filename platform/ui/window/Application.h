@@ -36,6 +36,8 @@ public:
     static constexpr const char* kWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
     static constexpr const char* kDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
     static constexpr const char* kWillEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
+    // Posted, with the application as sender, whenever the idle-timer flag is set.
+    static constexpr const char* kIdleTimerDisabledDidChangeNotification = "UIApplicationIdleTimerDisabledDidChangeNotification";
 
     using OpenURLCompletion = std::function<void(bool success)>;
     // Hands a URL to the desktop (a browser, a mail program); answers
@@ -84,7 +86,7 @@ public:
     void setApplicationState(ApplicationState state);
     // Keeps the screen from dimming and locking while true.
     bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
-    void setIdleTimerDisabled(bool disabled) { idleTimerDisabled_ = disabled; }
+    void setIdleTimerDisabled(bool disabled);
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ApplicationDelegate>& delegate) { delegate_ = delegate; }

@@ -155,7 +155,11 @@ void PXMAlertVW::p_setupContent() {
     }
     contentLabel_->setAttributedText(text);
 
-    const double measured = ui::TextLayout(text, {textWidth, ui::TextLayout::unlimited}).exactSize().height + 1;
+    // Measured as the label draws it: the red part has no font of its own and
+    // is drawn in the label's font, so measuring the bare text would leave
+    // the area too short for it.
+    const double measured =
+        ui::TextLayout(contentLabel_->attributedText(), {textWidth, ui::TextLayout::unlimited}).exactSize().height + 1;
     const double shownHeight = std::max(measured, kMinimumTextHeight);
     contentLabel_->setFrame({0, 0, textWidth, shownHeight});
 

@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Info/PXMSystemProfile.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Util/Version/PXMVersionAlertVW.h"
 #include "core/RunLoop.h"
 #include "ui/controller/ViewController.h"
 
@@ -55,6 +56,10 @@ PXMVersionUpdateManager::Presenter PXMVersionUpdateManager::standardPresenter() 
     };
     standard.showText = [](const Controller& controller, const std::string& text) {
         if (controller) showHUDMessage(*controller->view(), text);
+    };
+    standard.showVersionUpdateAlert = [](const Controller& controller, const PXMVersionDTO& versionModel,
+                                         bool disableClose, DismissBlock dismissBlock) {
+        PXMVersionAlertVW::showVersionUpdateAlert(controller, versionModel, disableClose, std::move(dismissBlock));
     };
     return standard;
 }

@@ -24,10 +24,6 @@ public:
     // How a check shows itself on a screen: the loading HUD, a text HUD and
     // the version alert (record, whether it cannot be closed, what runs once
     // it has gone). A part left empty shows nothing.
-    //
-    // The version alert view is not part of the application yet, so the
-    // standard presenter has no alert part: a check that finds a newer
-    // version shows nothing until the alert is plugged in here.
     struct Presenter {
         std::function<void(const Controller&)> showLoading;
         std::function<void(const Controller&)> hideLoading;
@@ -38,7 +34,7 @@ public:
 
     PXMVersionUpdateManager() = delete;
 
-    // The HUDs of the screen's view.
+    // The HUDs of the screen's view and the version alert over the screen.
     static Presenter standardPresenter();
     static void setPresenter(Presenter presenter);
 

@@ -375,6 +375,38 @@ TEST_F(AutoLayoutTest, FittingSizeOfASelfSizingCellFollowsItsWidthAndLeavesItsFr
     expectFrame(*content, {0, 0, 320, 44});
 }
 
+TEST_F(AutoLayoutTest, TreeMeasuredOnItsOwnIsLaidOutWhereItIsShownAndAgainWhenItComesBack) {
+    // A cell's content, measured before it is shown, as a list measures a
+    // new or recycled cell: a badge inset on every side.
+    auto content = std::make_shared<View>();
+    auto badge = addConstrained<ContentView>(*content, Size{40, 20});
+    LayoutConstraint::activate({
+        ui::topAnchor(*badge).constraintEqualTo(ui::topAnchor(*content), 8),
+        ui::leftAnchor(*badge).constraintEqualTo(ui::leftAnchor(*content), 12),
+        ui::rightAnchor(*badge).constraintEqualTo(ui::rightAnchor(*content), -12),
+        ui::bottomAnchor(*badge).constraintEqualTo(ui::bottomAnchor(*content), -8),
+    });
+    const auto measureAndShowAt = [&](double y) {
+        const Size fitted = ui::systemLayoutSizeFittingSize(*content, {0, 0}, LayoutPriority::fittingSizeLevel,
+                                                            LayoutPriority::fittingSizeLevel);
+        if (!content->superview()) root->addSubview(content);
+        content->setFrame({0, y, fitted.width, fitted.height});
+        root->layoutIfNeeded();
+    };
+
+    measureAndShowAt(100);
+    expectFrame(*content, {0, 100, 64, 36});
+    expectFrame(*badge, {12, 8, 40, 20});
+
+    // Taken out, given new content and measured on its own before the tree
+    // it left has laid out again.
+    content->removeFromSuperview();
+    badge->setContentSize({60, 30});
+    measureAndShowAt(200);
+    expectFrame(*content, {0, 200, 84, 46});
+    expectFrame(*badge, {12, 8, 60, 30});
+}
+
 TEST_F(AutoLayoutTest, CompressedFittingSizeComesFromTheContent) {
     auto header = std::make_shared<View>(Rect(0, 0, 10, 10));
     auto badge = addConstrained<ContentView>(*header, Size{60, 24});

@@ -424,6 +424,9 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsOfConstrainedCellsTakeTheSizeOfThei
         EXPECT_EQ(view->layoutAttributesForItemAtIndexPath(path)->frame().size, chip);
         const auto cell = std::static_pointer_cast<ChipCell>(view->cellForItemAtIndexPath(path));
         EXPECT_EQ(cell->frame().size, chip);
+        cell->layoutIfNeeded();
+        layout_test::expectFrame(*cell->contentView(), {0, 0, chip.width, chip.height});
+        layout_test::expectFrame(*cell->badge, {ChipCell::kInsetX, ChipCell::kInsetY, badge.width, badge.height});
     }
     // Chips of their own widths share lines: more than one starts at the left edge, but not every one.
     const auto atLeftEdge = std::count_if(visible.begin(), visible.end(), [&](const IndexPath& path) {

@@ -11,9 +11,9 @@
 
 namespace ui::test {
 
-// tests/data, found from this header's own place in the tree.
+// tests/data of the source tree.
 inline std::filesystem::path testDataDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(VEXLIN_SOURCE_DIR) / "tests" / "data";
 }
 
 // Whether a pixel read back has the expected colour, each component within tolerance.

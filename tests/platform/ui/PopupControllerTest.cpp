@@ -284,4 +284,31 @@ TEST_F(PopupControllerTest, ReadyMadeAlertRowsItsButtonsAndActsAfterItHasGone) {
     EXPECT_EQ(log, (std::vector<std::string>{"Cancel order"}));
 }
 
+TEST_F(PopupControllerTest, ReadyMadeAlertGrowsOnScreenWhenAButtonIsAdded) {
+    const auto alert = std::make_shared<ui::PopupAlertView>("Cancel the order?", "The transfer is not made yet.");
+    const double headerOnly = alert->frame().height();
+    const auto addAction = [&](const char* title) {
+        alert->addAction(std::make_shared<ui::AlertAction>(title, ui::AlertActionStyle::defaultStyle, nullptr));
+    };
+    addAction("Keep");
+    addAction("Cancel order");
+    const auto controller = std::make_shared<PopupController>(alert, PopupStyle::alert, PopupTransition::fade);
+    ASSERT_TRUE(controller->presentFrom(*root));
+    advance(500);
+    window->layoutIfNeeded();
+    ASSERT_EQ(alert->bounds().height(), headerOnly + ui::PopupAlertView::kButtonHeight);
+
+    addAction("Report a problem");
+    window->layoutIfNeeded();
+    const double stacked = headerOnly + 3 * ui::PopupAlertView::kButtonHeight;
+    EXPECT_EQ(alert->bounds().height(), stacked) << "three buttons are stacked";
+    EXPECT_EQ(alert->buttons().back()->frame().maxY(), stacked) << "the last button is inside the alert";
+    EXPECT_DOUBLE_EQ(alert->frame().midY(), window->bounds().midY()) << "centred again at its new height";
+
+    // Later layout passes of the presenter keep the new height.
+    controller->view()->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(alert->bounds().height(), stacked);
+}
+
 }  // namespace

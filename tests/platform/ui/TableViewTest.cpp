@@ -356,6 +356,33 @@ public:
         return std::ceil(sum * 3 - 1e-6) / 3;
     }
 
+    // Each subview sits where the chain puts it inside the content view. The
+    // row rounds its height up to a whole pixel, and which of the subviews of
+    // equal hugging takes that sliver is the solver's choice: below the title
+    // their heights may be off by less than a pixel, the chain's links never.
+    void expectSubviewsFollowTheChain() const {
+        constexpr double kPixel = 1.0 / 3;
+        const Rect content = contentView()->bounds();
+        const double width = content.width() - 2 * kSide;
+        const Size titleSize = title->intrinsicContentSize();
+        const Rect titleFrame = title->frame();
+        EXPECT_DOUBLE_EQ(titleFrame.x(), kSide);
+        EXPECT_DOUBLE_EQ(titleFrame.y(), kTop) << "the top constant from the content's top";
+        EXPECT_DOUBLE_EQ(titleFrame.width(), titleSize.width);
+        EXPECT_NEAR(titleFrame.height(), titleSize.height, kPixel);
+        const Rect bodyFrame = body->frame();
+        EXPECT_DOUBLE_EQ(bodyFrame.x(), kSide);
+        EXPECT_DOUBLE_EQ(bodyFrame.width(), width);
+        EXPECT_NEAR(bodyFrame.y(), titleFrame.maxY() + kGap, 1e-6);
+        EXPECT_NEAR(bodyFrame.height(), body->intrinsicContentSize().height, kPixel);
+        const Rect noteFrame = note->frame();
+        EXPECT_DOUBLE_EQ(noteFrame.x(), kSide);
+        EXPECT_DOUBLE_EQ(noteFrame.width(), width);
+        EXPECT_NEAR(noteFrame.y(), bodyFrame.maxY() + kNoteGap, 1e-6);
+        EXPECT_NEAR(noteFrame.height(), note->sizeThatFits({width, 0}).height, kPixel);
+        EXPECT_NEAR(noteFrame.maxY(), content.height() - kBottom, 1e-6) << "the bottom constant to the content's end";
+    }
+
     std::shared_ptr<ui::Label> title;
     std::shared_ptr<layout_test::ContentView> body;
     std::shared_ptr<ui::Label> note;
@@ -411,6 +438,7 @@ TEST_F(TableViewTest, SelfSizedRowsGetTheHeightsOfTheirConstraintChains) {
             const double height = cell->chainHeight(contentWidth);
             EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(indexPath).height(), height);
             EXPECT_DOUBLE_EQ(cell->frame().height(), height);
+            cell->expectSubviewsFollowTheChain();
         }
     };
     expectRowsFollowTheirChains();

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 fs::path testSettingsFile() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "settings.json";
+    return fs::path(VEXLIN_SOURCE_DIR) / "tests" / "data" / "settings.json";
 }
 
 Json validSettings() {

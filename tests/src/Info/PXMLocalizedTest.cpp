@@ -199,7 +199,7 @@ TEST_F(PXMLocalizedTest, EveryKeyTheCodeNamesIsInTheEnglishTable) {
     const nlohmann::json english = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(english.is_object());
 
-    const fs::path sources = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src";
+    const fs::path sources = fs::path(VEXLIN_SOURCE_DIR) / "src";
     const std::regex lookup(R"re(localizedStringForKey\(\s*"([^"]+)")re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {

@@ -211,6 +211,22 @@ TEST_F(PXMAlertVWTest, ImportantTextIsRedOnlyWhereItOccurs) {
     }
 }
 
+TEST_F(PXMAlertVWTest, TheTextAreaHoldsTheWholeTextWithItsRedPart) {
+    // The red part is drawn in the label's larger font; the area must be
+    // measured for that, or its last lines are cut off.
+    std::string important;
+    for (int i = 0; i < 6; ++i) important += "the bonus is taken back when you withdraw ";
+    const std::string content = "Please note: " + important + "before the end of the period.";
+    const auto alert = PXMAlertVW::viewWithTitle(std::nullopt, content, important, ui::TextAlignment::left, {});
+    present(alert);
+    const auto& label = alert->contentLabel();
+    const double drawnHeight = label->sizeThatFits({label->frame().width(), 0}).height;
+    ASSERT_GT(drawnHeight, 74) << "the text must need more than the minimum area";
+    ASSERT_LT(drawnHeight, 300);
+    EXPECT_GE(label->frame().height(), drawnHeight);
+    EXPECT_GE(alert->contentTableView()->frame().height(), drawnHeight);
+}
+
 TEST_F(PXMAlertVWTest, AButtonClosesTheAlertAndThenRunsItsBlock) {
     const auto alert =
         PXMAlertVW::viewWithTitle("Title", "Text", {action("Confirm", 1), action("Cancel", 0)});

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/graphics/Color.h"
+#include "ui/view/View.h"
+
+#include <memory>
+
+namespace ui {
+
+// A loading placeholder laid over a list while its first data loads: rows
+// of grey bars where the content will be, softly pulsing. A view has at
+// most one; showAnimatedSkeleton puts it over the view's visible part, in
+// front of the view's other subviews, and hideSkeleton takes it away.
+//
+// How a list's placeholder looks (row height, bar colour) may be set on the
+// view that skeletonOf answers.
+class SkeletonView : public View {
+public:
+    // Seconds of one pulse, out and back.
+    static constexpr double kPulseDuration = 1.5;
+    static constexpr double kDefaultRowHeight = 64;
+    static constexpr const char* kPulseAnimationKey = "skeleton.pulse";
+
+    SkeletonView();
+
+    // The view's placeholder, if it shows one.
+    static std::shared_ptr<SkeletonView> skeletonOf(const View& view);
+    // Shows the placeholder over view (again, if it already shows one) and starts its pulse.
+    static std::shared_ptr<SkeletonView> showAnimatedSkeleton(View& view);
+    // Stops the pulse and removes the placeholder; nothing when there is none.
+    static void hideSkeleton(View& view);
+
+    double rowHeight() const { return rowHeight_; }
+    void setRowHeight(double height);
+    const Color& barColor() const { return barColor_; }
+    void setBarColor(const Color& color);
+
+    // Covers the visible part of the superview on every pass.
+    void layoutSubviews() override;
+    void draw(GraphicsContext& context, const Rect& rect) override;
+
+private:
+    void startPulse();
+
+    double rowHeight_ = kDefaultRowHeight;
+    Color barColor_;
+};
+
+}  // namespace ui

@@ -1,0 +1,258 @@
+#include "AppDelegate.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMGeneralConfigPreferences.h"
+#include "Info/PXMLocalized.h"
+#include "Info/PXMRTVC.h"
+#include "Info/PXMRunInfo.h"
+#include "Info/PXMServiceSettings.h"
+#include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMNetWorkConfig.h"
+#include "Util/CommonKit.h"
+#include "core/AdvertisingIdentifier.h"
+#include "core/Device.h"
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "core/UserNotificationCenter.h"
+#include "sdk/FacebookEvents.h"
+#include "sdk/SocialShare.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kLogTag = "app";
+constexpr const char* kAppSchemePrefix = "vexlin://";
+constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
+
+AppDelegate::RouteOpener& routeOpener() {
+    static AppDelegate::RouteOpener opener;
+    return opener;
+}
+
+bool hasPrefix(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// "aps" → "link", when it is a text.
+std::optional<std::string> pushLink(const nlohmann::ordered_json& userInfo) {
+    if (!userInfo.is_object() || !userInfo.contains("aps") || !userInfo["aps"].is_object()) return std::nullopt;
+    const auto& aps = userInfo["aps"];
+    if (!aps.contains("link") || !aps["link"].is_string()) return std::nullopt;
+    return aps["link"].get<std::string>();
+}
+
+// "aps" → "alert" → key, or the empty text.
+std::string alertText(const nlohmann::ordered_json& userInfo, const char* key) {
+    const auto alert = userInfo.is_object() ? userInfo.value("aps", nlohmann::ordered_json::object()).value(
+                                                  "alert", nlohmann::ordered_json::object())
+                                            : nlohmann::ordered_json::object();
+    return alert.is_object() && alert.contains(key) && alert[key].is_string() ? alert[key].get<std::string>() : "";
+}
+
+bool isReposted(const nlohmann::ordered_json& userInfo) {
+    return userInfo.is_object() && userInfo.contains("isLocal") && userInfo["isLocal"] == "1";
+}
+
+}  // namespace
+
+std::shared_ptr<AppDelegate> AppDelegate::shared() {
+    return std::dynamic_pointer_cast<AppDelegate>(ui::Application::shared().delegate());
+}
+
+std::shared_ptr<AppDelegate> AppDelegate::install() {
+    std::shared_ptr<AppDelegate> delegate(new AppDelegate());
+    ui::Application::shared().setDelegate(delegate);
+    return delegate;
+}
+
+bool AppDelegate::didFinishLaunching() {
+    const auto& services = PXMServiceSettings::shared();
+    sdk::LiveChat::shared().setLicense(services.liveChatLicense());
+    sdk::LiveChat::shared().setDelegate(shared_from_this());
+
+    auto& push = sdk::PushMessaging::shared();
+    push.configure(PXMServiceSettings::pushServiceFile());
+    push.setDelegate(shared_from_this());
+
+    auto& facebook = sdk::FacebookEvents::shared();
+    facebook.didFinishLaunching();
+    facebook.activateApp();
+    facebook.setAutoLogAppEventsEnabled(true);
+    facebook.setAdvertiserTrackingEnabled(true);
+    facebook.setAdvertiserIDCollectionEnabled(true);
+
+    PXMRunInfo::sharedManager().initConfig();
+    PXMLocalized::sharedInstance().initLanguage();
+    return true;
+}
+
+void AppDelegate::didConnectWindowForScene() {
+    onStartService();
+    if (toJumpUrl_ && !toJumpUrl_->empty()) {
+        const std::string link = *toJumpUrl_;
+        toJumpUrl_.reset();
+        p_openURLString(link);
+    }
+}
+
+// A scene that connects again gets a new window and root, but the sockets,
+// delegates and registrations of the first start stay as they are: doing
+// them again would connect twice and deliver every event twice.
+void AppDelegate::onStartService() {
+    if (servicesStarted_) return;
+    servicesStarted_ = true;
+    PXMUserManager::refreshToken();
+    PXMMetaTraderACTManager::shardManager().config();
+    PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
+    registeNotifications();
+    p_registerSocialPlatforms();
+}
+
+void AppDelegate::p_registerSocialPlatforms() {
+    const auto& services = PXMServiceSettings::shared();
+    std::vector<sdk::SocialPlatformConfig> platforms;
+    if (!services.facebookAppID().empty()) {
+        platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), services.facebookAppSecret(),
+                             CommonKit::appName(), ""});
+    } else {
+        core::Log::warning(kLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
+    }
+    if (!services.googleClientID().empty()) {
+        platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", "",
+                             services.googleRedirectUri()});
+    } else {
+        core::Log::warning(kLogTag, "no Google client in the settings: Google sign-in is off");
+    }
+    sdk::SocialShare::shared().registerPlatforms(platforms);
+}
+
+bool AppDelegate::p_rootIsUp() const {
+    return window_ && std::dynamic_pointer_cast<PXMRTVC>(window_->rootViewController()) != nullptr;
+}
+
+void AppDelegate::handleWithURLString(const std::optional<std::string>& url) {
+    if (p_rootIsUp()) {
+        p_openURLString(url);
+        return;
+    }
+    toJumpUrl_ = url;
+}
+
+void AppDelegate::setRouteOpener(RouteOpener opener) { routeOpener() = std::move(opener); }
+
+void AppDelegate::p_openURLString(const std::optional<std::string>& url) {
+    if (!url || url->empty()) {
+        core::Log::info("router", "router illegal");
+        return;
+    }
+    // The link itself is not logged: its query may carry the user's records.
+    if (!routeOpener() || !routeOpener()(*url)) core::Log::info("router", "no route took the link");
+}
+
+void AppDelegate::pushLocalNotificationWithName(const std::string& title, const std::string& body,
+                                                const nlohmann::ordered_json& userInfo) {
+    core::UserNotificationCenter::current().add(
+        {kLocalNotificationIdentifier, title, body, userInfo, kLocalNotificationDelayMs});
+}
+
+void AppDelegate::p_repostLocally(const nlohmann::ordered_json& userInfo) {
+    nlohmann::ordered_json repost = userInfo.is_object() ? userInfo : nlohmann::ordered_json::object();
+    repost["isLocal"] = "1";
+    pushLocalNotificationWithName(alertText(userInfo, "title"), alertText(userInfo, "body"), repost);
+}
+
+void AppDelegate::registeNotifications() {
+    auto& center = core::UserNotificationCenter::current();
+    const std::weak_ptr<AppDelegate> weakSelf = shared_from_this();
+    center.setDeliveryHandler([weakSelf](const core::LocalNotificationRequest& request) {
+        if (const auto self = weakSelf.lock()) self->willPresentNotification(request.userInfo);
+    });
+    center.requestAuthorization(core::kNotificationAlert | core::kNotificationBadge | core::kNotificationSound,
+                                [](bool) {});
+    sdk::PushMessaging::shared().registerForRemoteNotifications();
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& reason) {
+    core::Log::warning(kLogTag, "Unable to register for remote notifications: " + reason);
+}
+
+void AppDelegate::didReceiveRegistrationToken(const std::string& token) {
+    PXMCommonNetwork::updateFCMToken(token, [](const PXMResponseResult& result) {
+        core::Log::info(kLogTag, result.isSuccess() ? "push token uploaded" : "push token upload failed");
+    });
+}
+
+bool AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
+    const std::string link = pushLink(userInfo).value_or("");
+    const bool reposted = isReposted(userInfo);
+    if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
+        handleWithURLString(link);
+        p_repostLocally(userInfo);
+        return false;
+    }
+    if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
+        handleWithURLString(link);
+        return false;
+    }
+    if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
+        p_repostLocally(userInfo);
+        return false;
+    }
+    return true;
+}
+
+void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {
+    auto link = pushLink(userInfo);
+    if (link && hasPrefix(*link, kAlarmLinkPrefix)) *link += kDetailFlagSuffix;
+    handleWithURLString(link);
+}
+
+void AppDelegate::didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) {
+    const std::string link = pushLink(userInfo).value_or("");
+    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link);
+}
+
+void AppDelegate::receivedWithMessage(const std::string& message) {
+    (void)message;
+    PXMUserManager::sharedManager().checkHasUnReadMessageAndNotice();
+}
+
+void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
+    (void)application;
+    requestTracking();
+    if (PXMGeneralConfigPreferences::enableScreenBright()) PXMGeneralConfigPreferences::updateScreenBright(true);
+}
+
+void AppDelegate::requestTracking() {
+    idfv_ = core::Device::current().identifierForVendor();
+    auto& advertising = core::AdvertisingIdentifier::shared();
+    if (advertising.trackingAuthorizationStatus() != core::TrackingAuthorizationStatus::NotDetermined) return;
+    const std::weak_ptr<AppDelegate> weakSelf = shared_from_this();
+    advertising.requestTrackingAuthorization([weakSelf](core::TrackingAuthorizationStatus status) {
+        const bool authorized = status == core::TrackingAuthorizationStatus::Authorized;
+        auto& facebook = sdk::FacebookEvents::shared();
+        facebook.setAdvertiserTrackingEnabled(authorized);
+        facebook.setAdvertiserIDCollectionEnabled(authorized);
+        if (const auto self = weakSelf.lock()) self->setIdfa(core::AdvertisingIdentifier::shared().identifier());
+    });
+}
+
+void AppDelegate::setIdfa(const std::string& idfa) {
+    if (idfa_ == idfa) return;
+    idfa_ = idfa;
+    core::NotificationCenter::defaultCenter().post(PXMNetWorkConfig::kIDFADidChangeNotification);
+}
+
+bool AppDelegate::openURL(ui::Application& application, const std::string& url) {
+    (void)application;
+    if (hasPrefix(url, kAppSchemePrefix)) handleWithURLString(url);
+    sdk::FacebookEvents::shared().openURL(url);
+    return true;
+}
+
+bool AppDelegate::continueUserActivity(const std::string& activityType, const std::string& webpageURL) {
+    if (activityType == kActivityTypeBrowsingWeb) handleWithURLString(webpageURL);
+    return true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "sdk/LiveChat.h"
+#include "sdk/PushMessaging.h"
+#include "ui/window/ApplicationDelegate.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Window;
+}
+
+// The application shell: it creates the process-wide services in a fixed
+// order at launch, starts the network services once the scene has made the
+// window and its root, and is the one entry for everything that comes from
+// outside: pushes, opened links, chat messages and the tracking answer.
+// Every deep link goes through handleWithURLString(); while the root does
+// not exist yet, the last one waits for it. Main thread only.
+class AppDelegate : public ui::ApplicationDelegate,
+                    public sdk::PushMessagingDelegate,
+                    public sdk::LiveChatDelegate,
+                    public std::enable_shared_from_this<AppDelegate> {
+public:
+    // Opens a deep link or web address on top of the current screen; answers
+    // whether a route took it.
+    using RouteOpener = std::function<bool(const std::string& url)>;
+
+    static constexpr const char* kAlarmLinkPrefix = "vexlin://qzr/market/alarm/detail";
+    static constexpr const char* kDepositArrivedLinkPrefix = "vexlin://qzr/deposit/arrived";
+    static constexpr const char* kChatLinkPrefix = "vexlin://qzr/app/im/chat/detail";
+    static constexpr const char* kLocalNotificationIdentifier = "LOCATION_NOTIFICATION";
+    static constexpr int64_t kLocalNotificationDelayMs = 250;
+
+    // The application's delegate, once the launch installed one.
+    static std::shared_ptr<AppDelegate> shared();
+    // A new delegate, installed as the application's (which holds it weakly:
+    // the caller keeps it).
+    static std::shared_ptr<AppDelegate> install();
+
+    // The launch: outside services, then the application's own, in order.
+    // No window is made here. Always true.
+    bool didFinishLaunching();
+    // The scene made the window and its root: start the services, then open
+    // the link that waited.
+    void didConnectWindowForScene();
+    // Starts the services that need the window; once per process.
+    void onStartService();
+    bool servicesStarted() const { return servicesStarted_; }
+
+    const std::shared_ptr<ui::Window>& window() const { return window_; }
+    void setWindow(std::shared_ptr<ui::Window> window) { window_ = std::move(window); }
+
+    // Opens the link at once when the root is up, else keeps it waiting
+    // (replacing any link already waiting).
+    void handleWithURLString(const std::optional<std::string>& url);
+    const std::optional<std::string>& toJumpUrl() const { return toJumpUrl_; }
+    // Where deep links go: the in-app router registers itself here when the
+    // routes are registered at the service start. Without one, links are dropped.
+    static void setRouteOpener(RouteOpener opener);
+
+    // Posts a local notification after a quarter of a second under one fixed
+    // identifier, so a re-post still pending is replaced by the next.
+    static void pushLocalNotificationWithName(const std::string& title, const std::string& body,
+                                              const nlohmann::ordered_json& userInfo);
+    void registeNotifications();
+    void requestTracking();
+    const std::optional<std::string>& idfa() const { return idfa_; }
+    // A different identifier is kept and kIDFADidChangeNotification posted.
+    void setIdfa(const std::string& idfa);
+    const std::optional<std::string>& idfv() const { return idfv_; }
+
+    // A web page the user opened elsewhere continues here.
+    bool continueUserActivity(const std::string& activityType, const std::string& webpageURL);
+    static constexpr const char* kActivityTypeBrowsingWeb = "NSUserActivityTypeBrowsingWeb";
+
+    // ui::ApplicationDelegate
+    bool openURL(ui::Application& application, const std::string& url) override;
+    void applicationDidBecomeActive(ui::Application& application) override;
+
+    // sdk::PushMessagingDelegate
+    void didReceiveRegistrationToken(const std::string& token) override;
+    bool willPresentNotification(const nlohmann::ordered_json& userInfo) override;
+    void didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) override;
+    void didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) override;
+    void didFailToRegisterForRemoteNotifications(const std::string& reason) override;
+
+    // sdk::LiveChatDelegate
+    void receivedWithMessage(const std::string& message) override;
+
+private:
+    AppDelegate() = default;
+    bool p_rootIsUp() const;
+    static void p_openURLString(const std::optional<std::string>& url);
+    static void p_repostLocally(const nlohmann::ordered_json& userInfo);
+    void p_registerSocialPlatforms();
+
+    std::shared_ptr<ui::Window> window_;
+    std::optional<std::string> idfa_;
+    std::optional<std::string> idfv_;
+    std::optional<std::string> toJumpUrl_;
+    bool servicesStarted_ = false;
+};

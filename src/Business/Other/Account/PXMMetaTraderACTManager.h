@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "Business/Other/Account/PXMMetaTraderAccountModel.h"
+#include "core/MulticastDelegate.h"
+#include "core/NotificationCenter.h"
+
+#include <memory>
+#include <optional>
+
+// The user's trading accounts (one live, one demo) and which of them is
+// current. Delegates hear of changes on the main loop. Signing out resets
+// the service. Main thread only.
+class PXMMetaTraderACTManager {
+public:
+    // The singleton; creating it makes it follow sign-in changes.
+    static PXMMetaTraderACTManager& shardManager();
+
+    PXMMetaTraderACTManager();
+    PXMMetaTraderACTManager(const PXMMetaTraderACTManager&) = delete;
+    PXMMetaTraderACTManager& operator=(const PXMMetaTraderACTManager&) = delete;
+
+    // Signed in: brings the accounts up to date; signed out: resets.
+    void config();
+    // Forgets the accounts; the delegates are told when there were any.
+    void reset();
+
+    // The live account when usable, else the demo account when usable, else nothing.
+    std::optional<PXMMetaTraderAccountModel> currentAccount() const;
+    bool hasAccount() const { return currentAccount().has_value(); }
+
+    // The accounts as the server listed them; the delegates are told that the
+    // current account and the account status may have changed.
+    void updateAccounts(std::optional<PXMMetaTraderAccountModel> live, std::optional<PXMMetaTraderAccountModel> demo);
+
+    // Delegates are held weakly; nothing is ignored.
+    void addDelegate(const std::shared_ptr<PXMMetaTraderACTManagerProtocol>& delegate) { delegates_.add(delegate); }
+    void removeDelegate(const PXMMetaTraderACTManagerProtocol* delegate) { delegates_.remove(delegate); }
+
+private:
+    std::optional<PXMMetaTraderAccountModel> liveAccount_;
+    std::optional<PXMMetaTraderAccountModel> demoAccount_;
+    core::MulticastDelegate<PXMMetaTraderACTManagerProtocol> delegates_;
+    core::NotificationCenter::Token loginObserver_;
+};

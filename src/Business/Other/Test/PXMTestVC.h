@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Business/Other/Test/PXMTestTableVC.h"
+
+#include <string>
+
+// The developer list of web test pages and tools: the test environment's
+// pages, a page at a typed address, the share test and a copy of the
+// signed-in user's stored preferences. Only developer builds contain it.
+class PXMTestVC : public PXMTestTableVC {
+public:
+    static constexpr const char* kConfirmTitle = "Confrim";
+
+    PXMTestVC();
+
+protected:
+    void didSelectRow(const Row& row, int index) override;
+
+private:
+    // The alert with the address to open, filled with the row's value.
+    void p_askForAddress(const std::string& address);
+};

@@ -1,0 +1,54 @@
+#include "Info/PXMAppHandler.h"
+
+#include "AppDelegate.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Info/PXMGeneralConfigPreferences.h"
+#include "Info/PXMRTVC.h"
+#include "Info/PXMRunInfo.h"
+#include "Request/PXMNetWorkConfig.h"
+#include "core/RunLoop.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/window/Window.h"
+
+void PXMAppHandler::reset() {
+    PXMRunInfo::sharedManager().reset();
+    PXMGeneralConfigPreferences::reset();
+    PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
+}
+
+void PXMAppHandler::onChangeAppLanguage() {
+    reset();
+    rebuildRootWithTab(PXMRTVC::kTagMe, true);
+}
+
+void PXMAppHandler::onChangeAppRiseFallColor(bool fromMarkets) {
+    if (fromMarkets) {
+        rebuildRootWithTab(PXMRTVC::kTagMarkets, false);
+    } else {
+        rebuildRootWithTab(PXMRTVC::kTagMe, true);
+    }
+}
+
+void PXMAppHandler::rebuildRootWithTab(int tag, bool showPreferences) {
+    const auto appDelegate = AppDelegate::shared();
+    const auto window = appDelegate ? appDelegate->window() : nullptr;
+    if (!window) return;
+    showHUDLoading(*window->view());
+    const std::weak_ptr<ui::Window> weakWindow = window;
+    core::dispatchAfter(kRebuildDelayMs, [weakWindow, tag, showPreferences] {
+        const auto shown = weakWindow.lock();
+        if (!shown) return;
+        const auto root = PXMRTVC::create();
+        root->selectWithTabItemTag(tag);
+        shown->setRootViewController(root);
+        if (showPreferences) {
+            const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
+            const auto top = navigation ? navigation->topViewController() : nullptr;
+            // The settings screen is pushed here once it is built; the title
+            // goes now so that its back button will show none.
+            if (top) top->navigationItem()->setTitle(std::string());
+        }
+        dismissHUDLoading(*shown->view());
+    });
+}

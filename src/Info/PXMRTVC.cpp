@@ -1,0 +1,218 @@
+#include "Info/PXMRTVC.h"
+
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Base/PXMNAVC.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIImage+PureColor.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarItem.h"
+#include "ui/graphics/Image.h"
+#include "ui/window/Screen.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr double kBadgeDotHeight = 8;
+constexpr double kShadowLineHeight = 1;
+constexpr const char* kShadowLineColor = "E9EAEC";
+
+// One tab: its tag, title key and images.
+struct TabSpec {
+    int tag;
+    const char* titleKey;
+    const char* image;
+    const char* selectedImage;
+    // The selected image in its own colours, not tinted by the bar.
+    bool selectedImageOriginal;
+};
+
+// In display order.
+constexpr TabSpec kTabs[] = {
+    {PXMRTVC::kTagHome, "Tab_Home", "icon_home_disabled", "icon_home_selected", true},
+    {PXMRTVC::kTagMarkets, "Tab_Markets", "icon_markets_disabled", "icon_markets_selected", true},
+    {PXMRTVC::kTagTrade, "Tab_Trade", "icon_trade_disabled", "icon_trade_selected", true},
+    {PXMRTVC::kTagCommunity, "Tab_Community_For_Orvel", "icon_discover_disabled", "icon_discover_selected", false},
+    {PXMRTVC::kTagMe, "Tab_Me", "icon_me_disabled", "icon_me_selected", true},
+};
+
+const TabSpec& tabSpec(int tag) {
+    return *std::find_if(std::begin(kTabs), std::end(kTabs), [tag](const TabSpec& tab) { return tab.tag == tag; });
+}
+
+std::string localized(const char* key) { return BundleEx::mainBundle().localizedStringForKey(key); }
+
+// The tab's root screen. The screens of the tabs' own areas take these
+// places as they are built; until then each tab shows a base screen with the
+// tab's title.
+std::shared_ptr<ui::ViewController> tabRootScreen(int tag) {
+    auto screen = std::make_shared<PXMBaseVC>();
+    screen->setTitle(localized(tabSpec(tag).titleKey));
+    return screen;
+}
+
+std::shared_ptr<ui::TabBarItem> makeTabBarItem(const TabSpec& tab) {
+    ui::ImagePtr selected = ui::Image::named(tab.selectedImage);
+    if (selected && tab.selectedImageOriginal) selected = selected->withRenderingMode(ui::RenderingMode::alwaysOriginal);
+    return std::make_shared<ui::TabBarItem>(" " + localized(tab.titleKey) + " ", ui::Image::named(tab.image), selected,
+                                            tab.tag);
+}
+
+// Puts a new first screen under whatever was pushed above it.
+void replaceRoot(ui::NavigationController& navigation, std::shared_ptr<ui::ViewController> root) {
+    auto stack = navigation.viewControllers();
+    if (stack.empty()) {
+        stack.push_back(std::move(root));
+    } else {
+        stack.front() = std::move(root);
+    }
+    navigation.setViewControllers(std::move(stack), false);
+}
+
+}  // namespace
+
+std::shared_ptr<PXMRTVC> PXMRTVC::create() {
+    std::shared_ptr<PXMRTVC> controller(new PXMRTVC());
+    controller->p_subscribe(controller);
+    return controller;
+}
+
+PXMRTVC::~PXMRTVC() {
+    PXMUserManager::sharedManager().removeDelegate(this);
+    PXMMetaTraderACTManager::shardManager().removeDelegate(this);
+}
+
+void PXMRTVC::p_subscribe(const std::shared_ptr<PXMRTVC>& self) {
+    // Closed-deal tracking runs from the root's first moment.
+    PXMClosePositionUnreadManager::sharedManager();
+    p_onInitRootControllers();
+    setDelegate(self);
+    auto& center = core::NotificationCenter::defaultCenter();
+    const std::weak_ptr<PXMRTVC> weakSelf = self;
+    loginObserver_ = center.addObserver(PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+                                        [weakSelf](const core::Notification&) {
+                                            if (const auto strong = weakSelf.lock()) strong->p_handleLoginStatueChanged();
+                                        });
+    PXMMetaTraderACTManager::shardManager().addDelegate(self);
+    closePositionObserver_ = center.addObserver(
+        PXMClosePositionUnreadManager::kClosePositionChangedNotification, nullptr, [weakSelf](const core::Notification&) {
+            if (const auto strong = weakSelf.lock()) {
+                strong->p_showBadgeForTag(kTagTrade, PXMClosePositionUnreadManager::sharedManager().haveUnread());
+            }
+        });
+    PXMUserManager::sharedManager().addDelegate(self);
+}
+
+void PXMRTVC::p_onInitRootControllers() {
+    std::vector<std::shared_ptr<ui::ViewController>> tabs;
+    for (const TabSpec& tab : kTabs) {
+        std::shared_ptr<ui::ViewController> root;
+        if (tab.tag == kTagTrade) {
+            root = p_tradeRoot();
+        } else if (tab.tag == kTagMe) {
+            root = p_meRoot();
+        } else {
+            root = tabRootScreen(tab.tag);
+        }
+        auto navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({root}, false);
+        navigation->setTabBarItem(makeTabBarItem(tab));
+        tabs.push_back(std::move(navigation));
+    }
+    setViewControllers(std::move(tabs));
+    p_applyTabBarLook();
+}
+
+void PXMRTVC::p_applyTabBarLook() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto& bar = tabBar();
+    bar->setBackgroundColor(ui::Color::white());
+    const ui::Size screen = ui::Screen::main().bounds().size;
+    ui::TabBarAppearance appearance = bar->standardAppearance();
+    appearance.backgroundColor = theme.backgroundColor;
+    appearance.shadowImage = zt_imageWithPureColor(*ui::Color::fromHex(kShadowLineColor),
+                                                   ui::Size{std::min(screen.width, screen.height), kShadowLineHeight});
+    appearance.titleColor = theme.tabbarTitleColor;
+    appearance.selectedTitleColor = theme.tabbarTitleSelectColor;
+    bar->setStandardAppearance(appearance);
+}
+
+std::shared_ptr<ui::ViewController> PXMRTVC::p_tradeRoot() {
+    const bool usable = PXMUserManager::sharedManager().isLogin() && PXMMetaTraderACTManager::shardManager().hasAccount();
+    auto root = tabRootScreen(kTagTrade);
+    accountTradeRoot_ = usable ? root : nullptr;
+    return root;
+}
+
+std::shared_ptr<ui::ViewController> PXMRTVC::p_meRoot() const { return tabRootScreen(kTagMe); }
+
+void PXMRTVC::selectWithTabItemTag(int tag) {
+    const auto& tabs = viewControllers();
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        if (tabs[index]->tabBarItem()->tag() == tag) {
+            setSelectedIndex(index);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<ui::NavigationController> PXMRTVC::navigationControllerWithTag(int tag) const {
+    for (const auto& tab : viewControllers()) {
+        if (tab->tabBarItem()->tag() == tag) return std::dynamic_pointer_cast<ui::NavigationController>(tab);
+    }
+    return nullptr;
+}
+
+bool PXMRTVC::showsAccountTradeRoot() const {
+    const auto navigation = navigationControllerWithTag(kTagTrade);
+    const auto root = accountTradeRoot_.lock();
+    return navigation && root && !navigation->viewControllers().empty() && navigation->viewControllers().front() == root;
+}
+
+void PXMRTVC::p_handleLoginStatueChanged() {
+    const auto me = navigationControllerWithTag(kTagMe);
+    const auto trade = navigationControllerWithTag(kTagTrade);
+    if (me) replaceRoot(*me, p_meRoot());
+    if (trade) replaceRoot(*trade, p_tradeRoot());
+}
+
+void PXMRTVC::p_handleAccountStatusChanged() {
+    const auto trade = navigationControllerWithTag(kTagTrade);
+    if (!trade) return;
+    if (showsAccountTradeRoot() == PXMMetaTraderACTManager::shardManager().hasAccount()) return;
+    replaceRoot(*trade, p_tradeRoot());
+}
+
+void PXMRTVC::userManagerOnUnReadMessageCountChanged() {
+    const auto& session = PXMUserManager::sharedManager();
+    const int64_t unread = session.unReadMessageCount() + session.unReadNoticeCount() +
+                           session.unReceivedCouponsCount() + session.unCompletedTest() + session.unReadServiceCount();
+    p_showBadgeForTag(kTagMe, unread > 0);
+}
+
+void PXMRTVC::onMTAccountManagerOpenAccountStatusChanged() { p_handleAccountStatusChanged(); }
+
+void PXMRTVC::onMTAccountManagerOpenUserInfoChanged() { p_handleAccountStatusChanged(); }
+
+// The tab items draw their own dot, so no view of the controller's is needed.
+void PXMRTVC::p_showBadgeForTag(int tag, bool show) {
+    const auto navigation = navigationControllerWithTag(tag);
+    if (!navigation) return;
+    const auto& item = navigation->tabBarItem();
+    if (show) item->setBadgeDotDiameter(kBadgeDotHeight);
+    item->setShowsBadgeDot(show);
+}
+
+ui::InterfaceOrientationMask PXMRTVC::supportedInterfaceOrientations() const {
+    return ui::maskOf(ui::InterfaceOrientation::portrait);
+}
+
+ui::InterfaceOrientation PXMRTVC::preferredInterfaceOrientationForPresentation() const {
+    return ui::InterfaceOrientation::portrait;
+}

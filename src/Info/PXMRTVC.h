@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Business/Base/PXMRootTabSelecting.h"
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "Business/User/Manager/PXMUserManagerDelegate.h"
+#include "core/NotificationCenter.h"
+#include "ui/controller/TabBarController.h"
+#include "ui/controller/TabBarControllerDelegate.h"
+
+#include <memory>
+
+namespace ui {
+class NavigationController;
+}
+
+// The application's root: five tabs (Home, Markets, Trade, Community, Me),
+// each a navigation controller around the tab's root screen. A tab is named
+// by its item's tag, never its index. The Trade and Me roots follow the
+// sign-in state and the trading-account situation; a dot on Trade shows
+// unread closed deals, a dot on Me unread messages, notices, coupons, tests
+// or chat. Portrait only. Create it with create(): it subscribes to the
+// session and the trading-account service, which hold it weakly.
+class PXMRTVC : public ui::TabBarController,
+                public ui::TabBarControllerDelegate,
+                public PXMRootTabSelecting,
+                public PXMUserManagerDelegate,
+                public PXMMetaTraderACTManagerProtocol {
+public:
+    static constexpr int kTagMarkets = 100;
+    static constexpr int kTagTrade = 101;
+    static constexpr int kTagMe = 102;
+    static constexpr int kTagHome = 103;
+    static constexpr int kTagCommunity = 104;
+
+    static std::shared_ptr<PXMRTVC> create();
+    ~PXMRTVC() override;
+
+    // Selects the first tab whose item has the tag; an unknown tag changes nothing.
+    void selectWithTabItemTag(int tag) override;
+    // The navigation controller of the tab with the tag; nullptr when none.
+    std::shared_ptr<ui::NavigationController> navigationControllerWithTag(int tag) const;
+    // Whether the Trade tab's root is the account screen (signed in with a
+    // usable account) rather than the signed-out one.
+    bool showsAccountTradeRoot() const;
+
+    // PXMUserManagerDelegate: the Me dot follows the counters.
+    void userManagerOnUnReadMessageCountChanged() override;
+    // PXMMetaTraderACTManagerProtocol: the Trade root follows the account.
+    void onMTAccountManagerOpenAccountStatusChanged() override;
+    void onMTAccountManagerOpenUserInfoChanged() override;
+
+    bool shouldAutorotate() const override { return false; }
+    ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
+    ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
+
+private:
+    PXMRTVC() = default;
+    void p_subscribe(const std::shared_ptr<PXMRTVC>& self);
+    void p_onInitRootControllers();
+    void p_applyTabBarLook();
+    std::shared_ptr<ui::ViewController> p_tradeRoot();
+    std::shared_ptr<ui::ViewController> p_meRoot() const;
+    void p_handleLoginStatueChanged();
+    void p_handleAccountStatusChanged();
+    void p_showBadgeForTag(int tag, bool show);
+
+    // The Trade root made for a signed-in user with a usable account, while
+    // it is the Trade tab's root.
+    std::weak_ptr<ui::ViewController> accountTradeRoot_;
+    core::NotificationCenter::Token loginObserver_;
+    core::NotificationCenter::Token closePositionObserver_;
+};

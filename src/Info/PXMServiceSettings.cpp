@@ -1,0 +1,50 @@
+#include "Info/PXMServiceSettings.h"
+
+#include "Info/PXMDeploymentSettings.h"
+#include "core/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string textEntry(const nlohmann::json& services, const char* key) {
+    const auto found = services.find(key);
+    return found != services.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+const PXMServiceSettings& PXMServiceSettings::shared() {
+    static const PXMServiceSettings settings = fromFile(PXMDeploymentSettings::settingsFile());
+    return settings;
+}
+
+PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& file) {
+    PXMServiceSettings settings;
+    std::ifstream stream(file);
+    if (!stream) return settings;
+    const auto json = nlohmann::json::parse(stream, nullptr, false);
+    if (!json.is_object() || !json.contains("services") || !json["services"].is_object()) return settings;
+    const auto& services = json["services"];
+    settings.liveChatLicense_ = textEntry(services, "liveChatLicense");
+    settings.facebookAppID_ = textEntry(services, "facebookAppID");
+    settings.facebookAppSecret_ = textEntry(services, "facebookAppSecret");
+    settings.googleClientID_ = textEntry(services, "googleClientID");
+    return settings;
+}
+
+std::string PXMServiceSettings::googleRedirectUri() const {
+    if (googleClientID_.empty()) return {};
+    std::vector<std::string> parts;
+    std::istringstream stream(googleClientID_);
+    for (std::string part; std::getline(stream, part, '.');) parts.push_back(part);
+    std::string scheme;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) scheme += (scheme.empty() ? "" : ".") + *part;
+    return scheme + ":/oauthredirect";
+}
+
+std::filesystem::path PXMServiceSettings::pushServiceFile() { return core::Paths::resource("GoogleService-Info.plist"); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The broker's keys at the outside services that start with the application
+// (the customer chat's account number, the Facebook application and the
+// Google sign-in client). Like the other deployment settings they are never
+// written into the code: they come from the "services" object of the
+// deployment's settings file, every entry optional:
+//
+//   "services": {
+//     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
+//     "facebookAppID": "...",               the Facebook application's identifier
+//     "facebookAppSecret": "...",           and its secret
+//     "googleClientID": "....apps.googleusercontent.com"   the Google sign-in client
+//   }
+//
+// A missing entry is the empty text; start-up leaves out what has no value.
+class PXMServiceSettings {
+public:
+    // Read once from PXMDeploymentSettings::settingsFile().
+    static const PXMServiceSettings& shared();
+    // Reads one settings file; a file that cannot be read or holds no
+    // "services" object gives empty settings, a non-text entry counts as missing.
+    static PXMServiceSettings fromFile(const std::filesystem::path& file);
+
+    const std::string& liveChatLicense() const { return liveChatLicense_; }
+    const std::string& facebookAppID() const { return facebookAppID_; }
+    const std::string& facebookAppSecret() const { return facebookAppSecret_; }
+    const std::string& googleClientID() const { return googleClientID_; }
+    // The address Google sends the user back to: the client identifier with
+    // its dot-separated parts reversed, used as a URL scheme, then
+    // ":/oauthredirect"; empty without a client identifier.
+    std::string googleRedirectUri() const;
+
+    // The push, crash-report and analytics service file of the bundle.
+    static std::filesystem::path pushServiceFile();
+
+private:
+    std::string liveChatLicense_;
+    std::string facebookAppID_;
+    std::string facebookAppSecret_;
+    std::string googleClientID_;
+};

@@ -1,0 +1,176 @@
+#include "src_ui/App/AppStartFixture.h"
+
+#include "Info/PXMRTVC.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarItem.h"
+#include "ui/controller/ViewController.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+const PXMMetaTraderAccountModel kLiveAccount{"10086", "group-a", false};
+
+class PXMRTVCTest : public AppStartFixture {
+protected:
+    void SetUp() override {
+        AppStartFixture::SetUp();
+        window = std::make_shared<ui::Window>();
+        root = PXMRTVC::create();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        root.reset();
+        AppStartFixture::TearDown();
+    }
+
+    std::shared_ptr<ui::ViewController> rootOfTab(int tag) const {
+        return root->navigationControllerWithTag(tag)->viewControllers().front();
+    }
+    const std::shared_ptr<ui::TabBarItem>& item(int tag) const {
+        return root->navigationControllerWithTag(tag)->tabBarItem();
+    }
+    static void deliver() { core::RunLoop::main().drain(); }
+
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<PXMRTVC> root;
+};
+
+TEST_F(PXMRTVCTest, FiveTabsInDisplayOrderNamedByTagsWithHomeSelected) {
+    const auto& tabs = root->viewControllers();
+    ASSERT_EQ(tabs.size(), 5u);
+    const std::vector<int> tags = {103, 100, 101, 104, 102};
+    const std::vector<std::string> titles = {" Home ", " Markets ", " Trade ", " Community ", " Me "};
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(tabs[index]);
+        ASSERT_NE(navigation, nullptr) << "tab " << index;
+        EXPECT_EQ(navigation->tabBarItem()->tag(), tags[index]);
+        EXPECT_EQ(navigation->tabBarItem()->title(), titles[index]);
+        ASSERT_EQ(navigation->viewControllers().size(), 1u);
+        EXPECT_NE(navigation->tabBarItem()->image(), nullptr) << "tab " << index;
+    }
+    EXPECT_EQ(root->selectedIndex(), 0u);
+    EXPECT_FALSE(root->shouldAutorotate());
+    EXPECT_EQ(root->supportedInterfaceOrientations(), ui::maskOf(ui::InterfaceOrientation::portrait));
+}
+
+TEST_F(PXMRTVCTest, OnlyTheCommunityTabsSelectedImageIsTintedByTheBar) {
+    for (const int tag : {103, 100, 101, 102}) {
+        EXPECT_EQ(item(tag)->selectedImage()->renderingMode(), ui::RenderingMode::alwaysOriginal) << tag;
+    }
+    EXPECT_NE(item(104)->selectedImage()->renderingMode(), ui::RenderingMode::alwaysOriginal);
+}
+
+struct SelectCase {
+    int tag;
+    std::size_t index;
+};
+
+void PrintTo(const SelectCase& c, std::ostream* out) { *out << "tag " << c.tag; }
+
+class SelectByTagTest : public PXMRTVCTest, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(SelectByTagTest, SelectsTheTabOfTheTagAndIgnoresUnknownTags) {
+    root->selectWithTabItemTag(100);  // start away from the first tab
+    root->selectWithTabItemTag(GetParam().tag);
+    EXPECT_EQ(root->selectedIndex(), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, SelectByTagTest,
+                         ::testing::Values(SelectCase{103, 0}, SelectCase{100, 1}, SelectCase{101, 2},
+                                           SelectCase{104, 3}, SelectCase{102, 4}, SelectCase{105, 1},
+                                           SelectCase{0, 1}));
+
+TEST_F(PXMRTVCTest, SignInChangeReplacesTheTradeAndMeRootsAndKeepsPushedScreens) {
+    const auto oldMeRoot = rootOfTab(PXMRTVC::kTagMe);
+    const auto oldTradeRoot = rootOfTab(PXMRTVC::kTagTrade);
+    const auto pushed = std::make_shared<ui::ViewController>();
+    root->navigationControllerWithTag(PXMRTVC::kTagMe)->pushViewController(pushed, false);
+
+    PXMUserManager::sharedManager().updateToken("session");
+
+    const auto me = root->navigationControllerWithTag(PXMRTVC::kTagMe);
+    ASSERT_EQ(me->viewControllers().size(), 2u);
+    EXPECT_NE(me->viewControllers().front(), oldMeRoot);
+    EXPECT_EQ(me->topViewController(), pushed);
+    EXPECT_NE(rootOfTab(PXMRTVC::kTagTrade), oldTradeRoot);
+    EXPECT_FALSE(root->showsAccountTradeRoot()) << "signed in without an account";
+
+    const auto signedInMeRoot = me->viewControllers().front();
+    PXMUserManager::sharedManager().logout();
+    EXPECT_NE(me->viewControllers().front(), signedInMeRoot);
+    EXPECT_EQ(me->topViewController(), pushed);
+    me->popViewController(false);
+    EXPECT_EQ(me->topViewController(), me->viewControllers().front());
+}
+
+TEST_F(PXMRTVCTest, AUsableAccountMakesTheTradeRootTheAccountScreenWithoutANewSignIn) {
+    PXMUserManager::sharedManager().updateToken("session");
+    ASSERT_FALSE(root->showsAccountTradeRoot());
+
+    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    deliver();
+    EXPECT_TRUE(root->showsAccountTradeRoot());
+
+    const auto accountRoot = rootOfTab(PXMRTVC::kTagTrade);
+    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    deliver();
+    EXPECT_EQ(rootOfTab(PXMRTVC::kTagTrade), accountRoot) << "the same situation keeps the screen";
+
+    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"10086", "group-a", true},
+                                                           std::nullopt);
+    deliver();
+    EXPECT_FALSE(root->showsAccountTradeRoot()) << "an account under review is not usable";
+}
+
+TEST_F(PXMRTVCTest, AnAccountChangeWhileSignedOutKeepsTheSignedOutTradeRoot) {
+    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    deliver();
+    EXPECT_FALSE(root->showsAccountTradeRoot());
+}
+
+TEST_F(PXMRTVCTest, TheMeDotShowsWhileAnyCounterIsAboveZero) {
+    using Counters = PXMUserManager::UnreadCounters;
+    const std::vector<Counters> oneCounterEach = {{1, 0, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 0, 1, 0, 0},
+                                                  {0, 0, 0, 1, 0}, {0, 0, 0, 0, 5}};
+    for (const Counters& counters : oneCounterEach) {
+        PXMUserManager::sharedManager().updateCounters(counters);
+        deliver();
+        EXPECT_TRUE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+        EXPECT_EQ(item(PXMRTVC::kTagMe)->badgeDotDiameter(), 8);
+
+        PXMUserManager::sharedManager().updateCounters({});
+        deliver();
+        EXPECT_FALSE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+    }
+    EXPECT_FALSE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+}
+
+TEST_F(PXMRTVCTest, TheTradeDotFollowsUnreadClosedDeals) {
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    EXPECT_TRUE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+    EXPECT_FALSE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+    EXPECT_FALSE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+}
+
+TEST_F(PXMRTVCTest, AReleasedRootNoLongerListens) {
+    const std::weak_ptr<PXMRTVC> released = root;
+    window->setRootViewController(PXMRTVC::create());
+    root.reset();
+    EXPECT_TRUE(released.expired());
+
+    PXMUserManager::sharedManager().updateToken("session");
+    PXMUserManager::sharedManager().updateCounters({1, 0, 0, 0, 0});
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    deliver();
+}
+
+}  // namespace
