@@ -20,7 +20,7 @@ constexpr const char* kLogTag = "CollectionView";
 constexpr int kMaximumSizingPasses = 64;
 
 std::string describe(const IndexPath& indexPath) {
-    return "item " + std::to_string(indexPath.item) + " of section " + std::to_string(indexPath.section);
+    return "item " + std::to_string(indexPath.item()) + " of section " + std::to_string(indexPath.section);
 }
 
 void callLater(std::function<void(bool)> completion, bool finished) {
@@ -126,7 +126,7 @@ int CollectionView::numberOfItemsInSection(int section) {
 }
 
 bool CollectionView::contains(const IndexPath& indexPath) {
-    return indexPath.item >= 0 && indexPath.item < numberOfItemsInSection(indexPath.section);
+    return indexPath.item() >= 0 && indexPath.item() < numberOfItemsInSection(indexPath.section);
 }
 
 void CollectionView::reloadData() {
@@ -263,7 +263,7 @@ std::vector<CollectionView::Leaving> CollectionView::moveShownElements(const Col
             if (after && !update.isReloaded(key.indexPath)) target = ElementKey{key.kind, *after};
         } else if (!update.isSectionReloaded(key.indexPath.section)) {
             if (const auto section = update.sectionAfterUpdate(key.indexPath.section)) {
-                target = ElementKey{key.kind, IndexPath::forItem(key.indexPath.item, *section)};
+                target = ElementKey{key.kind, IndexPath::forItem(key.indexPath.item(), *section)};
             }
         }
         if (target) {

@@ -6,7 +6,7 @@
 #include "ui/collection/CollectionViewLayout.h"
 #include "ui/collection/CollectionViewReuseQueue.h"
 #include "ui/collection/CollectionViewUpdate.h"
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/event/Responder.h"
 #include "ui/scroll/ScrollView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/scroll/ScrollViewDelegate.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/collection/CollectionViewDelegate.h"
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/graphics/Geometry.h"
 
 #include <optional>

@@ -297,8 +297,8 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAt
     const IndexPath& indexPath) const {
     if (indexPath.section < 0 || indexPath.section >= static_cast<int>(sections_.size())) return std::nullopt;
     const Section& section = sections_[static_cast<std::size_t>(indexPath.section)];
-    if (indexPath.item < 0 || indexPath.item >= static_cast<int>(section.items.size())) return std::nullopt;
-    return cellAttributes(section, indexPath.section, indexPath.item);
+    if (indexPath.item() < 0 || indexPath.item() >= static_cast<int>(section.items.size())) return std::nullopt;
+    return cellAttributes(section, indexPath.section, indexPath.item());
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForSupplementaryViewOfKind(

@@ -2,7 +2,7 @@
 
 #include "ui/collection/CollectionViewLayoutAttributes.h"
 #include "ui/collection/CollectionViewUpdateItem.h"
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/graphics/Geometry.h"
 
 #include <memory>

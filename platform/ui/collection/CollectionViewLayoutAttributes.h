@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/graphics/AffineTransform.h"
 #include "ui/graphics/Geometry.h"
 

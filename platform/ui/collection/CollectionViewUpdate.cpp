@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 std::string describe(const IndexPath& indexPath) {
-    return "item " + std::to_string(indexPath.item) + " of section " + std::to_string(indexPath.section);
+    return "item " + std::to_string(indexPath.item()) + " of section " + std::to_string(indexPath.section);
 }
 
 int countInSection(const std::set<IndexPath>& indexPaths, int section) {
@@ -16,8 +16,8 @@ int countInSection(const std::set<IndexPath>& indexPaths, int section) {
 }
 
 bool isItemIn(const IndexPath& indexPath, const std::vector<int>& counts) {
-    return indexPath.section >= 0 && indexPath.section < static_cast<int>(counts.size()) && indexPath.item >= 0 &&
-           indexPath.item < counts[static_cast<std::size_t>(indexPath.section)];
+    return indexPath.section >= 0 && indexPath.section < static_cast<int>(counts.size()) && indexPath.item() >= 0 &&
+           indexPath.item() < counts[static_cast<std::size_t>(indexPath.section)];
 }
 
 }  // namespace
@@ -162,8 +162,8 @@ std::optional<IndexPath> CollectionViewUpdate::indexPathAfterUpdate(const IndexP
     const auto section = sectionAfterUpdate(indexPathBefore.section);
     if (!section) return std::nullopt;
     const auto& items = itemsAfter_[static_cast<std::size_t>(indexPathBefore.section)];
-    if (indexPathBefore.item < 0 || indexPathBefore.item >= static_cast<int>(items.size())) return std::nullopt;
-    const auto item = items[static_cast<std::size_t>(indexPathBefore.item)];
+    if (indexPathBefore.item() < 0 || indexPathBefore.item() >= static_cast<int>(items.size())) return std::nullopt;
+    const auto item = items[static_cast<std::size_t>(indexPathBefore.item())];
     if (!item) return std::nullopt;
     return IndexPath::forItem(*item, *section);
 }

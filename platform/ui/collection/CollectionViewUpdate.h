@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/collection/CollectionViewUpdateItem.h"
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 
 #include <optional>
 #include <set>

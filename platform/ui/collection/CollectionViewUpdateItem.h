@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/collection/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 
 #include <optional>
 
@@ -21,7 +21,7 @@ struct CollectionViewUpdateItem {
 
     bool isSectionUpdate() const {
         const auto& path = indexPathBeforeUpdate ? indexPathBeforeUpdate : indexPathAfterUpdate;
-        return path && path->item == kWholeSection;
+        return path && path->item() == kWholeSection;
     }
 };
 

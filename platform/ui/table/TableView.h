@@ -2,7 +2,7 @@
 
 #include "ui/graphics/Color.h"
 #include "ui/scroll/ScrollView.h"
-#include "ui/table/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/table/SwipeActionsConfiguration.h"
 #include "ui/table/TableBatchUpdate.h"
 #include "ui/table/TableGeometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/table/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 
 #include <memory>
 #include <optional>

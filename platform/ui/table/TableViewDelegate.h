@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/scroll/ScrollViewDelegate.h"
-#include "ui/table/IndexPath.h"
+#include "ui/scroll/IndexPath.h"
 #include "ui/table/SwipeActionsConfiguration.h"
 #include "ui/table/TableViewDataSource.h"
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "Extension/UITableView+PXMRegister.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewCell.h"
 
 #include <memory>
 #include <string>
-#include <typeinfo>
-
-// A class's name as the code spells it (UITableView+PXMRegister.h), declared
-// here again because that header brings the table's headers, whose index
-// path cannot share a file with the collection view's.
-std::string NSStringFromClass(const std::type_info& type);
 
 // The base of every collection cell: the platform's construction, then the
 // cell's own building hook pxm_initUI. Cells are made with create<Cell>()

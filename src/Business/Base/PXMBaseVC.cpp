@@ -3,7 +3,6 @@
 #include "Business/Base/PXMRootTabSelecting.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Common/View/PXMCommonCustomTitleVW.h"
-#include "Extension/UICollectionView+PXMKind.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Snapshot.h"
@@ -15,6 +14,7 @@
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/TabBarController.h"
 #include "ui/kit/SkeletonView.h"
+#include "ui/collection/CollectionView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Screen.h"
 
@@ -161,7 +161,7 @@ const std::vector<std::shared_ptr<ui::ScrollView>>& PXMBaseVC::skeletons() {
     if (!skeletons_) {
         skeletons_.emplace();
         for (const auto& subview : view()->subviews()) {
-            if (std::dynamic_pointer_cast<ui::TableView>(subview) || pxm_isCollectionView(*subview)) {
+            if (std::dynamic_pointer_cast<ui::TableView>(subview) || std::dynamic_pointer_cast<ui::CollectionView>(subview)) {
                 skeletons_->push_back(std::static_pointer_cast<ui::ScrollView>(subview));
             }
         }

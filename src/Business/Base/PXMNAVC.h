@@ -6,7 +6,8 @@
 #include <vector>
 
 // The navigation controller around every tab's root screen: it keeps its
-// screens in portrait and brings the tab bar back when popping to the root.
+// screens in portrait, brings the tab bar back when popping to the root, and
+// lets the top screen refuse the back button.
 class PXMNAVC : public ui::NavigationController {
 public:
     PXMNAVC() = default;
@@ -14,6 +15,9 @@ public:
     // Animated, the top screen stops hiding the tab bar first, so that the
     // bar is in place while the screens slide.
     std::vector<std::shared_ptr<ui::ViewController>> popToRootViewController(bool animated) override;
+
+    // The top screen may keep itself on screen (BackButtonHandlerProtocol).
+    bool navigationBarShouldPopItem(ui::NavigationBar& bar, const ui::NavigationItem& item) override;
 
     bool shouldAutorotate() const override { return false; }
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {

@@ -118,7 +118,7 @@ std::shared_ptr<ui::CollectionViewCell> PXMFormVW::cellForItemAtIndexPath(ui::Co
                                                                           const ui::IndexPath& indexPath) {
     auto cell = std::static_pointer_cast<PXMFormCell>(collectionView.dequeueReusableCell(
         PXMBaseCVCL::collectionViewCellID<PXMFormCell>(), indexPath));
-    cell->setText(datas_.at(static_cast<std::size_t>(indexPath.section)).at(static_cast<std::size_t>(indexPath.item)));
+    cell->setText(datas_.at(static_cast<std::size_t>(indexPath.section)).at(static_cast<std::size_t>(indexPath.item())));
     return cell;
 }
 

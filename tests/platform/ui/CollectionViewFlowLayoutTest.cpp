@@ -150,8 +150,8 @@ TEST_P(CollectionFlowLayoutFramesTest, PlacesItemsAndSupplementaryViews) {
     if (flow.configure) flow.configure(*collection.layout, *collection.view, *sizes);
 
     for (const auto& [indexPath, frame] : flow.items) {
-        EXPECT_EQ(collection.item(indexPath.item, indexPath.section), frame)
-            << "item " << indexPath.item << " of section " << indexPath.section;
+        EXPECT_EQ(collection.item(indexPath.item(), indexPath.section), frame)
+            << "item " << indexPath.item() << " of section " << indexPath.section;
     }
     for (const auto& [kind, section, frame] : flow.supplementary) {
         EXPECT_EQ(collection.supplementary(kind.c_str(), section), frame) << kind << " of section " << section;
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                      sizes.item = [](const IndexPath& path) -> std::optional<Size> {
                          if (path.section == 1) return Size{60, 60};
                          const Size firstSection[] = {{40, 20}, {80, 40}, {120, 30}, {160, 30}};
-                         return firstSection[path.item];
+                         return firstSection[path.item()];
                      };
                      sizes.lineSpacings = {{0, 10}, {1, 10}};
                      sizes.insets = {{1, {5, 10, 5, 10}}};
@@ -344,7 +344,7 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsTakeTheSizeTheirCellsMeasure) {
     Collection collection({300, 400}, {20});
     collection.layout->setEstimatedItemSize({300, 100});
     collection.layout->setMinimumLineSpacing(0);
-    collection.items->measuredSize = [](const IndexPath& path) { return Size{300, 40.0 + path.item}; };
+    collection.items->measuredSize = [](const IndexPath& path) { return Size{300, 40.0 + path.item()}; };
     collection.view->layoutIfNeeded();
 
     // Measured items stack at their own heights; the rest keep the estimate
@@ -353,11 +353,11 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsTakeTheSizeTheirCellsMeasure) {
     const auto visible = collection.view->indexPathsForVisibleItems();
     ASSERT_FALSE(visible.empty());
     for (const auto& path : visible) {
-        EXPECT_EQ(collection.item(path.item), Rect(0, top, 300, 40.0 + path.item));
-        EXPECT_EQ(collection.view->cellForItemAtIndexPath(path)->frame(), collection.item(path.item));
-        top += 40.0 + path.item;
+        EXPECT_EQ(collection.item(path.item()), Rect(0, top, 300, 40.0 + path.item()));
+        EXPECT_EQ(collection.view->cellForItemAtIndexPath(path)->frame(), collection.item(path.item()));
+        top += 40.0 + path.item();
     }
-    EXPECT_EQ(visible.back().item, 9);  // items 0..8 take 396 points
+    EXPECT_EQ(visible.back().item(), 9);  // items 0..8 take 396 points
     EXPECT_EQ(collection.item(10).height(), 100);
     EXPECT_EQ(collection.layout->collectionViewContentSize().height, top + 10 * 100.0);
 
@@ -400,7 +400,7 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsOfConstrainedCellsTakeTheSizeOfThei
         std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(CollectionView& view,
                                                                        const IndexPath& indexPath) override {
             auto cell = std::static_pointer_cast<ChipCell>(view.dequeueReusableCell("chip", indexPath));
-            cell->badge->setContentSize(badgeSize(indexPath.item));
+            cell->badge->setContentSize(badgeSize(indexPath.item()));
             return cell;
         }
         static Size badgeSize(int item) { return {30.0 + 17 * (item % 6), 14.0 + 4 * (item % 3)}; }
@@ -418,8 +418,8 @@ TEST(CollectionFlowLayoutTest, EstimatedItemsOfConstrainedCellsTakeTheSizeOfThei
     const auto visible = view->indexPathsForVisibleItems();
     ASSERT_GT(visible.size(), 10u);
     for (const auto& path : visible) {
-        SCOPED_TRACE(path.item);
-        const Size badge = Chips::badgeSize(path.item);
+        SCOPED_TRACE(path.item());
+        const Size badge = Chips::badgeSize(path.item());
         const Size chip{badge.width + 2 * ChipCell::kInsetX, badge.height + 2 * ChipCell::kInsetY};
         EXPECT_EQ(view->layoutAttributesForItemAtIndexPath(path)->frame().size, chip);
         const auto cell = std::static_pointer_cast<ChipCell>(view->cellForItemAtIndexPath(path));

@@ -28,7 +28,7 @@ using ui::Rect;
 using ui::Size;
 using Position = CollectionView::ScrollPosition;
 
-std::string name(const IndexPath& path) { return std::to_string(path.section) + "." + std::to_string(path.item); }
+std::string name(const IndexPath& path) { return std::to_string(path.section) + "." + std::to_string(path.item()); }
 
 // A cell showing the title of its item.
 class TitleCell : public ui::CollectionViewCell {
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(CollectionView& view,
                                                                    const IndexPath& indexPath) override {
         auto cell = std::static_pointer_cast<TitleCell>(view.dequeueReusableCell("cell", indexPath));
-        cell->title = sections[static_cast<std::size_t>(indexPath.section)][static_cast<std::size_t>(indexPath.item)];
+        cell->title = sections[static_cast<std::size_t>(indexPath.section)][static_cast<std::size_t>(indexPath.item())];
         return cell;
     }
 
@@ -160,8 +160,8 @@ TEST_F(CollectionViewTest, OnlyTheCellsInTheBoundsLiveWhileScrolling) {
         ASSERT_EQ(visible, itemsInBounds()) << "offset " << collection->contentOffset().y;
         EXPECT_EQ(cellSubviews(), visible.size());
         for (const auto& path : visible) {
-            EXPECT_EQ(cell(path.item)->title, "item " + std::to_string(path.item));
-            EXPECT_EQ(cell(path.item)->frame(), layout->layoutAttributesForItemAtIndexPath(path)->frame());
+            EXPECT_EQ(cell(path.item())->title, "item " + std::to_string(path.item()));
+            EXPECT_EQ(cell(path.item())->frame(), layout->layoutAttributesForItemAtIndexPath(path)->frame());
         }
         mostShown = std::max(mostShown, visible.size());
     }
@@ -180,7 +180,7 @@ TEST_F(CollectionViewTest, ReusedCellsArePreparedAndDequeuingNeedsARegistration)
     // The first row's cell shows a row that came in, with that row's title only.
     const auto visible = collection->visibleCells();
     EXPECT_NE(std::find(visible.begin(), visible.end(), first), visible.end());
-    EXPECT_EQ(first->title, "item " + std::to_string(collection->indexPathForCell(*first)->item));
+    EXPECT_EQ(first->title, "item " + std::to_string(collection->indexPathForCell(*first)->item()));
 
     EXPECT_THROW(collection->dequeueReusableCell("unknown", {0, 0}), std::invalid_argument);
 }
@@ -339,9 +339,9 @@ public:
     }
     std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(
         const IndexPath& indexPath) const override {
-        if (indexPath.section != 0 || indexPath.item < 0 || indexPath.item >= count) return std::nullopt;
+        if (indexPath.section != 0 || indexPath.item() < 0 || indexPath.item() >= count) return std::nullopt;
         auto attributes = ui::CollectionViewLayoutAttributes::forCell(indexPath);
-        attributes.setFrame({(bounds.width() - kCard) / 2 + indexPath.item * kStride, 20, kCard, bounds.height() - 40});
+        attributes.setFrame({(bounds.width() - kCard) / 2 + indexPath.item() * kStride, 20, kCard, bounds.height() - 40});
         const double distance = std::abs(attributes.center().x - bounds.midX());
         const double scale = std::max(0.8, 1 - distance / (5 * kStride));
         attributes.setTransform(ui::AffineTransform::makeScale(scale, scale));
@@ -376,9 +376,9 @@ TEST_F(CollectionViewTest, CustomLayoutPlacesTheCellsAndStopsTheContentWhereItSa
         for (const auto& path : visible) {
             SCOPED_TRACE(name(path));
             const auto attributes = *carousel->layoutAttributesForItemAtIndexPath(path);
-            EXPECT_EQ(cell(path.item)->center(), attributes.center());
-            EXPECT_EQ(cell(path.item)->transform(), attributes.transform());
-            EXPECT_DOUBLE_EQ(cell(path.item)->alpha(), attributes.alpha());
+            EXPECT_EQ(cell(path.item())->center(), attributes.center());
+            EXPECT_EQ(cell(path.item())->transform(), attributes.transform());
+            EXPECT_DOUBLE_EQ(cell(path.item())->alpha(), attributes.alpha());
         }
     };
     expectCellsFollowTheLayout();

@@ -1,5 +1,6 @@
 #include "Extension/UINavigationController+ShouldPopOnBackButton.h"
 
+#include "Business/Base/PXMNAVC.h"
 #include "Extension/BackButtonHandlerProtocol.h"
 #include "core/RunLoop.h"
 #include "platform/ui/WindowFixture.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr int64_t kTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
-
-// The application's navigation controllers leave the back button's decision
-// to the veto.
-class VetoingNavigation : public ui::NavigationController {
-public:
-    bool navigationBarShouldPopItem(ui::NavigationBar& bar, const ui::NavigationItem& item) override {
-        return overloaded_navigationBar(*this, bar, item);
-    }
-};
 
 class GuardedScreen : public LoggingScreen, public BackButtonHandlerProtocol {
 public:
@@ -51,7 +43,9 @@ protected:
 
     std::shared_ptr<ui::ViewController> list = screen("list");
     std::shared_ptr<GuardedScreen> form = std::make_shared<GuardedScreen>("form", log);
-    std::shared_ptr<VetoingNavigation> navigation = std::make_shared<VetoingNavigation>();
+    // The application's own navigation controller, which leaves the back
+    // button's decision to the veto.
+    std::shared_ptr<PXMNAVC> navigation = std::make_shared<PXMNAVC>();
 };
 
 TEST_F(UINavigationControllerShouldPopOnBackButtonTest, RefusingScreenStaysAndTheDimmedBackButtonComesBack) {

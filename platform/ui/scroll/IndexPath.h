@@ -7,18 +7,19 @@
 namespace ui {
 
 // Where an element sits in a sectioned list: its section and its place in
-// the section (an item of a collection, a row of a table: the same number).
-// Index paths sort by section, then by item.
+// the section (a row of a table, an item of a collection: the same number).
+// Index paths order by section, then by row.
 struct IndexPath {
     int section = 0;
-    int item = 0;
+    int row = 0;
 
+    static IndexPath indexPathForRow(int row, int section) { return {section, row}; }
     static IndexPath forItem(int item, int section) { return {section, item}; }
-    static IndexPath forRow(int row, int section) { return {section, row}; }
 
-    int row() const { return item; }
+    int item() const { return row; }
 
     auto operator<=>(const IndexPath&) const = default;
+    bool operator==(const IndexPath&) const = default;
 };
 
 }  // namespace ui
@@ -27,6 +28,6 @@ template <>
 struct std::hash<ui::IndexPath> {
     std::size_t operator()(const ui::IndexPath& path) const noexcept {
         return std::hash<long long>()((static_cast<long long>(path.section) << 32) ^
-                                      static_cast<unsigned int>(path.item));
+                                      static_cast<unsigned int>(path.row));
     }
 };
