@@ -131,6 +131,12 @@ void ViewController::rootViewWillLayout() {
     if (insets != lastSafeAreaInsets_.value_or(EdgeInsets{})) {
         lastSafeAreaInsets_ = insets;
         viewSafeAreaInsetsDidChange();
+        // Children place their bars and content by the safe area too, even
+        // where their own frames stay as they were (a tree built before it
+        // was shown, then put into the window).
+        for (const auto& child : children_) {
+            if (const auto childView = child->viewIfLoaded()) childView->setNeedsLayout();
+        }
     }
     viewWillLayoutSubviews();
 }

@@ -1,6 +1,7 @@
 #include "src_ui/App/AppStartFixture.h"
 
 #include "Info/PXMRTVC.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
 #include "ui/controller/TabBarItem.h"
@@ -58,6 +59,19 @@ TEST_F(PXMRTVCTest, FiveTabsInDisplayOrderNamedByTagsWithHomeSelected) {
     EXPECT_EQ(root->selectedIndex(), 0u);
     EXPECT_FALSE(root->shouldAutorotate());
     EXPECT_EQ(root->supportedInterfaceOrientations(), ui::maskOf(ui::InterfaceOrientation::portrait));
+}
+
+// The root is built before it goes into the window, where the status bar
+// takes the top of the screen: the tab's bar must move below it.
+TEST_F(PXMRTVCTest, TheTabsNavigationBarSitsBelowTheStatusBar) {
+    window->layoutIfNeeded();
+    const auto navigation = root->navigationControllerWithTag(103);
+    const double statusBar = window->safeAreaInsets().top;
+    ASSERT_GT(statusBar, 0);
+    EXPECT_EQ(navigation->navigationBar()->frame().minY(), statusBar);
+    const auto screen = rootOfTab(103);
+    EXPECT_EQ(screen->view()->frame().minY() + screen->safeAreaInsets().top, statusBar + ui::NavigationBar::kHeight)
+        << "the screen's content starts below the bar";
 }
 
 TEST_F(PXMRTVCTest, OnlyTheCommunityTabsSelectedImageIsTintedByTheBar) {
