@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Util/CommonKit.h"
 #include "ui/window/Screen.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void PXMBaseAlertSTVW::showSheetViewStyleOnParentController(const std::shared_pt
 void PXMBaseAlertSTVW::handToList(const std::shared_ptr<ui::ViewController>& parent, ConfigBlock config,
                                   PXMAlertShowType type) {
     controller_ = parent;
+    showsOnTopScreen_ = parent == nullptr;
     config_ = std::move(config);
     type_ = type;
     PXMBaseAlertGroup::add(std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this()));
@@ -66,9 +68,10 @@ std::shared_ptr<PXMAlertController> PXMBaseAlertSTVW::makePresenter() {
 
 void PXMBaseAlertSTVW::show() {
     if (hasBeenPresented_) return;
-    // Without a parent the pop-up would go on the top-most visible screen,
-    // which the router finds; until a screen is known it waits in the list.
-    const auto parent = controller_.lock();
+    // Without a parent the pop-up goes on the top-most visible screen, which
+    // is the presenter of a pop-up on screen if there is one; with no screen
+    // at all it waits in the list.
+    const auto parent = showsOnTopScreen_ ? CommonKit::currentViewController() : controller_.lock();
     if (!parent) return;
 
     const auto presenter = makePresenter();

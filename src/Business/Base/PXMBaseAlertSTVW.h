@@ -84,6 +84,8 @@ private:
     ConfigBlock config_;
     DismissBlock onDismissBlock_;
     std::weak_ptr<ui::ViewController> controller_;
+    // Handed in without a parent: shown over whatever screen is on top.
+    bool showsOnTopScreen_ = false;
     std::weak_ptr<PXMAlertController> alertPresenter_;
     bool hasBeenPresented_ = false;
 };

@@ -118,7 +118,25 @@ TEST_F(PXMBaseAlertGroupTest, AShownPopupIsNotHandedInAgain) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+TEST_F(PXMBaseAlertGroupTest, WithoutAParentAPopupShowsOnTheTopScreenEvenOverAnotherPopup) {
+    const auto first = popup();
+    first->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(first));
+    EXPECT_EQ(first->alertPresenter()->presentingViewController(), root);
+
+    // The top screen is now the first pop-up's presenter: the second does not wait.
+    const auto second = popup();
+    second->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(second));
+    EXPECT_EQ(second->alertPresenter()->presentingViewController(), first->alertPresenter());
+    EXPECT_EQ(tasks(), (std::vector<Popup>{first, second}));
+}
+
 TEST_F(PXMBaseAlertGroupTest, WithoutAScreenAPopupWaitsAndCannotBeDismissed) {
+    driver.reset();
+    window.reset();
     const auto orphan = popup();
     bool called = false;
     orphan->setOnDismissBlock([&] { called = true; });
