@@ -1,5 +1,5 @@
 // Sanitizer settings built into every test program, so that listing the tests
-// and running them see the same rules.
+// and running them see the same rules, and into a sanitized client.
 
 // LeakSanitizer of this toolchain crashes at exit while it walks the dynamic
 // TLS blocks of a module loaded at run time, and GIO loads its TLS backend
