@@ -2,11 +2,13 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIScrollView+PXMRecognizer.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMRTVC.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMServiceSettings.h"
+#include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
@@ -62,6 +64,8 @@ std::shared_ptr<AppDelegate> AppDelegate::shared() {
 }
 
 std::shared_ptr<AppDelegate> AppDelegate::install() {
+    // Rules every scroll view of the process follows, in place before any exists.
+    installPanBackRule();
     std::shared_ptr<AppDelegate> delegate(new AppDelegate());
     ui::Application::shared().setDelegate(delegate);
     return delegate;
@@ -85,6 +89,7 @@ bool AppDelegate::didFinishLaunching() {
 
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
+    PXMThemeManager::applyDefaultTheme();
     return true;
 }
 

@@ -15,3 +15,10 @@ bool shouldRecognizeSimultaneouslyWith(const ui::ScrollView& receiver, const ui:
     (void)other;
     return isPanBackAction(receiver, recognizer);
 }
+
+void installPanBackRule() {
+    ui::ScrollView::setSimultaneousRecognitionRule(
+        [](const ui::ScrollView& scrollView, ui::GestureRecognizer& recognizer, ui::GestureRecognizer& other) {
+            return shouldRecognizeSimultaneouslyWith(scrollView, recognizer, other);
+        });
+}

@@ -13,3 +13,6 @@ bool isPanBackAction(const ui::ScrollView& receiver, const ui::GestureRecognizer
 // other: exactly when isPanBackAction holds for recognizer.
 bool shouldRecognizeSimultaneouslyWith(const ui::ScrollView& receiver, const ui::GestureRecognizer& recognizer,
                                        const ui::GestureRecognizer& other);
+// Makes shouldRecognizeSimultaneouslyWith the answer of every scroll view
+// of the process (one that answers for itself keeps its own answer).
+void installPanBackRule();

@@ -1,6 +1,8 @@
 #include "Info/PXMThemeManager.h"
 
+#include "Extension/UIImage+PureColor.h"
 #include "Info/PXMGeneralConfigPreferences.h"
+#include "ui/controller/NavigationBar.h"
 #include "core/UserDefaults.h"
 
 #include <string>
@@ -95,3 +97,16 @@ void PXMThemeManager::updateAndSaveRiseFallSelectIndex(uint64_t index) {
     updateDefaultThemeRiseFallColor();
     core::UserDefaults::standard().setInteger(static_cast<int64_t>(index), kRiseFallIndexKey);
 }
+
+void PXMThemeManager::applyDefaultTheme() {
+    const auto& theme = sharedManager();
+    auto& appearance = ui::NavigationBar::defaultAppearance();
+    appearance.backgroundColor = theme.navigationBackgroundColor;
+    appearance.barTintColor = theme.navigationBackgroundColor;
+    appearance.tintColor = theme.navigationTitleColor;
+    appearance.translucent = false;
+    // A bar-coloured image in place of the shadow: no separating line shows.
+    appearance.backgroundImage = zt_imageWithPureColor(theme.navigationBackgroundColor);
+    appearance.shadowImage = zt_imageWithPureColor(theme.navigationBackgroundColor);
+}
+

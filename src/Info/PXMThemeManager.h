@@ -37,6 +37,10 @@ public:
     // Chooses, applies and stores a scheme; the chosen index again does nothing.
     void updateAndSaveRiseFallSelectIndex(uint64_t index);
 
+    // The look of every navigation bar made from now on: the theme's
+    // navigation colours, opaque, with no line under the bar.
+    static void applyDefaultTheme();
+
     // The buy and sell sides' colours: the rising and falling colours.
     ui::Color systemAskColor() const { return increasePriceColor; }
     ui::Color systemBidColor() const { return decreasePriceColor; }

@@ -4,6 +4,8 @@
 #include "Info/PXMSystemProfile.h"
 #include "Util/Utf16.h"
 
+#include "core/Device.h"
+#include "core/NumberFormatter.h"
 #include "core/RunLoop.h"
 #include "ui/controller/TabBarController.h"
 #include "ui/kit/AudioSession.h"
@@ -173,6 +175,11 @@ std::string CommonKit::number2ThousandsWithNumber(int64_t number) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1fk", static_cast<double>(number) / 1000.0);
     return text.data();
+}
+
+std::string CommonKit::number2SeparatorWithNumber(int64_t number) {
+    const auto grouped = core::NumberFormatter::decimalString(number, core::Device::current().locale().identifier);
+    return grouped.value_or(std::to_string(number));
 }
 
 ui::AttributedString CommonKit::imageToAttributedStringWithImage(const ui::ImagePtr& image, const ui::Rect& bounds) {

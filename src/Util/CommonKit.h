@@ -73,6 +73,10 @@ public:
     // Below 1000 the plain digits, from 1000 on thousands with one decimal
     // and "k" (12345 gives "12.3k").
     static std::string number2ThousandsWithNumber(int64_t number);
+    // The integer grouped as the device's locale groups digits ("1,234,567"
+    // in English, "1.234.567" in German); the plain digits when the locale
+    // cannot format it.
+    static std::string number2SeparatorWithNumber(int64_t number);
 
     static ui::AttributedString imageToAttributedStringWithImage(const ui::ImagePtr& image, const ui::Rect& bounds);
 

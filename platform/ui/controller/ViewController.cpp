@@ -19,6 +19,13 @@ namespace {
 
 constexpr const char* kLogTag = "ViewController";
 
+void markSubviewsNeedLayout(View& view) {
+    for (const auto& subview : view.subviews()) {
+        subview->setNeedsLayout();
+        markSubviewsNeedLayout(*subview);
+    }
+}
+
 // Which screen each loaded root view belongs to. A screen holds its view, so
 // an entry lives exactly as long as its screen, which removes it.
 std::unordered_map<const View*, std::weak_ptr<ViewController>>& screensByView() {
@@ -131,12 +138,10 @@ void ViewController::rootViewWillLayout() {
     if (insets != lastSafeAreaInsets_.value_or(EdgeInsets{})) {
         lastSafeAreaInsets_ = insets;
         viewSafeAreaInsetsDidChange();
-        // Children place their bars and content by the safe area too, even
-        // where their own frames stay as they were (a tree built before it
-        // was shown, then put into the window).
-        for (const auto& child : children_) {
-            if (const auto childView = child->viewIfLoaded()) childView->setNeedsLayout();
-        }
+        // Children and scroll views place their bars and content by the safe
+        // area too, even where their own frames stay as they were (a tree
+        // built before it was shown, then put into the window).
+        markSubviewsNeedLayout(*view_);
     }
     viewWillLayoutSubviews();
 }

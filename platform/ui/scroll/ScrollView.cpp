@@ -3,6 +3,7 @@
 #include "core/RunLoop.h"
 #include "ui/animation/DisplayLink.h"
 #include "ui/animation/TimingFunction.h"
+#include "ui/controller/ViewController.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/scroll/ScrollViewDelegate.h"
@@ -13,6 +14,11 @@
 namespace ui {
 
 namespace {
+
+ScrollView::SimultaneousRecognitionRule& simultaneousRecognitionRule() {
+    static ScrollView::SimultaneousRecognitionRule rule;
+    return rule;
+}
 
 using Behavior = ScrollViewContentInsetAdjustmentBehavior;
 using State = GestureRecognizerState;
@@ -341,6 +347,15 @@ bool ScrollView::shouldReceiveTouch(GestureRecognizer& recognizer, const Touch& 
     return true;
 }
 
+bool ScrollView::shouldRecognizeSimultaneouslyWith(GestureRecognizer& recognizer, GestureRecognizer& other) {
+    const auto& rule = simultaneousRecognitionRule();
+    return rule && rule(*this, recognizer, other);
+}
+
+void ScrollView::setSimultaneousRecognitionRule(SimultaneousRecognitionRule rule) {
+    simultaneousRecognitionRule() = std::move(rule);
+}
+
 void ScrollView::handlePan(PanGestureRecognizer& pan) {
     switch (pan.state()) {
     case State::began: beginDragging(pan); break;
@@ -521,7 +536,23 @@ void ScrollView::releaseDisplayLinkIfIdle() {
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
+    adoptScreenSafeArea();
     updateIndicators();
+}
+
+// The nearest screen whose view holds this one says what its bars and the
+// window's edges leave safe; the part of this view outside that is unsafe.
+void ScrollView::adoptScreenSafeArea() {
+    for (const View* view = this; view; view = view->superview().get()) {
+        const auto screen = ViewController::ofView(*view);
+        if (!screen) continue;
+        if (!screen->window()) return;
+        const Rect safe = view->convertRectTo(view->bounds(), nullptr).inset(screen->safeAreaInsets());
+        const Rect own = convertRectTo(bounds(), nullptr);
+        setSafeAreaInsets({std::max(0.0, safe.minY() - own.minY()), std::max(0.0, safe.minX() - own.minX()),
+                           std::max(0.0, own.maxY() - safe.maxY()), std::max(0.0, own.maxX() - safe.maxX())});
+        return;
+    }
 }
 
 std::shared_ptr<View> ScrollView::hitTest(Point point) {

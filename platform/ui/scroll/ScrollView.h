@@ -70,8 +70,9 @@ public:
     // there when the inset changes.
     const EdgeInsets& contentInset() const { return contentInset_; }
     void setContentInset(const EdgeInsets& inset);
-    // What bars and the screen's edges cover of this view, set by the screen
-    // that holds it; the adjustment behaviour lets them into the inset.
+    // What bars and the screen's edges cover of this view; the adjustment
+    // behaviour lets them into the inset. A scroll view on a screen in a
+    // window takes them from that screen's safe area at each layout.
     const EdgeInsets& safeAreaInsets() const { return safeAreaInsets_; }
     void setSafeAreaInsets(const EdgeInsets& insets);
     ScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const { return adjustmentBehavior_; }
@@ -157,6 +158,12 @@ public:
     bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
     // A touch on moving content stops it (and the touch then scrolls or taps).
     bool shouldReceiveTouch(GestureRecognizer& recognizer, const Touch& touch) override;
+    // Whether the scroll view's recognizer may work together with another:
+    // what the rule set for every scroll view answers, no without one.
+    bool shouldRecognizeSimultaneouslyWith(GestureRecognizer& recognizer, GestureRecognizer& other) override;
+    using SimultaneousRecognitionRule =
+        std::function<bool(const ScrollView& scrollView, GestureRecognizer& recognizer, GestureRecognizer& other)>;
+    static void setSimultaneousRecognitionRule(SimultaneousRecognitionRule rule);
 
     void layoutSubviews() override;
     std::shared_ptr<View> hitTest(Point point) override;
@@ -215,6 +222,7 @@ private:
     bool isOverscrolled() const;
     void insetsDidChange(const EdgeInsets& previousAdjusted);
     void updateIndicators();
+    void adoptScreenSafeArea();
     void showIndicators();
     void hideIndicatorsSoon();
 

@@ -18,6 +18,11 @@ std::function<void(View&)>& layoutEngineHook() {
     return hook;
 }
 
+std::function<void(View&)>& didLayoutSubviewsHook() {
+    static std::function<void(View&)> hook;
+    return hook;
+}
+
 TimingFunction timingFor(AnimationCurve curve) {
     switch (curve) {
         case AnimationCurve::easeInOut:
@@ -228,6 +233,8 @@ Rect View::convertRectFrom(const Rect& rect, const View* view) const {
 
 void View::setLayoutEngineHook(std::function<void(View&)> hook) { layoutEngineHook() = std::move(hook); }
 
+void View::setDidLayoutSubviewsHook(std::function<void(View&)> hook) { didLayoutSubviewsHook() = std::move(hook); }
+
 void View::layoutSubviews() {
     if (const auto& hook = layoutEngineHook()) hook(*this);
 }
@@ -247,6 +254,7 @@ void View::layoutTree() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
+        if (const auto& hook = didLayoutSubviewsHook()) hook(*this);
     }
     // A copy: layoutSubviews of a subview may add or remove views.
     const auto subviews = subviews_;

@@ -110,6 +110,9 @@ public:
     // Constraint layout plugs in here, so that views stay free of it: the hook
     // runs from the base layoutSubviews and sets the subviews' frames.
     static void setLayoutEngineHook(std::function<void(View&)> hook);
+    // Runs after each layoutSubviews of a layout pass, whatever the view's
+    // class, so that the application can follow the layout of any view.
+    static void setDidLayoutSubviewsHook(std::function<void(View&)> hook);
     // Constraints are brought up to date, subviews first, before a layout pass.
     virtual void updateConstraints() {}
     void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }

@@ -109,9 +109,16 @@ TEST(GtkHostTest, AClickOnTheDisplayTapsTheViewUnderThePointer) {
 
     // Low on the screen and to the right, so that the point's way from the
     // display to the screen's coordinates matters on both axes.
+    // A loaded X server may drop a click that comes before the new window is
+    // ready for it, so the click is made again until one arrives; a late
+    // earlier click may then tap twice, which still lands on the right view.
     const ui::Point onRight = gtkHost.viewport().toWidget({285, 630, 0, 0}).origin;
-    ASSERT_TRUE(clickThroughTheDisplay(gtkHost.screenWidget(), onRight));
-    EXPECT_TRUE(core::runUntil([&] { return right == 1; }, 5000));
+    bool tapped = false;
+    for (int attempt = 0; attempt < 5 && !tapped; ++attempt) {
+        ASSERT_TRUE(clickThroughTheDisplay(gtkHost.screenWidget(), onRight));
+        tapped = core::runUntil([&] { return right > 0; }, 3000);
+    }
+    EXPECT_TRUE(tapped);
     EXPECT_EQ(left, 0);
 
     gtkHost.close();

@@ -1,5 +1,6 @@
 #include "Util/CommonKit.h"
 
+#include "core/Device.h"
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/kit/AudioSession.h"
@@ -84,6 +85,20 @@ TEST(CommonKitImportantTextTest, RemovesEveryTag) {
     EXPECT_EQ(CommonKit::removeImportantTagIn("Pay {{10}} now"), "Pay 10 now");
     EXPECT_EQ(CommonKit::removeImportantTagIn("{{{{a}}}} {{ }}"), "a  ");
     EXPECT_EQ(CommonKit::removeImportantTagIn("{ } {x}"), "{ } {x}");
+}
+
+TEST(CommonKitNumberTextTest, SeparatorsFollowTheDevicesLocale) {
+    struct Case {
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {{"en_GB", "1,234,567"}, {"de_DE", "1.234.567"}, {"es_ES", "1.234.567"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_TRUE(core::Device::current().setLocaleOverride(std::string(c.locale)));
+        EXPECT_EQ(CommonKit::number2SeparatorWithNumber(1234567), c.expected);
+    }
+    core::Device::current().setLocaleOverride(std::nullopt);
 }
 
 TEST(CommonKitNumberTextTest, ThousandsAndElapsedTime) {

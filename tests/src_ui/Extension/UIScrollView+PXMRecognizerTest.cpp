@@ -12,20 +12,13 @@ namespace {
 
 constexpr int64_t kTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
 
-// A scroll view answering its recognizers with the pan-back rule.
-class PanBackScrollView : public ui::ScrollView {
-public:
-    bool shouldRecognizeSimultaneouslyWith(ui::GestureRecognizer& recognizer, ui::GestureRecognizer& other) override {
-        return ::shouldRecognizeSimultaneouslyWith(*this, recognizer, other);
-    }
-};
-
-// A pushed screen with the full-screen back swipe, holding a horizontal list
-// twice its width.
+// A pushed screen with the full-screen back swipe, holding a plain horizontal
+// list twice its width: the rule is installed for every scroll view.
 class UIScrollViewPXMRecognizerTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        installPanBackRule();
         list->setFrame({0, 200, 375, 300});
         list->setContentSize({750, 300});
         page->view()->addSubview(list);
@@ -33,8 +26,12 @@ protected:
         navigation->setViewControllers({screen("markets"), page}, false);
         show(navigation);
     }
+    void TearDown() override {
+        ui::ScrollView::setSimultaneousRecognitionRule({});
+        WindowFixture::TearDown();
+    }
 
-    std::shared_ptr<PanBackScrollView> list = std::make_shared<PanBackScrollView>();
+    std::shared_ptr<ui::ScrollView> list = std::make_shared<ui::ScrollView>();
     std::shared_ptr<ui::ViewController> page = screen("page");
     std::shared_ptr<ui::NavigationController> navigation = std::make_shared<ui::NavigationController>();
 };
