@@ -34,6 +34,7 @@ bool PXMUserManager::updateToken(const std::string& token) {
 void PXMUserManager::logout() {
     counters_ = UnreadCounters();
     token_.reset();
+    user_.reset();
     core::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
     p_notifyCountersChanged();
 }

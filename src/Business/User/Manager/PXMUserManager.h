@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManagerDelegate.h"
 #include "core/MulticastDelegate.h"
 
@@ -7,10 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 // The user's session: whether someone is signed in (a session token is
-// held), the token every request carries, and the unread counters the Me
-// tab's dot shows. Sign-in changes are posted as
+// held), the token every request carries, the signed-in user's record, and
+// the unread counters the Me tab's dot shows. Sign-in changes are posted as
 // kUserLoginStateChangeNotification; counter changes reach the delegates on
 // the main loop. Main thread only.
 class PXMUserManager {
@@ -38,10 +40,15 @@ public:
     // the token of the running one; an empty token is refused. A session that
     // begins posts kUserLoginStateChangeNotification.
     bool updateToken(const std::string& token);
-    // Ends the local session (no request): counters to 0, the token dropped,
-    // kUserLoginStateChangeNotification posted and the delegates told. Also
-    // when nobody is signed in.
+    // Ends the local session (no request): counters to 0, the token and the
+    // user record dropped, kUserLoginStateChangeNotification posted and the
+    // delegates told. Also when nobody is signed in.
     void logout();
+
+    // The signed-in user's record; none when signed out or not yet known.
+    const std::shared_ptr<const PXMUserDTO>& user() const { return user_; }
+    // Replaces the current record (none removes it).
+    void updateUserInfo(std::shared_ptr<const PXMUserDTO> user) { user_ = std::move(user); }
 
     // When signed in, asks the server for a new token ("PUT"
     // "/user/auth/token/refresh") and keeps it on success; signed out, nothing.
@@ -67,6 +74,7 @@ private:
     void p_notifyCountersChanged();
 
     std::optional<std::string> token_;
+    std::shared_ptr<const PXMUserDTO> user_;
     UnreadCounters counters_;
     core::MulticastDelegate<PXMUserManagerDelegate> delegates_;
 };

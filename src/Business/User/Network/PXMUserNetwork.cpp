@@ -1,0 +1,265 @@
+#include "Business/User/Network/PXMUserNetwork.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Extension/NSString+Extension.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Text = PXMUserNetwork::Text;
+
+void putRequired(Json& parms, const char* key, const Text& value) { parms[key] = value.value_or(""); }
+
+void putWhenGiven(Json& parms, const char* key, const Text& value) {
+    if (value) parms[key] = *value;
+}
+
+void putWhenNonEmpty(Json& parms, const char* key, const Text& value) {
+    if (value && !value->empty()) parms[key] = *value;
+}
+
+// The current trading account's id, when an account is current and has one.
+void putCurrentAccountId(Json& parms) {
+    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
+    if (account && !account->accountId.empty()) parms["accountId"] = account->accountId;
+}
+
+const char* authProviderType(int64_t type) {
+    switch (type) {
+        case PXMUserNetwork::kAuthProviderGoogle: return "GOOGLE";
+        case PXMUserNetwork::kAuthProviderFacebook: return "FACEBOOK";
+        case PXMUserNetwork::kAuthProviderApple: return "APPLE";
+        default: return "";
+    }
+}
+
+PXMUserNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+                          const PXMUserNetwork::ModelClass& modelClass, PXMUserNetwork::Completion completion) {
+    return PXMUserNetwork::requestDataFromUrl(PXMUserNetwork::urlWithSuffixPath(path), parms, method, modelClass,
+                                              std::move(completion));
+}
+
+PXMUserNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+                          PXMUserNetwork::Completion completion) {
+    return send(path, parms, method, PXMUserNetwork::ModelClass(), std::move(completion));
+}
+
+}  // namespace
+
+PXMUserNetwork::Task PXMUserNetwork::loginWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
+                                                     const ModelClass& classModel, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "password", pwd);
+    putWhenNonEmpty(parms, "mobile", mobile);
+    putWhenNonEmpty(parms, "email", orEmail);
+    return send("/user/auth/login", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
+                                                        const Text& verificationCode, const Text& type,
+                                                        const Text& invitationCode, const ModelClass& classModel,
+                                                        Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "password", pwd);
+    putRequired(parms, "verificationCode", verificationCode);
+    putWhenNonEmpty(parms, "inviteCode", invitationCode);
+    putWhenNonEmpty(parms, "mobile", mobile);
+    putWhenNonEmpty(parms, "email", orEmail);
+    putWhenNonEmpty(parms, "type", type);
+    return send("/user/auth/register", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::otherLoginOrRegisterWithType(int64_t type, const Text& authToken,
+                                                                  const ModelClass& classModel,
+                                                                  Completion onCompletionBlock) {
+    Json parms = Json::object();
+    parms["authProviderType"] = authProviderType(type);
+    putRequired(parms, "authToken", authToken);
+    return send("/user/auth/otherLoginOrRegister", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::refreshTokenWithClassModel(const ModelClass& classModel,
+                                                                Completion onCompletionBlock) {
+    return send("/user/auth/token/refresh", Json::object(), PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getUserInfoWithClassModel(const ModelClass& classModel,
+                                                               Completion onCompletionBlock) {
+    return send("/user/info", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const Text& local, const Text& nickname,
+                                                             const Text& profilePhoto, const ModelClass& classModel,
+                                                             Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "locale", local);
+    putWhenGiven(parms, "nickname", nickname);
+    putWhenGiven(parms, "profilePhoto", profilePhoto);
+    return send("/user/info/update", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const Text& originPwd, const Text& newPwd,
+                                                            const ModelClass& classModel,
+                                                            Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "oldPassword", originPwd);
+    putWhenGiven(parms, "newPassword", newPwd);
+    return send("/user/auth/password/modify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::resetPwdWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
+                                                        const Text& verificationCode, const ModelClass& classModel,
+                                                        Completion onCompletionBlock) {
+    Json parms = Json::object();
+    // A phone, when there is one, names the account; the e-mail only otherwise.
+    if (mobile && !mobile->empty()) {
+        parms["type"] = "PHONE";
+        parms["mobile"] = *mobile;
+    } else if (orEmail && !orEmail->empty()) {
+        parms["type"] = "EMAIL";
+        parms["email"] = *orEmail;
+    }
+    putWhenGiven(parms, "password", pwd);
+    putWhenGiven(parms, "verificationCode", verificationCode);
+    return send("/user/auth/password/reset", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getRegionCodeListWithClassModel(const ModelClass& classModel,
+                                                                     Completion onCompletionBlock) {
+    return send("/common/region/code", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const Text& dest, const Text& type,
+                                                      const ModelClass& classModel, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "type", type);
+    if (dest) parms["dest"] = trim(*dest);
+    return send("/user/vcode/send", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const Text& dest, const Text& type, const Text& code,
+                                                       const ModelClass& classModel, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "dest", dest);
+    putWhenGiven(parms, "type", type);
+    putWhenGiven(parms, "verificationCode", code);
+    return send("/user/vcode/verify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::updateEmail(const Text& email, const Text& code, const Text& oldCode,
+                                                 const ModelClass& classModel, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    parms["email"] = trim(email.value_or(""));
+    putRequired(parms, "newCode", code);
+    putWhenNonEmpty(parms, "oldCode", oldCode);
+    return send("/user/info/update/email", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::updateMobile(const Text& mobile, const Text& newMobileCode,
+                                                  const Text& oldMobileCode, const ModelClass& classModel,
+                                                  Completion onCompletionBlock) {
+    Json parms = Json::object();
+    parms["mobile"] = trim(mobile.value_or(""));
+    putRequired(parms, "newMobileCode", newMobileCode);
+    putWhenNonEmpty(parms, "oldMobileCode", oldMobileCode);
+    return send("/user/info/update/mobile", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::updateIdenfierAuditWithName(const Text& name, const Text& birthday,
+                                                                 const Text& documentNo, const Text& documentType,
+                                                                 const Text& region, const Text& photos,
+                                                                 const ModelClass& classModel,
+                                                                 Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "name", name);
+    putWhenGiven(parms, "birthday", birthday);
+    putWhenGiven(parms, "documentNo", documentNo);
+    putWhenGiven(parms, "documentType", documentType);
+    putWhenGiven(parms, "photos", photos);
+    putWhenGiven(parms, "region", region);
+    return send("/user/info/update/identity/audit", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::requestLeverageList(bool forAccount, const ModelClass& modelClass,
+                                                         Completion onCompletionBlock) {
+    Json parms = Json::object();
+    if (forAccount) putCurrentAccountId(parms);
+    return send("/trade/account/leverageList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::putLeverage(const Text& leverage, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "leverage", leverage);
+    putCurrentAccountId(parms);
+    return send("/trade/account/leverage", parms, PXMNetPUT, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::feedbackWithParams(const Json& params, Completion onCompletionBlock) {
+    return send("/front/common/feedback", params, PXMNetPOST, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getIdentityRegionListWithModelClass(const ModelClass& modelClass,
+                                                                         Completion onCompletionBlock) {
+    return send("/user/info/identity/region/list", Json::object(), PXMNetGET, modelClass,
+                std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getPageInfoWithRegion(const Text& region, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "region", region);
+    // The address joiner puts the leading "/" in front.
+    return send("user/info/identity/pageInfo", parms, PXMNetGET, std::move(onCompletionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getIsVipWithCompletionBlock(Completion completion) {
+    return send("/user/vip", Json::object(), PXMNetGET, std::move(completion));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getDestroyStatusWithCompletionBlock(Completion completion) {
+    return send("/user/auth/userDestroyStatus", Json::object(), PXMNetGET, std::move(completion));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::destructionWithServerType(const Text& serverType, const Text& verificationCode,
+                                                               const Text& documentType, const Text& idNo,
+                                                               const Text& img, const Text& name,
+                                                               Completion completionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "serverType", serverType);
+    putRequired(parms, "verificationCode", verificationCode);
+    putWhenGiven(parms, "documentType", documentType);
+    putWhenGiven(parms, "idNo", idNo);
+    putWhenGiven(parms, "img", img);
+    putWhenGiven(parms, "name", name);
+    return send("/user/auth/destruction", parms, PXMNetPUT, std::move(completionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getDocumentTypeWithModelClass(const ModelClass& modelClass,
+                                                                   Completion completionBlock) {
+    return send("/user/auth/documentType", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getUserTagWithModelClass(const ModelClass& modelClass,
+                                                              Completion completionBlock) {
+    return send("/user/tag", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getGroupListWithModelClass(const ModelClass& modelClass,
+                                                                Completion completionBlock) {
+    return send("/association/list", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::addGroupWithGroupId(const Text& groupId, Completion completionBlock) {
+    Json parms = Json::object();
+    putRequired(parms, "associationId", groupId);
+    return send("/association/join", parms, PXMNetPOST, std::move(completionBlock));
+}
+
+PXMUserNetwork::Task PXMUserNetwork::getWelcomeBonusInfoWithClass(const ModelClass& modelClass, bool latest,
+                                                                  Completion completionBlock) {
+    Json parms = Json::object();
+    parms["latest"] = latest;
+    return send("/activity/welcome/bonusInfo", parms, PXMNetGET, modelClass, std::move(completionBlock));
+}
