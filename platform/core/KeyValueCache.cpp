@@ -93,6 +93,14 @@ void KeyValueCache::setObject(const std::string& value, const std::string& key) 
     runOnDisk(upsert_.get(), "writing a value");
 }
 
+void KeyValueCache::setObjectInMemory(const std::string& value, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    remember(key, value);
+    if (!database_) return;
+    sqlite3_bind_text64(delete_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    runOnDisk(delete_.get(), "removing a value");
+}
+
 void KeyValueCache::removeObjectForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     forget(key);

@@ -39,6 +39,10 @@ public:
 
     std::optional<std::string> objectForKey(const std::string& key);
     void setObject(const std::string& value, const std::string& key);
+    // Keeps the value in memory only, for data that must not reach the disk;
+    // a value kept on disk under the key is removed. It is gone once memory
+    // lets it go.
+    void setObjectInMemory(const std::string& value, const std::string& key);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
     bool containsObjectForKey(const std::string& key);

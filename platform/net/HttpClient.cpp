@@ -20,6 +20,7 @@ std::optional<std::string> problemWith(const HttpRequest& request) {
     if (!HttpSyntax::isToken(request.method)) return "The method is not a valid HTTP method";
     if (!HttpSyntax::areHeaders(request.headers)) return "A header has an invalid name or value";
     if (request.timeoutMs <= 0) return "The time-out must be positive";
+    if (request.maxResponseBytes && *request.maxResponseBytes < 0) return "The answer size limit must not be negative";
     return HttpSyntax::problemWithUrl(request.url, {"http", "https"});
 }
 
@@ -135,7 +136,7 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
     SoupMessageHeaders* headers = soup_message_get_request_headers(message);
     for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const int64_t bodySize = attachBody(message, request);
-    task->start(session_, message, bodySize, request.timeoutMs);
+    task->start(session_, message, bodySize, request.timeoutMs, request.maxResponseBytes);
     return task;
 }
 

@@ -53,6 +53,7 @@ std::string_view HttpError::kindName(HttpErrorKind kind) {
         case HttpErrorKind::ConnectionFailed: return "connection failed";
         case HttpErrorKind::ConnectionLost: return "connection lost";
         case HttpErrorKind::HttpStatus: return "HTTP status";
+        case HttpErrorKind::ResponseTooLarge: return "response too large";
     }
     return "?";
 }

@@ -30,6 +30,7 @@ enum class HttpErrorKind {
     ConnectionFailed,
     ConnectionLost,
     HttpStatus,  // an answer came, with a status outside 200-299
+    ResponseTooLarge,  // the answer's body was over the request's limit
 };
 
 struct HttpError {

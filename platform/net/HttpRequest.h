@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -59,6 +60,10 @@ struct HttpRequest {
     HttpBody body;
     // Counted on the run loop's clock from the moment the request is sent; must be positive.
     int64_t timeoutMs = 30'000;
+    // The most bytes the answer's body may have; a longer body ends the request
+    // with ResponseTooLarge and is not handed over. An answer that declares a
+    // longer body in its Content-Length is stopped before its body is read.
+    std::optional<int64_t> maxResponseBytes;
 };
 
 }  // namespace net

@@ -20,6 +20,8 @@ HttpHeaders headersOf(SoupMessageHeaders* soupHeaders) {
     return headers;
 }
 
+HttpError tooLargeError() { return {HttpErrorKind::ResponseTooLarge, "The answer is larger than allowed"}; }
+
 std::string outcomeOf(const HttpResponse& response) {
     if (!response.error) return std::to_string(response.status);
     if (response.error->kind == HttpErrorKind::HttpStatus) return std::to_string(response.status);
@@ -48,11 +50,14 @@ void HttpTask::cancel() {
     if (!finished_) g_cancellable_cancel(cancellable_);
 }
 
-void HttpTask::start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs) {
+void HttpTask::start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
+                     std::optional<int64_t> maxResponseBytes) {
     message_ = message;
     bytesToSend_ = bodySize;
+    maxResponseBytes_ = maxResponseBytes;
     g_signal_connect(message_, "wrote-body-data", G_CALLBACK(onWroteBodyData), this);
     g_signal_connect(message_, "restarted", G_CALLBACK(onRestarted), this);
+    if (maxResponseBytes_) g_signal_connect(message_, "got-headers", G_CALLBACK(onGotHeaders), this);
     // The time-out runs on the loop's clock, so that a test's manual clock drives it too.
     timeoutTimer_ = core::Timer::schedule(timeoutMs, false, weak_from_this(),
                                           [this](core::Timer&) { timeOut(); });
@@ -70,6 +75,11 @@ void HttpTask::failSoon(HttpError error) {
 
 void HttpTask::timeOut() {
     timedOut_ = true;
+    g_cancellable_cancel(cancellable_);
+}
+
+void HttpTask::refuseTooLarge() {
+    tooLarge_ = true;
     g_cancellable_cancel(cancellable_);
 }
 
@@ -93,10 +103,18 @@ HttpResponse HttpTask::responseFrom(GObject* session, GAsyncResult* result) {
         if (timedOut_ && response.error->kind == HttpErrorKind::Cancelled) {
             response.error = HttpError{HttpErrorKind::TimedOut, "The request timed out"};
         }
+        if (tooLarge_) response.error = tooLargeError();
         return response;
     }
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+    // A body sent without a length, or one that grew in decoding, is only
+    // known to be too long once read.
+    if (maxResponseBytes_ && static_cast<int64_t>(size) > *maxResponseBytes_) {
+        g_bytes_unref(body);
+        response.error = tooLargeError();
+        return response;
+    }
     response.body.assign(data ? data : "", size);
     g_bytes_unref(body);
     response.status = static_cast<int>(soup_message_get_status(message_));
@@ -125,6 +143,13 @@ void HttpTask::onWroteBodyData(SoupMessage*, unsigned chunkSize, void* task) {
 void HttpTask::onRestarted(SoupMessage*, void* task) {
     // A redirect sends the body again from its start.
     static_cast<HttpTask*>(task)->bytesSent_ = 0;
+}
+
+void HttpTask::onGotHeaders(SoupMessage* message, void* task) {
+    auto* self = static_cast<HttpTask*>(task);
+    SoupMessageHeaders* headers = soup_message_get_response_headers(message);
+    if (soup_message_headers_get_encoding(headers) != SOUP_ENCODING_CONTENT_LENGTH) return;
+    if (soup_message_headers_get_content_length(headers) > *self->maxResponseBytes_) self->refuseTooLarge();
 }
 
 }  // namespace net

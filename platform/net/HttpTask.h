@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 typedef struct _GAsyncResult GAsyncResult;
@@ -46,17 +47,21 @@ private:
 
     HttpTask(std::string method, std::string url, Completion completion, UploadProgress progress);
     // Sends message (which the task takes over) with session.
-    void start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs);
+    void start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
+               std::optional<int64_t> maxResponseBytes);
     // Reports error from the main loop, without sending anything.
     void failSoon(HttpError error);
     void timeOut();
     void receive(GObject* session, GAsyncResult* result);
     HttpResponse responseFrom(GObject* session, GAsyncResult* result);
+    // Stops the request because its answer is over the size limit.
+    void refuseTooLarge();
     void finish(const HttpResponse& response);
 
     static void onSent(GObject* session, GAsyncResult* result, void* task);
     static void onWroteBodyData(SoupMessage* message, unsigned chunkSize, void* task);
     static void onRestarted(SoupMessage* message, void* task);
+    static void onGotHeaders(SoupMessage* message, void* task);
 
     std::string method_;
     std::string url_;
@@ -67,7 +72,9 @@ private:
     std::shared_ptr<core::Timer> timeoutTimer_;
     int64_t bytesSent_ = 0;
     int64_t bytesToSend_ = 0;
+    std::optional<int64_t> maxResponseBytes_;
     bool timedOut_ = false;
+    bool tooLarge_ = false;
     bool finished_ = false;
 };
 

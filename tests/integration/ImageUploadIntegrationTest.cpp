@@ -2,11 +2,15 @@
 
 #include "Info/BundleEx.h"
 #include "Util/Upload/PXMImageUploadHelper.h"
+#include "core/KeyValueCache.h"
+#include "net/HttpClient.h"
+#include "ui/kit/ImageDownloader.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +38,22 @@ struct UploadOutcome {
 
 class ImageUploadIntegrationTest : public IntegrationBrokerTest {
 protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        downloader = makeDownloader();
+        downloader->clear();
+        ui::ImageDownloader::setShared(downloader);
+    }
+    void TearDown() override {
+        ui::ImageDownloader::setShared(nullptr);
+        IntegrationBrokerTest::TearDown();
+    }
+    // A downloader over this test's image cache, as the application finds it after a restart.
+    std::shared_ptr<ui::ImageDownloader> makeDownloader() {
+        auto cache = std::make_shared<core::KeyValueCache>("images", scratchFolder() / "images");
+        return std::make_shared<ui::ImageDownloader>(cache, net::HttpClient::shared());
+    }
+
     UploadOutcome upload(const ui::ImagePtr& image, uint64_t type) {
         std::optional<UploadOutcome> outcome;
         PXMImageUploadHelper::doUploadImage(image, type,
@@ -46,7 +66,36 @@ protected:
     }
 
     static std::string netError() { return BundleEx::mainBundle().localizedStringForKey("Net_Error"); }
+
+    std::shared_ptr<ui::ImageDownloader> downloader;
 };
+
+TEST_F(ImageUploadIntegrationTest, AnUploadedPictureShowsFromTheCacheWithoutADownload) {
+    struct Case {
+        uint64_t type;
+        bool keptOnDisk;
+    };
+    for (const Case& testCase : {Case{0, true}, Case{4, true}, Case{PXMImageUploadHelper::kUserIdentityType, false}}) {
+        SCOPED_TRACE(testCase.type);
+        const UploadOutcome outcome = upload(samplePhoto(), testCase.type);
+        ASSERT_TRUE(outcome.address.has_value());
+        const std::string path = outcome.address->substr(broker().url().size());
+        int downloads = 0;
+        broker().on("GET", path, [&](const TestBrokerRequest&) {
+            ++downloads;
+            return TestAnswer::text(404, "not here");
+        });
+
+        std::optional<ui::ImagePtr> shown;
+        downloader->loadImage(*outcome.address, [&](const ui::ImagePtr& image) { shown = image; });
+        waitFor([&] { return shown.has_value(); });
+        ASSERT_NE(*shown, nullptr);
+        EXPECT_EQ((*shown)->pixelWidth(), 40);
+        EXPECT_EQ(downloads, 0);
+
+        EXPECT_EQ(makeDownloader()->cachedImage(*outcome.address) != nullptr, testCase.keptOnDisk);
+    }
+}
 
 TEST_F(ImageUploadIntegrationTest, IdentityDocumentGoesOutAsJpegWithTheStandardHeaders) {
     const ui::ImagePtr photo = samplePhoto();

@@ -1,6 +1,7 @@
 #include "Util/Upload/PXMImageUploadHelper.h"
 
 #include "Info/BundleEx.h"
+#include "ui/kit/ImageDownloader.h"
 
 const std::map<uint64_t, std::string>& PXMImageUploadHelper::uploadImageTypeDic() {
     static const std::map<uint64_t, std::string> types = {
@@ -19,8 +20,13 @@ PXMCommonNetwork::Task PXMImageUploadHelper::doUploadImage(const ui::ImagePtr& i
         return nullptr;
     }
     return PXMCommonNetwork::doUploadImage(*image, typeText(type), kCompressionQuality, nullptr, {},
-                                           [image, completion = std::move(completion)](
-                                               const PXMResponseResult& result) { finish(image, result, completion); });
+                                           [image, type, completion = std::move(completion)](
+                                               const PXMResponseResult& result) {
+                                               if (const auto address = storedFileAddress(result)) {
+                                                   keepInImageCache(image, *address, type);
+                                               }
+                                               finish(image, result, completion);
+                                           });
 }
 
 PXMCommonNetwork::Task PXMImageUploadHelper::doUploadDataWithPath(const std::filesystem::path& path, uint64_t type,
@@ -34,6 +40,12 @@ std::optional<std::string> PXMImageUploadHelper::typeText(uint64_t type) {
     const auto found = uploadImageTypeDic().find(type);
     if (found == uploadImageTypeDic().end()) return std::nullopt;
     return found->second;
+}
+
+void PXMImageUploadHelper::keepInImageCache(const ui::ImagePtr& image, const std::string& address, uint64_t type) {
+    // Identity documents stay off the disk.
+    const auto cacheType = type == kUserIdentityType ? ui::ImageCacheType::memory : ui::ImageCacheType::memoryAndDisk;
+    ui::ImageDownloader::shared().storeImage(image, address, cacheType);
 }
 
 std::optional<std::string> PXMImageUploadHelper::storedFileAddress(const PXMResponseResult& result) {

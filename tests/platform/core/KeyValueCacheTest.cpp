@@ -180,6 +180,21 @@ TEST_F(KeyValueCacheTest, RemovalReachesMemoryAndDisk) {
     EXPECT_EQ(cache.objectForKey("d"), "4");
 }
 
+TEST_F(KeyValueCacheTest, MemoryOnlyValuesNeverReachTheDisk) {
+    {
+        KeyValueCache cache("quotes", folder());
+        cache.setObject("on disk", "replaced");
+        cache.setObjectInMemory("secret", "replaced");
+        cache.setObjectInMemory("private", "fresh");
+        EXPECT_EQ(cache.objectForKey("replaced"), "secret");
+        EXPECT_EQ(cache.objectForKey("fresh"), "private");
+    }
+    EXPECT_EQ(readFile(folder() / "quotes.sqlite").find("secret"), std::string::npos);
+    KeyValueCache reopened("quotes", folder());
+    EXPECT_EQ(reopened.objectForKey("replaced"), std::nullopt) << "the older disk value must not come back";
+    EXPECT_EQ(reopened.objectForKey("fresh"), std::nullopt);
+}
+
 struct Corruption {
     const char* name;
     std::streamoff offset;  // where garbage overwrites the saved database

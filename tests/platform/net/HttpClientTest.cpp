@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/RunLoop.h"
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,6 +21,18 @@ net::HttpResponse fetch(net::HttpClient& client, const net::HttpRequest& request
     client.send(request, [&](const net::HttpResponse& answer) { response = answer; });
     EXPECT_TRUE(core::runUntil([&] { return response.has_value(); }, kWaitMs)) << "no completion";
     return response.value_or(net::HttpResponse{});
+}
+
+std::string gzipped(const std::string& text) {
+    GZlibCompressor* compressor = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, -1);
+    std::string out(text.size() + 64, '\0');
+    gsize read = 0;
+    gsize written = 0;
+    g_converter_convert(G_CONVERTER(compressor), text.data(), text.size(), out.data(), out.size(),
+                        G_CONVERTER_INPUT_AT_END, &read, &written, nullptr);
+    g_object_unref(compressor);
+    out.resize(written);
+    return out;
 }
 
 net::HttpRequest request(std::string method, std::string url) {
@@ -158,6 +171,38 @@ TEST_F(HttpClientTest, AnswersOutsideTheSuccessRangeKeepStatusAndBodyAndCarryAnE
     const net::HttpResponse noContent = fetch(request("DELETE", server.url("/gone")));
     EXPECT_TRUE(noContent.ok());
     EXPECT_EQ(noContent.status, 204);
+}
+
+TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitIsRefusedWithoutItsBody) {
+    const std::string limitSized(100, 'x');
+    server.answer("GET", "/fits", TestAnswer::text(200, limitSized));
+    server.answer("GET", "/declared", TestAnswer::text(200, limitSized + "y"));
+    // Its declared length is that of the compressed bytes; only decoding shows it too long.
+    server.answer("GET", "/compressed", {200, {{"Content-Encoding", "gzip"}}, gzipped(limitSized + "y")});
+    struct Case {
+        const char* path;
+        std::optional<net::HttpErrorKind> error;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/fits", std::nullopt, limitSized},
+        {"/declared", net::HttpErrorKind::ResponseTooLarge, ""},
+        {"/compressed", net::HttpErrorKind::ResponseTooLarge, ""},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        auto get = request("GET", server.url(testCase.path));
+        get.maxResponseBytes = 100;
+        const net::HttpResponse response = fetch(get);
+        EXPECT_EQ(response.error ? std::optional(response.error->kind) : std::nullopt, testCase.error);
+        EXPECT_EQ(response.body, testCase.body);
+    }
+
+    auto negative = request("GET", server.url("/fits"));
+    negative.maxResponseBytes = -1;
+    const net::HttpResponse refused = fetch(negative);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->kind, net::HttpErrorKind::InvalidRequest);
 }
 
 TEST_F(HttpClientTest, CancellingBeforeTheAnswerReportsCancelledOnce) {

@@ -5,6 +5,7 @@
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/ImageView+RemoteImage.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 
@@ -68,10 +69,13 @@ void PXMCommonMenuCell::setModel(std::shared_ptr<PXMCommonMenuDataModel> model) 
     const bool hasPicture = model_->avatar || model_->avatarUrl;
     avatarImageView_->setHidden(!hasPicture);
     dotView_->setHidden(!hasPicture);
-    // No image downloader exists yet: a picture known only by its address
-    // shows the placeholder.
-    avatarImageView_->setImage(model_->avatar ? model_->avatar
-                                              : hasPicture ? ui::Image::named("icon_default_profile_photo") : nullptr);
+    if (!model_->avatar && model_->avatarUrl) {
+        ui::setRemoteImage(avatarImageView_, model_->avatarUrl, ui::Image::named("icon_default_profile_photo"));
+        return;
+    }
+    // A picture still on its way for the row this cell showed before must not arrive here.
+    ui::cancelRemoteImage(*avatarImageView_);
+    avatarImageView_->setImage(model_->avatar);
 }
 
 void PXMCommonMenuCell::setBlackStyle(bool blackStyle) {

@@ -4,11 +4,19 @@
 #include "Business/Common/Menu/PXMCommonMenuDataModel.h"
 #include "Business/Common/Menu/PXMCommonMenuTextCell.h"
 #include "Info/PXMThemeManager.h"
+#include "core/KeyValueCache.h"
+#include "core/RunLoop.h"
+#include "net/HttpClient.h"
+#include "platform/ui/GraphicsTestData.h"
 #include "src_ui/KeyWindowTest.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestPicture.h"
+#include "support/TestServer.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/ImageDownloader.h"
 #include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
@@ -22,14 +30,24 @@ namespace {
 
 using Models = std::vector<std::shared_ptr<PXMCommonMenuDataModel>>;
 
+const ui::Color kAvatarColor = ui::Color::rgb255(200, 120, 40);
+
 class PXMCommonMenuVWTest : public KeyWindowTest {
 protected:
     void SetUp() override {
         KeyWindowTest::SetUp();
+        // Pictures come from a loopback server into a cache of this test.
+        auto cache = std::make_shared<core::KeyValueCache>("images", folder.path() / "images");
+        downloader = std::make_shared<ui::ImageDownloader>(cache, client);
+        ui::ImageDownloader::setShared(downloader);
         navigation = std::make_shared<ui::NavigationController>();
         navigation->setViewControllers({std::make_shared<ui::ViewController>()}, false);
         window->setRootViewController(navigation);
         window->layoutIfNeeded();
+    }
+    void TearDown() override {
+        ui::ImageDownloader::setShared(nullptr);
+        KeyWindowTest::TearDown();
     }
     // A shown menu of the period switch, its list placed under a button.
     std::shared_ptr<PXMCommonMenuVW> shownMenu(Models models) {
@@ -48,6 +66,10 @@ protected:
         return menu.table()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(index, 0));
     }
 
+    TemporaryFolder folder;
+    TestServer server;
+    net::HttpClient client;
+    std::shared_ptr<ui::ImageDownloader> downloader;
     std::shared_ptr<ui::NavigationController> navigation;
     std::vector<std::string> chosen;
 };
@@ -123,14 +145,17 @@ TEST_F(PXMCommonMenuVWTest, WithoutANavigationControllerShowShowsNothing) {
 }
 
 TEST_F(PXMCommonMenuVWTest, ARowWithAPictureAddressShowsThePlaceholderAndTheGreenDot) {
+    server.answer("GET", "/avatar/anna.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kAvatarColor, 48, 48)});
     auto withAddress = PXMCommonMenuDataModel::modelWithTitle("Anna", nullptr, {});
-    withAddress->avatarUrl = "https://example.com/avatar/anna.png";
+    withAddress->avatarUrl = server.url("/avatar/anna.png");
     auto plain = PXMCommonMenuDataModel::modelWithTitle("Everyone", nullptr, {});
     auto menu = shownMenu({withAddress, plain});
     const auto pictured = std::dynamic_pointer_cast<PXMCommonMenuCell>(row(*menu, 0));
     ASSERT_NE(pictured, nullptr);
     EXPECT_FALSE(pictured->avatarImageView()->isHidden());
-    EXPECT_EQ(pictured->avatarImageView()->image(), ui::Image::named("icon_default_profile_photo"));
+    const ui::ImagePtr placeholder = ui::Image::named("icon_default_profile_photo");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(pictured->avatarImageView()->image(), placeholder);
     EXPECT_FALSE(pictured->dotView()->isHidden());
     const ui::Rect avatar = pictured->avatarImageView()->frame();
     const ui::Rect dot = pictured->dotView()->frame();
@@ -143,6 +168,38 @@ TEST_F(PXMCommonMenuVWTest, ARowWithAPictureAddressShowsThePlaceholderAndTheGree
     ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(bare->avatarImageView()->isHidden());
     EXPECT_TRUE(bare->dotView()->isHidden());
+
+    ASSERT_TRUE(core::runUntil([&] { return pictured->avatarImageView()->image() != placeholder; }, 5000));
+    const ui::ImagePtr& arrived = pictured->avatarImageView()->image();
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_EQ(arrived->pixelWidth(), 48);
+    EXPECT_TRUE(ui::test::colorNear(arrived->colorAtPixel(24, 24), kAvatarColor));
+
+    window->layoutIfNeeded();
+    const ui::Rect onScreen = pictured->avatarImageView()->convertRectTo(pictured->avatarImageView()->bounds(), nullptr);
+    const ui::Point centre{onScreen.midX(), onScreen.midY()};
+    EXPECT_TRUE(ui::test::colorNear(window->snapshot(1)->colorAtPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)),
+                                    kAvatarColor));
+}
+
+TEST_F(PXMCommonMenuVWTest, ACellGivenAnotherRowNeverShowsThePictureOfTheRowBefore) {
+    server.answer("GET", "/avatar/slow.png", {200, {}, pngOfColor(kAvatarColor, 24, 24), 500});
+    auto withAddress = PXMCommonMenuDataModel::modelWithTitle("Anna", nullptr, {});
+    withAddress->avatarUrl = server.url("/avatar/slow.png");
+    auto withPicture = PXMCommonMenuDataModel::modelWithTitle("Ben", nullptr, {});
+    withPicture->avatar = ui::Image::named("icon_default_profile_photo");
+    auto menu = shownMenu({withAddress});
+    const auto cell = std::dynamic_pointer_cast<PXMCommonMenuCell>(row(*menu, 0));
+    ASSERT_NE(cell, nullptr);
+
+    cell->setModel(withPicture);
+    ASSERT_TRUE(core::runUntil([&] { return !server.requests().empty(); }, 5000));
+    advance(500);
+    ASSERT_TRUE(core::runUntil([&] { return !downloader->isDownloading(*withAddress->avatarUrl); }, 5000));
+    core::RunLoop::main().drain();
+
+    EXPECT_NE(downloader->cachedImage(*withAddress->avatarUrl), nullptr) << "the picture did arrive";
+    EXPECT_EQ(cell->avatarImageView()->image(), withPicture->avatar);
 }
 
 TEST_F(PXMCommonMenuVWTest, LooksRestyleTheRowsAndTheChartLookKeepsTheListHeight) {

@@ -1,0 +1,185 @@
+#include "ui/kit/ImageDownloader.h"
+
+#include "core/KeyValueCache.h"
+#include "core/RunLoop.h"
+#include "net/HttpClient.h"
+#include "platform/ui/GraphicsTestData.h"
+#include "support/ManualClockTest.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestPicture.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kWaitMs = 5000;
+const ui::Color kRed = ui::Color::rgb255(220, 30, 40);
+const ui::Color kBlue = ui::Color::rgb255(20, 60, 200);
+
+ui::ImagePtr pictureOfColor(const ui::Color& color, int width, int height) {
+    const std::string png = pngOfColor(color, width, height);
+    return ui::Image::fromData(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+}
+
+class ImageDownloaderTest : public ManualClockTest {
+protected:
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        downloader = makeDownloader();
+    }
+
+    // A downloader over the cache folder of this test, as the application would
+    // find it again after a restart.
+    std::unique_ptr<ui::ImageDownloader> makeDownloader() {
+        auto cache = std::make_shared<core::KeyValueCache>("images", folder.path() / "images");
+        return std::make_unique<ui::ImageDownloader>(cache, client);
+    }
+
+    // Loads address and waits for the completion.
+    ui::ImagePtr load(const std::string& address) {
+        std::optional<ui::ImagePtr> loaded;
+        downloader->loadImage(address, [&](const ui::ImagePtr& image) { loaded = image; });
+        EXPECT_FALSE(loaded.has_value()) << "the completion runs from the loop, not inside the call";
+        EXPECT_TRUE(core::runUntil([&] { return loaded.has_value(); }, kWaitMs)) << "no completion";
+        return loaded.value_or(nullptr);
+    }
+
+    size_t requestsTo(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : server.requests()) count += request.path == path ? 1 : 0;
+        return count;
+    }
+
+    TemporaryFolder folder;
+    TestServer server;
+    net::HttpClient client;
+    std::unique_ptr<ui::ImageDownloader> downloader;
+};
+
+TEST_F(ImageDownloaderTest, ADownloadedPictureIsKeptInMemoryAndOnDisk) {
+    server.answer("GET", "/avatar.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kRed, 8, 6)});
+    const std::string address = server.url("/avatar.png");
+
+    const ui::ImagePtr first = load(address);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pixelWidth(), 8);
+    EXPECT_EQ(first->pixelHeight(), 6);
+    EXPECT_TRUE(ui::test::colorNear(first->colorAtPixel(3, 3), kRed));
+
+    ASSERT_NE(load(address), nullptr);
+    EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "the second load comes from memory";
+
+    downloader = makeDownloader();
+    const ui::ImagePtr afterRestart = load(address);
+    ASSERT_NE(afterRestart, nullptr);
+    EXPECT_TRUE(ui::test::colorNear(afterRestart->colorAtPixel(0, 0), kRed));
+    EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "after a restart the picture comes from disk";
+}
+
+TEST_F(ImageDownloaderTest, RequestsForOneAddressShareOneDownload) {
+    server.answer("GET", "/banner.png", {200, {}, pngOfColor(kBlue, 4, 4), 200});
+    const std::string address = server.url("/banner.png");
+
+    std::vector<ui::ImagePtr> loaded;
+    for (int i = 0; i < 3; ++i) downloader->loadImage(address, [&](const ui::ImagePtr& image) { loaded.push_back(image); });
+    EXPECT_TRUE(downloader->isDownloading(address));
+    ASSERT_TRUE(core::runUntil([&] { return requestsTo("/banner.png") == 1; }, kWaitMs));
+    advance(200);
+    ASSERT_TRUE(core::runUntil([&] { return loaded.size() == 3; }, kWaitMs));
+
+    EXPECT_EQ(requestsTo("/banner.png"), 1u);
+    EXPECT_NE(loaded[0], nullptr);
+    EXPECT_EQ(loaded[1], loaded[0]);
+    EXPECT_EQ(loaded[2], loaded[0]);
+    EXPECT_FALSE(downloader->isDownloading(address));
+}
+
+TEST_F(ImageDownloaderTest, AFailedLoadReportsNothingAndKeepsNothing) {
+    const std::string largePicture = pngOfColor(kRed, 40, 40);
+    downloader->setMaxImageBytes(static_cast<int64_t>(largePicture.size()) - 1);
+    struct Case {
+        const char* name;
+        TestAnswer answer;
+    };
+    const std::vector<Case> cases = {
+        {"missing", TestAnswer::text(404, "not found")},
+        {"server error with a picture", {500, {}, pngOfColor(kRed, 2, 2)}},
+        {"not an image", {200, {{"Content-Type", "image/png"}}, "<html>sign in first</html>"}},
+        {"empty body", TestAnswer::text(200, "")},
+        {"over the size limit", {200, {}, largePicture}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& testCase = cases[i];
+        SCOPED_TRACE(testCase.name);
+        const std::string path = "/failing-" + std::to_string(i);
+        server.answer("GET", path, testCase.answer);
+        const std::string address = server.url(path);
+
+        EXPECT_EQ(load(address), nullptr);
+        EXPECT_EQ(downloader->cachedImage(address), nullptr);
+        EXPECT_EQ(load(address), nullptr);
+        EXPECT_EQ(requestsTo(path), 2u) << "nothing was kept, so the second load asks again";
+    }
+}
+
+TEST_F(ImageDownloaderTest, OnlyHttpAndHttpsAddressesAreLoaded) {
+    const std::vector<std::string> refused = {
+        "", "avatar.png", "/uploads/1.png", "file:///etc/passwd", "ftp://127.0.0.1/a.png",
+        "javascript:alert(1)", "https:///no-host.png", "http://127.0.0.1/a b.png",
+    };
+    for (const std::string& address : refused) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(ui::ImageDownloader::isLoadableAddress(address));
+        EXPECT_EQ(load(address), nullptr);
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(ui::ImageDownloader::isLoadableAddress("HTTPS://cdn.example.com/a.png?size=2"));
+    EXPECT_TRUE(ui::ImageDownloader::isLoadableAddress(server.url("/a.png")));
+}
+
+TEST_F(ImageDownloaderTest, AStoredPictureLoadsWithoutARequestAndStaysWhereItWasPut) {
+    struct Case {
+        ui::ImageCacheType type;
+        bool afterRestart;
+    };
+    const Case cases[] = {{ui::ImageCacheType::memoryAndDisk, true}, {ui::ImageCacheType::memory, false}};
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.afterRestart ? "memory and disk" : "memory only");
+        downloader->clear();
+        const std::string address = server.url("/uploads/1");
+        downloader->storeImage(pictureOfColor(kBlue, 5, 5), address, testCase.type);
+
+        const ui::ImagePtr loaded = load(address);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(ui::test::colorNear(loaded->colorAtPixel(2, 2), kBlue));
+        EXPECT_TRUE(server.requests().empty());
+
+        downloader = makeDownloader();
+        EXPECT_EQ(downloader->cachedImage(address) != nullptr, testCase.afterRestart);
+    }
+}
+
+TEST_F(ImageDownloaderTest, RemovedPicturesAreDownloadedAgain) {
+    server.answer("GET", "/a.png", {200, {}, pngOfColor(kRed, 2, 2)});
+    server.answer("GET", "/b.png", {200, {}, pngOfColor(kBlue, 2, 2)});
+    ASSERT_NE(load(server.url("/a.png")), nullptr);
+    ASSERT_NE(load(server.url("/b.png")), nullptr);
+
+    downloader->removeImage(server.url("/a.png"));
+    EXPECT_EQ(downloader->cachedImage(server.url("/a.png")), nullptr);
+    EXPECT_NE(downloader->cachedImage(server.url("/b.png")), nullptr);
+
+    downloader->clear();
+    EXPECT_EQ(downloader->cachedImage(server.url("/b.png")), nullptr);
+    ASSERT_NE(load(server.url("/b.png")), nullptr);
+    EXPECT_EQ(requestsTo("/b.png"), 2u);
+}
+
+}  // namespace
