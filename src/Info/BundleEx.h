@@ -22,6 +22,9 @@ public:
     // language code (letters, digits, "-" and "_").
     static void setLanguage(const std::optional<std::string>& code);
 
+    // The main bundle's text for key: the shorthand screens use for their texts.
+    static std::string localized(const std::string& key) { return mainBundle().localizedStringForKey(key); }
+
     // The key's text; value when the table lacks the key and value is not
     // empty; else the key itself.
     std::string localizedStringForKey(const std::string& key, const std::string& value = "") const;

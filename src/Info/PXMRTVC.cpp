@@ -46,22 +46,20 @@ const TabSpec& tabSpec(int tag) {
     return *std::find_if(std::begin(kTabs), std::end(kTabs), [tag](const TabSpec& tab) { return tab.tag == tag; });
 }
 
-std::string localized(const char* key) { return BundleEx::mainBundle().localizedStringForKey(key); }
-
 // The tab's root screen. The screens of the tabs' own areas take these
 // places as they are built; until then each tab shows a base screen with the
 // tab's title.
 std::shared_ptr<ui::ViewController> tabRootScreen(int tag) {
     auto screen = std::make_shared<PXMBaseVC>();
-    screen->setTitle(localized(tabSpec(tag).titleKey));
+    screen->setTitle(BundleEx::localized(tabSpec(tag).titleKey));
     return screen;
 }
 
 std::shared_ptr<ui::TabBarItem> makeTabBarItem(const TabSpec& tab) {
     ui::ImagePtr selected = ui::Image::named(tab.selectedImage);
     if (selected && tab.selectedImageOriginal) selected = selected->withRenderingMode(ui::RenderingMode::alwaysOriginal);
-    return std::make_shared<ui::TabBarItem>(" " + localized(tab.titleKey) + " ", ui::Image::named(tab.image), selected,
-                                            tab.tag);
+    return std::make_shared<ui::TabBarItem>(" " + BundleEx::localized(tab.titleKey) + " ",
+                                            ui::Image::named(tab.image), selected, tab.tag);
 }
 
 // Puts a new first screen under whatever was pushed above it.

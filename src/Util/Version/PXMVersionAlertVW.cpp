@@ -39,8 +39,6 @@ std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& colo
     return label;
 }
 
-std::string localized(const char* key) { return BundleEx::mainBundle().localizedStringForKey(key); }
-
 }  // namespace
 
 std::shared_ptr<PXMVersionAlertVW> PXMVersionAlertVW::showVersionUpdateAlert(
@@ -103,7 +101,7 @@ const std::shared_ptr<ui::Label>& PXMVersionAlertVW::contentLable() {
 
 const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
     if (!updateButton_) {
-        updateButton_ = createANormalStyleButtonWithTitle(localized("Version_UpdateImmediately"));
+        updateButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Version_UpdateImmediately"));
         updateButton_->titleLabel()->setFont(ui::Font::system(14, ui::FontWeight::medium));
         updateButton_->addTarget(
             [weak = weakSelf()](ui::Control&) {
@@ -117,7 +115,7 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
 const std::shared_ptr<ui::Button>& PXMVersionAlertVW::laterButton() {
     if (!laterButton_) {
         const auto& theme = PXMThemeManager::sharedManager();
-        laterButton_ = createACustomStyleButtonWith(localized("First_Deposit_Later"), theme.subtitleColor,
+        laterButton_ = createACustomStyleButtonWith(BundleEx::localized("First_Deposit_Later"), theme.subtitleColor,
                                                     ui::Font::system(14), [weak = weakSelf()](ui::Button&) {
                                                         if (const auto self = weak.lock()) self->onCloseAction();
                                                     });
@@ -147,7 +145,7 @@ void PXMVersionAlertVW::makeViews() {
         make.top().equalTo(ui::bottomAnchor(*topBgImageView())).offset(kTitleBelowPicture);
     });
 
-    subtitleLabel()->setText(localized("Version_Update_Description") + ":");
+    subtitleLabel()->setText(BundleEx::localized("Version_Update_Description") + ":");
     pxm_addChildView(*this, subtitleLabel());
     pxm_createMasonries(*subtitleLabel(), [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kSideInset);

@@ -27,8 +27,6 @@ constexpr double kButtonCornerRadius = 18;
 constexpr double kTableBottomInset = 86;
 constexpr const char* kCodeDestinationType = "PHONE";
 
-std::string localized(const char* key) { return BundleEx::mainBundle().localizedStringForKey(key); }
-
 struct Texts {
     std::string navigationTitle;
     std::string buttonTitle;
@@ -37,8 +35,10 @@ struct Texts {
 // Both empty for a type the screen does not know.
 Texts textsForType(uint64_t type) {
     switch (type) {
-        case PXMCommonCodeVC::kTypeWriteOff: return {localized("Setting_Write_Off"), localized("Setting_Write_Off")};
-        case PXMCommonCodeVC::kTypeAgentFeedback: return {localized("User_Agent_Feedback"), localized("Btn_Submit")};
+        case PXMCommonCodeVC::kTypeWriteOff:
+            return {BundleEx::localized("Setting_Write_Off"), BundleEx::localized("Setting_Write_Off")};
+        case PXMCommonCodeVC::kTypeAgentFeedback:
+            return {BundleEx::localized("User_Agent_Feedback"), BundleEx::localized("Btn_Submit")};
         default: return {};
     }
 }
@@ -110,7 +110,7 @@ void PXMCommonCodeVC::p_resendDidFinish(const PXMResponseResult& result) {
     std::optional<std::string> message = result.responseMessage();
     if (result.isSuccess()) {
         // The user is told in the app's own words that the code went out.
-        message = localized("Register_Code_Title");
+        message = BundleEx::localized("Register_Code_Title");
         codeView_->requestCodeCompletion();
     }
     if (message && !message->empty()) showHUDMessage(*view(), *message);

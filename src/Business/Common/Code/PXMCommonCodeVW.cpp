@@ -34,8 +34,6 @@ double shorterScreenSide() {
     return std::min(screen.width(), screen.height());
 }
 
-std::string localized(const char* key) { return BundleEx::mainBundle().localizedStringForKey(key); }
-
 // The format with argument in place of its "%@".
 std::string withArgument(std::string format, const std::string& argument) {
     const std::size_t placeholder = format.find("%@");
@@ -94,7 +92,7 @@ void PXMCommonCodeVW::p_setupViews() {
     setFrame({0, 0, shorterScreenSide(), 0});
 
     titleLabel_ = makeLabel(ui::Font::system(20, ui::FontWeight::medium), theme.titleColor, ui::TextAlignment::center);
-    titleLabel_->setText(localized("Setting_Write_Off_Code_Tip"));
+    titleLabel_->setText(BundleEx::localized("Setting_Write_Off_Code_Tip"));
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setPreferredMaxLayoutWidth(textWidth);
     addSubview(titleLabel_);
@@ -106,7 +104,7 @@ void PXMCommonCodeVW::p_setupViews() {
     });
 
     descLabel_ = makeLabel(ui::Font::system(14), theme.subtitleColor, ui::TextAlignment::center);
-    descLabel_->setText(localized("Setting_Write_Off_Code_Send_To"));
+    descLabel_->setText(BundleEx::localized("Setting_Write_Off_Code_Send_To"));
     descLabel_->setNumberOfLines(0);
     descLabel_->setPreferredMaxLayoutWidth(textWidth);
     addSubview(descLabel_);
@@ -135,7 +133,7 @@ void PXMCommonCodeVW::p_setupViews() {
     });
 
     codeButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
-    codeButton_->setTitle(localized("Pwd_Forget_Btn_RequestCode"), ui::ControlState::normal);
+    codeButton_->setTitle(BundleEx::localized("Pwd_Forget_Btn_RequestCode"), ui::ControlState::normal);
     codeButton_->setTitleColor(theme.mainColor, ui::ControlState::normal);
     codeButton_->setTitleColor(theme.subtitleColor, ui::ControlState::disabled);
     codeButton_->titleLabel()->setFont(ui::Font::system(14));
@@ -201,7 +199,7 @@ void PXMCommonCodeVW::p_tick() {
     if (count_ > 0) {
         if (codeButton_->isEnabled()) codeButton_->setEnabled(false);
         --count_;
-        codeButton_->setTitle(withArgument(localized("Register_Code_Btn_ResendAfter"), twoDigits(count_)),
+        codeButton_->setTitle(withArgument(BundleEx::localized("Register_Code_Btn_ResendAfter"), twoDigits(count_)),
                               ui::ControlState::disabled);
         return;
     }
