@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildPaths.h"
 #include "ui/graphics/Color.h"
 
 #include <gtest/gtest.h>

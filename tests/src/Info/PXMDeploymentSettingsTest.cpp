@@ -1,5 +1,7 @@
 #include "Info/PXMDeploymentSettings.h"
 
+#include "BuildPaths.h"
+
 #include "core/Paths.h"
 #include "support/TemporaryFolder.h"
 

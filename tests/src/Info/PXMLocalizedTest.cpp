@@ -1,5 +1,7 @@
 #include "Info/PXMLocalized.h"
 
+#include "BuildPaths.h"
+
 #include "Info/BundleEx.h"
 #include "core/Device.h"
 #include "core/Paths.h"

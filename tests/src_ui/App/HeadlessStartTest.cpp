@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Image.h"
