@@ -25,7 +25,7 @@ using ui::IndexPath;
 using ui::TableView;
 using ui::TableViewCell;
 
-constexpr double kScale = ui::Renderer::kScreenScale;
+constexpr double kTableScale = ui::Renderer::kScreenScale;
 constexpr int kRows = 20'000;
 // About 1800 points a second at 60 frames a second: a brisk flick.
 constexpr double kScrollPerFrame = 30;
@@ -135,16 +135,16 @@ std::shared_ptr<TableView> makeTable(const std::shared_ptr<NewsDataSource>& data
 }
 
 // A screen-sized surface drawn over and over, as a window's back buffer.
-class ScreenSurface {
+class TableScreenSurface {
 public:
-    ScreenSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
-                                              static_cast<int>(812 * kScale))) {
-        cairo_surface_set_device_scale(surface_, kScale, kScale);
+    TableScreenSurface()
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kTableScale),
+                                              static_cast<int>(812 * kTableScale))) {
+        cairo_surface_set_device_scale(surface_, kTableScale, kTableScale);
     }
-    ~ScreenSurface() { cairo_surface_destroy(surface_); }
-    ScreenSurface(const ScreenSurface&) = delete;
-    ScreenSurface& operator=(const ScreenSurface&) = delete;
+    ~TableScreenSurface() { cairo_surface_destroy(surface_); }
+    TableScreenSurface(const TableScreenSurface&) = delete;
+    TableScreenSurface& operator=(const TableScreenSurface&) = delete;
 
     void draw(const ui::View& view) {
         cairo_t* cr = cairo_create(surface_);
@@ -169,7 +169,7 @@ template <typename DataSource>
 void scrollFrames(benchmark::State& state, bool draw) {
     const auto dataSource = std::make_shared<DataSource>();
     const auto table = makeTable(dataSource);
-    ScreenSurface surface;
+    TableScreenSurface surface;
     for (auto _ : state) {
         scrollOneFrame(*table);
         if (draw) surface.draw(*table);

@@ -1,6 +1,7 @@
 #include "core/BlockCipher.h"
 
 #include "core/Log.h"
+#include "core/OpenSslBytes.h"
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -11,9 +12,6 @@
 namespace core {
 
 namespace {
-
-const unsigned char* bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 // DES-CBC from a library context that has the legacy provider (for DES) and
 // the default one (for everything the legacy provider leans on). Fetched

@@ -1,6 +1,7 @@
 #include "core/Crypto.h"
 
 #include "core/Log.h"
+#include "core/OpenSslBytes.h"
 
 #include <openssl/evp.h>
 
@@ -19,9 +20,6 @@ constexpr std::string_view kBase64Alphabet =
 // libcrypto within an int while matching up group for group.
 constexpr std::size_t kEncodeChunk = 3 * 16384;
 constexpr std::size_t kDecodeChunk = 4 * 16384;
-
-const unsigned char* bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 std::optional<std::string> tripleDes(std::string_view data, std::string_view key, bool encrypt) {
     if (key.size() != Crypto::kTripleDesKeyLength || data.size() % Crypto::kTripleDesBlockLength != 0 ||

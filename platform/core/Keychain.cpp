@@ -11,7 +11,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kTag = "keychain";
+constexpr const char* kKeychainTag = "keychain";
 constexpr std::chrono::milliseconds kProbeTimeout{2000};
 
 std::mutex& sharedMutex() {
@@ -28,7 +28,7 @@ bool isValidName(const std::string& name) { return !name.empty() && name.find('\
 
 bool areValidNames(const std::string& service, const std::string& account) {
     if (isValidName(service) && isValidName(account)) return true;
-    Log::warning(kTag, "refused a keychain item with an empty service or account, or one holding a NUL byte");
+    Log::warning(kKeychainTag, "refused a keychain item with an empty service or account, or one holding a NUL byte");
     return false;
 }
 
@@ -52,7 +52,7 @@ std::unique_ptr<KeychainBackend> Keychain::systemBackend() {
     if (SecretServiceKeychainBackend::serviceAnswers(kProbeTimeout)) {
         return std::make_unique<SecretServiceKeychainBackend>();
     }
-    Log::warning(kTag, "no Secret Service is running: secrets are kept in memory only and will not survive a restart");
+    Log::warning(kKeychainTag, "no Secret Service is running: secrets are kept in memory only and will not survive a restart");
     return std::make_unique<MemoryKeychainBackend>();
 }
 

@@ -12,7 +12,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kTag = "keychain";
+constexpr const char* kSecretServiceTag = "keychain";
 
 const SecretSchema* passwordSchema() {
     static const SecretSchema schema = {
@@ -29,7 +29,7 @@ const SecretSchema* passwordSchema() {
 
 // Logs what went wrong; libsecret's messages describe the service, never an item's secret.
 void logFailure(const char* what, GError* error) {
-    Log::warning(kTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
+    Log::warning(kSecretServiceTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
 }
 
@@ -57,7 +57,7 @@ bool SecretServiceKeychainBackend::serviceAnswers(std::chrono::milliseconds time
     g_object_unref(cancellable);
 
     if (!service) {
-        Log::info(kTag, std::string("no Secret Service answers: ") + (error ? error->message : "unknown error"));
+        Log::info(kSecretServiceTag, std::string("no Secret Service answers: ") + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
         return false;
     }

@@ -7,7 +7,7 @@
 namespace net {
 
 namespace {
-constexpr auto kUriFlags = static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS);
+constexpr auto kSyntaxUriFlags = static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS);
 }  // namespace
 
 bool HttpSyntax::isToken(std::string_view text) {
@@ -38,7 +38,7 @@ std::optional<std::string> HttpSyntax::headerValue(const HttpHeaders& headers, s
 
 std::optional<std::string> HttpSyntax::problemWithUrl(const std::string& url,
                                                       const std::vector<std::string_view>& schemes) {
-    GUri* uri = g_uri_parse(url.c_str(), kUriFlags, nullptr);
+    GUri* uri = g_uri_parse(url.c_str(), kSyntaxUriFlags, nullptr);
     if (!uri) return "The address is not a valid URL";
     const std::string scheme = g_uri_get_scheme(uri);
     const char* host = g_uri_get_host(uri);

@@ -6,7 +6,7 @@ namespace sdk {
 
 namespace {
 
-std::shared_ptr<LiveChat>& installed() {
+std::shared_ptr<LiveChat>& installedLiveChat() {
     static std::shared_ptr<LiveChat> service;
     return service;
 }
@@ -14,11 +14,11 @@ std::shared_ptr<LiveChat>& installed() {
 }  // namespace
 
 LiveChat& LiveChat::shared() {
-    if (!installed()) installed() = std::make_shared<LiveChatStandIn>();
-    return *installed();
+    if (!installedLiveChat()) installedLiveChat() = std::make_shared<LiveChatStandIn>();
+    return *installedLiveChat();
 }
 
-void LiveChat::install(std::shared_ptr<LiveChat> service) { installed() = std::move(service); }
+void LiveChat::install(std::shared_ptr<LiveChat> service) { installedLiveChat() = std::move(service); }
 
 std::shared_ptr<LiveChatStandIn> LiveChatStandIn::install() {
     auto standIn = std::make_shared<LiveChatStandIn>();

@@ -6,7 +6,7 @@ namespace sdk {
 
 namespace {
 
-std::shared_ptr<PushMessaging>& installed() {
+std::shared_ptr<PushMessaging>& installedPushMessaging() {
     static std::shared_ptr<PushMessaging> service;
     return service;
 }
@@ -14,11 +14,11 @@ std::shared_ptr<PushMessaging>& installed() {
 }  // namespace
 
 PushMessaging& PushMessaging::shared() {
-    if (!installed()) installed() = std::make_shared<PushMessagingStandIn>();
-    return *installed();
+    if (!installedPushMessaging()) installedPushMessaging() = std::make_shared<PushMessagingStandIn>();
+    return *installedPushMessaging();
 }
 
-void PushMessaging::install(std::shared_ptr<PushMessaging> service) { installed() = std::move(service); }
+void PushMessaging::install(std::shared_ptr<PushMessaging> service) { installedPushMessaging() = std::move(service); }
 
 std::shared_ptr<PushMessagingStandIn> PushMessagingStandIn::install() {
     auto standIn = std::make_shared<PushMessagingStandIn>();

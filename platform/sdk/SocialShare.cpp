@@ -8,7 +8,7 @@ namespace sdk {
 
 namespace {
 
-std::shared_ptr<SocialShare>& installed() {
+std::shared_ptr<SocialShare>& installedSocialShare() {
     static std::shared_ptr<SocialShare> service;
     return service;
 }
@@ -29,11 +29,11 @@ std::string socialPlatformName(SocialPlatform platform) {
 }
 
 SocialShare& SocialShare::shared() {
-    if (!installed()) installed() = std::make_shared<SocialShareStandIn>();
-    return *installed();
+    if (!installedSocialShare()) installedSocialShare() = std::make_shared<SocialShareStandIn>();
+    return *installedSocialShare();
 }
 
-void SocialShare::install(std::shared_ptr<SocialShare> service) { installed() = std::move(service); }
+void SocialShare::install(std::shared_ptr<SocialShare> service) { installedSocialShare() = std::move(service); }
 
 std::shared_ptr<SocialShareStandIn> SocialShareStandIn::install() {
     auto standIn = std::make_shared<SocialShareStandIn>();

@@ -13,11 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTag = "cache";
+constexpr const char* kCacheManagerTag = "cache";
 constexpr const char* kCacheName = "com.kelvaro.cache";
 constexpr const char* kUserCacheName = "com.kelvaro.cache.user";
-constexpr std::size_t kMemoryCountLimit = 50;
-constexpr std::size_t kMemoryCostLimit = 5 * 1024 * 1024;
+constexpr std::size_t kManagerMemoryCountLimit = 50;
+constexpr std::size_t kManagerMemoryCostLimit = 5 * 1024 * 1024;
 
 // Whose data the user slots hold; absent when they hold nobody's.
 constexpr const char* kOwnerKey = "PXMCacheOwnerUserId";
@@ -66,14 +66,14 @@ fs::path privateFolder() {
     std::error_code error;
     fs::create_directories(folder, error);
     if (::chmod(folder.c_str(), 0700) != 0) {
-        core::Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
+        core::Log::warning(kCacheManagerTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
     }
     return folder;
 }
 
 void limitMemory(core::KeyValueCache& cache) {
-    cache.setCountLimit(kMemoryCountLimit);
-    cache.setCostLimit(kMemoryCostLimit);
+    cache.setCountLimit(kManagerMemoryCountLimit);
+    cache.setCostLimit(kManagerMemoryCostLimit);
 }
 
 void storeRecord(core::KeyValueCache& cache, const PXMBaseDTO* record, const std::string& key) {

@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 constexpr std::size_t kKeyTableLength = 24;
 constexpr std::size_t kAppstoreIDLength = 10;
@@ -50,7 +50,7 @@ bool isLoopbackHost(const std::string& host) {
     return count == 4 && first127;
 }
 
-std::string requiredText(const Json& settings, const fs::path& file, const std::string& key) {
+std::string requiredText(const PlainJson& settings, const fs::path& file, const std::string& key) {
     const auto found = settings.find(key);
     if (found == settings.end() || found->is_null()) fail(file, "\"" + key + "\" is missing");
     if (!found->is_string()) fail(file, "\"" + key + "\" must be a text");
@@ -61,7 +61,7 @@ std::string requiredText(const Json& settings, const fs::path& file, const std::
 
 // A base address: the secure scheme (or the plain one for a loopback host), a
 // host, no user, query or fragment, and a trailing "/" exactly as required.
-std::string baseAddress(const Json& settings, const fs::path& file, const std::string& key,
+std::string baseAddress(const PlainJson& settings, const fs::path& file, const std::string& key,
                         const std::string& secureScheme, const std::string& plainScheme, TrailingSlash slash) {
     const std::string value = requiredText(settings, file, key);
     const auto malformed = [&](const std::string& why) { fail(file, "\"" + key + "\" " + why + " (\"" + value + "\")"); };
@@ -85,7 +85,7 @@ std::string baseAddress(const Json& settings, const fs::path& file, const std::s
     return value;
 }
 
-std::string storeIdentifier(const Json& settings, const fs::path& file) {
+std::string storeIdentifier(const PlainJson& settings, const fs::path& file) {
     const std::string value = requiredText(settings, file, "appstoreID");
     if (value.size() != kAppstoreIDLength || !isDigits(value)) {
         fail(file, "\"appstoreID\" must be " + std::to_string(kAppstoreIDLength) + " digits");
@@ -94,7 +94,7 @@ std::string storeIdentifier(const Json& settings, const fs::path& file) {
 }
 
 // The key table's value never appears in a message: it is a secret of the deployment.
-std::string keyTable(const Json& settings, const fs::path& file) {
+std::string keyTable(const PlainJson& settings, const fs::path& file) {
     const std::string hex = requiredText(settings, file, "bodyCipherKeyTable");
     const std::string problem = "\"bodyCipherKeyTable\" must be " + std::to_string(kKeyTableLength * 2) +
                                 " hexadecimal digits (" + std::to_string(kKeyTableLength) + " bytes)";
@@ -119,7 +119,7 @@ fs::path PXMDeploymentSettings::settingsFile() {
 PXMDeploymentSettings PXMDeploymentSettings::fromFile(const fs::path& file) {
     std::ifstream in(file);
     if (!in) fail(file, "cannot be read");
-    const Json settings = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+    const PlainJson settings = PlainJson::parse(in, nullptr, /*allow_exceptions=*/false);
     if (settings.is_discarded()) fail(file, "is not JSON");
     if (!settings.is_object()) fail(file, "must hold a JSON object");
 

@@ -6,7 +6,7 @@ namespace {
 
 using u128 = UInt256::u128;
 
-constexpr uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
+constexpr uint64_t kUInt256TenToThe19 = 10'000'000'000'000'000'000ULL;
 
 std::array<UInt256, UInt256::kMaxPowerOfTen + 1> makePowersOfTen() {
     std::array<UInt256, UInt256::kMaxPowerOfTen + 1> powers;
@@ -91,7 +91,7 @@ UInt256& UInt256::operator-=(const UInt256& other) {
 
 UInt256 UInt256::multipliedByPowerOfTen(int exponent) const {
     UInt256 result = *this;
-    for (; exponent >= 19; exponent -= 19) result.multiplyBy(kTenToThe19);
+    for (; exponent >= 19; exponent -= 19) result.multiplyBy(kUInt256TenToThe19);
     uint64_t factor = 1;
     for (; exponent > 0; --exponent) factor *= 10;
     if (factor != 1) result.multiplyBy(factor);

@@ -8,13 +8,8 @@ namespace ui {
 
 namespace {
 
-double lerp(double from, double to, double t) { return from + (to - from) * t; }
-
-Point lerp(Point from, Point to, double t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
-
-Size lerp(Size from, Size to, double t) {
-    return {lerp(from.width, to.width, t), lerp(from.height, to.height, t)};
-}
+// The overloads below would hide the shared ones for numbers, points and sizes.
+using ui::lerp;
 
 Rect lerp(const Rect& from, const Rect& to, double t) {
     return {lerp(from.origin, to.origin, t), lerp(from.size, to.size, t)};

@@ -8,14 +8,11 @@ namespace ui {
 
 namespace {
 
-double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-Point mix(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 Point cubicPoint(Point p0, Point c1, Point c2, Point p3, double t) {
-    const Point a = mix(p0, c1, t), b = mix(c1, c2, t), c = mix(c2, p3, t);
-    const Point d = mix(a, b, t), e = mix(b, c, t);
-    return mix(d, e, t);
+    const Point a = lerp(p0, c1, t), b = lerp(c1, c2, t), c = lerp(c2, p3, t);
+    const Point d = lerp(a, b, t), e = lerp(b, c, t);
+    return lerp(d, e, t);
 }
 
 struct Cubic {
@@ -25,14 +22,14 @@ struct Cubic {
 // The part of a cubic between parameters t0 and t1 (de Casteljau twice).
 Cubic cubicPart(const Cubic& curve, double t0, double t1) {
     auto splitLeft = [](const Cubic& c, double t) {
-        const Point a = mix(c.p0, c.c1, t), b = mix(c.c1, c.c2, t), cc = mix(c.c2, c.p3, t);
-        const Point d = mix(a, b, t), e = mix(b, cc, t);
-        return Cubic{c.p0, a, d, mix(d, e, t)};
+        const Point a = lerp(c.p0, c.c1, t), b = lerp(c.c1, c.c2, t), cc = lerp(c.c2, c.p3, t);
+        const Point d = lerp(a, b, t), e = lerp(b, cc, t);
+        return Cubic{c.p0, a, d, lerp(d, e, t)};
     };
     auto splitRight = [](const Cubic& c, double t) {
-        const Point a = mix(c.p0, c.c1, t), b = mix(c.c1, c.c2, t), cc = mix(c.c2, c.p3, t);
-        const Point d = mix(a, b, t), e = mix(b, cc, t);
-        return Cubic{mix(d, e, t), e, cc, c.p3};
+        const Point a = lerp(c.p0, c.c1, t), b = lerp(c.c1, c.c2, t), cc = lerp(c.c2, c.p3, t);
+        const Point d = lerp(a, b, t), e = lerp(b, cc, t);
+        return Cubic{lerp(d, e, t), e, cc, c.p3};
     };
     const Cubic left = splitLeft(curve, t1);
     return t1 > 0 ? splitRight(left, t0 / t1) : Cubic{curve.p0, curve.p0, curve.p0, curve.p0};
@@ -105,7 +102,7 @@ void PathMeasure::addCurve(Point from, Point c1, Point c2, Point to, bool starts
 }
 
 Point PathMeasure::pointOn(const Span& span, double t) {
-    return span.isCurve ? cubicPoint(span.p0, span.c1, span.c2, span.p3, t) : mix(span.p0, span.p3, t);
+    return span.isCurve ? cubicPoint(span.p0, span.c1, span.c2, span.p3, t) : lerp(span.p0, span.p3, t);
 }
 
 double PathMeasure::parameterAt(const Span& span, double along) {
@@ -147,12 +144,12 @@ void PathMeasure::appendPart(BezierPath& path, const Span& span, double t0, doub
         path.curveTo(part.p3, part.c1, part.c2);
         return;
     }
-    if (moveFirst) path.moveTo(mix(span.p0, span.p3, t0));
+    if (moveFirst) path.moveTo(lerp(span.p0, span.p3, t0));
     if (closes) {
         path.close();
         return;
     }
-    path.lineTo(mix(span.p0, span.p3, t1));
+    path.lineTo(lerp(span.p0, span.p3, t1));
 }
 
 BezierPath PathMeasure::segment(double from, double to) const {

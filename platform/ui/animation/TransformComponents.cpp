@@ -5,12 +5,6 @@
 
 namespace ui {
 
-namespace {
-
-double lerp(double from, double to, double t) { return from + (to - from) * t; }
-
-}  // namespace
-
 TransformComponents TransformComponents::of(const AffineTransform& m) {
     // The linear part is R(rotation) · [[1, shear], [0, 1]] · diag(scaleX, scaleY).
     TransformComponents parts;

@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kLogTag = "NavigationController";
+constexpr const char* kNavigationLogTag = "NavigationController";
 // The shortest a back swipe takes to settle after the finger lifts.
 constexpr double kMinimumSettleDuration = 0.1;
 
@@ -68,7 +68,7 @@ void NavigationController::release(const std::shared_ptr<ViewController>& contro
 
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
     if (!controller || !canPush(*controller)) {
-        core::Log::warning(kLogTag, "a screen that is already shown cannot be pushed");
+        core::Log::warning(kNavigationLogTag, "a screen that is already shown cannot be pushed");
         return;
     }
     adopt(controller);
@@ -89,7 +89,7 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewCont
     const ViewController& controller, bool animated) {
     const auto found = std::ranges::find_if(stack_, [&](const auto& c) { return c.get() == &controller; });
     if (found == stack_.end()) {
-        core::Log::warning(kLogTag, "cannot pop to a screen that is not in the stack");
+        core::Log::warning(kNavigationLogTag, "cannot pop to a screen that is not in the stack");
         return {};
     }
     std::vector<std::shared_ptr<ViewController>> popped(found + 1, stack_.end());
@@ -111,7 +111,7 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
         const bool repeated = std::find(controllers.begin(), controllers.begin() + static_cast<long>(i),
                                         controller) != controllers.begin() + static_cast<long>(i);
         if (!controller || repeated || (!contains(stack_, controller.get()) && !canPush(*controller))) {
-            core::Log::warning(kLogTag, "the new stack holds a screen twice or one shown elsewhere");
+            core::Log::warning(kNavigationLogTag, "the new stack holds a screen twice or one shown elsewhere");
             return;
         }
     }

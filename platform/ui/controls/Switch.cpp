@@ -12,7 +12,7 @@ namespace {
 // Room between the track's edge and the thumb.
 constexpr double kThumbInset = 2;
 // How far a finger moves before a touch counts as a drag rather than a tap.
-constexpr double kDragDistance = 4;
+constexpr double kSwitchDragDistance = 4;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool Switch::beginTracking(Point location) {
 }
 
 bool Switch::continueTracking(Point location) {
-    if (std::abs(location.x - trackingStart_.x) > kDragDistance) dragged_ = true;
+    if (std::abs(location.x - trackingStart_.x) > kSwitchDragDistance) dragged_ = true;
     dragTurnsOn_ = location.x > bounds().midX();
     return true;
 }

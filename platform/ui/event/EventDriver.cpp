@@ -19,10 +19,6 @@ std::size_t characterLength(unsigned char lead) {
     return 1;
 }
 
-Point lerp(Point from, Point to, double fraction) {
-    return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
-}
-
 }  // namespace
 
 bool EventDriver::tap(const View& view) {

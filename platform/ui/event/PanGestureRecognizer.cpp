@@ -6,14 +6,6 @@ namespace ui {
 
 using State = GestureRecognizerState;
 
-namespace {
-
-bool isDown(const Touch& touch) {
-    return touch.phase() != TouchPhase::ended && touch.phase() != TouchPhase::cancelled;
-}
-
-}  // namespace
-
 Point PanGestureRecognizer::translationInView(const View* view) const { return vectorInView(translation(), view); }
 
 void PanGestureRecognizer::setTranslation(Point translation, const View* view) {
@@ -90,7 +82,7 @@ Point PanGestureRecognizer::fingersCentroid() const {
     Point sum;
     std::size_t count = 0;
     for (const auto& touch : touches()) {
-        if (!isDown(*touch)) continue;
+        if (!touch->isDown()) continue;
         const Point location = touch->locationInView(nullptr);
         sum.x += location.x;
         sum.y += location.y;
@@ -102,7 +94,7 @@ Point PanGestureRecognizer::fingersCentroid() const {
 
 std::size_t PanGestureRecognizer::fingersDown() const {
     std::size_t count = 0;
-    for (const auto& touch : touches()) count += isDown(*touch) ? 1 : 0;
+    for (const auto& touch : touches()) count += touch->isDown() ? 1 : 0;
     return count;
 }
 

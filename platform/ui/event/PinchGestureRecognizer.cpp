@@ -6,14 +6,6 @@ namespace ui {
 
 using State = GestureRecognizerState;
 
-namespace {
-
-bool isDown(const Touch& touch) {
-    return touch.phase() != TouchPhase::ended && touch.phase() != TouchPhase::cancelled;
-}
-
-}  // namespace
-
 void PinchGestureRecognizer::setScale(double scale) {
     scale_ = scale;
     rebase();
@@ -46,7 +38,7 @@ void PinchGestureRecognizer::touchesEnded(const TouchSet& touches, const Event& 
     }
     // One finger may lift and come down again before the pinch begins.
     for (const auto& touch : this->touches()) {
-        if (isDown(*touch)) return;
+        if (touch->isDown()) return;
     }
     setState(State::failed);
 }
@@ -78,7 +70,7 @@ double PinchGestureRecognizer::fingerDistance() const {
 TouchSet PinchGestureRecognizer::fingersDown() const {
     TouchSet fingers;
     for (const auto& touch : touches()) {
-        if (isDown(*touch)) fingers.push_back(touch);
+        if (touch->isDown()) fingers.push_back(touch);
     }
     return fingers;
 }

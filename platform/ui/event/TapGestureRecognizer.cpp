@@ -7,12 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-}  // namespace
-
 void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const Event& event) {
     (void)event;
     stopWaiting();

@@ -32,6 +32,8 @@ public:
 
     int identifier() const { return identifier_; }
     TouchPhase phase() const { return phase_; }
+    // Whether the finger is still on the glass: neither lifted nor cancelled.
+    bool isDown() const { return phase_ != TouchPhase::ended && phase_ != TouchPhase::cancelled; }
     // The view the touch began in; it stays bound to it.
     const std::shared_ptr<View>& view() const { return view_; }
     std::shared_ptr<View> rootView() const { return root_.lock(); }

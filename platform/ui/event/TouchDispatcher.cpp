@@ -14,10 +14,6 @@ namespace ui {
 
 namespace {
 
-bool isDown(const Touch& touch) {
-    return touch.phase() != TouchPhase::ended && touch.phase() != TouchPhase::cancelled;
-}
-
 constexpr TouchPhase kDeliveryOrder[] = {TouchPhase::began, TouchPhase::moved, TouchPhase::ended,
                                          TouchPhase::cancelled};
 
@@ -37,7 +33,7 @@ std::shared_ptr<FirstResponder> TouchDispatcher::firstResponder() const { return
 void TouchDispatcher::dispatch(const std::vector<Input>& inputs) {
     const int64_t nowMs = core::RunLoop::main().nowMs();
     for (auto& delivery : deliveries_) {
-        if (isDown(*delivery.touch)) delivery.touch->setPhase(TouchPhase::stationary);
+        if (delivery.touch->isDown()) delivery.touch->setPhase(TouchPhase::stationary);
     }
     TouchSet changed;
     for (const auto& input : inputs) {
@@ -80,7 +76,7 @@ void TouchDispatcher::cancelAllTouches() {
 TouchSet TouchDispatcher::activeTouches() const {
     TouchSet touches;
     for (const auto& delivery : deliveries_) {
-        if (isDown(*delivery.touch)) touches.push_back(delivery.touch);
+        if (delivery.touch->isDown()) touches.push_back(delivery.touch);
     }
     return touches;
 }
@@ -119,7 +115,7 @@ std::shared_ptr<Touch> TouchDispatcher::beginTouch(const Input& input, int64_t n
 
 TouchDispatcher::Delivery* TouchDispatcher::findDown(int identifier) {
     const auto found = std::find_if(deliveries_.begin(), deliveries_.end(), [&](const Delivery& delivery) {
-        return delivery.touch->identifier() == identifier && isDown(*delivery.touch);
+        return delivery.touch->identifier() == identifier && delivery.touch->isDown();
     });
     return found == deliveries_.end() ? nullptr : &*found;
 }
@@ -154,7 +150,7 @@ void TouchDispatcher::enqueue(Delivery& delivery, TouchPhase phase) {
 void TouchDispatcher::settle() {
     flush();
     const bool fingersDown = std::any_of(deliveries_.begin(), deliveries_.end(),
-                                         [](const Delivery& delivery) { return isDown(*delivery.touch); });
+                                         [](const Delivery& delivery) { return delivery.touch->isDown(); });
     if (fingersDown || arena_->isDeciding()) return;
     arena_->reset();
     std::erase_if(deliveries_, [](const Delivery& delivery) { return delivery.finished; });

@@ -13,9 +13,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // is drawn as one cubic curve.
 constexpr double kQuarterArcControl = 0.5522847498307936;
 
-Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 Point cubicPoint(Point p0, Point p1, Point p2, Point p3, double t) {
     const double u = 1 - t;

@@ -12,11 +12,19 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// The straight-line distance between two points.
+inline double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+// The value t of the way from `from` to `to`: t = 0 gives from, 1 gives to.
+inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
+inline Point lerp(Point from, Point to, double t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
+
 struct Size {
     double width = 0;
     double height = 0;
     bool operator==(const Size&) const = default;
 };
+
+inline Size lerp(Size from, Size to, double t) { return {lerp(from.width, to.width, t), lerp(from.height, to.height, t)}; }
 
 struct EdgeInsets {
     double top = 0;

@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::string_view kTag = "Image";
+constexpr std::string_view kCodecTag = "Image";
 
 template <typename T>
 struct GObjectReleaser {
@@ -29,7 +29,7 @@ struct ErrorReleaser {
 
 void logError(std::string_view what, GError* error) {
     std::unique_ptr<GError, ErrorReleaser> owned(error);
-    core::Log::warning(kTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
+    core::Log::warning(kCodecTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
 }
 
 uint8_t premultiply(uint8_t component, uint8_t alpha) {
@@ -85,7 +85,7 @@ std::optional<DecodedFrames> decodeSvg(std::span<const uint8_t> bytes, double sc
         rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &ignoredWidth, &hasHeight, &ignoredHeight,
                                              &hasViewBox, &viewBox);
         if (!hasViewBox) {
-            core::Log::warning(kTag, "vector image without a size or a view box");
+            core::Log::warning(kCodecTag, "vector image without a size or a view box");
             return std::nullopt;
         }
         width = viewBox.width;

@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kTag = "images";
+constexpr const char* kDownloaderTag = "images";
 constexpr const char* kCacheName = "images";
 // Decoded pictures take far more room than their bytes: memory keeps the
 // bytes of the pictures on screen and a few more.
@@ -123,7 +123,7 @@ void ImageDownloader::finishDownload(const std::string& address, const net::Http
     if (image) {
         cache_->setObject(response.body, address);
     } else if (response.ok()) {
-        core::Log::warning(kTag, "a downloaded answer is no image");
+        core::Log::warning(kDownloaderTag, "a downloaded answer is no image");
     }
     // Callers may ask again from their completion; they start afresh.
     for (Completion& completion : completions) {

@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 // How close to a page boundary the content must be to count as resting on it.
-constexpr double kPageTolerance = 0.01;
+constexpr double kListPageTolerance = 0.01;
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void PagerListContainerView::scrollViewDidScroll(ScrollView& scrollView) {
     loadList(left);
     loadList(left + 1);
     const double nearest = std::round(position);
-    if (std::abs(position - nearest) < kPageTolerance) setCurrentIndex(static_cast<int>(nearest));
+    if (std::abs(position - nearest) < kListPageTolerance) setCurrentIndex(static_cast<int>(nearest));
 }
 
 void PagerListContainerView::layoutSubviews() {

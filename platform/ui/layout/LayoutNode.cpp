@@ -15,9 +15,9 @@ constexpr double kStayPriority = Strength::kLowestPriority;
 // A frame gives way only to required constraints, which are then reported.
 constexpr double kFramePriority = 999.9;
 // Differences below this are rounding, not movement.
-constexpr double kTolerance = 1e-6;
+constexpr double kNodeTolerance = 1e-6;
 
-bool near(double a, double b) { return std::abs(a - b) < kTolerance; }
+bool near(double a, double b) { return std::abs(a - b) < kNodeTolerance; }
 
 std::array<double, 4> valuesOf(const Rect& frame) {
     return {frame.x(), frame.y(), frame.width(), frame.height()};

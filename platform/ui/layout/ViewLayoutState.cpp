@@ -9,20 +9,20 @@ namespace ui {
 
 namespace {
 
-struct Registry {
+struct StateRegistry {
     std::unordered_map<const View*, ViewLayoutState> states;
     // The size after the last sweep of states of views that are gone.
     std::size_t sizeAfterSweep = 0;
 };
 
-Registry& registry() {
-    static Registry instance;
+StateRegistry& stateRegistry() {
+    static StateRegistry instance;
     return instance;
 }
 
 // States of views that are gone are dropped once the table has doubled, so it
 // stays in proportion to the views alive.
-void sweepIfGrown(Registry& table) {
+void sweepIfGrown(StateRegistry& table) {
     if (table.states.size() < 2 * table.sizeAfterSweep + 64) return;
     std::erase_if(table.states, [](const auto& entry) { return entry.second.viewIsGone(); });
     table.sizeAfterSweep = table.states.size();
@@ -31,7 +31,7 @@ void sweepIfGrown(Registry& table) {
 }  // namespace
 
 ViewLayoutState* ViewLayoutState::find(const View& view) {
-    auto& table = registry().states;
+    auto& table = stateRegistry().states;
     const auto found = table.find(&view);
     if (found == table.end() || !found->second.belongsTo(view)) return nullptr;
     return &found->second;
@@ -39,7 +39,7 @@ ViewLayoutState* ViewLayoutState::find(const View& view) {
 
 ViewLayoutState& ViewLayoutState::of(const View& view) {
     if (ViewLayoutState* existing = find(view)) return *existing;
-    Registry& table = registry();
+    StateRegistry& table = stateRegistry();
     sweepIfGrown(table);
     ViewLayoutState& state = table.states[&view];
     state = ViewLayoutState();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 10;
+constexpr double kShadowCornerRadius = 10;
 constexpr double kShadowRadius = 10;
 constexpr ui::EdgeInsets kCardInsets{5, 15, 5, 15};
 // Below required, so that a row briefly too small to hold the insets (while
@@ -21,7 +21,7 @@ void PXMBaseShadowTableViewCell::pxm_initUI() {
     bgView_ = std::make_shared<ui::View>();
     bgView_->setBackgroundColor(backgroundColor());
     ui::Layer& layer = *bgView_->layer();
-    layer.setCornerRadius(kCornerRadius);
+    layer.setCornerRadius(kShadowCornerRadius);
     layer.setShadowColor(theme.darkBackgroundColor);
     layer.setShadowOffset({0, 0});
     layer.setShadowOpacity(1);

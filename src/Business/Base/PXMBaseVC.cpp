@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "PXMBaseVC";
+constexpr const char* kBaseScreenLogTag = "PXMBaseVC";
 // The strip under the bar when its line shows: the bar's colour, then a
 // line of black at 10 %.
 constexpr double kShadowStripBarHeight = 2;
@@ -54,7 +54,7 @@ PXMBaseVC::~PXMBaseVC() {
     // The title observer goes with the navigation item, which this screen
     // owns; notification tokens the screen keeps remove themselves.
     if (titleObserver_ != 0) navigationItem()->removeObserver(titleObserver_);
-    core::Log::debug(kLogTag, "---- " + className_ + " is dealloced");
+    core::Log::debug(kBaseScreenLogTag, "---- " + className_ + " is dealloced");
 }
 
 void PXMBaseVC::viewDidLoad() {

@@ -27,9 +27,9 @@
 
 namespace {
 
-constexpr double kCornerRadius = 15;
+constexpr double kSheetCornerRadius = 15;
 constexpr double kTitleLeft = 15;
-constexpr double kTitleTop = 18;
+constexpr double kSheetTitleTop = 18;
 constexpr double kTitleHeight = 21;
 constexpr double kTitleToButton = 15;
 constexpr double kCloseButtonSide = 44;
@@ -66,7 +66,7 @@ void PXMBottomSTVW::p_setupViews() {
     const double height = PXMSystemProfile::safeAreaBottomAdapter(heightForRowCount(actions_.size()));
     setFrame({0, 0, shorterScreenSide(), height});
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
-                         {kCornerRadius, kCornerRadius}, bounds());
+                         {kSheetCornerRadius, kSheetCornerRadius}, bounds());
     p_setupTitle();
     p_setupTable();
 }
@@ -95,7 +95,7 @@ void PXMBottomSTVW::p_setupTitle() {
 void PXMBottomSTVW::p_placeTitleBeside(ui::Button& button) {
     ui::ConstraintMaker::remakeConstraints(*titleLable_, [this, &button](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kTitleLeft);
-        make.top().equalTo(*this).offset(kTitleTop);
+        make.top().equalTo(*this).offset(kSheetTitleTop);
         make.height().equalTo(kTitleHeight);
         make.right().equalTo(ui::leftAnchor(button)).offset(-kTitleToButton);
     });

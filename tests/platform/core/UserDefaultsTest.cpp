@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using core::UserDefaults;
 using nlohmann::json;
 
-std::string readFile(const fs::path& path) {
+std::string readDefaultsFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -167,7 +167,7 @@ TEST_F(UserDefaultsTest, CrashBeforeTheRenameKeepsTheSavedValues) {
 
     // The saved file is replaced whole, never rewritten in place: whoever
     // holds the old one open still reads it complete.
-    const std::string saved = readFile(file());
+    const std::string saved = readDefaultsFile(file());
     std::ifstream oldFile(file(), std::ios::binary);
     afterCrash.setString("https://d.example", "server");
     std::stringstream oldContent;
@@ -193,7 +193,7 @@ TEST_F(UserDefaultsTest, CorruptFileCountsAsEmptyAndIsSetAside) {
         UserDefaults defaults(folder());
         EXPECT_EQ(defaults.objectForKey("server"), std::nullopt);
         EXPECT_EQ(warnings().size(), warningsBefore + 1);
-        EXPECT_EQ(readFile(folder() / "defaults.json.corrupt"), content) << "the damaged file is kept";
+        EXPECT_EQ(readDefaultsFile(folder() / "defaults.json.corrupt"), content) << "the damaged file is kept";
 
         defaults.setString("https://b.example", "server");
         EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://b.example");

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int64_t kWaitMs = 5000;
+constexpr int64_t kSocketWaitMs = 5000;
 
 // A socket whose callbacks write what they hear, in order, as short lines.
 class WebSocketTest : public ::testing::Test {
@@ -29,7 +29,7 @@ protected:
     }
 
     bool waitForEvents(size_t count) {
-        return core::runUntil([&] { return events.size() >= count; }, kWaitMs);
+        return core::runUntil([&] { return events.size() >= count; }, kSocketWaitMs);
     }
 
     // Connects to an echoing endpoint and waits until the socket is open.
@@ -159,7 +159,7 @@ TEST_F(WebSocketTest, ADestroyedSocketClosesQuietly) {
 
     socket.reset();
 
-    ASSERT_TRUE(core::runUntil([&] { return connection.isClosed(); }, kWaitMs));
+    ASSERT_TRUE(core::runUntil([&] { return connection.isClosed(); }, kSocketWaitMs));
     EXPECT_EQ(connection.closeCodeReceived(), net::WebSocket::kGoingAway);
     EXPECT_EQ(events, std::vector<std::string>{"open "});
 }

@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPathPi = std::numbers::pi;
 
 void expectRectNear(const Rect& actual, const Rect& expected, double tolerance = 1e-6) {
     EXPECT_NEAR(actual.x(), expected.x(), tolerance);
@@ -42,10 +42,10 @@ TEST(BezierPathTest, BoundsFollowWhereThePathGoes) {
         {"rect of negative size", BezierPath::rect({15, 26, -10, -20}), {5, 6, 10, 20}},
         {"oval", BezierPath::oval({0, 0, 40, 20}), {0, 0, 40, 20}},
         {"rounded rect", BezierPath::roundedRect({1, 2, 30, 40}, 8), {1, 2, 30, 40}},
-        {"quarter arc clockwise", BezierPath::arc({0, 0}, 10, 0, kPi / 2, true), {0, 0, 10, 10}},
-        {"three quarters counter-clockwise", BezierPath::arc({0, 0}, 10, 0, kPi / 2, false), {-10, -10, 20, 20}},
-        {"full turn clockwise", BezierPath::arc({5, 5}, 5, 0, 2 * kPi, true), {0, 0, 10, 10}},
-        {"full turn counter-clockwise", BezierPath::arc({5, 5}, 5, 0, 2 * kPi, false), {0, 0, 10, 10}},
+        {"quarter arc clockwise", BezierPath::arc({0, 0}, 10, 0, kPathPi / 2, true), {0, 0, 10, 10}},
+        {"three quarters counter-clockwise", BezierPath::arc({0, 0}, 10, 0, kPathPi / 2, false), {-10, -10, 20, 20}},
+        {"full turn clockwise", BezierPath::arc({5, 5}, 5, 0, 2 * kPathPi, true), {0, 0, 10, 10}},
+        {"full turn counter-clockwise", BezierPath::arc({5, 5}, 5, 0, 2 * kPathPi, false), {0, 0, 10, 10}},
         // The curve reaches only three quarters of the way to its control points.
         {"cubic", cubicBulge(), {0, 0, 10, 7.5}},
         {"quadratic", quadBulge(), {0, 0, 10, 5}},
@@ -60,7 +60,7 @@ TEST(BezierPathTest, BoundsFollowWhereThePathGoes) {
 TEST(BezierPathTest, ArcJoinsTheCurrentPointWithALine) {
     BezierPath path;
     path.moveTo({0, 0});
-    path.addArc({20, 0}, 5, kPi, 3 * kPi / 2, true);  // from (15, 0) up to (20, -5)
+    path.addArc({20, 0}, 5, kPathPi, 3 * kPathPi / 2, true);  // from (15, 0) up to (20, -5)
     ASSERT_GE(path.elements().size(), 3u);
     EXPECT_EQ(path.elements()[1].kind, BezierPath::Element::Kind::lineTo);
     EXPECT_NEAR(path.elements()[1].points[0].x, 15, 1e-9);
@@ -70,8 +70,8 @@ TEST(BezierPathTest, ArcJoinsTheCurrentPointWithALine) {
 }
 
 TEST(BezierPathTest, ArcStaysOnTheCircle) {
-    const BezierPath circle = BezierPath::arc({0, 0}, 50, 0, 2 * kPi, true);
-    for (double angle = 0.1; angle < 2 * kPi; angle += 0.4) {
+    const BezierPath circle = BezierPath::arc({0, 0}, 50, 0, 2 * kPathPi, true);
+    for (double angle = 0.1; angle < 2 * kPathPi; angle += 0.4) {
         const double r = 50 - 0.05;  // just inside the radius is inside; just outside is not
         EXPECT_TRUE(circle.contains({r * std::cos(angle), r * std::sin(angle)})) << angle;
         EXPECT_FALSE(circle.contains({(r + 0.2) * std::cos(angle), (r + 0.2) * std::sin(angle)})) << angle;

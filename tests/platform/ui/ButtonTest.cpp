@@ -3,6 +3,8 @@
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/graphics/BitmapContext.h"
+#include "support/TestColors.h"
+#include "platform/ui/GraphicsTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,11 @@
 #include <vector>
 
 namespace {
+
+using ui::test::solidImage;
+using ui::test::kBlue;
+using ui::test::kGreen;
+using ui::test::kRed;
 
 using ui::Button;
 using ui::ButtonType;
@@ -24,16 +31,6 @@ using ui::ImagePtr;
 using ui::Rect;
 using ui::Size;
 
-const Color kRed = Color::rgba(1, 0, 0);
-const Color kBlue = Color::rgba(0, 0, 1);
-const Color kGreen = Color::rgba(0, 1, 0);
-
-ImagePtr solidImage(Size size, const Color& color) {
-    return ui::BitmapContext::render(size, 1, [&](ui::GraphicsContext& context) {
-        context.setFillColor(color);
-        context.fillRect({{0, 0}, size});
-    });
-}
 
 Color centerPixel(const ImagePtr& image) {
     return image->colorAtPixel(image->pixelWidth() / 2, image->pixelHeight() / 2).value_or(Color::clear());

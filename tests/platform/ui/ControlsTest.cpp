@@ -10,6 +10,7 @@
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/graphics/BitmapContext.h"
 #include "ui/view/Layer.h"
+#include "platform/ui/GraphicsTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 namespace {
 
+using ui::test::solidImage;
 using ui::Color;
 using ui::ControlEvents;
 using ui::ControlState;
@@ -25,13 +27,6 @@ using ui::ImagePtr;
 using ui::Point;
 using ui::Rect;
 using ui::Size;
-
-ImagePtr solidImage(Size size, const Color& color) {
-    return ui::BitmapContext::render(size, 1, [&](ui::GraphicsContext& context) {
-        context.setFillColor(color);
-        context.fillRect({{0, 0}, size});
-    });
-}
 
 // The frame a view shows now, with its running animations applied.
 Rect shownFrame(const ui::View& view) { return view.layer()->presentation()->frame(); }

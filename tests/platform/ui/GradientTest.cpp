@@ -1,4 +1,5 @@
 #include "ui/graphics/Gradient.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,9 @@
 namespace ui {
 namespace {
 
-const Color kRed = Color::rgba(1, 0, 0);
-const Color kGreen = Color::rgba(0, 1, 0);
-const Color kBlue = Color::rgba(0, 0, 1);
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
 
 TEST(GradientTest, SpreadsColoursEvenlyWithoutLocations) {
     const Gradient gradient({kRed, kGreen, kBlue});

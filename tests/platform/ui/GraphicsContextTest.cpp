@@ -10,18 +10,13 @@
 namespace ui {
 namespace {
 
+using test::render;
+using test::kBlue;
+using test::kClear;
+using test::kRed;
+
 using test::colorNear;
 
-const Color kRed = Color::rgba(1, 0, 0);
-const Color kBlue = Color::rgba(0, 0, 1);
-const Color kClear = Color::clear();
-
-// Renders at one pixel per point, so that pixel and point coordinates agree.
-ImagePtr render(Size size, const std::function<void(GraphicsContext&)>& draw) {
-    ImagePtr image = BitmapContext::render(size, 1, draw);
-    EXPECT_TRUE(image);
-    return image;
-}
 
 TEST(GraphicsContextTest, FillsRectsAndPathsWithEitherRule) {
     const BezierPath nested = [] {

@@ -13,18 +13,14 @@
 namespace ui {
 namespace {
 
+using test::render;
+using test::kBlue;
+using test::kClear;
+using test::kGreen;
+using test::kRed;
+
 using test::colorNear;
 
-const Color kRed = Color::rgba(1, 0, 0);
-const Color kGreen = Color::rgba(0, 1, 0);
-const Color kBlue = Color::rgba(0, 0, 1);
-const Color kClear = Color::clear();
-
-ImagePtr render(Size size, const std::function<void(GraphicsContext&)>& draw) {
-    ImagePtr image = BitmapContext::render(size, 1, draw);
-    EXPECT_TRUE(image);
-    return image;
-}
 
 ImagePtr solid(Size size, const Color& color, double scale = 1) {
     return BitmapContext::render(size, scale, [&](GraphicsContext& ctx) {

@@ -9,6 +9,7 @@
 #include "ui/view/ShapeLayer.h"
 #include "ui/view/TextLayer.h"
 #include "ui/view/View.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include <numbers>
 
 namespace {
+
+using ui::test::kBlue;
+using ui::test::kRed;
 
 using ui::Color;
 using ui::ImagePtr;
@@ -49,8 +53,6 @@ void expectColor(const Color& actual, const Color& expected, const char* where) 
     EXPECT_NEAR(actual.alpha, expected.alpha, kColorTolerance);
 }
 
-const Color kRed = Color::rgba(1, 0, 0);
-const Color kBlue = Color::rgba(0, 0, 1);
 const Color kWhite = Color::white();
 
 // A card: a white rounded panel with a soft shadow below it, whose content

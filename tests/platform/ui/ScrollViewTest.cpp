@@ -23,7 +23,7 @@ using ui::Size;
 using ui::TouchPhase;
 
 // Notes what the scroll view tells it, and every offset it scrolled through.
-class RecordingDelegate : public ui::ScrollViewDelegate {
+class RecordingScrollDelegate : public ui::ScrollViewDelegate {
 public:
     void scrollViewDidScroll(ScrollView& scrollView) override { offsets.push_back(scrollView.contentOffset()); }
     void scrollViewWillBeginDragging(ScrollView&) override { events.push_back("willBeginDragging"); }
@@ -84,7 +84,7 @@ protected:
 
     std::shared_ptr<ui::View> root;
     std::shared_ptr<ScrollView> scrollView;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingScrollDelegate> delegate = std::make_shared<RecordingScrollDelegate>();
     std::unique_ptr<ui::TouchDispatcher> dispatcher;
     std::unique_ptr<ui::EventDriver> driver;
     int finger = 100;
@@ -109,7 +109,7 @@ TEST_F(ScrollViewTest, ContentFollowsTheFingerFromWhereTheDragBegan) {
 }
 
 TEST_F(ScrollViewTest, FlickDeceleratesToTheReportedTargetWithDelegateCallsInOrder) {
-    const auto observer = std::make_shared<RecordingDelegate>();
+    const auto observer = std::make_shared<RecordingScrollDelegate>();
     scrollView->addScrollObserver(observer);
     driver->drag({187, 550}, {187, 350}, 5, 80);
     ASSERT_TRUE(scrollView->isDecelerating());

@@ -20,7 +20,7 @@ using ui::TextField;
 using ui::TextRange;
 
 // Writes down what the field asks and tells, and answers as set.
-class RecordingDelegate : public ui::TextFieldDelegate {
+class RecordingTextFieldDelegate : public ui::TextFieldDelegate {
 public:
     struct Change {
         TextRange range;
@@ -76,7 +76,7 @@ protected:
     }
 
     std::shared_ptr<TextField> field;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingTextFieldDelegate> delegate = std::make_shared<RecordingTextFieldDelegate>();
     std::vector<std::string> edits;
     std::vector<core::NotificationCenter::Token> tokens;
     std::map<std::string, std::vector<nlohmann::ordered_json>> posted;
@@ -108,7 +108,7 @@ TEST_F(TextFieldTest, DelegateVetsEveryTypedChangeInUtf16Units) {
     EXPECT_EQ(field->text(),
               "a\xF0\x9F\x98\x80"
               "b");
-    const std::vector<RecordingDelegate::Change> typed = {
+    const std::vector<RecordingTextFieldDelegate::Change> typed = {
         {{0, 0}, "a"}, {{1, 0}, "\xF0\x9F\x98\x80"}, {{3, 0}, "1"}, {{3, 0}, "b"}};
     EXPECT_EQ(delegate->changes, typed);
     // Only the changes that happened are reported.
@@ -119,7 +119,7 @@ TEST_F(TextFieldTest, DelegateVetsEveryTypedChangeInUtf16Units) {
     delegate->changes.clear();
     driver->deleteBackward(2);
     EXPECT_EQ(field->text(), "a");
-    EXPECT_EQ(delegate->changes, (std::vector<RecordingDelegate::Change>{{{3, 1}, ""}, {{1, 2}, ""}}));
+    EXPECT_EQ(delegate->changes, (std::vector<RecordingTextFieldDelegate::Change>{{{3, 1}, ""}, {{1, 2}, ""}}));
 }
 
 TEST_F(TextFieldTest, DeleteRemovesAWholeCharacterMadeOfSeveralCodePoints) {
@@ -129,7 +129,7 @@ TEST_F(TextFieldTest, DeleteRemovesAWholeCharacterMadeOfSeveralCodePoints) {
     delegate->changes.clear();
     field->deleteBackward();
     EXPECT_EQ(field->text(), "ok");
-    EXPECT_EQ(delegate->changes, (std::vector<RecordingDelegate::Change>{{{2, 4}, ""}}));
+    EXPECT_EQ(delegate->changes, (std::vector<RecordingTextFieldDelegate::Change>{{{2, 4}, ""}}));
 
     // A refused deletion keeps the text.
     delegate->accept = [](const std::string&) { return false; };
@@ -143,7 +143,7 @@ TEST_F(TextFieldTest, TypingReplacesTheSelection) {
     field->setSelectedTextRange({2, 3});
     driver->typeText("9");
     EXPECT_EQ(field->text(), "1.95");
-    EXPECT_EQ(delegate->changes.back(), (RecordingDelegate::Change{{2, 3}, "9"}));
+    EXPECT_EQ(delegate->changes.back(), (RecordingTextFieldDelegate::Change{{2, 3}, "9"}));
     EXPECT_EQ(field->selectedTextRange(), (TextRange{3, 0}));
 }
 
@@ -207,7 +207,7 @@ TEST_F(TextFieldTest, MarkedTextIsComposedInPlaceAndCommitted) {
     EXPECT_EQ(field->text(), "anib");
     EXPECT_EQ(field->markedTextRange(), (TextRange{1, 2}));
     EXPECT_EQ(field->selectedTextRange(), (TextRange{3, 0}));
-    EXPECT_EQ(delegate->changes.back(), (RecordingDelegate::Change{{1, 1}, "ni"}));
+    EXPECT_EQ(delegate->changes.back(), (RecordingTextFieldDelegate::Change{{1, 1}, "ni"}));
 
     // Choosing a candidate replaces the marked text.
     field->insertText("\xE4\xBD\xA0");  // a Chinese character
@@ -215,7 +215,7 @@ TEST_F(TextFieldTest, MarkedTextIsComposedInPlaceAndCommitted) {
               "a\xE4\xBD\xA0"
               "b");
     EXPECT_FALSE(field->markedTextRange());
-    EXPECT_EQ(delegate->changes.back(), (RecordingDelegate::Change{{1, 2}, "\xE4\xBD\xA0"}));
+    EXPECT_EQ(delegate->changes.back(), (RecordingTextFieldDelegate::Change{{1, 2}, "\xE4\xBD\xA0"}));
 
     // Committing keeps the composed text; an empty composition removes it.
     field->setMarkedText("x", {1, 0});

@@ -243,14 +243,14 @@ TEST(ViewTest, ConvertsPointsThroughScrolledBoundsAndTransforms) {
     expectRectNear(root->convertRectTo({125, 275, 50, 100}, turned.get()), {0, 0, 100, 50});
 }
 
-struct HitCase {
+struct ViewHitCase {
     const char* name;
     std::function<void(View& child)> change;
     bool childTakesTouch;
 };
 
 TEST(ViewTest, HitTestingSkipsViewsThatCannotTakeTouches) {
-    const HitCase cases[] = {
+    const ViewHitCase cases[] = {
         {"plain", [](View&) {}, true},
         {"hidden", [](View& v) { v.setHidden(true); }, false},
         {"interaction off", [](View& v) { v.setUserInteractionEnabled(false); }, false},
@@ -258,7 +258,7 @@ TEST(ViewTest, HitTestingSkipsViewsThatCannotTakeTouches) {
         {"faint but visible", [](View& v) { v.setAlpha(0.02); }, true},
         {"clear background", [](View& v) { v.setBackgroundColor(ui::Color::clear()); }, true},
     };
-    for (const HitCase& c : cases) {
+    for (const ViewHitCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto root = makeView({0, 0, 200, 200});
         auto child = makeView({50, 50, 100, 100});

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string hex(const std::optional<std::string>& bytes) { return bytes ? core::Crypto::hex(*bytes) : "(none)"; }
+std::string desHex(const std::optional<std::string>& bytes) { return bytes ? core::Crypto::hex(*bytes) : "(none)"; }
 
 // Cipher texts worked out with `openssl enc -des-cbc -provider legacy -provider default`.
 TEST(NSDataDESTest, MatchesReferenceCipherTexts) {
@@ -30,7 +30,7 @@ TEST(NSDataDESTest, MatchesReferenceCipherTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plain);
         const auto cipher = zt_DESEncryptWithKey(c.plain, c.key, c.iv);
-        EXPECT_EQ(hex(cipher), c.cipherHex);
+        EXPECT_EQ(desHex(cipher), c.cipherHex);
         ASSERT_TRUE(cipher);
         EXPECT_EQ(zt_DESDecryptWithKey(*cipher, c.key, c.iv), c.plain);
     }

@@ -1,14 +1,16 @@
 #include "Extension/UIImage+ChangeColor.h"
 
 #include "src/Extension/TestImages.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const ui::Color kRed = ui::Color::rgba(1, 0, 0);
-const ui::Color kGreen = ui::Color::rgba(0, 1, 0);
-const ui::Color kBlue = ui::Color::rgba(0, 0, 1);
+using ui::test::kBlue;
+using ui::test::kGreen;
+using ui::test::kRed;
+
 const ui::Color kAlmostRed = ui::Color::rgb255(254, 0, 0);
 
 // Opaque stripes: red, green, and a red one step darker, at scale 2.

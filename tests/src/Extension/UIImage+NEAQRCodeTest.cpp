@@ -1,6 +1,7 @@
 #include "Extension/UIImage+NEAQRCode.h"
 
 #include "src/Extension/TestImages.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 #include <qrencode.h>
@@ -11,8 +12,9 @@
 
 namespace {
 
-const ui::Color kRed = ui::Color::rgba(1, 0, 0);
-const ui::Color kBlue = ui::Color::rgba(0, 0, 1);
+using ui::test::kBlue;
+using ui::test::kRed;
+
 const std::string kInviteLink = "https://h5.example/invite?code=VX7Q2M";
 
 using Code = std::unique_ptr<QRcode, decltype(&QRcode_free)>;

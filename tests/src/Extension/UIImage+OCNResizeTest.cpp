@@ -1,12 +1,13 @@
 #include "Extension/UIImage+OCNResize.h"
 
 #include "src/Extension/TestImages.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const ui::Color kGreen = ui::Color::rgba(0, 1, 0);
+using ui::test::kGreen;
 
 TEST(UIImageOCNResizeTest, FitsInsideTheBoxKeepingProportions) {
     struct Case {

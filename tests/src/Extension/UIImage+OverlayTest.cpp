@@ -1,6 +1,7 @@
 #include "Extension/UIImage+Overlay.h"
 
 #include "src/Extension/TestImages.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-const ui::Color kRed = ui::Color::rgba(1, 0, 0);
-const ui::Color kGreen = ui::Color::rgba(0, 1, 0);
+using ui::test::kGreen;
+using ui::test::kRed;
 
 TEST(UIImageOverlayTest, DrawsTheOverlayStretchedOverTheWholeImage) {
     const ui::ImagePtr badge = imageWithRect({5, 5}, 1, {0, 0, 5, 2.5}, kGreen);  // green top half

@@ -1,13 +1,14 @@
 #include "Extension/UIImage+TintColor.h"
 
 #include "src/Extension/TestImages.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const ui::Color kRed = ui::Color::rgba(1, 0, 0);
-const ui::Color kBlue = ui::Color::rgba(0, 0, 1);
+using ui::test::kBlue;
+using ui::test::kRed;
 
 // An icon: a blue square, half transparent on its right, on a transparent ground.
 ui::ImagePtr icon() {

@@ -1,6 +1,7 @@
 #include "Extension/UIView+GrandientLayer.h"
 
 #include "ui/view/Renderer.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-const ui::Color kRed = ui::Color::rgba(1, 0, 0);
-const ui::Color kBlue = ui::Color::rgba(0, 0, 1);
+using ui::test::kBlue;
+using ui::test::kRed;
 
 class UIViewGrandientLayerTest : public ::testing::Test {
 protected:

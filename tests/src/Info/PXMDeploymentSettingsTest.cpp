@@ -18,13 +18,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 fs::path testSettingsFile() {
     return fs::path(VEXLIN_SOURCE_DIR) / "tests" / "data" / "settings.json";
 }
 
-Json validSettings() {
+PlainJson validSettings() {
     return {
         {"frontDomain", "https://api.example.com"},
         {"market_socketUrl", "wss://feed.example.com"},
@@ -41,7 +41,7 @@ protected:
         std::ofstream(file, std::ios::trunc) << text;
         return file;
     }
-    fs::path write(const Json& settings) { return write(settings.dump()); }
+    fs::path write(const PlainJson& settings) { return write(settings.dump()); }
 
     // The message of the error reading file gives; "" when it reads.
     static std::string errorFor(const fs::path& file) {
@@ -95,7 +95,7 @@ TEST_F(PXMDeploymentSettingsTest, UnreadableFilesAreRefusedByName) {
 
 struct SettingCase {
     const char* key;
-    Json value;           // null: the key is left out
+    PlainJson value;           // null: the key is left out
     const char* problem;  // "" when the value is accepted
 };
 
@@ -105,7 +105,7 @@ class SettingValueTest : public PXMDeploymentSettingsTest, public ::testing::Wit
 
 TEST_P(SettingValueTest, EachSettingIsCheckedForItsForm) {
     const SettingCase& c = GetParam();
-    Json settings = validSettings();
+    PlainJson settings = validSettings();
     if (c.value.is_null()) {
         settings.erase(c.key);
     } else {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PXMDeploymentSettingsTest, AnErrorNeverShowsTheKeyTable) {
-    Json settings = validSettings();
+    PlainJson settings = validSettings();
     settings["bodyCipherKeyTable"] = "5345435245542d5345435245542d5345435245542d53";  // 22 bytes
     const std::string error = errorFor(write(settings));
     ASSERT_NE(error, "");

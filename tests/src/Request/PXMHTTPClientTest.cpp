@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int64_t kWaitMs = 5000;
+constexpr int64_t kClientWaitMs = 5000;
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -42,7 +42,7 @@ protected:
             [&](const PXMNetworkError& error) {
                 outcome = Outcome{std::nullopt, error};
             });
-        EXPECT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kWaitMs)) << "no report";
+        EXPECT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kClientWaitMs)) << "no report";
         return outcome.value_or(Outcome{});
     }
 
@@ -175,11 +175,11 @@ TEST_F(PXMHTTPClientTest, RequestStillPendingAtItsTimeOutFails) {
     client.pxm_dataTaskWithURL(
         server.url("/slow"), "GET", nullptr, nullptr, 0, 15.0, [](const std::optional<std::string>&) {},
         [&](const PXMNetworkError& failure) { error = failure; });
-    ASSERT_TRUE(core::runUntil([&] { return !server.requests().empty(); }, kWaitMs));
+    ASSERT_TRUE(core::runUntil([&] { return !server.requests().empty(); }, kClientWaitMs));
     advance(14'999);
     EXPECT_FALSE(error.has_value());
     advance(1);
-    ASSERT_TRUE(core::runUntil([&] { return error.has_value(); }, kWaitMs));
+    ASSERT_TRUE(core::runUntil([&] { return error.has_value(); }, kClientWaitMs));
     ASSERT_TRUE(error->transport.has_value());
     EXPECT_EQ(error->transport->kind, net::HttpErrorKind::TimedOut);
 }
@@ -198,7 +198,7 @@ TEST_F(PXMHTTPClientTest, UploadSendsTheTextPartsFirstThenTheFile) {
         [&](const PXMNetworkError& error) {
             outcome = Outcome{std::nullopt, error};
         });
-    ASSERT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kWaitMs));
+    ASSERT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kClientWaitMs));
     EXPECT_FALSE(outcome->error.has_value());
 
     const RecordedRequest& seen = server.requests().back();

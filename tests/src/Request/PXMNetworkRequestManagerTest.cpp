@@ -16,22 +16,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int64_t kWaitMs = 5000;
+constexpr int64_t kManagerWaitMs = 5000;
 
-struct Outcome {
+struct ManagerOutcome {
     std::optional<std::string> body;
     std::optional<PXMNetworkError> error;
 };
 
 class PXMNetworkRequestManagerTest : public ManualClockTest {
 protected:
-    PXMNetworkRequestManager::Completion recordInto(std::optional<Outcome>& outcome) {
+    PXMNetworkRequestManager::Completion recordInto(std::optional<ManagerOutcome>& outcome) {
         return [&outcome](const std::optional<std::string>& body, const std::optional<PXMNetworkError>& error) {
-            outcome = Outcome{body, error};
+            outcome = ManagerOutcome{body, error};
         };
     }
-    void wait(const std::optional<Outcome>& outcome) {
-        ASSERT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kWaitMs)) << "no completion";
+    void wait(const std::optional<ManagerOutcome>& outcome) {
+        ASSERT_TRUE(core::runUntil([&] { return outcome.has_value(); }, kManagerWaitMs)) << "no completion";
     }
 
     TestServer server;
@@ -57,9 +57,9 @@ TEST_F(PXMNetworkRequestManagerTest, EachTransportTimesOutAfterItsOwnInterval) {
                                  Case{&PXMNetworkApplicationJsonManager::sharedInstance(), 15'000}}) {
         SCOPED_TRACE(testCase.timeOutMs);
         const std::size_t before = server.requests().size();
-        std::optional<Outcome> outcome;
+        std::optional<ManagerOutcome> outcome;
         testCase.manager->requestWithUrl(server.url("/slow"), {{"data", "x"}}, nullptr, "PUT", recordInto(outcome));
-        ASSERT_TRUE(core::runUntil([&] { return server.requests().size() > before; }, kWaitMs));
+        ASSERT_TRUE(core::runUntil([&] { return server.requests().size() > before; }, kManagerWaitMs));
         advance(testCase.timeOutMs - 1);
         EXPECT_FALSE(outcome.has_value());
         advance(1);
@@ -70,7 +70,7 @@ TEST_F(PXMNetworkRequestManagerTest, EachTransportTimesOutAfterItsOwnInterval) {
 }
 
 TEST_F(PXMNetworkRequestManagerTest, UnreadableFileCompletesAtOnceWithoutARequest) {
-    std::optional<Outcome> outcome;
+    std::optional<ManagerOutcome> outcome;
     const auto task = PXMNetworkRequestManager::sharedInstance().doUploadWithUrl(
         server.url("/up"), std::filesystem::path("/nonexistent/voice.amr"), Json::object(), Json::object(), nullptr, {},
         recordInto(outcome));
@@ -97,7 +97,7 @@ TEST_F(PXMNetworkRequestManagerTest, FileUploadNamesThePartFromTheFormDataOrTheD
                                       "voice.amr",
                                       "audio/amr"},
                                  Case{Json::object(), "file", "upload.png", "image/png"}}) {
-        std::optional<Outcome> outcome;
+        std::optional<ManagerOutcome> outcome;
         PXMNetworkRequestManager::sharedInstance().doUploadWithUrl(server.url("/up"), file, {{"uploadType", ""}},
                                                                    testCase.formData, nullptr, {}, recordInto(outcome));
         wait(outcome);

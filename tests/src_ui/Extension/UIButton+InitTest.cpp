@@ -6,6 +6,7 @@
 #include "platform/ui/WindowFixture.h"
 #include "ui/view/Layer.h"
 #include "ui/view/Renderer.h"
+#include "support/TestColors.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,13 @@
 
 namespace {
 
+using ui::test::kRed;
+
 using ui::Color;
 using ui::ControlState;
 using ui::Font;
 using ui::TextAlignment;
 
-const Color kRed = Color::rgba(1, 0, 0);
 const Color kYellow = Color::rgba(1, 1, 0);
 
 TEST(UILabelCategoryTest, EachFactorySetsWhatItTakesAndLeavesTheRestPlain) {

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr double kIconSide = 20;
-constexpr double kSideInset = 15;
+constexpr double kMenuCellSideInset = 15;
 constexpr double kTitleGap = 5;
-constexpr double kTitleFontSize = 15;
+constexpr double kMenuCellTitleFontSize = 15;
 constexpr double kAvatarSide = 24;
 constexpr double kDotSide = 6;
 const ui::Color kDotColor = ui::Color::fromRgbValue(0x04CF66);
@@ -27,12 +27,12 @@ void PXMCommonMenuCell::pxm_initUI() {
     contentView()->addSubview(iconImageView_);
     ui::ConstraintMaker::makeConstraints(*iconImageView_, [&](ui::ConstraintMaker& make) {
         make.size().equalTo(ui::Size{kIconSide, kIconSide});
-        make.left().equalTo(*contentView()).offset(kSideInset);
+        make.left().equalTo(*contentView()).offset(kMenuCellSideInset);
         make.centerY().equalTo(*contentView());
     });
 
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize));
+    titleLabel_->setFont(ui::Font::system(kMenuCellTitleFontSize));
     titleLabel_->setTextColor(PXMThemeManager::sharedManager().titleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
     contentView()->addSubview(titleLabel_);
@@ -47,7 +47,7 @@ void PXMCommonMenuCell::pxm_initUI() {
     contentView()->addSubview(avatarImageView_);
     ui::ConstraintMaker::makeConstraints(*avatarImageView_, [&](ui::ConstraintMaker& make) {
         make.size().equalTo(ui::Size{kAvatarSide, kAvatarSide});
-        make.right().equalTo(*contentView()).offset(-kSideInset);
+        make.right().equalTo(*contentView()).offset(-kMenuCellSideInset);
         make.centerY().equalTo(*contentView());
     });
 

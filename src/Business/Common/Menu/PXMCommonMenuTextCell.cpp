@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 12;
+constexpr double kMenuTextTitleFontSize = 12;
 
 }  // namespace
 
 void PXMCommonMenuTextCell::pxm_initUI() {
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize));
+    titleLabel_->setFont(ui::Font::system(kMenuTextTitleFontSize));
     titleLabel_->setTextColor(PXMThemeManager::sharedManager().lightTitleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::center);
     contentView()->addSubview(titleLabel_);

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr double kCornerRadius = 4;
+constexpr double kMenuCornerRadius = 4;
 constexpr double kShadowRadius = 4;
 constexpr double kShadowOpacity = 0.1;
 const ui::Color kSeparatorColor = ui::Color::black(0.1);
-const ui::Color kDarkBackground = ui::Color::fromRgbValue(0x414969);
+const ui::Color kMenuDarkBackground = ui::Color::fromRgbValue(0x414969);
 const ui::Color kDarkSeparator = ui::Color::fromRgbValue(0x7A8096);
 
 double shorterScreenSide() {
@@ -72,7 +72,7 @@ void PXMCommonMenuVW::setupViews() {
     registeReuseCellWithClass<PXMCommonMenuCell>(*table_);
     registeReuseCellWithClass<PXMCommonMenuTextCell>(*table_);
     table_->setSeparatorInset({});
-    table_->layer()->setCornerRadius(kCornerRadius);
+    table_->layer()->setCornerRadius(kMenuCornerRadius);
     applyLook();
     makeShadowWithColor(*table_, ui::Color::black(), kShadowRadius, {0, 0}, kShadowOpacity);
     addSubview(table_);
@@ -87,7 +87,7 @@ void PXMCommonMenuVW::setupViews() {
 
 void PXMCommonMenuVW::applyLook() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    table_->setBackgroundColor(blackStyle_ ? kDarkBackground : theme.backgroundColor);
+    table_->setBackgroundColor(blackStyle_ ? kMenuDarkBackground : theme.backgroundColor);
     table_->setSeparatorColor(blackStyle_ ? kDarkSeparator : kSeparatorColor);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kLineSpacing = 3;
+constexpr double kAttributeLineSpacing = 3;
 const ui::Color kBodyColor = ui::Color::fromRgbValue(0xA4A5B0);
 
 }  // namespace
@@ -36,7 +36,7 @@ ui::Color PXMAttributeTextDTO::textColor() const {
 const ui::AttributedString& PXMAttributeTextDTO::attributedString() {
     if (!attributedString_) {
         ui::ParagraphStyle paragraph;
-        paragraph.lineSpacing = kLineSpacing;
+        paragraph.lineSpacing = kAttributeLineSpacing;
         paragraph.alignment = ui::TextAlignment::justified;
         ui::TextAttributes attributes;
         attributes.paragraphStyle = paragraph;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 12;
+constexpr double kAttributeSheetCornerRadius = 12;
 constexpr double kTextTop = 20;
 constexpr double kCloseButtonSide = 44;
 constexpr double kCloseButtonTop = 10;
@@ -44,7 +44,7 @@ void PXMAttributeTextSTVW::p_setupViews() {
     setFrame({0, 0, width, textHeight + kExtraHeight});
     setBackgroundColor(ui::Color::white());
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
-                         {kCornerRadius, kCornerRadius}, bounds());
+                         {kAttributeSheetCornerRadius, kAttributeSheetCornerRadius}, bounds());
 
     textLabel_ = std::make_shared<ui::Label>();
     textLabel_->setNumberOfLines(0);

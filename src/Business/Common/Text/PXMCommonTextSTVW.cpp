@@ -23,8 +23,8 @@ namespace {
 
 constexpr double kTextBelowTitle = 20;
 constexpr double kButtonBelowText = 30;
-constexpr double kCornerRadius = 16;
-constexpr double kButtonCornerRadius = 4;
+constexpr double kTextSheetCornerRadius = 16;
+constexpr double kTextSheetButtonCornerRadius = 4;
 const ui::Color kButtonBackground = ui::Color::fromRgbValue(0xF8F8F8);
 
 double shorterScreenSide() {
@@ -116,7 +116,7 @@ void PXMCommonTextSTVW::p_setupViews() {
     core::dispatchMain([weakSelf] {
         if (const auto self = weakSelf.lock()) {
             zt_addRoundedCorners(*self, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
-                                 {kCornerRadius, kCornerRadius}, self->bounds());
+                                 {kTextSheetCornerRadius, kTextSheetCornerRadius}, self->bounds());
         }
     });
 }
@@ -128,7 +128,7 @@ void PXMCommonTextSTVW::p_setupButton() {
     button_->setTitleColor(theme.mainColor, ui::ControlState::normal);
     button_->titleLabel()->setFont(ui::Font::system(16, ui::FontWeight::semibold));
     button_->setBackgroundColor(kButtonBackground);
-    button_->layer()->setCornerRadius(kButtonCornerRadius);
+    button_->layer()->setCornerRadius(kTextSheetButtonCornerRadius);
     button_->setClipsToBounds(true);
     const std::weak_ptr<PXMCommonTextSTVW> weakSelf = std::static_pointer_cast<PXMCommonTextSTVW>(shared_from_this());
     handleButtonSingleTapEvent(*button_, ui::ControlEvents::touchUpInside, [weakSelf](ui::Button&) {

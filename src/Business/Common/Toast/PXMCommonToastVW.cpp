@@ -36,7 +36,7 @@ constexpr double kIconLeft = 17;
 constexpr double kTitleGapAfterIcon = 12;
 // Room the title leaves at the row's right end for the close button.
 constexpr double kTitleRightSpace = 60;
-constexpr double kTitleFontSize = 18;
+constexpr double kToastTitleFontSize = 18;
 constexpr double kCloseSide = 24;
 constexpr double kCloseInset = 6;
 constexpr double kSubtitleAreaMinHeight = 50;
@@ -134,7 +134,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
 
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setText(title_);
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::semibold));
+    titleLabel_->setFont(ui::Font::system(kToastTitleFontSize, ui::FontWeight::semibold));
     titleLabel_->setTextColor(theme.titleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
     titleLabel_->setNumberOfLines(0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 16;
+constexpr double kCustomTitleFontSize = 16;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::shared_ptr<PXMCommonCustomTitleVW> PXMCommonCustomTitleVW::create() {
 
 void PXMCommonCustomTitleVW::setupTitleLabel() {
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::medium));
+    titleLabel_->setFont(ui::Font::system(kCustomTitleFontSize, ui::FontWeight::medium));
     titleLabel_->setTextColor(PXMThemeManager::sharedManager().titleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
     titleLabel_->sizeToFit();

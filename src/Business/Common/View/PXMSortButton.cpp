@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 13;
+constexpr double kSortTitleFontSize = 13;
 // The selected-state image of each type.
 constexpr std::array<const char*, 3> kTypeImageNames{"icon_share_sort", "icon_share_sort_1", "icon_share_sort_2"};
 
@@ -23,7 +23,7 @@ std::shared_ptr<PXMSortButton> PXMSortButton::create() {
 
 void PXMSortButton::setupButton() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    titleLabel()->setFont(ui::Font::system(kTitleFontSize));
+    titleLabel()->setFont(ui::Font::system(kSortTitleFontSize));
     setTitleColor(theme.titleColor, ui::ControlState::normal);
     setTitleColor(theme.mainColor, ui::ControlState::selected);
     setImage(ui::Image::named(kTypeImageNames[kTypeNone]), ui::ControlState::normal);

@@ -19,9 +19,10 @@
 
 namespace {
 
+using ui::test::kPictureBlue;
+using ui::test::kPictureRed;
+
 constexpr int64_t kWaitMs = 5000;
-const ui::Color kRed = ui::Color::rgb255(220, 30, 40);
-const ui::Color kBlue = ui::Color::rgb255(20, 60, 200);
 
 ui::ImagePtr pictureOfColor(const ui::Color& color, int width, int height) {
     const std::string png = pngOfColor(color, width, height);
@@ -64,14 +65,14 @@ protected:
 };
 
 TEST_F(ImageDownloaderTest, ADownloadedPictureIsKeptInMemoryAndOnDisk) {
-    server.answer("GET", "/avatar.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kRed, 8, 6)});
+    server.answer("GET", "/avatar.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kPictureRed, 8, 6)});
     const std::string address = server.url("/avatar.png");
 
     const ui::ImagePtr first = load(address);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->pixelWidth(), 8);
     EXPECT_EQ(first->pixelHeight(), 6);
-    EXPECT_TRUE(ui::test::colorNear(first->colorAtPixel(3, 3), kRed));
+    EXPECT_TRUE(ui::test::colorNear(first->colorAtPixel(3, 3), kPictureRed));
 
     ASSERT_NE(load(address), nullptr);
     EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "the second load comes from memory";
@@ -79,12 +80,12 @@ TEST_F(ImageDownloaderTest, ADownloadedPictureIsKeptInMemoryAndOnDisk) {
     downloader = makeDownloader();
     const ui::ImagePtr afterRestart = load(address);
     ASSERT_NE(afterRestart, nullptr);
-    EXPECT_TRUE(ui::test::colorNear(afterRestart->colorAtPixel(0, 0), kRed));
+    EXPECT_TRUE(ui::test::colorNear(afterRestart->colorAtPixel(0, 0), kPictureRed));
     EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "after a restart the picture comes from disk";
 }
 
 TEST_F(ImageDownloaderTest, RequestsForOneAddressShareOneDownload) {
-    server.answer("GET", "/banner.png", {200, {}, pngOfColor(kBlue, 4, 4), 200});
+    server.answer("GET", "/banner.png", {200, {}, pngOfColor(kPictureBlue, 4, 4), 200});
     const std::string address = server.url("/banner.png");
 
     std::vector<ui::ImagePtr> loaded;
@@ -102,7 +103,7 @@ TEST_F(ImageDownloaderTest, RequestsForOneAddressShareOneDownload) {
 }
 
 TEST_F(ImageDownloaderTest, AFailedLoadReportsNothingAndKeepsNothing) {
-    const std::string largePicture = pngOfColor(kRed, 40, 40);
+    const std::string largePicture = pngOfColor(kPictureRed, 40, 40);
     downloader->setMaxImageBytes(static_cast<int64_t>(largePicture.size()) - 1);
     struct Case {
         const char* name;
@@ -110,7 +111,7 @@ TEST_F(ImageDownloaderTest, AFailedLoadReportsNothingAndKeepsNothing) {
     };
     const std::vector<Case> cases = {
         {"missing", TestAnswer::text(404, "not found")},
-        {"server error with a picture", {500, {}, pngOfColor(kRed, 2, 2)}},
+        {"server error with a picture", {500, {}, pngOfColor(kPictureRed, 2, 2)}},
         {"not an image", {200, {{"Content-Type", "image/png"}}, "<html>sign in first</html>"}},
         {"empty body", TestAnswer::text(200, "")},
         {"over the size limit", {200, {}, largePicture}},
@@ -154,11 +155,11 @@ TEST_F(ImageDownloaderTest, AStoredPictureLoadsWithoutARequestAndStaysWhereItWas
         SCOPED_TRACE(testCase.afterRestart ? "memory and disk" : "memory only");
         downloader->clear();
         const std::string address = server.url("/uploads/1");
-        downloader->storeImage(pictureOfColor(kBlue, 5, 5), address, testCase.type);
+        downloader->storeImage(pictureOfColor(kPictureBlue, 5, 5), address, testCase.type);
 
         const ui::ImagePtr loaded = load(address);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_TRUE(ui::test::colorNear(loaded->colorAtPixel(2, 2), kBlue));
+        EXPECT_TRUE(ui::test::colorNear(loaded->colorAtPixel(2, 2), kPictureBlue));
         EXPECT_TRUE(server.requests().empty());
 
         downloader = makeDownloader();
@@ -167,8 +168,8 @@ TEST_F(ImageDownloaderTest, AStoredPictureLoadsWithoutARequestAndStaysWhereItWas
 }
 
 TEST_F(ImageDownloaderTest, RemovedPicturesAreDownloadedAgain) {
-    server.answer("GET", "/a.png", {200, {}, pngOfColor(kRed, 2, 2)});
-    server.answer("GET", "/b.png", {200, {}, pngOfColor(kBlue, 2, 2)});
+    server.answer("GET", "/a.png", {200, {}, pngOfColor(kPictureRed, 2, 2)});
+    server.answer("GET", "/b.png", {200, {}, pngOfColor(kPictureBlue, 2, 2)});
     ASSERT_NE(load(server.url("/a.png")), nullptr);
     ASSERT_NE(load(server.url("/b.png")), nullptr);
 

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int64_t kWaitMs = 5000;
-const ui::Color kRed = ui::Color::rgb255(220, 30, 40);
-const ui::Color kBlue = ui::Color::rgb255(20, 60, 200);
+using ui::test::kPictureBlue;
+using ui::test::kPictureRed;
+
+constexpr int64_t kRemoteImageWaitMs = 5000;
 const ui::Color kGrey = ui::Color::rgb255(128, 128, 128);
 
 ui::ImagePtr pictureOfColor(const ui::Color& color) {
@@ -45,9 +46,9 @@ protected:
         auto cache = std::make_shared<core::KeyValueCache>("images", folder.path() / "images");
         downloader = std::make_shared<ui::ImageDownloader>(cache, client);
         ui::ImageDownloader::setShared(downloader);
-        server.answer("GET", "/red.png", {200, {}, pngOfColor(kRed, 4, 4)});
-        server.answer("GET", "/blue.png", {200, {}, pngOfColor(kBlue, 4, 4)});
-        server.answer("GET", "/slow-red.png", {200, {}, pngOfColor(kRed, 4, 4), 300});
+        server.answer("GET", "/red.png", {200, {}, pngOfColor(kPictureRed, 4, 4)});
+        server.answer("GET", "/blue.png", {200, {}, pngOfColor(kPictureBlue, 4, 4)});
+        server.answer("GET", "/slow-red.png", {200, {}, pngOfColor(kPictureRed, 4, 4), 300});
     }
     void TearDown() override {
         ui::ImageDownloader::setShared(nullptr);
@@ -57,13 +58,13 @@ protected:
     void waitUntilLoaded(const std::string& path) {
         ASSERT_TRUE(core::runUntil(
             [&] { return !downloader->isDownloading(server.url(path)) && downloader->cachedImage(server.url(path)); },
-            kWaitMs));
+            kRemoteImageWaitMs));
         core::RunLoop::main().drain();
     }
 
     // Lets the slow picture's answer leave once the server holds its request, and waits until it is in.
     void releaseSlowPicture() {
-        ASSERT_TRUE(core::runUntil([&] { return slowRequests() > slowReleased; }, kWaitMs));
+        ASSERT_TRUE(core::runUntil([&] { return slowRequests() > slowReleased; }, kRemoteImageWaitMs));
         slowReleased = slowRequests();
         advance(300);
         waitUntilLoaded("/slow-red.png");
@@ -88,18 +89,18 @@ TEST_F(ImageViewRemoteImageTest, ThePlaceholderShowsAtOnceAndThePictureReplacesI
     ui::setRemoteImage(view, server.url("/red.png"), placeholder, [&](const ui::ImagePtr& image) { reported = image; });
     EXPECT_EQ(view->image(), placeholder);
 
-    ASSERT_TRUE(core::runUntil([&] { return reported.has_value(); }, kWaitMs));
-    EXPECT_TRUE(shows(*view, kRed));
+    ASSERT_TRUE(core::runUntil([&] { return reported.has_value(); }, kRemoteImageWaitMs));
+    EXPECT_TRUE(shows(*view, kPictureRed));
     EXPECT_EQ(*reported, view->image());
 }
 
 TEST_F(ImageViewRemoteImageTest, ACachedPictureShowsAtOnceWithoutARequest) {
-    downloader->storeImage(pictureOfColor(kBlue), server.url("/blue.png"));
+    downloader->storeImage(pictureOfColor(kPictureBlue), server.url("/blue.png"));
     auto view = std::make_shared<ui::ImageView>();
     ui::setRemoteImage(view, server.url("/blue.png"), placeholder);
-    EXPECT_TRUE(shows(*view, kBlue));
+    EXPECT_TRUE(shows(*view, kPictureBlue));
     core::RunLoop::main().drain();
-    EXPECT_TRUE(shows(*view, kBlue));
+    EXPECT_TRUE(shows(*view, kPictureBlue));
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -117,14 +118,14 @@ TEST_F(ImageViewRemoteImageTest, UnusableOrFailingAddressesLeaveThePlaceholder) 
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        auto view = std::make_shared<ui::ImageView>(pictureOfColor(kBlue));
+        auto view = std::make_shared<ui::ImageView>(pictureOfColor(kPictureBlue));
         bool reported = false;
         ui::setRemoteImage(view, testCase.address, placeholder, [&](const ui::ImagePtr& image) {
             reported = true;
             EXPECT_EQ(image, nullptr);
         });
         EXPECT_EQ(view->image(), placeholder) << "the old picture goes at once";
-        ASSERT_TRUE(core::runUntil([&] { return reported; }, kWaitMs));
+        ASSERT_TRUE(core::runUntil([&] { return reported; }, kRemoteImageWaitMs));
         EXPECT_EQ(view->image(), placeholder);
     }
 }
@@ -137,20 +138,20 @@ TEST_F(ImageViewRemoteImageTest, AReusedViewNeverGetsThePictureItNoLongerWants) 
         std::function<void(const std::shared_ptr<ui::ImageView>&)> reuse;
         ui::Color expected;
     };
-    const ui::ImagePtr own = pictureOfColor(kBlue);
+    const ui::ImagePtr own = pictureOfColor(kPictureBlue);
     const Case cases[] = {
         {"given another address",
          [&](const std::shared_ptr<ui::ImageView>& view) {
              ui::setRemoteImage(view, server.url("/blue.png"), placeholder);
              waitUntilLoaded("/blue.png");
          },
-         kBlue},
+         kPictureBlue},
         {"given a picture of its own",
          [&](const std::shared_ptr<ui::ImageView>& view) {
              ui::cancelRemoteImage(*view);
              view->setImage(own);
          },
-         kBlue},
+         kPictureBlue},
         {"given no address",
          [&](const std::shared_ptr<ui::ImageView>& view) {
              ui::setRemoteImage(view, std::nullopt, placeholder);
