@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are UTF-8 in memory, but every length, index, range and limit that a
 // person or the server sees counts UTF-16 units, as the phone platform's
@@ -28,5 +29,9 @@ char32_t codePointAt(std::u16string_view units, std::size_t index, std::size_t* 
 // sequence joined by zero-width joiners, a flag of two regional indicators,
 // CR LF). Cutting a text only at these ends never splits a character.
 std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t index);
+
+// The text cut at those ends: what a person sees as single characters, each
+// as UTF-8.
+std::vector<std::string> composedCharacters(std::string_view text);
 
 }  // namespace utf16

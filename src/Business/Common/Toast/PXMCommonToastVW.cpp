@@ -51,12 +51,7 @@ constexpr std::array<const char*, 6> kStyleIcons{
     "icon_toast_forced",
 };
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
-double cardWidth() { return shorterScreenSide() - 2 * PXMCommonToastVW::kCardInset; }
+double cardWidth() { return ui::Screen::main().shorterSide() - 2 * PXMCommonToastVW::kCardInset; }
 
 }  // namespace
 
@@ -85,7 +80,7 @@ ui::ImagePtr PXMCommonToastVW::imageForStyle() const {
 void PXMCommonToastVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     // As wide as its card and margins from the start, so that no layout pass fights it.
-    setFrame({0, 0, shorterScreenSide(), 0});
+    setFrame({0, 0, ui::Screen::main().shorterSide(), 0});
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
     container_->layer()->setBorderColor(kCardBorderColor);
@@ -233,9 +228,9 @@ void PXMCommonToastVW::show() {
 
 void PXMCommonToastVW::dismiss() { p_hideTo({frame().x(), -frame().height()}); }
 
-void PXMCommonToastVW::dismissToLeft() { p_hideTo({frame().x() - shorterScreenSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToLeft() { p_hideTo({frame().x() - ui::Screen::main().shorterSide(), frame().y()}); }
 
-void PXMCommonToastVW::dismissToRight() { p_hideTo({frame().x() + shorterScreenSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToRight() { p_hideTo({frame().x() + ui::Screen::main().shorterSide(), frame().y()}); }
 
 void PXMCommonToastVW::p_hideTo(ui::Point origin) {
     ui::Rect hidden = frame();
