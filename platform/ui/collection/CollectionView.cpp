@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
 
 #include <algorithm>
@@ -261,7 +262,7 @@ void CollectionView::applyUpdate(const CollectionViewUpdate& update, std::functi
     layout.invalidateLayout();
     auto leaving = moveShownElements(update);
 
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     View::animate(
         kUpdateAnimationDuration,
         [&] {
@@ -269,7 +270,7 @@ void CollectionView::applyUpdate(const CollectionViewUpdate& update, std::functi
             for (const auto& element : leaving) element.view->setAlpha(0);
         },
         [weak, leaving, completion = std::move(completion)](bool finished) {
-            const auto self = std::static_pointer_cast<CollectionView>(weak.lock());
+            const auto self = weak.lock();
             for (const auto& element : leaving) {
                 element.view->removeFromSuperview();
                 if (self) self->reuseQueue_.enqueue(element.kind, element.view->reuseIdentifier(), element.view);

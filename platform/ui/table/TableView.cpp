@@ -1,6 +1,7 @@
 #include "ui/table/TableView.h"
 
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/PanGestureRecognizer.h"
@@ -739,9 +740,9 @@ void TableView::applyUpdate(const TableBatchUpdate& update, std::function<void(b
     remapViews(context.result, disappearing);
     remapSelectionAndSwipe(context.result);
 
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     auto finish = [weak, disappearing, completion](bool) {
-        const auto table = std::static_pointer_cast<TableView>(weak.lock());
+        const auto table = weak.lock();
         for (const auto& gone : disappearing) {
             if (!table) break;
             if (auto cell = std::dynamic_pointer_cast<TableViewCell>(gone.view)) {
