@@ -148,7 +148,7 @@ TEST_F(LabelledCodeInputIntegrationTest, CodeSentTooOftenMarksTheInputAndSaysThe
     input->updateDest("ann@example.com", false);
     tapSend(*input);
     EXPECT_EQ(input->lineView()->backgroundColor(), ui::SystemColor::red());
-    const auto hud = ui::ProgressHUD::HUDForView(*window_);
+    const auto hud = ui::ProgressHUD::HUDForView(*window_->view());
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->label()->text(), "Please wait before asking again");
     EXPECT_FALSE(input->sendCodeButton()->isSelected());

@@ -86,7 +86,7 @@ protected:
         std::vector<std::string> shown;
         for (int row = 0; row < table.numberOfRowsInSection(section); ++row) {
             const auto cell = table.dataSource()->cellForRowAtIndexPath(table, {section, row});
-            shown.push_back(cell->textLabel()->text().value_or("") + " " + cell->detailTextLabel()->text().value_or(""));
+            shown.push_back(cell->textLabel()->text() + " " + cell->detailTextLabel()->text());
         }
         return shown;
     }
@@ -126,14 +126,14 @@ TEST_F(RegionPickerIntegrationTest, APickPutsTheRegionFirstAmongTheRecentOnesAnd
     EXPECT_EQ(navigation_->topViewController(), screen_) << "the picker closes itself";
     EXPECT_EQ(phoneBox_->region(), "44");
     EXPECT_EQ(phoneBox_->regionButton()->currentTitle(), "+44");
-    EXPECT_EQ(recent(), "GB");
+    EXPECT_EQ(recent(), "GB,JP") << "the current region shown at first counts as a recent pick";
 
     picker = openPicker();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(rows(*picker->tableView(), 0), std::vector<std::string>{"United Kingdom +44"});
+    EXPECT_EQ(rows(*picker->tableView(), 0), (std::vector<std::string>{"United Kingdom +44", "Japan +81"}));
     pick(*picker->tableView(), 1, 2);
     EXPECT_EQ(phoneBox_->region(), "91");
-    EXPECT_EQ(recent(), "IN,GB");
+    EXPECT_EQ(recent(), "IN,GB,JP");
 
     // A region already among the recent ones neither repeats nor moves, from either section.
     picker = openPicker();
@@ -143,7 +143,7 @@ TEST_F(RegionPickerIntegrationTest, APickPutsTheRegionFirstAmongTheRecentOnesAnd
     picker = openPicker();
     ASSERT_NE(picker, nullptr);
     pick(*picker->tableView(), 1, 1);
-    EXPECT_EQ(recent(), "IN,GB");
+    EXPECT_EQ(recent(), "IN,GB,JP");
 }
 
 TEST_F(RegionPickerIntegrationTest, StoredCodesTheServerNoLongerListsAreSkipped) {

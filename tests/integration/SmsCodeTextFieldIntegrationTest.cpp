@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
 #include "Info/BundleEx.h"
@@ -66,7 +67,7 @@ protected:
     }
     std::string buttonTitle() { return codeBox_->sendCodeButton()->currentTitle().value_or(""); }
     std::optional<std::string> windowHudText() {
-        const auto hud = ui::ProgressHUD::HUDForView(*window_);
+        const auto hud = ui::ProgressHUD::HUDForView(*window_->view());
         if (!hud || hud->mode() != ui::ProgressHUD::Mode::text) return std::nullopt;
         return hud->label()->text();
     }
@@ -151,7 +152,7 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ACodeSentToAnEmailAddressShowsTheSpamTip
     EXPECT_TRUE(codeBox_->bubbleImageView()->isHidden());
     tapSend();
     EXPECT_FALSE(codeBox_->bubbleImageView()->isHidden());
-    EXPECT_NE(codeBox_->tipLabel()->text().value_or("").find("Spam"), std::string::npos);
+    EXPECT_NE(codeBox_->tipLabel()->text().find("Spam"), std::string::npos);
 }
 
 TEST_F(SmsCodeTextFieldIntegrationTest, AFailedSendSaysWhyAndLeavesTheButtonUsable) {
@@ -175,7 +176,9 @@ TEST_F(SmsCodeTextFieldIntegrationTest, AFailedSendSaysWhyAndLeavesTheButtonUsab
         answerSend(each.answer);
         tapSend();
         EXPECT_EQ(warning(*codeBox_), each.underTheBox);
-        if (each.onTheWindow) EXPECT_EQ(windowHudText(), each.onTheWindow);
+        if (each.onTheWindow) {
+            EXPECT_EQ(windowHudText(), each.onTheWindow);
+        }
         EXPECT_FALSE(codeBox_->sendCodeButton()->isSelected());
         EXPECT_TRUE(codeBox_->sendCodeButton()->isEnabled());
         EXPECT_EQ(buttonTitle(), "Send");

@@ -46,7 +46,7 @@ public:
     template <typename Input = PXMNormalInputVW>
     static std::shared_ptr<Input> initWithFrame(const ui::Rect& frame) {
         auto input = std::make_shared<Input>(Key{}, frame);
-        input->onInitView();
+        static_cast<PXMNormalInputVW&>(*input).onInitView();
         return input;
     }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr ui::Rect kAccessoryFrame{0, 0, 80, 25};
+const ui::Rect kAccessoryFrame{0, 0, 80, 25};
 constexpr double kSeparatorHeightShare = 0.7;
 constexpr double kButtonGap = 10;
 constexpr double kButtonTrailing = 3;

@@ -43,9 +43,9 @@ void PXMEmailTextFieldVW::didMoveToSuperview() {
     const std::weak_ptr<ui::View> weakParent = parent;
     const std::weak_ptr<ui::View> weakTip = emailTipView_;
     core::dispatchAfter(kBringToFrontDelayMs, [weakParent, weakTip] {
-        const auto parent = weakParent.lock();
+        const auto holder = weakParent.lock();
         const auto tip = weakTip.lock();
-        if (parent && tip && tip->superview() == parent) parent->bringSubviewToFront(tip.get());
+        if (holder && tip && tip->superview() == holder) holder->bringSubviewToFront(tip.get());
     });
 }
 

@@ -115,9 +115,9 @@ void PXMSmsCodeTextFieldVW::didMoveToSuperview() {
     const std::weak_ptr<ui::View> weakParent = parent;
     const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
     core::dispatchAfter(kBringToFrontDelayMs, [weakParent, weakBubble] {
-        const auto parent = weakParent.lock();
+        const auto holder = weakParent.lock();
         const auto bubble = weakBubble.lock();
-        if (parent && bubble && bubble->superview() == parent) parent->bringSubviewToFront(bubble.get());
+        if (holder && bubble && bubble->superview() == holder) holder->bringSubviewToFront(bubble.get());
     });
 }
 

@@ -43,9 +43,10 @@ public:
     template <typename Box>
     static std::shared_ptr<Box> initWithFrame(const ui::Rect& frame) {
         auto box = std::make_shared<Box>(Key{}, frame);
-        box->setupViews();
-        box->setLeftView();
-        box->setRightView();
+        PXMTextFieldVW& steps = *box;
+        steps.setupViews();
+        steps.setLeftView();
+        steps.setRightView();
         return box;
     }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ui::Rect kInputFrame{20, 100, 335, 61};
+const ui::Rect kInputFrame{20, 100, 335, 61};
 
 class PXMLabelledInputFamilyTest : public KeyWindowTest {
 protected:

@@ -83,7 +83,9 @@ TEST_F(PXMSMSValidSendVWTest, ThePanelKeepsItsSizeAndTheButtonItsPlace) {
         EXPECT_DOUBLE_EQ(button.height(), 34);
         EXPECT_NEAR(button.width(), 375 * 0.9, 1e-6);
         EXPECT_LE(panel->phoneLabel()->frame().maxY(), button.y());
-        if (each.message) EXPECT_GT(panel->messageLabel()->frame().height(), panel->titleLabel()->frame().height());
+        if (each.message) {
+            EXPECT_GT(panel->messageLabel()->frame().height(), panel->titleLabel()->frame().height());
+        }
         panel->doDismissAlertAndSheetView();
         advance(kTransitionMs);
     }

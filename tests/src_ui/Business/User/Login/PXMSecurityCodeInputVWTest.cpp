@@ -2,6 +2,7 @@
 #include "support/ManualClockTest.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
+#include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,10 @@ protected:
 
     std::string slots() const {
         std::string shown;
-        for (int k = 1; k <= view->codeLength(); ++k) shown += view->labelAt(k)->text().value_or("_");
+        for (int k = 1; k <= view->codeLength(); ++k) {
+            const std::string& text = view->labelAt(k)->text();
+            shown += text.empty() ? "_" : text;
+        }
         return shown;
     }
     // 'r' for a bar at rest, 'h' for a highlighted one.

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr ui::Rect kBoxFrame{20, 100, 335, 46};
+const ui::Rect kBoxFrame{20, 100, 335, 46};
 
 // Boxes on a shown window, with no region kept from an earlier test and the
 // run-time region back as it was afterwards.
