@@ -126,11 +126,11 @@ void PXMSmsCodeTextFieldVW::updateDest(const std::string& dest, uint64_t type) {
     type_ = type;
 }
 
-void PXMSmsCodeTextFieldVW::p_warnAboutDest(const std::string& key, bool fallBackToSelf) {
+void PXMSmsCodeTextFieldVW::p_warnAboutDest(const std::string& key) {
     const std::string message = BundleEx::localized(key);
     if (const auto destView = destInputView_.lock()) {
         destView->showWarnMessage(message);
-    } else if (fallBackToSelf) {
+    } else {
         showWarnMessage(message);
     }
 }
@@ -138,21 +138,21 @@ void PXMSmsCodeTextFieldVW::p_warnAboutDest(const std::string& key, bool fallBac
 bool PXMSmsCodeTextFieldVW::p_checkDest() {
     if (type_ != kTypePhone) {
         if (dest_.find('@') != std::string::npos) return true;
-        p_warnAboutDest("Email_Msg_Invalid", true);
+        p_warnAboutDest("Email_Msg_Invalid");
         return false;
     }
     const std::size_t dash = dest_.find('-');
     // A region-joined number always holds "-"; without one there is no
     // number to check, and the user still learns why nothing was sent.
     if (dash == std::string::npos) {
-        p_warnAboutDest("Login_Msg_Phone_InValid", true);
+        p_warnAboutDest("Login_Msg_Phone_InValid");
         return false;
     }
     const bool twoParts = dest_.find('-', dash + 1) == std::string::npos;
     const int64_t minimum = PXMRunInfo::sharedManager().settingModel().phoneLength;
     const auto numberLength = static_cast<int64_t>(ui::utf16::length(dest_.substr(dash + 1)));
     if (twoParts && numberLength < minimum) {
-        p_warnAboutDest("Login_Msg_Phone_InValid", true);
+        p_warnAboutDest("Login_Msg_Phone_InValid");
         return false;
     }
     return true;

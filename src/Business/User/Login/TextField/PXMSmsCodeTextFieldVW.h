@@ -72,7 +72,8 @@ protected:
 private:
     // Whether dest may be sent to; when not, the warning is shown.
     bool p_checkDest();
-    void p_warnAboutDest(const std::string& key, bool fallBackToSelf);
+    // Under the destination's box, or under this one when none is linked.
+    void p_warnAboutDest(const std::string& key);
     void p_setupTipBubble();
 
     std::string dest_;
