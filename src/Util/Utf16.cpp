@@ -159,4 +159,11 @@ std::vector<std::string> composedCharacters(std::string_view text) {
     return characters;
 }
 
+bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
+                          int64_t limit) {
+    if (limit <= 0) return true;
+    const std::size_t length = fromUtf8(text).size() - replacedLength + fromUtf8(replacement).size();
+    return length <= static_cast<std::size_t>(limit);
+}
+
 }  // namespace utf16
