@@ -3,6 +3,7 @@
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -67,10 +68,6 @@ std::shared_ptr<PXMCommonToastVW> PXMCommonToastVW::viewWithStyle(PXMToastStyle 
 PXMCommonToastVW::PXMCommonToastVW(Key, PXMToastStyle style, std::string title, std::optional<std::string> subtitle,
                                    TapBlock block)
     : style_(style), title_(std::move(title)), subtitle_(std::move(subtitle)), block_(std::move(block)) {}
-
-std::weak_ptr<PXMCommonToastVW> PXMCommonToastVW::p_weakSelf() {
-    return std::static_pointer_cast<PXMCommonToastVW>(shared_from_this());
-}
 
 ui::ImagePtr PXMCommonToastVW::imageForStyle() const {
     if (style_ >= kStyleIcons.size()) return nullptr;
@@ -152,7 +149,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
         make.right().equalTo(*titleContainer_).offset(-kCloseInset);
     });
     closeButton_->addTarget(
-        [weakSelf = p_weakSelf()](ui::Control&) {
+        [weakSelf = core::weakSelf(this)](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->dismiss();
         },
         ui::ControlEvents::touchUpInside);
@@ -184,14 +181,14 @@ void PXMCommonToastVW::p_setupSubtitleArea() {
 }
 
 void PXMCommonToastVW::p_setupGestures() {
-    auto tap = std::make_shared<ui::TapGestureRecognizer>([weakSelf = p_weakSelf()](ui::GestureRecognizer&) {
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([weakSelf = core::weakSelf(this)](ui::GestureRecognizer&) {
         if (const auto self = weakSelf.lock()) self->p_onTap();
     });
     ui::ViewGestureRecognizers::add(shared_from_this(), tap);
 
     using Swipe = ui::SwipeGestureRecognizer;
     for (const unsigned direction : {Swipe::up, Swipe::left, Swipe::right}) {
-        auto swipe = std::make_shared<Swipe>([weakSelf = p_weakSelf()](ui::GestureRecognizer& recognizer) {
+        auto swipe = std::make_shared<Swipe>([weakSelf = core::weakSelf(this)](ui::GestureRecognizer& recognizer) {
             if (const auto self = weakSelf.lock()) self->p_onSwipeAction(static_cast<Swipe&>(recognizer));
         });
         swipe->setDirection(direction);
@@ -219,7 +216,7 @@ void PXMCommonToastVW::show() {
     ui::View::animate(
         kShowDuration, 0, kShowDampingRatio, 0, {},
         [this, shown] { setFrame(shown); },
-        [weakSelf = p_weakSelf()](bool) {
+        [weakSelf = core::weakSelf(this)](bool) {
             core::dispatchAfter(kDisplayMs, [weakSelf] {
                 if (const auto self = weakSelf.lock()) self->dismiss();
             });
@@ -237,7 +234,7 @@ void PXMCommonToastVW::p_hideTo(ui::Point origin) {
     hidden.origin = origin;
     ui::View::animate(
         kHideDuration, 0, {}, [this, hidden] { setFrame(hidden); },
-        [weakSelf = p_weakSelf()](bool) {
+        [weakSelf = core::weakSelf(this)](bool) {
             if (const auto self = weakSelf.lock()) self->removeFromSuperview();
         });
 }
