@@ -46,7 +46,7 @@ void printUsage(std::FILE* stream) {
                  kElsewhere);
 }
 
-// Nullopt when the arguments cannot be understood.
+// Nullopt, with the argument named, when the arguments cannot be understood.
 std::optional<Arguments> parse(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
@@ -56,6 +56,7 @@ std::optional<Arguments> parse(int argc, char** argv) {
         } else if (!argument.starts_with("-") && !arguments.settings) {
             arguments.settings = argument;
         } else {
+            std::fprintf(stderr, "vexlin_test_broker: unexpected argument %s\n", argument.c_str());
             return std::nullopt;
         }
     }
@@ -91,12 +92,12 @@ int serve(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Arguments> arguments = parse(argc, argv);
     const bool help = argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
     if (help) {
         printUsage(stdout);
         return 0;
     }
+    const std::optional<Arguments> arguments = parse(argc, argv);
     if (!arguments) {
         printUsage(stderr);
         return kUsageExitCode;
