@@ -46,7 +46,7 @@ std::shared_ptr<KLineDataDTO> KLineDataDTO::candleWithJSON(const nlohmann::order
     candle->setTime(candle->time);
     for (const std::string* price : {&candle->highestPrice, &candle->closePrice, &candle->lowestPrice,
                                      &candle->openPrice}) {
-        if (!isPlainDecimalText(*price) || floatValueOf(*price) == 0) return nullptr;
+        if (!isPlainDecimalText(*price) || Decimal::fromString(*price).isZero()) return nullptr;
     }
     return candle;
 }

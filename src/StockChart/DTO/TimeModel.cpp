@@ -39,8 +39,8 @@ std::shared_ptr<TimeModel> TimeModel::tickWithJSON(const nlohmann::ordered_json&
     return tick;
 }
 
-std::vector<std::shared_ptr<TimeModel>> TimeModel::ticksWithJSON(const nlohmann::ordered_json& json) {
-    std::vector<std::shared_ptr<TimeModel>> ticks;
+TimeModel::List TimeModel::ticksWithJSON(const nlohmann::ordered_json& json) {
+    List ticks;
     if (!json.is_array()) return ticks;
     for (const auto& element : json) {
         if (auto tick = tickWithJSON(element)) ticks.push_back(std::move(tick));

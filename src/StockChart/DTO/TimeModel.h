@@ -13,6 +13,10 @@
 // stays the server's decimal text, only trailing zeros dropped.
 class TimeModel : public PXMBaseDTO, public MinuteAbstract, public VolumeAbstract, public QueryViewAbstract {
 public:
+    // A day's ticks as the time-sharing answer's "selectKlineCacheSubList"
+    // carries them, oldest first.
+    using List = std::vector<std::shared_ptr<TimeModel>>;
+
     std::string price;
     double time = 0;  // milliseconds since 1970 UTC
     std::string preClosePrice;
@@ -23,7 +27,7 @@ public:
     // a decimal number: a tick drawn at 0 would be a false price.
     static std::shared_ptr<TimeModel> tickWithJSON(const nlohmann::ordered_json& json);
     // The ticks of an answer's list in their order, bad ones left out.
-    static std::vector<std::shared_ptr<TimeModel>> ticksWithJSON(const nlohmann::ordered_json& json);
+    static List ticksWithJSON(const nlohmann::ordered_json& json);
 
     void setTime(double milliseconds);
     // The previous close when one is set, else the tick's own price.

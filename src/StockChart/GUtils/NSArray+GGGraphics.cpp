@@ -6,7 +6,9 @@
 #include "StockChart/DTO/VolumeAbstract.h"
 #include "Util/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -14,6 +16,11 @@ namespace {
 void widen(double value, double& max, double& min) {
     if (value > max) max = value;
     if (value < min) min = value;
+}
+
+bool isGreater(const Decimal& a, const Decimal& b) {
+    const Decimal difference = a.subtract(b);
+    return !difference.isZero() && !difference.isNegative();
 }
 
 void pad(double& max, double& min, double base) {
@@ -30,18 +37,24 @@ void getKLineMax(const std::vector<std::shared_ptr<KLineAbstract>>& candles, dou
     min = kChartMinSearchStart;
     maxIndex = 0;
     minIndex = 0;
+    // Prices are compared as the exact decimals they are; only the results
+    // become doubles, for geometry.
+    std::optional<Decimal> highest;
+    std::optional<Decimal> lowest;
     for (std::size_t i = range.location; i < range.end() && i < candles.size(); ++i) {
-        const double high = doubleValueOf(candles[i]->ggHigh());
-        if (high > max) {
-            max = high;
+        const Decimal high = Decimal::fromString(candles[i]->ggHigh());
+        if (!high.isNaN() && (!highest || isGreater(high, *highest))) {
+            highest = high;
             maxIndex = i;
         }
-        const double low = doubleValueOf(candles[i]->ggLow());
-        if (low < min) {
-            min = low;
+        const Decimal low = Decimal::fromString(candles[i]->ggLow());
+        if (!low.isNaN() && (!lowest || isGreater(*lowest, low))) {
+            lowest = low;
             minIndex = i;
         }
     }
+    if (highest) max = std::max(max, doubleValueOf(candles[maxIndex]->ggHigh()));
+    if (lowest) min = std::min(min, doubleValueOf(candles[minIndex]->ggLow()));
 }
 
 void getMax(const std::vector<double>& values, double& max, double& min, double base) {

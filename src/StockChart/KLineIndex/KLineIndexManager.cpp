@@ -43,71 +43,76 @@ const std::string& KLineIndexManager::scriptText(const std::string& name) {
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::compute(const std::string& script, const std::string& entry,
-                                                                  std::vector<Json> arguments) {
+                                                                  const Json& rows, std::vector<std::string> fieldNames,
+                                                                  const Json& param) {
     LuaIndexState state;
     if (const auto failure = state.run(scriptText(script))) core::Log::warning(kLogTag, *failure);
+    std::vector<Json> names(fieldNames.begin(), fieldNames.end());
+    LuaIndexState::Arguments arguments{rows};
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    arguments.push_back(param);
     return state.call(entry, arguments).value;
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getMAIndexWith(const Json& rows, const Json& param,
                                                                          const std::string& priceString) {
-    return compute("MA", "MAIndex", {rows, priceString, param});
+    return compute("MA", "MAIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getEMAIndexWith(const Json& rows, const Json& param,
                                                                           const std::string& priceString) {
-    return compute("EMA", "EMAIndex", {rows, priceString, param});
+    return compute("EMA", "EMAIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getBOLLIndexWith(const Json& rows, const Json& param,
                                                                            const std::string& priceString) {
-    return compute("BOLL", "BOLLIndex", {rows, priceString, param});
+    return compute("BOLL", "BOLLIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getMACDIndexWith(const Json& rows, const Json& param,
                                                                            const std::string& priceString) {
-    return compute("MACD", "MACDIndex", {rows, priceString, param});
+    return compute("MACD", "MACDIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getRSIIndexWith(const Json& rows, const Json& param,
                                                                           const std::string& priceString) {
-    return compute("RSI", "RSIIndex", {rows, priceString, param});
+    return compute("RSI", "RSIIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getMAVOLIndexWith(const Json& rows, const Json& param,
                                                                             const std::string& priceString) {
-    return compute("MAVOL", "MAVOLIndex", {rows, priceString, param});
+    return compute("MAVOL", "MAVOLIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getBBIIndexWith(const Json& rows, const Json& param,
                                                                           const std::string& priceString) {
-    return compute("BBI", "BBIIndex", {rows, priceString, param});
+    return compute("BBI", "BBIIndex", rows, {priceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getKDJIndexWith(const Json& rows, const Json& param,
                                                                           const std::string& highPriceString,
                                                                           const std::string& lowPriceString,
                                                                           const std::string& closePriceString) {
-    return compute("KDJ", "KDJIndex", {rows, lowPriceString, highPriceString, closePriceString, param});
+    return compute("KDJ", "KDJIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getMikeIndexWith(const Json& rows, const Json& param,
                                                                            const std::string& highPriceString,
                                                                            const std::string& lowPriceString,
                                                                            const std::string& closePriceString) {
-    return compute("MIKE", "MIKEIndex", {rows, highPriceString, lowPriceString, closePriceString, param});
+    return compute("MIKE", "MIKEIndex", rows, {highPriceString, lowPriceString, closePriceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getAtrIndexWith(const Json& rows, const Json& param,
                                                                           const std::string& highPriceString,
                                                                           const std::string& lowPriceString,
                                                                           const std::string& closePriceString) {
-    return compute("ATR", "ATRIndex", {rows, lowPriceString, highPriceString, closePriceString, param});
+    return compute("ATR", "ATRIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
 std::optional<KLineIndexManager::Json> KLineIndexManager::getTDIndexWith(const Json& rows, const Json& param,
                                                                          const std::string& highPriceString,
                                                                          const std::string& lowPriceString,
                                                                          const std::string& closePriceString) {
-    return compute("TD", "TDIndex", {rows, lowPriceString, closePriceString, highPriceString, param});
+    return compute("TD", "TDIndex", rows, {lowPriceString, closePriceString, highPriceString}, param);
 }

@@ -48,7 +48,9 @@ private:
     // The library text, one space and the indicator's text, read once: a
     // missing file stays missing for the life of the manager.
     const std::string& scriptText(const std::string& name);
-    std::optional<Json> compute(const std::string& script, const std::string& entry, std::vector<Json> arguments);
+    // Rows, then the field names, then the parameters, as the entry expects them.
+    std::optional<Json> compute(const std::string& script, const std::string& entry, const Json& rows,
+                                std::vector<std::string> fieldNames, const Json& param);
 
     std::filesystem::path scriptFolder_;
     std::map<std::string, std::string> scriptTexts_;

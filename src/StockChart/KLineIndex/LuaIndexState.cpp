@@ -137,7 +137,7 @@ std::optional<std::string> LuaIndexState::run(const std::string& chunk) {
     return description;
 }
 
-LuaIndexState::CallResult LuaIndexState::call(const std::string& function, const std::vector<Json>& arguments) {
+LuaIndexState::CallResult LuaIndexState::call(const std::string& function, const Arguments& arguments) {
     const int top = lua_gettop(state_);
     lua_getglobal(state_, function.c_str());
     if (!lua_isfunction(state_, -1)) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ public:
     std::optional<std::string> run(const std::string& chunk);
     // Calls the global function with the arguments in order, protected,
     // for one result.
-    CallResult call(const std::string& function, const std::vector<nlohmann::ordered_json>& arguments);
+    using Arguments = std::vector<std::reference_wrapper<const nlohmann::ordered_json>>;
+    CallResult call(const std::string& function, const Arguments& arguments);
 
     // JSON to Lua and back, as above.
     static void push(lua_State* state, const nlohmann::ordered_json& value);

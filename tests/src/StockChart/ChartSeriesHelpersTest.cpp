@@ -2,7 +2,7 @@
 #include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/GUtils/NSDate+GGDate.h"
 #include "Util/DateFormatter.h"
-#include "Util/ScopedTimeZone.h"
+#include "src/Util/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         IndicatorCase{"MAVOL", [](KLineIndexManager& m, const Json& p) { return m.getMAVOLIndexWith(volumeRows(), p, "volum"); }},
         IndicatorCase{"BBI", [](KLineIndexManager& m, const Json& p) { return m.getBBIIndexWith(candleRows(), p, "close"); }},
         IndicatorCase{"ATR", [](KLineIndexManager& m, const Json& p) { return m.getAtrIndexWith(candleRows(), p, "high", "low", "close"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "StockChart/DTO/KLineDataDTO.h"
 #include "StockChart/DTO/TimeModel.h"
 
-#include "Util/ScopedTimeZone.h"
+#include "src/Util/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, PriceChangeTest,
 TEST_F(ChartRecordsTest, QueryColoursFollowTheClose) {
     const auto candle = KLineDataDTO::candleWithJSON(candleJson());
     ASSERT_NE(candle, nullptr);
+    const auto rows = candle->valueForKeyArray();
     const auto colors = candle->queryValueForColor();
     EXPECT_EQ(colors.at("1.2"), KLineDataDTO::kFlatColor);
     EXPECT_EQ(colors.at("1.1"), KLineDataDTO::kFallColor);
@@ -146,6 +147,7 @@ TEST_F(ChartRecordsTest, QueryColoursFollowTheClose) {
     EXPECT_EQ(colors.at("1.3"), KLineDataDTO::kRiseColor);
     // Built once: a later change of the record keeps the first rows.
     candle->closePrice = "9";
+    EXPECT_EQ(candle->valueForKeyArray(), rows);
     EXPECT_EQ(candle->valueForKeyArray()[2].second, "1.2");
 }
 

@@ -25,6 +25,9 @@ protected:
     TemporaryFolder folder_;
 };
 
+// Lua tables have no key order: results compare as plain JSON.
+nlohmann::json unordered(const Json& value) { return nlohmann::json::parse(value.dump()); }
+
 Json rows() { return Json::array({{{"open", "1.1"}, {"close", "1.2"}, {"high", "1.3"}, {"low", "1.0"}}}); }
 
 // Each entry function answers with its own arguments, so the order in which
@@ -49,7 +52,7 @@ TEST_P(ArgumentOrderTest, EntryFunctionsReceiveRowsFieldNamesThenParameters) {
     Json expected = Json::array({rows()});
     for (const auto& name : c.fieldNames) expected.push_back(name);
     expected.push_back(Json{{"n", 9.0}});
-    EXPECT_EQ(*result, expected);
+    EXPECT_EQ(unordered(*result), unordered(expected));
 }
 
 using M = KLineIndexManager;
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentOrderCase{"KDJ", "KDJIndex", [](M& m, const Json& r, const Json& p) { return m.getKDJIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
         ArgumentOrderCase{"MIKE", "MIKEIndex", [](M& m, const Json& r, const Json& p) { return m.getMikeIndexWith(r, p, "high", "low", "close"); }, {"high", "low", "close"}},
         ArgumentOrderCase{"ATR", "ATRIndex", [](M& m, const Json& r, const Json& p) { return m.getAtrIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
-        ArgumentOrderCase{"TD", "TDIndex", [](M& m, const Json& r, const Json& p) { return m.getTDIndexWith(r, p, "high", "low", "close"); }, {"low", "close", "high"}}));
+        ArgumentOrderCase{"TD", "TDIndex", [](M& m, const Json& r, const Json& p) { return m.getTDIndexWith(r, p, "high", "low", "close"); }, {"low", "close", "high"}}),
+    [](const auto& testCase) { return std::string(testCase.param.script); });
 
 TEST_F(ScriptFolderTest, NoGlobalSurvivesARun) {
     write("IndexLibrary", "");
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The library and the script are joined by a blank, not a line
         // break: a last comment line of the library swallows the script's first.
         FailureCase{"JoinedByABlank", "-- helpers end here", "function MAIndex() return {1} end"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ScriptFolderTest, ALibraryEndingInALineBreakLeavesTheScriptWhole) {
     write("IndexLibrary", "-- helpers end here\n");
@@ -131,9 +135,9 @@ TEST(LuaIndexStateTest, ValuesRoundTrip) {
                               Json::parse(R"({"a": 1.5, "b": [2.5, {"c": "d"}]})"), Json::array(), Json("")}) {
         LuaIndexState state;
         ASSERT_EQ(state.run("function echo(v) return v end"), std::nullopt);
-        const auto result = state.call("echo", {value});
+        const auto result = state.call("echo", {std::cref(value)});
         // An empty table has no keys: it comes back as an empty list.
-        EXPECT_EQ(result.value.value_or(Json("nothing")), value) << value.dump();
+        EXPECT_EQ(unordered(result.value.value_or(Json("nothing"))), unordered(value)) << value.dump();
     }
 }
 
@@ -148,9 +152,11 @@ TEST(LuaIndexStateTest, ConversionsFollowLuaTypes) {
         function dump() return dumpVar("a", 1, {2}) end
     )"),
               std::nullopt);
-    EXPECT_EQ(state.call("kinds", {Json(5), Json(5.0)}).value, Json::array({"integer", "float"}));
-    EXPECT_EQ(state.call("mixed", {}).value, Json::parse(R"({"1": 1.0, "2": 2.0, "x": 3.0})"));
-    EXPECT_EQ(state.call("holes", {}).value, Json::parse(R"({"1": 1.0, "3": 3.0})"));
+    const Json whole(5);
+    const Json fraction(5.0);
+    EXPECT_EQ(state.call("kinds", {whole, fraction}).value, Json::array({"integer", "float"}));
+    EXPECT_EQ(unordered(state.call("mixed", {}).value.value()), unordered(Json::parse(R"({"1": 1.0, "2": 2.0, "x": 3.0})")));
+    EXPECT_EQ(unordered(state.call("holes", {}).value.value()), unordered(Json::parse(R"({"1": 1.0, "3": 3.0})")));
     EXPECT_TRUE(state.call("cycle", {}).value.has_value());
     EXPECT_EQ(state.call("nothing", {}).value, std::nullopt);
     EXPECT_EQ(state.call("dump", {}).value, Json("a1.0[2.0]"));

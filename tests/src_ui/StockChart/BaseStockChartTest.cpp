@@ -61,7 +61,8 @@ TEST(BaseStockChartTest, VolumeBarsOfTheRangeGoToTheFallingLayerByDefault) {
     chart->updateVolumLayer({1, 2});
     EXPECT_EQ(chart->greenVolumLayer()->frame(), ui::Rect(0, 100, 30, 60));
     EXPECT_TRUE(chart->redVolumLayer()->path()->isEmpty());
-    EXPECT_EQ(chart->greenVolumLayer()->path()->bounds(), ui::Rect(11, 0, 18, 40));
+    // Bars 1 and 2 (20 and 30 of 30) rise from the bottom edge.
+    EXPECT_EQ(chart->greenVolumLayer()->path()->bounds(), ui::Rect(11, 0, 18, 60));
     chart->updateVolumLayer({0, 0});
     EXPECT_TRUE(chart->greenVolumLayer()->path()->isEmpty());
 }

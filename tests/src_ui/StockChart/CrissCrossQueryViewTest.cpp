@@ -14,6 +14,7 @@ namespace {
 
 std::shared_ptr<CrissCrossQueryView> shownCrosshair() {
     auto view = CrissCrossQueryView::create(ui::Rect(0, 0, 375, 300));
+    view->queryView()->setQueryData(TimeModel::tickWithJSON({{"c", "1.2300"}, {"t", 60000}}));
     view->setHidden(false);
     return view;
 }

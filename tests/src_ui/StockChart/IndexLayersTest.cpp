@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"m", 12}, {"t", 2}, {"b", 0}}},
         FallbackCase{"MAVOL", R"([{"code": "MAVOL", "items": [{"value": 3}]}])",
                      "{MAVOL5 = p[1], MAVOL10 = p[2], MAVOL20 = p[3], MAVOL40 = p[4]}",
-                     {{"MAVOL5", 5}, {"MAVOL10", 10}, {"MAVOL20", 20}, {"MAVOL40", 40}}}));
+                     {{"MAVOL5", 5}, {"MAVOL10", 10}, {"MAVOL20", 20}, {"MAVOL40", 40}}}),
+    [](const auto& testCase) { return std::string(testCase.param.name) + std::to_string(testCase.index); });
 
 TEST_F(IndexLayersTest, PeriodLayersFollowTheirSettingsOneToOne) {
     answer("MA", "{{MA7 = 1, MA30 = 2}}");

@@ -6,7 +6,7 @@
 #include "StockChart/QueryView/CrissCrossQueryView.h"
 
 #include "BuildPaths.h"
-#include "KeyWindowTest.h"
+#include "src_ui/KeyWindowTest.h"
 #include "ui/graphics/Image.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/view/ShapeLayer.h"
@@ -110,7 +110,7 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
     EXPECT_EQ(macd->attrStringWithIndex(100)->string().substr(0, 8), "   DIFF:");
 
     // The crosshair at the centre of a bar.
-    const auto crosshair = CrissCrossQueryView::create(ui::Rect(0, 0, kWidth, kPriceHeight));
+    const auto crosshair = CrissCrossQueryView::create(ui::Rect(0, 0, kWidth, kPriceHeight + 20));
     chart->addSubview(crosshair);
     crosshair->setHidden(false);
     crosshair->xAxisOffsetY = kPriceHeight + 2;
