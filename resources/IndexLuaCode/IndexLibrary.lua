@@ -42,9 +42,9 @@ function sma(values, period, first)
   return result
 end
 
--- Exponential moving average with the factor 2 / (period + 1), seeded with
--- the simple average of its first full window.
-function ema(values, period, first)
+-- A running average seeded with the simple average of its first full
+-- window starting at `first`; every later value moves it by step(last, value).
+local function seeded(values, period, first, step)
   first = first or 1
   local result = gaps(#values)
   local seedEnd = first + period - 1
@@ -55,36 +55,24 @@ function ema(values, period, first)
   for i = first, seedEnd do
     sum = sum + values[i]
   end
-  local k = 2 / (period + 1)
   local last = sum / period
   result[seedEnd] = last
   for i = seedEnd + 1, #values do
-    last = (values[i] - last) * k + last
+    last = step(last, values[i])
     result[i] = last
   end
   return result
 end
 
--- Wilder's smoothing (factor 1 / period), seeded with the simple average of
--- its first full window starting at `first`.
+-- Exponential moving average with the factor 2 / (period + 1).
+function ema(values, period, first)
+  local k = 2 / (period + 1)
+  return seeded(values, period, first, function(last, value) return (value - last) * k + last end)
+end
+
+-- Wilder's smoothing, the factor 1 / period.
 function wilder(values, period, first)
-  first = first or 1
-  local result = gaps(#values)
-  local seedEnd = first + period - 1
-  if seedEnd > #values then
-    return result
-  end
-  local sum = 0
-  for i = first, seedEnd do
-    sum = sum + values[i]
-  end
-  local last = sum / period
-  result[seedEnd] = last
-  for i = seedEnd + 1, #values do
-    last = (last * (period - 1) + values[i]) / period
-    result[i] = last
-  end
-  return result
+  return seeded(values, period, first, function(last, value) return (last * (period - 1) + value) / period end)
 end
 
 -- Population standard deviation of the window ending at i.
