@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 AttributedString styled(const ChartTextRenderer& renderer) {
+    if (renderer.attributedText) return *renderer.attributedText;
     return AttributedString(renderer.text, TextAttributes{.font = renderer.font, .foregroundColor = renderer.textColor});
 }
 
@@ -30,7 +31,7 @@ Rect ChartTextRenderer::boxFrame() const {
 }
 
 void ChartTextRenderer::drawInContext(GraphicsContext& context) const {
-    if (text.empty()) return;
+    if (attributedText ? attributedText->empty() : text.empty()) return;
     const Rect box = boxFrame();
     const BezierPath shape = cornerRadius > 0 ? BezierPath::roundedRect(box, cornerRadius) : BezierPath::rect(box);
     context.saveGState();

@@ -3,6 +3,7 @@
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Geometry.h"
 #include "ui/kit/ChartRenderer.h"
+#include "ui/text/AttributedString.h"
 #include "ui/text/Font.h"
 
 #include <optional>
@@ -16,7 +17,8 @@ namespace ui {
 // so (1, 1) hangs the box right and below the anchor, (0, 0) centres it and
 // (-1, -1) puts it left and above. With a horizontal range the box is moved
 // sideways just enough to lie inside it. The box is filled, bordered and
-// rounded, and the text drawn inside the insets.
+// rounded, and the text drawn inside the insets. An attributed text, when
+// set, is drawn with its own fonts and colours instead of the plain text.
 class ChartTextRenderer : public ChartRenderer {
 public:
     // A horizontal extent: from minX to maxX.
@@ -26,6 +28,7 @@ public:
     };
 
     std::string text;
+    std::optional<AttributedString> attributedText;
     Font font = Font::system(10);
     Color textColor = Color::black();
     std::optional<Color> fillColor;

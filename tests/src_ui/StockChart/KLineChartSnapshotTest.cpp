@@ -8,6 +8,8 @@
 #include "BuildPaths.h"
 #include "src_ui/KeyWindowTest.h"
 #include "ui/graphics/Image.h"
+#include "ui/kit/ChartCanvasLayer.h"
+#include "ui/kit/ChartTextRenderer.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/view/ShapeLayer.h"
 
@@ -109,13 +111,21 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
     ASSERT_TRUE(macd->datas().has_value());
     EXPECT_EQ(macd->attrStringWithIndex(100)->string().substr(0, 8), "   DIFF:");
 
+    // The titles of the bar under the crosshair, fixed over the scrolling content.
+    const std::size_t selected = visible.location + 30;
+    for (const auto& [layer, top] : {std::pair{ma, 2.0}, std::pair{macd, kLowerArea.origin.y}}) {
+        auto title = std::make_shared<ui::ChartTextRenderer>();
+        title->attributedText = layer->attrStringWithIndex(static_cast<int64_t>(selected));
+        title->anchor = {0, top};
+        chart->stringLayer()->addRenderer(title);
+    }
+
     // The crosshair at the centre of a bar.
     const auto crosshair = CrissCrossQueryView::create(ui::Rect(0, 0, kWidth, kPriceHeight + 20));
     chart->addSubview(crosshair);
     crosshair->setHidden(false);
     crosshair->xAxisOffsetY = kPriceHeight + 2;
     crosshair->rightKLinePadding = 50;
-    const std::size_t selected = visible.location + 30;
     crosshair->setYString(candles[selected]->ggClose(), candles[selected]->ggKLineDateStr());
     crosshair->setCenterPoint({(static_cast<double>(selected) + 0.5) * kCandleWidth - (contentWidth - kWidth), 120});
 

@@ -95,6 +95,11 @@ TEST(ChartTextRendererTest, TheBoxIsFilledBehindTheText) {
     label.drawInContext(bitmap.context());
     EXPECT_TRUE(near(pixel(bitmap, 1, 2), ui::Color::rgb255(68, 68, 68)));
     label.text.clear();
+    label.attributedText = ui::AttributedString("8", ui::TextAttributes{.foregroundColor = ui::Color::white()});
+    ui::BitmapContext attributed({40, 40}, 1);
+    label.drawInContext(attributed.context());
+    EXPECT_TRUE(near(pixel(attributed, 1, 2), ui::Color::rgb255(68, 68, 68)));
+    label.attributedText = ui::AttributedString();
     ui::BitmapContext empty({40, 40}, 1);
     label.drawInContext(empty.context());
     EXPECT_EQ(pixel(empty, 1, 2).alpha, 0);
