@@ -58,8 +58,10 @@ double DLineScaler::getPriceWithYPixel(double y, ui::Point lineStart, ui::Point 
 
 int64_t DLineScaler::clampedIndex(double index) const {
     const int64_t count = static_cast<int64_t>(std::max(values_.size(), records_.size()));
-    const auto truncated = static_cast<int64_t>(std::trunc(index));
-    return std::clamp<int64_t>(truncated, 0, std::max<int64_t>(count - 1, 0));
+    // Nothing to point at, or no width to measure in: the first index.
+    if (count == 0 || !std::isfinite(index)) return 0;
+    const double last = static_cast<double>(count - 1);
+    return static_cast<int64_t>(std::trunc(std::clamp(index, 0.0, last)));
 }
 
 int64_t DLineScaler::indexOfPoint(ui::Point point) const {

@@ -134,6 +134,15 @@ TEST(DLineScalerTest, IndexOfPointStaysWithinTheValues) {
     }
 }
 
+TEST(DLineScalerTest, IndexOfPointWithoutValuesIsTheFirst) {
+    DLineScaler scaler;
+    scaler.rect = ui::Rect(0, 0, 100, 50);
+    EXPECT_EQ(scaler.indexOfPoint({50, 0}), 0);
+    DBarScaler bars;
+    bars.setDataAry({});
+    EXPECT_EQ(bars.indexOfPoint({50, 0}), 0);
+}
+
 TEST(DLineScalerTest, GapMarkersGiveGapPoints) {
     DLineScaler scaler;
     scaler.rect = ui::Rect(0, 0, 40, 100);
