@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr const char* kSendPath = "/user/vcode/send";
-constexpr int64_t kTransitionMs = 1000;
+constexpr const char* kLabelledSendPath = "/user/vcode/send";
+constexpr int64_t kLabelledTransitionMs = 1000;
 
 // An e-mail input and a code input that sends to it, on a screen of a shown
 // navigation stack, as the e-mail change screen holds them.
@@ -69,7 +69,7 @@ protected:
         return input;
     }
     void answerSend(TestAnswer answer) {
-        broker().on("POST", kSendPath, [answer](const TestBrokerRequest&) { return answer; });
+        broker().on("POST", kLabelledSendPath, [answer](const TestBrokerRequest&) { return answer; });
     }
     void tapSend(PXMSMSCodeInputVW& input) {
         const std::size_t before = broker().requests().size();
@@ -99,7 +99,7 @@ TEST_F(LabelledCodeInputIntegrationTest, TheCountdownEndsWithTheResendTitle) {
     input->updateDest("ann@example.com", false);
     EXPECT_EQ(title(*input), "Send");
     tapSend(*input);
-    EXPECT_EQ(broker().lastRequest(kSendPath)->parameter("type"), "EMAIL");
+    EXPECT_EQ(broker().lastRequest(kLabelledSendPath)->parameter("type"), "EMAIL");
     EXPECT_EQ(successes_, 1);
     EXPECT_TRUE(input->sendCodeButton()->isSelected());
     EXPECT_EQ(title(*input), "59 s");
@@ -139,7 +139,7 @@ TEST_F(LabelledCodeInputIntegrationTest, ABadDestinationIsWarnedAboutUnderItsInp
     input->updateDest("65-12", true);
     tapSend(*input);
     EXPECT_EQ(input->warnMsgLabel()->text(), "Please enter a valid phone number");
-    EXPECT_EQ(broker().lastRequest(kSendPath), nullptr) << "nothing was sent";
+    EXPECT_EQ(broker().lastRequest(kLabelledSendPath), nullptr) << "nothing was sent";
 }
 
 TEST_F(LabelledCodeInputIntegrationTest, CodeSentTooOftenMarksTheInputAndSaysTheServersWords) {
@@ -163,17 +163,17 @@ TEST_F(LabelledCodeInputIntegrationTest, OnlyATapOnTheRegionPartOpensThePicker) 
     window_->view()->layoutIfNeeded();
 
     driver_->tap(*phone->regionLabel());
-    advance(kTransitionMs);
+    advance(kLabelledTransitionMs);
     EXPECT_EQ(navigation_->topViewController(), screen_) << "no navigation stack linked yet";
 
     phone->setWeakNaigationController(navigation_);
     driver_->tap(*phone->textField());
-    advance(kTransitionMs);
+    advance(kLabelledTransitionMs);
     EXPECT_EQ(navigation_->topViewController(), screen_) << "a tap on the number edits it";
     EXPECT_TRUE(phone->textField()->isEditing());
 
     driver_->tap(*phone->regionLabel());
-    advance(kTransitionMs);
+    advance(kLabelledTransitionMs);
     const auto picker = std::dynamic_pointer_cast<PXMCountrySelectVC>(navigation_->topViewController());
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->hidesBottomBarWhenPushed());
@@ -182,7 +182,7 @@ TEST_F(LabelledCodeInputIntegrationTest, OnlyATapOnTheRegionPartOpensThePicker) 
     const auto cell = picker->tableView()->cellForRowAtIndexPath({1, 2});
     ASSERT_NE(cell, nullptr);
     driver_->tap(*cell);
-    advance(kTransitionMs);
+    advance(kLabelledTransitionMs);
     EXPECT_EQ(navigation_->topViewController(), screen_);
     EXPECT_EQ(phone->region(), "91");
     EXPECT_EQ(phone->regionLabel()->text(), "+91");

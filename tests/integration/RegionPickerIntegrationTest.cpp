@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kRecentKey = "kRegionCommonSelectCodeCache";
 constexpr const char* kListPath = "/common/region/code";
-constexpr int64_t kTransitionMs = 1000;
+constexpr int64_t kPickerTransitionMs = 1000;
 
 // A phone box on a screen of a navigation stack, as the sign-in screens hold
 // it; its region button opens the picker over the broker's region list
@@ -74,7 +74,7 @@ protected:
     std::shared_ptr<PXMCountrySelectVC> openPicker() {
         const std::size_t before = broker().requests().size();
         phoneBox_->regionButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kPickerTransitionMs);
         auto picker = std::dynamic_pointer_cast<PXMCountrySelectVC>(navigation_->topViewController());
         if (!picker) return nullptr;
         waitFor([&] { return broker().requests().size() > before && !picker->regions().empty(); });
@@ -97,7 +97,7 @@ protected:
         const auto cell = table.cellForRowAtIndexPath({section, row});
         ASSERT_NE(cell, nullptr);
         driver_->tap(*cell);
-        advance(kTransitionMs);
+        advance(kPickerTransitionMs);
     }
     void search(PXMCountrySelectVC& picker, const std::string& text) {
         picker.searchField()->setText("");
@@ -180,7 +180,7 @@ TEST_F(RegionPickerIntegrationTest, AFailedListSaysWhyAndLeavesBothSectionsEmpty
         return TestBroker::envelope(501, "Regions are not available");
     });
     phoneBox_->regionButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kPickerTransitionMs);
     const auto picker = std::dynamic_pointer_cast<PXMCountrySelectVC>(navigation_->topViewController());
     ASSERT_NE(picker, nullptr);
     waitFor([&] {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kSendPath = "/user/vcode/send";
+constexpr const char* kCodeBoxSendPath = "/user/vcode/send";
 
 // A screen holding a phone box and a code box that warns in it, on a shown
 // window, as the registration and password screens hold them.
@@ -51,7 +51,7 @@ protected:
     }
 
     void answerSend(TestAnswer answer) {
-        broker().on("POST", kSendPath, [answer](const TestBrokerRequest&) { return answer; });
+        broker().on("POST", kCodeBoxSendPath, [answer](const TestBrokerRequest&) { return answer; });
     }
     // Taps send and, when a request goes out, waits for its answer.
     void tapSend() {
@@ -105,7 +105,7 @@ TEST_F(SmsCodeTextFieldIntegrationTest, TheDestinationIsCheckedBeforeAnythingIsS
         EXPECT_EQ(broker().requests().size(), before + (each.sent ? 1 : 0));
         EXPECT_EQ(warning(*phoneBox_), each.warning ? std::optional<std::string>(each.warning) : std::nullopt);
         if (!each.sent) continue;
-        const TestBrokerRequest* request = broker().lastRequest(kSendPath);
+        const TestBrokerRequest* request = broker().lastRequest(kCodeBoxSendPath);
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->parameter("dest"), each.dest);
         EXPECT_EQ(request->parameter("type"), each.type == PXMSmsCodeTextFieldVW::kTypePhone ? "PHONE" : "EMAIL");
@@ -117,7 +117,7 @@ TEST_F(SmsCodeTextFieldIntegrationTest, WithoutADestinationBoxTheCodeBoxShowsThe
     codeBox_->updateDest("81-12", PXMSmsCodeTextFieldVW::kTypePhone);
     tapSend();
     EXPECT_EQ(warning(*codeBox_), "Please enter a valid phone number");
-    EXPECT_EQ(broker().lastRequest(kSendPath), nullptr);
+    EXPECT_EQ(broker().lastRequest(kCodeBoxSendPath), nullptr);
 }
 
 TEST_F(SmsCodeTextFieldIntegrationTest, ASentCodeCountsDownAndOffersToSendAgain) {

@@ -21,10 +21,6 @@ constexpr const char* kLogTag = "CollectionView";
 // hang the layout.
 constexpr int kMaximumSizingPasses = 64;
 
-std::string describe(const IndexPath& indexPath) {
-    return "item " + std::to_string(indexPath.item()) + " of section " + std::to_string(indexPath.section);
-}
-
 void callLater(std::function<void(bool)> completion, bool finished) {
     if (!completion) return;
     core::dispatchMain([completion = std::move(completion), finished] { completion(finished); });
@@ -374,7 +370,7 @@ std::shared_ptr<CollectionReusableView> CollectionView::makeView(const Collectio
              : source->cellForItemAtIndexPath(*this, attributes.indexPath());
     if (!view) {
         core::Log::error(kLogTag, "the data source gave no view for " + (kind ? *kind + " of " : std::string()) +
-                                      describe(attributes.indexPath()));
+                                      itemDescription(attributes.indexPath()));
     }
     return view;
 }
@@ -543,7 +539,7 @@ std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesFo
 void CollectionView::scrollToItem(const IndexPath& indexPath, ScrollPosition position, bool animated) {
     const auto attributes = layoutAttributesForItemAtIndexPath(indexPath);
     if (!attributes) {
-        core::Log::warning(kLogTag, "cannot scroll to " + describe(indexPath) + ", which does not exist");
+        core::Log::warning(kLogTag, "cannot scroll to " + itemDescription(indexPath) + ", which does not exist");
         return;
     }
     // The limits of the offset follow the content laid out so far.

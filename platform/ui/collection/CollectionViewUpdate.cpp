@@ -6,10 +6,6 @@ namespace ui {
 
 namespace {
 
-std::string describe(const IndexPath& indexPath) {
-    return "item " + std::to_string(indexPath.item()) + " of section " + std::to_string(indexPath.section);
-}
-
 int countInSection(const std::set<IndexPath>& indexPaths, int section) {
     return static_cast<int>(std::count_if(indexPaths.begin(), indexPaths.end(),
                                           [section](const IndexPath& path) { return path.section == section; }));
@@ -93,14 +89,14 @@ std::optional<std::string> CollectionViewUpdate::checkItems(const std::vector<in
                                                             const std::vector<int>& countsAfter) const {
     for (const auto* items : {&deletedItems_, &reloadedItems_}) {
         for (const auto& path : *items) {
-            if (!isItemIn(path, countsBefore)) return describe(path) + " is changed but was not there before";
+            if (!isItemIn(path, countsBefore)) return itemDescription(path) + " is changed but was not there before";
         }
     }
     for (const auto& path : insertedItems_) {
-        if (!isItemIn(path, countsAfter)) return describe(path) + " is inserted but is not there after";
+        if (!isItemIn(path, countsAfter)) return itemDescription(path) + " is inserted but is not there after";
     }
     for (const auto& path : deletedItems_) {
-        if (reloadedItems_.contains(path)) return describe(path) + " is both deleted and reloaded";
+        if (reloadedItems_.contains(path)) return itemDescription(path) + " is both deleted and reloaded";
     }
     return std::nullopt;
 }

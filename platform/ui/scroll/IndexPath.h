@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace ui {
 
@@ -21,6 +22,11 @@ struct IndexPath {
     auto operator<=>(const IndexPath&) const = default;
     bool operator==(const IndexPath&) const = default;
 };
+
+// "item 2 of section 0": how the messages of collections name an element.
+inline std::string itemDescription(const IndexPath& indexPath) {
+    return "item " + std::to_string(indexPath.item()) + " of section " + std::to_string(indexPath.section);
+}
 
 }  // namespace ui
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kLogTag = "kline-setting";
+constexpr std::string_view kSettingLogTag = "kline-setting";
 using Json = nlohmann::ordered_json;
 
 // A number or a numeric text as a whole number, fraction cut; 0 otherwise.
@@ -52,13 +52,13 @@ void KLineSettingManager::loadStored() {
     const auto stored = core::UserDefaults::standard().objectForKey(kStoreKey);
     if (!stored) return;
     if (!stored->is_array()) {
-        core::Log::error(kLogTag, "unarchivedObjectOfClass indicatorsArray error: the stored settings are not a list");
+        core::Log::error(kSettingLogTag, "unarchivedObjectOfClass indicatorsArray error: the stored settings are not a list");
         return;
     }
     std::vector<std::shared_ptr<KLineIndicators>> indicators;
     for (const auto& archive : *stored) {
         if (!archive.is_object()) {
-            core::Log::error(kLogTag, "unarchivedObjectOfClass indicatorsArray error: an entry is not a record");
+            core::Log::error(kSettingLogTag, "unarchivedObjectOfClass indicatorsArray error: an entry is not a record");
             return;
         }
         indicators.push_back(std::make_shared<KLineIndicators>(
@@ -73,7 +73,7 @@ void KLineSettingManager::loadDefaults(const std::filesystem::path& defaultsFile
     text << in.rdbuf();
     const Json file = Json::parse(text.str(), nullptr, false);
     if (!file.is_array()) {
-        core::Log::error(kLogTag, "the default indicator settings are missing or not a list");
+        core::Log::error(kSettingLogTag, "the default indicator settings are missing or not a list");
         return;
     }
     std::vector<std::shared_ptr<KLineIndicators>> indicators;

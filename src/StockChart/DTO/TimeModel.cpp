@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kPriceLabel = "价格";
-constexpr const char* kTimeLabel = "成交时间";
+constexpr const char* kTickTimeLabel = "成交时间";
 
 // The platform's default text of an instant: its UTC time with the zone.
 std::string utcDescription(Date date) {
@@ -61,11 +61,11 @@ double TimeModel::ggTimeClosePrice() const {
 }
 
 QueryViewAbstract::QueryRows TimeModel::valueForKeyArray() {
-    return {{kPriceLabel, price}, {kTimeLabel, utcDescription(date)}};
+    return {{kPriceLabel, price}, {kTickTimeLabel, utcDescription(date)}};
 }
 
 QueryViewAbstract::ColorMap TimeModel::queryKeyForColor() {
-    return {{kPriceLabel, ui::Color::black()}, {kTimeLabel, ui::Color::black()}};
+    return {{kPriceLabel, ui::Color::black()}, {kTickTimeLabel, ui::Color::black()}};
 }
 
 QueryViewAbstract::ColorMap TimeModel::queryValueForColor() {

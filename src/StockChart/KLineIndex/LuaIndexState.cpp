@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kLogTag = "indicator";
+constexpr std::string_view kLuaLogTag = "indicator";
 // Deeper tables (or a table that holds itself) come back as nothing: the
 // results are rows of numbers, two levels deep.
 constexpr int kMaxDepth = 32;
@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 
 int panic(lua_State* state) {
     const char* message = lua_tostring(state, -1);
-    core::Log::error(kLogTag, std::string("Lua panicked: ") + (message ? message : "?"));
+    core::Log::error(kLuaLogTag, std::string("Lua panicked: ") + (message ? message : "?"));
     return 0;
 }
 

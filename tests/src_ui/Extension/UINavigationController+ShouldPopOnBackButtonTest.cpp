@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
+constexpr int64_t kBackButtonTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
 
 class GuardedScreen : public LoggingScreen, public BackButtonHandlerProtocol {
 public:
@@ -38,7 +38,7 @@ protected:
     void tapBack() {
         ASSERT_TRUE(driver->tap(*navigation->navigationBar()->backButton()));
         core::RunLoop::main().drain();
-        advance(kTransitionMs);
+        advance(kBackButtonTransitionMs);
     }
 
     std::shared_ptr<ui::ViewController> list = screen("list");
@@ -61,7 +61,7 @@ TEST_F(UINavigationControllerShouldPopOnBackButtonTest, RefusingScreenStaysAndTh
     EXPECT_DOUBLE_EQ(back->layer()->presentation()->opacity(), 1) << "full opacity within 0.25 s";
 
     core::RunLoop::main().drain();
-    advance(kTransitionMs);
+    advance(kBackButtonTransitionMs);
     EXPECT_EQ(navigation->topViewController(), form);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
@@ -88,7 +88,7 @@ TEST_F(UINavigationControllerShouldPopOnBackButtonTest, PopByCodeDoesNotAskAndAS
     auto& bar = *navigation->navigationBar();
     EXPECT_FALSE(overloaded_navigationBar(*navigation, bar, *form->navigationItem()));
     core::RunLoop::main().drain();
-    advance(kTransitionMs);
+    advance(kBackButtonTransitionMs);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
     EXPECT_EQ(form->asked, 0);
 }

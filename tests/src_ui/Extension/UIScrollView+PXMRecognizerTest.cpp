@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
+constexpr int64_t kRecognizerTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
 
 // A pushed screen with the full-screen back swipe, holding a plain horizontal
 // list twice its width: the rule is installed for every scroll view.

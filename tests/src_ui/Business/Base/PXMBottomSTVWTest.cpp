@@ -21,12 +21,12 @@
 
 namespace {
 
-using Actions = PXMBottomSTVW::Actions;
+using SheetActions = PXMBottomSTVW::Actions;
 
 class PXMBottomSTVWTest : public PopupScreenFixture {
 protected:
-    Actions plainRows(size_t count) {
-        Actions rows;
+    SheetActions plainRows(size_t count) {
+        SheetActions rows;
         for (size_t i = 0; i < count; ++i) {
             const std::string title = "Row " + std::to_string(i);
             rows.push_back(PXMBottomSheetModel::modelWithTitle(title, [this, title] { record(title); }));
@@ -85,7 +85,7 @@ TEST_F(PXMBottomSTVWTest, HeightShowsAtMostEightRowsAboveTheBottomInset) {
 
 TEST_F(PXMBottomSTVWTest, ASwitchRowReportsItsSwitchAndLeavesTheSheetOpen) {
     std::vector<bool> states;
-    Actions rows{PXMBottomSheetSwitchModel::modelWithTitle("Show grid", true, [&states](bool on) { states.push_back(on); })};
+    SheetActions rows{PXMBottomSheetSwitchModel::modelWithTitle("Show grid", true, [&states](bool on) { states.push_back(on); })};
     const auto sheet = PXMBottomSTVW::viewWithTitle("Chart", rows);
     present(sheet);
     const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(cellAt(*sheet, 0));
@@ -105,7 +105,7 @@ TEST_F(PXMBottomSTVWTest, ASwitchRowReportsItsSwitchAndLeavesTheSheetOpen) {
 }
 
 TEST_F(PXMBottomSTVWTest, TappingARowClosesTheSheetAndOnlyThenRunsItsBlock) {
-    Actions rows = plainRows(2);
+    SheetActions rows = plainRows(2);
     rows.push_back(PXMBottomSheetSelectModel::modelWithTitle("Chosen", false, [this] { record("Chosen"); }));
     for (int row : {1, 2}) {
         SCOPED_TRACE(row);
@@ -140,7 +140,7 @@ TEST_F(PXMBottomSTVWTest, ClosingByTheButtonOrTheDimmedBackgroundRunsNoRowBlock)
 
 TEST_F(PXMBottomSTVWTest, OnlyTheChosenSelectRowIsMarked) {
     const auto& theme = PXMThemeManager::sharedManager();
-    Actions rows{PXMBottomSheetSelectModel::modelWithTitle("All", true, nullptr),
+    SheetActions rows{PXMBottomSheetSelectModel::modelWithTitle("All", true, nullptr),
                  PXMBottomSheetSelectModel::modelWithTitle("Energy", false, nullptr)};
     const auto sheet = PXMBottomSTVW::viewWithTitle("Industry", rows);
     present(sheet);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
+constexpr int64_t kNavTransitionMs = static_cast<int64_t>(ui::NavigationController::kTransitionDuration * 1000) + 50;
 
 class PXMNAVCTest : public KeyWindowTest {
 protected:
@@ -31,9 +31,9 @@ TEST_F(PXMNAVCTest, PoppingToTheRootWithAnimationBringsTheTabBarBackAtOnce) {
     const auto detail = std::make_shared<ui::ViewController>();
     detail->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(detail, true);
-    advance(kTransitionMs);
+    advance(kNavTransitionMs);
     navigation->pushViewController(std::make_shared<ui::ViewController>(), true);
-    advance(kTransitionMs);
+    advance(kNavTransitionMs);
     const auto top = navigation->topViewController();
     top->setHidesBottomBarWhenPushed(true);
     ASSERT_TRUE(tabs->tabBar()->isHidden());
@@ -41,7 +41,7 @@ TEST_F(PXMNAVCTest, PoppingToTheRootWithAnimationBringsTheTabBarBackAtOnce) {
     navigation->popToRootViewController(true);
     EXPECT_FALSE(top->hidesBottomBarWhenPushed()) << "the top screen stops hiding the bar";
     EXPECT_FALSE(tabs->tabBar()->isHidden()) << "in place while the screens slide";
-    advance(kTransitionMs);
+    advance(kNavTransitionMs);
     EXPECT_EQ(navigation->topViewController(), root);
     EXPECT_FALSE(tabs->tabBar()->isHidden());
 }

@@ -23,8 +23,8 @@ constexpr double kTriangleWidth = 7;
 constexpr double kSeparatorGap = 8;
 constexpr double kSeparatorHeightShare = 0.8;
 constexpr double kFieldGap = 10;
-constexpr double kPlaceholderFontSize = 13;
-constexpr double kLoginInset = 15;
+constexpr double kPhoneInputPlaceholderFontSize = 13;
+constexpr double kPhoneInputLoginInset = 15;
 constexpr double kMinimumRegionScale = 0.5;
 
 }  // namespace
@@ -79,13 +79,13 @@ void PXMPhoneInputVW::onInitView() {
 
 void PXMPhoneInputVW::loginStyleDifferentiation() {
     ui::ConstraintMaker::remakeConstraints(*regionLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kLoginInset);
+        make.left().equalTo(*this).offset(kPhoneInputLoginInset);
         make.centerY().equalTo(*textField());
         make.width().lessThanOrEqualTo(kRegionMaxWidth);
     });
     ui::ConstraintMaker::remakeConstraints(*textField(), [&](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*phoneLineView_)).offset(kFieldGap);
-        make.right().equalTo(*this).offset(-kLoginInset);
+        make.right().equalTo(*this).offset(-kPhoneInputLoginInset);
         make.top().bottom().equalTo(*this);
     });
 }
@@ -133,7 +133,7 @@ void PXMPhoneInputVW::setRegionPhone(const std::string& regionPhone) {
 void PXMPhoneInputVW::setPlaceHolder(const std::string& placeHolder) {
     placeHolder_ = placeHolder;
     textField()->setAttributedPlaceholder(ui::AttributedString(
-        placeHolder, ui::TextAttributes{.font = ui::Font::system(kPlaceholderFontSize),
+        placeHolder, ui::TextAttributes{.font = ui::Font::system(kPhoneInputPlaceholderFontSize),
                                         .foregroundColor = PXMThemeManager::sharedManager().lightTitleColor}));
 }
 

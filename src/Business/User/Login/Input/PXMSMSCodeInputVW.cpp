@@ -19,26 +19,20 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/Utf16.h"
+#include "Business/User/Login/LoginCountdown.h"
 
-#include <cstdio>
 
 namespace {
 
 const ui::Rect kAccessoryFrame{0, 0, 80, 25};
-constexpr double kSeparatorHeightShare = 0.7;
+constexpr double kCodeInputSeparatorHeightShare = 0.7;
 constexpr double kButtonGap = 10;
 constexpr double kButtonTrailing = 3;
 constexpr double kButtonMinimumWidth = 60;
 constexpr double kButtonFontSize = 13;
-constexpr double kPlaceholderFontSize = 13;
+constexpr double kCodeInputPlaceholderFontSize = 13;
 constexpr const char* kOpenAccountEvent = "bindEmailSendCode";
-constexpr const char* kTipHighlight = "Spam";
-
-std::string secondsTitle(long seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld s", seconds);
-    return text;
-}
+constexpr const char* kCodeInputTipHighlight = "Spam";
 
 }  // namespace
 
@@ -62,7 +56,7 @@ void PXMSMSCodeInputVW::onInitView() {
     ui::ConstraintMaker::makeConstraints(*separator, [&](ui::ConstraintMaker& make) {
         make.left().centerY().equalTo(*accessory);
         make.width().equalTo(1);
-        make.height().equalTo(*accessory).multipliedBy(kSeparatorHeightShare);
+        make.height().equalTo(*accessory).multipliedBy(kCodeInputSeparatorHeightShare);
     });
 
     sendCodeButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
@@ -91,7 +85,7 @@ void PXMSMSCodeInputVW::onInitView() {
 
     textField()->setAttributedPlaceholder(ui::AttributedString(
         BundleEx::localized("Pwd_Forget_VerifyCode_PlaceHolder"),
-        ui::TextAttributes{.font = ui::Font::system(kPlaceholderFontSize), .foregroundColor = theme.subtitleColor}));
+        ui::TextAttributes{.font = ui::Font::system(kCodeInputPlaceholderFontSize), .foregroundColor = theme.subtitleColor}));
     nameLabel()->setText(BundleEx::localized("Input_VerifiyCode_Title"));
     type_ = true;
 }
@@ -147,7 +141,7 @@ void PXMSMSCodeInputVW::p_sendCodeAction(ui::Button& button) {
 void PXMSMSCodeInputVW::p_showCodeTip() {
     const auto alert = PXMAlertVW::viewWithTitle(
         BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Open_Add_Email_Tip"),
-        std::string(kTipHighlight), ui::TextAlignment::center,
+        std::string(kCodeInputTipHighlight), ui::TextAlignment::center,
         {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), 1)});
     alert->showAlertViewStyleOnParentController(CommonKit::currentViewController());
 }
@@ -179,5 +173,5 @@ void PXMSMSCodeInputVW::p_tick() {
     }
     sendCodeButton_->setSelected(true);
     sendCodeButton_->setUserInteractionEnabled(false);
-    sendCodeButton_->setTitle(secondsTitle(currentTime_), ui::ControlState::selected);
+    sendCodeButton_->setTitle(countdownSecondsTitle(currentTime_), ui::ControlState::selected);
 }

@@ -32,7 +32,7 @@ constexpr double kFieldInset = 15;
 constexpr double kFieldTop = 10;
 constexpr double kFieldHeight = 44;
 constexpr double kFieldCornerRadius = 4;
-constexpr double kFieldFontSize = 12;
+constexpr double kSearchFieldFontSize = 12;
 constexpr double kRowFontSize = 13;
 constexpr double kHeaderFontSize = 13;
 constexpr double kHeaderTextInset = 15;
@@ -155,11 +155,11 @@ void PXMCountrySelectVC::p_setupSearchHeader(ui::View& header) {
     searchField_ = std::make_shared<ui::TextField>();
     searchField_->setBorderStyle(ui::TextField::BorderStyle::roundedRect);
     searchField_->layer()->setCornerRadius(kFieldCornerRadius);
-    searchField_->setFont(ui::Font::system(kFieldFontSize));
+    searchField_->setFont(ui::Font::system(kSearchFieldFontSize));
     searchField_->setTextColor(theme.titleColor);
     const std::string placeholder = BundleEx::localized("Region_Title");
     searchField_->setAttributedPlaceholder(ui::AttributedString(
-        placeholder, ui::TextAttributes{.font = ui::Font::system(kFieldFontSize), .foregroundColor = theme.subtitleColor}));
+        placeholder, ui::TextAttributes{.font = ui::Font::system(kSearchFieldFontSize), .foregroundColor = theme.subtitleColor}));
     searchField_->setReturnKeyType(ui::ReturnKeyType::search);
 
     auto magnifierBox = std::make_shared<ui::View>(kMagnifierBox);

@@ -16,10 +16,10 @@ namespace {
 
 constexpr double kButtonLeft = 15;
 constexpr double kButtonExtraWidth = 4;
-constexpr double kButtonFontSize = 16;
+constexpr double kPhoneBoxButtonFontSize = 16;
 constexpr double kSeparatorWidth = 0.5;
 constexpr double kSeparatorHeight = 26;
-constexpr double kSeparatorGap = 5;
+constexpr double kPhoneBoxSeparatorGap = 5;
 constexpr double kPartTrailing = 17;
 constexpr const char* kSeparatorColor = "CFCFCF";
 constexpr const char* kUnsetRegionTitle = "+000";
@@ -34,7 +34,7 @@ void PXMPhoneTextFieldVW::setupViews() {
 void PXMPhoneTextFieldVW::setLeftView() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const std::weak_ptr<PXMPhoneTextFieldVW> weakSelf = weakAs<PXMPhoneTextFieldVW>();
-    regionButton_ = createACustomStyleButtonWith(kUnsetRegionTitle, theme.titleColor, ui::Font::system(kButtonFontSize),
+    regionButton_ = createACustomStyleButtonWith(kUnsetRegionTitle, theme.titleColor, ui::Font::system(kPhoneBoxButtonFontSize),
                                                  [weakSelf](ui::Button&) {
                                                      if (const auto self = weakSelf.lock()) self->p_openRegionPicker();
                                                  });
@@ -64,7 +64,7 @@ void PXMPhoneTextFieldVW::p_arrangeRegionButton() {
     const double buttonWidth = regionButton_->sizeThatFits({0, 0}).width + kButtonExtraWidth;
     regionButton_->setFrame({kButtonLeft, 0, buttonWidth, height});
     adjustAt(*regionButton_, KelvaroTitlePosition::left, kRegionSpacing);
-    const double separatorX = kButtonLeft + buttonWidth + kSeparatorGap;
+    const double separatorX = kButtonLeft + buttonWidth + kPhoneBoxSeparatorGap;
     separator_->setFrame({separatorX, (height - kSeparatorHeight) / 2, kSeparatorWidth, kSeparatorHeight});
     const double partWidth = separatorX + kSeparatorWidth + kPartTrailing;
     regionPart_->setFrame({0, 0, partWidth, height});

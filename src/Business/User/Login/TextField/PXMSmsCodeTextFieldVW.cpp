@@ -21,8 +21,8 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/Utf16.h"
+#include "Business/User/Login/LoginCountdown.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -31,18 +31,12 @@ constexpr double kSendExtraWidth = 30;
 constexpr ui::EdgeInsets kTipInsets{17, 12, 10, 12};
 constexpr double kTipFontSize = 13;
 constexpr double kTipSideRoom = 88;
-constexpr const char* kTipHighlight = "Spam";
+constexpr const char* kCodeBoxTipHighlight = "Spam";
 constexpr const char* kTipHighlightColor = "E83861";
 constexpr double kBubbleOverlap = 4;
 constexpr double kBubbleRight = 32;
 constexpr double kTipAnimationSeconds = 0.25;
-constexpr int64_t kBringToFrontDelayMs = 250;
-
-std::string secondsTitle(long seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld s", seconds);
-    return text;
-}
+constexpr int64_t kCodeBoxBringToFrontDelayMs = 250;
 
 }  // namespace
 
@@ -61,7 +55,7 @@ void PXMSmsCodeTextFieldVW::p_setupTipBubble() {
     tipLabel_->setNumberOfLines(0);
     ui::AttributedString tip(BundleEx::localized("Open_Add_Email_Tip"),
                              ui::TextAttributes{.font = font, .foregroundColor = white});
-    changeWithText(tip, kTipHighlight,
+    changeWithText(tip, kCodeBoxTipHighlight,
                    ui::TextAttributes{.font = font, .foregroundColor = ui::Color::fromHex(kTipHighlightColor)});
     tipLabel_->setAttributedText(tip);
     const double width = zt_shorterSide() - kTipSideRoom;
@@ -114,7 +108,7 @@ void PXMSmsCodeTextFieldVW::didMoveToSuperview() {
     });
     const std::weak_ptr<ui::View> weakParent = parent;
     const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
-    core::dispatchAfter(kBringToFrontDelayMs, [weakParent, weakBubble] {
+    core::dispatchAfter(kCodeBoxBringToFrontDelayMs, [weakParent, weakBubble] {
         const auto holder = weakParent.lock();
         const auto bubble = weakBubble.lock();
         if (holder && bubble && bubble->superview() == holder) holder->bringSubviewToFront(bubble.get());
@@ -210,7 +204,7 @@ void PXMSmsCodeTextFieldVW::handleTimer() {
     if (currentTime_ >= 1) {
         sendCodeButton_->setSelected(true);
         sendCodeButton_->setUserInteractionEnabled(false);
-        sendCodeButton_->setTitle(secondsTitle(currentTime_), ui::ControlState::selected);
+        sendCodeButton_->setTitle(countdownSecondsTitle(currentTime_), ui::ControlState::selected);
         return;
     }
     stopTimer();

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kCornerRadius = 4;
 constexpr double kEditingBorderWidth = 1;
-constexpr double kFieldFontSize = 16;
-constexpr double kWarningFontSize = 10;
+constexpr double kBoxFieldFontSize = 16;
+constexpr double kBoxWarningFontSize = 10;
 constexpr double kWarningBottomInset = 2;
 
 }  // namespace
@@ -32,7 +32,7 @@ void PXMTextFieldVW::setupViews() {
     layer()->setBorderWidth(0);
 
     field_ = std::make_shared<ui::TextField>(bounds());
-    field_->setFont(ui::Font::system(kFieldFontSize, ui::FontWeight::medium));
+    field_->setFont(ui::Font::system(kBoxFieldFontSize, ui::FontWeight::medium));
     field_->setTextColor(theme.titleColor);
     field_->setTintColor(theme.mainColor);
     field_->setDelegate(std::static_pointer_cast<PXMTextFieldVW>(shared_from_this()));
@@ -46,7 +46,7 @@ void PXMTextFieldVW::setupViews() {
     ui::ConstraintMaker::makeConstraints(*field_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });
 
     errorMsgLabel_ = std::make_shared<ui::Label>();
-    errorMsgLabel_->setFont(ui::Font::system(kWarningFontSize));
+    errorMsgLabel_->setFont(ui::Font::system(kBoxWarningFontSize));
     errorMsgLabel_->setTextColor(theme.redColor);
     errorMsgLabel_->setTextAlignment(ui::TextAlignment::left);
     addSubview(errorMsgLabel_);
@@ -88,7 +88,7 @@ void PXMTextFieldVW::setPlaceholder(const std::string& placeholder) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     field_->setAttributedPlaceholder(ui::AttributedString(
         placeholder,
-        ui::TextAttributes{.font = ui::Font::system(kFieldFontSize), .foregroundColor = theme.lightTitleColor}));
+        ui::TextAttributes{.font = ui::Font::system(kBoxFieldFontSize), .foregroundColor = theme.lightTitleColor}));
 }
 
 bool PXMTextFieldVW::isNotEmpty() const { return !field_->text().empty(); }
