@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
 #include "Info/PXMGeneralConfigPreferences.h"
@@ -109,6 +110,7 @@ void AppDelegate::onStartService() {
     if (servicesStarted_) return;
     servicesStarted_ = true;
     PXMUserManager::refreshToken();
+    PXMBonusInfoManager::sharedManager();
     PXMMetaTraderACTManager::shardManager().config();
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "SceneDelegate.h"
+#include "core/Keychain.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
@@ -37,13 +38,15 @@ int main(int argc, char* argv[]) {
     core::Log::info("app", "vexlin started");
 
     const auto appDelegate = AppDelegate::install();
-    appDelegate->didFinishLaunching();
     SceneDelegate scene;
-    scene.sceneWillConnect();
-    ui::Application::shared().setApplicationState(ui::ApplicationState::active);
-    if (const auto url = options.openURL()) {
-        core::dispatchMain([url = *url] { ui::Application::shared().handleOpenURL(url); });
-    }
+    // The device identity and the session live in the keychain: the launch
+    // goes on once its stored items are read, while the loop keeps turning.
+    core::Keychain::shared().whenReady([&appDelegate, &scene, url = options.openURL()] {
+        appDelegate->didFinishLaunching();
+        scene.sceneWillConnect();
+        ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+        if (url) core::dispatchMain([url = *url] { ui::Application::shared().handleOpenURL(url); });
+    });
 
     host::ApplicationSurface surface;
     if (!options.headless() && host::GtkHost::canOpenDisplay()) {

@@ -13,10 +13,7 @@ namespace {
 
 constexpr const char* kLogTag = "PXMBaseNetwork";
 
-std::function<void()>& signOutHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
+PXMRequestSession* requestSession = nullptr;
 
 bool restrictedAccountAlertQueued = false;
 
@@ -76,8 +73,8 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
 
 nlohmann::ordered_json PXMBaseNetwork::generateRequestHeader() {
     nlohmann::ordered_json headers = PXMNetWorkConfig::requestGeneralDeviceInfoHeaderFiled();
-    // The session service brings the token; until a user signs in there is none.
-    headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(std::nullopt));
+    headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(
+        requestSession ? requestSession->requestToken() : std::nullopt));
     return headers;
 }
 
@@ -86,7 +83,9 @@ void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& res
                                            Completion completion) {
     PXMResponseResult result = PXMResponseResult::responseResultWithOCResponseObject(responseObject, error);
     result.mapResponseData(modelClass);
-    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && signOutHandler()) signOutHandler()();
+    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && requestSession) {
+        requestSession->requestSignInExpired();
+    }
     if (result.responseCode() == PXMResponseResult::kCodeAccountRestricted) queueRestrictedAccountAlert();
     deliver(std::move(completion), std::move(result));
 }
@@ -95,7 +94,7 @@ bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {
     return method == PXMNetPOST || method == PXMNetPUT;
 }
 
-void PXMBaseNetwork::setSignOutHandler(std::function<void()> handler) { signOutHandler() = std::move(handler); }
+void PXMBaseNetwork::setRequestSession(PXMRequestSession* session) { requestSession = session; }
 
 bool PXMBaseNetwork::isRestrictedAccountAlertQueued() { return restrictedAccountAlertQueued; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Request/Manager/PXMNetworkRequestManager.h"
+#include "Request/PXMRequestSession.h"
 #include "Request/PXMResponseResult.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,8 @@ public:
                                    const nlohmann::ordered_json& headFiled, const std::string& method,
                                    const ModelClass& modelClass, int64_t encryptMethod, Completion completion);
 
-    // The cached device header and a fresh authorisation header, as a new object.
+    // The cached device header and the authorisation header of the session's
+    // current token, as a new object.
     static nlohmann::ordered_json generateRequestHeader();
 
     // Reads an answer (or its failure) into the envelope, makes the records,
@@ -69,9 +71,10 @@ public:
 
     static bool isEncipheredMethod(const std::string& method);
 
-    // What ends the local session when an answer says the sign-in has
-    // expired; run before the completion of that answer, for every 402.
-    static void setSignOutHandler(std::function<void()> handler);
+    // The session whose token every request carries and which every 402
+    // signs out, before the completion of that answer; nullptr: none. The
+    // session sets itself once, when it is made.
+    static void setRequestSession(PXMRequestSession* session);
 
     // Whether a restricted-account alert is waiting or on screen: further 540
     // answers then queue no second one. The alert calls the dismissal when it

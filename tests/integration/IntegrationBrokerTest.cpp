@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
@@ -66,7 +67,8 @@ void IntegrationBrokerTest::SetUp() {
 }
 
 void IntegrationBrokerTest::TearDown() {
-    PXMBaseNetwork::setSignOutHandler(nullptr);
+    if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+    core::RunLoop::main().drain();
     PXMBaseNetwork::restrictedAccountAlertDidDismiss();
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     core::Keychain::setShared(nullptr);

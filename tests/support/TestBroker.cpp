@@ -115,6 +115,7 @@ void TestBroker::reset() {
     requests_.clear();
     switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}};
     serveCommonEndpoints();
+    users_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

@@ -1,5 +1,6 @@
 #include "Request/PXMBaseNetwork.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMRunInfo.h"
@@ -35,7 +36,8 @@ protected:
         PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     }
     void TearDown() override {
-        PXMBaseNetwork::setSignOutHandler(nullptr);
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
         PXMBaseNetwork::restrictedAccountAlertDidDismiss();
         PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
         core::Keychain::setShared(nullptr);
@@ -102,7 +104,11 @@ TEST_F(PXMBaseNetworkTest, EveryRequestCarriesTheDeviceAndAuthorisationHeaders) 
     EXPECT_EQ(seen.query, (net::FormFields{{"symbol", "EURUSD"}}));
     ASSERT_TRUE(seen.header("GeneralParam").has_value());
     EXPECT_EQ(Json::parse(*seen.header("GeneralParam")).size(), 19u);
-    EXPECT_EQ(seen.header("Authorization"), "");
+    EXPECT_EQ(seen.header("Authorization"), "") << "signed out";
+
+    PXMUserManager::sharedManager().updateToken("t0k");
+    request("GET", {{"symbol", "EURUSD"}});
+    EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer t0k") << "the session's token";
 }
 
 TEST_F(PXMBaseNetworkTest, JsonModeSendsAnEncipheredJsonBodyThatAcceptsOnlyJson) {
@@ -133,17 +139,23 @@ TEST_F(PXMBaseNetworkTest, MissingAddressCompletesWithTheLocalFailureAndSendsNot
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsOutBeforeTheCompletionEveryTime) {
+TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsTheSessionOutBeforeTheCompletionEveryTime) {
+    auto& session = PXMUserManager::sharedManager();
+    session.updateToken("expired");
     std::vector<std::string> events;
-    PXMBaseNetwork::setSignOutHandler([&] { events.push_back("sign-out"); });
+    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        [&](const core::Notification&) { events.push_back("sign-out"); });
     for (int answer = 0; answer < 2; ++answer) {
         PXMBaseNetwork::parseOCResponseObject(
             R"({"code":402,"msg":"Please sign in again"})", nullptr, std::nullopt,
             [&](const PXMResponseResult& result) {
-                events.push_back("completion " + std::to_string(result.responseCode()));
+                events.push_back("completion " + std::to_string(result.responseCode()) +
+                                 (session.isLogin() ? " signed in" : " signed out"));
             });
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion 402", "sign-out", "completion 402"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion 402 signed out", "sign-out",
+                                                "completion 402 signed out"}));
 
     events.clear();
     parse(R"({"code":"200"})");
