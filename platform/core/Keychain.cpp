@@ -111,11 +111,6 @@ void Keychain::finishLoading(const std::shared_ptr<State>& state, std::optional<
     for (auto& block : waiting) block();
 }
 
-bool Keychain::isReady() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->ready;
-}
-
 void Keychain::whenReady(std::function<void()> block) {
     {
         std::lock_guard lock(state_->mutex);
@@ -125,11 +120,6 @@ void Keychain::whenReady(std::function<void()> block) {
         }
     }
     block();
-}
-
-bool Keychain::isPersistent() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->backend->isPersistent();
 }
 
 bool Keychain::setSecret(const std::string& service, const std::string& account, const std::string& secret) {

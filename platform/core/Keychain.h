@@ -39,19 +39,15 @@ public:
     Keychain(const Keychain&) = delete;
     Keychain& operator=(const Keychain&) = delete;
 
-    // Whether the stored items have been read (or given up).
-    bool isReady() const;
     // Runs block once the stored items are in: at once when they are, else
     // later on the main loop, in the order of the calls.
     void whenReady(std::function<void()> block);
-    // Whether the secrets outlive this run.
-    bool isPersistent() const;
 
     // Service and account must be non-empty texts without NUL bytes; any
     // other name is refused, as the Secret Service could not tell it apart.
     // What is written before the stored items are in wins over them.
     bool setSecret(const std::string& service, const std::string& account, const std::string& secret);
-    // The item's secret; before isReady() only what this run wrote.
+    // The item's secret; until the stored items are in, only what this run wrote.
     std::optional<std::string> secret(const std::string& service, const std::string& account) const;
     bool deleteSecret(const std::string& service, const std::string& account);
 

@@ -31,8 +31,6 @@ public:
     virtual void remove(const std::string& service, const std::string& account, Completion completion) = 0;
     // Gives up the read in flight, if any: its completion then reports nothing.
     virtual void cancelLoad() {}
-    // Whether the secrets outlive the process.
-    virtual bool isPersistent() const = 0;
 };
 
 }  // namespace core

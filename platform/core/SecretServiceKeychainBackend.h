@@ -23,7 +23,6 @@ public:
                Completion completion) override;
     void remove(const std::string& service, const std::string& account, Completion completion) override;
     void cancelLoad() override;
-    bool isPersistent() const override { return true; }
 
 private:
     GCancellable* loadCancellable_ = nullptr;

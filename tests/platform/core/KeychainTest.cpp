@@ -131,7 +131,6 @@ public:
         if (completion) completion(true);
     }
     void cancelLoad() override { shared_->loadCancelled = true; }
-    bool isPersistent() const override { return true; }
 
 private:
     std::shared_ptr<Shared> shared_;
@@ -165,7 +164,6 @@ protected:
 TEST_F(KeychainLoadTest, StoredItemsArriveLaterAndWhatThisRunWroteWins) {
     Keychain keychain(std::make_unique<ScriptedBackend>(store_));
     ASSERT_TRUE(store_->pendingLoad.has_value()) << "reading starts at once, without waiting for it";
-    EXPECT_FALSE(keychain.isReady());
     std::vector<std::string> order;
     keychain.whenReady([&] { order.push_back("first"); });
     keychain.whenReady([&] { order.push_back("second"); });
@@ -179,13 +177,11 @@ TEST_F(KeychainLoadTest, StoredItemsArriveLaterAndWhatThisRunWroteWins) {
     (*store_->pendingLoad)(KeychainBackend::Items{{{"device", "id"}, "stored identity"},
                                                   {{"session", "token"}, "older"},
                                                   {{"old", "item"}, "deleted this run"}});
-    EXPECT_TRUE(keychain.isReady());
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(keychain.secret("device", "id"), "stored identity");
     EXPECT_EQ(keychain.secret("session", "token"), "newer");
     EXPECT_EQ(keychain.secret("old", "item"), std::nullopt);
     EXPECT_EQ(store_->writes, (std::vector<std::string>{"store session/token", "remove old/item"}));
-    EXPECT_TRUE(keychain.isPersistent());
     EXPECT_EQ(fallbackAnnouncements(), 0);
 
     bool ranAtOnce = false;
@@ -203,7 +199,6 @@ TEST_F(KeychainLoadTest, AStoreThatNeverAnswersIsGivenUpAfterTheTimeoutAndAnnoun
     clock_->advance(1);
     EXPECT_TRUE(ready);
     EXPECT_TRUE(store_->loadCancelled);
-    EXPECT_FALSE(keychain.isPersistent());
     EXPECT_EQ(keychain.secret("session", "token"), "s3cret-held");
     keychain.setSecret("session", "token", "later");
     EXPECT_EQ(keychain.secret("session", "token"), "later");
@@ -258,8 +253,9 @@ protected:
 TEST_F(SecretServiceKeychainTest, NoBusMeansMemoryOnly) {
     useBusAt(folder_.path() / "missing-bus");
     Keychain keychain(std::make_unique<core::SecretServiceKeychainBackend>());
-    ASSERT_TRUE(core::runUntil([&] { return keychain.isReady(); }, 5000));
-    EXPECT_FALSE(keychain.isPersistent());
+    bool ready = false;
+    keychain.whenReady([&] { ready = true; });
+    ASSERT_TRUE(core::runUntil([&] { return ready; }, 5000));
     EXPECT_EQ(fallbackAnnouncements(), 1);
 }
 
@@ -269,11 +265,12 @@ TEST_F(SecretServiceKeychainTest, ASilentBusHoldsNothingUpAndIsGivenUp) {
     Keychain keychain(std::make_unique<core::SecretServiceKeychainBackend>(), 3000);
     keychain.setSecret("device", "id", "usable at once");
     EXPECT_EQ(keychain.secret("device", "id"), "usable at once");
+    bool ready = false;
+    keychain.whenReady([&] { ready = true; });
     core::RunLoop::main().drain();
-    EXPECT_FALSE(keychain.isReady());
+    EXPECT_FALSE(ready) << "the caller goes on while the bus is silent";
     clock_->advance(3000);
-    EXPECT_TRUE(keychain.isReady());
-    EXPECT_FALSE(keychain.isPersistent());
+    EXPECT_TRUE(ready);
     EXPECT_EQ(keychain.secret("device", "id"), "usable at once");
     EXPECT_EQ(fallbackAnnouncements(), 1);
 }
