@@ -65,26 +65,32 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
     }
     return manager->requestWithUrl(
         *url, body, headers, method,
-        [modelClass, completion = std::move(completion)](const std::optional<std::string>& responseObject,
-                                                         const std::optional<PXMNetworkError>& error) {
-            parseOCResponseObject(responseObject, modelClass, error, completion);
+        [modelClass, completion = std::move(completion), token = sentToken()](
+            const std::optional<std::string>& responseObject, const std::optional<PXMNetworkError>& error) {
+            parseOCResponseObject(responseObject, modelClass, error, completion, token);
         });
 }
 
 nlohmann::ordered_json PXMBaseNetwork::generateRequestHeader() {
     nlohmann::ordered_json headers = PXMNetWorkConfig::requestGeneralDeviceInfoHeaderFiled();
     headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(
-        requestSession ? requestSession->requestToken() : std::nullopt));
+        sentToken()));
     return headers;
 }
 
 void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
                                            const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
                                            Completion completion) {
+    parseOCResponseObject(responseObject, modelClass, error, std::move(completion), sentToken());
+}
+
+void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
+                                           const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
+                                           Completion completion, const std::optional<std::string>& sentWith) {
     PXMResponseResult result = PXMResponseResult::responseResultWithOCResponseObject(responseObject, error);
     result.mapResponseData(modelClass);
     if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && requestSession) {
-        requestSession->requestSignInExpired();
+        requestSession->requestSignInExpired(sentWith);
     }
     if (result.responseCode() == PXMResponseResult::kCodeAccountRestricted) queueRestrictedAccountAlert();
     deliver(std::move(completion), std::move(result));
@@ -95,6 +101,10 @@ bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {
 }
 
 void PXMBaseNetwork::setRequestSession(PXMRequestSession* session) { requestSession = session; }
+
+std::optional<std::string> PXMBaseNetwork::sentToken() {
+    return requestSession ? requestSession->requestToken() : std::nullopt;
+}
 
 bool PXMBaseNetwork::isRestrictedAccountAlertQueued() { return restrictedAccountAlertQueued; }
 

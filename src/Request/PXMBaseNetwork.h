@@ -68,6 +68,14 @@ public:
     // the completion on the main thread.
     static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
                                       const std::optional<PXMNetworkError>& error, Completion completion);
+    // The same for the answer to a request sent with the token sentWith
+    // (sentToken() when it left): a 402 ends only the session that sent the
+    // request, never one begun since, whose token the server has not refused.
+    static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
+                                      const std::optional<PXMNetworkError>& error, Completion completion,
+                                      const std::optional<std::string>& sentWith);
+    // The token a request sent now carries; nothing when signed out.
+    static std::optional<std::string> sentToken();
 
     static bool isEncipheredMethod(const std::string& method);
 

@@ -12,6 +12,6 @@ public:
     virtual ~PXMRequestSession() = default;
     // The session token; nothing when signed out.
     virtual const std::optional<std::string>& requestToken() const = 0;
-    // The server answered 402: the sign-in has expired.
-    virtual void requestSignInExpired() = 0;
+    // The server answered 402 to a request sent with sentToken: that sign-in has expired.
+    virtual void requestSignInExpired(const std::optional<std::string>& sentToken) = 0;
 };

@@ -18,11 +18,6 @@ protected:
         IntegrationBrokerTest::SetUp();
         PXMBonusInfoManagerTestAccess::answer(nullptr);
     }
-    void TearDown() override {
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        PXMBonusInfoManagerTestAccess::answer(nullptr);
-        IntegrationBrokerTest::TearDown();
-    }
 
     static PXMBonusInfoManager& bonus() { return PXMBonusInfoManager::sharedManager(); }
 

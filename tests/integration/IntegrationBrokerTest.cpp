@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Request/PXMBaseNetwork.h"
@@ -68,6 +69,9 @@ void IntegrationBrokerTest::SetUp() {
 
 void IntegrationBrokerTest::TearDown() {
     if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+    // A change of user fetches the welcome bonus again: that answer lands
+    // here, not among the next test's requests.
+    waitFor([] { return PXMBonusInfoManager::sharedManager().bonusInfoModel() != nullptr; });
     core::RunLoop::main().drain();
     PXMBaseNetwork::restrictedAccountAlertDidDismiss();
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();

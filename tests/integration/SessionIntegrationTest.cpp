@@ -162,27 +162,47 @@ TEST_F(SessionIntegrationTest, TheNextUserSeesNoneOfTheLastUsersSlots) {
     }
 }
 
-TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutSignsNobodyIn) {
-    launchWithStoredToken(std::nullopt);
-    signInAs(TestBrokerUsers::kSampleUserId);
-    const std::string token = broker().users().issueToken();
-    broker().on("PUT", "/user/auth/token/refresh",
-                [token](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", token, 500); });
+TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutBringsNoSessionBack) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> nextUser;  // who signs in before the answer comes
+    };
+    for (const Case& each : {Case{"signed out", std::nullopt}, Case{"another user", TestBrokerUsers::kOtherUserId}}) {
+        SCOPED_TRACE(each.name);
+        broker().reset();
+        logLines_.clear();
+        launchWithStoredToken(std::nullopt);
+        signInAs(TestBrokerUsers::kSampleUserId);
+        const std::string renewal = broker().users().issueToken();
+        broker().on("PUT", "/user/auth/token/refresh",
+                    [renewal](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", renewal, 500); });
 
-    PXMUserManager::refreshToken();
-    waitFor([&] { return requestsTo("/user/auth/token/refresh") == 1; });
-    session().logout();
-    advance(500);
-    waitFor([&] { return logged("token renewal answered after sign-out"); });
+        PXMUserManager::refreshToken();
+        waitFor([&] { return requestsTo("/user/auth/token/refresh") == 1; });
+        session().logout();
+        std::optional<std::string> nextToken;
+        if (each.nextUser) {
+            nextToken = broker().users().issueToken(*each.nextUser);
+            session().updateToken(*nextToken);
+        }
+        advance(500);
+        waitFor([&] { return logged("token renewal answered after sign-out"); });
 
-    EXPECT_FALSE(session().isLogin());
-    EXPECT_EQ(KeyChainManager::load(PXMUserManager::kUserToken), std::nullopt);
+        EXPECT_EQ(session().token(), nextToken);
+        EXPECT_EQ(KeyChainManager::load(PXMUserManager::kUserToken), nextToken);
+        if (!each.nextUser) continue;
+        // The other user's own refresh ends before the next case.
+        waitFor([&] { return session().user() && session().user()->userId == each.nextUser; });
+        session().logout();
+    }
 }
 
 TEST_F(SessionIntegrationTest, AUserRefreshAnsweredAfterSignOutStoresNothing) {
     launchWithStoredToken(std::nullopt);
     signInAs(TestBrokerUsers::kSampleUserId);
-    broker().on("GET", "/user/info", [](const TestBrokerRequest&) {
+    bool asked = false;
+    broker().on("GET", "/user/info", [&asked](const TestBrokerRequest&) {
+        asked = true;
         return TestBroker::envelope(200, "success", {{"id", TestBrokerUsers::kSampleUserId}}, 500);
     });
     std::optional<bool> success;
@@ -191,7 +211,7 @@ TEST_F(SessionIntegrationTest, AUserRefreshAnsweredAfterSignOutStoresNothing) {
         delivered = std::move(user);
         success = ok;
     });
-    waitFor([&] { return requestsTo("/user/info") >= 2; });
+    waitFor([&] { return asked; });
     session().logout();
     int infoChanges = 0;
     const auto observer = core::NotificationCenter::defaultCenter().addObserver(

@@ -160,6 +160,17 @@ TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsTheSessionOutBeforeTheCompletionEve
     events.clear();
     parse(R"({"code":"200"})");
     EXPECT_TRUE(events.empty()) << "other codes leave the session alone";
+
+    // An answer to a request of an earlier session refuses that session's token only.
+    session.updateToken("current");
+    events.clear();
+    const auto completion = [](const PXMResponseResult&) {};
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, "expired");
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, std::nullopt);
+    EXPECT_TRUE(session.isLogin());
+    EXPECT_TRUE(events.empty());
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, "current");
+    EXPECT_FALSE(session.isLogin());
 }
 
 TEST_F(PXMBaseNetworkTest, RestrictedAccountQueuesOneAlertAfterTheCompletion) {

@@ -36,6 +36,7 @@ bool truthValue(const Json& value) {
 // What the three answers of a user refresh bring; each starts from what the
 // current record holds, so that a failed answer keeps it.
 struct RefreshSlots {
+    std::optional<std::string> token;  // of the session the refresh is for
     std::shared_ptr<const PXMUserDTO> record;
     std::optional<PXMMyMasterDTO> geniusInfo;
     bool vip = false;
@@ -139,21 +140,23 @@ void PXMUserManager::updateUserInfo(std::shared_ptr<const PXMUserDTO> user) {
 
 void PXMUserManager::refreshToken() {
     if (!sharedManager().isLogin()) return;
-    PXMUserNetwork::refreshTokenWithClassModel(PXMResponseResult::ModelClass(), [](const PXMResponseResult& result) {
-        if (!result.isSuccess()) {
-            core::Log::info(kLogTag, "token refresh refused");
-            return;
-        }
-        auto& manager = sharedManager();
-        const auto* data = result.rawData();
-        const auto token = data ? refreshedToken(*data) : std::nullopt;
-        // A renewal answered after a sign-out must not sign anyone back in.
-        if (!manager.isLogin()) {
-            core::Log::info(kLogTag, "token renewal answered after sign-out: dropped");
-            return;
-        }
-        if (token) manager.updateToken(*token);
-    });
+    const std::optional<std::string> renewed = sharedManager().token();
+    PXMUserNetwork::refreshTokenWithClassModel(
+        PXMResponseResult::ModelClass(), [renewed](const PXMResponseResult& result) {
+            if (!result.isSuccess()) {
+                core::Log::info(kLogTag, "token refresh refused");
+                return;
+            }
+            auto& manager = sharedManager();
+            // A renewal answered after a sign-out, or after another sign-in,
+            // must not bring the session it renewed back.
+            if (manager.token() != renewed) {
+                core::Log::info(kLogTag, "token renewal answered after sign-out: dropped");
+                return;
+            }
+            const auto* data = result.rawData();
+            if (const auto token = data ? refreshedToken(*data) : std::nullopt) manager.updateToken(*token);
+        });
 }
 
 void PXMUserManager::updateUserInfoOnCompletionBlock(UserCompletion completion) {
@@ -163,6 +166,7 @@ void PXMUserManager::updateUserInfoOnCompletionBlock(UserCompletion completion) 
         return;
     }
     auto slots = std::make_shared<RefreshSlots>();
+    slots->token = manager.token();
     if (const auto& current = manager.user()) {
         slots->geniusInfo = current->geniusInfo;
         slots->vip = current->vip;
@@ -194,7 +198,8 @@ void PXMUserManager::updateUserInfoOnCompletionBlock(UserCompletion completion) 
 
     group->notify([slots, completion = std::move(completion)] {
         auto& session = sharedManager();
-        if (!session.isLogin() || !slots->record) {
+        // Signed out or in again meanwhile: these answers describe a session that has gone.
+        if (session.token() != slots->token || !slots->record) {
             if (completion) completion(nullptr, false);
             return;
         }

@@ -124,7 +124,10 @@ public:
 
     // PXMRequestSession overrides:
     const std::optional<std::string>& requestToken() const override { return token_; }
-    void requestSignInExpired() override { logout(); }
+    // A 402 to a request of an earlier session leaves the current one alone.
+    void requestSignInExpired(const std::optional<std::string>& sentToken) override {
+        if (sentToken == token_) logout();
+    }
 
 private:
     friend class PXMUserManagerTestAccess;
