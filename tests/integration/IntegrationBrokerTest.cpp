@@ -69,9 +69,11 @@ void IntegrationBrokerTest::SetUp() {
 
 void IntegrationBrokerTest::TearDown() {
     if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-    // A change of user fetches the welcome bonus again: that answer lands
-    // here, not among the next test's requests.
-    waitFor([] { return PXMBonusInfoManager::sharedManager().bonusInfoModel() != nullptr; });
+    // A change of user fetches the welcome bonus again: that answer, and
+    // this last fetch's, land here rather than among the next test's requests.
+    bool fetched = false;
+    PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&fetched] { fetched = true; });
+    waitFor([&fetched] { return fetched; });
     core::RunLoop::main().drain();
     PXMBaseNetwork::restrictedAccountAlertDidDismiss();
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
