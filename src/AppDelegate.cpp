@@ -1,8 +1,10 @@
 #include "AppDelegate.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMRTVC.h"
@@ -10,6 +12,7 @@
 #include "Info/PXMServiceSettings.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
 #include "core/AdvertisingIdentifier.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr const char* kLogTag = "app";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
+constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
 
 AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
@@ -90,7 +94,18 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
     return true;
+}
+
+// Through the pop-up list, so that several restricted answers give alerts one after another.
+void AppDelegate::p_showAccountRestrictedAlert() {
+    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
+                                                         [] { p_openURLString(std::string(kCustomerServiceLink)); });
+    const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
+                                                 BundleEx::localized("Account_Restricted_Desc"), {service, cancel});
+    alert->showAlertViewStyleOnParentController(nullptr);
 }
 
 void AppDelegate::didConnectWindowForScene() {

@@ -97,6 +97,7 @@ private:
     bool p_rootIsUp() const;
     static void p_openURLString(const std::optional<std::string>& url);
     static void p_repostLocally(const nlohmann::ordered_json& userInfo);
+    static void p_showAccountRestrictedAlert();
     void p_registerSocialPlatforms();
 
     std::shared_ptr<ui::Window> window_;

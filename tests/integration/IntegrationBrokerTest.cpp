@@ -67,7 +67,7 @@ void IntegrationBrokerTest::SetUp() {
 
 void IntegrationBrokerTest::TearDown() {
     PXMBaseNetwork::setSignOutHandler(nullptr);
-    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+    PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     core::Keychain::setShared(nullptr);
     ManualClockTest::TearDown();
