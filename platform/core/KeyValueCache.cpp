@@ -37,13 +37,20 @@ bool isCorruption(int result) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Makes the folder, without ever letting other users into it.
+// Makes the folder, without ever letting other users into it: one made
+// wider before (by an older build, or by hand) is closed again.
 bool makeFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
-    Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
-    return false;
+    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    if (errno != EEXIST) {
+        Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
+    }
+    return true;
 }
 
 }  // namespace

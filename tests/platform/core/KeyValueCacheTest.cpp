@@ -106,6 +106,19 @@ TEST_F(KeyValueCacheTest, DefaultFolderIsPrivateAndInTheCacheFolder) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST_F(KeyValueCacheTest, AFolderMadeWiderBeforeIsClosedAgain) {
+    fs::create_directories(folder());
+    fs::permissions(folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    KeyValueCache cache("quotes", folder());
+    cache.setObject("1.0842", "EURUSD");
+
+    struct stat info {};
+    ASSERT_EQ(::stat(folder().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(cache.objectForKey("EURUSD"), "1.0842");
+}
+
 TEST_F(KeyValueCacheTest, NamesThatWouldLeaveTheFolderAreRefused) {
     const std::vector<std::string> names = {"", ".", "..", "../escape", "a/b", std::string("a\0b", 3)};
     for (const auto& name : names) {
