@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -180,8 +181,6 @@ protected:
     static ui::Application& app() { return ui::Application::shared(); }
 
     std::set<std::string> saved_;
-    int fallbacks_ = 0;
-    CommonKit::Action fallback_ = [this] { ++fallbacks_; };
 };
 
 TEST_F(CommonKitOpenTest, OpensWhatTheSystemCanOpen) {
@@ -192,17 +191,34 @@ TEST_F(CommonKitOpenTest, OpensWhatTheSystemCanOpen) {
 }
 
 TEST_F(CommonKitOpenTest, FallbackRunsOnlyWhenNothingOpens) {
-    CommonKit::openUrlOtherwise(std::string("whatsapp://send"), fallback_);
-    CommonKit::openUrl(std::string("whatsapp://send"), std::nullopt, fallback_);
-    EXPECT_EQ(fallbacks_, 2);
-    CommonKit::openUrlOtherwise(std::nullopt, nullptr);
-
-    // The app link fails, the web link opens.
-    CommonKit::openUrl(std::string("whatsapp://send"), std::string("https://wa.me/1"), fallback_);
-    // The first opens; the second is not tried.
-    CommonKit::openUrl(std::string("tel:1"), std::string("https://wa.me/2"), fallback_);
-    EXPECT_EQ(fallbacks_, 2);
-    EXPECT_EQ(app().openedURLs(), (std::vector<std::string>{"https://wa.me/1", "tel:1"}));
+    using Opt = std::optional<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(const CommonKit::Action&)> open;
+        int fallbacks;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases = {
+        {"one address that cannot open", [](const auto& f) { CommonKit::openUrlOtherwise(Opt("whatsapp://send"), f); },
+         1, {}},
+        {"one address that opens", [](const auto& f) { CommonKit::openUrlOtherwise(Opt("tel:1"), f); }, 0, {"tel:1"}},
+        {"no address", [](const auto& f) { CommonKit::openUrlOtherwise(std::nullopt, f); }, 1, {}},
+        {"neither of two", [](const auto& f) { CommonKit::openUrl(Opt("whatsapp://send"), std::nullopt, f); }, 1, {}},
+        {"the second of two",
+         [](const auto& f) { CommonKit::openUrl(Opt("whatsapp://send"), Opt("https://wa.me/1"), f); }, 0,
+         {"https://wa.me/1"}},
+        {"the first of two, the second not tried",
+         [](const auto& f) { CommonKit::openUrl(Opt("tel:1"), Opt("https://wa.me/2"), f); }, 0, {"tel:1"}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        app().clearOpenedURLs();
+        int fallbacks = 0;
+        testCase.open([&] { ++fallbacks; });
+        EXPECT_EQ(fallbacks, testCase.fallbacks);
+        EXPECT_EQ(app().openedURLs(), testCase.opened);
+    }
+    CommonKit::openUrlOtherwise(std::nullopt, nullptr);  // no fallback given: nothing to run, no crash
 }
 
 TEST_F(CommonKitOpenTest, CompletionRunsAfterASuccessfulOpen) {

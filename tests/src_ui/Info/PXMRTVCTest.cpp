@@ -4,6 +4,8 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarAppearance.h"
+#include "ui/graphics/Image.h"
 #include "ui/controller/TabBarItem.h"
 #include "ui/controller/ViewController.h"
 #include "ui/window/Window.h"
@@ -72,6 +74,18 @@ TEST_F(PXMRTVCTest, TheTabsNavigationBarSitsBelowTheStatusBar) {
     const auto screen = rootOfTab(103);
     EXPECT_EQ(screen->view()->frame().minY() + screen->safeAreaInsets().top, statusBar + ui::NavigationBar::kHeight)
         << "the screen's content starts below the bar";
+}
+
+TEST_F(PXMRTVCTest, TheTabBarIsWhiteWithAGreyLineAndTheThemesTitleColours) {
+    const auto& bar = root->tabBar();
+    EXPECT_EQ(bar->backgroundColor(), ui::Color::white());
+    const ui::TabBarAppearance& look = bar->standardAppearance();
+    EXPECT_EQ(look.backgroundColor, *ui::Color::fromHex("ffffff"));
+    EXPECT_EQ(look.titleColor, ui::Color::fromHex("9CA3AF"));
+    EXPECT_EQ(look.selectedTitleColor, ui::Color::fromHex("E51B1D"));
+    ASSERT_NE(look.shadowImage, nullptr);
+    EXPECT_EQ(look.shadowImage->size(), (ui::Size{375, 1})) << "as wide as the shorter screen side, 1 pt high";
+    EXPECT_EQ(look.shadowImage->colorAtPixel(0, 0), ui::Color::fromHex("E9EAEC"));
 }
 
 TEST_F(PXMRTVCTest, OnlyTheCommunityTabsSelectedImageIsTintedByTheBar) {
@@ -175,16 +189,23 @@ TEST_F(PXMRTVCTest, TheTradeDotFollowsUnreadClosedDeals) {
     EXPECT_FALSE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
 }
 
-TEST_F(PXMRTVCTest, AReleasedRootNoLongerListens) {
+TEST_F(PXMRTVCTest, AReleasedRootNoLongerListensAndItsSuccessorDoes) {
     const std::weak_ptr<PXMRTVC> released = root;
-    window->setRootViewController(PXMRTVC::create());
+    const std::shared_ptr<ui::TabBarItem> oldMeItem = item(PXMRTVC::kTagMe);
+    const auto successor = PXMRTVC::create();
+    window->setRootViewController(successor);
     root.reset();
-    EXPECT_TRUE(released.expired());
+    ASSERT_TRUE(released.expired()) << "the registrations must not keep the root alive";
 
     PXMUserManager::sharedManager().updateToken("session");
     PXMUserManager::sharedManager().updateCounters({1, 0, 0, 0, 0});
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
     deliver();
+
+    root = successor;
+    EXPECT_TRUE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+    EXPECT_TRUE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+    EXPECT_FALSE(oldMeItem->showsBadgeDot()) << "nothing reached the released root's tabs";
 }
 
 }  // namespace
