@@ -198,6 +198,11 @@ void UserDefaults::setObject(const json& value, const std::string& key) {
     store(key, value);
 }
 
+json UserDefaults::dictionaryRepresentation() const {
+    std::lock_guard lock(mutex_);
+    return values_;
+}
+
 void UserDefaults::removeObjectForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     if (values_.erase(key) == 0) return;

@@ -59,6 +59,8 @@ public:
     // Stores any JSON value; null removes the key.
     void setObject(const nlohmann::json& value, const std::string& key);
     void removeObjectForKey(const std::string& key);
+    // Every key and value stored, as one object.
+    nlohmann::json dictionaryRepresentation() const;
 
     const std::filesystem::path& filePath() const { return file_; }
 

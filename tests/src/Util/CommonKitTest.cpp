@@ -1,6 +1,7 @@
 #include "Util/CommonKit.h"
 
 #include "core/Device.h"
+#include "core/Paths.h"
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/kit/AudioSession.h"
@@ -164,6 +165,43 @@ TEST(CommonKitImagesTest, EveryFrameOfAFileAtTheScreenScale) {
     std::ofstream(junkPath) << "not an image";
     EXPECT_TRUE(CommonKit::imagesFrom(junkPath).empty());
     EXPECT_TRUE(CommonKit::imagesFrom(folder.path() / "missing.gif").empty());
+}
+
+TEST(CommonKitBundleTest, NameAndLogoComeFromTheBundleInformation) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> info;  // nothing: no Info.json at all
+        std::string appName;
+        bool hasLogo;
+    };
+    const std::string icons = R"("CFBundleIcons":{"CFBundlePrimaryIcon":{"CFBundleIconFiles":["Missing","Logo"]}})";
+    const std::vector<Case> cases = {
+        {"both given", R"({"CFBundleDisplayName":"Broker One",)" + icons + "}", "Broker One", true},
+        {"no display name", "{" + icons + "}", "vexlin", true},
+        {"a name that is no text", R"({"CFBundleDisplayName":7})", "vexlin", false},
+        {"an empty icon list", R"({"CFBundleIcons":{"CFBundlePrimaryIcon":{"CFBundleIconFiles":[]}}})", "vexlin", false},
+        {"icons of the wrong shape", R"({"CFBundleIcons":["Logo"]})", "vexlin", false},
+        {"no JSON object", "[1,2]", "vexlin", false},
+        {"no file", std::nullopt, "vexlin", false},
+    };
+    TemporaryFolder temporary;
+    const auto bundle = temporary.path() / "bundle";
+    std::filesystem::create_directories(bundle / "images");
+    std::ofstream(bundle / "images" / "Logo.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#E51B1D"/></svg>)";
+    core::Paths::setResourceDirOverride(bundle);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::filesystem::remove(bundle / "Info.json");
+        if (testCase.info) std::ofstream(bundle / "Info.json") << *testCase.info;
+        EXPECT_EQ(CommonKit::appName(), testCase.appName);
+        const ui::ImagePtr logo = CommonKit::appLogo();
+        EXPECT_EQ(logo != nullptr, testCase.hasLogo);
+        if (logo) EXPECT_EQ(logo->size(), (ui::Size{20, 10})) << "the last file of the list";
+    }
+    core::Paths::setResourceDirOverride({});
+    EXPECT_EQ(CommonKit::appName(), "Vexlin") << "the application's own bundle";
+    EXPECT_NE(CommonKit::appLogo(), nullptr);
 }
 
 class CommonKitOpenTest : public ::testing::Test {
