@@ -33,6 +33,8 @@ constexpr const char* kLogTag = "app";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
 constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
+constexpr unsigned kShown = core::kNotificationAlert | core::kNotificationBadge;
+constexpr unsigned kNotShown = 0;
 
 AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
@@ -204,23 +206,23 @@ void AppDelegate::didReceiveRegistrationToken(const std::string& token) {
     });
 }
 
-bool AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
+unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
     const bool reposted = isReposted(userInfo);
     if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
         handleWithURLString(link);
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
     if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
         handleWithURLString(link);
-        return false;
+        return kNotShown;
     }
     if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
-    return true;
+    return kShown;
 }
 
 void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {

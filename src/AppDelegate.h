@@ -84,7 +84,8 @@ public:
 
     // sdk::PushMessagingDelegate
     void didReceiveRegistrationToken(const std::string& token) override;
-    bool willPresentNotification(const nlohmann::ordered_json& userInfo) override;
+    // Shown notifications come as a banner and a badge, never with a sound.
+    unsigned willPresentNotification(const nlohmann::ordered_json& userInfo) override;
     void didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) override;
     void didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) override;
     void didFailToRegisterForRemoteNotifications(const std::string& reason) override;

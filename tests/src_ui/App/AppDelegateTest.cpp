@@ -160,7 +160,8 @@ TEST_P(ForegroundPushTest, ShowsOpensOrRepostsByLink) {
     launchAndConnect();
     const Json userInfo = pushWithLink(c.link, c.isLocal);
 
-    EXPECT_EQ(push->deliverInForeground(userInfo), c.shown);
+    EXPECT_EQ(push->deliverInForeground(userInfo),
+              c.shown ? core::kNotificationAlert | core::kNotificationBadge : 0u) << "shown without a sound";
 
     EXPECT_EQ(opened, c.opensLink ? std::vector<std::string>{*c.link} : std::vector<std::string>{});
     const auto pending = core::UserNotificationCenter::current().pending();
