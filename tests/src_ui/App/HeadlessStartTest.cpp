@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 namespace {
 
 // The phone's screen in points and its scale, as the headless host draws it.
@@ -51,15 +53,28 @@ int countInTab(const ui::Image& image, int tab, Match match) {
     return count;
 }
 
-TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) {
-    TemporaryFolder folder;
-    const auto screenshot = folder.path() / "root.png";
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the client with arguments (quoted as a shell would need them); answers
+// its exit status, its output going to out.txt in folder.
+int runClient(const TemporaryFolder& folder, const std::string& arguments) {
     // The client keeps its settings and identity in a folder of its own here.
     const std::string command = "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
                                 (folder.path() / "data").string() + "' XDG_CACHE_HOME='" +
-                                (folder.path() / "cache").string() + "' '" VEXLIN_EXECUTABLE "' --headless --screenshot '" +
-                                screenshot.string() + "' > '" + (folder.path() / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                (folder.path() / "cache").string() + "' '" VEXLIN_EXECUTABLE "' " + arguments + " > '" +
+                                (folder.path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) {
+    TemporaryFolder folder;
+    const auto screenshot = folder.path() / "root.png";
+    ASSERT_EQ(runClient(folder, "--headless --screenshot '" + screenshot.string() + "'"), 0)
+        << readText(folder.path() / "out.txt");
 
     const auto image = readPng(screenshot);
     ASSERT_TRUE(image);
@@ -72,6 +87,33 @@ TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) 
     for (int tab = 1; tab < kTabs; ++tab) {
         EXPECT_EQ(countInTab(*image, tab, isSelectionRed), 0) << "tab " << tab;
         EXPECT_GT(countInTab(*image, tab, isTabGrey), 20) << "tab " << tab;
+    }
+}
+
+// A command line the client cannot carry out ends at once with the reason,
+// and a usage error with the usage and status 2.
+TEST(HeadlessStartTest, ACommandLineItCannotCarryOutEndsWithItsReason) {
+    TemporaryFolder folder;
+    const std::string missing = (folder.path() / "missing" / "root.png").string();
+    const std::string aFolder = folder.path().string();
+    struct Case {
+        std::string arguments;
+        int status;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"--bogus", 2, {"unknown option --bogus", "Usage: vexlin"}},
+        {"--headless extra", 2, {"unexpected argument extra", "Usage: vexlin"}},
+        {"--headless --screenshot '" + missing + "'", 1,
+         {"cannot write the screenshot " + missing + ": No such file or directory"}},
+        {"--headless --screenshot '" + aFolder + "'", 1, {"cannot write the screenshot " + aFolder + ": Is a directory"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(runClient(folder, c.arguments), c.status);
+        const std::string output = readText(folder.path() / "out.txt");
+        for (const std::string& said : c.said) EXPECT_NE(output.find(said), std::string::npos) << output;
+        EXPECT_EQ(output.find("vexlin started"), std::string::npos) << output;
     }
 }
 
