@@ -1,9 +1,11 @@
 #include "AppDelegate.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMRTVC.h"
@@ -11,6 +13,7 @@
 #include "Info/PXMServiceSettings.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
 #include "core/AdvertisingIdentifier.h"
@@ -30,6 +33,9 @@ namespace {
 constexpr const char* kLogTag = "app";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
+constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
+constexpr unsigned kShown = core::kNotificationAlert | core::kNotificationBadge;
+constexpr unsigned kNotShown = 0;
 
 AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
@@ -91,7 +97,18 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
     return true;
+}
+
+// Through the pop-up list, so that several restricted answers give alerts one after another.
+void AppDelegate::p_showAccountRestrictedAlert() {
+    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
+                                                         [] { p_openURLString(std::string(kCustomerServiceLink)); });
+    const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
+                                                 BundleEx::localized("Account_Restricted_Desc"), {service, cancel});
+    alert->showAlertViewStyleOnParentController(nullptr);
 }
 
 void AppDelegate::didConnectWindowForScene() {
@@ -191,23 +208,23 @@ void AppDelegate::didReceiveRegistrationToken(const std::string& token) {
     });
 }
 
-bool AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
+unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
     const bool reposted = isReposted(userInfo);
     if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
         handleWithURLString(link);
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
     if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
         handleWithURLString(link);
-        return false;
+        return kNotShown;
     }
     if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
-    return true;
+    return kShown;
 }
 
 void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {

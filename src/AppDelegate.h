@@ -84,7 +84,8 @@ public:
 
     // sdk::PushMessagingDelegate
     void didReceiveRegistrationToken(const std::string& token) override;
-    bool willPresentNotification(const nlohmann::ordered_json& userInfo) override;
+    // Shown notifications come as a banner and a badge, never with a sound.
+    unsigned willPresentNotification(const nlohmann::ordered_json& userInfo) override;
     void didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) override;
     void didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) override;
     void didFailToRegisterForRemoteNotifications(const std::string& reason) override;
@@ -97,6 +98,7 @@ private:
     bool p_rootIsUp() const;
     static void p_openURLString(const std::optional<std::string>& url);
     static void p_repostLocally(const nlohmann::ordered_json& userInfo);
+    static void p_showAccountRestrictedAlert();
     void p_registerSocialPlatforms();
 
     std::shared_ptr<ui::Window> window_;

@@ -3,8 +3,9 @@
 #include "Request/Manager/PXMNetworkApplicationJsonManager.h"
 #include "Request/PXMNetWorkConfig.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+
 #include "core/Log.h"
-#include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 
 namespace {
@@ -13,7 +14,10 @@ constexpr const char* kLogTag = "PXMBaseNetwork";
 
 PXMRequestSession* requestSession = nullptr;
 
-bool restrictedAccountAlertQueued = false;
+std::function<void()>& accountRestrictedHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
 
 std::optional<std::string>& frontDomain() {
     static std::optional<std::string> domain;
@@ -101,6 +105,14 @@ void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& res
     deliver(std::move(completion), std::move(result));
 }
 
+nlohmann::ordered_json PXMBaseNetwork::assembleAccountWithParms(const nlohmann::ordered_json& parms) {
+    nlohmann::ordered_json assembled = nlohmann::ordered_json::object();
+    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
+    if (account && !account->accountId.empty()) assembled["accountId"] = account->accountId;
+    if (parms.is_object()) assembled.update(parms);
+    return assembled;
+}
+
 bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {
     return method == PXMNetPOST || method == PXMNetPUT;
 }
@@ -111,19 +123,19 @@ std::optional<std::string> PXMBaseNetwork::sentToken() {
     return requestSession ? requestSession->requestToken() : std::nullopt;
 }
 
-bool PXMBaseNetwork::isRestrictedAccountAlertQueued() { return restrictedAccountAlertQueued; }
-
-void PXMBaseNetwork::restrictedAccountAlertDidDismiss() { restrictedAccountAlertQueued = false; }
+void PXMBaseNetwork::setAccountRestrictedHandler(std::function<void()> handler) {
+    accountRestrictedHandler() = std::move(handler);
+}
 
 void PXMBaseNetwork::sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion) {
     parseOCResponseObject(std::nullopt, modelClass, error, std::move(completion));
 }
 
 void PXMBaseNetwork::queueRestrictedAccountAlert() {
-    if (restrictedAccountAlertQueued) return;
-    restrictedAccountAlertQueued = true;
     // After the completion of the answer that asked for it, as the alert follows the caller's own reaction.
-    core::dispatchMain([] { core::NotificationCenter::defaultCenter().post(kAccountRestrictedAlertNotification); });
+    core::dispatchMain([] {
+        if (accountRestrictedHandler()) accountRestrictedHandler()();
+    });
 }
 
 void PXMBaseNetwork::deliver(Completion completion, PXMResponseResult result) {

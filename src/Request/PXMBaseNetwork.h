@@ -36,10 +36,6 @@ public:
     static constexpr int64_t kEncryptNone = 0;  // as they are, through the form transport
     static constexpr int64_t kEncryptForm = 1;  // enciphered form text, through the form transport
     static constexpr int64_t kEncryptJSON = 2;  // enciphered JSON text, through the JSON transport
-    // Posted on the main thread when an answer with code 540 queued the
-    // restricted-account alert; the pop-up queue presents it from there.
-    static constexpr const char* kAccountRestrictedAlertNotification = "kAccountRestrictedAlertNotification";
-
     PXMBaseNetwork() = delete;
 
     // The API base of the run-time configuration joined with path.
@@ -88,11 +84,15 @@ public:
     // session sets itself once, when it is made.
     static void setRequestSession(PXMRequestSession* session);
 
-    // Whether a restricted-account alert is waiting or on screen: further 540
-    // answers then queue no second one. The alert calls the dismissal when it
-    // has gone.
-    static bool isRestrictedAccountAlertQueued();
-    static void restrictedAccountAlertDidDismiss();
+    // What shows the restricted-account alert: the application installs it
+    // at launch, as this layer knows no screens. Every 540 answer runs it
+    // once, on the main queue after that answer's completion.
+    static void setAccountRestrictedHandler(std::function<void()> handler);
+
+    // A new parameter object for an account-bound endpoint: "accountId" of
+    // the current trading account when it has one, then every entry of
+    // parms, so that a caller's own "accountId" wins.
+    static nlohmann::ordered_json assembleAccountWithParms(const nlohmann::ordered_json& parms);
 
 private:
     static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);

@@ -130,10 +130,9 @@ TEST_F(EnvelopeIntegrationTest, ExpiredSignInSignsOutBeforeTheCallerHearsOfIt) {
     EXPECT_FALSE(session.isLogin());
 }
 
-TEST_F(EnvelopeIntegrationTest, RestrictedAccountAnswersQueueOneAlert) {
+TEST_F(EnvelopeIntegrationTest, EachRestrictedAccountAnswerAsksForItsAlert) {
     int alerts = 0;
-    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
-        PXMBaseNetwork::kAccountRestrictedAlertNotification, nullptr, [&](const core::Notification&) { ++alerts; });
+    PXMBaseNetwork::setAccountRestrictedHandler([&] { ++alerts; });
     broker().on("GET", "/trade/account",
                 [](const TestBrokerRequest&) { return TestBroker::envelope(540, "Restricted"); });
 
@@ -145,7 +144,7 @@ TEST_F(EnvelopeIntegrationTest, RestrictedAccountAnswersQueueOneAlert) {
     core::RunLoop::main().drain();
     EXPECT_EQ(first->responseCode(), 540);
     EXPECT_EQ(second->responseCode(), 540);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerts, 2);
 }
 
 TEST_F(EnvelopeIntegrationTest, BrokerRefusesAPutWhoseBodyIsNotEnciphered) {

@@ -79,7 +79,7 @@ void IntegrationBrokerTest::TearDown() {
     PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&fetched] { fetched = true; });
     waitFor([&fetched] { return fetched; });
     core::RunLoop::main().drain();
-    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+    PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     core::Keychain::setShared(nullptr);
     ManualClockTest::TearDown();

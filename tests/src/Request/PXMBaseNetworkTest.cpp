@@ -1,9 +1,11 @@
 #include "Request/PXMBaseNetwork.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMRunInfo.h"
+#include "Request/Client/PXMHTTPClient.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
@@ -38,7 +40,7 @@ protected:
     void TearDown() override {
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
-        PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+        PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
         PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
         core::Keychain::setShared(nullptr);
         ManualClockTest::TearDown();
@@ -139,6 +141,21 @@ TEST_F(PXMBaseNetworkTest, MissingAddressCompletesWithTheLocalFailureAndSendsNot
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(PXMBaseNetworkTest, RefusedRedirectsAndOversizedAnswersAreTheNetworkError) {
+    TestServer other;
+    other.answer("GET", "/api", TestAnswer::json(R"({"code":200})"));
+    server.answer("GET", "/moved", {302, {{"Location", other.url("/api")}}, ""});
+    server.answer("GET", "/huge",
+                  TestAnswer::json(R"({"code":200,"data":")" + std::string(PXMHTTPClient::kMaxResponseBytes, 'x') + "\"}"));
+    for (const char* path : {"/moved", "/huge"}) {
+        SCOPED_TRACE(path);
+        const PXMResponseResult result = request("GET", Json::object(), path);
+        EXPECT_EQ(result.responseCode(), 500);
+        EXPECT_EQ(result.responseMessage(), BundleEx::localized("Net_Error"));
+    }
+    EXPECT_TRUE(other.requests().empty());
+}
+
 TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsTheSessionOutBeforeTheCompletionEveryTime) {
     auto& session = PXMUserManager::sharedManager();
     session.updateToken("expired");
@@ -173,26 +190,36 @@ TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsTheSessionOutBeforeTheCompletionEve
     EXPECT_FALSE(session.isLogin());
 }
 
-TEST_F(PXMBaseNetworkTest, RestrictedAccountQueuesOneAlertAfterTheCompletion) {
+TEST_F(PXMBaseNetworkTest, EveryRestrictedAnswerRunsTheAlertHandlerOnceAfterItsCompletion) {
     std::vector<std::string> events;
-    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
-        PXMBaseNetwork::kAccountRestrictedAlertNotification, nullptr,
-        [&](const core::Notification&) { events.push_back("alert"); });
+    PXMBaseNetwork::setAccountRestrictedHandler([&] { events.push_back("alert"); });
     auto completion = [&](const PXMResponseResult& result) {
         events.push_back("completion " + std::to_string(result.responseCode()));
     };
 
     PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
-    PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
-    EXPECT_TRUE(PXMBaseNetwork::isRestrictedAccountAlertQueued());
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":"540","msg":"Restricted"})", nullptr, std::nullopt, completion);
+    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540"})) << "the alert waits for the loop";
     core::RunLoop::main().drain();
-    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540", "alert"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540", "alert", "alert"}));
 
     events.clear();
-    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
-    PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
+    parse(R"({"code":541})");
+    parse(R"({"code":200})");
     core::RunLoop::main().drain();
-    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "alert"})) << "a new alert once the last has gone";
+    EXPECT_TRUE(events.empty()) << "other codes show no alert";
+}
+
+TEST_F(PXMBaseNetworkTest, AccountBoundParametersStartWithTheCurrentAccountAndTheCallerWins) {
+    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"live-7"}, std::nullopt);
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(),
+              R"({"accountId":"live-7","symbol":"EURUSD"})");
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"accountId", "demo-1"}}).dump(), R"({"accountId":"demo-1"})");
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(nullptr).dump(), R"({"accountId":"live-7"})");
+
+    PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(), R"({"symbol":"EURUSD"})")
+        << "no account, no empty id";
 }
 
 TEST_F(PXMBaseNetworkTest, AnswerReadOffTheMainThreadCompletesOnIt) {
