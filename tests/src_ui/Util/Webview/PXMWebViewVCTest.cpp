@@ -4,9 +4,13 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Webview/PXMWebViewVC.h"
+#include "Info/BundleEx.h"
 #include "host/InertWebEngine.h"
 #include "host/WebView.h"
+#include "ui/controller/AlertAction.h"
+#include "ui/controller/AlertController.h"
 #include "ui/controller/NavigationItem.h"
+#include "ui/controls/TextField.h"
 #include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +188,53 @@ TEST_F(PXMWebViewVCTest, BackWithoutHistoryPopsAndTheCloseButtonShowsBesideIt) {
     EXPECT_EQ(home->viewControllers().size(), 1u);
     page.reset();
     EXPECT_TRUE(closed) << "the close block runs when the page is gone";
+}
+
+// The page's alert(), confirm() and prompt() show as the app's own alerts,
+// and the page gets the answer of the button tapped.
+TEST_F(PXMWebViewVCTest, ScriptPanelsAnswerWithTheButtonTapped) {
+    const auto page = open("https://www.example.com/");
+    ASSERT_TRUE(page);
+    const auto shownAlert = [&]() -> std::shared_ptr<ui::AlertController> {
+        advance(kTransitionMs);
+        return std::dynamic_pointer_cast<ui::AlertController>(page->presentedViewController());
+    };
+    const auto tap = [&](ui::AlertController& alert, const std::string& key) {
+        for (const auto& action : alert.actions()) {
+            if (action->title() == BundleEx::localized(key)) action->perform();
+        }
+        alert.dismissViewController(false);
+        advance(kTransitionMs);
+    };
+
+    bool alerted = false;
+    page->runJavaScriptAlertPanel(*page->webView(), "Saved", [&] { alerted = true; });
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Saved");
+    EXPECT_EQ(alert->actions().size(), 1u);
+    tap(*alert, "Btn_IKnow");
+    EXPECT_TRUE(alerted);
+
+    for (const auto& [key, expected] : {std::pair{"Btn_Cancel", false}, std::pair{"Btn_Confirm", true}}) {
+        std::optional<bool> answer;
+        page->runJavaScriptConfirmPanel(*page->webView(), "Leave?", [&](bool confirmed) { answer = confirmed; });
+        alert = shownAlert();
+        ASSERT_TRUE(alert);
+        tap(*alert, key);
+        EXPECT_EQ(answer, expected) << key;
+    }
+
+    std::optional<std::string> typed;
+    page->runJavaScriptTextInputPanel(*page->webView(), "Name?", "Ann",
+                                      [&](std::optional<std::string> text) { typed = std::move(text); });
+    alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->textFields().size(), 1u);
+    EXPECT_EQ(alert->textFields().front()->text(), "Ann");
+    alert->textFields().front()->setText("Bea");
+    tap(*alert, "Btn_Confirm");
+    EXPECT_EQ(typed, "Bea");
 }
 
 }  // namespace
