@@ -3,6 +3,7 @@
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMLoginInterceptor.h"
+#include "Util/Router/PXMMarketWarningATHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Webview/PXMWebViewVC.h"
 
@@ -14,4 +15,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
+    registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
 }

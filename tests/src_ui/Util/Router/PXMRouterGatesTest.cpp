@@ -6,6 +6,7 @@
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
+#include "Extension/NSString+Base64.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -99,6 +100,34 @@ TEST_F(RoutedAppFixture, TheHelpButtonFitsItsTitleInEachLanguage) {
     }
     BundleEx::setLanguage(std::nullopt);
     EXPECT_LT(widths[0], widths[1]) << "the longer German title makes a wider button";
+}
+
+}  // namespace
+
+namespace {
+
+// A tapped price-alert push opens the quote detail of the alert's symbol,
+// whose code stays one value of the detail link however it is spelt; the
+// same push arriving while the app is open, or a text that is no alert,
+// opens no detail.
+TEST_F(RoutedAppFixture, ATappedPriceAlertOpensTheDetailOfItsSymbol) {
+    std::vector<std::string> details;
+    PXMRouter::registerURLPattern("vexlin://qzr/quotation/detail", [&](const core::UrlRouter::Parameters& parameters) {
+        details.push_back(parameters.url);
+        return true;
+    });
+    const std::string alarm = "vexlin://qzr/market/alarm/detail?jsonParam=" +
+                              zt_stringByURLEncode(R"({"symbolCode":"EUR/USD&x=1","price":"1.1"})");
+    const auto push = [](const std::string& link) { return nlohmann::ordered_json{{"aps", {{"link", link}}}}; };
+
+    appDelegate->didReceiveNotificationResponse(push(alarm));
+    ASSERT_EQ(details, std::vector<std::string>{"vexlin://qzr/quotation/detail?symbolCode=EUR/USD%26x%3D1"});
+    const auto query = PXMRouter::queryDicFromURL(core::Url::parse(details.front()));
+    EXPECT_EQ(query, (PXMRouter::QueryDic{{"symbolCode", "EUR/USD&x=1"}}));
+
+    appDelegate->willPresentNotification(push(alarm));
+    appDelegate->didReceiveNotificationResponse(push("vexlin://qzr/market/alarm/detail?jsonParam=%7Bnot"));
+    EXPECT_EQ(details.size(), 1u);
 }
 
 }  // namespace
