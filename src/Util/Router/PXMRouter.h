@@ -83,11 +83,10 @@ public:
     static std::vector<PXMRouterItem> routeTableFromFile(const std::filesystem::path& file);
     static void doRegisterConfigsRouter(const std::vector<PXMRouterItem>& items);
 
+private:
     // Shows a routed screen from the origin as the transition says.
     static void p_transition(int64_t transition, const std::shared_ptr<ui::ViewController>& from,
                              const std::shared_ptr<ui::ViewController>& toController);
-
-private:
     struct OpenContext;
     static bool p_open(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
                        const std::optional<Parms>& parms, bool fromPush);
