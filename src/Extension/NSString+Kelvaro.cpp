@@ -54,6 +54,14 @@ ui::AttributedString toAttrMWith(const std::string& text, const ui::TextAttribut
     return result;
 }
 
+std::string uppercaseString(const std::string& text) {
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+    gchar* upper = g_utf8_strup(text.data(), static_cast<gssize>(text.size()));
+    std::string result(upper);
+    g_free(upper);
+    return result;
+}
+
 std::string tokenizer(const std::string& text) {
     if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return {};
     const glong characterCount = g_utf8_strlen(text.data(), static_cast<gssize>(text.size()));

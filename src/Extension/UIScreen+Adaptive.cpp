@@ -2,6 +2,8 @@
 
 #include "ui/window/Screen.h"
 
+#include <algorithm>
+
 ui::Rect zt_bounds() { return ui::Screen::main().bounds(); }
 
 ui::Size zt_size() { return zt_bounds().size; }
@@ -31,3 +33,5 @@ bool zt_is812h() { return zt_height() == 812; }
 double zt_scaleValueBaseOnWidth(double value, double baseWidth) { return value / baseWidth * zt_width(); }
 
 double zt_scaleValueBaseOnHeight(double value, double baseHeight) { return value / baseHeight * zt_height(); }
+
+double zt_shorterSide() { return std::min(zt_width(), zt_height()); }

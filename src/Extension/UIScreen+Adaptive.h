@@ -8,6 +8,8 @@ ui::Rect zt_bounds();
 ui::Size zt_size();
 double zt_width();
 double zt_height();
+// The shorter side, whatever the orientation: what phone layouts size by.
+double zt_shorterSide();
 
 bool zt_is320w();
 bool zt_is375w();

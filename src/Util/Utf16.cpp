@@ -148,4 +148,11 @@ std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t 
     return end;
 }
 
+bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
+                          int64_t limit) {
+    if (limit <= 0) return true;
+    const std::size_t length = fromUtf8(text).size() - replacedLength + fromUtf8(replacement).size();
+    return length <= static_cast<std::size_t>(limit);
+}
+
 }  // namespace utf16

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,11 @@ char32_t codePointAt(std::u16string_view units, std::size_t index, std::size_t* 
 // sequence joined by zero-width joiners, a flag of two regional indicators,
 // CR LF). Cutting a text only at these ends never splits a character.
 std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t index);
+// Whether the text, with a range of replacedLength units replaced by
+// replacement, still holds at most limit units; a limit of 0 or less is none.
+// The one rule of every input with a length limit: a change that does not
+// fit is refused whole.
+bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
+                          int64_t limit);
 
 }  // namespace utf16

@@ -15,6 +15,11 @@ struct SystemColor {
     // Placeholders and the disabled look of system buttons.
     static Color placeholderGray() { return Color::rgb255(60, 60, 67, 0.3); }
     static Color gray() { return Color::rgb255(142, 142, 147); }
+    // Errors: marks on inputs that need the user's attention.
+    static Color red() { return Color::rgb255(255, 59, 48); }
+    // The plain dark grey (a third white) and the dark text colour.
+    static Color darkGray() { return Color::rgba(1.0 / 3, 1.0 / 3, 1.0 / 3); }
+    static Color darkText() { return Color::black(); }
 };
 
 }  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Business/User/Login/TextField/PXMTextFieldVW.h"
+
+#include <memory>
+
+class PXMEmailTipVW;
+
+// The e-mail box: while the user types, a list under the box completes the
+// address with common mail domains; a chosen address becomes the box's text
+// and reaches valueChangedBlock. The list lives in the box's superview (the
+// box clips its contents) and hides when editing ends.
+class PXMEmailTextFieldVW : public PXMTextFieldVW {
+public:
+    static constexpr double kTipTopGap = 16;
+
+    static std::shared_ptr<PXMEmailTextFieldVW> initWithFrame(const ui::Rect& frame) {
+        return PXMTextFieldVW::initWithFrame<PXMEmailTextFieldVW>(frame);
+    }
+
+    PXMEmailTextFieldVW(Key key, const ui::Rect& frame) : PXMTextFieldVW(key, frame) {}
+
+    const std::shared_ptr<PXMEmailTipVW>& emailTipView() const { return emailTipView_; }
+
+    void editChanged(ui::TextField& textField) override;
+    bool shouldEndEditing(ui::TextField& textField) override;
+
+protected:
+    void setupViews() override;
+    void didMoveToSuperview() override;
+
+private:
+    std::shared_ptr<PXMEmailTipVW> emailTipView_;
+};

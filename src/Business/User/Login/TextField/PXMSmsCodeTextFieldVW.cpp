@@ -1,0 +1,229 @@
+#include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Common/View/PXMLabel.h"
+#include "Business/User/Network/PXMUserNetwork.h"
+#include "Extension/NSMutableAttributedString+Kelvaro.h"
+#include "Extension/UIButton+Init.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Kelvaro.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMRunInfo.h"
+#include "Info/PXMThemeManager.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
+#include "ui/controller/ViewController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/TextField.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/text/Utf16.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kSendFontSize = 14;
+constexpr double kSendExtraWidth = 30;
+constexpr ui::EdgeInsets kTipInsets{17, 12, 10, 12};
+constexpr double kTipFontSize = 13;
+constexpr double kTipSideRoom = 88;
+constexpr const char* kTipHighlight = "Spam";
+constexpr const char* kTipHighlightColor = "E83861";
+constexpr double kBubbleOverlap = 4;
+constexpr double kBubbleRight = 32;
+constexpr double kTipAnimationSeconds = 0.25;
+constexpr int64_t kBringToFrontDelayMs = 250;
+
+std::string secondsTitle(long seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld s", seconds);
+    return text;
+}
+
+}  // namespace
+
+PXMSmsCodeTextFieldVW::~PXMSmsCodeTextFieldVW() { stopTimer(); }
+
+void PXMSmsCodeTextFieldVW::setupViews() {
+    PXMTextFieldVW::setupViews();
+    field()->setKeyboardType(ui::KeyboardType::numberPad);
+    p_setupTipBubble();
+}
+
+void PXMSmsCodeTextFieldVW::p_setupTipBubble() {
+    const ui::Color white = ui::Color::white();
+    const ui::Font font = ui::Font::system(kTipFontSize);
+    tipLabel_ = PXMLabel::labelWithInset(kTipInsets, "", white, font, ui::TextAlignment::left);
+    tipLabel_->setNumberOfLines(0);
+    ui::AttributedString tip(BundleEx::localized("Open_Add_Email_Tip"),
+                             ui::TextAttributes{.font = font, .foregroundColor = white});
+    changeWithText(tip, kTipHighlight,
+                   ui::TextAttributes{.font = font, .foregroundColor = ui::Color::fromHex(kTipHighlightColor)});
+    tipLabel_->setAttributedText(tip);
+    const double width = zt_shorterSide() - kTipSideRoom;
+    tipLabel_->setPreferredMaxLayoutWidth(width);
+    const ui::Size fitted = tipLabel_->sizeThatFits({width, 0});
+    tipLabel_->setFrame({0, 0, width, fitted.height});
+
+    bubbleImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_email_bubble_gray"));
+    bubbleImageView_->setFrame({0, 0, width, fitted.height});
+    bubbleImageView_->addSubview(tipLabel_);
+    bubbleImageView_->setHidden(true);
+    const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
+    addTapAction(bubbleImageView_, [weakBubble] {
+        const auto bubble = weakBubble.lock();
+        if (!bubble) return;
+        ui::View::animate(
+            kTipAnimationSeconds, [bubble] { bubble->setAlpha(0); },
+            [weakBubble](bool) {
+                if (const auto gone = weakBubble.lock()) gone->setHidden(true);
+            });
+    });
+}
+
+void PXMSmsCodeTextFieldVW::setRightView() {
+    const std::weak_ptr<PXMSmsCodeTextFieldVW> weakSelf = weakAs<PXMSmsCodeTextFieldVW>();
+    sendCodeButton_ = createACustomStyleButtonWith(
+        BundleEx::localized("Btn_Send"), PXMThemeManager::sharedManager().mainColor, ui::Font::system(kSendFontSize),
+        [weakSelf](ui::Button& button) {
+            if (const auto self = weakSelf.lock()) self->sendCodeAction(button);
+        });
+    sendCodeButton_->sizeToFit();
+    sendCodeButton_->setFrame({0, 0, sendCodeButton_->frame().width() + kSendExtraWidth, frame().height()});
+    field()->setRightView(sendCodeButton_);
+    field()->setRightViewMode(ui::TextField::ViewMode::always);
+}
+
+void PXMSmsCodeTextFieldVW::didMoveToSuperview() {
+    PXMTextFieldVW::didMoveToSuperview();
+    const auto parent = superview();
+    if (!parent) {
+        bubbleImageView_->removeFromSuperview();
+        return;
+    }
+    parent->addSubview(bubbleImageView_);
+    const ui::Size size = bubbleImageView_->frame().size;
+    ui::ConstraintMaker::remakeConstraints(*bubbleImageView_, [&](ui::ConstraintMaker& make) {
+        make.top().equalTo(ui::bottomAnchor(*this)).offset(-kBubbleOverlap);
+        make.right().equalTo(*parent).offset(-kBubbleRight);
+        make.size().equalTo(size);
+    });
+    const std::weak_ptr<ui::View> weakParent = parent;
+    const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
+    core::dispatchAfter(kBringToFrontDelayMs, [weakParent, weakBubble] {
+        const auto holder = weakParent.lock();
+        const auto bubble = weakBubble.lock();
+        if (holder && bubble && bubble->superview() == holder) holder->bringSubviewToFront(bubble.get());
+    });
+}
+
+void PXMSmsCodeTextFieldVW::updateDest(const std::string& dest, uint64_t type) {
+    dest_ = dest;
+    type_ = type;
+}
+
+void PXMSmsCodeTextFieldVW::p_warnAboutDest(const std::string& key) {
+    const std::string message = BundleEx::localized(key);
+    if (const auto destView = destInputView_.lock()) {
+        destView->showWarnMessage(message);
+    } else {
+        showWarnMessage(message);
+    }
+}
+
+bool PXMSmsCodeTextFieldVW::p_checkDest() {
+    if (type_ != kTypePhone) {
+        if (dest_.find('@') != std::string::npos) return true;
+        p_warnAboutDest("Email_Msg_Invalid");
+        return false;
+    }
+    const std::size_t dash = dest_.find('-');
+    // A region-joined number always holds "-"; without one there is no
+    // number to check, and the user still learns why nothing was sent.
+    if (dash == std::string::npos) {
+        p_warnAboutDest("Login_Msg_Phone_InValid");
+        return false;
+    }
+    const bool twoParts = dest_.find('-', dash + 1) == std::string::npos;
+    const int64_t minimum = PXMRunInfo::sharedManager().settingModel().phoneLength;
+    const auto numberLength = static_cast<int64_t>(ui::utf16::length(dest_.substr(dash + 1)));
+    if (twoParts && numberLength < minimum) {
+        p_warnAboutDest("Login_Msg_Phone_InValid");
+        return false;
+    }
+    return true;
+}
+
+void PXMSmsCodeTextFieldVW::sendCodeAction(ui::Button& button) {
+    if (!p_checkDest()) return;
+    button.setEnabled(false);
+    const auto topScreen = CommonKit::currentViewController();
+    const std::shared_ptr<ui::View> hudView = topScreen ? topScreen->view() : nullptr;
+    if (hudView) showHUDLoading(*hudView);
+    const std::weak_ptr<PXMSmsCodeTextFieldVW> weakSelf = weakAs<PXMSmsCodeTextFieldVW>();
+    const std::weak_ptr<ui::View> weakHudView = hudView;
+    PXMUserNetwork::sendCodeWithdest(
+        dest_, type_ == kTypePhone ? "PHONE" : "EMAIL", nullptr,
+        [weakSelf, weakHudView](const PXMResponseResult& result) {
+            if (const auto view = weakHudView.lock()) dismissHUDLoading(*view);
+            const auto self = weakSelf.lock();
+            if (!self) return;
+            self->sendCodeButton_->setEnabled(true);
+            if (result.isSuccess()) {
+                self->startTimer();
+                if (self->type_ == kTypeEmail) self->showCodeTip();
+                if (self->sendCodeSuccessBlock) self->sendCodeSuccessBlock();
+                return;
+            }
+            self->sendCodeButton_->setSelected(false);
+            const std::string message = result.responseMessage().value_or("");
+            if (result.responseCode() == kCodeSentTooOften) {
+                self->showWarnMessage(message);
+            } else {
+                showHUDMessage(message);
+            }
+        });
+}
+
+void PXMSmsCodeTextFieldVW::startTimer() {
+    stopTimer();
+    currentTime_ = kCountdownSeconds;
+    const std::weak_ptr<PXMSmsCodeTextFieldVW> weakSelf = weakAs<PXMSmsCodeTextFieldVW>();
+    timer_ = core::Timer::schedule(kTickMs, true, weakSelf, [weakSelf](core::Timer&) {
+        if (const auto self = weakSelf.lock()) self->handleTimer();
+    });
+    timer_->fire();
+}
+
+void PXMSmsCodeTextFieldVW::stopTimer() {
+    if (!timer_) return;
+    timer_->invalidate();
+    timer_.reset();
+}
+
+void PXMSmsCodeTextFieldVW::handleTimer() {
+    --currentTime_;
+    if (currentTime_ >= 1) {
+        sendCodeButton_->setSelected(true);
+        sendCodeButton_->setUserInteractionEnabled(false);
+        sendCodeButton_->setTitle(secondsTitle(currentTime_), ui::ControlState::selected);
+        return;
+    }
+    stopTimer();
+    sendCodeButton_->setUserInteractionEnabled(true);
+    sendCodeButton_->setSelected(false);
+    sendCodeButton_->setTitle(BundleEx::localized("Btn_ReSend"), ui::ControlState::normal);
+}
+
+void PXMSmsCodeTextFieldVW::showCodeTip() {
+    bubbleImageView_->setAlpha(0);
+    bubbleImageView_->setHidden(false);
+    const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
+    ui::View::animate(kTipAnimationSeconds, [weakBubble] {
+        if (const auto bubble = weakBubble.lock()) bubble->setAlpha(1);
+    });
+}
