@@ -15,8 +15,11 @@ pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 
-if(VEXLIN_BUILD_TESTS)
+# The test support library, and with it the local test broker, links GoogleTest.
+if(VEXLIN_BUILD_TESTS OR VEXLIN_BUILD_TEST_BROKER)
   find_package(GTest REQUIRED)
+endif()
+if(VEXLIN_BUILD_TESTS)
   include(GoogleTest)
   # The window test clicks through the X server, as a person's mouse would.
   pkg_check_modules(XTEST REQUIRED IMPORTED_TARGET xtst x11)

@@ -7,6 +7,7 @@
 #include "host/GtkHost.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
+#include "host/SurfaceRenderer.h"
 #include "ui/window/Application.h"
 
 #include <exception>
@@ -24,6 +25,13 @@ int main(int argc, char* argv[]) {
     if (options.help()) {
         std::cout << host::HostOptions::usage("vexlin");
         return 0;
+    }
+    if (options.screenshot()) {
+        if (const auto reason = host::SurfaceRenderer::unwritableReason(*options.screenshot())) {
+            std::cerr << "vexlin: cannot write the screenshot " << options.screenshot()->string() << ": " << *reason
+                      << "\n";
+            return 1;
+        }
     }
     try {
         PXMDeploymentSettings::shared();

@@ -142,7 +142,7 @@ void GtkHost::addInputControllers() {
 
 int GtkHost::run() {
     while (isOpen()) g_main_context_iteration(nullptr, TRUE);
-    return 0;
+    return screenshotFailed_ ? 1 : 0;
 }
 
 void GtkHost::close() {
@@ -180,6 +180,7 @@ void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int6
             core::Log::info("host", "screenshot written");
         } else {
             g_printerr("vexlin: cannot write the screenshot %s\n", file.c_str());
+            screenshotFailed_ = true;
         }
     });
 }

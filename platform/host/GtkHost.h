@@ -51,7 +51,8 @@ public:
     // then on are backed by WebKit.
     bool open();
     bool isOpen() const { return window_ != nullptr; }
-    // Turns the main loop until the window is closed; answers the exit status.
+    // Turns the main loop until the window is closed; answers the exit
+    // status: 1 when an asked-for screenshot could not be written, else 0.
     int run();
     // Closes the window; run() then returns.
     void close();
@@ -97,6 +98,7 @@ private:
     std::uint64_t drawnSignature_ = 0;
     bool wasAnimating_ = false;
     int framesDrawn_ = 0;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace host

@@ -6,6 +6,11 @@
 #include "ui/view/Renderer.h"
 #include "ui/view/View.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace host {
@@ -38,6 +43,17 @@ bool SurfaceRenderer::writePng(const HostSurface& surface, const std::filesystem
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+std::optional<std::string> SurfaceRenderer::unwritableReason(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error);
+    // Opening without truncating keeps an existing file as it is until the picture replaces it.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return std::string(std::strerror(errno));
+    ::close(descriptor);
+    if (!existed) std::filesystem::remove(file, error);
+    return std::nullopt;
 }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 #include "ui/graphics/Image.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace ui {
 class GraphicsContext;
@@ -22,6 +24,10 @@ public:
     static ui::ImagePtr snapshot(const HostSurface& surface, double scale);
     // Writes the snapshot as a PNG file; false when it cannot be made or written.
     static bool writePng(const HostSurface& surface, const std::filesystem::path& file, double scale);
+    // The system's reason why file cannot be written, or nullopt when it can;
+    // a file that did not exist is not left behind. Start-up asks this first,
+    // so that a wrong screenshot path fails at once, not after start-up.
+    static std::optional<std::string> unwritableReason(const std::filesystem::path& file);
 };
 
 }  // namespace host

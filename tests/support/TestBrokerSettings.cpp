@@ -20,22 +20,35 @@ std::string textSetting(const nlohmann::json& settings, const std::filesystem::p
     return settings[key].get<std::string>();
 }
 
-}  // namespace
-
-TestBrokerSettings TestBrokerSettings::fromFile(const std::filesystem::path& file) {
+nlohmann::json readObject(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) refuse(file, "cannot be read");
-    const nlohmann::json settings = nlohmann::json::parse(stream, nullptr, false);
+    nlohmann::json settings = nlohmann::json::parse(stream, nullptr, false);
     if (!settings.is_object()) refuse(file, "is no JSON object");
+    return settings;
+}
 
-    TestBrokerSettings result;
-    const std::string frontDomain = textSetting(settings, file, "frontDomain");
+// The broker listens on 127.0.0.1 only, over plain http.
+std::optional<uint16_t> portOfLoopbackAddress(const std::string& frontDomain) {
     const auto url = core::Url::parse(frontDomain);
     const auto host = url ? url->host() : std::nullopt;
-    if (!url || url->scheme() != "http" || (host != "127.0.0.1" && host != "localhost")) {
-        refuse(file, "\"frontDomain\" is no plain http loopback address: " + frontDomain);
-    }
-    result.port = url->port().value_or(80);
+    if (!url || url->scheme() != "http" || (host != "127.0.0.1" && host != "localhost")) return std::nullopt;
+    return url->port().value_or(80);
+}
+
+}  // namespace
+
+std::optional<uint16_t> TestBrokerSettings::loopbackPort(const std::filesystem::path& file) {
+    return portOfLoopbackAddress(textSetting(readObject(file), file, "frontDomain"));
+}
+
+TestBrokerSettings TestBrokerSettings::fromFile(const std::filesystem::path& file) {
+    const nlohmann::json settings = readObject(file);
+    TestBrokerSettings result;
+    const std::string frontDomain = textSetting(settings, file, "frontDomain");
+    const auto port = portOfLoopbackAddress(frontDomain);
+    if (!port) refuse(file, "\"frontDomain\" is no plain http loopback address: " + frontDomain);
+    result.port = *port;
     const auto keyTable = TestBodyDecipher::keyTableFromHex(textSetting(settings, file, "bodyCipherKeyTable"));
     if (!keyTable) refuse(file, "\"bodyCipherKeyTable\" is not 48 hexadecimal digits");
     result.keyTable = *keyTable;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // What the local test broker takes from a deployment settings file: the port
@@ -15,4 +16,9 @@ struct TestBrokerSettings {
     // Throws std::runtime_error naming the file and the setting that is
     // missing or malformed, or a "frontDomain" that is not a loopback address.
     static TestBrokerSettings fromFile(const std::filesystem::path& file);
+    // The port a broker for this settings file listens on; nullopt when its
+    // "frontDomain" names a broker elsewhere, which the run command then leaves
+    // to the client. Throws as fromFile() does for an unreadable file or a
+    // missing "frontDomain".
+    static std::optional<uint16_t> loopbackPort(const std::filesystem::path& file);
 };

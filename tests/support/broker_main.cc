@@ -1,8 +1,12 @@
 // vexlin_test_broker: the local test broker as a program of its own, so that
 // the client can be tried against it. It listens on the port of "frontDomain"
-// in the settings file (the first argument, else $VEXLIN_SETTINGS, else the
-// bundle's settings.json) and deciphers with that file's key table, until it
-// is stopped with Ctrl-C or SIGTERM.
+// in the settings file (the last argument, else $VEXLIN_SETTINGS, else the
+// bundle's settings.json, as the client chooses) and deciphers with that
+// file's key table, until it is stopped with Ctrl-C or SIGTERM.
+//
+// With --loopback-port it only prints the port it would listen on, or ends
+// with kElsewhere when the settings name a broker elsewhere: the run command
+// asks this before it starts the broker, so that both read the settings alike.
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
 
@@ -17,31 +21,90 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
+
+constexpr int kUsageExitCode = 2;
+// The settings name a broker that is not on this machine's loopback.
+constexpr int kElsewhere = 3;
+
+struct Arguments {
+    bool loopbackPortOnly = false;
+    std::optional<std::filesystem::path> settings;
+};
+
+void printUsage(std::FILE* stream) {
+    std::fprintf(stream,
+                 "Usage: vexlin_test_broker [--loopback-port] [SETTINGS]\n"
+                 "\n"
+                 "  SETTINGS         the settings file (default: $VEXLIN_SETTINGS, else the bundle's settings.json)\n"
+                 "  --loopback-port  print the port the broker would listen on and end; status %d when the\n"
+                 "                   settings name a broker that is not on loopback\n"
+                 "  -h, --help       show this help\n",
+                 kElsewhere);
+}
+
+// Nullopt, with the argument named, when the arguments cannot be understood.
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--loopback-port" && !arguments.loopbackPortOnly) {
+            arguments.loopbackPortOnly = true;
+        } else if (!argument.starts_with("-") && !arguments.settings) {
+            arguments.settings = argument;
+        } else {
+            std::fprintf(stderr, "vexlin_test_broker: unexpected argument %s\n", argument.c_str());
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
 
 gboolean quit(gpointer loop) {
     g_main_loop_quit(static_cast<GMainLoop*>(loop));
     return G_SOURCE_REMOVE;
 }
 
+int printLoopbackPort(const std::filesystem::path& file) {
+    const auto port = TestBrokerSettings::loopbackPort(file);
+    if (!port) return kElsewhere;
+    std::printf("%u\n", unsigned{*port});
+    return 0;
+}
+
+int serve(const std::filesystem::path& file) {
+    core::RunLoop::main();
+    const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
+    TestBroker broker(settings.keyTable, settings.port);
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    g_unix_signal_add(SIGINT, quit, loop);
+    g_unix_signal_add(SIGTERM, quit, loop);
+    std::printf("vexlin test broker listening on %s (settings %s)\n", broker.url().c_str(), file.c_str());
+    std::fflush(stdout);
+    g_main_loop_run(loop);
+    g_main_loop_unref(loop);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path file =
-        argc > 1 ? std::filesystem::path(argv[1]) : PXMDeploymentSettings::settingsFile();
-    try {
-        core::RunLoop::main();
-        const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
-        TestBroker broker(settings.keyTable, settings.port);
-        GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-        g_unix_signal_add(SIGINT, quit, loop);
-        g_unix_signal_add(SIGTERM, quit, loop);
-        std::printf("vexlin test broker listening on %s (settings %s)\n", broker.url().c_str(), file.c_str());
-        std::fflush(stdout);
-        g_main_loop_run(loop);
-        g_main_loop_unref(loop);
+    const bool help = argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+    if (help) {
+        printUsage(stdout);
         return 0;
+    }
+    const std::optional<Arguments> arguments = parse(argc, argv);
+    if (!arguments) {
+        printUsage(stderr);
+        return kUsageExitCode;
+    }
+    const std::filesystem::path file = arguments->settings.value_or(PXMDeploymentSettings::settingsFile());
+    try {
+        return arguments->loopbackPortOnly ? printLoopbackPort(file) : serve(file);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexlin_test_broker: %s\n", error.what());
         return 1;

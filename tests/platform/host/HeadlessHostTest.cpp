@@ -2,6 +2,7 @@
 #include "host/HeadlessHost.h"
 #include "host/RootViewSurface.h"
 #include "host/StartupSettler.h"
+#include "host/SurfaceRenderer.h"
 #include "core/RunLoop.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +97,32 @@ TEST_F(HeadlessHostTest, WithoutAScreenshotItEndsOnceSettled) {
 TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenFails) {
     host::RootViewSurface surface(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10}));
     EXPECT_EQ(host::HeadlessHost(surface).run(folder.path() / "missing" / "screen.png"), 1);
+}
+
+// Start-up asks before it runs whether the screenshot can be written; asking
+// leaves no file behind and an existing one as it was.
+TEST_F(HeadlessHostTest, AskingWhetherAScreenshotCanBeWrittenChangesNothing) {
+    const auto fresh = folder.path() / "fresh.png";
+    EXPECT_EQ(host::SurfaceRenderer::unwritableReason(fresh), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    const auto existing = folder.path() / "existing.png";
+    std::ofstream(existing) << "earlier picture";
+    EXPECT_EQ(host::SurfaceRenderer::unwritableReason(existing), std::nullopt);
+    std::ifstream in(existing);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "earlier picture");
+
+    struct Case {
+        std::filesystem::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder.path() / "missing" / "screen.png", "No such file or directory"},
+        {folder.path(), "Is a directory"},
+        {existing / "screen.png", "Not a directory"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::SurfaceRenderer::unwritableReason(c.file), c.reason) << c.file;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
 }
 
 class StartupSettlerTest : public ManualClockTest {};

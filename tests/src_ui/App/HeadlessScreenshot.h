@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuildPaths.h"
+#include "support/TemporaryFolder.h"
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Image.h"
 
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
-// Runs the built client headless with its own settings folders and reads
-// the screenshot it writes; counts pixels in the tab bar's slots.
+#include <sys/wait.h>
+
+// Runs the built client with its own settings folders and reads what it
+// writes; counts pixels in the tab bar's slots of a screenshot.
 namespace headless {
 
 // The phone's screen in points and its scale, as the headless host draws it.
@@ -29,14 +32,27 @@ inline ui::ImagePtr readPng(const std::filesystem::path& file) {
     return ui::Image::fromData(bytes);
 }
 
-// The client's exit status; extra goes on its command line as it stands.
-inline int runClient(const std::filesystem::path& folder, const std::filesystem::path& screenshot,
-                     const std::string& extra = "") {
-    const std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' XDG_DATA_HOME='" +
-                                (folder / "data").string() + "' XDG_CACHE_HOME='" + (folder / "cache").string() +
-                                "' '" VEXLIN_EXECUTABLE "' --headless --screenshot '" + screenshot.string() + "' " +
-                                extra + " > '" + (folder / "out.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
+inline std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the client with arguments (quoted as a shell would need them); answers
+// its exit status, its output going to out.txt in folder.
+inline int runClient(const TemporaryFolder& folder, const std::string& arguments) {
+    // The client keeps its settings and identity in a folder of its own here.
+    const std::string command = "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
+                                (folder.path() / "data").string() + "' XDG_CACHE_HOME='" +
+                                (folder.path() / "cache").string() + "' '" VEXLIN_EXECUTABLE "' " + arguments + " > '" +
+                                (folder.path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A headless run that writes a screenshot, with more arguments after.
+inline int runClientForScreenshot(const TemporaryFolder& folder, const std::filesystem::path& screenshot,
+                                  const std::string& more = "") {
+    return runClient(folder, "--headless --screenshot '" + screenshot.string() + "' " + more);
 }
 
 inline bool isSelectionRed(const ui::Color& color) { return color.red > 0.7 && color.green < 0.4 && color.blue < 0.4; }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace headless;
@@ -10,8 +13,7 @@ using namespace headless;
 TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) {
     TemporaryFolder folder;
     const auto screenshot = folder.path() / "root.png";
-    // The client keeps its settings and identity in a folder of its own here.
-    ASSERT_EQ(runClient(folder.path(), screenshot), 0);
+    ASSERT_EQ(runClientForScreenshot(folder, screenshot), 0) << readText(folder.path() / "out.txt");
 
     const auto image = readPng(screenshot);
     ASSERT_TRUE(image);
@@ -34,7 +36,7 @@ TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
     constexpr int kTradeTab = 2;
     TemporaryFolder folder;
     const auto trade = folder.path() / "trade.png";
-    ASSERT_EQ(runClient(folder.path(), trade, "--open 'kelvaro://qzr/app/main?tab=trade'"), 0);
+    ASSERT_EQ(runClientForScreenshot(folder, trade, "--open 'kelvaro://qzr/app/main?tab=trade'"), 0);
     const auto tradeImage = readPng(trade);
     ASSERT_TRUE(tradeImage);
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -42,7 +44,7 @@ TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
     }
 
     const auto page = folder.path() / "page.png";
-    ASSERT_EQ(runClient(folder.path(), page, "--open 'http://127.0.0.1:8686/protocol/client.html'"), 0);
+    ASSERT_EQ(runClientForScreenshot(folder, page, "--open 'http://127.0.0.1:8686/protocol/client.html'"), 0);
     const auto pageImage = readPng(page);
     ASSERT_TRUE(pageImage);
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -58,6 +60,33 @@ TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
         }
     }
     EXPECT_GT(dark, 30);
+}
+
+// A command line the client cannot carry out ends at once with the reason,
+// and a usage error with the usage and status 2.
+TEST(HeadlessStartTest, ACommandLineItCannotCarryOutEndsWithItsReason) {
+    TemporaryFolder folder;
+    const std::string missing = (folder.path() / "missing" / "root.png").string();
+    const std::string aFolder = folder.path().string();
+    struct Case {
+        std::string arguments;
+        int status;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"--bogus", 2, {"unknown option --bogus", "Usage: vexlin"}},
+        {"--headless extra", 2, {"unexpected argument extra", "Usage: vexlin"}},
+        {"--headless --screenshot '" + missing + "'", 1,
+         {"cannot write the screenshot " + missing + ": No such file or directory"}},
+        {"--headless --screenshot '" + aFolder + "'", 1, {"cannot write the screenshot " + aFolder + ": Is a directory"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(runClient(folder, c.arguments), c.status);
+        const std::string output = readText(folder.path() / "out.txt");
+        for (const std::string& said : c.said) EXPECT_NE(output.find(said), std::string::npos) << output;
+        EXPECT_EQ(output.find("vexlin started"), std::string::npos) << output;
+    }
 }
 
 }  // namespace
