@@ -36,8 +36,8 @@ std::string applyPositiveFormat(const std::string& number, const std::string& pa
     return pattern.substr(0, first) + number + pattern.substr(last + 1);
 }
 
-// The value a text starts with, as the platform's double value of a text
-// reads it: leading white space skipped, 0 when no number follows.
+}  // namespace
+
 double doubleValueOf(std::string_view text) {
     std::size_t pos = text.find_first_not_of(" \t\n\r\f\v");
     if (pos == std::string_view::npos) return 0;
@@ -47,7 +47,32 @@ double doubleValueOf(std::string_view text) {
     return value;
 }
 
-}  // namespace
+bool isPlainDecimalText(std::string_view text) {
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] >= '0' && text[pos] <= '9') {
+            ++digits;
+        } else if (text[pos] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+std::optional<std::string> trimmedDecimalText(std::string_view text) {
+    if (!isPlainDecimalText(text)) return std::nullopt;
+    std::string trimmed(text.front() == '+' ? text.substr(1) : text);
+    if (trimmed.find('.') != std::string::npos) {
+        trimmed.erase(trimmed.find_last_not_of('0') + 1);
+        if (trimmed.back() == '.') trimmed.pop_back();
+    }
+    return trimmed;
+}
 
 std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
                                                               const std::optional<std::string>& onePrice,

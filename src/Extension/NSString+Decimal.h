@@ -56,4 +56,17 @@ std::string zt_decimalNumberWithNSNumber(std::optional<double> number);
 // The prefix before a receiver that is zero or positive ("+" gives +1.25 and
 // +0); a negative receiver unchanged; no result without a prefix. A receiver
 // that is not a number counts as zero.
+// The value a text starts with, as the platform reads a text's double value:
+// leading white space skipped, 0 when no number follows ("abc" gives 0).
+double doubleValueOf(std::string_view text);
+
+// Whether the text is a plain decimal number: an optional sign, digits and at
+// most one "." (1.10, -2, .5), with nothing else around it.
+bool isPlainDecimalText(std::string_view text);
+// A plain decimal text as the server wrote it, only without trailing zeros
+// after the point (and without the point when nothing follows it): 1.2300
+// gives 1.23, 2.0 gives 2, 1.23456789 stays. Nothing for any other text, so
+// that no digit of a price is lost or invented through binary rounding.
+std::optional<std::string> trimmedDecimalText(std::string_view text);
+
 std::optional<std::string> zt_positiveNumberFormat(std::string_view receiver, const std::optional<std::string>& prefix);

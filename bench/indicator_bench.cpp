@@ -1,0 +1,85 @@
+// Indicator computations as the candle chart runs them on the main thread:
+// a fresh Lua state, the library and the script loaded, 1,000 candles in and
+// their rows back. The target is under 2 ms per computation, and no slower
+// than the same indicator in the Node package the values are checked
+// against; indicator_bench.sh runs both side by side.
+#include "StockChart/KLineIndex/KLineIndexManager.h"
+
+#include "core/Paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kCandles = 1000;
+
+// The same candles as indicator_bench.cjs makes: a smooth walk around 1.1
+// written with five decimals, as the server sends prices.
+Json candleRows() {
+    Json rows = Json::array();
+    for (int i = 0; i < kCandles; ++i) {
+        const double close = 1.1 + 0.01 * std::sin(i / 7.0) + 0.005 * std::cos(i / 3.0);
+        const double open = 1.1 + 0.01 * std::sin((i - 1) / 7.0) + 0.005 * std::cos((i - 1) / 3.0);
+        const auto text = [](double value) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.5f", value);
+            return std::string(buffer);
+        };
+        rows.push_back({{"open", text(open)},
+                        {"close", text(close)},
+                        {"high", text(std::max(open, close) + 0.002)},
+                        {"low", text(std::min(open, close) - 0.002)}});
+    }
+    return rows;
+}
+
+KLineIndexManager& scripts() {
+    static KLineIndexManager manager(core::Paths::resource("IndexLuaCode"));
+    return manager;
+}
+
+template <class Compute>
+void runIndicator(benchmark::State& state, Compute compute) {
+    const Json rows = candleRows();
+    for (auto _ : state) {
+        auto result = compute(rows);
+        if (!result || result->size() != kCandles) state.SkipWithError("the script gave no rows");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * kCandles);
+}
+
+void BM_IndicatorMA(benchmark::State& state) {
+    runIndicator(state, [](const Json& rows) { return scripts().getMAIndexWith(rows, Json::array({5, 10, 20, 40}), "close"); });
+}
+BENCHMARK(BM_IndicatorMA)->Unit(benchmark::kMillisecond);
+
+void BM_IndicatorEMA(benchmark::State& state) {
+    runIndicator(state, [](const Json& rows) { return scripts().getEMAIndexWith(rows, Json::array({5, 10, 20, 40}), "close"); });
+}
+BENCHMARK(BM_IndicatorEMA)->Unit(benchmark::kMillisecond);
+
+void BM_IndicatorBOLL(benchmark::State& state) {
+    runIndicator(state, [](const Json& rows) { return scripts().getBOLLIndexWith(rows, Json{{"SD", 12}, {"WIDTH", 2}}, "close"); });
+}
+BENCHMARK(BM_IndicatorBOLL)->Unit(benchmark::kMillisecond);
+
+void BM_IndicatorMACD(benchmark::State& state) {
+    runIndicator(state, [](const Json& rows) {
+        return scripts().getMACDIndexWith(rows, Json{{"SHORT", 12}, {"LONG", 26}, {"M", 9}}, "close");
+    });
+}
+BENCHMARK(BM_IndicatorMACD)->Unit(benchmark::kMillisecond);
+
+void BM_IndicatorRSI(benchmark::State& state) {
+    runIndicator(state, [](const Json& rows) { return scripts().getRSIIndexWith(rows, Json::array({6, 12, 24}), "close"); });
+}
+BENCHMARK(BM_IndicatorRSI)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "ui/kit/ChartTextRenderer.h"
+
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/text/AttributedString.h"
+#include "ui/text/TextLayout.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+AttributedString styled(const ChartTextRenderer& renderer) {
+    if (renderer.attributedText) return *renderer.attributedText;
+    return AttributedString(renderer.text, TextAttributes{.font = renderer.font, .foregroundColor = renderer.textColor});
+}
+
+}  // namespace
+
+Rect ChartTextRenderer::boxFrame() const {
+    const Size textSize = TextLayout(styled(*this)).size();
+    const double width = textSize.width + insets.left + insets.right;
+    const double height = textSize.height + insets.top + insets.bottom;
+    double x = anchor.x + width * (anchorRatio.x - 1) / 2;
+    const double y = anchor.y + height * (anchorRatio.y - 1) / 2;
+    if (horizontalRange) {
+        x = std::min(x, horizontalRange->maxX - width);
+        x = std::max(x, horizontalRange->minX);
+    }
+    return Rect(x, y, width, height);
+}
+
+void ChartTextRenderer::drawInContext(GraphicsContext& context) const {
+    if (attributedText ? attributedText->empty() : text.empty()) return;
+    const Rect box = boxFrame();
+    const BezierPath shape = cornerRadius > 0 ? BezierPath::roundedRect(box, cornerRadius) : BezierPath::rect(box);
+    context.saveGState();
+    if (fillColor) {
+        context.setFillColor(*fillColor);
+        context.fill(shape);
+    }
+    if (borderColor && borderWidth > 0) {
+        BezierPath border = shape;
+        border.setLineWidth(borderWidth);
+        context.setStrokeColor(*borderColor);
+        context.stroke(border);
+    }
+    TextLayout(styled(*this)).draw(context.cairo(), Point{box.origin.x + insets.left, box.origin.y + insets.top});
+    context.restoreGState();
+}
+
+}  // namespace ui

@@ -1,0 +1,207 @@
+#include "StockChart/KLineIndex/LuaIndexState.h"
+
+#include "core/Log.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLogTag = "indicator";
+// Deeper tables (or a table that holds itself) come back as nothing: the
+// results are rows of numbers, two levels deep.
+constexpr int kMaxDepth = 32;
+
+using Json = nlohmann::ordered_json;
+
+int panic(lua_State* state) {
+    const char* message = lua_tostring(state, -1);
+    core::Log::error(kLogTag, std::string("Lua panicked: ") + (message ? message : "?"));
+    return 0;
+}
+
+std::string describe(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// dumpVar(...): Lua calls it, so nothing may escape it as a C++ exception.
+int dumpVar(lua_State* state) {
+    std::string text;
+    try {
+        const int count = lua_gettop(state);
+        for (int i = 1; i <= count; ++i) text += describe(LuaIndexState::valueAt(state, i));
+    } catch (const std::exception&) {
+        text = "?";
+    }
+    lua_pushlstring(state, text.data(), text.size());
+    return 1;
+}
+
+void openLibrary(lua_State* state, const char* name, lua_CFunction open) {
+    luaL_requiref(state, name, open, 1);
+    lua_pop(state, 1);
+}
+
+Json convert(lua_State* state, int index, int depth);
+
+// A table keyed exactly 1..n is a list; anything else is an object whose
+// number keys become their text.
+Json convertTable(lua_State* state, int index, int depth) {
+    if (depth > kMaxDepth || !lua_checkstack(state, 3)) return nullptr;
+    index = lua_absindex(state, index);
+    const lua_Integer length = static_cast<lua_Integer>(lua_rawlen(state, index));
+    bool isSequence = true;
+    lua_Integer keys = 0;
+    lua_pushnil(state);
+    while (lua_next(state, index) != 0) {
+        ++keys;
+        if (!lua_isinteger(state, -2)) {
+            isSequence = false;
+        } else {
+            const lua_Integer key = lua_tointeger(state, -2);
+            if (key < 1 || key > length) isSequence = false;
+        }
+        lua_pop(state, 1);
+    }
+    if (isSequence && keys == length) {
+        Json list = Json::array();
+        for (lua_Integer i = 1; i <= length; ++i) {
+            lua_rawgeti(state, index, i);
+            list.push_back(convert(state, -1, depth + 1));
+            lua_pop(state, 1);
+        }
+        return list;
+    }
+    Json object = Json::object();
+    lua_pushnil(state);
+    while (lua_next(state, index) != 0) {
+        std::string key;
+        if (lua_type(state, -2) == LUA_TSTRING) {
+            std::size_t size = 0;
+            const char* text = lua_tolstring(state, -2, &size);
+            key.assign(text, size);
+        } else if (lua_isinteger(state, -2)) {
+            key = std::to_string(lua_tointeger(state, -2));
+        } else if (lua_type(state, -2) == LUA_TNUMBER) {
+            key = Json(lua_tonumber(state, -2)).dump();
+        } else {
+            key = luaL_typename(state, -2);
+        }
+        object[key] = convert(state, -1, depth + 1);
+        lua_pop(state, 1);
+    }
+    return object;
+}
+
+Json convert(lua_State* state, int index, int depth) {
+    switch (lua_type(state, index)) {
+        case LUA_TNUMBER:
+            return static_cast<double>(lua_tonumber(state, index));
+        case LUA_TSTRING: {
+            std::size_t size = 0;
+            const char* text = lua_tolstring(state, index, &size);
+            return std::string(text, size);
+        }
+        case LUA_TBOOLEAN:
+            return lua_toboolean(state, index) != 0;
+        case LUA_TTABLE:
+            return convertTable(state, index, depth);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+LuaIndexState::LuaIndexState() : state_(luaL_newstate()) {
+    lua_atpanic(state_, panic);
+    openLibrary(state_, "_G", luaopen_base);
+    openLibrary(state_, LUA_TABLIBNAME, luaopen_table);
+    openLibrary(state_, LUA_STRLIBNAME, luaopen_string);
+    openLibrary(state_, LUA_MATHLIBNAME, luaopen_math);
+    lua_register(state_, "dumpVar", dumpVar);
+}
+
+LuaIndexState::~LuaIndexState() { lua_close(state_); }
+
+std::optional<std::string> LuaIndexState::run(const std::string& chunk) {
+    if (luaL_loadbuffer(state_, chunk.data(), chunk.size(), "indicator") == LUA_OK &&
+        lua_pcall(state_, 0, 0, 0) == LUA_OK) {
+        return std::nullopt;
+    }
+    const char* message = lua_tostring(state_, -1);
+    std::string description = std::string("Could not parse script: ") + (message ? message : "?");
+    lua_pop(state_, 1);
+    return description;
+}
+
+LuaIndexState::CallResult LuaIndexState::call(const std::string& function, const Arguments& arguments) {
+    const int top = lua_gettop(state_);
+    lua_getglobal(state_, function.c_str());
+    if (!lua_isfunction(state_, -1)) {
+        lua_settop(state_, top);
+        return {std::nullopt, "Function " + function + " not found"};
+    }
+    if (!lua_checkstack(state_, static_cast<int>(arguments.size()) + 8)) {
+        lua_settop(state_, top);
+        return {std::nullopt, "function " + function + " threw an error: too many arguments"};
+    }
+    for (const Json& argument : arguments) push(state_, argument);
+    if (lua_pcall(state_, static_cast<int>(arguments.size()), 1, 0) != LUA_OK) {
+        const std::string error = describe(valueAt(state_, -1));
+        lua_settop(state_, top);
+        return {std::nullopt, "function " + function + " threw an error: " + error};
+    }
+    Json value = valueAt(state_, -1);
+    lua_settop(state_, top);
+    if (value.is_null()) return {std::nullopt, {}};
+    return {std::move(value), {}};
+}
+
+void LuaIndexState::push(lua_State* state, const Json& value) {
+    luaL_checkstack(state, 3, "nested value");
+    switch (value.type()) {
+        case Json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            lua_pushlstring(state, text.data(), text.size());
+            break;
+        }
+        case Json::value_t::number_integer:
+            lua_pushinteger(state, value.get<int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            lua_pushinteger(state, static_cast<lua_Integer>(value.get<uint64_t>()));
+            break;
+        case Json::value_t::number_float:
+            lua_pushnumber(state, value.get<double>());
+            break;
+        case Json::value_t::boolean:
+            lua_pushboolean(state, value.get<bool>());
+            break;
+        case Json::value_t::array: {
+            lua_createtable(state, static_cast<int>(value.size()), 0);
+            lua_Integer position = 1;
+            for (const Json& element : value) {
+                push(state, element);
+                lua_rawseti(state, -2, position++);
+            }
+            break;
+        }
+        case Json::value_t::object: {
+            lua_createtable(state, 0, static_cast<int>(value.size()));
+            for (const auto& [key, element] : value.items()) {
+                lua_pushlstring(state, key.data(), key.size());
+                push(state, element);
+                lua_rawset(state, -3);
+            }
+            break;
+        }
+        default:
+            lua_pushnil(state);
+            break;
+    }
+}
+
+Json LuaIndexState::valueAt(lua_State* state, int index) { return convert(state, index, 0); }

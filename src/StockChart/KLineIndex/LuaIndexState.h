@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+// One fresh Lua 5.3 interpreter for one indicator computation, closed when
+// the object goes, so no global of one run is seen by another. It opens only
+// the base, table, string and math libraries (no io, os, package, coroutine,
+// utf8 or debug), logs a panic instead of dying silently, and defines
+// dumpVar(...), which returns the textual descriptions of its arguments
+// joined together.
+//
+// Values cross as JSON values: strings, integers, floats, truth values,
+// arrays (tables keyed 1..n) and objects (tables keyed by name) go in; a
+// result comes back as nothing (nil), a double for any number, a string, an
+// array for a sequence table or an object for a table with any other key.
+class LuaIndexState {
+public:
+    // The outcome of a call: the converted result (nothing for nil), or the
+    // description of why there is none.
+    struct CallResult {
+        std::optional<nlohmann::ordered_json> value;
+        std::string error;
+    };
+
+    LuaIndexState();
+    ~LuaIndexState();
+    LuaIndexState(const LuaIndexState&) = delete;
+    LuaIndexState& operator=(const LuaIndexState&) = delete;
+
+    // Loads the text as one chunk and runs it once. The description of a
+    // failure, "Could not parse script: ...", or nothing on success.
+    std::optional<std::string> run(const std::string& chunk);
+    // Calls the global function with the arguments in order, protected,
+    // for one result.
+    using Arguments = std::vector<std::reference_wrapper<const nlohmann::ordered_json>>;
+    CallResult call(const std::string& function, const Arguments& arguments);
+
+    // JSON to Lua and back, as above.
+    static void push(lua_State* state, const nlohmann::ordered_json& value);
+    static nlohmann::ordered_json valueAt(lua_State* state, int index);
+
+private:
+    lua_State* state_;
+};

@@ -1,0 +1,153 @@
+#include "StockChart/Charts/BaseStockChart.h"
+#include "StockChart/DTO/KLineDataDTO.h"
+#include "StockChart/DataScaler/DBarScaler.h"
+#include "StockChart/GUtils/NSArray+GGGraphics.h"
+#include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
+#include "StockChart/QueryView/CrissCrossQueryView.h"
+
+#include "BuildPaths.h"
+#include "src_ui/KeyWindowTest.h"
+#include "ui/graphics/Image.h"
+#include "ui/kit/ChartCanvasLayer.h"
+#include "ui/kit/ChartTextRenderer.h"
+#include "ui/scroll/ScrollView.h"
+#include "ui/view/ShapeLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr double kWidth = 375;
+constexpr double kCandleWidth = 6;
+constexpr double kPriceHeight = 250;
+const ui::Rect kVolumeArea(0, 260, 0, 70);
+const ui::Rect kLowerArea(0, 340, 0, 80);
+
+class KLineChartSnapshotTest : public KeyWindowTest {
+protected:
+    static std::vector<std::shared_ptr<KLineDataDTO>> fixedCandles() {
+        std::ifstream in(std::string(VEXLIN_SOURCE_DIR) + "/tests/data/kline_candles.json");
+        return KLineDataDTO::candlesWithJSON(nlohmann::ordered_json::parse(in));
+    }
+};
+
+// A rising bar is one whose close is above its open.
+class RisingVolumeChart : public BaseStockChart {
+public:
+    static std::shared_ptr<RisingVolumeChart> create(const ui::Rect& frame) {
+        std::shared_ptr<RisingVolumeChart> chart(new RisingVolumeChart(frame));
+        chart->setupViews();
+        return chart;
+    }
+    bool volumIsRed(const ChartRecord& record) const override {
+        const auto& candle = dynamic_cast<const KLineDataDTO&>(record);
+        return std::stod(candle.closePrice) > std::stod(candle.openPrice);
+    }
+
+private:
+    using BaseStockChart::BaseStockChart;
+};
+
+TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
+    const auto records = fixedCandles();
+    ASSERT_EQ(records.size(), 120u);
+    const std::vector<std::shared_ptr<KLineAbstract>> candles(records.begin(), records.end());
+    const double contentWidth = kCandleWidth * static_cast<double>(candles.size());
+    const ChartRange visible{candles.size() - 60, 60};
+
+    const auto chart = RisingVolumeChart::create(ui::Rect(0, 100, kWidth, 430));
+    chart->setBackgroundColor(ui::Color::white());
+    window->view()->addSubview(chart);
+    chart->scrollView()->setContentSize({contentWidth, 430});
+    chart->backScrollView()->setContentSize({contentWidth, 430});
+    chart->scrollView()->setContentOffset({contentWidth - kWidth, 0});
+
+    // Volume bars.
+    DBarScaler& volumes = *chart->volumScaler();
+    volumes.rect = ui::Rect(0, 0, contentWidth, kVolumeArea.size.height);
+    volumes.barWidth = kCandleWidth - 1;
+    volumes.setObjAry(std::vector<std::shared_ptr<ChartRecord>>(records.begin(), records.end()),
+                      [](const ChartRecord& r) { return dynamic_cast<const VolumeAbstract&>(r).ggVolume(); });
+    double volumeMax = 0;
+    double volumeMin = 0;
+    getMax(volumes.lineObjAry(), volumeMax, volumeMin,
+           [](const ChartRecord& r) { return dynamic_cast<const VolumeAbstract&>(r).ggVolume(); }, visible, 0);
+    volumes.max = volumeMax;
+    volumes.setAroundNumber(0);
+    volumes.setMin(volumeMin);
+    volumes.updateScalerWithRange(visible);
+    chart->redVolumLayer()->setFillColor(KLineDataDTO::kRiseColor);
+    chart->greenVolumLayer()->setFillColor(KLineDataDTO::kFallColor);
+    chart->setVolumRect(ui::Rect(0, kVolumeArea.origin.y, contentWidth, kVolumeArea.size.height));
+    chart->updateVolumLayer(visible);
+
+    // MA over the price area, MACD in the lower area.
+    double max = 0;
+    double min = 0;
+    std::size_t maxIndex = 0;
+    std::size_t minIndex = 0;
+    getKLineMax(candles, max, min, maxIndex, minIndex, visible);
+    const auto ma = BaseIndexLayer::layerWithName("MA");
+    ma->setFrame(ui::Rect(0, 0, contentWidth, kPriceHeight));
+    ma->setKLineArray(candles);
+    ma->getIndexWithRange(visible, max, min);
+    ma->updateLayerWithRange(visible, max, min);
+    chart->scrollView()->layer()->addSublayer(ma);
+
+    double lowerMax = kChartMaxSearchStart;
+    double lowerMin = kChartMinSearchStart;
+    const auto macd = BaseIndexLayer::layerWithName("MACD");
+    macd->setFrame(ui::Rect(0, kLowerArea.origin.y, contentWidth, kLowerArea.size.height));
+    macd->setKLineArray(candles);
+    macd->getIndexWithRange(visible, lowerMax, lowerMin);
+    macd->updateLayerWithRange(visible, lowerMax, lowerMin);
+    chart->scrollView()->layer()->addSublayer(macd);
+    ASSERT_TRUE(ma->datas().has_value());
+    ASSERT_TRUE(macd->datas().has_value());
+    EXPECT_EQ(macd->attrStringWithIndex(100)->string().substr(0, 8), "   DIFF:");
+
+    // The titles of the bar under the crosshair, fixed over the scrolling content.
+    const std::size_t selected = visible.location + 30;
+    for (const auto& [layer, top] : {std::pair{ma, 2.0}, std::pair{macd, kLowerArea.origin.y}}) {
+        auto title = std::make_shared<ui::ChartTextRenderer>();
+        title->attributedText = layer->attrStringWithIndex(static_cast<int64_t>(selected));
+        title->anchor = {0, top};
+        chart->stringLayer()->addRenderer(title);
+    }
+
+    // The crosshair at the centre of a bar.
+    const auto crosshair = CrissCrossQueryView::create(ui::Rect(0, 0, kWidth, kPriceHeight + 20));
+    chart->addSubview(crosshair);
+    crosshair->setHidden(false);
+    crosshair->xAxisOffsetY = kPriceHeight + 2;
+    crosshair->rightKLinePadding = 50;
+    crosshair->setYString(candles[selected]->ggClose(), candles[selected]->ggKLineDateStr());
+    crosshair->setCenterPoint({(static_cast<double>(selected) + 0.5) * kCandleWidth - (contentWidth - kWidth), 120});
+
+    window->layoutIfNeeded();
+    const auto file = std::filesystem::current_path() / "kline_chart_snapshot.png";
+    ASSERT_TRUE(window->writePng(file, 1));
+    std::ifstream png(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    const auto picture = ui::Image::fromData(bytes, 1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
+
+    // Not blank: the chart's area holds more than its white background.
+    const auto snapshot = window->snapshot(1);
+    int drawn = 0;
+    for (int y = 100; y < 530; y += 2) {
+        for (int x = 0; x < 375; x += 2) {
+            const auto color = snapshot->colorAtPixel(x, y);
+            if (color && (*color != ui::Color::white())) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 500);
+}
+
+}  // namespace
