@@ -241,6 +241,7 @@ void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
 
 void AppDelegate::requestTracking() {
     idfv_ = core::Device::current().identifierForVendor();
+    PXMGeneralConfigPreferences::setAdvertisingIdentifiers(idfa_, idfv_);
     auto& advertising = core::AdvertisingIdentifier::shared();
     if (advertising.trackingAuthorizationStatus() != core::TrackingAuthorizationStatus::NotDetermined) return;
     const std::weak_ptr<AppDelegate> weakSelf = shared_from_this();
@@ -256,6 +257,7 @@ void AppDelegate::requestTracking() {
 void AppDelegate::setIdfa(const std::string& idfa) {
     if (idfa_ == idfa) return;
     idfa_ = idfa;
+    PXMGeneralConfigPreferences::setAdvertisingIdentifiers(idfa_, idfv_);
     core::NotificationCenter::defaultCenter().post(PXMNetWorkConfig::kIDFADidChangeNotification);
 }
 

@@ -50,23 +50,55 @@ std::optional<std::string> problemWithHandshake(const std::string& url, const Ht
 
 }  // namespace
 
+// Everything libsoup: the session, the handshake under way and the open
+// connection. Signal handlers get the WebSocket itself as their data, so that
+// they can keep it alive while they report.
+struct WebSocket::Impl {
+    Impl() : session(soup_session_new()), cancellable(g_cancellable_new()) {}
+    ~Impl() {
+        g_object_unref(cancellable);
+        g_object_unref(session);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void forgetConnection(WebSocket* socket) {
+        if (connection) {
+            g_signal_handlers_disconnect_by_data(connection, socket);
+            g_object_unref(connection);
+            connection = nullptr;
+        }
+        if (handshake) {
+            g_object_unref(handshake);
+            handshake = nullptr;
+        }
+    }
+
+    static void onConnected(GObject* session, GAsyncResult* result, void* socket);
+    static void onSoupMessage(SoupWebsocketConnection* connection, int type, void* bytes, void* socket);
+    static void onSoupError(SoupWebsocketConnection* connection, void* error, void* socket);
+    static void onSoupClosed(SoupWebsocketConnection* connection, void* socket);
+
+    SoupSession* session;
+    GCancellable* cancellable;
+    SoupMessage* handshake = nullptr;
+    SoupWebsocketConnection* connection = nullptr;
+};
+
 std::shared_ptr<WebSocket> WebSocket::create() { return std::shared_ptr<WebSocket>(new WebSocket()); }
 
-WebSocket::WebSocket() : session_(soup_session_new()), cancellable_(g_cancellable_new()) {}
+WebSocket::WebSocket() : impl_(std::make_unique<Impl>()) {}
 
 WebSocket::~WebSocket() {
-    g_cancellable_cancel(cancellable_);
-    if (connection_) {
-        g_signal_handlers_disconnect_by_data(connection_, this);
-        if (state_ == State::Open) soup_websocket_connection_close(connection_, kGoingAway, nullptr);
+    g_cancellable_cancel(impl_->cancellable);
+    if (impl_->connection) {
+        g_signal_handlers_disconnect_by_data(impl_->connection, this);
+        if (state_ == State::Open) soup_websocket_connection_close(impl_->connection, kGoingAway, nullptr);
     }
-    forgetConnection();
-    g_object_unref(cancellable_);
-    g_object_unref(session_);
+    impl_->forgetConnection(this);
 }
 
-bool WebSocket::connect(const std::string& url, const HttpHeaders& headers,
-                        const std::vector<std::string>& protocols) {
+bool WebSocket::connect(const std::string& url, const HttpHeaders& headers, const std::vector<std::string>& protocols) {
     if (state_ != State::Idle) return false;
     state_ = State::Connecting;
     url_ = url;
@@ -74,16 +106,15 @@ bool WebSocket::connect(const std::string& url, const HttpHeaders& headers,
         failSoon({HttpErrorKind::InvalidRequest, *problem});
         return true;
     }
-    handshake_ = soup_message_new("GET", url.c_str());
-    SoupMessageHeaders* requestHeaders = soup_message_get_request_headers(handshake_);
+    impl_->handshake = soup_message_new("GET", url.c_str());
+    SoupMessageHeaders* requestHeaders = soup_message_get_request_headers(impl_->handshake);
     for (const auto& [name, value] : headers) soup_message_headers_append(requestHeaders, name.c_str(), value.c_str());
     std::vector<char*> protocolList;
     for (const auto& protocol : protocols) protocolList.push_back(const_cast<char*>(protocol.c_str()));
     protocolList.push_back(nullptr);
-    soup_session_websocket_connect_async(session_, handshake_, nullptr,
-                                         protocols.empty() ? nullptr : protocolList.data(), G_PRIORITY_DEFAULT,
-                                         cancellable_, onConnected,
-                                         new std::weak_ptr<WebSocket>(weak_from_this()));
+    soup_session_websocket_connect_async(
+        impl_->session, impl_->handshake, nullptr, protocols.empty() ? nullptr : protocolList.data(),
+        G_PRIORITY_DEFAULT, impl_->cancellable, Impl::onConnected, new std::weak_ptr<WebSocket>(weak_from_this()));
     return true;
 }
 
@@ -91,14 +122,14 @@ bool WebSocket::send(const std::string& text) {
     if (state_ != State::Open) return false;
     if (!isUtf8(text)) return false;
     GBytes* bytes = g_bytes_new(text.data(), text.size());
-    soup_websocket_connection_send_message(connection_, SOUP_WEBSOCKET_DATA_TEXT, bytes);
+    soup_websocket_connection_send_message(impl_->connection, SOUP_WEBSOCKET_DATA_TEXT, bytes);
     g_bytes_unref(bytes);
     return true;
 }
 
 bool WebSocket::close(int code, const std::string& reason) {
     if (state_ == State::Connecting) {
-        g_cancellable_cancel(cancellable_);
+        g_cancellable_cancel(impl_->cancellable);
         return true;
     }
     if (state_ != State::Open || !isSendableCloseCode(code) || reason.size() > kMaxCloseReasonBytes ||
@@ -106,7 +137,7 @@ bool WebSocket::close(int code, const std::string& reason) {
         return false;
     }
     state_ = State::Closing;
-    soup_websocket_connection_close(connection_, static_cast<gushort>(code), reason.c_str());
+    soup_websocket_connection_close(impl_->connection, static_cast<gushort>(code), reason.c_str());
     return true;
 }
 
@@ -116,19 +147,28 @@ void WebSocket::failSoon(HttpError error) {
     });
 }
 
-void WebSocket::onConnected(GObject* session, GAsyncResult* result, void* socket) {
+void WebSocket::Impl::onConnected(GObject* session, GAsyncResult* result, void* socket) {
     std::unique_ptr<std::weak_ptr<WebSocket>> weak(static_cast<std::weak_ptr<WebSocket>*>(socket));
     GError* error = nullptr;
-    SoupWebsocketConnection* connection =
-        soup_session_websocket_connect_finish(SOUP_SESSION(session), result, &error);
+    SoupWebsocketConnection* connection = soup_session_websocket_connect_finish(SOUP_SESSION(session), result, &error);
     auto self = weak->lock();
     if (connection) {
-        if (self) self->opened(connection);
-        else g_object_unref(connection);
+        if (!self) {
+            g_object_unref(connection);
+            return;
+        }
+        self->impl_->connection = connection;
+        soup_websocket_connection_set_max_incoming_payload_size(connection, kMaxIncomingMessageBytes);
+        g_signal_connect(connection, "message", G_CALLBACK(onSoupMessage), self.get());
+        g_signal_connect(connection, "error", G_CALLBACK(onSoupError), self.get());
+        g_signal_connect(connection, "closed", G_CALLBACK(onSoupClosed), self.get());
+        const char* protocol = soup_websocket_connection_get_protocol(connection);
+        self->protocol_ = protocol ? protocol : "";
+        self->opened();
         return;
     }
     if (self) {
-        const auto status = static_cast<int>(soup_message_get_status(self->handshake_));
+        const auto status = static_cast<int>(soup_message_get_status(self->impl_->handshake));
         // A server that answers the handshake with a status of its own refuses the socket.
         const bool refused = status != 0 && status != SOUP_STATUS_SWITCHING_PROTOCOLS &&
                              !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
@@ -137,14 +177,7 @@ void WebSocket::onConnected(GObject* session, GAsyncResult* result, void* socket
     g_error_free(error);
 }
 
-void WebSocket::opened(SoupWebsocketConnection* connection) {
-    connection_ = connection;
-    soup_websocket_connection_set_max_incoming_payload_size(connection_, kMaxIncomingMessageBytes);
-    g_signal_connect(connection_, "message", G_CALLBACK(onSoupMessage), this);
-    g_signal_connect(connection_, "error", G_CALLBACK(onSoupError), this);
-    g_signal_connect(connection_, "closed", G_CALLBACK(onSoupClosed), this);
-    const char* protocol = soup_websocket_connection_get_protocol(connection_);
-    protocol_ = protocol ? protocol : "";
+void WebSocket::opened() {
     state_ = State::Open;
     core::Log::request("WebSocket", url_, "open");
     if (auto handler = onOpen) handler(protocol_);
@@ -155,7 +188,7 @@ void WebSocket::connectFailed(const HttpError& error) {
     reportClose(kAbnormalClosure, {}, false);
 }
 
-void WebSocket::onSoupMessage(SoupWebsocketConnection*, int type, void* bytes, void* socket) {
+void WebSocket::Impl::onSoupMessage(SoupWebsocketConnection*, int type, void* bytes, void* socket) {
     // The feeds speak text; a binary message has no reader here.
     if (type != SOUP_WEBSOCKET_DATA_TEXT) return;
     gsize size = 0;
@@ -165,26 +198,25 @@ void WebSocket::onSoupMessage(SoupWebsocketConnection*, int type, void* bytes, v
     if (auto handler = self->onMessage) handler(std::string(data ? data : "", size));
 }
 
-void WebSocket::onSoupError(SoupWebsocketConnection*, void* error, void* socket) {
+void WebSocket::Impl::onSoupError(SoupWebsocketConnection*, void* error, void* socket) {
     auto self = static_cast<WebSocket*>(socket)->shared_from_this();
     self->reportFailure({HttpErrorKind::ConnectionLost, static_cast<GError*>(error)->message});
 }
 
-void WebSocket::onSoupClosed(SoupWebsocketConnection*, void* socket) {
+void WebSocket::Impl::onSoupClosed(SoupWebsocketConnection* connection, void* socket) {
     auto self = static_cast<WebSocket*>(socket)->shared_from_this();
-    self->closed();
+    const char* reason = soup_websocket_connection_get_close_data(connection);
+    self->closed(soup_websocket_connection_get_close_code(connection), reason ? reason : "");
 }
 
-void WebSocket::closed() {
+void WebSocket::closed(int code, const std::string& reason) {
     // No close code means no closing handshake: the connection broke.
-    const int code = soup_websocket_connection_get_close_code(connection_);
     if (code == 0) {
         reportFailure({HttpErrorKind::ConnectionLost, "The connection was lost"});
         reportClose(kAbnormalClosure, {}, false);
         return;
     }
-    const char* reason = soup_websocket_connection_get_close_data(connection_);
-    reportClose(code, reason ? reason : "", true);
+    reportClose(code, reason, true);
 }
 
 void WebSocket::reportFailure(const HttpError& error) {
@@ -197,21 +229,9 @@ void WebSocket::reportFailure(const HttpError& error) {
 
 void WebSocket::reportClose(int code, const std::string& reason, bool clean) {
     state_ = State::Closed;
-    forgetConnection();
+    impl_->forgetConnection(this);
     core::Log::request("WebSocket", url_, "closed " + std::to_string(code));
     if (auto handler = onClose) handler(code, reason, clean);
-}
-
-void WebSocket::forgetConnection() {
-    if (connection_) {
-        g_signal_handlers_disconnect_by_data(connection_, this);
-        g_object_unref(connection_);
-        connection_ = nullptr;
-    }
-    if (handshake_) {
-        g_object_unref(handshake_);
-        handshake_ = nullptr;
-    }
 }
 
 }  // namespace net

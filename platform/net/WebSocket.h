@@ -8,13 +8,6 @@
 #include <string>
 #include <vector>
 
-typedef struct _GAsyncResult GAsyncResult;
-typedef struct _GCancellable GCancellable;
-typedef struct _GObject GObject;
-typedef struct _SoupMessage SoupMessage;
-typedef struct _SoupSession SoupSession;
-typedef struct _SoupWebsocketConnection SoupWebsocketConnection;
-
 namespace net {
 
 // A WebSocket client for text messages, on libsoup. Every callback runs on the
@@ -60,24 +53,18 @@ public:
     const std::string& protocol() const { return protocol_; }
 
 private:
+    // The libsoup session and connection, and the C callbacks they call.
+    struct Impl;
+
     WebSocket();
     void failSoon(HttpError error);
-    void opened(SoupWebsocketConnection* connection);
+    void opened();
     void connectFailed(const HttpError& error);
-    void closed();
+    void closed(int code, const std::string& reason);
     void reportFailure(const HttpError& error);
     void reportClose(int code, const std::string& reason, bool clean);
-    void forgetConnection();
 
-    static void onConnected(GObject* session, GAsyncResult* result, void* socket);
-    static void onSoupMessage(SoupWebsocketConnection* connection, int type, void* bytes, void* socket);
-    static void onSoupError(SoupWebsocketConnection* connection, void* error, void* socket);
-    static void onSoupClosed(SoupWebsocketConnection* connection, void* socket);
-
-    SoupSession* session_;
-    GCancellable* cancellable_;
-    SoupMessage* handshake_ = nullptr;
-    SoupWebsocketConnection* connection_ = nullptr;
+    std::unique_ptr<Impl> impl_;
     std::string url_;
     std::string protocol_;
     State state_ = State::Idle;

@@ -22,17 +22,6 @@ std::string oneALine(const std::vector<std::string>& pieces) {
     return lines;
 }
 
-std::vector<std::string> composedCharacters(const std::string& text) {
-    const std::u16string units = utf16::fromUtf8(text);
-    std::vector<std::string> result;
-    for (std::size_t index = 0; index < units.size();) {
-        const std::size_t end = utf16::composedCharacterSequenceEnd(units, index);
-        result.push_back(utf16::toUtf8(std::u16string_view(units).substr(index, end - index)));
-        index = end;
-    }
-    return result;
-}
-
 bool isBase64Alphabet(char c) {
     return g_ascii_isalnum(c) || c == '+' || c == '/' || c == '=';
 }
@@ -83,7 +72,7 @@ std::string tokenizer(const std::string& text) {
     return oneALine(words);
 }
 
-std::string tokenizerInChinese(const std::string& text) { return oneALine(composedCharacters(text)); }
+std::string tokenizerInChinese(const std::string& text) { return oneALine(utf16::composedCharacters(text)); }
 
 std::optional<nlohmann::ordered_json> toDict(const std::string& text) {
     auto value = zt_objectFromJSONString(text);
@@ -103,7 +92,7 @@ std::optional<std::string> base64DecodeThenReversed(const std::string& text) {
     }
     const auto bytes = zt_base64DecodedData(text);
     if (!bytes || !g_utf8_validate(bytes->data(), static_cast<gssize>(bytes->size()), nullptr)) return std::nullopt;
-    auto characters = composedCharacters(*bytes);
+    auto characters = utf16::composedCharacters(*bytes);
     std::string reversed;
     for (auto it = characters.rbegin(); it != characters.rend(); ++it) reversed += *it;
     return reversed;

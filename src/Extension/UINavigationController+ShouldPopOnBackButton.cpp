@@ -2,6 +2,7 @@
 
 #include "Extension/BackButtonHandlerProtocol.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 
 #include <memory>
 
@@ -15,9 +16,9 @@ bool topScreenAgrees(ui::ViewController& top) {
 }
 
 void queuePop(ui::NavigationController& navigation) {
-    std::weak_ptr<ui::ViewController> weakNavigation = navigation.weak_from_this();
+    const auto weakNavigation = core::weakSelf(&navigation);
     core::dispatchMain([weakNavigation] {
-        if (const auto strong = std::static_pointer_cast<ui::NavigationController>(weakNavigation.lock())) {
+        if (const auto strong = weakNavigation.lock()) {
             strong->popViewController(true);
         }
     });

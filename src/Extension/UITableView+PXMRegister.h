@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClassName.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 #include "ui/table/TableViewHeaderFooterView.h"
@@ -16,10 +17,6 @@
 // create<Class>(...) (one that builds itself after construction) is made
 // through it. Classes of another kind are skipped, so a list can mix cells,
 // header/footer views and anything else.
-
-// A class's name as the code spells it, qualified by its namespaces (the
-// application's own classes have none).
-std::string NSStringFromClass(const std::type_info& type);
 
 template <typename Class>
 concept PXMHasTableViewCellID = requires {
@@ -48,7 +45,7 @@ void registeReuseCellWithClass(ui::TableView& receiver) {
         if constexpr (PXMHasTableViewCellID<Class>) {
             identifier = Class::tableViewCellID();
         } else {
-            identifier = NSStringFromClass(typeid(Class));
+            identifier = core::className(typeid(Class));
         }
         if constexpr (PXMHasCellFactory<Class>) {
             receiver.registerCell(identifier, [](const std::string& reuseIdentifier) {
@@ -67,7 +64,7 @@ void registeReuseHeaderFooterWithClass(ui::TableView& receiver) {
         if constexpr (PXMHasTableViewHeaderFooterViewID<Class>) {
             identifier = Class::tableViewHeaderFooterViewID();
         } else {
-            identifier = NSStringFromClass(typeid(Class));
+            identifier = core::className(typeid(Class));
         }
         if constexpr (PXMHasHeaderFooterFactory<Class>) {
             receiver.registerHeaderFooterView(identifier, [](const std::string& reuseIdentifier) {

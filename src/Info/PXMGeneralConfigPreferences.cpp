@@ -1,6 +1,5 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 
-#include "AppDelegate.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMLocalized.h"
@@ -71,10 +70,30 @@ Json PXMGeneralConfigPreferences::defaultRegionConfig() {
     };
 }
 
+namespace {
+
+// What the application delegate handed down.
+struct AdvertisingIdentifiers {
+    std::optional<std::string> idfa;
+    std::optional<std::string> idfv;
+};
+
+AdvertisingIdentifiers& advertisingIdentifiers() {
+    static AdvertisingIdentifiers identifiers;
+    return identifiers;
+}
+
+}  // namespace
+
+void PXMGeneralConfigPreferences::setAdvertisingIdentifiers(const std::optional<std::string>& idfa,
+                                                             const std::optional<std::string>& idfv) {
+    advertisingIdentifiers() = {idfa, idfv};
+}
+
 Json PXMGeneralConfigPreferences::networkDeviceInfoConfig() {
     const std::string deviceId = UUIDManager::UUID();
     const core::Device& device = core::Device::current();
-    const auto appDelegate = AppDelegate::shared();
+    const AdvertisingIdentifiers& identifiers = advertisingIdentifiers();
     return {
         {"appType", p_appType()},
         {"apiVersion", "10"},
@@ -92,10 +111,8 @@ Json PXMGeneralConfigPreferences::networkDeviceInfoConfig() {
         {"zoneOffset", zoneOffset()},
         {"locale", serverLocale()},
         {"sysRegion", device.locale().regionCode.value_or("")},
-        // The advertising and vendor identifiers are the application
-        // delegate's to keep; until it holds them they are sent empty.
-        {"idfa", appDelegate ? appDelegate->idfa().value_or("") : ""},
-        {"idfv", appDelegate ? appDelegate->idfv().value_or("") : ""},
+        {"idfa", identifiers.idfa.value_or("")},
+        {"idfv", identifiers.idfv.value_or("")},
         {"adid", ""},
     };
 }

@@ -22,6 +22,10 @@ public:
     // The 19 device parameters, all texts: sent as the header "GeneralParam"
     // and handed to web pages that ask for them.
     static nlohmann::ordered_json networkDeviceInfoConfig();
+    // The advertising and vendor identifiers those parameters carry; the
+    // application delegate hands them down as it learns them (empty until then).
+    static void setAdvertisingIdentifiers(const std::optional<std::string>& idfa,
+                                          const std::optional<std::string>& idfv);
     // The theme's colours (six hexadecimal digits each) and its two measures,
     // keyed by the theme's property names. The separator is one pixel of the
     // main screen, or of a screen of screenScale.

@@ -3,6 +3,7 @@
 #include "Business/User/Setting/Network/PXMRegionNetwork.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMBaseNetwork.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/UserDefaults.h"
@@ -44,6 +45,7 @@ void PXMRunInfo::p_config() {
 
 void PXMRunInfo::reset() {
     settingModel_ = PXMBaseDTO::modelWithJSON<PXMSettingDTO>(PXMGeneralConfigPreferences::settingConfig()).value();
+    PXMBaseNetwork::setFrontDomain(settingModel_.frontDomain);
 }
 
 // A stored region is used only when it names a region; anything else (nothing

@@ -3,8 +3,6 @@
 #include "Request/Manager/PXMNetworkApplicationJsonManager.h"
 #include "Request/PXMNetWorkConfig.h"
 
-#include "Info/PXMRunInfo.h"
-
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
@@ -20,11 +18,18 @@ std::function<void()>& signOutHandler() {
 
 bool restrictedAccountAlertQueued = false;
 
+std::optional<std::string>& frontDomain() {
+    static std::optional<std::string> domain;
+    return domain;
+}
+
 }  // namespace
 
 std::optional<std::string> PXMBaseNetwork::urlWithSuffixPath(std::string_view path) {
-    return urlwWithDomain(PXMRunInfo::sharedManager().settingModel().frontDomain, path);
+    return urlwWithDomain(frontDomain(), path);
 }
+
+void PXMBaseNetwork::setFrontDomain(std::optional<std::string> domain) { frontDomain() = std::move(domain); }
 
 std::optional<std::string> PXMBaseNetwork::urlwWithDomain(const std::optional<std::string>& domain,
                                                           std::string_view path) {

@@ -43,6 +43,10 @@ public:
 
     // The API base of the run-time configuration joined with path.
     static std::optional<std::string> urlWithSuffixPath(std::string_view path);
+    // The domain urlWithSuffixPath puts paths under: the settings record's
+    // front domain, handed down by the run information whenever it loads
+    // that record, so that the request layer never reaches up for it.
+    static void setFrontDomain(std::optional<std::string> domain);
     static std::optional<std::string> urlwWithDomain(const std::optional<std::string>& domain, std::string_view path);
 
     // The entry every endpoint uses: parameters enciphered when method is

@@ -31,18 +31,6 @@ constexpr std::size_t kPhoneKeptHead = 3;
 constexpr std::size_t kPhoneKeptTail = 4;
 constexpr int kPickerPreviewCount = 10;
 
-// The text cut into what a person sees as single characters.
-std::vector<std::string> characters(const std::string& text) {
-    const std::u16string units = utf16::fromUtf8(text);
-    std::vector<std::string> result;
-    for (std::size_t index = 0; index < units.size();) {
-        const std::size_t end = utf16::composedCharacterSequenceEnd(units, index);
-        result.push_back(utf16::toUtf8(std::u16string_view(units).substr(index, end - index)));
-        index = end;
-    }
-    return result;
-}
-
 std::string joined(const std::vector<std::string>& pieces, std::size_t from, std::size_t to) {
     std::string result;
     for (std::size_t i = from; i < to; ++i) result += pieces[i];
@@ -50,7 +38,7 @@ std::string joined(const std::vector<std::string>& pieces, std::size_t from, std
 }
 
 std::string maskedWord(const std::string& word) {
-    const auto letters = characters(word);
+    const auto letters = utf16::composedCharacters(word);
     if (letters.empty()) return {};
     return letters.front() + std::string(letters.size() - 1, '*');
 }
@@ -89,7 +77,7 @@ std::string CommonKit::nameMarkedFormatterWith(const std::string& text) {
 std::string CommonKit::phoneMarkedFormatterWith(const std::string& text) {
     const std::size_t dash = text.rfind('-');
     const std::string number = dash == std::string::npos ? text : text.substr(dash + 1);
-    const auto letters = characters(number);
+    const auto letters = utf16::composedCharacters(number);
     if (letters.size() < kPhoneMaskMinimum) return number;
     return joined(letters, 0, kPhoneKeptHead) + "****" + joined(letters, letters.size() - kPhoneKeptTail, letters.size());
 }

@@ -148,6 +148,17 @@ std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t 
     return end;
 }
 
+std::vector<std::string> composedCharacters(std::string_view text) {
+    const std::u16string units = fromUtf8(text);
+    std::vector<std::string> characters;
+    for (std::size_t index = 0; index < units.size();) {
+        const std::size_t end = composedCharacterSequenceEnd(units, index);
+        characters.push_back(toUtf8(std::u16string_view(units).substr(index, end - index)));
+        index = end;
+    }
+    return characters;
+}
+
 bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
                           int64_t limit) {
     if (limit <= 0) return true;

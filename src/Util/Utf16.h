@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are UTF-8 in memory, but every length, index, range and limit that a
 // person or the server sees counts UTF-16 units, as the phone platform's
@@ -35,5 +36,9 @@ std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t 
 // fit is refused whole.
 bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
                           int64_t limit);
+
+// The text cut where composedCharacterSequenceEnd says: what a person sees as
+// single characters, each as UTF-8.
+std::vector<std::string> composedCharacters(std::string_view text);
 
 }  // namespace utf16

@@ -1,6 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Info/PXMDeploymentSettings.h"
+#include "Info/PXMRunInfo.h"
 #include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "support/TemporaryFolder.h"
@@ -37,6 +38,9 @@ public:
         std::ofstream(file) << settings.dump(2);
         // Read once per process by the client, so set before the first request.
         setenv("VEXLIN_SETTINGS", file.c_str(), 1);
+        // The run information loads them and hands the request layer its
+        // domain, as the application's start does before any request.
+        PXMRunInfo::sharedManager();
     }
     void TearDown() override {
         broker_.reset();

@@ -32,7 +32,7 @@ public:
         const CollectionViewLayoutAttributes& attributes);
 
 private:
-    friend class CollectionViewReuseQueue;
+    friend class CollectionView;
 
     std::string reuseIdentifier_;
 };

@@ -2,10 +2,12 @@
 
 #include "core/Log.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -78,24 +80,48 @@ void CollectionView::adjustedContentInsetDidChange() {
 
 void CollectionView::registerCell(const std::string& identifier,
                                   std::function<std::shared_ptr<CollectionViewCell>()> factory) {
-    reuseQueue_.registerFactory({}, identifier, std::move(factory));
+    registerFactory({}, identifier, std::move(factory));
 }
 
 void CollectionView::registerSupplementaryView(const std::string& elementKind, const std::string& identifier,
                                                std::function<std::shared_ptr<CollectionReusableView>()> factory) {
-    reuseQueue_.registerFactory(elementKind, identifier, std::move(factory));
+    registerFactory(elementKind, identifier, std::move(factory));
+}
+
+void CollectionView::registerFactory(const std::string& kind, const std::string& identifier,
+                                     std::function<std::shared_ptr<CollectionReusableView>()> factory) {
+    if (!factory) {
+        reuseQueue_.registerFactory(kind, identifier, {});
+        return;
+    }
+    reuseQueue_.registerFactory(kind, identifier, [factory = std::move(factory)](const std::string& identifier) {
+        auto view = factory();
+        if (view) view->reuseIdentifier_ = identifier;
+        return view;
+    });
+}
+
+std::shared_ptr<CollectionReusableView> CollectionView::dequeue(const std::string& kind,
+                                                                const std::string& identifier) {
+    auto view = reuseQueue_.dequeue(kind, identifier);
+    if (view) return view;
+    // Asking for what was never registered is a programming mistake that
+    // no screen can recover from.
+    const std::string what = kind.empty() ? "cell" : "view of kind \"" + kind + "\"";
+    throw std::invalid_argument("no " + what + " registered under the reuse identifier \"" + identifier + "\"");
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier,
                                                                         const IndexPath& indexPath) {
     (void)indexPath;
-    return std::static_pointer_cast<CollectionViewCell>(reuseQueue_.dequeue({}, identifier));
+    return std::static_pointer_cast<CollectionViewCell>(dequeue({}, identifier));
 }
 
-std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(
-    const std::string& elementKind, const std::string& identifier, const IndexPath& indexPath) {
+std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(const std::string& elementKind,
+                                                                                         const std::string& identifier,
+                                                                                         const IndexPath& indexPath) {
     (void)indexPath;
-    return reuseQueue_.dequeue(elementKind, identifier);
+    return dequeue(elementKind, identifier);
 }
 
 // Data
@@ -236,7 +262,7 @@ void CollectionView::applyUpdate(const CollectionViewUpdate& update, std::functi
     layout.invalidateLayout();
     auto leaving = moveShownElements(update);
 
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     View::animate(
         kUpdateAnimationDuration,
         [&] {
@@ -244,10 +270,10 @@ void CollectionView::applyUpdate(const CollectionViewUpdate& update, std::functi
             for (const auto& element : leaving) element.view->setAlpha(0);
         },
         [weak, leaving, completion = std::move(completion)](bool finished) {
-            const auto self = std::static_pointer_cast<CollectionView>(weak.lock());
+            const auto self = weak.lock();
             for (const auto& element : leaving) {
                 element.view->removeFromSuperview();
-                if (self) self->reuseQueue_.enqueue(element.kind, element.view);
+                if (self) self->reuseQueue_.enqueue(element.kind, element.view->reuseIdentifier(), element.view);
             }
             if (completion) completion(finished);
         });
@@ -416,7 +442,7 @@ void CollectionView::recycle(const ElementKey& key) {
     view->removeFromSuperview();
     if (key.kind.empty() && trackedTouch_ && trackedTouch_->indexPath == key.indexPath) trackedTouch_.reset();
     tellDidEndDisplaying(key, *view);
-    if (!view->reuseIdentifier().empty()) reuseQueue_.enqueue(key.kind, view);
+    reuseQueue_.enqueue(key.kind, view->reuseIdentifier(), view);
 }
 
 void CollectionView::recycleAll() {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ui/collection/CollectionReusableView.h"
 #include "ui/collection/CollectionViewCell.h"
 #include "ui/collection/CollectionViewDataSource.h"
 #include "ui/collection/CollectionViewDelegate.h"
 #include "ui/collection/CollectionViewLayout.h"
-#include "ui/collection/CollectionViewReuseQueue.h"
 #include "ui/collection/CollectionViewUpdate.h"
-#include "ui/scroll/IndexPath.h"
 #include "ui/event/Responder.h"
+#include "ui/scroll/IndexPath.h"
+#include "ui/scroll/ReuseQueue.h"
 #include "ui/scroll/ScrollView.h"
 
 #include <functional>
@@ -71,8 +72,7 @@ public:
                                    std::function<std::shared_ptr<CollectionReusableView>()> factory);
     // A cell that scrolled away, or a new one. Throws std::invalid_argument
     // for an identifier nothing is registered under.
-    std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier,
-                                                            const IndexPath& indexPath);
+    std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier, const IndexPath& indexPath);
     std::shared_ptr<CollectionReusableView> dequeueReusableSupplementaryView(const std::string& elementKind,
                                                                              const std::string& identifier,
                                                                              const IndexPath& indexPath);
@@ -208,11 +208,17 @@ private:
     void endTouch(bool select);
 
     Point offsetForItem(const Rect& frame, ScrollPosition position) const;
+    // Reuse: the registered factory names what it makes; dequeueing what was
+    // never registered throws std::invalid_argument.
+    void registerFactory(const std::string& kind, const std::string& identifier,
+                         std::function<std::shared_ptr<CollectionReusableView>()> factory);
+    std::shared_ptr<CollectionReusableView> dequeue(const std::string& kind, const std::string& identifier);
 
     std::shared_ptr<CollectionViewLayout> layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
-    CollectionViewReuseQueue reuseQueue_;
+    // Keyed by element kind (empty for cells) and reuse identifier.
+    ReuseQueue<CollectionReusableView> reuseQueue_;
     std::optional<std::vector<int>> itemCounts_;
     std::map<ElementKey, Shown> shown_;
     Rect laidOutBounds_;

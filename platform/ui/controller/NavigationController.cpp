@@ -1,6 +1,7 @@
 #include "ui/controller/NavigationController.h"
 
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/NavigationPopGesture.h"
@@ -192,9 +193,9 @@ void NavigationController::startTransition(Transition transition) {
 
 void NavigationController::animateTransition(const Transition& transition) {
     const auto& [from, to, operation, animated, interactive] = transition;
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     auto finish = [weakSelf] {
-        if (const auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock())) {
+        if (const auto self = weakSelf.lock()) {
             self->finishTransition();
         }
     };
@@ -292,11 +293,11 @@ void NavigationController::finishInteractivePop(bool completes) {
     if (!transition_ || !transition_->interactive) return;
     const double remaining = completes ? 1 - popProgress_ : popProgress_;
     const double duration = std::max(kMinimumSettleDuration, kTransitionDuration * remaining);
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     View::animate(
         duration, [this, completes] { updateInteractivePop(completes ? 1 : 0); },
         [weakSelf, completes](bool) {
-            const auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
+            const auto self = weakSelf.lock();
             if (!self) return;
             if (completes) {
                 self->finishTransition();
@@ -333,9 +334,9 @@ void NavigationController::loadView() {
     ViewController::loadView();
     bar_ = std::make_shared<NavigationBar>();
     view()->addSubview(bar_);
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     bar_->setBackAction([weakSelf] {
-        const auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
+        const auto self = weakSelf.lock();
         if (!self || !self->bar_->topItem()) return;
         if (self->navigationBarShouldPopItem(*self->bar_, *self->bar_->topItem())) self->popViewController(true);
     });
@@ -377,9 +378,9 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
         bar_->setHidden(hidden);
         return;
     }
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     View::animate(kBarTransitionDuration, [this] { layoutChildViews(); }, [weakSelf](bool) {
-        const auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
+        const auto self = weakSelf.lock();
         if (self) self->bar_->setHidden(self->navigationBarHidden_);
     });
 }

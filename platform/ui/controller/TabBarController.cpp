@@ -1,6 +1,7 @@
 #include "ui/controller/TabBarController.h"
 
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
 #include "ui/view/View.h"
@@ -115,9 +116,9 @@ const std::shared_ptr<TabBar>& TabBarController::tabBar() {
 void TabBarController::loadView() {
     ViewController::loadView();
     tabBar_ = std::make_shared<TabBar>();
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     tabBar_->setSelectionHandler([weakSelf](std::size_t index) {
-        if (const auto self = std::static_pointer_cast<TabBarController>(weakSelf.lock())) self->tabTapped(index);
+        if (const auto self = weakSelf.lock()) self->tabTapped(index);
     });
     view()->addSubview(tabBar_);
     tabBarItemsDidChange();

@@ -1,5 +1,6 @@
 #include "ui/kit/PopupAlertView.h"
 
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SystemColor.h"
@@ -50,10 +51,10 @@ void PopupAlertView::addAction(const std::shared_ptr<AlertAction>& action) {
                           ControlState::normal);
     button->titleLabel()->setFont(
         Font::system(17, action->style() == AlertActionStyle::cancel ? FontWeight::semibold : FontWeight::regular));
-    std::weak_ptr<View> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     button->addTarget(
         [weakSelf, action](Control&) {
-            if (const auto self = std::static_pointer_cast<PopupAlertView>(weakSelf.lock())) self->actionTapped(action);
+            if (const auto self = weakSelf.lock()) self->actionTapped(action);
         },
         ControlEvents::touchUpInside);
     addSubview(button);

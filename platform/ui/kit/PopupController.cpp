@@ -1,5 +1,6 @@
 #include "ui/kit/PopupController.h"
 
+#include "core/WeakSelf.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
@@ -40,7 +41,7 @@ void PopupController::viewDidLoad() {
 
     dimView_ = std::make_shared<View>(view()->bounds());
     dimView_->setBackgroundColor(dimColor_);
-    std::weak_ptr<PopupController> weakSelf = std::static_pointer_cast<PopupController>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     ViewGestureRecognizers::add(dimView_, std::make_shared<TapGestureRecognizer>([weakSelf](GestureRecognizer&) {
                                     if (const auto self = weakSelf.lock()) self->backgroundTapped();
                                 }));
@@ -125,7 +126,7 @@ void PopupController::playEntrance() {
         popup.setAlpha(0);
         popup.setTransform(scaled(kFadeAlertStartScale));
     }
-    std::weak_ptr<PopupController> weakSelf = std::static_pointer_cast<PopupController>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     View::animate(kFadeDuration, [&popup, &dim, sheet] {
         dim.setAlpha(1);
         popup.setAlpha(1);

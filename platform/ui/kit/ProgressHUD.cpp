@@ -1,6 +1,7 @@
 #include "ui/kit/ProgressHUD.h"
 
 #include "core/Timer.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/Label.h"
 #include "ui/view/Layer.h"
@@ -113,17 +114,17 @@ void ProgressHUD::hideAnimated(bool animated) {
         finish();
         return;
     }
-    std::weak_ptr<View> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     View::animate(kAnimationDuration, [this] { setAlpha(0); }, [weakSelf](bool) {
-        if (auto self = std::static_pointer_cast<ProgressHUD>(weakSelf.lock())) self->finish();
+        if (auto self = weakSelf.lock()) self->finish();
     });
 }
 
 void ProgressHUD::hideAnimated(bool animated, double afterDelay) {
     cancelHideTimer();
-    std::weak_ptr<View> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     hideTimer_ = core::Timer::schedule(std::llround(afterDelay * 1000), false, [weakSelf, animated](core::Timer&) {
-        auto self = std::static_pointer_cast<ProgressHUD>(weakSelf.lock());
+        auto self = weakSelf.lock();
         if (!self) return;
         self->hideTimer_.reset();
         self->hideAnimated(animated);

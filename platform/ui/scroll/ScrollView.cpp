@@ -1,6 +1,7 @@
 #include "ui/scroll/ScrollView.h"
 
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/animation/DisplayLink.h"
 #include "ui/animation/TimingFunction.h"
 #include "ui/controller/ViewController.h"
@@ -273,9 +274,9 @@ void ScrollView::showIndicators() {
 
 void ScrollView::hideIndicatorsSoon() {
     const uint64_t generation = ++indicatorHideGeneration_;
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     core::dispatchAfter(static_cast<int64_t>(kIndicatorHideDelay * 1000), [weak, generation] {
-        const auto view = std::static_pointer_cast<ScrollView>(weak.lock());
+        const auto view = weak.lock();
         // Scrolling again since then keeps them.
         if (!view || view->indicatorHideGeneration_ != generation) return;
         View::animate(kIndicatorFadeDuration, [&] {
@@ -517,9 +518,9 @@ void ScrollView::stopAnimation() {
 
 void ScrollView::ensureDisplayLink() {
     if (displayLink_) return;
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     displayLink_ = DisplayLink::create([weak](DisplayLink&) {
-        const auto view = std::static_pointer_cast<ScrollView>(weak.lock());
+        const auto view = weak.lock();
         if (!view) return;
         if (view->decelerating_) view->stepDeceleration();
         if (view->animation_.running) view->stepAnimation();

@@ -1,11 +1,13 @@
 #include "ui/table/TableView.h"
 
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/TapGestureRecognizer.h"
-#include "ui/table/TableSwipeActionsView.h"
+#include "ui/table/TableReorderController.h"
+#include "ui/table/TableSwipeController.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 #include "ui/table/TableViewHeaderFooterView.h"
@@ -26,15 +28,6 @@ constexpr const char* kLogTag = "TableView";
 constexpr const char* kTitleHeaderFooterIdentifier = "TableView.title";
 // Rounds of measuring rows that came into view before the layout settles.
 constexpr int kMaxMeasurePasses = 8;
-// A swipe released faster than this (points per second) opens or closes
-// the actions whatever its distance.
-constexpr double kSwipeFlickVelocity = 300;
-// A swipe across this part of the row performs the first action.
-constexpr double kFullSwipeFraction = 0.6;
-constexpr double kSwipeAnimationDuration = 0.25;
-constexpr double kReorderAnimationDuration = 0.2;
-// The shadow of a row picked up to move.
-constexpr double kLiftedShadowOpacity = 0.25;
 
 Color plainBackground() { return Color::white(); }
 Color groupedBackground() { return Color::rgb255(242, 242, 247); }
@@ -42,9 +35,20 @@ Color plainHeaderBackground() { return Color::rgb255(247, 247, 247); }
 
 }  // namespace
 
-TableView::TableView(TableViewStyle style) : style_(style) { setUp(); }
+TableView::TableView(TableViewStyle style)
+    : style_(style),
+      swipe_(std::make_unique<TableSwipeController>(*this)),
+      reorder_(std::make_unique<TableReorderController>(*this)) {
+    setUp();
+}
 
-TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) { setUp(); }
+TableView::TableView(const Rect& frame, TableViewStyle style)
+    : ScrollView(frame),
+      style_(style),
+      swipe_(std::make_unique<TableSwipeController>(*this)),
+      reorder_(std::make_unique<TableReorderController>(*this)) {
+    setUp();
+}
 
 TableView::~TableView() = default;
 
@@ -62,22 +66,14 @@ void TableView::setUp() {
     // Controls in the cells keep working alongside the selection tap.
     tap->setCancelsTouchesInView(false);
     tap->setDelaysTouchesEnded(false);
-    auto swipe = std::make_shared<PanGestureRecognizer>([this](GestureRecognizer& recognizer) {
-        if (recognizer.view()) handleSwipe(static_cast<PanGestureRecognizer&>(recognizer));
-    });
-    auto press = std::make_shared<LongPressGestureRecognizer>([this](GestureRecognizer& recognizer) {
-        if (recognizer.view()) handleReorder(static_cast<LongPressGestureRecognizer&>(recognizer));
-    });
     panGestureRecognizer()->addTarget([this](GestureRecognizer& recognizer) {
         // Scrolling closes a row's actions.
         if (recognizer.view() && recognizer.state() == State::began) closeSwipeActions(true);
     });
     tap_ = tap;
-    swipePan_ = swipe;
-    reorderPress_ = press;
     addOwnGestureRecognizer(tap);
-    addOwnGestureRecognizer(swipe);
-    addOwnGestureRecognizer(press);
+    addOwnGestureRecognizer(swipe_->makeRecognizer());
+    addOwnGestureRecognizer(reorder_->makeRecognizer());
     registerHeaderFooterClass<TableViewHeaderFooterView>(kTitleHeaderFooterIdentifier);
 }
 
@@ -97,46 +93,59 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
 // Settings
 
 void TableView::setRowHeight(double height) {
+    if (height == rowHeight_) return;
     rowHeight_ = height;
     reloadData();
 }
 
 void TableView::setEstimatedRowHeight(double height) {
+    if (height == estimatedRowHeight_) return;
     estimatedRowHeight_ = height;
     reloadData();
 }
 
 void TableView::setSectionHeaderHeight(double height) {
+    if (height == sectionHeaderHeight_) return;
     sectionHeaderHeight_ = height;
     reloadData();
 }
 
 void TableView::setSectionFooterHeight(double height) {
+    if (height == sectionFooterHeight_) return;
     sectionFooterHeight_ = height;
     reloadData();
 }
 
 void TableView::setSectionHeaderTopPadding(double padding) {
+    if (padding == sectionHeaderTopPadding_) return;
     sectionHeaderTopPadding_ = padding;
     reloadData();
 }
 
 void TableView::setSeparatorStyle(TableViewSeparatorStyle style) {
+    if (style == separatorStyle_) return;
     separatorStyle_ = style;
     setNeedsLayout();
 }
 
 void TableView::setSeparatorColor(const Color& color) {
+    if (color == separatorColor_) return;
     separatorColor_ = color;
     setNeedsLayout();
 }
 
 void TableView::setSeparatorInset(const EdgeInsets& inset) {
+    if (inset == separatorInset_) return;
     separatorInset_ = inset;
     setNeedsLayout();
 }
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+    // Setting the same view again is how a screen says its height changed.
+    if (view == tableHeaderView_) {
+        setNeedsLayout();
+        return;
+    }
     if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
     tableHeaderView_ = std::move(view);
     if (tableHeaderView_) addSubview(tableHeaderView_);
@@ -144,6 +153,11 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
 }
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
+    // Setting the same view again is how a screen says its height changed.
+    if (view == tableFooterView_) {
+        setNeedsLayout();
+        return;
+    }
     if (tableFooterView_) tableFooterView_->removeFromSuperview();
     tableFooterView_ = std::move(view);
     if (tableFooterView_) addSubview(tableFooterView_);
@@ -166,6 +180,7 @@ void TableView::sizeTableFooterViewToFit() {
 }
 
 void TableView::setBackgroundView(std::shared_ptr<View> view) {
+    if (view == backgroundView_) return;
     if (backgroundView_) backgroundView_->removeFromSuperview();
     backgroundView_ = std::move(view);
     if (backgroundView_) {
@@ -176,12 +191,14 @@ void TableView::setBackgroundView(std::shared_ptr<View> view) {
 }
 
 void TableView::setAllowsSelection(bool allows) {
+    if (allows == allowsSelection_) return;
     allowsSelection_ = allows;
     if (allows) return;
     for (const auto& indexPath : std::set<IndexPath>(selectedRows_)) setSelected(indexPath, false, false);
 }
 
 void TableView::setAllowsMultipleSelection(bool allows) {
+    if (allows == allowsMultipleSelection_) return;
     allowsMultipleSelection_ = allows;
     if (allows || selectedRows_.size() <= 1) return;
     // Back to one selection: the first row keeps it.
@@ -194,24 +211,15 @@ void TableView::setAllowsMultipleSelection(bool allows) {
 // Reuse
 
 void TableView::registerCell(const std::string& reuseIdentifier, CellFactory factory) {
-    cellFactories_[reuseIdentifier] = std::move(factory);
+    reusableCells_.registerFactory({}, reuseIdentifier, std::move(factory));
 }
 
 void TableView::registerHeaderFooterView(const std::string& reuseIdentifier, HeaderFooterFactory factory) {
-    headerFooterFactories_[reuseIdentifier] = std::move(factory);
+    reusableHeaderFooters_.registerFactory({}, reuseIdentifier, std::move(factory));
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier) {
-    auto& kept = reusableCells_[reuseIdentifier];
-    if (!kept.empty()) {
-        auto cell = std::move(kept.back());
-        kept.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto factory = cellFactories_.find(reuseIdentifier);
-    if (factory == cellFactories_.end()) return nullptr;
-    return factory->second(reuseIdentifier);
+    return reusableCells_.dequeue({}, reuseIdentifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier,
@@ -224,16 +232,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(cons
 
 std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterViewWithIdentifier(
     const std::string& reuseIdentifier) {
-    auto& kept = reusableHeaderFooters_[reuseIdentifier];
-    if (!kept.empty()) {
-        auto view = std::move(kept.back());
-        kept.pop_back();
-        view->prepareForReuse();
-        return view;
-    }
-    const auto factory = headerFooterFactories_.find(reuseIdentifier);
-    if (factory == headerFooterFactories_.end()) return nullptr;
-    return factory->second(reuseIdentifier);
+    return reusableHeaderFooters_.dequeue({}, reuseIdentifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& indexPath) {
@@ -255,9 +254,7 @@ void TableView::recycleCell(const std::shared_ptr<TableViewCell>& cell, const st
     if (shown && indexPath) {
         if (auto delegate = this->delegate()) delegate->didEndDisplayingCell(*this, *cell, *indexPath);
     }
-    if (cell->reuseIdentifier().empty()) return;
-    auto& kept = reusableCells_[cell->reuseIdentifier()];
-    if (std::find(kept.begin(), kept.end(), cell) == kept.end()) kept.push_back(cell);
+    reusableCells_.enqueue({}, cell->reuseIdentifier(), cell);
 }
 
 void TableView::recycleSectionView(const std::shared_ptr<View>& view) {
@@ -267,9 +264,7 @@ void TableView::recycleSectionView(const std::shared_ptr<View>& view) {
         view->setHidden(false);
     });
     auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view);
-    if (!reusable || reusable->reuseIdentifier().empty()) return;
-    auto& kept = reusableHeaderFooters_[reusable->reuseIdentifier()];
-    if (std::find(kept.begin(), kept.end(), reusable) == kept.end()) kept.push_back(reusable);
+    if (reusable) reusableHeaderFooters_.enqueue({}, reusable->reuseIdentifier(), reusable);
 }
 
 void TableView::recycleAllViews() {
@@ -297,7 +292,7 @@ void TableView::reloadData() {
 void TableView::reloadIfNeeded() {
     if (!needsReload_) return;
     needsReload_ = false;
-    if (reorder_) endReorder(false);
+    reorder_->end(false);
     closeSwipeActions(false);
     recycleAllViews();
     selectedRows_.clear();
@@ -438,7 +433,7 @@ void TableView::layoutSubviews() {
     layoutTableHeaderAndFooter();
     tileRows();
     tileSectionViews();
-    layoutSwipe();
+    swipe_->layout();
     setContentSize({bounds().width(), geometry_.contentHeight()});
     inLayout_ = false;
 }
@@ -488,7 +483,7 @@ void TableView::measureVisibleRows() {
 void TableView::recycleCellsOutside(const std::vector<IndexPath>& rows) {
     const std::set<IndexPath> wanted(rows.begin(), rows.end());
     for (auto it = visibleCells_.begin(); it != visibleCells_.end();) {
-        const bool moving = reorder_ && it->first == reorder_->from;
+        const bool moving = reorder_->movingRow() == it->first;
         if (wanted.contains(it->first) || moving) {
             ++it;
             continue;
@@ -509,13 +504,17 @@ void TableView::tileRows() {
     measureVisibleRows();
     const auto rows = visibleRows();
     recycleCellsOutside(rows);
-    if (swipe_.row && !std::binary_search(rows.begin(), rows.end(), *swipe_.row)) closeSwipeActions(false);
+    if (const auto& swiped = swipe_->row(); swiped && !std::binary_search(rows.begin(), rows.end(), *swiped)) {
+        closeSwipeActions(false);
+    }
     for (const auto& indexPath : rows) {
         auto& cell = visibleCells_[indexPath];
         if (!cell) cell = makeCell(indexPath);
         placeCell(*cell, indexPath);
     }
-    if (reorder_) placeCell(*reorder_->cell, reorder_->from);
+    if (const auto moving = reorder_->movingRow(); moving && visibleCells_.contains(*moving)) {
+        placeCell(*visibleCells_[*moving], *moving);
+    }
 }
 
 void TableView::placeCell(TableViewCell& cell, const IndexPath& indexPath) {
@@ -551,21 +550,10 @@ void TableView::placeCell(TableViewCell& cell, const IndexPath& indexPath) {
 }
 
 Rect TableView::displayRectForRow(const IndexPath& indexPath) const {
-    Rect rect{rowInsetX(), geometry_.rowY(indexPath) + reorderShift(indexPath), rowWidth(),
-              geometry_.rowHeight(indexPath)};
-    if (swipe_.row == indexPath) rect.origin.x -= swipe_.offset;
-    if (reorder_ && reorder_->from == indexPath) rect.origin.y = reorder_->cellY;
+    Rect rect{rowInsetX() - swipe_->offsetFor(indexPath), geometry_.rowY(indexPath) + reorder_->shift(indexPath),
+              rowWidth(), geometry_.rowHeight(indexPath)};
+    if (const auto movingY = reorder_->movingCellY(indexPath)) rect.origin.y = *movingY;
     return rect;
-}
-
-double TableView::reorderShift(const IndexPath& indexPath) const {
-    if (!reorder_ || indexPath == reorder_->from) return 0;
-    const double height = geometry_.rowHeight(reorder_->from);
-    const IndexPath& from = reorder_->from;
-    const IndexPath& to = reorder_->to;
-    if (from < to && from < indexPath && indexPath <= to) return -height;
-    if (to < from && to <= indexPath && indexPath < from) return height;
-    return 0;
 }
 
 void TableView::tileSectionViews() {
@@ -732,7 +720,7 @@ void TableView::applyUpdate(const TableBatchUpdate& update, std::function<void(b
         if (completion) completion(true);
         return;
     }
-    if (reorder_) endReorder(false);
+    reorder_->end(false);
     std::vector<int> newCounts;
     const int sections = std::max(0, dataSource->numberOfSectionsInTableView(*this));
     for (int section = 0; section < sections; ++section) newCounts.push_back(queryRowCount(*dataSource, section));
@@ -752,9 +740,9 @@ void TableView::applyUpdate(const TableBatchUpdate& update, std::function<void(b
     remapViews(context.result, disappearing);
     remapSelectionAndSwipe(context.result);
 
-    const std::weak_ptr<View> weak = weak_from_this();
+    const auto weak = core::weakSelf(this);
     auto finish = [weak, disappearing, completion](bool) {
-        const auto table = std::static_pointer_cast<TableView>(weak.lock());
+        const auto table = weak.lock();
         for (const auto& gone : disappearing) {
             if (!table) break;
             if (auto cell = std::dynamic_pointer_cast<TableViewCell>(gone.view)) {
@@ -844,13 +832,7 @@ void TableView::remapSelectionAndSwipe(const TableBatchUpdate::Result& result) {
         if (const auto destination = destinationOf(old)) selected.insert(*destination);
     }
     selectedRows_ = std::move(selected);
-    if (!swipe_.row) return;
-    if (const auto destination = destinationOf(*swipe_.row)) {
-        swipe_.row = destination;
-    } else {
-        // The row went: its actions go with it.
-        finishClosingSwipe();
-    }
+    swipe_->remap(destinationOf);
 }
 
 void TableView::animateDisappearing(const std::vector<Disappearing>& disappearing) {
@@ -1086,19 +1068,8 @@ void TableView::setSelected(const IndexPath& indexPath, bool selected, bool anim
 void TableView::handleTap(TapGestureRecognizer& tap) {
     if (tap.state() != State::recognized) return;
     const Point point = tap.locationInView(this);
-    if (swipe_.row) {
-        // With a row's actions open, a tap runs an action or closes them.
-        const auto& actionsView = swipe_.actionsView;
-        std::shared_ptr<View> button;
-        const auto action =
-            actionsView ? actionsView->actionAtPoint(actionsView->convertPointFrom(point, this), &button) : nullptr;
-        if (action && button) {
-            performSwipeAction(action, *button);
-        } else {
-            closeSwipeActions(true);
-        }
-        return;
-    }
+    // With a row's actions open, a tap runs an action or closes them.
+    if (swipe_->handleTap(point)) return;
     if (!allowsSelection_ || touchStoppedScrolling()) return;
     const auto indexPath = indexPathForRowAtPoint(point);
     if (!indexPath) return;
@@ -1132,291 +1103,22 @@ void TableView::deselectByTap(const IndexPath& indexPath) {
     if (delegate) delegate->didDeselectRowAtIndexPath(*this, *target);
 }
 
-// Swipe actions
-
-std::optional<SwipeActionsConfiguration> TableView::trailingActions(const IndexPath& indexPath) {
-    const auto delegate = this->delegate();
-    if (delegate) {
-        if (auto configuration = delegate->trailingSwipeActionsConfigurationForRowAtIndexPath(*this, indexPath)) {
-            if (configuration->actions().empty()) return std::nullopt;
-            return configuration;
-        }
-    }
-    const auto dataSource = this->dataSource();
-    if (!dataSource || !dataSource->canEditRowAtIndexPath(*this, indexPath)) return std::nullopt;
-    const auto style =
-        delegate ? delegate->editingStyleForRowAtIndexPath(*this, indexPath) : TableViewCellEditingStyle::remove;
-    if (style != TableViewCellEditingStyle::remove) return std::nullopt;
-    return SwipeActionsConfiguration::configurationWithActions({standardDeleteAction(indexPath)});
-}
-
-std::shared_ptr<ContextualAction> TableView::standardDeleteAction(const IndexPath& indexPath) {
-    const auto delegate = this->delegate();
-    std::optional<std::string> title;
-    if (delegate) title = delegate->titleForDeleteConfirmationButtonForRowAtIndexPath(*this, indexPath);
-    const std::weak_ptr<View> weak = weak_from_this();
-    return ContextualAction::contextualActionWithStyle(
-        ContextualActionStyle::destructive, title.value_or("Delete"),
-        [weak](ContextualAction&, View&, const ContextualAction::CompletionHandler& completion) {
-            const auto table = std::static_pointer_cast<TableView>(weak.lock());
-            const auto dataSource = table ? table->dataSource() : nullptr;
-            // The row the actions belong to now, should rows have moved since.
-            const auto row = table ? table->swipe_.row : std::nullopt;
-            if (dataSource && row) dataSource->commitEditingStyle(*table, TableViewCellEditingStyle::remove, *row);
-            completion(true);
-        });
-}
-
-void TableView::handleSwipe(PanGestureRecognizer& pan) {
-    switch (pan.state()) {
-    case State::began:
-        if (!swipe_.row && pendingSwipe_) beginSwipe(pendingSwipe_->first, pendingSwipe_->second);
-        pendingSwipe_.reset();
-        // Taking hold of the row again keeps a late close from ending it.
-        ++swipe_.generation;
-        swipe_.startOffset = swipe_.offset;
-        break;
-    case State::changed: moveSwipe(swipe_.startOffset - pan.translationInView(this).x); break;
-    case State::ended: endSwipe(pan.velocityInView(this).x); break;
-    case State::cancelled: closeSwipeActions(true); break;
-    default: break;
-    }
-}
-
-void TableView::beginSwipe(const IndexPath& indexPath, SwipeActionsConfiguration configuration) {
-    const auto cell = visibleCells_.find(indexPath);
-    if (cell == visibleCells_.end()) return;
-    swipe_.row = indexPath;
-    swipe_.configuration = std::move(configuration);
-    swipe_.offset = 0;
-    swipe_.actionsView = std::make_shared<TableSwipeActionsView>(swipe_.configuration.actions());
-    insertSubviewBelow(swipe_.actionsView, cell->second.get());
-    layoutSwipe();
-    if (auto delegate = this->delegate()) delegate->willBeginEditingRowAtIndexPath(*this, indexPath);
-}
-
-void TableView::moveSwipe(double offset) {
-    if (!swipe_.row || !swipe_.actionsView) return;
-    const double width = rowWidth();
-    offset = std::clamp(offset, 0.0, width);
-    const bool fullSwipe = swipe_.configuration.performsFirstActionWithFullSwipe();
-    if (!fullSwipe) offset = std::min(offset, swipe_.actionsView->preferredWidth());
-    swipe_.actionsView->setFirstActionExpanded(fullSwipe && offset > width * kFullSwipeFraction);
-    swipe_.offset = offset;
-    layoutSwipe();
-}
-
-void TableView::endSwipe(double velocityX) {
-    if (!swipe_.row || !swipe_.actionsView) return;
-    const auto actionsView = swipe_.actionsView;
-    if (actionsView->isFirstActionExpanded()) {
-        animateSwipe(rowWidth(), {});
-        performSwipeAction(actionsView->actions().front(), *actionsView->buttons().front());
-        return;
-    }
-    const double preferred = actionsView->preferredWidth();
-    const bool flickedOpen = velocityX < -kSwipeFlickVelocity;
-    const bool flickedClosed = velocityX > kSwipeFlickVelocity;
-    if (flickedOpen || (!flickedClosed && swipe_.offset > preferred / 2)) {
-        animateSwipe(preferred, {});
-    } else {
-        closeSwipeActions(true);
-    }
-}
-
-void TableView::animateSwipe(double offset, std::function<void()> completion) {
-    View::animate(
-        kSwipeAnimationDuration,
-        [&] {
-            swipe_.offset = offset;
-            layoutSwipe();
-        },
-        [completion = std::move(completion)](bool) {
-            if (completion) completion();
-        });
-}
-
-void TableView::closeSwipeActions(bool animated) {
-    if (!swipe_.row) return;
-    if (!animated) {
-        swipe_.offset = 0;
-        layoutSwipe();
-        finishClosingSwipe();
-        return;
-    }
-    const std::weak_ptr<View> weak = weak_from_this();
-    const uint64_t generation = swipe_.generation;
-    animateSwipe(0, [weak, generation] {
-        const auto table = std::static_pointer_cast<TableView>(weak.lock());
-        if (table && table->swipe_.row && table->swipe_.generation == generation) table->finishClosingSwipe();
-    });
-}
-
-void TableView::finishClosingSwipe() {
-    const auto row = swipe_.row;
-    if (swipe_.actionsView) swipe_.actionsView->removeFromSuperview();
-    const uint64_t generation = swipe_.generation + 1;
-    swipe_ = Swipe{};
-    swipe_.generation = generation;
-    if (!row) return;
-    if (const auto cell = visibleCells_.find(*row); cell != visibleCells_.end()) {
-        View::performWithoutAnimation([&] { cell->second->setFrame(displayRectForRow(*row)); });
-    }
-    if (auto delegate = this->delegate()) delegate->didEndEditingRowAtIndexPath(*this, row);
-}
-
-void TableView::layoutSwipe() {
-    if (!swipe_.row || !swipe_.actionsView || !geometry_.contains(*swipe_.row)) return;
-    const Rect rect = displayRectForRow(*swipe_.row);
-    if (const auto cell = visibleCells_.find(*swipe_.row); cell != visibleCells_.end()) cell->second->setFrame(rect);
-    const double rowEnd = rowInsetX() + rowWidth();
-    swipe_.actionsView->setFrame({rowEnd - swipe_.offset, rect.y(), swipe_.offset, rect.height()});
-    swipe_.actionsView->layoutSubviews();
-}
-
-void TableView::performSwipeAction(const std::shared_ptr<ContextualAction>& action, View& sourceView) {
-    const auto& handler = action->handler();
-    if (!handler) {
-        closeSwipeActions(true);
-        return;
-    }
-    const std::weak_ptr<View> weak = weak_from_this();
-    const uint64_t generation = swipe_.generation;
-    handler(*action, sourceView, [weak, generation](bool) {
-        const auto table = std::static_pointer_cast<TableView>(weak.lock());
-        // Whether it did its work or not, the action is over.
-        if (table && table->swipe_.row && table->swipe_.generation == generation) table->closeSwipeActions(true);
-    });
-}
-
-// Moving rows
-
-std::optional<IndexPath> TableView::indexPathForMovingRow() const {
-    if (!reorder_) return std::nullopt;
-    return reorder_->from;
-}
-
-void TableView::handleReorder(LongPressGestureRecognizer& press) {
-    switch (press.state()) {
-    case State::began: {
-        const Point location = press.locationInView(this);
-        if (const auto row = indexPathForRowAtPoint(location)) beginReorder(*row, location);
-        break;
-    }
-    case State::changed: moveReorder(press.locationInView(this)); break;
-    case State::ended: endReorder(true); break;
-    case State::cancelled: endReorder(false); break;
-    default: break;
-    }
-}
-
-void TableView::beginReorder(const IndexPath& indexPath, Point location) {
-    const auto found = visibleCells_.find(indexPath);
-    if (found == visibleCells_.end()) return;
-    setContentOffset(contentOffset(), false);
-    const auto cell = found->second;
-    reorder_ = Reorder{indexPath, indexPath, cell, location.y - cell->frame().y(), cell->frame().y()};
-    bringSubviewToFront(cell.get());
-    cell->layer()->setShadowColor(Color::black());
-    cell->layer()->setShadowOffset({0, 2});
-    cell->layer()->setShadowRadius(8);
-    cell->layer()->setShadowOpacity(kLiftedShadowOpacity);
-}
-
-void TableView::moveReorder(Point location) {
-    if (!reorder_) return;
-    const double height = geometry_.rowHeight(reorder_->from);
-    const double maxY = std::max(0.0, geometry_.tableFooterY() - height);
-    reorder_->cellY = std::clamp(location.y - reorder_->grabOffset, geometry_.tableHeaderHeight(), maxY);
-    View::performWithoutAnimation([&] { reorder_->cell->setFrame(displayRectForRow(reorder_->from)); });
-
-    IndexPath target = proposedDestination(reorder_->cellY + height / 2);
-    if (const auto delegate = this->delegate()) {
-        target = delegate->targetIndexPathForMoveFromRowAtIndexPath(*this, reorder_->from, target);
-    }
-    const bool sameSection = target.section == reorder_->from.section;
-    const bool valid = target.section >= 0 && target.section < geometry_.numberOfSections() && target.row >= 0 &&
-                       target.row <= geometry_.numberOfRows(target.section) - (sameSection ? 1 : 0);
-    if (!valid || target == reorder_->to) return;
-    reorder_->to = target;
-    View::animate(kReorderAnimationDuration, [&] {
-        setNeedsLayout();
-        layoutIfNeeded();
-    });
-}
-
-IndexPath TableView::proposedDestination(double y) const {
-    const IndexPath from = reorder_ ? reorder_->from : IndexPath{};
-    IndexPath proposed = from;
-    if (const auto row = geometry_.rowAtY(y)) {
-        proposed = *row;
-    } else if (const auto sections = geometry_.sectionsBetween(y, y + 0.5); !sections.empty()) {
-        // Over a header: the section's start; over a footer: its end.
-        const int section = sections.front();
-        const bool inHeader = y < geometry_.sectionY(section) + geometry_.headerHeight(section);
-        proposed = {section, inHeader ? 0 : geometry_.numberOfRows(section)};
-    } else if (geometry_.numberOfSections() > 0) {
-        const int last = y < geometry_.tableHeaderHeight() ? 0 : geometry_.numberOfSections() - 1;
-        proposed = {last, y < geometry_.tableHeaderHeight() ? 0 : geometry_.numberOfRows(last)};
-    }
-    const int maxRow = geometry_.numberOfRows(proposed.section) - (proposed.section == from.section ? 1 : 0);
-    proposed.row = std::clamp(proposed.row, 0, std::max(0, maxRow));
-    return proposed;
-}
-
-void TableView::endReorder(bool drop) {
-    if (!reorder_) return;
-    const Reorder reorder = *reorder_;
-    reorder_.reset();
-    const auto dataSource = this->dataSource();
-    const auto& cell = reorder.cell;
-    cell->layer()->setShadowOpacity(0);
-    if (drop && dataSource && reorder.to != reorder.from) {
-        dataSource->moveRowAtIndexPath(*this, reorder.from, reorder.to);
-        TableBatchUpdate update;
-        update.moveRow(reorder.from, reorder.to);
-        applyUpdate(update, {});
-        return;
-    }
-    View::animate(kReorderAnimationDuration, [&] {
-        setNeedsLayout();
-        layoutIfNeeded();
-    });
-}
-
 // Gestures
 
 bool TableView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
-    if (&recognizer == swipePan_.lock().get()) return swipeShouldBegin(static_cast<PanGestureRecognizer&>(recognizer));
-    if (&recognizer == reorderPress_.lock().get()) {
-        return reorderShouldBegin(static_cast<LongPressGestureRecognizer&>(recognizer));
+    if (swipe_->ownsRecognizer(recognizer)) return swipe_->shouldBegin(static_cast<PanGestureRecognizer&>(recognizer));
+    if (reorder_->ownsRecognizer(recognizer)) {
+        return reorder_->shouldBegin(static_cast<LongPressGestureRecognizer&>(recognizer));
     }
-    if (&recognizer == tap_.lock().get()) return allowsSelection_ || swipe_.row.has_value();
+    if (&recognizer == tap_.lock().get()) return allowsSelection_ || swipe_->row().has_value();
     return ScrollView::gestureRecognizerShouldBegin(recognizer);
 }
 
-bool TableView::swipeShouldBegin(PanGestureRecognizer& pan) {
-    pendingSwipe_.reset();
-    const Point moved = pan.translationInView(this);
-    if (std::abs(moved.x) <= std::abs(moved.y) || reorder_) return false;
-    const Point now = pan.locationInView(this);
-    const auto row = indexPathForRowAtPoint({now.x - moved.x, now.y - moved.y});
-    if (!row) return false;
-    // An open row is dragged either way; others only open leftwards.
-    if (swipe_.row) return *row == *swipe_.row;
-    if (moved.x >= 0) return false;
-    auto configuration = trailingActions(*row);
-    if (!configuration) return false;
-    pendingSwipe_.emplace(*row, std::move(*configuration));
-    return true;
-}
+// Swipe actions
 
-bool TableView::reorderShouldBegin(LongPressGestureRecognizer& press) {
-    if (swipe_.row || reorder_) return false;
-    const auto dataSource = this->dataSource();
-    const auto row = indexPathForRowAtPoint(press.locationInView(this));
-    return dataSource && row && visibleCells_.contains(*row) && dataSource->canMoveRowAtIndexPath(*this, *row);
-}
+std::optional<IndexPath> TableView::indexPathForSwipedRow() const { return swipe_->row(); }
+
+void TableView::closeSwipeActions(bool animated) { swipe_->close(animated); }
 
 void TableView::adjustedContentInsetDidChange() {
     ScrollView::adjustedContentInsetDidChange();

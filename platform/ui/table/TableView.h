@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/graphics/Color.h"
-#include "ui/scroll/ScrollView.h"
 #include "ui/scroll/IndexPath.h"
-#include "ui/table/SwipeActionsConfiguration.h"
+#include "ui/scroll/ReuseQueue.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/table/TableBatchUpdate.h"
 #include "ui/table/TableGeometry.h"
 #include "ui/table/TableViewCell.h"
@@ -19,9 +19,8 @@
 
 namespace ui {
 
-class LongPressGestureRecognizer;
-class PanGestureRecognizer;
-class TableSwipeActionsView;
+class TableReorderController;
+class TableSwipeController;
 class TableViewDataSource;
 class TableViewDelegate;
 class TableViewHeaderFooterView;
@@ -62,7 +61,10 @@ enum class TableViewSeparatorStyle { none, singleLine };
 //
 // A tap selects a row; a sideways swipe reveals its trailing actions; a long
 // press picks up a row that the data source lets move, and dragging it moves
-// it (the data source hears moveRowAtIndexPath at the drop).
+// it (the data source hears moveRowAtIndexPath at the drop), scrolling the
+// table when held near its top or bottom edge. Swipes and row moves are
+// state machines of their own (TableSwipeController, TableReorderController)
+// that the table owns.
 class TableView : public ScrollView {
 public:
     // As a height: size the row, header or footer by fitting its view.
@@ -204,16 +206,8 @@ public:
     void deselectRowAtIndexPath(const IndexPath& indexPath, bool animated);
 
     // Swipe actions: the row whose actions show, and closing them.
-    std::optional<IndexPath> indexPathForSwipedRow() const { return swipe_.row; }
-    const std::shared_ptr<TableSwipeActionsView>& swipeActionsView() const { return swipe_.actionsView; }
+    std::optional<IndexPath> indexPathForSwipedRow() const;
     void closeSwipeActions(bool animated);
-    // The row being moved by a long press, while it is.
-    std::optional<IndexPath> indexPathForMovingRow() const;
-
-    // The table's own recognizers (kept, like the pan, by the view's recognizers).
-    std::shared_ptr<TapGestureRecognizer> selectionGestureRecognizer() const { return tap_.lock(); }
-    std::shared_ptr<PanGestureRecognizer> swipeGestureRecognizer() const { return swipePan_.lock(); }
-    std::shared_ptr<LongPressGestureRecognizer> reorderGestureRecognizer() const { return reorderPress_.lock(); }
 
     // The content's size for width with every row measured, for a host that
     // sizes itself to the whole table (it asks the data source for the
@@ -229,24 +223,11 @@ protected:
     void adjustedContentInsetDidChange() override;
 
 private:
-    struct Swipe {
-        std::optional<IndexPath> row;
-        std::shared_ptr<TableSwipeActionsView> actionsView;
-        SwipeActionsConfiguration configuration;
-        // How far the row has slid to the left, and where the drag began.
-        double offset = 0;
-        double startOffset = 0;
-        // Counts openings, so that a late close animation leaves a new swipe alone.
-        uint64_t generation = 0;
-    };
-    struct Reorder {
-        IndexPath from;
-        IndexPath to;
-        std::shared_ptr<TableViewCell> cell;
-        // Where the finger holds the cell, from its top, and where the cell's top is.
-        double grabOffset = 0;
-        double cellY = 0;
-    };
+    friend class TableSwipeController;
+    friend class TableReorderController;
+    // Tests reach the table's recognizers and moving parts through it.
+    friend class TableViewTestAccess;
+
     // A view leaving the table with an animation, given back when it ends.
     struct Disappearing {
         std::shared_ptr<View> view;
@@ -283,7 +264,6 @@ private:
     void recycleCellsOutside(const std::vector<IndexPath>& rows);
     void placeCell(TableViewCell& cell, const IndexPath& indexPath);
     Rect displayRectForRow(const IndexPath& indexPath) const;
-    double reorderShift(const IndexPath& indexPath) const;
     void tileSectionViews();
     void tileSectionView(int section, bool header, const Rect& visible);
     Rect pinnedHeaderRect(int section) const;
@@ -309,25 +289,6 @@ private:
     void selectByTap(const IndexPath& indexPath);
     void deselectByTap(const IndexPath& indexPath);
     void setSelected(const IndexPath& indexPath, bool selected, bool animated);
-    // Swipe actions
-    std::optional<SwipeActionsConfiguration> trailingActions(const IndexPath& indexPath);
-    std::shared_ptr<ContextualAction> standardDeleteAction(const IndexPath& indexPath);
-    void handleSwipe(PanGestureRecognizer& pan);
-    void beginSwipe(const IndexPath& indexPath, SwipeActionsConfiguration configuration);
-    void moveSwipe(double offset);
-    void endSwipe(double velocityX);
-    void animateSwipe(double offset, std::function<void()> completion);
-    void finishClosingSwipe();
-    void layoutSwipe();
-    void performSwipeAction(const std::shared_ptr<ContextualAction>& action, View& sourceView);
-    // Moving rows
-    void handleReorder(LongPressGestureRecognizer& press);
-    void beginReorder(const IndexPath& indexPath, Point location);
-    void moveReorder(Point location);
-    void endReorder(bool drop);
-    IndexPath proposedDestination(double y) const;
-    bool swipeShouldBegin(PanGestureRecognizer& pan);
-    bool reorderShouldBegin(LongPressGestureRecognizer& press);
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -346,10 +307,8 @@ private:
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
 
-    std::map<std::string, CellFactory> cellFactories_;
-    std::map<std::string, HeaderFooterFactory> headerFooterFactories_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusableCells_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewHeaderFooterView>>> reusableHeaderFooters_;
+    ReuseQueue<TableViewCell> reusableCells_;
+    ReuseQueue<TableViewHeaderFooterView> reusableHeaderFooters_;
 
     bool needsReload_ = true;
     TableGeometry geometry_;
@@ -369,13 +328,10 @@ private:
     // where they were or as their insertion says.
     const UpdateContext* updateContext_ = nullptr;
 
+    // The selection tap, kept, like the pan, by the view's recognizers.
     std::weak_ptr<TapGestureRecognizer> tap_;
-    std::weak_ptr<PanGestureRecognizer> swipePan_;
-    std::weak_ptr<LongPressGestureRecognizer> reorderPress_;
-    Swipe swipe_;
-    // The swipe actions the swipe pan found when it was asked to begin.
-    std::optional<std::pair<IndexPath, SwipeActionsConfiguration>> pendingSwipe_;
-    std::optional<Reorder> reorder_;
+    std::unique_ptr<TableSwipeController> swipe_;
+    std::unique_ptr<TableReorderController> reorder_;
     // Set while the table lays itself out: questions about rows then answer
     // from the layout under way instead of starting another.
     bool inLayout_ = false;

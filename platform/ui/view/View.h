@@ -26,11 +26,23 @@ struct AnimationOptions {
     bool autoreverse = false;
 };
 
-// A rectangle on screen that draws itself and holds subviews. Views live in
-// std::shared_ptr (make them with std::make_shared): a view holds its
-// subviews strongly and its superview weakly. Every view is backed by a
-// Layer, which keeps its geometry and appearance and draws it; the view
-// tree and the layer tree stay in step.
+// Ownership, for every view and every class built on it:
+// - Views live in std::shared_ptr (make them with std::make_shared).
+// - A view owns its subviews: they live while they are in the tree, or while
+//   something else (a controller, a reuse queue) holds them too.
+// - A view does not own its superview. It keeps a plain back pointer that the
+//   superview sets and clears itself: when the view leaves and when the
+//   superview is destroyed. So the pointer never dangles, and a view can take
+//   subviews in its constructor, before any shared_ptr owns it (which a
+//   weak_ptr would not allow). superview() hands out a shared_ptr to it.
+// - Delegates, data sources and targets are held weakly; callbacks that call
+//   back into a view or its controller capture it weakly (core::weakSelf), so
+//   that nothing outside the tree keeps a screen alive.
+// Make views light: state lives in models, decisions in controllers.
+//
+// A rectangle on screen that draws itself and holds subviews. Every view is
+// backed by a Layer, which keeps its geometry and appearance and draws it;
+// the view tree and the layer tree stay in step.
 //
 // Geometry: frame is where the view sits in its superview; bounds is its own
 // coordinate space, whose origin scrolls the content; center is the middle of
@@ -191,8 +203,7 @@ private:
     const Layer* layerAtSubviewIndex(std::size_t index) const;
 
     std::shared_ptr<Layer> layer_;
-    // A plain pointer, so that a view can take subviews in its constructor, before
-    // anything owns it; the parent clears it when the child leaves or the parent goes.
+    // Not owned: see the ownership rule at the top of this file.
     View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     ContentMode contentMode_ = ContentMode::scaleToFill;

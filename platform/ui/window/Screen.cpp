@@ -1,5 +1,7 @@
 #include "ui/window/Screen.h"
 
+#include <algorithm>
+
 namespace ui {
 
 Screen& Screen::main() {
@@ -11,6 +13,10 @@ Rect Screen::bounds() const {
     if (isLandscape(orientation_)) return {0, 0, portraitSize_.height, portraitSize_.width};
     return {0, 0, portraitSize_.width, portraitSize_.height};
 }
+
+double Screen::shorterSide() const { return std::min(portraitSize_.width, portraitSize_.height); }
+
+double Screen::longerSide() const { return std::max(portraitSize_.width, portraitSize_.height); }
 
 EdgeInsets Screen::safeAreaInsets() const {
     const EdgeInsets& p = portraitInsets_;

@@ -24,6 +24,10 @@ public:
 
     // Origin zero, in the current orientation.
     Rect bounds() const;
+    // The sides of the screen whatever the orientation: the width and height
+    // of a portrait screen, for layouts that keep their size when it turns.
+    double shorterSide() const;
+    double longerSide() const;
     double scale() const { return scale_; }
     EdgeInsets safeAreaInsets() const;
     InterfaceOrientation interfaceOrientation() const { return orientation_; }

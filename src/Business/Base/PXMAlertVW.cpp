@@ -3,6 +3,7 @@
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+TextSize.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -31,11 +32,6 @@ constexpr double kSideBySideTitleAllowance = 40;
 const ui::Color kLineColor = ui::Color::black(0.1);
 const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
 const ui::Color kPrimaryButtonBackground = ui::Color::rgb255(0xEC, 0xF0, 0xFA);
-
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
 
 ui::Font buttonTitleMeasureFont() { return ui::Font::system(14); }
 
@@ -72,7 +68,7 @@ void PXMAlertVW::setupViews() {
 }
 
 double PXMAlertVW::widthAdaptePercent() const {
-    const double side = shorterScreenSide();
+    const double side = ui::Screen::main().shorterSide();
     return (side - 2 * kSideMargin) / side;
 }
 
@@ -132,7 +128,7 @@ void PXMAlertVW::p_setupTitle() {
 
 void PXMAlertVW::p_setupContent() {
     const auto& theme = PXMThemeManager::sharedManager();
-    const double side = shorterScreenSide();
+    const double side = ui::Screen::main().shorterSide();
     const double textWidth = side - kTextWidthReduction;
 
     ui::ParagraphStyle paragraph;
@@ -245,7 +241,7 @@ std::shared_ptr<ui::Button> PXMAlertVW::p_makeButton(const std::shared_ptr<PXMAl
     button->setTitleColor(action->isPrimary() ? theme.mainColor : theme.subtitleColor, ui::ControlState::normal);
     button->setBackgroundColor(action->isPrimary() ? kPrimaryButtonBackground : theme.backgroundColor);
     button->titleLabel()->setFont(ui::Font::system(15, ui::FontWeight::semibold));
-    std::weak_ptr<PXMAlertVW> weakSelf = std::static_pointer_cast<PXMAlertVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     button->addTarget(
         [weakSelf, action](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->p_actionTapped(action);

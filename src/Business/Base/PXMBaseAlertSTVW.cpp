@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Util/CommonKit.h"
+#include "core/WeakSelf.h"
 #include "ui/window/Screen.h"
 
 #include <algorithm>
@@ -14,18 +15,14 @@ constexpr double kNarrowScreenPercent = 0.91;
 constexpr double kWideScreenPercent = 0.8;
 const ui::Color kDimColor = ui::Color::black(0.4);
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
 }  // namespace
 
 PXMBaseAlertSTVW::PXMBaseAlertSTVW(const ui::Rect& frame) : ui::View(frame) {}
 
 void PXMBaseAlertSTVW::setupViews() {
     backgoundTapDismissEnable_ = true;
-    const double baseWidth = shouldAdapterLandscape() ? ui::Screen::main().bounds().width() : shorterScreenSide();
+    const ui::Screen& screen = ui::Screen::main();
+    const double baseWidth = shouldAdapterLandscape() ? screen.bounds().width() : screen.shorterSide();
     ui::Rect frame = this->frame();
     frame.size.width = baseWidth * widthAdaptePercent();
     setFrame(frame);
@@ -75,14 +72,14 @@ void PXMBaseAlertSTVW::show() {
     if (!parent) return;
 
     const auto presenter = makePresenter();
-    std::weak_ptr<PXMBaseAlertSTVW> weakSelf = std::static_pointer_cast<PXMBaseAlertSTVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     presenter->setHideHandler([weakSelf](ui::View&) {
         if (const auto self = weakSelf.lock()) PXMBaseAlertGroup::remove(self);
     });
     presenter->setDismissCompletion(onDismissBlock_);
     const double width = frame().width();
     presenter->setAlertSideMargin((ui::Screen::main().bounds().width() - width) / 2);
-    presenter->setSheetSideMargin((shorterScreenSide() - width) / 2);
+    presenter->setSheetSideMargin((ui::Screen::main().shorterSide() - width) / 2);
     presenter->setDismissesOnBackgroundTap(backgoundTapDismissEnable());
     presenter->setDimColor(kDimColor);
     if (config_) config_(*presenter);

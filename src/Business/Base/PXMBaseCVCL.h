@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extension/UITableView+PXMRegister.h"
+#include "core/ClassName.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewCell.h"
 
@@ -29,7 +29,7 @@ public:
     // The reuse identifier of a cell class: the class's own name.
     template <class Cell>
     static std::string collectionViewCellID() {
-        return NSStringFromClass(typeid(Cell));
+        return core::className(typeid(Cell));
     }
     // The item size of cells of a fixed size; none in the base.
     static ui::Size collectionViewCellItemSize() { return {0, 0}; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extension/UITableView+PXMRegister.h"
+#include "core/ClassName.h"
 #include "ui/table/TableViewCell.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ public:
     // The reuse identifier of a cell class: the class's own name.
     template <class Cell>
     static std::string tableViewCellID() {
-        return NSStringFromClass(typeid(Cell));
+        return core::className(typeid(Cell));
     }
     // The row height list screens give their table for this cell; a cell
     // class of another height declares its own.

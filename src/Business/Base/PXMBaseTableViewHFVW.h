@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extension/UITableView+PXMRegister.h"
+#include "core/ClassName.h"
 #include "ui/table/TableViewHeaderFooterView.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // The reuse identifier of a header/footer class: the class's own name.
     template <class HeaderFooter>
     static std::string tableViewHeaderFooterViewID() {
-        return NSStringFromClass(typeid(HeaderFooter));
+        return core::className(typeid(HeaderFooter));
     }
     // The height list screens give this header or footer.
     static double tableViewHeaderFooterViewHeight() { return 10; }

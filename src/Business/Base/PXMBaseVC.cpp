@@ -4,10 +4,11 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Common/View/PXMCommonCustomTitleVW.h"
 #include "Extension/UIImage+PureColor.h"
-#include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Snapshot.h"
 #include "Info/PXMThemeManager.h"
+#include "core/ClassName.h"
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
@@ -30,14 +31,9 @@ constexpr double kShadowStripBarHeight = 2;
 constexpr double kShadowLineHeight = 1;
 constexpr double kShadowLineAlpha = 0.1;
 
-double shorterScreenSide() {
-    const ui::Size screen = ui::Screen::main().bounds().size;
-    return std::min(screen.width, screen.height);
-}
-
 // A strip as wide as the shorter screen side: barColor on top, the faint line at the bottom.
 ui::ImagePtr hairlineShadowImage(const ui::Color& barColor) {
-    const double width = shorterScreenSide();
+    const double width = ui::Screen::main().shorterSide();
     auto strip = std::make_shared<ui::View>(ui::Rect(0, 0, width, kShadowStripBarHeight + kShadowLineHeight));
     auto bar = std::make_shared<ui::View>(ui::Rect(0, 0, width, kShadowStripBarHeight));
     bar->setBackgroundColor(barColor);
@@ -59,7 +55,7 @@ PXMBaseVC::~PXMBaseVC() {
 
 void PXMBaseVC::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    className_ = NSStringFromClass(typeid(*this));
+    className_ = core::className(typeid(*this));
     pageNo_ = 1;
     view()->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     setupBackButtonItem();
@@ -90,9 +86,9 @@ void PXMBaseVC::setupCustomTitleView() {
     // A title set before the view loaded shows as well as later ones.
     observedTitle_ = navigationItem()->title();
     if (observedTitle_) customTitleView_->setString(*observedTitle_);
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     titleObserver_ = navigationItem()->addObserver([weakSelf](const ui::NavigationItem&) {
-        if (auto self = std::static_pointer_cast<PXMBaseVC>(weakSelf.lock())) self->titleDidChange();
+        if (auto self = weakSelf.lock()) self->titleDidChange();
     });
 }
 
@@ -105,7 +101,7 @@ void PXMBaseVC::titleDidChange() {
 }
 
 void PXMBaseVC::placeCustomTitleView() {
-    customTitleView_->setFrame(ui::Rect(0, 0, shorterScreenSide(), ui::NavigationBar::kHeight));
+    customTitleView_->setFrame(ui::Rect(0, 0, ui::Screen::main().shorterSide(), ui::NavigationBar::kHeight));
     navigationItem()->setTitleView(customTitleView_);
 }
 

@@ -13,6 +13,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
@@ -34,11 +35,6 @@ constexpr double kTitleHeight = 21;
 constexpr double kTitleToButton = 15;
 constexpr double kCloseButtonSide = 44;
 constexpr double kRowSeparatorInset = 15;
-
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
 
 // Plain rows use the platform's own cell under this identifier.
 const std::string kPlainCellID = "UITableViewCell";
@@ -64,7 +60,7 @@ void PXMBottomSTVW::setupViews() {
 void PXMBottomSTVW::p_setupViews() {
     setBackgroundColor(ui::Color::white());
     const double height = PXMSystemProfile::safeAreaBottomAdapter(heightForRowCount(actions_.size()));
-    setFrame({0, 0, shorterScreenSide(), height});
+    setFrame({0, 0, ui::Screen::main().shorterSide(), height});
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
                          {kCornerRadius, kCornerRadius}, bounds());
     p_setupTitle();
@@ -79,7 +75,7 @@ void PXMBottomSTVW::p_setupTitle() {
 
     closeButton_ = std::make_shared<ui::Button>();
     closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
-    const std::weak_ptr<PXMBottomSTVW> weakSelf = std::static_pointer_cast<PXMBottomSTVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside, [weakSelf](ui::Button&) {
         if (const auto self = weakSelf.lock()) self->doDismissAlertAndSheetView();
     });
@@ -147,7 +143,7 @@ void PXMBottomSTVW::hideTableSeperate() { tableView_->setSeparatorStyle(ui::Tabl
 void PXMBottomSTVW::showTextCancelButton() {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto closeImageButton = closeButton_;
-    const std::weak_ptr<PXMBottomSTVW> weakSelf = std::static_pointer_cast<PXMBottomSTVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     closeButton_ = createACustomStyleButtonWith(BundleEx::mainBundle().localizedStringForKey("Btn_Cancel"),
                                                 theme.lightTitleColor, ui::Font::system(14),
                                                 [weakSelf](ui::Button&) {

@@ -1,10 +1,10 @@
 #include "Business/Base/PXMPageLoadVW.h"
 
-#include "Business/Base/UIView+OCPageLoad.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/Paths.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -37,10 +37,10 @@ std::shared_ptr<PXMPageLoadVW> PXMPageLoadVW::defaultPageLoadView() {
 void PXMPageLoadVW::setupViews() {
     setBackgroundColor(ui::Color::white());
     setUserInteractionEnabled(true);
-    std::weak_ptr<ui::View> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     ui::ViewGestureRecognizers::add(shared_from_this(),
                                     std::make_shared<ui::TapGestureRecognizer>([weakSelf](ui::GestureRecognizer&) {
-                                        if (auto self = std::static_pointer_cast<PXMPageLoadVW>(weakSelf.lock())) {
+                                        if (auto self = weakSelf.lock()) {
                                             self->overlayTapped();
                                         }
                                     }));
@@ -114,10 +114,10 @@ void PXMPageLoadVW::setupRetryButton() {
     retryButton_->setTitle("", ui::ControlState::selected);
     retryButton_->setContentEdgeInsets({0, kButtonSideInset, 0, kButtonSideInset});
     setCorner(*retryButton_, kButtonHeight / 2);
-    std::weak_ptr<ui::View> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     retryButton_->addTarget(
         [weakSelf](ui::Control&) {
-            if (auto self = std::static_pointer_cast<PXMPageLoadVW>(weakSelf.lock())) self->retryButtonTapped();
+            if (auto self = weakSelf.lock()) self->retryButtonTapped();
         },
         ui::ControlEvents::touchUpInside);
     contentView_->addSubview(retryButton_);
@@ -184,7 +184,7 @@ void PXMPageLoadVW::retryButtonTapped() {
     if (!config_) return;
     const auto keepAlive = shared_from_this();
     const PXMPageLoadConfig::ActionBlock action = config_->buttonActionBlock;
-    if (const auto covered = superview()) dismissPageLoadView(*covered);
+    if (const auto dismiss = dismissHandler_) dismiss();
     if (action) action();
 }
 

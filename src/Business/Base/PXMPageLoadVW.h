@@ -38,6 +38,10 @@ public:
     // Runs once, on the next tap anywhere on the overlay.
     const TouchedBlock& touchedBlock() const { return touchedBlock_; }
     void setTouchedBlock(TouchedBlock block) { touchedBlock_ = std::move(block); }
+    // What takes the overlay off its view when the retry button is tapped;
+    // the view's page state sets it, so that the overlay needs no knowledge
+    // of where it is kept.
+    void setDismissHandler(std::function<void()> handler) { dismissHandler_ = std::move(handler); }
 
     // Shows the state over view (moving the overlay there from any other
     // view), in front of its other subviews; clears touchedBlock. A null
@@ -69,4 +73,5 @@ private:
     std::shared_ptr<ui::Button> retryButton_;
     std::shared_ptr<ui::LayoutConstraint> contentCenterY_;
     TouchedBlock touchedBlock_;
+    std::function<void()> dismissHandler_;
 };

@@ -28,7 +28,7 @@ public:
 
     template <class Cell>
     static std::shared_ptr<PXMRowItemDTO> rowWithCell(long type) {
-        return std::make_shared<PXMRowItemDTO>(type, NSStringFromClass(typeid(Cell)), cellMaker<Cell>());
+        return std::make_shared<PXMRowItemDTO>(type, core::className(typeid(Cell)), cellMaker<Cell>());
     }
 
     // The maker of a cell class: through its create<Cell> when it builds

@@ -12,7 +12,7 @@ class PXMTitleValueRowItem : public PXMRowItemDTO {
 public:
     template <class Cell>
     static std::shared_ptr<PXMTitleValueRowItem> rowWithCell(long type, std::string title, std::string value) {
-        return std::make_shared<PXMTitleValueRowItem>(type, NSStringFromClass(typeid(Cell)), cellMaker<Cell>(),
+        return std::make_shared<PXMTitleValueRowItem>(type, core::className(typeid(Cell)), cellMaker<Cell>(),
                                                       std::move(title), std::move(value));
     }
 

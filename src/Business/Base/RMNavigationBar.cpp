@@ -1,6 +1,7 @@
 #include "Business/Base/RMNavigationBar.h"
 
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -35,7 +36,7 @@ const std::shared_ptr<ui::Button>& RMNavigationBar::backButton() {
         backButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
         backButton_->setImage(ui::Image::named("icon_back"), ui::ControlState::normal);
         backButton_->setContentHorizontalAlignment(ui::ControlContentHorizontalAlignment::left);
-        const std::weak_ptr<RMNavigationBar> weakSelf = std::static_pointer_cast<RMNavigationBar>(shared_from_this());
+        const auto weakSelf = core::weakSelf(this);
         backButton_->addTarget(
             [weakSelf](ui::Control&) {
                 const auto self = weakSelf.lock();

@@ -17,6 +17,9 @@ void showPageLoad(ui::View& view, std::shared_ptr<PXMPageLoadConfig> config,
     if (!overlay) overlay = PXMPageLoadVW::defaultPageLoadView();
     // The block may dismiss the state and so drop the kept overlay.
     const std::shared_ptr<PXMPageLoadVW> shown = overlay;
+    shown->setDismissHandler([weakView = std::weak_ptr<ui::View>(view.shared_from_this())] {
+        if (const auto covered = weakView.lock()) dismissPageLoadView(*covered);
+    });
     shown->setBackgroundColor(view.backgroundColor());
     shown->showLoadConfig(std::move(config), view);
     if (block) block(*shown);

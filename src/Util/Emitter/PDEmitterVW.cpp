@@ -1,5 +1,6 @@
 #include "Util/Emitter/PDEmitterVW.h"
 
+#include "core/WeakSelf.h"
 #include "ui/animation/AnimationGroup.h"
 #include "ui/animation/BasicAnimation.h"
 #include "ui/animation/KeyframeAnimation.h"
@@ -96,7 +97,7 @@ void PDEmitterVW::addFlight(ui::Layer& heart, ui::Point origin) {
     group.removedOnCompletion = false;
     group.duration = flight;
     group.fillMode = ui::FillMode::forwards;
-    const std::weak_ptr<PDEmitterVW> weakSelf = std::static_pointer_cast<PDEmitterVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     const std::weak_ptr<ui::Layer> weakHeart = std::static_pointer_cast<ui::Layer>(heart.shared_from_this());
     group.didStop = [weakSelf, weakHeart](bool finished) {
         const auto self = weakSelf.lock();

@@ -1,6 +1,7 @@
 #include "LayoutTestSupport.h"
 #include "core/Log.h"
 #include "support/ManualClockTest.h"
+#include "support/TableViewTestAccess.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/event/TouchDispatcher.h"
@@ -677,7 +678,7 @@ TEST_F(TableViewTest, SwipeRevealsTrailingActionsAndATapRunsOne) {
     slowDrag(rowCenterOnScreen({0, 3}, 330), rowCenterOnScreen({0, 3}, 200));
     advance(400);
     ASSERT_EQ(table->indexPathForSwipedRow(), (IndexPath{0, 3}));
-    const auto actions = table->swipeActionsView();
+    const auto actions = ui::TableViewTestAccess::swipeActionsView(*table);
     const double width = actions->preferredWidth();
     EXPECT_DOUBLE_EQ(actions->frame().width(), width) << "released past half way: the actions open fully";
     EXPECT_DOUBLE_EQ(table->cellForRowAtIndexPath({0, 3})->frame().x(), -width);
@@ -715,7 +716,7 @@ TEST_F(TableViewTest, EditableRowsOfferDeleteAndATapElsewhereClosesWithoutSelect
 
     slowDrag(rowCenterOnScreen({0, 2}, 330), rowCenterOnScreen({0, 2}, 200));
     advance(400);
-    const auto actions = table->swipeActionsView();
+    const auto actions = ui::TableViewTestAccess::swipeActionsView(*table);
     ASSERT_EQ(actions->actions().size(), 1u);
     EXPECT_EQ(actions->actions()[0]->title(), "Delete");
     EXPECT_EQ(actions->actions()[0]->style(), ContextualActionStyle::destructive);
@@ -859,7 +860,7 @@ TEST_F(TableViewTest, LongPressPicksUpARowAndDraggingMovesIt) {
     const int finger = nextFinger++;
     dispatcher->dispatch({{finger, TouchPhase::began, start}});
     advance(600);
-    ASSERT_EQ(table->indexPathForMovingRow(), (IndexPath{0, 1}));
+    ASSERT_EQ(ui::TableViewTestAccess::indexPathForMovingRow(*table), (IndexPath{0, 1}));
     for (int step = 1; step <= 10; ++step) {
         advance(16);
         dispatcher->dispatch({{finger, TouchPhase::moved, {start.x, start.y + (end.y - start.y) * step / 10}}});
@@ -869,13 +870,72 @@ TEST_F(TableViewTest, LongPressPicksUpARowAndDraggingMovesIt) {
     dispatcher->dispatch({{finger, TouchPhase::ended, end}});
     advance(400);
 
-    EXPECT_FALSE(table->indexPathForMovingRow());
+    EXPECT_FALSE(ui::TableViewTestAccess::indexPathForMovingRow(*table));
     EXPECT_EQ(dataSource->log, (std::vector<std::string>{"move 0.1 -> 0.4"}));
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 4}), moving);
     EXPECT_DOUBLE_EQ(moving->frame().y(), 4 * 60);
     EXPECT_DOUBLE_EQ(table->contentOffset().y, 0) << "the long press did not scroll";
     expectRowsMatchData();
     EXPECT_TRUE(delegate->events.empty()) << "moving a row selects nothing";
+}
+
+TEST_F(TableViewTest, ARowHeldNearTheBottomOrTopEdgeScrollsTheTable) {
+    dataSource->sections = {ListDataSource::rows(40)};
+    dataSource->movable = true;
+    table->setRowHeight(60);
+    table->layoutIfNeeded();
+    const double maxOffset = 40 * 60 - 812;
+
+    const Point start = rowCenterOnScreen({0, 1});
+    const int finger = nextFinger++;
+    const auto moveFingerTo = [&](double y) {
+        const double from = start.y;
+        for (int step = 1; step <= 10; ++step) {
+            advance(16);
+            dispatcher->dispatch({{finger, TouchPhase::moved, {start.x, from + (y - from) * step / 10}}});
+        }
+    };
+    dispatcher->dispatch({{finger, TouchPhase::began, start}});
+    advance(600);
+    ASSERT_EQ(ui::TableViewTestAccess::indexPathForMovingRow(*table), (IndexPath{0, 1}));
+
+    moveFingerTo(790);
+    advance(500);
+    const double early = table->contentOffset().y;
+    EXPECT_GT(early, 0) << "held near the bottom edge, the table scrolls down";
+    advance(500);
+    const double held = table->contentOffset().y;
+    EXPECT_GT(held, early) << "and keeps scrolling while the finger rests";
+    EXPECT_LT(held, maxOffset);
+
+    // Away from the edges the scrolling stops, and the row stays under the finger.
+    dispatcher->dispatch({{finger, TouchPhase::moved, {start.x, 400}}});
+    advance(500);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, held);
+    const auto moving = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(moving) << "the moving row keeps its cell while out of its place";
+    EXPECT_DOUBLE_EQ(moving->frame().midY(), 400 + held);
+
+    dispatcher->dispatch({{finger, TouchPhase::ended, {start.x, 400}}});
+    advance(400);
+    const int target = static_cast<int>((400 + held) / 60);
+    EXPECT_EQ(dataSource->log, (std::vector<std::string>{"move 0.1 -> 0." + std::to_string(target)}))
+        << "dropped on the row that scrolled in under the finger";
+    expectRowsMatchData();
+
+    // Near the top edge it scrolls back up, and stops where the content starts.
+    const Point again = rowCenterOnScreen({0, target});
+    const int second = nextFinger++;
+    dispatcher->dispatch({{second, TouchPhase::began, again}});
+    advance(600);
+    for (int step = 1; step <= 10; ++step) {
+        advance(16);
+        dispatcher->dispatch({{second, TouchPhase::moved, {again.x, again.y + (10 - again.y) * step / 10}}});
+    }
+    advance(5000);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+    dispatcher->dispatch({{second, TouchPhase::cancelled, {again.x, 10}}});
+    advance(400);
 }
 
 struct ScrollCase {

@@ -1,5 +1,6 @@
 #include "src_ui/App/AppStartFixture.h"
 
+#include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMRTVC.h"
 #include "SceneDelegate.h"
 #include "core/Log.h"
@@ -240,6 +241,9 @@ TEST_F(AppDelegateTest, TrackingIsAskedOnceAndItsAnswerSetsTheAdvertiserFlags) {
     EXPECT_EQ(appDelegate->idfa(), core::AdvertisingIdentifier::kZeroIdentifier);
     EXPECT_FALSE(appDelegate->idfv().value_or("").empty());
     EXPECT_EQ(idfaChanges, 1);
+    const auto parameters = PXMGeneralConfigPreferences::networkDeviceInfoConfig();
+    EXPECT_EQ(parameters.at("idfa"), core::AdvertisingIdentifier::kZeroIdentifier) << "requests carry what it learnt";
+    EXPECT_EQ(parameters.at("idfv"), *appDelegate->idfv());
 
     appDelegate->applicationDidBecomeActive(ui::Application::shared());
     core::RunLoop::main().drain();

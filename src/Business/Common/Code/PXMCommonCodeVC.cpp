@@ -8,6 +8,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -54,7 +55,7 @@ void PXMCommonCodeVC::p_setupViews() {
     const Texts texts = textsForType(type_);
     navigationItem()->setTitle(texts.navigationTitle);
 
-    const std::weak_ptr<PXMCommonCodeVC> weakSelf = std::static_pointer_cast<PXMCommonCodeVC>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     codeView_ = PXMCommonCodeVW::create();
     codeView_->codeView()->setChangeHandler([weakSelf](const std::string&, bool complete) {
         if (const auto self = weakSelf.lock()) self->submitButton_->setEnabled(complete);
@@ -86,7 +87,7 @@ void PXMCommonCodeVC::p_setupSubmitButton(const std::string& title) {
         make.bottom().equalTo(*view()).offset(-kButtonBottomInset);
         make.height().equalTo(kButtonHeight);
     });
-    const std::weak_ptr<PXMCommonCodeVC> weakSelf = std::static_pointer_cast<PXMCommonCodeVC>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     submitButton_->addTarget(
         [weakSelf](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->p_writeOffAction();
@@ -98,7 +99,7 @@ void PXMCommonCodeVC::p_resend() {
     showHUDLoading(*view());
     const auto& user = PXMUserManager::sharedManager().user();
     const std::optional<std::string> phone = user ? user->mobile : std::nullopt;
-    const std::weak_ptr<PXMCommonCodeVC> weakSelf = std::static_pointer_cast<PXMCommonCodeVC>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     PXMUserNetwork::sendCodeWithdest(phone, kCodeDestinationType, PXMUserNetwork::ModelClass(),
                                      [weakSelf](const PXMResponseResult& result) {
                                          if (const auto self = weakSelf.lock()) self->p_resendDidFinish(result);

@@ -4,6 +4,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/Timer.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/BoxCodeInput.h"
@@ -28,11 +29,6 @@ constexpr double kCodeBottomSpacing = 20;
 constexpr double kNarrowGap = 5;
 constexpr const char* kPhoneFormat = "To +%@";
 constexpr const char* kPhoneFontName = "Roboto-Regular";
-
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
 
 // The format with argument in place of its "%@".
 std::string withArgument(std::string format, const std::string& argument) {
@@ -87,9 +83,9 @@ PXMCommonCodeVW::~PXMCommonCodeVW() {
 
 void PXMCommonCodeVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    const double textWidth = shorterScreenSide() - 2 * kSideInset;
+    const double textWidth = ui::Screen::main().shorterSide() - 2 * kSideInset;
     // As wide as its content from the start, so that no layout pass fights it.
-    setFrame({0, 0, shorterScreenSide(), 0});
+    setFrame({0, 0, ui::Screen::main().shorterSide(), 0});
 
     titleLabel_ = makeLabel(ui::Font::system(20, ui::FontWeight::medium), theme.titleColor, ui::TextAlignment::center);
     titleLabel_->setText(BundleEx::localized("Setting_Write_Off_Code_Tip"));
@@ -162,7 +158,7 @@ void PXMCommonCodeVW::didMoveToSuperview() { codeView_->setNeedsLayout(); }
 
 void PXMCommonCodeVW::p_setupCodeView(ui::View& row) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    const BoxMetrics metrics = boxMetrics(kCodeLength, kBoxSide, shorterScreenSide());
+    const BoxMetrics metrics = boxMetrics(kCodeLength, kBoxSide, ui::Screen::main().shorterSide());
     codeView_ = std::make_shared<ui::BoxCodeInput>(kCodeLength, ui::Size{metrics.side, metrics.side});
     codeView_->setFrame({0, 0, metrics.width(kCodeLength), metrics.side});
     codeView_->setBoxColor(theme.backgroundColor);
@@ -188,7 +184,7 @@ void PXMCommonCodeVW::p_setupTimer() {
 
 void PXMCommonCodeVW::p_startTicking() {
     if (timer_) timer_->invalidate();
-    const std::weak_ptr<PXMCommonCodeVW> weakSelf = std::static_pointer_cast<PXMCommonCodeVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     timer_ = core::Timer::schedule(kTickMs, true, weakSelf, [weakSelf](core::Timer&) {
         if (const auto self = weakSelf.lock()) self->p_tick();
     });

@@ -26,16 +26,6 @@ const ui::Color kSeparatorColor = ui::Color::black(0.1);
 const ui::Color kDarkBackground = ui::Color::fromRgbValue(0x414969);
 const ui::Color kDarkSeparator = ui::Color::fromRgbValue(0x7A8096);
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
-double longerScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::max(screen.width(), screen.height());
-}
-
 }  // namespace
 
 std::shared_ptr<PXMCommonMenuVW> PXMCommonMenuVW::initWithModels(
@@ -50,14 +40,14 @@ PXMCommonMenuVW::PXMCommonMenuVW(Key, std::vector<std::shared_ptr<PXMCommonMenuD
 
 double PXMCommonMenuVW::listWidth() const {
     const ui::Font font = ui::Font::system(kTitleFontSize);
-    const ui::Size bound{shorterScreenSide() - kTitleWidthReserve, font.lineHeight()};
+    const ui::Size bound{ui::Screen::main().shorterSide() - kTitleWidthReserve, font.lineHeight()};
     double widest = kMinTitleWidth;
     for (const auto& model : models_) widest = std::max(widest, boundingRectWithfont(model->title, font, bound).width);
     return widest + kRowExtraWidth;
 }
 
 void PXMCommonMenuVW::setupViews() {
-    setFrame({0, 0, shorterScreenSide(), longerScreenSide()});
+    setFrame({0, 0, ui::Screen::main().shorterSide(), ui::Screen::main().longerSide()});
     setBackgroundColor(ui::Color::clear());
 
     const double rows = static_cast<double>(models_.size());

@@ -19,11 +19,6 @@ constexpr double kTextTop = 20;
 constexpr double kCloseButtonSide = 44;
 constexpr double kCloseButtonTop = 10;
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
 }  // namespace
 
 std::shared_ptr<PXMAttributeTextSTVW> PXMAttributeTextSTVW::viewWithAttributeString(ui::AttributedString attr) {
@@ -38,7 +33,7 @@ void PXMAttributeTextSTVW::setupViews() {
 }
 
 void PXMAttributeTextSTVW::p_setupViews() {
-    const double width = shorterScreenSide();
+    const double width = ui::Screen::main().shorterSide();
     const double textWidth = width - 2 * kTextSideInset;
     const double textHeight = ui::TextLayout(attr_, {textWidth, ui::TextLayout::unlimited}).exactSize().height;
     setFrame({0, 0, width, textHeight + kExtraHeight});

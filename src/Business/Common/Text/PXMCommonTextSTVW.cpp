@@ -8,6 +8,7 @@
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -27,17 +28,7 @@ constexpr double kCornerRadius = 16;
 constexpr double kButtonCornerRadius = 4;
 const ui::Color kButtonBackground = ui::Color::fromRgbValue(0xF8F8F8);
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
-double longerScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::max(screen.width(), screen.height());
-}
-
-double textWidth() { return shorterScreenSide() - 2 * PXMCommonTextSTVW::kSideInset; }
+double textWidth() { return ui::Screen::main().shorterSide() - 2 * PXMCommonTextSTVW::kSideInset; }
 
 }  // namespace
 
@@ -87,7 +78,7 @@ void PXMCommonTextSTVW::p_setupViews() {
     p_setupButton();
 
     const double measured = measuredContentHeight(content_);
-    const double tallest = longerScreenSide() * 0.5;
+    const double tallest = ui::Screen::main().longerSide() * 0.5;
     if (measured > tallest) {
         contentLabel_->setFrame({0, 0, textWidth(), measured});
         tableView_ = std::make_shared<ui::TableView>();
@@ -130,7 +121,7 @@ void PXMCommonTextSTVW::p_setupButton() {
     button_->setBackgroundColor(kButtonBackground);
     button_->layer()->setCornerRadius(kButtonCornerRadius);
     button_->setClipsToBounds(true);
-    const std::weak_ptr<PXMCommonTextSTVW> weakSelf = std::static_pointer_cast<PXMCommonTextSTVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     handleButtonSingleTapEvent(*button_, ui::ControlEvents::touchUpInside, [weakSelf](ui::Button&) {
         const auto self = weakSelf.lock();
         if (!self) return;

@@ -2,6 +2,7 @@
 
 #include "Extension/UIView+Shake.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -29,10 +30,6 @@ std::shared_ptr<PXMTextFieldAnimationVW> PXMTextFieldAnimationVW::initWithFrame(
 
 PXMTextFieldAnimationVW::PXMTextFieldAnimationVW(Key, const ui::Rect& frame) : ui::View(frame) {}
 
-std::weak_ptr<PXMTextFieldAnimationVW> PXMTextFieldAnimationVW::p_weakSelf() {
-    return std::static_pointer_cast<PXMTextFieldAnimationVW>(shared_from_this());
-}
-
 void PXMTextFieldAnimationVW::setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
@@ -48,7 +45,7 @@ void PXMTextFieldAnimationVW::setupViews() {
     textField_->setBackgroundColor(ui::Color::clear());
     textField_->setDelegate(std::static_pointer_cast<PXMTextFieldAnimationVW>(shared_from_this()));
     textField_->addTarget(
-        [weakSelf = p_weakSelf()](ui::Control&) {
+        [weakSelf = core::weakSelf(this)](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->textFieldDidTextValueChanged();
         },
         ui::ControlEvents::editingChanged);
@@ -79,7 +76,7 @@ void PXMTextFieldAnimationVW::setupViews() {
 
     textChangeToken_ = core::NotificationCenter::defaultCenter().addObserver(
         ui::TextField::kTextDidChangeNotification, textField_.get(),
-        [weakSelf = p_weakSelf()](const core::Notification&) {
+        [weakSelf = core::weakSelf(this)](const core::Notification&) {
             if (const auto self = weakSelf.lock()) self->textFieldDidTextValueChanged();
         });
 }
@@ -134,7 +131,7 @@ void PXMTextFieldAnimationVW::p_animateionWithEditing(bool raise) {
               : ui::AffineTransform::identity();
     ui::View::animate(
         kTitleAnimationDuration, [this, target] { titleLabel_->setTransform(target); },
-        [weakSelf = p_weakSelf(), raise, target](bool) {
+        [weakSelf = core::weakSelf(this), raise, target](bool) {
             const auto self = weakSelf.lock();
             if (!self) return;
             self->isTitleSmallState_ = raise;

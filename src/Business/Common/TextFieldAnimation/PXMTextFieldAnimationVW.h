@@ -73,7 +73,6 @@ private:
     // Typing reaches this twice, through the field's event and its
     // notification; each step gives the same result when repeated.
     void textFieldDidTextValueChanged();
-    std::weak_ptr<PXMTextFieldAnimationVW> p_weakSelf();
 
     std::shared_ptr<ui::TextField> textField_;
     std::shared_ptr<ui::Label> titleLabel_;

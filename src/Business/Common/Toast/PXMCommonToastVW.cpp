@@ -3,6 +3,7 @@
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -51,12 +52,7 @@ constexpr std::array<const char*, 6> kStyleIcons{
     "icon_toast_forced",
 };
 
-double shorterScreenSide() {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return std::min(screen.width(), screen.height());
-}
-
-double cardWidth() { return shorterScreenSide() - 2 * PXMCommonToastVW::kCardInset; }
+double cardWidth() { return ui::Screen::main().shorterSide() - 2 * PXMCommonToastVW::kCardInset; }
 
 }  // namespace
 
@@ -73,10 +69,6 @@ PXMCommonToastVW::PXMCommonToastVW(Key, PXMToastStyle style, std::string title, 
                                    TapBlock block)
     : style_(style), title_(std::move(title)), subtitle_(std::move(subtitle)), block_(std::move(block)) {}
 
-std::weak_ptr<PXMCommonToastVW> PXMCommonToastVW::p_weakSelf() {
-    return std::static_pointer_cast<PXMCommonToastVW>(shared_from_this());
-}
-
 ui::ImagePtr PXMCommonToastVW::imageForStyle() const {
     if (style_ >= kStyleIcons.size()) return nullptr;
     return ui::Image::named(kStyleIcons[style_]);
@@ -85,7 +77,7 @@ ui::ImagePtr PXMCommonToastVW::imageForStyle() const {
 void PXMCommonToastVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     // As wide as its card and margins from the start, so that no layout pass fights it.
-    setFrame({0, 0, shorterScreenSide(), 0});
+    setFrame({0, 0, ui::Screen::main().shorterSide(), 0});
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
     container_->layer()->setBorderColor(kCardBorderColor);
@@ -157,7 +149,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
         make.right().equalTo(*titleContainer_).offset(-kCloseInset);
     });
     closeButton_->addTarget(
-        [weakSelf = p_weakSelf()](ui::Control&) {
+        [weakSelf = core::weakSelf(this)](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->dismiss();
         },
         ui::ControlEvents::touchUpInside);
@@ -189,14 +181,14 @@ void PXMCommonToastVW::p_setupSubtitleArea() {
 }
 
 void PXMCommonToastVW::p_setupGestures() {
-    auto tap = std::make_shared<ui::TapGestureRecognizer>([weakSelf = p_weakSelf()](ui::GestureRecognizer&) {
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([weakSelf = core::weakSelf(this)](ui::GestureRecognizer&) {
         if (const auto self = weakSelf.lock()) self->p_onTap();
     });
     ui::ViewGestureRecognizers::add(shared_from_this(), tap);
 
     using Swipe = ui::SwipeGestureRecognizer;
     for (const unsigned direction : {Swipe::up, Swipe::left, Swipe::right}) {
-        auto swipe = std::make_shared<Swipe>([weakSelf = p_weakSelf()](ui::GestureRecognizer& recognizer) {
+        auto swipe = std::make_shared<Swipe>([weakSelf = core::weakSelf(this)](ui::GestureRecognizer& recognizer) {
             if (const auto self = weakSelf.lock()) self->p_onSwipeAction(static_cast<Swipe&>(recognizer));
         });
         swipe->setDirection(direction);
@@ -224,7 +216,7 @@ void PXMCommonToastVW::show() {
     ui::View::animate(
         kShowDuration, 0, kShowDampingRatio, 0, {},
         [this, shown] { setFrame(shown); },
-        [weakSelf = p_weakSelf()](bool) {
+        [weakSelf = core::weakSelf(this)](bool) {
             core::dispatchAfter(kDisplayMs, [weakSelf] {
                 if (const auto self = weakSelf.lock()) self->dismiss();
             });
@@ -233,16 +225,16 @@ void PXMCommonToastVW::show() {
 
 void PXMCommonToastVW::dismiss() { p_hideTo({frame().x(), -frame().height()}); }
 
-void PXMCommonToastVW::dismissToLeft() { p_hideTo({frame().x() - shorterScreenSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToLeft() { p_hideTo({frame().x() - ui::Screen::main().shorterSide(), frame().y()}); }
 
-void PXMCommonToastVW::dismissToRight() { p_hideTo({frame().x() + shorterScreenSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToRight() { p_hideTo({frame().x() + ui::Screen::main().shorterSide(), frame().y()}); }
 
 void PXMCommonToastVW::p_hideTo(ui::Point origin) {
     ui::Rect hidden = frame();
     hidden.origin = origin;
     ui::View::animate(
         kHideDuration, 0, {}, [this, hidden] { setFrame(hidden); },
-        [weakSelf = p_weakSelf()](bool) {
+        [weakSelf = core::weakSelf(this)](bool) {
             if (const auto self = weakSelf.lock()) self->removeFromSuperview();
         });
 }

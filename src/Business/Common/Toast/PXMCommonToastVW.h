@@ -93,7 +93,6 @@ private:
     void p_onTap();
     // Animates the banner to origin, then takes it off the window.
     void p_hideTo(ui::Point origin);
-    std::weak_ptr<PXMCommonToastVW> p_weakSelf();
 
     PXMToastStyle style_;
     std::string title_;

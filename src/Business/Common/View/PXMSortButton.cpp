@@ -2,6 +2,7 @@
 
 #include "Extension/UIButton+OCNEdgeInset.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 
@@ -27,7 +28,7 @@ void PXMSortButton::setupButton() {
     setTitleColor(theme.titleColor, ui::ControlState::normal);
     setTitleColor(theme.mainColor, ui::ControlState::selected);
     setImage(ui::Image::named(kTypeImageNames[kTypeNone]), ui::ControlState::normal);
-    std::weak_ptr<PXMSortButton> weakSelf = std::static_pointer_cast<PXMSortButton>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     addTarget(
         [weakSelf](ui::Control&) {
             if (auto self = weakSelf.lock()) self->advanceType();

@@ -1,4 +1,5 @@
 #include "Business/Common/View/PXMSwitch.h"
+#include "core/WeakSelf.h"
 
 std::shared_ptr<PXMSwitch> PXMSwitch::switchView() {
     auto view = std::make_shared<PXMSwitch>();
@@ -10,7 +11,7 @@ void PXMSwitch::setupSwitch() {
     setImage(ui::Image::named("orvel_image_switch_off"), ui::ControlState::normal);
     setImage(ui::Image::named("orvel_image_switch_on"), ui::ControlState::selected);
     sizeToFit();
-    std::weak_ptr<PXMSwitch> weakSelf = std::static_pointer_cast<PXMSwitch>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     addTarget(
         [weakSelf](ui::Control&) {
             if (auto self = weakSelf.lock()) self->toggle();

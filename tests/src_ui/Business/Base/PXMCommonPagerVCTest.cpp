@@ -2,6 +2,7 @@
 #include "Business/Base/PXMCustomCategoryTitleImageView.h"
 #include "Info/PXMThemeManager.h"
 #include "src_ui/Business/Base/PagerScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controls/Label.h"
@@ -190,7 +191,7 @@ TEST_F(PXMCommonPagerVCTest, MainTableSharesOnlyPansAndNeverWithANestedPager) {
     show({screen});
     const auto mainPan = screen->pager()->mainTableView()->panGestureRecognizer();
     const auto listPan = screen->lists[0]->tableView()->panGestureRecognizer();
-    const auto listTap = screen->lists[0]->tableView()->selectionGestureRecognizer();
+    const auto listTap = ui::TableViewTestAccess::selectionGestureRecognizer(*screen->lists[0]->tableView());
     ASSERT_TRUE(mainPan && listPan && listTap);
     EXPECT_TRUE(screen->shouldRecognizeSimultaneouslyWith(*mainPan, *listPan));
     EXPECT_FALSE(screen->shouldRecognizeSimultaneouslyWith(*mainPan, *listTap));
