@@ -16,6 +16,7 @@
 #include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/AdvertisingIdentifier.h"
 #include "core/Device.h"
 #include "core/Log.h"
@@ -116,7 +117,7 @@ void AppDelegate::didConnectWindowForScene() {
     if (toJumpUrl_ && !toJumpUrl_->empty()) {
         const std::string link = *toJumpUrl_;
         toJumpUrl_.reset();
-        p_openURLString(link);
+        p_openURLString(link, toJumpFromPush_);
     }
 }
 
@@ -128,6 +129,7 @@ void AppDelegate::onStartService() {
     servicesStarted_ = true;
     PXMUserManager::refreshToken();
     PXMBonusInfoManager::sharedManager();
+    PXMRouter::doRegisterAllDefaultConfigRouters();
     PXMMetaTraderACTManager::shardManager().config();
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();
@@ -156,23 +158,30 @@ bool AppDelegate::p_rootIsUp() const {
     return window_ && std::dynamic_pointer_cast<PXMRTVC>(window_->rootViewController()) != nullptr;
 }
 
-void AppDelegate::handleWithURLString(const std::optional<std::string>& url) {
+void AppDelegate::handleWithURLString(const std::optional<std::string>& url, bool fromPush) {
     if (p_rootIsUp()) {
-        p_openURLString(url);
+        p_openURLString(url, fromPush);
         return;
     }
     toJumpUrl_ = url;
+    toJumpFromPush_ = fromPush;
 }
 
 void AppDelegate::setRouteOpener(RouteOpener opener) { routeOpener() = std::move(opener); }
 
-void AppDelegate::p_openURLString(const std::optional<std::string>& url) {
+void AppDelegate::p_openURLString(const std::optional<std::string>& url, bool fromPush) {
     if (!url || url->empty()) {
         core::Log::info("router", "router illegal");
         return;
     }
+    bool taken = false;
+    if (routeOpener()) {
+        taken = routeOpener()(*url, fromPush);
+    } else {
+        taken = fromPush ? PXMRouter::openPushURLString(url) : PXMRouter::openURLString(url);
+    }
     // The link itself is not logged: its query may carry the user's records.
-    if (!routeOpener() || !routeOpener()(*url)) core::Log::info("router", "no route took the link");
+    if (!taken) core::Log::info("router", "no route took the link");
 }
 
 void AppDelegate::pushLocalNotificationWithName(const std::string& title, const std::string& body,
@@ -212,12 +221,12 @@ unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& user
     const std::string link = pushLink(userInfo).value_or("");
     const bool reposted = isReposted(userInfo);
     if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
-        handleWithURLString(link);
+        handleWithURLString(link, true);
         p_repostLocally(userInfo);
         return kNotShown;
     }
     if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
-        handleWithURLString(link);
+        handleWithURLString(link, true);
         return kNotShown;
     }
     if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
@@ -230,12 +239,12 @@ unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& user
 void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {
     auto link = pushLink(userInfo);
     if (link && hasPrefix(*link, kAlarmLinkPrefix)) *link += kDetailFlagSuffix;
-    handleWithURLString(link);
+    handleWithURLString(link, true);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
-    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link);
+    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link, true);
 }
 
 void AppDelegate::receivedWithMessage(const std::string& message) {

@@ -53,7 +53,9 @@ int main(int argc, char* argv[]) {
         appDelegate->didFinishLaunching();
         scene.sceneWillConnect();
         ui::Application::shared().setApplicationState(ui::ApplicationState::active);
-        if (url) core::dispatchMain([url = *url] { ui::Application::shared().handleOpenURL(url); });
+        // The link goes to the app's router as any deep link does: the app's
+        // own scheme, the older one and web addresses alike.
+        if (url) core::dispatchMain([url = *url, appDelegate] { appDelegate->handleWithURLString(url); });
     });
 
     host::ApplicationSurface surface;

@@ -120,7 +120,7 @@ TEST_F(AppDelegateTest, OnlyTheLastLinkBeforeTheRootIsOpenedOnceAfterTheServices
     EXPECT_EQ(appDelegate->toJumpUrl(), "vexlin://qzr/second");
 
     bool servicesWereStarted = false;
-    AppDelegate::setRouteOpener([&](const std::string& url) {
+    AppDelegate::setRouteOpener([&](const std::string& url, bool) {
         servicesWereStarted = appDelegate->servicesStarted();
         opened.push_back(url);
         return true;

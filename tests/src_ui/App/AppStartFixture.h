@@ -40,7 +40,7 @@ protected:
         social = sdk::SocialShareStandIn::install();
         core::UserNotificationCenter::current().reset();
         core::AdvertisingIdentifier::shared().reset();
-        AppDelegate::setRouteOpener([this](const std::string& url) {
+        AppDelegate::setRouteOpener([this](const std::string& url, bool) {
             opened.push_back(url);
             return true;
         });
