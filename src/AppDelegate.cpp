@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMRTVC.h"
@@ -10,8 +13,10 @@
 #include "Info/PXMServiceSettings.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMBaseNetwork.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/AdvertisingIdentifier.h"
 #include "core/Device.h"
 #include "core/Log.h"
@@ -29,6 +34,9 @@ namespace {
 constexpr const char* kLogTag = "app";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
+constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
+constexpr unsigned kShown = core::kNotificationAlert | core::kNotificationBadge;
+constexpr unsigned kNotShown = 0;
 
 AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
@@ -90,7 +98,18 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
     return true;
+}
+
+// Through the pop-up list, so that several restricted answers give alerts one after another.
+void AppDelegate::p_showAccountRestrictedAlert() {
+    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
+                                                         [] { p_openURLString(std::string(kCustomerServiceLink)); });
+    const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
+                                                 BundleEx::localized("Account_Restricted_Desc"), {service, cancel});
+    alert->showAlertViewStyleOnParentController(nullptr);
 }
 
 void AppDelegate::didConnectWindowForScene() {
@@ -98,7 +117,7 @@ void AppDelegate::didConnectWindowForScene() {
     if (toJumpUrl_ && !toJumpUrl_->empty()) {
         const std::string link = *toJumpUrl_;
         toJumpUrl_.reset();
-        p_openURLString(link);
+        p_openURLString(link, toJumpFromPush_);
     }
 }
 
@@ -109,6 +128,8 @@ void AppDelegate::onStartService() {
     if (servicesStarted_) return;
     servicesStarted_ = true;
     PXMUserManager::refreshToken();
+    PXMBonusInfoManager::sharedManager();
+    PXMRouter::doRegisterAllDefaultConfigRouters();
     PXMMetaTraderACTManager::shardManager().config();
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();
@@ -137,23 +158,30 @@ bool AppDelegate::p_rootIsUp() const {
     return window_ && std::dynamic_pointer_cast<PXMRTVC>(window_->rootViewController()) != nullptr;
 }
 
-void AppDelegate::handleWithURLString(const std::optional<std::string>& url) {
+void AppDelegate::handleWithURLString(const std::optional<std::string>& url, bool fromPush) {
     if (p_rootIsUp()) {
-        p_openURLString(url);
+        p_openURLString(url, fromPush);
         return;
     }
     toJumpUrl_ = url;
+    toJumpFromPush_ = fromPush;
 }
 
 void AppDelegate::setRouteOpener(RouteOpener opener) { routeOpener() = std::move(opener); }
 
-void AppDelegate::p_openURLString(const std::optional<std::string>& url) {
+void AppDelegate::p_openURLString(const std::optional<std::string>& url, bool fromPush) {
     if (!url || url->empty()) {
         core::Log::info("router", "router illegal");
         return;
     }
+    bool taken = false;
+    if (routeOpener()) {
+        taken = routeOpener()(*url, fromPush);
+    } else {
+        taken = fromPush ? PXMRouter::openPushURLString(url) : PXMRouter::openURLString(url);
+    }
     // The link itself is not logged: its query may carry the user's records.
-    if (!routeOpener() || !routeOpener()(*url)) core::Log::info("router", "no route took the link");
+    if (!taken) core::Log::info("router", "no route took the link");
 }
 
 void AppDelegate::pushLocalNotificationWithName(const std::string& title, const std::string& body,
@@ -189,34 +217,34 @@ void AppDelegate::didReceiveRegistrationToken(const std::string& token) {
     });
 }
 
-bool AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
+unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
     const bool reposted = isReposted(userInfo);
     if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
-        handleWithURLString(link);
+        handleWithURLString(link, true);
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
     if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
-        handleWithURLString(link);
-        return false;
+        handleWithURLString(link, true);
+        return kNotShown;
     }
     if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
         p_repostLocally(userInfo);
-        return false;
+        return kNotShown;
     }
-    return true;
+    return kShown;
 }
 
 void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {
     auto link = pushLink(userInfo);
     if (link && hasPrefix(*link, kAlarmLinkPrefix)) *link += kDetailFlagSuffix;
-    handleWithURLString(link);
+    handleWithURLString(link, true);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
-    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link);
+    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link, true);
 }
 
 void AppDelegate::receivedWithMessage(const std::string& message) {

@@ -27,8 +27,10 @@ class AppDelegate : public ui::ApplicationDelegate,
                     public std::enable_shared_from_this<AppDelegate> {
 public:
     // Opens a deep link or web address on top of the current screen; answers
-    // whether a route took it.
-    using RouteOpener = std::function<bool(const std::string& url)>;
+    // whether a route took it. fromPush: the user tapped or received one of
+    // the app's own push messages, the only source that may open the routes
+    // that build what they show from the link's values.
+    using RouteOpener = std::function<bool(const std::string& url, bool fromPush)>;
 
     static constexpr const char* kAlarmLinkPrefix = "vexlin://qzr/market/alarm/detail";
     static constexpr const char* kDepositArrivedLinkPrefix = "vexlin://qzr/deposit/arrived";
@@ -57,10 +59,10 @@ public:
 
     // Opens the link at once when the root is up, else keeps it waiting
     // (replacing any link already waiting).
-    void handleWithURLString(const std::optional<std::string>& url);
+    void handleWithURLString(const std::optional<std::string>& url, bool fromPush = false);
     const std::optional<std::string>& toJumpUrl() const { return toJumpUrl_; }
-    // Where deep links go: the in-app router registers itself here when the
-    // routes are registered at the service start. Without one, links are dropped.
+    // Where deep links go instead of the in-app router (PXMRouter, whose
+    // routes the service start registers); an empty opener returns to it.
     static void setRouteOpener(RouteOpener opener);
 
     // Posts a local notification after a quarter of a second under one fixed
@@ -84,7 +86,8 @@ public:
 
     // sdk::PushMessagingDelegate
     void didReceiveRegistrationToken(const std::string& token) override;
-    bool willPresentNotification(const nlohmann::ordered_json& userInfo) override;
+    // Shown notifications come as a banner and a badge, never with a sound.
+    unsigned willPresentNotification(const nlohmann::ordered_json& userInfo) override;
     void didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) override;
     void didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) override;
     void didFailToRegisterForRemoteNotifications(const std::string& reason) override;
@@ -95,13 +98,15 @@ public:
 private:
     AppDelegate() = default;
     bool p_rootIsUp() const;
-    static void p_openURLString(const std::optional<std::string>& url);
+    static void p_openURLString(const std::optional<std::string>& url, bool fromPush);
     static void p_repostLocally(const nlohmann::ordered_json& userInfo);
+    static void p_showAccountRestrictedAlert();
     void p_registerSocialPlatforms();
 
     std::shared_ptr<ui::Window> window_;
     std::optional<std::string> idfa_;
     std::optional<std::string> idfv_;
     std::optional<std::string> toJumpUrl_;
+    bool toJumpFromPush_ = false;
     bool servicesStarted_ = false;
 };

@@ -14,6 +14,8 @@ void SceneDelegate::sceneWillConnect() {
     window_->view()->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     window_->setRootViewController(PXMRTVC::create());
     appDelegate->setWindow(window_);
-    appDelegate->didConnectWindowForScene();
+    // Key before the delegate opens a link that waited: the link's screen
+    // is found from the key window.
     window_->makeKeyAndVisible();
+    appDelegate->didConnectWindowForScene();
 }

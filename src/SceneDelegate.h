@@ -7,8 +7,8 @@ class Window;
 }
 
 // The application's one scene: when it connects, it makes the window with
-// the five-tab root, hands the window to the application delegate (which
-// starts the services and opens a link that waited) and shows it.
+// the five-tab root, shows it, and hands it to the application delegate
+// (which starts the services and opens a link that waited).
 class SceneDelegate {
 public:
     // Connects the scene; nothing happens before the application delegate

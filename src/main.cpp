@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "SceneDelegate.h"
+#include "core/Keychain.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
@@ -45,13 +46,17 @@ int main(int argc, char* argv[]) {
     core::Log::info("app", "vexlin started");
 
     const auto appDelegate = AppDelegate::install();
-    appDelegate->didFinishLaunching();
     SceneDelegate scene;
-    scene.sceneWillConnect();
-    ui::Application::shared().setApplicationState(ui::ApplicationState::active);
-    if (const auto url = options.openURL()) {
-        core::dispatchMain([url = *url] { ui::Application::shared().handleOpenURL(url); });
-    }
+    // The device identity and the session live in the keychain: the launch
+    // goes on once its stored items are read, while the loop keeps turning.
+    core::Keychain::shared().whenReady([&appDelegate, &scene, url = options.openURL()] {
+        appDelegate->didFinishLaunching();
+        scene.sceneWillConnect();
+        ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+        // The link goes to the app's router as any deep link does: the app's
+        // own scheme, the older one and web addresses alike.
+        if (url) core::dispatchMain([url = *url, appDelegate] { appDelegate->handleWithURLString(url); });
+    });
 
     host::ApplicationSurface surface;
     if (!options.headless() && host::GtkHost::canOpenDisplay()) {

@@ -37,13 +37,20 @@ bool isCorruption(int result) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Makes the folder, without ever letting other users into it.
+// Makes the folder, without ever letting other users into it: one made
+// wider before (by an older build, or by hand) is closed again.
 bool makeFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
-    Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
-    return false;
+    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    if (errno != EEXIST) {
+        Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
+    }
+    return true;
 }
 
 }  // namespace
@@ -91,6 +98,28 @@ void KeyValueCache::setObject(const std::string& value, const std::string& key) 
     sqlite3_bind_text64(upsert_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_blob64(upsert_.get(), 2, value.data(), value.size(), SQLITE_STATIC);
     runOnDisk(upsert_.get(), "writing a value");
+    trimDisk();
+}
+
+void KeyValueCache::setDiskLimits(std::optional<std::size_t> count, std::optional<std::size_t> bytes) {
+    std::lock_guard lock(mutex_);
+    diskCountLimit_ = count;
+    diskByteLimit_ = bytes;
+    trimDisk();
+}
+
+// A rewritten key gets a new row id ("INSERT OR REPLACE" deletes the old
+// row), so row ids order the values by their last write.
+void KeyValueCache::trimDisk() {
+    if (!database_) return;
+    if (diskCountLimit_) {
+        sqlite3_bind_int64(trimCount_.get(), 1, static_cast<sqlite3_int64>(*diskCountLimit_));
+        runOnDisk(trimCount_.get(), "trimming to the count limit");
+    }
+    if (database_ && diskByteLimit_) {
+        sqlite3_bind_int64(trimBytes_.get(), 1, static_cast<sqlite3_int64>(*diskByteLimit_));
+        runOnDisk(trimBytes_.get(), "trimming to the byte limit");
+    }
 }
 
 void KeyValueCache::setObjectInMemory(const std::string& value, const std::string& key) {
@@ -115,6 +144,24 @@ void KeyValueCache::removeAllObjects() {
     index_.clear();
     memoryCost_ = 0;
     if (database_) runOnDisk(deleteAll_.get(), "removing all values");
+}
+
+void KeyValueCache::removeAllObjectsFromMemory() {
+    std::lock_guard lock(mutex_);
+    recent_.clear();
+    index_.clear();
+    memoryCost_ = 0;
+}
+
+std::uintmax_t KeyValueCache::totalDiskSize() const {
+    std::lock_guard lock(mutex_);
+    std::uintmax_t total = 0;
+    for (const fs::path& file : {databasePath_, withSuffix(databasePath_, "-wal")}) {
+        std::error_code error;
+        const auto size = fs::file_size(file, error);
+        if (!error) total += size;
+    }
+    return total;
 }
 
 bool KeyValueCache::containsObjectForKey(const std::string& key) {
@@ -187,6 +234,17 @@ int KeyValueCache::openDatabase() {
     if (result == SQLITE_OK) result = prepare(upsert_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
     if (result == SQLITE_OK) result = prepare(delete_, "DELETE FROM entries WHERE key = ?1");
     if (result == SQLITE_OK) result = prepare(deleteAll_, "DELETE FROM entries");
+    if (result == SQLITE_OK) {
+        result = prepare(trimCount_,
+                         "DELETE FROM entries WHERE rowid IN "
+                         "(SELECT rowid FROM entries ORDER BY rowid DESC LIMIT -1 OFFSET ?1)");
+    }
+    if (result == SQLITE_OK) {
+        result = prepare(trimBytes_,
+                         "DELETE FROM entries WHERE rowid IN (SELECT rowid FROM "
+                         "(SELECT rowid, SUM(length(CAST(key AS BLOB)) + length(value)) OVER (ORDER BY rowid DESC) "
+                         "AS kept FROM entries) WHERE kept > ?1)");
+    }
     if (result != SQLITE_OK) closeDatabase();
     return result;
 }
@@ -199,7 +257,9 @@ int KeyValueCache::prepare(Statement& statement, const char* sql) {
 }
 
 void KeyValueCache::closeDatabase() {
-    for (Statement* statement : {&select_, &exists_, &upsert_, &delete_, &deleteAll_}) statement->reset();
+    for (Statement* statement : {&select_, &exists_, &upsert_, &delete_, &deleteAll_, &trimCount_, &trimBytes_}) {
+        statement->reset();
+    }
     sqlite3_close_v2(database_);
     database_ = nullptr;
 }

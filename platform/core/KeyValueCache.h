@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     void setCountLimit(std::size_t count);
     // How many bytes of values memory keeps; nothing means no byte limit.
     void setCostLimit(std::optional<std::size_t> bytes);
+    // How many values, and how many bytes of keys and values, the disk keeps
+    // (nothing: no limit). Over a limit, the values written longest ago go
+    // first; a value over the whole byte limit is not kept on disk.
+    void setDiskLimits(std::optional<std::size_t> count, std::optional<std::size_t> bytes);
 
     std::optional<std::string> objectForKey(const std::string& key);
     void setObject(const std::string& value, const std::string& key);
@@ -45,6 +50,10 @@ public:
     void setObjectInMemory(const std::string& value, const std::string& key);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
+    // Empties the memory part; the disk keeps everything.
+    void removeAllObjectsFromMemory();
+    // The bytes the disk part takes: the database and its write-ahead log.
+    std::uintmax_t totalDiskSize() const;
     bool containsObjectForKey(const std::string& key);
     // Whether the value is held in memory, without counting as a use.
     bool memoryContainsObjectForKey(const std::string& key) const;
@@ -69,6 +78,7 @@ private:
     void diskFailed(int result, const char* action);
     std::optional<std::string> readFromDisk(const std::string& key);
     void runOnDisk(sqlite3_stmt* statement, const char* action);
+    void trimDisk();
 
     std::filesystem::path folder_;
     std::filesystem::path databasePath_;
@@ -79,6 +89,8 @@ private:
     std::size_t memoryCost_ = 0;
     std::size_t countLimit_ = 100;
     std::optional<std::size_t> costLimit_;
+    std::optional<std::size_t> diskCountLimit_;
+    std::optional<std::size_t> diskByteLimit_;
 
     sqlite3* database_ = nullptr;
     Statement select_{nullptr, nullptr};
@@ -86,6 +98,8 @@ private:
     Statement upsert_{nullptr, nullptr};
     Statement delete_{nullptr, nullptr};
     Statement deleteAll_{nullptr, nullptr};
+    Statement trimCount_{nullptr, nullptr};
+    Statement trimBytes_{nullptr, nullptr};
 };
 
 }  // namespace core

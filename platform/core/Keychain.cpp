@@ -2,17 +2,18 @@
 
 #include "core/Log.h"
 #include "core/MemoryKeychainBackend.h"
+#include "core/RunLoop.h"
 #include "core/SecretServiceKeychainBackend.h"
 
-#include <chrono>
-#include <mutex>
+#include <openssl/crypto.h>
+
+#include <set>
 
 namespace core {
 
 namespace {
 
 constexpr const char* kKeychainTag = "keychain";
-constexpr std::chrono::milliseconds kProbeTimeout{2000};
 
 std::mutex& sharedMutex() {
     static std::mutex mutex;
@@ -32,7 +33,26 @@ bool areValidNames(const std::string& service, const std::string& account) {
     return false;
 }
 
+void wipe(std::string& secret) {
+    if (!secret.empty()) OPENSSL_cleanse(secret.data(), secret.size());
+}
+
 }  // namespace
+
+// Shared with the backend's completions, which may come after the keychain has gone.
+struct Keychain::State {
+    mutable std::mutex mutex;
+    std::unique_ptr<KeychainBackend> backend;
+    KeychainBackend::Items items;
+    // Items this run wrote or deleted before the stored ones came in: theirs is the newer word.
+    std::set<std::pair<std::string, std::string>> changedBeforeReady;
+    bool ready = false;
+    std::vector<std::function<void()>> waiting;
+
+    ~State() {
+        for (auto& [key, secret] : items) wipe(secret);
+    }
+};
 
 Keychain& Keychain::shared() {
     std::lock_guard lock(sharedMutex());
@@ -46,27 +66,92 @@ void Keychain::setShared(std::shared_ptr<Keychain> keychain) {
     sharedReplacement() = std::move(keychain);
 }
 
-Keychain::Keychain(std::unique_ptr<KeychainBackend> backend) : backend_(std::move(backend)) {}
-
 std::unique_ptr<KeychainBackend> Keychain::systemBackend() {
-    if (SecretServiceKeychainBackend::serviceAnswers(kProbeTimeout)) {
-        return std::make_unique<SecretServiceKeychainBackend>();
+    return std::make_unique<SecretServiceKeychainBackend>();
+}
+
+Keychain::Keychain(std::unique_ptr<KeychainBackend> backend, int64_t loadTimeoutMs)
+    : state_(std::make_shared<State>()) {
+    state_->backend = std::move(backend);
+    std::weak_ptr<State> weakState = state_;
+    dispatchAfter(loadTimeoutMs, [weakState] {
+        const auto state = weakState.lock();
+        if (!state || state->ready) return;
+        state->backend->cancelLoad();
+        finishLoading(state, std::nullopt);
+    });
+    state_->backend->loadAll([weakState](std::optional<KeychainBackend::Items> items) {
+        if (const auto state = weakState.lock()) finishLoading(state, std::move(items));
+    });
+}
+
+Keychain::~Keychain() = default;
+
+void Keychain::finishLoading(const std::shared_ptr<State>& state, std::optional<KeychainBackend::Items> items) {
+    std::vector<std::function<void()>> waiting;
+    {
+        std::lock_guard lock(state->mutex);
+        if (state->ready) return;
+        state->ready = true;
+        if (items) {
+            for (auto& [key, secret] : *items) {
+                if (!state->changedBeforeReady.contains(key)) state->items.insert_or_assign(key, std::move(secret));
+            }
+        } else {
+            // What this run has written lives on in items; later writes need go nowhere else.
+            state->backend = std::make_unique<MemoryKeychainBackend>();
+        }
+        state->changedBeforeReady.clear();
+        waiting.swap(state->waiting);
     }
-    Log::warning(kKeychainTag, "no Secret Service is running: secrets are kept in memory only and will not survive a restart");
-    return std::make_unique<MemoryKeychainBackend>();
+    if (!items) {
+        Log::warning(kKeychainTag, "the Secret Service could not be read: secrets are kept in memory only and will not "
+                           "survive a restart");
+    }
+    for (auto& block : waiting) block();
+}
+
+void Keychain::whenReady(std::function<void()> block) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->ready) {
+            state_->waiting.push_back(std::move(block));
+            return;
+        }
+    }
+    block();
 }
 
 bool Keychain::setSecret(const std::string& service, const std::string& account, const std::string& secret) {
-    return areValidNames(service, account) && backend_->setSecret(service, account, secret);
+    if (!areValidNames(service, account)) return false;
+    std::lock_guard lock(state_->mutex);
+    std::string& held = state_->items[{service, account}];
+    wipe(held);
+    held = secret;
+    if (!state_->ready) state_->changedBeforeReady.insert({service, account});
+    state_->backend->store(service, account, secret, {});
+    return true;
 }
 
 std::optional<std::string> Keychain::secret(const std::string& service, const std::string& account) const {
     if (!areValidNames(service, account)) return std::nullopt;
-    return backend_->secret(service, account);
+    std::lock_guard lock(state_->mutex);
+    const auto found = state_->items.find({service, account});
+    if (found == state_->items.end()) return std::nullopt;
+    return found->second;
 }
 
 bool Keychain::deleteSecret(const std::string& service, const std::string& account) {
-    return areValidNames(service, account) && backend_->deleteSecret(service, account);
+    if (!areValidNames(service, account)) return false;
+    std::lock_guard lock(state_->mutex);
+    const auto found = state_->items.find({service, account});
+    if (found != state_->items.end()) {
+        wipe(found->second);
+        state_->items.erase(found);
+    }
+    if (!state_->ready) state_->changedBeforeReady.insert({service, account});
+    state_->backend->remove(service, account, {});
+    return true;
 }
 
 }  // namespace core

@@ -2,23 +2,30 @@
 
 #include "core/KeychainBackend.h"
 
-#include <chrono>
+typedef struct _GCancellable GCancellable;
 
 namespace core {
 
 // Secrets in the desktop's Secret Service (the login keyring), through
-// libsecret, as items of the schema "org.vexlin.Password" with the attributes
-// "service" and "account". Calls block until the service answers.
+// libsecret's asynchronous calls on the main loop, as items of the schema
+// "org.vexlin.Password" with the attributes "service" and "account". A locked
+// keyring is asked to unlock itself; the answers come whenever the service
+// gives them, so a slow or locked service never holds up the window.
 class SecretServiceKeychainBackend final : public KeychainBackend {
 public:
-    // Whether a Secret Service answers on the session bus, giving up after
-    // timeout: with no service, a bus that is slow to start one must not hold
-    // up the application.
-    static bool serviceAnswers(std::chrono::milliseconds timeout);
+    SecretServiceKeychainBackend();
+    ~SecretServiceKeychainBackend() override;
+    SecretServiceKeychainBackend(const SecretServiceKeychainBackend&) = delete;
+    SecretServiceKeychainBackend& operator=(const SecretServiceKeychainBackend&) = delete;
 
-    bool setSecret(const std::string& service, const std::string& account, const std::string& secret) override;
-    std::optional<std::string> secret(const std::string& service, const std::string& account) override;
-    bool deleteSecret(const std::string& service, const std::string& account) override;
+    void loadAll(LoadCompletion completion) override;
+    void store(const std::string& service, const std::string& account, const std::string& secret,
+               Completion completion) override;
+    void remove(const std::string& service, const std::string& account, Completion completion) override;
+    void cancelLoad() override;
+
+private:
+    GCancellable* loadCancellable_ = nullptr;
 };
 
 }  // namespace core

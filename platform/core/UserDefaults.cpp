@@ -4,12 +4,14 @@
 #include "core/Paths.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -26,7 +28,9 @@ namespace {
 
 constexpr const char* kTag = "defaults";
 constexpr const char* kFileName = "defaults.json";
-constexpr const char* kCorruptSuffix = ".corrupt";
+constexpr const char* kCorruptSuffix = ".corrupt-";
+// Temporary files are the file's name, a dot and mkostemp's six characters.
+constexpr std::size_t kTemporarySuffixLength = 6;
 
 std::string_view skipBlanks(std::string_view text) {
     const auto start = text.find_first_not_of(" \t\n\r\f\v");
@@ -194,6 +198,11 @@ void UserDefaults::setObject(const json& value, const std::string& key) {
     store(key, value);
 }
 
+json UserDefaults::dictionaryRepresentation() const {
+    std::lock_guard lock(mutex_);
+    return values_;
+}
+
 void UserDefaults::removeObjectForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     if (values_.erase(key) == 0) return;
@@ -214,34 +223,56 @@ void UserDefaults::store(const std::string& key, json value) {
 }
 
 void UserDefaults::load() {
+    removeStaleTemporaryFiles();
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file_, error))) return;
     std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (fs::exists(file_, error)) Log::warning(kTag, "cannot read " + file_.string() + "; starting empty");
-        return;
-    }
     std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
+    if (in) text << in.rdbuf();
+    json parsed = in && !in.bad() ? json::parse(text.str(), nullptr, false) : json(json::value_t::discarded);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        setAsideCorruptFile();
+        setAsideUnreadableFile();
         return;
     }
     values_ = std::move(parsed);
 }
 
-// Keeps the unreadable file for a look later, rather than letting the next
-// write replace it, and starts from empty settings.
-void UserDefaults::setAsideCorruptFile() {
-    fs::path aside = file_;
-    aside += kCorruptSuffix;
+void UserDefaults::removeStaleTemporaryFiles() const {
     std::error_code error;
-    fs::rename(file_, aside, error);
-    Log::warning(kTag, file_.string() + " is not a valid settings file; starting empty" +
-                           (error ? std::string() : " (the old file is kept as " + aside.string() + ")"));
+    const std::string prefix = std::string(kFileName) + ".";
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(error)) {
+            fs::remove(it->path(), error);
+        }
+    }
+}
+
+// Keeps the unreadable file for a look later under a name no other file has,
+// rather than letting the next write replace it, and starts from empty
+// settings. A file that cannot be moved stays, and nothing is saved over it.
+void UserDefaults::setAsideUnreadableFile() {
+    const std::string stem = file_.string() + kCorruptSuffix + std::to_string(std::time(nullptr));
+    std::string aside = stem;
+    int result = -1;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        result = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (result == 0 || errno != EEXIST) break;
+        aside = stem + "-" + std::to_string(attempt);
+    }
+    if (result != 0) {
+        unreadableFileInPlace_ = true;
+        Log::warning(kTag, file_.string() + " cannot be read nor set aside (" + errnoText() +
+                               "); the settings start empty and are not saved");
+        return;
+    }
+    Log::warning(kTag, file_.string() + " is not a readable settings file; starting empty (the old file is kept as " +
+                           aside + ")");
 }
 
 void UserDefaults::save() const {
+    if (unreadableFileInPlace_) return;
     // Text is UTF-8 throughout; a stray invalid byte is written as U+FFFD
     // rather than failing the whole write.
     const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);

@@ -14,9 +14,12 @@ namespace core {
 // The user's small settings: typed values by key, kept as one JSON file
 // ("defaults.json") in a folder. Every change is written at once, atomically:
 // the new file is written beside the old one, flushed to disk and renamed over
-// it, so that a crash at any point leaves either the old or the new values.
-// A file that cannot be read as JSON counts as empty (it is set aside, and a
-// warning says so). Safe to call from any thread.
+// it, so that a crash at any point leaves either the old or the new values;
+// temporary files a crash left behind are removed when the settings are
+// opened. A file that cannot be read, or not as a JSON object, counts as
+// empty: it is set aside under a name of its own (a warning says which) so
+// that no later write replaces it, and while it cannot be set aside nothing
+// is written. Safe to call from any thread.
 //
 // Reading a key that is missing, or that holds a value of another kind, gives
 // false, 0, 0.0 or nothing; numbers and texts convert into each other the way
@@ -56,6 +59,8 @@ public:
     // Stores any JSON value; null removes the key.
     void setObject(const nlohmann::json& value, const std::string& key);
     void removeObjectForKey(const std::string& key);
+    // Every key and value stored, as one object.
+    nlohmann::json dictionaryRepresentation() const;
 
     const std::filesystem::path& filePath() const { return file_; }
 
@@ -63,7 +68,8 @@ private:
     std::optional<nlohmann::json> find(const std::string& key) const;
     void store(const std::string& key, nlohmann::json value);
     void load();
-    void setAsideCorruptFile();
+    void removeStaleTemporaryFiles() const;
+    void setAsideUnreadableFile();
     void save() const;
     void writeAtomically(const std::string& text) const;
 
@@ -71,6 +77,8 @@ private:
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
+    // An unreadable file is still in the way: writing would destroy it.
+    bool unreadableFileInPlace_ = false;
 };
 
 }  // namespace core

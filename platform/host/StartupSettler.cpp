@@ -36,6 +36,9 @@ StartupSettler::~StartupSettler() {
 
 bool StartupSettler::isSettled(HostSurface& surface) {
     surface.layoutIfNeeded();
+    // Nothing shown yet: the application has not put up its window (it may
+    // still be reading the keychain), which is no screen at rest.
+    if (surface.trees().empty()) return false;
     for (const auto& tree : surface.trees()) {
         if (anyNeedsLayout(*tree.root)) return false;
     }

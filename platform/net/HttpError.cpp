@@ -54,6 +54,7 @@ std::string_view HttpError::kindName(HttpErrorKind kind) {
         case HttpErrorKind::ConnectionLost: return "connection lost";
         case HttpErrorKind::HttpStatus: return "HTTP status";
         case HttpErrorKind::ResponseTooLarge: return "response too large";
+        case HttpErrorKind::RedirectRefused: return "redirect refused";
     }
     return "?";
 }

@@ -31,6 +31,7 @@ enum class HttpErrorKind {
     ConnectionLost,
     HttpStatus,  // an answer came, with a status outside 200-299
     ResponseTooLarge,  // the answer's body was over the request's limit
+    RedirectRefused,   // the server sent the request to another origin, which the request does not allow
 };
 
 struct HttpError {

@@ -64,6 +64,11 @@ struct HttpRequest {
     // with ResponseTooLarge and is not handed over. An answer that declares a
     // longer body in its Content-Length is stopped before its body is read.
     std::optional<int64_t> maxResponseBytes;
+    // Whether a redirect may lead to another origin (scheme, host and port).
+    // When it may not, such a redirect ends the request with RedirectRefused
+    // and the request's headers are dropped before anything could go there,
+    // so that credentials meant for one server reach no other.
+    bool allowsCrossOriginRedirects = true;
 };
 
 }  // namespace net

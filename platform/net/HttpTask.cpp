@@ -21,6 +21,22 @@ HttpHeaders headersOf(SoupMessageHeaders* soupHeaders) {
 }
 
 HttpError tooLargeError() { return {HttpErrorKind::ResponseTooLarge, "The answer is larger than allowed"}; }
+HttpError redirectRefusedError() {
+    return {HttpErrorKind::RedirectRefused, "The server redirected the request to another origin"};
+}
+
+int effectivePort(GUri* uri) {
+    const int port = g_uri_get_port(uri);
+    if (port > 0) return port;
+    return g_ascii_strcasecmp(g_uri_get_scheme(uri), "https") == 0 ? 443 : 80;
+}
+
+// Scheme, host and port alike: where a browser would send the same cookies.
+bool sameOrigin(GUri* uri, GUri* other) {
+    const char* host = g_uri_get_host(uri);
+    return host && g_ascii_strcasecmp(g_uri_get_scheme(uri), g_uri_get_scheme(other)) == 0 &&
+           g_ascii_strcasecmp(host, g_uri_get_host(other)) == 0 && effectivePort(uri) == effectivePort(other);
+}
 
 std::string outcomeOf(const HttpResponse& response) {
     if (!response.error) return std::to_string(response.status);
@@ -43,6 +59,7 @@ HttpTask::~HttpTask() {
         g_signal_handlers_disconnect_by_data(message_, this);
         g_object_unref(message_);
     }
+    if (originalUri_) g_uri_unref(originalUri_);
     g_object_unref(cancellable_);
 }
 
@@ -51,10 +68,15 @@ void HttpTask::cancel() {
 }
 
 void HttpTask::start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
-                     std::optional<int64_t> maxResponseBytes) {
+                     std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects) {
     message_ = message;
     bytesToSend_ = bodySize;
     maxResponseBytes_ = maxResponseBytes;
+    allowsCrossOriginRedirects_ = allowsCrossOriginRedirects;
+    originalUri_ = g_uri_ref(soup_message_get_uri(message_));
+    // Checked when the redirect's headers arrive, before the client follows
+    // it; and again on every restart, whatever the library does in between.
+    if (!allowsCrossOriginRedirects_) g_signal_connect(message_, "got-headers", G_CALLBACK(onGotRedirectHeaders), this);
     g_signal_connect(message_, "wrote-body-data", G_CALLBACK(onWroteBodyData), this);
     g_signal_connect(message_, "restarted", G_CALLBACK(onRestarted), this);
     if (maxResponseBytes_) g_signal_connect(message_, "got-headers", G_CALLBACK(onGotHeaders), this);
@@ -97,6 +119,13 @@ HttpResponse HttpTask::responseFrom(GObject* session, GAsyncResult* result) {
     HttpResponse response;
     GError* error = nullptr;
     GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error);
+    if (redirectRefused_) {
+        // Whatever came back, it is not the answer of the origin the request was meant for.
+        if (body) g_bytes_unref(body);
+        if (error) g_error_free(error);
+        response.error = redirectRefusedError();
+        return response;
+    }
     if (!body) {
         response.error = HttpError::fromGError(error);
         g_error_free(error);
@@ -140,9 +169,30 @@ void HttpTask::onWroteBodyData(SoupMessage*, unsigned chunkSize, void* task) {
     if (self->progress_) self->progress_(self->bytesSent_, self->bytesToSend_);
 }
 
-void HttpTask::onRestarted(SoupMessage*, void* task) {
+void HttpTask::refuseRedirect() {
+    redirectRefused_ = true;
+    soup_message_headers_clear(soup_message_get_request_headers(message_));
+    g_cancellable_cancel(cancellable_);
+}
+
+void HttpTask::onRestarted(SoupMessage* message, void* task) {
+    auto* self = static_cast<HttpTask*>(task);
     // A redirect sends the body again from its start.
-    static_cast<HttpTask*>(task)->bytesSent_ = 0;
+    self->bytesSent_ = 0;
+    if (!self->allowsCrossOriginRedirects_ && !sameOrigin(soup_message_get_uri(message), self->originalUri_)) {
+        self->refuseRedirect();
+    }
+}
+
+void HttpTask::onGotRedirectHeaders(SoupMessage* message, void* task) {
+    auto* self = static_cast<HttpTask*>(task);
+    if (!SOUP_STATUS_IS_REDIRECTION(soup_message_get_status(message))) return;
+    const char* location = soup_message_headers_get_one(soup_message_get_response_headers(message), "Location");
+    if (!location) return;
+    GUri* target = g_uri_parse_relative(soup_message_get_uri(message), location, static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
+    const bool staysHome = target && sameOrigin(target, self->originalUri_);
+    if (target) g_uri_unref(target);
+    if (!staysHome) self->refuseRedirect();
 }
 
 void HttpTask::onGotHeaders(SoupMessage* message, void* task) {

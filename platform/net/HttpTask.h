@@ -12,6 +12,7 @@
 typedef struct _GAsyncResult GAsyncResult;
 typedef struct _GCancellable GCancellable;
 typedef struct _GObject GObject;
+typedef struct _GUri GUri;
 typedef struct _SoupMessage SoupMessage;
 typedef struct _SoupSession SoupSession;
 
@@ -48,7 +49,7 @@ private:
     HttpTask(std::string method, std::string url, Completion completion, UploadProgress progress);
     // Sends message (which the task takes over) with session.
     void start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
-               std::optional<int64_t> maxResponseBytes);
+               std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects);
     // Reports error from the main loop, without sending anything.
     void failSoon(HttpError error);
     void timeOut();
@@ -56,12 +57,16 @@ private:
     HttpResponse responseFrom(GObject* session, GAsyncResult* result);
     // Stops the request because its answer is over the size limit.
     void refuseTooLarge();
+    // Stops the request before it follows a redirect to another origin, and
+    // takes its headers off so that nothing of them can travel there.
+    void refuseRedirect();
     void finish(const HttpResponse& response);
 
     static void onSent(GObject* session, GAsyncResult* result, void* task);
     static void onWroteBodyData(SoupMessage* message, unsigned chunkSize, void* task);
     static void onRestarted(SoupMessage* message, void* task);
     static void onGotHeaders(SoupMessage* message, void* task);
+    static void onGotRedirectHeaders(SoupMessage* message, void* task);
 
     std::string method_;
     std::string url_;
@@ -75,6 +80,9 @@ private:
     std::optional<int64_t> maxResponseBytes_;
     bool timedOut_ = false;
     bool tooLarge_ = false;
+    bool allowsCrossOriginRedirects_ = true;
+    bool redirectRefused_ = false;
+    GUri* originalUri_ = nullptr;
     bool finished_ = false;
 };
 

@@ -36,6 +36,33 @@ void LiveChatStandIn::setDelegate(const std::shared_ptr<LiveChatDelegate>& deleg
     CallLog::shared().record("LiveChat.setDelegate");
 }
 
+// Values stay out of the call log: they are the customer's own details.
+void LiveChatStandIn::setCustomerName(const std::string& name) {
+    customerName_ = name;
+    CallLog::shared().record("LiveChat.setCustomerName");
+}
+
+void LiveChatStandIn::setCustomerEmail(const std::string& email) {
+    customerEmail_ = email;
+    CallLog::shared().record("LiveChat.setCustomerEmail");
+}
+
+void LiveChatStandIn::setGroup(const std::string& group) {
+    group_ = group;
+    CallLog::shared().record("LiveChat.setGroup " + group);
+}
+
+void LiveChatStandIn::setCustomVariable(const std::string& key, const std::string& value) {
+    customVariables_[key] = value;
+    CallLog::shared().record("LiveChat.setCustomVariable " + key);
+}
+
+void LiveChatStandIn::presentChat(bool animated, std::function<void()> completion) {
+    ++presentations_;
+    CallLog::shared().record(std::string("LiveChat.presentChat") + (animated ? " animated" : ""));
+    if (completion) completion();
+}
+
 bool LiveChatStandIn::receiveMessage(const std::string& message) {
     const auto delegate = delegate_.lock();
     if (!delegate) return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,8 +15,10 @@ public:
     virtual void receivedWithMessage(const std::string& message) = 0;
 };
 
-// The live customer-chat service: the broker's account number (licence) and
-// a delegate for incoming messages. The delegate is held weakly.
+// The live customer-chat service: the broker's account number (licence), a
+// delegate for incoming messages (held weakly), who the customer is, the
+// chat group and the variables the agent sees, the chat window, and how
+// many of the agent's messages the customer has not read.
 class LiveChat {
 public:
     virtual ~LiveChat() = default;
@@ -24,6 +29,13 @@ public:
 
     virtual void setLicense(const std::string& license) = 0;
     virtual void setDelegate(const std::shared_ptr<LiveChatDelegate>& delegate) = 0;
+
+    virtual void setCustomerName(const std::string& name) = 0;
+    virtual void setCustomerEmail(const std::string& email) = 0;
+    virtual void setGroup(const std::string& group) = 0;
+    virtual void setCustomVariable(const std::string& key, const std::string& value) = 0;
+    virtual void presentChat(bool animated, std::function<void()> completion = {}) = 0;
+    virtual int64_t unreadMessagesCount() const = 0;
 };
 
 // Reaches nothing: records its calls in the CallLog and hands a message a
@@ -35,14 +47,34 @@ public:
 
     void setLicense(const std::string& license) override;
     void setDelegate(const std::shared_ptr<LiveChatDelegate>& delegate) override;
+    void setCustomerName(const std::string& name) override;
+    void setCustomerEmail(const std::string& email) override;
+    void setGroup(const std::string& group) override;
+    void setCustomVariable(const std::string& key, const std::string& value) override;
+    // Records the call and runs the completion at once.
+    void presentChat(bool animated, std::function<void()> completion = {}) override;
+    int64_t unreadMessagesCount() const override { return unreadMessagesCount_; }
 
     const std::string& license() const { return license_; }
+    const std::string& customerName() const { return customerName_; }
+    const std::string& customerEmail() const { return customerEmail_; }
+    const std::string& group() const { return group_; }
+    // The variables set so far; a key set again keeps the last value.
+    const std::map<std::string, std::string>& customVariables() const { return customVariables_; }
+    int presentations() const { return presentations_; }
+    void setUnreadMessagesCount(int64_t count) { unreadMessagesCount_ = count; }
     // As if the service received a message; false when no delegate is there.
     bool receiveMessage(const std::string& message);
 
 private:
     std::string license_;
     std::weak_ptr<LiveChatDelegate> delegate_;
+    std::string customerName_;
+    std::string customerEmail_;
+    std::string group_;
+    std::map<std::string, std::string> customVariables_;
+    int presentations_ = 0;
+    int64_t unreadMessagesCount_ = 0;
 };
 
 }  // namespace sdk

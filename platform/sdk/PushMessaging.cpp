@@ -45,9 +45,9 @@ void PushMessagingStandIn::deliverRegistrationToken(const std::string& token) {
     if (const auto delegate = delegate_.lock()) delegate->didReceiveRegistrationToken(token);
 }
 
-bool PushMessagingStandIn::deliverInForeground(const nlohmann::ordered_json& userInfo) {
+unsigned PushMessagingStandIn::deliverInForeground(const nlohmann::ordered_json& userInfo) {
     const auto delegate = delegate_.lock();
-    return delegate && delegate->willPresentNotification(userInfo);
+    return delegate ? delegate->willPresentNotification(userInfo) : 0u;
 }
 
 void PushMessagingStandIn::tapNotification(const nlohmann::ordered_json& userInfo) {

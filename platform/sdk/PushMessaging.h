@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserNotificationCenter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -17,11 +19,12 @@ public:
 
     // A new registration token for this installation; may come more than once.
     virtual void didReceiveRegistrationToken(const std::string& token) { (void)token; }
-    // A notification arrives while the application is in front; answers
-    // whether it is shown as a banner.
-    virtual bool willPresentNotification(const nlohmann::ordered_json& userInfo) {
+    // A notification arrives while the application is in front; answers how
+    // it is presented: a set of core::kNotificationAlert, kNotificationBadge
+    // and kNotificationSound, none when it is not shown.
+    virtual unsigned willPresentNotification(const nlohmann::ordered_json& userInfo) {
         (void)userInfo;
-        return true;
+        return core::kNotificationAlert | core::kNotificationBadge;
     }
     // The user tapped a notification.
     virtual void didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) { (void)userInfo; }
@@ -64,8 +67,8 @@ public:
 
     // Each hands the event to the delegate; nothing happens without one.
     void deliverRegistrationToken(const std::string& token);
-    // Whether the delegate had it shown; false without a delegate.
-    bool deliverInForeground(const nlohmann::ordered_json& userInfo);
+    // How the delegate had it presented; none without a delegate.
+    unsigned deliverInForeground(const nlohmann::ordered_json& userInfo);
     void tapNotification(const nlohmann::ordered_json& userInfo);
     void deliverInBackground(const nlohmann::ordered_json& userInfo);
     void failRegistration(const std::string& reason);

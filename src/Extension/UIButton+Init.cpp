@@ -1,6 +1,8 @@
 #include "Extension/UIButton+Init.h"
 
 #include "Extension/UIButton+Action.h"
+#include "Extension/UIButton+OCNEdgeInset.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/BundleEx.h"
@@ -16,6 +18,13 @@ constexpr double kMarketStyleCornerRadius = 12.5;
 constexpr double kMarketStyleFontSize = 13;
 
 constexpr uint32_t kDisabledBackgroundRgb = 0xDBDCE0;
+constexpr double kNeedStyleFontSize = 14;
+constexpr uint32_t kNeedStyleTitleRgb = 0x121212;
+constexpr uint32_t kNeedStyleBackgroundRgb = 0xF7F7F7;
+constexpr double kNeedStyleExtraWidth = 30;
+constexpr double kNeedStyleHeight = 30;
+constexpr double kNeedStyleCornerRadius = 16;
+constexpr double kNeedStyleImageTitleGap = 5;
 
 }  // namespace
 
@@ -58,5 +67,22 @@ std::shared_ptr<ui::Button> createAMarketStyleButton(std::function<void()> block
     button->setImage(ui::Image::named("orvel_image_market"), ui::ControlState::normal);
     button->sizeToFit();
     setCorner(*button, kMarketStyleCornerRadius);
+    return button;
+}
+
+std::shared_ptr<ui::Button> createANeedStyleButton() {
+    auto button = std::make_shared<ui::Button>();
+    button->setTitle(BundleEx::localized("Btn_NeedHelp"), ui::ControlState::normal);
+    button->titleLabel()->setFont(ui::Font::system(kNeedStyleFontSize, ui::FontWeight::medium));
+    button->setTitleColor(ui::Color::fromRgbValue(kNeedStyleTitleRgb), ui::ControlState::normal);
+    button->setImage(ui::Image::named("icon_login_service"), ui::ControlState::normal);
+    button->sizeToFit();
+    // The screen on top is found at tap time: the button keeps no screen.
+    handleButtonSingleTapEvent(*button, ui::ControlEvents::touchUpInside,
+                               [](ui::Button&) { gotoDefaultCustomServiceController(); });
+    button->setFrame({0, 0, button->frame().size.width + kNeedStyleExtraWidth, kNeedStyleHeight});
+    button->setBackgroundColor(ui::Color::fromRgbValue(kNeedStyleBackgroundRgb));
+    setCorner(*button, kNeedStyleCornerRadius);
+    zt_horizontalCenterImageAndTitle(*button, kNeedStyleImageTitleGap);
     return button;
 }

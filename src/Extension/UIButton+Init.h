@@ -49,3 +49,9 @@ std::shared_ptr<ui::Button> createANormalStyleButtonWithTitle(const std::optiona
 // the theme's dark background, sized to fit, corners of 12.5 points,
 // clipped. A tap calls the block when there is one.
 std::shared_ptr<ui::Button> createAMarketStyleButton(std::function<void()> block);
+
+// The round help button of the sign-in, registration and signed-out screens:
+// "Btn_NeedHelp" at 14 points medium in 121212 beside the service icon,
+// centred with a 5-point gap on F7F7F7, 30 points high and 30 wider than its
+// content, corners of 16. A tap opens the customer-service channels.
+std::shared_ptr<ui::Button> createANeedStyleButton();

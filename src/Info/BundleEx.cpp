@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTag = "language";
 constexpr const char* kTableFile = "Localizable.json";
+constexpr const char* kInfoFile = "Info.json";
 // The language whose table is complete; the device's language falls back to it.
 constexpr const char* kDevelopmentLanguage = "en";
 
@@ -34,6 +35,16 @@ std::optional<fs::path> languageFolder(const std::string& code) {
     if (!fs::is_directory(folder, error)) return std::nullopt;
     return folder;
 }
+
+}  // namespace
+
+nlohmann::json BundleEx::infoDictionary() {
+    std::ifstream in(core::Paths::resource(kInfoFile));
+    nlohmann::json info = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    return info.is_object() ? info : nlohmann::json::object();
+}
+
+namespace {
 
 // A table that cannot be read leaves every key showing itself; a text that is
 // not a text is left out.

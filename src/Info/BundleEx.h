@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,11 @@ public:
     // nothing, for a code that has no folder, or for one that is no plain
     // language code (letters, digits, "-" and "_").
     static void setLanguage(const std::optional<std::string>& code);
+
+    // The bundle's information: "Info.json" among its resources, a JSON object
+    // (its display name, its icon files). An empty object when the file is
+    // missing or is no JSON object.
+    static nlohmann::json infoDictionary();
 
     // The main bundle's text for key: the shorthand screens use for their texts.
     static std::string localized(const std::string& key) { return mainBundle().localizedStringForKey(key); }

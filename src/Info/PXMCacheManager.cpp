@@ -18,6 +18,9 @@ constexpr const char* kCacheName = "com.kelvaro.cache";
 constexpr const char* kUserCacheName = "com.kelvaro.cache.user";
 constexpr std::size_t kManagerMemoryCountLimit = 50;
 constexpr std::size_t kManagerMemoryCostLimit = 5 * 1024 * 1024;
+// The shared slots and the per-symbol details, which grow with every symbol opened.
+constexpr std::size_t kDiskCountLimit = 200;
+constexpr std::size_t kDiskByteLimit = 50 * 1024 * 1024;
 
 // Whose data the user slots hold; absent when they hold nobody's.
 constexpr const char* kOwnerKey = "PXMCacheOwnerUserId";
@@ -71,6 +74,14 @@ fs::path privateFolder() {
     return folder;
 }
 
+// A user record's JSON text without its identity-document fields.
+std::string withoutIdentityDocument(const std::string& text) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!json.is_object()) return text;
+    for (const char* field : kIdentityDocumentKeys) json.erase(field);
+    return json.dump();
+}
+
 void limitMemory(core::KeyValueCache& cache) {
     cache.setCountLimit(kManagerMemoryCountLimit);
     cache.setCostLimit(kManagerMemoryCostLimit);
@@ -95,6 +106,23 @@ PXMCacheManager::PXMCacheManager()
     : folder_(privateFolder()), cache_(kCacheName, folder_), userCache_(kUserCacheName, folder_) {
     limitMemory(cache_);
     limitMemory(userCache_);
+    // The user slots are bounded by the session instead: they are emptied
+    // whenever the signed-in user changes, and their owner entry must stay.
+    cache_.setDiskLimits(kDiskCountLimit, kDiskByteLimit);
+}
+
+void PXMCacheManager::clear() {
+    cache_.removeAllObjects();
+    userCache_.removeAllObjects();
+}
+
+void PXMCacheManager::clearMemoryCache() {
+    cache_.removeAllObjectsFromMemory();
+    userCache_.removeAllObjectsFromMemory();
+}
+
+std::uintmax_t PXMCacheManager::totalDiskCacheSize() const {
+    return cache_.totalDiskSize() + userCache_.totalDiskSize();
 }
 
 std::optional<std::string> PXMCacheManager::keyForType(PXMCacheType type) {
@@ -130,9 +158,15 @@ void PXMCacheManager::cacheTexts(const std::vector<std::string>& texts, PXMCache
     if (!key) return;
     if (texts.empty()) {
         cacheFor(type).removeObjectForKey(*key);
-    } else {
-        cacheFor(type).setObject(PXMCacheDictionary::encodeTexts(texts), *key);
+        return;
     }
+    if (type != PXMCacheTypeMineUserInfo) {
+        cacheFor(type).setObject(PXMCacheDictionary::encodeTexts(texts), *key);
+        return;
+    }
+    std::vector<std::string> stripped;
+    for (const std::string& text : texts) stripped.push_back(withoutIdentityDocument(text));
+    cacheFor(type).setObject(PXMCacheDictionary::encodeTexts(stripped), *key);
 }
 
 std::vector<std::string> PXMCacheManager::textsForType(PXMCacheType type) {
@@ -151,9 +185,7 @@ void PXMCacheManager::cacheObject(const PXMBaseDTO* record, PXMCacheType type) {
     const auto key = keyForType(type);
     if (!key) return;
     if (record && type == PXMCacheTypeMineUserInfo) {
-        nlohmann::ordered_json json = record->toJSONObject();
-        for (const char* field : kIdentityDocumentKeys) json.erase(field);
-        userCache_.setObject(json.dump(), *key);
+        userCache_.setObject(withoutIdentityDocument(record->toJSONString()), *key);
         return;
     }
     storeRecord(cacheFor(type), record, *key);

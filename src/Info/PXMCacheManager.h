@@ -5,6 +5,7 @@
 #include "core/KeyValueCache.h"
 
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -55,8 +56,9 @@ enum PXMCacheType : unsigned {
 // trading accounts, the holdings per symbol) live apart from the shared ones
 // and are dropped as soon as the signed-in user changes, so that nobody is
 // shown the previous user's data; the user record is cached without its
-// identity-document fields. Everything lives in a folder only the user can
-// enter. Main thread only.
+// identity-document fields. The shared slots and per-symbol entries keep at
+// most 200 entries and 50 MiB on disk, those written longest ago going first.
+// Everything lives in a folder only the user can enter. Main thread only.
 class PXMCacheManager {
 public:
     static PXMCacheManager& sharedManager();
@@ -64,6 +66,14 @@ public:
     PXMCacheManager();
     PXMCacheManager(const PXMCacheManager&) = delete;
     PXMCacheManager& operator=(const PXMCacheManager&) = delete;
+
+    // Empties every slot and per-symbol entry, in memory and on disk; the
+    // sub-caches keep theirs.
+    void clear();
+    // Lets go of what memory holds; the next reads come from the disk.
+    void clearMemoryCache();
+    // The bytes the slots and per-symbol entries take on disk.
+    std::uintmax_t totalDiskCacheSize() const;
 
     // The slot's key ("PXMCacheTypeHomeMenu"); nothing past the last slot.
     static std::optional<std::string> keyForType(PXMCacheType type);

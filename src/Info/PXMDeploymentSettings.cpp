@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,25 @@ std::string keyTable(const PlainJson& settings, const fs::path& file) {
     return bytes;
 }
 
+// Hosts besides the web base address whose pages are trusted with the
+// session: "host" or "host:port", always reached over https.
+std::vector<std::string> readTrustedWebHosts(const Json& settings, const fs::path& file) {
+    const auto found = settings.find("trustedWebHosts");
+    if (found == settings.end() || found->is_null()) return {};
+    if (!found->is_array()) fail(file, "\"trustedWebHosts\" must be a list of texts");
+    std::vector<std::string> hosts;
+    for (const auto& entry : *found) {
+        const std::string text = entry.is_string() ? entry.get<std::string>() : "";
+        const auto url = core::Url::parse("https://" + text);
+        if (text.empty() || !url || url->host().value_or("").empty() || !url->path().empty() || url->query() ||
+            url->user()) {
+            fail(file, "\"trustedWebHosts\" entries must be \"host\" or \"host:port\"");
+        }
+        hosts.push_back(text);
+    }
+    return hosts;
+}
+
 }  // namespace
 
 const PXMDeploymentSettings& PXMDeploymentSettings::shared() {
@@ -129,5 +149,6 @@ PXMDeploymentSettings PXMDeploymentSettings::fromFile(const fs::path& file) {
     result.webDomain_ = baseAddress(settings, file, "webDomain", "https", "http", TrailingSlash::Required);
     result.appstoreID_ = storeIdentifier(settings, file);
     result.bodyCipherKeyTable_ = keyTable(settings, file);
+    result.trustedWebHosts_ = readTrustedWebHosts(settings, file);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The settings that differ between the broker's deployments (test and
 // production hosts, the store identifier, the body cipher's key table). They
@@ -13,8 +14,9 @@
 //     "market_socketUrl": "wss://feed.example.com",      quote feed base: scheme and host, no trailing "/"
 //     "webDomain": "https://www.example.com/",           web pages base, ending with "/"
 //     "appstoreID": "1234567890",                        the store identifier, 10 digits
-//     "bodyCipherKeyTable": "<48 hexadecimal digits>"    the body cipher's 24-byte key table
-//   }
+//     "bodyCipherKeyTable": "<48 hexadecimal digits>",   the body cipher's 24-byte key table
+//     "trustedWebHosts": ["pay.example.com:8443"]        optional: other https hosts whose pages
+//   }                                                    are trusted with the session
 //
 // Plain "http" and "ws" are accepted for loopback hosts only (a local test
 // broker); every other host must be reached over "https" and "wss", since the
@@ -37,6 +39,8 @@ public:
     const std::string& appstoreID() const { return appstoreID_; }
     // The 24 bytes the broker's server shares with the client.
     const std::string& bodyCipherKeyTable() const { return bodyCipherKeyTable_; }
+    // "host" or "host:port" entries, reached over https; empty when none.
+    const std::vector<std::string>& trustedWebHosts() const { return trustedWebHosts_; }
 
 private:
     PXMDeploymentSettings() = default;
@@ -46,4 +50,5 @@ private:
     std::string webDomain_;
     std::string appstoreID_;
     std::string bodyCipherKeyTable_;
+    std::vector<std::string> trustedWebHosts_;
 };

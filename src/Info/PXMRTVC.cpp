@@ -10,7 +10,9 @@
 #include "Info/PXMThemeManager.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarButton.h"
 #include "ui/controller/TabBarItem.h"
+#include "ui/view/Layer.h"
 #include "ui/graphics/Image.h"
 #include "ui/window/Screen.h"
 
@@ -20,6 +22,13 @@
 namespace {
 
 constexpr double kBadgeDotHeight = 8;
+const ui::Color kBadgeDotColor = ui::Color::rgb255(255, 59, 48);
+// Above the bar's own buttons, whatever order they are added in.
+constexpr double kBadgeZPosition = 9999;
+constexpr double kBadgeOffsetX = 18;
+constexpr double kBadgeOffsetY = 10;
+constexpr double kBarInset = 21;
+constexpr double kButtonOverlap = 8.5;
 constexpr double kShadowLineHeight = 1;
 constexpr const char* kShadowLineColor = "E9EAEC";
 
@@ -198,13 +207,74 @@ void PXMRTVC::onMTAccountManagerOpenAccountStatusChanged() { p_handleAccountStat
 
 void PXMRTVC::onMTAccountManagerOpenUserInfoChanged() { p_handleAccountStatusChanged(); }
 
-// The tab items draw their own dot, so no view of the controller's is needed.
+// The dot is a view of the controller's own on the tab bar, made on first
+// show and afterwards only hidden and shown again.
 void PXMRTVC::p_showBadgeForTag(int tag, bool show) {
-    const auto navigation = navigationControllerWithTag(tag);
-    if (!navigation) return;
-    const auto& item = navigation->tabBarItem();
-    if (show) item->setBadgeDotDiameter(kBadgeDotHeight);
-    item->setShowsBadgeDot(show);
+    const auto index = p_indexOfTag(tag);
+    if (!index) return;
+    const auto& bar = tabBar();
+    std::shared_ptr<ui::View> badge = bar->viewWithTag(tag + kBadgeTagOffset);
+    if (!show) {
+        if (badge) badge->setHidden(true);
+        return;
+    }
+    if (badge) {
+        badge->setHidden(false);
+        return;
+    }
+    badge = std::make_shared<ui::View>(ui::Rect(0, 0, kBadgeDotHeight, kBadgeDotHeight));
+    badge->setBackgroundColor(kBadgeDotColor);
+    badge->layer()->setCornerRadius(kBadgeDotHeight / 2);
+    badge->setClipsToBounds(true);
+    badge->layer()->setZPosition(kBadgeZPosition);
+    badge->setTag(tag + kBadgeTagOffset);
+    bar->addSubview(badge);
+    p_updateBadgePosition(*badge, *index);
+}
+
+std::optional<std::size_t> PXMRTVC::p_indexOfTag(int tag) const {
+    const auto& tabs = viewControllers();
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        if (tabs[index]->tabBarItem()->tag() == tag) return index;
+    }
+    return std::nullopt;
+}
+
+// Beside the top right of the tab's button; before the bar has placed its
+// buttons, where they will stand: n buttons from 21 pt in on each side, each
+// overlapping the next by 8.5 pt.
+void PXMRTVC::p_updateBadgePosition(ui::View& badge, std::size_t index) {
+    const auto& bar = tabBar();
+    std::vector<std::shared_ptr<ui::View>> buttons;
+    for (const auto& child : bar->subviews()) {
+        if (std::dynamic_pointer_cast<ui::TabBarButton>(child)) buttons.push_back(child);
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+    if (index < buttons.size() && !buttons[index]->frame().isEmpty()) {
+        const ui::Rect frame = buttons[index]->frame();
+        badge.setCenter({frame.midX() + kBadgeOffsetX, frame.minY() + kBadgeOffsetY});
+        return;
+    }
+    const double count = static_cast<double>(viewControllers().size());
+    const double width = (bar->bounds().width() - 2 * kBarInset + kButtonOverlap * (count - 1)) / count;
+    const double x = kBarInset + static_cast<double>(index) * (width - kButtonOverlap) + width / 2 + kBadgeOffsetX;
+    badge.setCenter({x, kBadgeOffsetY});
+}
+
+void PXMRTVC::p_updateAllBadgePositions() {
+    const auto& tabs = viewControllers();
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        const auto badge = tabBar()->viewWithTag(tabs[index]->tabBarItem()->tag() + kBadgeTagOffset);
+        if (badge && !badge->isHidden()) p_updateBadgePosition(*badge, index);
+    }
+}
+
+void PXMRTVC::viewDidLayoutSubviews() {
+    ui::TabBarController::viewDidLayoutSubviews();
+    // The bar places its buttons in its own pass, which may come after this one.
+    tabBar()->layoutIfNeeded();
+    p_updateAllBadgePositions();
 }
 
 ui::InterfaceOrientationMask PXMRTVC::supportedInterfaceOrientations() const {

@@ -7,7 +7,9 @@
 #include "ui/controller/TabBarController.h"
 #include "ui/controller/TabBarControllerDelegate.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class NavigationController;
@@ -31,6 +33,8 @@ public:
     static constexpr int kTagMe = 102;
     static constexpr int kTagHome = 103;
     static constexpr int kTagCommunity = 104;
+    // A tab's dot is the tab bar's subview tagged with the tab's tag plus this.
+    static constexpr int kBadgeTagOffset = 10000;
 
     static std::shared_ptr<PXMRTVC> create();
     ~PXMRTVC() override;
@@ -52,6 +56,8 @@ public:
     bool shouldAutorotate() const override { return false; }
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
     ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
+    // The dots follow their tab buttons after every layout of the bar.
+    void viewDidLayoutSubviews() override;
 
 private:
     PXMRTVC() = default;
@@ -63,6 +69,10 @@ private:
     void p_handleLoginStatueChanged();
     void p_handleAccountStatusChanged();
     void p_showBadgeForTag(int tag, bool show);
+    // Index of the first tab whose item has the tag.
+    std::optional<std::size_t> p_indexOfTag(int tag) const;
+    void p_updateBadgePosition(ui::View& badge, std::size_t index);
+    void p_updateAllBadgePositions();
 
     // The Trade root made for a signed-in user with a usable account, while
     // it is the Trade tab's root.

@@ -13,7 +13,10 @@
 //     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
 //     "facebookAppID": "...",               the Facebook application's identifier
 //     "facebookAppSecret": "...",           and its secret
-//     "googleClientID": "....apps.googleusercontent.com"   the Google sign-in client
+//     "googleClientID": "....apps.googleusercontent.com",  the Google sign-in client
+//     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
+//     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
+//     "officialWebsite": "https://..."      the broker's public website
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
@@ -29,6 +32,10 @@ public:
     const std::string& facebookAppID() const { return facebookAppID_; }
     const std::string& facebookAppSecret() const { return facebookAppSecret_; }
     const std::string& googleClientID() const { return googleClientID_; }
+    const std::string& customerServiceWebToken() const { return customerServiceWebToken_; }
+    // A secret shared with the customer-service provider: never logged.
+    const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
+    const std::string& officialWebsite() const { return officialWebsite_; }
     // The address Google sends the user back to: the client identifier with
     // its dot-separated parts reversed, used as a URL scheme, then
     // ":/oauthredirect"; empty without a client identifier.
@@ -42,4 +49,7 @@ private:
     std::string facebookAppID_;
     std::string facebookAppSecret_;
     std::string googleClientID_;
+    std::string customerServiceWebToken_;
+    std::string customerServiceSigningKey_;
+    std::string officialWebsite_;
 };

@@ -3,20 +3,21 @@
 #include "Request/Manager/PXMNetworkApplicationJsonManager.h"
 #include "Request/PXMNetWorkConfig.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+
 #include "core/Log.h"
-#include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 
 namespace {
 
 constexpr const char* kLogTag = "PXMBaseNetwork";
 
-std::function<void()>& signOutHandler() {
+PXMRequestSession* requestSession = nullptr;
+
+std::function<void()>& accountRestrictedHandler() {
     static std::function<void()> handler;
     return handler;
 }
-
-bool restrictedAccountAlertQueued = false;
 
 std::optional<std::string>& frontDomain() {
     static std::optional<std::string> domain;
@@ -73,48 +74,68 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
     }
     return manager->requestWithUrl(
         *url, body, headers, method,
-        [modelClass, completion = std::move(completion)](const std::optional<std::string>& responseObject,
-                                                         const std::optional<PXMNetworkError>& error) {
-            parseOCResponseObject(responseObject, modelClass, error, completion);
+        [modelClass, completion = std::move(completion), token = sentToken()](
+            const std::optional<std::string>& responseObject, const std::optional<PXMNetworkError>& error) {
+            parseOCResponseObject(responseObject, modelClass, error, completion, token);
         });
 }
 
 nlohmann::ordered_json PXMBaseNetwork::generateRequestHeader() {
     nlohmann::ordered_json headers = PXMNetWorkConfig::requestGeneralDeviceInfoHeaderFiled();
-    // The session service brings the token; until a user signs in there is none.
-    headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(std::nullopt));
+    headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(
+        sentToken()));
     return headers;
 }
 
 void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
                                            const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
                                            Completion completion) {
+    parseOCResponseObject(responseObject, modelClass, error, std::move(completion), sentToken());
+}
+
+void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
+                                           const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
+                                           Completion completion, const std::optional<std::string>& sentWith) {
     PXMResponseResult result = PXMResponseResult::responseResultWithOCResponseObject(responseObject, error);
     result.mapResponseData(modelClass);
-    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && signOutHandler()) signOutHandler()();
+    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && requestSession) {
+        requestSession->requestSignInExpired(sentWith);
+    }
     if (result.responseCode() == PXMResponseResult::kCodeAccountRestricted) queueRestrictedAccountAlert();
     deliver(std::move(completion), std::move(result));
+}
+
+nlohmann::ordered_json PXMBaseNetwork::assembleAccountWithParms(const nlohmann::ordered_json& parms) {
+    nlohmann::ordered_json assembled = nlohmann::ordered_json::object();
+    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
+    if (account && !account->accountId.empty()) assembled["accountId"] = account->accountId;
+    if (parms.is_object()) assembled.update(parms);
+    return assembled;
 }
 
 bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {
     return method == PXMNetPOST || method == PXMNetPUT;
 }
 
-void PXMBaseNetwork::setSignOutHandler(std::function<void()> handler) { signOutHandler() = std::move(handler); }
+void PXMBaseNetwork::setRequestSession(PXMRequestSession* session) { requestSession = session; }
 
-bool PXMBaseNetwork::isRestrictedAccountAlertQueued() { return restrictedAccountAlertQueued; }
+std::optional<std::string> PXMBaseNetwork::sentToken() {
+    return requestSession ? requestSession->requestToken() : std::nullopt;
+}
 
-void PXMBaseNetwork::restrictedAccountAlertDidDismiss() { restrictedAccountAlertQueued = false; }
+void PXMBaseNetwork::setAccountRestrictedHandler(std::function<void()> handler) {
+    accountRestrictedHandler() = std::move(handler);
+}
 
 void PXMBaseNetwork::sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion) {
     parseOCResponseObject(std::nullopt, modelClass, error, std::move(completion));
 }
 
 void PXMBaseNetwork::queueRestrictedAccountAlert() {
-    if (restrictedAccountAlertQueued) return;
-    restrictedAccountAlertQueued = true;
     // After the completion of the answer that asked for it, as the alert follows the caller's own reaction.
-    core::dispatchMain([] { core::NotificationCenter::defaultCenter().post(kAccountRestrictedAlertNotification); });
+    core::dispatchMain([] {
+        if (accountRestrictedHandler()) accountRestrictedHandler()();
+    });
 }
 
 void PXMBaseNetwork::deliver(Completion completion, PXMResponseResult result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Request/Manager/PXMNetworkRequestManager.h"
+#include "Request/PXMRequestSession.h"
 #include "Request/PXMResponseResult.h"
 
 #include <nlohmann/json.hpp>
@@ -35,10 +36,6 @@ public:
     static constexpr int64_t kEncryptNone = 0;  // as they are, through the form transport
     static constexpr int64_t kEncryptForm = 1;  // enciphered form text, through the form transport
     static constexpr int64_t kEncryptJSON = 2;  // enciphered JSON text, through the JSON transport
-    // Posted on the main thread when an answer with code 540 queued the
-    // restricted-account alert; the pop-up queue presents it from there.
-    static constexpr const char* kAccountRestrictedAlertNotification = "kAccountRestrictedAlertNotification";
-
     PXMBaseNetwork() = delete;
 
     // The API base of the run-time configuration joined with path.
@@ -62,7 +59,8 @@ public:
                                    const nlohmann::ordered_json& headFiled, const std::string& method,
                                    const ModelClass& modelClass, int64_t encryptMethod, Completion completion);
 
-    // The cached device header and a fresh authorisation header, as a new object.
+    // The cached device header and the authorisation header of the session's
+    // current token, as a new object.
     static nlohmann::ordered_json generateRequestHeader();
 
     // Reads an answer (or its failure) into the envelope, makes the records,
@@ -70,18 +68,31 @@ public:
     // the completion on the main thread.
     static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
                                       const std::optional<PXMNetworkError>& error, Completion completion);
+    // The same for the answer to a request sent with the token sentWith
+    // (sentToken() when it left): a 402 ends only the session that sent the
+    // request, never one begun since, whose token the server has not refused.
+    static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
+                                      const std::optional<PXMNetworkError>& error, Completion completion,
+                                      const std::optional<std::string>& sentWith);
+    // The token a request sent now carries; nothing when signed out.
+    static std::optional<std::string> sentToken();
 
     static bool isEncipheredMethod(const std::string& method);
 
-    // What ends the local session when an answer says the sign-in has
-    // expired; run before the completion of that answer, for every 402.
-    static void setSignOutHandler(std::function<void()> handler);
+    // The session whose token every request carries and which every 402
+    // signs out, before the completion of that answer; nullptr: none. The
+    // session sets itself once, when it is made.
+    static void setRequestSession(PXMRequestSession* session);
 
-    // Whether a restricted-account alert is waiting or on screen: further 540
-    // answers then queue no second one. The alert calls the dismissal when it
-    // has gone.
-    static bool isRestrictedAccountAlertQueued();
-    static void restrictedAccountAlertDidDismiss();
+    // What shows the restricted-account alert: the application installs it
+    // at launch, as this layer knows no screens. Every 540 answer runs it
+    // once, on the main queue after that answer's completion.
+    static void setAccountRestrictedHandler(std::function<void()> handler);
+
+    // A new parameter object for an account-bound endpoint: "accountId" of
+    // the current trading account when it has one, then every entry of
+    // parms, so that a caller's own "accountId" wins.
+    static nlohmann::ordered_json assembleAccountWithParms(const nlohmann::ordered_json& parms);
 
 private:
     static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);

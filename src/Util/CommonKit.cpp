@@ -1,6 +1,7 @@
 #include "Util/CommonKit.h"
 
 #include "Extension/UIColor+Kelvaro.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Util/Utf16.h"
 
@@ -15,6 +16,7 @@
 #include "ui/window/Screen.h"
 
 #include <glib.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
@@ -137,7 +139,21 @@ void CommonKit::popToFirstMatching(const std::function<bool(const ui::ViewContro
     }
 }
 
-std::string CommonKit::appName() { return PXMSystemProfile::appBundleName(); }
+std::string CommonKit::appName() {
+    const nlohmann::json info = BundleEx::infoDictionary();
+    const auto name = info.find("CFBundleDisplayName");
+    if (name != info.end() && name->is_string()) return name->get<std::string>();
+    return PXMSystemProfile::appBundleName();
+}
+
+ui::ImagePtr CommonKit::appLogo() {
+    const nlohmann::json info = BundleEx::infoDictionary();
+    const nlohmann::json::json_pointer path("/CFBundleIcons/CFBundlePrimaryIcon/CFBundleIconFiles");
+    if (!info.contains(path)) return nullptr;
+    const nlohmann::json& files = info.at(path);
+    if (!files.is_array() || files.empty() || !files.back().is_string()) return nullptr;
+    return ui::Image::named(files.back().get<std::string>());
+}
 
 ui::Font CommonKit::numberFontWithFontName(const std::string& fontName, double size) {
     return ui::Font::named(fontName, size).value_or(ui::Font::system(size));

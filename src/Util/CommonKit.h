@@ -59,7 +59,11 @@ public:
         popToFirstMatching([](const ui::ViewController& screen) { return dynamic_cast<const Screen*>(&screen); });
     }
 
+    // The bundle information's display name, else the product's built-in name.
     static std::string appName();
+    // The last of the bundle information's primary icon files, loaded from
+    // the bundle; nothing when any step is missing or the list is empty.
+    static ui::ImagePtr appLogo();
 
     // The named font of the bundle, or the system font of that size.
     static ui::Font numberFontWithFontName(const std::string& fontName, double size);

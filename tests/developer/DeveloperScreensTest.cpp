@@ -1,6 +1,13 @@
 #include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Test/TestViewController.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "core/Pasteboard.h"
+#include "core/Paths.h"
+#include "core/UserDefaults.h"
 #include "support/ManualClockTest.h"
+#include "support/TemporaryFolder.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controls/TextField.h"
 #include "ui/table/TableView.h"
@@ -27,6 +34,9 @@ protected:
         window.reset();
         ManualClockTest::TearDown();
     }
+    // Long enough for a presentation to finish.
+    static constexpr int64_t kTransitionMs = 1000;
+
     std::shared_ptr<ui::Window> window;
 };
 
@@ -46,12 +56,47 @@ TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddre
     EXPECT_EQ(cell->textLabel()->text(), "复制所有的UserDefaults");
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(1, 0));
+    advance(kTransitionMs);
     const auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
     ASSERT_NE(alert, nullptr);
     ASSERT_EQ(alert->textFields().size(), 1u);
     EXPECT_EQ(alert->textFields()[0]->text(), screen->rows()[1].value);
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0]->title(), "Confrim");
+}
+
+TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries) {
+    TemporaryFolder home;
+    core::Paths::setRootOverride(home.path());
+    auto& defaults = core::UserDefaults::standard();
+    defaults.setString("dark", "42_theme");
+    defaults.setInteger(3, "42_watchCount");
+    defaults.setString("en", "appLanguage");
+    defaults.setString("other", "7_theme");
+    const auto screen = show<PXMTestVC>();
+    const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(3, 0);
+
+    screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
+    EXPECT_EQ(core::Pasteboard::general().string(), "") << "nobody signed in: nothing matches";
+
+    auto user = std::make_shared<PXMUserDTO>();
+    user->userId = "42";
+    PXMUserManager::sharedManager().updateUserInfo(user);
+    screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
+    const std::string copied = core::Pasteboard::general().string().value_or("");
+    EXPECT_NE(copied.find("42_theme: dark\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("42_watchCount: 3\n"), std::string::npos) << copied;
+    EXPECT_EQ(copied.find("appLanguage"), std::string::npos);
+    EXPECT_EQ(copied.find("7_theme"), std::string::npos) << "another user's entry";
+    const auto hud = ui::ProgressHUD::HUDForView(*screen->view());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->label()->text(), "已复制到粘贴板");
+
+    PXMUserManager::sharedManager().updateUserInfo(nullptr);
+    core::Pasteboard::general().reset();
+    advance(kTransitionMs * 5);
+    window.reset();
+    core::Paths::setRootOverride({});
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ protected:
         ui::Screen::main().restoreDefaults();
         auto user = std::make_shared<PXMUserDTO>();
         user->mobile = " 86-138 0000 1111 ";
-        PXMUserManager::sharedManager().updateToken("session");
-        PXMUserManager::sharedManager().updateUserInfo(std::move(user));
+        auto& session = PXMUserManager::sharedManager();
+        session.updateToken(broker().users().issueToken());
+        // The sign-in's own refresh first, so that it cannot replace the record below.
+        waitFor([&] { return session.user() != nullptr; });
+        session.updateUserInfo(std::move(user));
 
         window_->makeKeyAndVisible();
         window_->setRootViewController(navigation_);

@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,12 @@ TEST_F(CommonEndpointsIntegrationTest, StartSendsTheEncipheredEmptyTextWithTheSt
     EXPECT_EQ(fields[0].second.size(), 12u) << "one block of cipher text";
     EXPECT_EQ(fields[1].second, std::to_string(clock().wallMs()));
     EXPECT_EQ(Json::parse(start.recorded.header("GeneralParam").value()).size(), 19u);
-    EXPECT_EQ(start.recorded.header("Authorization"), "");
+    EXPECT_EQ(start.recorded.header("Authorization"), "") << "signed out";
+
+    const std::string token = broker().users().issueToken();
+    PXMUserManager::sharedManager().updateToken(token);
+    EXPECT_EQ(call([](auto done) { PXMCommonNetwork::startAppWithModelClass(nullptr, done); }).responseCode(), 200);
+    EXPECT_EQ(last("/front/common/start").recorded.header("Authorization"), "Bearer " + token);
 }
 
 TEST_F(CommonEndpointsIntegrationTest, PushTokenReachesTheBrokerInsideTheCipher) {

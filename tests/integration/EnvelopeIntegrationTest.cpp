@@ -1,5 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
+
 #include "Info/BundleEx.h"
 #include "Request/PXMBaseNetwork.h"
 
@@ -111,21 +113,26 @@ TEST_F(EnvelopeIntegrationTest, CodeAsTextAndServerCodesReachTheCallerUnchanged)
 }
 
 TEST_F(EnvelopeIntegrationTest, ExpiredSignInSignsOutBeforeTheCallerHearsOfIt) {
+    auto& session = PXMUserManager::sharedManager();
+    session.updateToken(broker().users().issueToken());
+    waitFor([&] { return session.user() != nullptr; });
     std::vector<std::string> events;
-    PXMBaseNetwork::setSignOutHandler([&] { events.push_back("sign-out"); });
+    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        [&](const core::Notification&) { events.push_back("sign-out"); });
     broker().on("GET", "/user/info", [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Signed out"); });
     std::optional<PXMResponseResult> result;
-    send("GET", "/user/info", result, [&] { events.push_back("completion"); });
+    send("GET", "/user/info", result, [&] { events.push_back(session.isLogin() ? "completion, signed in" : "completion"); });
     waitFor([&] { return result.has_value(); });
     EXPECT_EQ(result->responseCode(), 402);
     EXPECT_EQ(result->responseMessage(), "Signed out");
     EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion"}));
+    EXPECT_FALSE(session.isLogin());
 }
 
-TEST_F(EnvelopeIntegrationTest, RestrictedAccountAnswersQueueOneAlert) {
+TEST_F(EnvelopeIntegrationTest, EachRestrictedAccountAnswerAsksForItsAlert) {
     int alerts = 0;
-    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
-        PXMBaseNetwork::kAccountRestrictedAlertNotification, nullptr, [&](const core::Notification&) { ++alerts; });
+    PXMBaseNetwork::setAccountRestrictedHandler([&] { ++alerts; });
     broker().on("GET", "/trade/account",
                 [](const TestBrokerRequest&) { return TestBroker::envelope(540, "Restricted"); });
 
@@ -137,7 +144,7 @@ TEST_F(EnvelopeIntegrationTest, RestrictedAccountAnswersQueueOneAlert) {
     core::RunLoop::main().drain();
     EXPECT_EQ(first->responseCode(), 540);
     EXPECT_EQ(second->responseCode(), 540);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerts, 2);
 }
 
 TEST_F(EnvelopeIntegrationTest, BrokerRefusesAPutWhoseBodyIsNotEnciphered) {

@@ -1,5 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMRunInfo.h"
 #include "Request/PXMBaseNetwork.h"
@@ -70,8 +72,14 @@ void IntegrationBrokerTest::SetUp() {
 }
 
 void IntegrationBrokerTest::TearDown() {
-    PXMBaseNetwork::setSignOutHandler(nullptr);
-    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+    if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+    // A change of user fetches the welcome bonus again: that answer, and
+    // this last fetch's, land here rather than among the next test's requests.
+    bool fetched = false;
+    PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&fetched] { fetched = true; });
+    waitFor([&fetched] { return fetched; });
+    core::RunLoop::main().drain();
+    PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     core::Keychain::setShared(nullptr);
     ManualClockTest::TearDown();

@@ -1,5 +1,7 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerPages.h"
+
 #include "ui/graphics/ImageCodec.h"
 
 #include <cairo.h>
@@ -115,6 +117,8 @@ void TestBroker::reset() {
     requests_.clear();
     switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}};
     serveCommonEndpoints();
+    users_.serve(*this);
+    TestBrokerPages::serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

@@ -3,6 +3,7 @@
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerUsers.h"
 #include "support/TestServer.h"
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,9 @@ public:
     // The bytes of every uploaded file by the address the broker gave it.
     const std::map<std::string, std::string>& uploadedFiles() const { return uploadedFiles_; }
 
+    // The accounts and sessions: tests issue tokens here.
+    TestBrokerUsers& users() { return users_; }
+
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
 
@@ -71,4 +75,5 @@ private:
     std::vector<TestBrokerRequest> requests_;
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
+    TestBrokerUsers users_;
 };

@@ -81,7 +81,7 @@ PXMHTTPClient::Task PXMHTTPClient::pxm_dataTaskWithURL(const std::string& url, c
             request.body = net::FormBody{formFields(parameters)};
         }
     }
-    return send(request, {}, std::move(success), std::move(failure));
+    return send(std::move(request), {}, std::move(success), std::move(failure));
 }
 
 PXMHTTPClient::Task PXMHTTPClient::pxm_uploadWithURL(const std::string& url, const nlohmann::ordered_json& parameters,
@@ -105,7 +105,7 @@ PXMHTTPClient::Task PXMHTTPClient::pxm_uploadWithURL(const std::string& url, con
     request.headers = headerFields(headers);
     request.timeoutMs = timeoutMs(timeoutSeconds);
     request.body = std::move(body);
-    return send(request, std::move(progress), std::move(success), std::move(failure));
+    return send(std::move(request), std::move(progress), std::move(success), std::move(failure));
 }
 
 net::FormFields PXMHTTPClient::formFields(const nlohmann::ordered_json& parameters) {
@@ -122,8 +122,10 @@ std::string PXMHTTPClient::textOf(const nlohmann::ordered_json& value) {
     return value.dump();
 }
 
-PXMHTTPClient::Task PXMHTTPClient::send(const net::HttpRequest& request, Progress progress, Success success,
+PXMHTTPClient::Task PXMHTTPClient::send(net::HttpRequest request, Progress progress, Success success,
                                         Failure failure) {
+    request.maxResponseBytes = kMaxResponseBytes;
+    request.allowsCrossOriginRedirects = false;
     auto completion = [request, success = std::move(success),
                        failure = std::move(failure)](const net::HttpResponse& response) {
         if (auto problem = problemWithAnswer(request, response)) {

@@ -18,12 +18,17 @@
 // parameters travel, and it checks every answer before anyone reads it (a
 // status of 200-299, a content type the request accepts, a body where one is
 // due). Answers and failures are reported on the main thread; only an invalid
-// address fails at once, inside the call.
+// address fails at once, inside the call. Every request carries the
+// application's credentials in its headers, so a redirect to another origin
+// is refused rather than followed, and an answer larger than
+// kMaxResponseBytes is a failure.
 class PXMHTTPClient {
 public:
     // How the parameters of a request other than "GET" travel.
     static constexpr int64_t kParameterStyleForm = 0;
     static constexpr int64_t kParameterStyleJSON = 1;
+    // No answer of the API comes near this; a larger one is broken or hostile.
+    static constexpr int64_t kMaxResponseBytes = 16 * 1024 * 1024;
 
     using Task = std::shared_ptr<net::HttpTask>;
     // The answer's body; nothing when it has none (allowed for 204, 205 and "HEAD").
@@ -56,7 +61,7 @@ public:
     static std::string textOf(const nlohmann::ordered_json& value);
 
 private:
-    Task send(const net::HttpRequest& request, Progress progress, Success success, Failure failure);
+    Task send(net::HttpRequest request, Progress progress, Success success, Failure failure);
     static net::HttpHeaders headerFields(const nlohmann::ordered_json& headers);
     static int64_t timeoutMs(double timeoutSeconds);
     // Why an answer that came is refused; nothing when it is accepted.

@@ -1,5 +1,8 @@
 #include "Request/Manager/PXMNetworkRequestManager.h"
 
+#include "core/Log.h"
+#include "core/WorkerPool.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +11,7 @@ namespace {
 constexpr const char* kUploadFieldName = "file";
 constexpr const char* kUploadFileName = "upload.png";
 constexpr const char* kUploadMimeType = "image/png";
+constexpr const char* kLogTag = "PXMNetworkRequestManager";
 
 }  // namespace
 
@@ -27,10 +31,11 @@ PXMNetworkRequestManager::Task PXMNetworkRequestManager::requestWithUrl(const st
                                                                         const nlohmann::ordered_json& httpHeadDic,
                                                                         const std::string& method,
                                                                         Completion completion) {
+    Completion finish = logged(method, url, std::move(completion));
     return httpClient_.pxm_dataTaskWithURL(
         url, method, parmars, httpHeadDic, requestParameterStyle_, timeOutInterval_,
-        [completion](const std::optional<std::string>& body) { completion(body, std::nullopt); },
-        [completion](const PXMNetworkError& error) { completion(std::nullopt, error); });
+        [finish](const std::optional<std::string>& body) { finish(body, std::nullopt); },
+        [finish](const PXMNetworkError& error) { finish(std::nullopt, error); });
 }
 
 PXMNetworkRequestManager::Task PXMNetworkRequestManager::doUploadWithUrl(const std::string& url, std::string fileData,
@@ -62,10 +67,34 @@ PXMNetworkRequestManager::Task PXMNetworkRequestManager::upload(
     const std::string& url, std::string fileData, const nlohmann::ordered_json& parmars,
     const nlohmann::ordered_json& httpHeadDic, const std::string& fieldName, const std::string& fileName,
     const std::string& mimeType, Progress progress, Completion completion) {
+    Completion finish = logged("POST", url, std::move(completion));
     return httpClient_.pxm_uploadWithURL(
         url, parmars, httpHeadDic, std::move(fileData), fieldName, fileName, mimeType, timeOutInterval_,
-        std::move(progress), [completion](const std::optional<std::string>& body) { completion(body, std::nullopt); },
-        [completion](const PXMNetworkError& error) { completion(std::nullopt, error); });
+        std::move(progress), [finish](const std::optional<std::string>& body) { finish(body, std::nullopt); },
+        [finish](const PXMNetworkError& error) { finish(std::nullopt, error); });
+}
+
+PXMNetworkRequestManager::Completion PXMNetworkRequestManager::logged(const std::string& method,
+                                                                      const std::string& url,
+                                                                      Completion completion) const {
+    // The switch as it stood when the request left: the block holds no manager.
+    return [logEnable = logEnable_, method, url, completion = std::move(completion)](
+               const std::optional<std::string>& responseObject, const std::optional<PXMNetworkError>& error) {
+        handleSessionResponseWithTask(logEnable, method, url, responseObject, error, completion);
+    };
+}
+
+void PXMNetworkRequestManager::handleSessionResponseWithTask(bool logEnable, const std::string& method,
+                                                             const std::string& url,
+                                                             const std::optional<std::string>& responseObject,
+                                                             const std::optional<PXMNetworkError>& error,
+                                                             const Completion& completion) {
+    if (logEnable) {
+        // Only the redacted address is kept: the full one may carry parameters in its query.
+        std::string line = method + " " + core::Log::redactedUrl(url) + (error ? " -> error" : " -> answer");
+        core::WorkerPool::shared().run([line = std::move(line)] { core::Log::info(kLogTag, line); });
+    }
+    completion(responseObject, error);
 }
 
 std::optional<std::string> PXMNetworkRequestManager::contentsOf(const std::filesystem::path& file) {

@@ -124,9 +124,9 @@ PXMCommonNetwork::Task PXMCommonNetwork::doUploadImage(const ui::Image& image, c
     return PXMNetworkRequestManager::sharedInstance().doUploadWithUrl(
         *url, std::string(jpeg.begin(), jpeg.end()), uploadParameters(type), generateRequestHeader(),
         std::move(progress),
-        [modelClass, completion = std::move(completion)](const std::optional<std::string>& responseObject,
-                                                         const std::optional<PXMNetworkError>& error) {
-            parseOCResponseObject(responseObject, modelClass, error, completion);
+        [modelClass, completion = std::move(completion), token = sentToken()](
+            const std::optional<std::string>& responseObject, const std::optional<PXMNetworkError>& error) {
+            parseOCResponseObject(responseObject, modelClass, error, completion, token);
         });
 }
 
@@ -143,9 +143,9 @@ PXMCommonNetwork::Task PXMCommonNetwork::doUploadDataWithPath(const std::filesys
     const Json formData = {{"name", "file"}, {"fileName", path.filename().string()}, {"mimeType", kAudioMimeType}};
     return PXMNetworkRequestManager::sharedInstance().doUploadWithUrl(
         *url, path, uploadParameters(type), formData, generateRequestHeader(), std::move(progress),
-        [completion = std::move(completion)](const std::optional<std::string>& responseObject,
-                                             const std::optional<PXMNetworkError>& error) {
-            parseOCResponseObject(responseObject, nullptr, error, completion);
+        [completion = std::move(completion), token = sentToken()](const std::optional<std::string>& responseObject,
+                                                                   const std::optional<PXMNetworkError>& error) {
+            parseOCResponseObject(responseObject, nullptr, error, completion, token);
         });
 }
 

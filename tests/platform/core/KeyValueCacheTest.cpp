@@ -106,6 +106,60 @@ TEST_F(KeyValueCacheTest, DefaultFolderIsPrivateAndInTheCacheFolder) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST_F(KeyValueCacheTest, AFolderMadeWiderBeforeIsClosedAgain) {
+    fs::create_directories(folder());
+    fs::permissions(folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    KeyValueCache cache("quotes", folder());
+    cache.setObject("1.0842", "EURUSD");
+
+    struct stat info {};
+    ASSERT_EQ(::stat(folder().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(cache.objectForKey("EURUSD"), "1.0842");
+}
+
+TEST_F(KeyValueCacheTest, TheDiskKeepsWithinItsLimitsDroppingTheLongestUnwrittenFirst) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> count;
+        std::optional<std::size_t> bytes;
+        std::vector<std::string> kept;
+    };
+    // Each entry is a two-byte key and a ten-byte value; "k1" is written again last.
+    const std::vector<Case> cases = {
+        {"no limits", std::nullopt, std::nullopt, {"k1", "k2", "k3", "k4"}},
+        {"three entries", 3, std::nullopt, {"k1", "k3", "k4"}},
+        {"thirty bytes", std::nullopt, 30, {"k1", "k4"}},
+        {"both", 1, 100, {"k1"}},
+        {"nothing fits", std::nullopt, 5, {}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        fs::remove_all(folder());
+        {
+            KeyValueCache cache("quotes", folder());
+            cache.setDiskLimits(testCase.count, testCase.bytes);
+            for (const char* key : {"k1", "k2", "k3", "k4", "k1"}) cache.setObject("0123456789", key);
+        }
+        KeyValueCache reopened("quotes", folder());
+        std::vector<std::string> kept;
+        for (const char* key : {"k1", "k2", "k3", "k4"}) {
+            if (reopened.containsObjectForKey(key)) kept.emplace_back(key);
+        }
+        EXPECT_EQ(kept, testCase.kept);
+    }
+}
+
+TEST_F(KeyValueCacheTest, ClearingMemoryKeepsTheDiskAndTheDiskSizeIsKnown) {
+    KeyValueCache cache("quotes", folder());
+    cache.setObject(std::string(64 * 1024, 'q'), "EURUSD");
+    EXPECT_GE(cache.totalDiskSize(), 64u * 1024u);
+    cache.removeAllObjectsFromMemory();
+    EXPECT_FALSE(cache.memoryContainsObjectForKey("EURUSD"));
+    EXPECT_EQ(cache.objectForKey("EURUSD"), std::string(64 * 1024, 'q'));
+}
+
 TEST_F(KeyValueCacheTest, NamesThatWouldLeaveTheFolderAreRefused) {
     const std::vector<std::string> names = {"", ".", "..", "../escape", "a/b", std::string("a\0b", 3)};
     for (const auto& name : names) {

@@ -1,7 +1,9 @@
 #include "core/Keychain.h"
 
 #include "core/Log.h"
+#include "core/Clock.h"
 #include "core/MemoryKeychainBackend.h"
+#include "core/RunLoop.h"
 #include "core/SecretServiceKeychainBackend.h"
 #include "support/TemporaryFolder.h"
 
@@ -21,6 +23,7 @@
 namespace {
 
 using core::Keychain;
+using core::KeychainBackend;
 
 class KeychainTest : public ::testing::Test {
 protected:
@@ -107,12 +110,113 @@ TEST_F(KeychainTest, SharedKeychainCanBeReplaced) {
     Keychain::setShared(nullptr);
 }
 
-// The probe must come back, with a no, whether nothing listens on the bus
-// address or something accepts the connection and never answers.
-class SecretServiceProbeTest : public KeychainTest {
+// A store whose stored items arrive when the test says, and whose writes are listed.
+class ScriptedBackend final : public core::KeychainBackend {
+public:
+    struct Shared {
+        std::optional<LoadCompletion> pendingLoad;
+        std::vector<std::string> writes;
+        bool loadCancelled = false;
+    };
+    explicit ScriptedBackend(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    void loadAll(LoadCompletion completion) override { shared_->pendingLoad = std::move(completion); }
+    void store(const std::string& service, const std::string& account, const std::string&,
+               Completion completion) override {
+        shared_->writes.push_back("store " + service + "/" + account);
+        if (completion) completion(true);
+    }
+    void remove(const std::string& service, const std::string& account, Completion completion) override {
+        shared_->writes.push_back("remove " + service + "/" + account);
+        if (completion) completion(true);
+    }
+    void cancelLoad() override { shared_->loadCancelled = true; }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+class KeychainLoadTest : public KeychainTest {
 protected:
     void SetUp() override {
         KeychainTest::SetUp();
+        clock_ = std::make_shared<core::ManualClock>();
+        core::RunLoop::main().invalidateAllTimers();
+        core::RunLoop::main().useClock(clock_);
+    }
+    void TearDown() override {
+        core::RunLoop::main().invalidateAllTimers();
+        core::RunLoop::main().drain();
+        core::RunLoop::main().useRealClock();
+        KeychainTest::TearDown();
+    }
+
+    int fallbackAnnouncements() const {
+        int count = 0;
+        for (const auto& line : logLines_) count += line.find("memory only") != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    std::shared_ptr<core::ManualClock> clock_;
+    std::shared_ptr<ScriptedBackend::Shared> store_ = std::make_shared<ScriptedBackend::Shared>();
+};
+
+TEST_F(KeychainLoadTest, StoredItemsArriveLaterAndWhatThisRunWroteWins) {
+    Keychain keychain(std::make_unique<ScriptedBackend>(store_));
+    ASSERT_TRUE(store_->pendingLoad.has_value()) << "reading starts at once, without waiting for it";
+    std::vector<std::string> order;
+    keychain.whenReady([&] { order.push_back("first"); });
+    keychain.whenReady([&] { order.push_back("second"); });
+    EXPECT_EQ(keychain.secret("device", "id"), std::nullopt) << "not read yet";
+
+    keychain.setSecret("session", "token", "newer");
+    keychain.deleteSecret("old", "item");
+    EXPECT_EQ(keychain.secret("session", "token"), "newer") << "a write is seen at once";
+    EXPECT_TRUE(order.empty());
+
+    (*store_->pendingLoad)(KeychainBackend::Items{{{"device", "id"}, "stored identity"},
+                                                  {{"session", "token"}, "older"},
+                                                  {{"old", "item"}, "deleted this run"}});
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(keychain.secret("device", "id"), "stored identity");
+    EXPECT_EQ(keychain.secret("session", "token"), "newer");
+    EXPECT_EQ(keychain.secret("old", "item"), std::nullopt);
+    EXPECT_EQ(store_->writes, (std::vector<std::string>{"store session/token", "remove old/item"}));
+    EXPECT_EQ(fallbackAnnouncements(), 0);
+
+    bool ranAtOnce = false;
+    keychain.whenReady([&] { ranAtOnce = true; });
+    EXPECT_TRUE(ranAtOnce);
+}
+
+TEST_F(KeychainLoadTest, AStoreThatNeverAnswersIsGivenUpAfterTheTimeoutAndAnnouncedOnce) {
+    Keychain keychain(std::make_unique<ScriptedBackend>(store_), 5000);
+    keychain.setSecret("session", "token", "s3cret-held");
+    bool ready = false;
+    keychain.whenReady([&] { ready = true; });
+    clock_->advance(4999);
+    EXPECT_FALSE(ready);
+    clock_->advance(1);
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(store_->loadCancelled);
+    EXPECT_EQ(keychain.secret("session", "token"), "s3cret-held");
+    keychain.setSecret("session", "token", "later");
+    EXPECT_EQ(keychain.secret("session", "token"), "later");
+    EXPECT_EQ(store_->writes, (std::vector<std::string>{"store session/token"})) << "nothing more to the lost store";
+
+    (*store_->pendingLoad)(KeychainBackend::Items{{{"session", "token"}, "too late"}});
+    EXPECT_EQ(keychain.secret("session", "token"), "later") << "a late answer changes nothing";
+    EXPECT_EQ(fallbackAnnouncements(), 1);
+    EXPECT_FALSE(logMentions("s3cret-held"));
+}
+
+// The Secret Service itself: whether nothing listens on the bus address or
+// something accepts the connection and never answers, the keychain comes up
+// in memory without holding up the caller.
+class SecretServiceKeychainTest : public KeychainLoadTest {
+protected:
+    void SetUp() override {
+        KeychainLoadTest::SetUp();
         if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS")) savedAddress_ = address;
     }
     void TearDown() override {
@@ -122,7 +226,7 @@ protected:
             ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         }
         if (listener_ >= 0) ::close(listener_);
-        KeychainTest::TearDown();
+        KeychainLoadTest::TearDown();
     }
 
     void useBusAt(const std::filesystem::path& socket) {
@@ -146,15 +250,29 @@ protected:
     int listener_ = -1;
 };
 
-TEST_F(SecretServiceProbeTest, NoBusMeansNoService) {
+TEST_F(SecretServiceKeychainTest, NoBusMeansMemoryOnly) {
     useBusAt(folder_.path() / "missing-bus");
-    EXPECT_FALSE(core::SecretServiceKeychainBackend::serviceAnswers(std::chrono::milliseconds(2000)));
+    Keychain keychain(std::make_unique<core::SecretServiceKeychainBackend>());
+    bool ready = false;
+    keychain.whenReady([&] { ready = true; });
+    ASSERT_TRUE(core::runUntil([&] { return ready; }, 5000));
+    EXPECT_EQ(fallbackAnnouncements(), 1);
 }
 
-TEST_F(SecretServiceProbeTest, SilentBusTimesOut) {
+TEST_F(SecretServiceKeychainTest, ASilentBusHoldsNothingUpAndIsGivenUp) {
     listenSilentlyAt(folder_.path() / "silent-bus");
     useBusAt(folder_.path() / "silent-bus");
-    EXPECT_FALSE(core::SecretServiceKeychainBackend::serviceAnswers(std::chrono::milliseconds(200)));
+    Keychain keychain(std::make_unique<core::SecretServiceKeychainBackend>(), 3000);
+    keychain.setSecret("device", "id", "usable at once");
+    EXPECT_EQ(keychain.secret("device", "id"), "usable at once");
+    bool ready = false;
+    keychain.whenReady([&] { ready = true; });
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(ready) << "the caller goes on while the bus is silent";
+    clock_->advance(3000);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(keychain.secret("device", "id"), "usable at once");
+    EXPECT_EQ(fallbackAnnouncements(), 1);
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ TEST(LogTest, RedactedUrlKeepsOnlyWhereTheRequestWent) {
         {"https://bob@host.test?x=1", "https://host.test"},
         {"/relative/path?card=4111111111111111", "/relative/path"},
         {"https://host.test/a@b/c?q", "https://host.test/a@b/c"},
+        {"https://host.test/a;jsessionid=abc/b;v=1;w=2/c", "https://host.test/a/b/c"},
+        {"https://host.test:8443/a;token=t", "https://host.test:8443/a"},
+        {"https://bob:p/w@host.test/x", "https://host.test/x"},
+        {"https://bob:pw@[::1]:8080/x", "https://[::1]:8080/x"},
+        {"bob:pw@host.test/x?y", "host.test/x"},
+        {"//bob:pw@host.test/x", "//host.test/x"},
+        {"http:/bob:pw@host.test/x", "http:/host.test/x"},
+        {"https:\\\\bob:pw@host.test\\x", "https:\\\\host.test\\x"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::Log::redactedUrl(c.url), c.expected) << c.url;
 }

@@ -38,6 +38,15 @@ std::vector<std::string> fileNames(const fs::path& folder) {
     return names;
 }
 
+// The files an unreadable defaults.json was set aside as.
+std::vector<fs::path> asideFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& name : fileNames(folder)) {
+        if (name.rfind("defaults.json.corrupt-", 0) == 0) files.push_back(folder / name);
+    }
+    return files;
+}
+
 class UserDefaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -193,11 +202,39 @@ TEST_F(UserDefaultsTest, CorruptFileCountsAsEmptyAndIsSetAside) {
         UserDefaults defaults(folder());
         EXPECT_EQ(defaults.objectForKey("server"), std::nullopt);
         EXPECT_EQ(warnings().size(), warningsBefore + 1);
-        EXPECT_EQ(readDefaultsFile(folder() / "defaults.json.corrupt"), content) << "the damaged file is kept";
+        const auto aside = asideFiles(folder());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readDefaultsFile(aside[0]), content) << "the damaged file is kept";
 
         defaults.setString("https://b.example", "server");
         EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://b.example");
     }
+}
+
+TEST_F(UserDefaultsTest, EveryUnreadableFileIsKeptUnderItsOwnNameAndLeftoversOfACrashGo) {
+    fs::create_directories(folder());
+    writeFile(file(), "{\"server\": \"https://a.exam");
+    UserDefaults(folder()).setString("https://b.example", "server");
+    writeFile(file(), "[\"second damage\"]");
+    UserDefaults(folder()).setString("https://c.example", "server");
+    // A file that cannot be read at all (here: a folder in its place) is no settings file either.
+    fs::remove(file());
+    fs::create_directories(file() / "inner");
+    writeFile(folder() / "defaults.json.Zz9Aa1", R"({"server": "https://stale.example"})");
+
+    UserDefaults defaults(folder());
+    EXPECT_EQ(defaults.stringForKey("server"), std::nullopt);
+    defaults.setString("https://d.example", "server");
+
+    const auto aside = asideFiles(folder());
+    ASSERT_EQ(aside.size(), 3u) << "no set-aside file replaced another";
+    std::vector<std::string> contents;
+    for (const auto& path : aside) contents.push_back(fs::is_directory(path) ? "<folder>" : readDefaultsFile(path));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"<folder>", "[\"second damage\"]", "{\"server\": \"https://a.exam"}));
+    EXPECT_FALSE(fs::exists(folder() / "defaults.json.Zz9Aa1")) << "a crash's temporary file is removed at start";
+    EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://d.example");
+    EXPECT_EQ(fileNames(folder()).size(), 4u) << "the settings and the three set aside, nothing else";
 }
 
 TEST_F(UserDefaultsTest, FailedSaveWarnsAndKeepsTheValueForThisRun) {

@@ -205,6 +205,37 @@ TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitIsRefusedWithoutItsBody) {
     EXPECT_EQ(refused.error->kind, net::HttpErrorKind::InvalidRequest);
 }
 
+TEST_F(HttpClientTest, RedirectsToAnotherOriginAreFollowedOnlyWhenTheRequestAllowsIt) {
+    TestServer other;
+    other.answer("GET", "/landing", TestAnswer::text(200, "elsewhere"));
+    server.answer("GET", "/away", {302, {{"Location", other.url("/landing")}}, ""});
+    server.answer("GET", "/here", {301, {{"Location", "/landing"}}, ""});
+    server.answer("GET", "/landing", TestAnswer::text(200, "home"));
+    struct Case {
+        const char* path;
+        bool allowsCrossOrigin;
+        std::optional<net::HttpErrorKind> error;
+        const char* body;
+        std::size_t otherRequests;
+    };
+    const Case cases[] = {
+        {"/away", true, std::nullopt, "elsewhere", 1},
+        {"/away", false, net::HttpErrorKind::RedirectRefused, "", 0},
+        {"/here", false, std::nullopt, "home", 0},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.path) + (testCase.allowsCrossOrigin ? " allowed" : " refused"));
+        const std::size_t otherBefore = other.requests().size();
+        auto get = request("GET", server.url(testCase.path));
+        get.headers = {{"Authorization", "Bearer secret"}};
+        get.allowsCrossOriginRedirects = testCase.allowsCrossOrigin;
+        const net::HttpResponse response = fetch(get);
+        EXPECT_EQ(response.error ? std::optional(response.error->kind) : std::nullopt, testCase.error);
+        EXPECT_EQ(response.body, testCase.body);
+        EXPECT_EQ(other.requests().size() - otherBefore, testCase.otherRequests);
+    }
+}
+
 TEST_F(HttpClientTest, CancellingBeforeTheAnswerReportsCancelledOnce) {
     server.answer("GET", "/held", TestAnswer::none());
     struct Case {

@@ -30,6 +30,10 @@ TEST_F(NSDateSYWTimeTest, RecentMomentsInMinutesAndHours) {
         {now - seconds(60), "1分钟前"},
         {now - seconds(90), "2分钟前"},
         {now - seconds(149), "2分钟前"},
+        // Halves go to the even neighbour, as "%.0f" rounds them.
+        {now - seconds(150), "2分钟前"},
+        {now - seconds(210), "4分钟前"},
+        {now - seconds(9000), "2小时前"},
         {now - seconds(3599), "60分钟前"},
         {now - hours(1), "1小时前"},
         {now - hours(5) - minutes(59), "6小时前"},

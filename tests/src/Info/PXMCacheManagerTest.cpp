@@ -268,6 +268,57 @@ TEST_F(PXMCacheManagerTest, TheUserRecordIsCachedWithoutItsIdentityDocument) {
     EXPECT_EQ(disk.find("PASSPORT"), std::string::npos);
 }
 
+TEST_F(PXMCacheManagerTest, AUserRecordInAListLosesItsIdentityDocumentToo) {
+    User user;
+    user.userId = "42";
+    user.nickname = "Trader";
+    user.name = "Jane Q. Example";
+    user.documentNo = "X98765432Z";
+    user.documentType = "PASSPORT";
+    cache().cacheArray(std::vector<User>{user}, PXMCacheTypeMineUserInfo);
+
+    const auto cached = cache().arrayForType<User>(PXMCacheTypeMineUserInfo);
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_EQ(cached[0].nickname, "Trader");
+    EXPECT_EQ(cached[0].name, std::nullopt);
+    EXPECT_EQ(cached[0].documentNo, std::nullopt);
+    EXPECT_EQ(cached[0].documentType, std::nullopt);
+
+    relaunch();
+    const std::string disk = bytesOnDisk();
+    EXPECT_NE(disk.find("Trader"), std::string::npos) << "the record is on disk";
+    EXPECT_EQ(disk.find("X98765432Z"), std::string::npos);
+    EXPECT_EQ(disk.find("Jane Q. Example"), std::string::npos);
+}
+
+TEST_F(PXMCacheManagerTest, TheDiskKeepsTheLastTwoHundredSymbolsWritten) {
+    for (int index = 0; index <= 200; ++index) {
+        const std::string code = "S" + std::to_string(index);
+        const Item detail = item(code.c_str(), index);
+        cache().setSymbolDetail(&detail, code);
+    }
+    relaunch();
+    EXPECT_EQ(cache().symbolDetailForCode<Item>("S0"), std::nullopt) << "the oldest went first";
+    EXPECT_EQ(cache().symbolDetailForCode<Item>("S1"), item("S1", 1));
+    EXPECT_EQ(cache().symbolDetailForCode<Item>("S200"), item("S200", 200));
+}
+
+TEST_F(PXMCacheManagerTest, ClearingEmptiesBothPartsAndClearingMemoryKeepsTheDisk) {
+    cache().cacheArray(kList, PXMCacheTypeHomeMenu);
+    cache().cacheArray(kList, PXMCacheTypeTradePending);
+    EXPECT_GT(cache().totalDiskCacheSize(), 0u);
+
+    cache().clearMemoryCache();
+    EXPECT_EQ(cache().arrayForType<Item>(PXMCacheTypeHomeMenu), kList) << "read back from the disk";
+    EXPECT_EQ(cache().arrayForType<Item>(PXMCacheTypeTradePending), kList);
+
+    cache().clear();
+    EXPECT_TRUE(cache().arrayForType<Item>(PXMCacheTypeHomeMenu).empty());
+    EXPECT_TRUE(cache().arrayForType<Item>(PXMCacheTypeTradePending).empty());
+    relaunch();
+    EXPECT_TRUE(cache().arrayForType<Item>(PXMCacheTypeHomeMenu).empty()) << "gone from the disk too";
+}
+
 TEST_F(PXMCacheManagerTest, OnlyTheUserCanEnterTheCacheFolder) {
     const fs::path folder = PXMCacheManager::cacheFolder();
     fs::create_directories(folder);

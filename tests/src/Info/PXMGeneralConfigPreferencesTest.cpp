@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,32 +41,42 @@ protected:
 };
 
 TEST_F(PXMGeneralConfigPreferencesTest, SettingsJoinTheBuiltInRulesAndTheDeployment) {
-    const Json settings = PXMGeneralConfigPreferences::settingConfig();
-    const PXMDeploymentSettings& deployment = PXMDeploymentSettings::shared();
-    EXPECT_EQ(settings, Json({
-                            {"appType", "VEXLIN_TRADE"},
-                            {"appstoreID", deployment.appstoreID()},
-                            {"minPwdLength", 8},
-                            {"maxPwdLength", 24},
-                            {"phoneLength", 3},
-                            {"frontDomain", deployment.frontDomain()},
-                            {"market_socketUrl", deployment.market_socketUrl()},
-                            {"webDomain", deployment.webDomain()},
-                        }));
+    // What the deployment file itself says, read here without the class under test.
+    std::ifstream file(PXMDeploymentSettings::settingsFile());
+    const Json deployment = Json::parse(file);
+    EXPECT_EQ(PXMGeneralConfigPreferences::settingConfig(), Json({
+                                                                {"appType", "VEXLIN_TRADE"},
+                                                                {"appstoreID", deployment.at("appstoreID")},
+                                                                {"minPwdLength", 8},
+                                                                {"maxPwdLength", 24},
+                                                                {"phoneLength", 3},
+                                                                {"frontDomain", deployment.at("frontDomain")},
+                                                                {"market_socketUrl", deployment.at("market_socketUrl")},
+                                                                {"webDomain", deployment.at("webDomain")},
+                                                            }));
 }
 
-TEST_F(PXMGeneralConfigPreferencesTest, DeviceParametersAreNineteenTexts) {
-    const Json parameters = PXMGeneralConfigPreferences::networkDeviceInfoConfig();
-    ASSERT_EQ(parameters.size(), 19u);
-    for (const auto& [key, value] : parameters.items()) EXPECT_TRUE(value.is_string()) << key;
+TEST_F(PXMGeneralConfigPreferencesTest, DeviceParametersAreNineteenTextsInTheirOrder) {
+    ASSERT_TRUE(core::Device::current().setTimeZoneOverride("+05:30"));
+    ASSERT_TRUE(core::Device::current().setLocaleOverride("de_CH"));
+    const std::string deviceId = UUIDManager::UUID();
+    ASSERT_FALSE(deviceId.empty());
+    const std::string systemVersion = core::Device::current().systemVersion();
+    const std::string model = core::Device::current().model();
+    ASSERT_FALSE(systemVersion.empty());
+    ASSERT_FALSE(model.empty());
 
-    EXPECT_EQ(parameters.at("appType"), "VEXLIN_TRADE");
-    EXPECT_EQ(parameters.at("apiVersion"), "10");
-    EXPECT_EQ(parameters.at("deviceId"), UUIDManager::UUID());
-    EXPECT_EQ(parameters.at("aliasId"), parameters.at("deviceId"));
-    EXPECT_EQ(parameters.at("idfa"), "");
-    EXPECT_EQ(parameters.at("adid"), "");
-    EXPECT_EQ(parameters.at("locale"), "en") << "no language chosen yet";
+    const Json expected = {
+        {"appType", "VEXLIN_TRADE"}, {"apiVersion", "10"},       {"memberId", "5"},
+        {"appVersion", "1.0.0"},     {"os", "IOS"},              {"osVersion", systemVersion},
+        {"deviceId", deviceId},      {"aliasId", deviceId},      {"origin", "IOS"},
+        {"appChannel", "appstore"},  {"channel", "appstore"},    {"manufacturer", "Apple"},
+        {"model", model},            {"zoneOffset", "5.5"},      {"locale", "en"},
+        {"sysRegion", "CH"},         {"idfa", ""},               {"idfv", ""},
+        {"adid", ""},
+    };
+    ASSERT_EQ(expected.size(), 19u);
+    EXPECT_EQ(PXMGeneralConfigPreferences::networkDeviceInfoConfig(), expected) << "no language chosen yet: English";
 }
 
 TEST_F(PXMGeneralConfigPreferencesTest, LocaleIsTheLanguageCutAtItsFirstDashExceptTraditionalChinese) {

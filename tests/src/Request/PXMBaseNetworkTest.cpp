@@ -1,8 +1,11 @@
 #include "Request/PXMBaseNetwork.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMRunInfo.h"
+#include "Request/Client/PXMHTTPClient.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
@@ -35,8 +38,9 @@ protected:
         PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
     }
     void TearDown() override {
-        PXMBaseNetwork::setSignOutHandler(nullptr);
-        PXMBaseNetwork::restrictedAccountAlertDidDismiss();
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
+        PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
         PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
         core::Keychain::setShared(nullptr);
         ManualClockTest::TearDown();
@@ -102,7 +106,11 @@ TEST_F(PXMBaseNetworkTest, EveryRequestCarriesTheDeviceAndAuthorisationHeaders) 
     EXPECT_EQ(seen.query, (net::FormFields{{"symbol", "EURUSD"}}));
     ASSERT_TRUE(seen.header("GeneralParam").has_value());
     EXPECT_EQ(Json::parse(*seen.header("GeneralParam")).size(), 19u);
-    EXPECT_EQ(seen.header("Authorization"), "");
+    EXPECT_EQ(seen.header("Authorization"), "") << "signed out";
+
+    PXMUserManager::sharedManager().updateToken("t0k");
+    request("GET", {{"symbol", "EURUSD"}});
+    EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer t0k") << "the session's token";
 }
 
 TEST_F(PXMBaseNetworkTest, JsonModeSendsAnEncipheredJsonBodyThatAcceptsOnlyJson) {
@@ -133,43 +141,85 @@ TEST_F(PXMBaseNetworkTest, MissingAddressCompletesWithTheLocalFailureAndSendsNot
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsOutBeforeTheCompletionEveryTime) {
+TEST_F(PXMBaseNetworkTest, RefusedRedirectsAndOversizedAnswersAreTheNetworkError) {
+    TestServer other;
+    other.answer("GET", "/api", TestAnswer::json(R"({"code":200})"));
+    server.answer("GET", "/moved", {302, {{"Location", other.url("/api")}}, ""});
+    server.answer("GET", "/huge",
+                  TestAnswer::json(R"({"code":200,"data":")" + std::string(PXMHTTPClient::kMaxResponseBytes, 'x') + "\"}"));
+    for (const char* path : {"/moved", "/huge"}) {
+        SCOPED_TRACE(path);
+        const PXMResponseResult result = request("GET", Json::object(), path);
+        EXPECT_EQ(result.responseCode(), 500);
+        EXPECT_EQ(result.responseMessage(), BundleEx::localized("Net_Error"));
+    }
+    EXPECT_TRUE(other.requests().empty());
+}
+
+TEST_F(PXMBaseNetworkTest, ExpiredSignInSignsTheSessionOutBeforeTheCompletionEveryTime) {
+    auto& session = PXMUserManager::sharedManager();
+    session.updateToken("expired");
     std::vector<std::string> events;
-    PXMBaseNetwork::setSignOutHandler([&] { events.push_back("sign-out"); });
+    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        [&](const core::Notification&) { events.push_back("sign-out"); });
     for (int answer = 0; answer < 2; ++answer) {
         PXMBaseNetwork::parseOCResponseObject(
             R"({"code":402,"msg":"Please sign in again"})", nullptr, std::nullopt,
             [&](const PXMResponseResult& result) {
-                events.push_back("completion " + std::to_string(result.responseCode()));
+                events.push_back("completion " + std::to_string(result.responseCode()) +
+                                 (session.isLogin() ? " signed in" : " signed out"));
             });
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion 402", "sign-out", "completion 402"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"sign-out", "completion 402 signed out", "sign-out",
+                                                "completion 402 signed out"}));
 
     events.clear();
     parse(R"({"code":"200"})");
     EXPECT_TRUE(events.empty()) << "other codes leave the session alone";
+
+    // An answer to a request of an earlier session refuses that session's token only.
+    session.updateToken("current");
+    events.clear();
+    const auto completion = [](const PXMResponseResult&) {};
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, "expired");
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, std::nullopt);
+    EXPECT_TRUE(session.isLogin());
+    EXPECT_TRUE(events.empty());
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":402})", nullptr, std::nullopt, completion, "current");
+    EXPECT_FALSE(session.isLogin());
 }
 
-TEST_F(PXMBaseNetworkTest, RestrictedAccountQueuesOneAlertAfterTheCompletion) {
+TEST_F(PXMBaseNetworkTest, EveryRestrictedAnswerRunsTheAlertHandlerOnceAfterItsCompletion) {
     std::vector<std::string> events;
-    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
-        PXMBaseNetwork::kAccountRestrictedAlertNotification, nullptr,
-        [&](const core::Notification&) { events.push_back("alert"); });
+    PXMBaseNetwork::setAccountRestrictedHandler([&] { events.push_back("alert"); });
     auto completion = [&](const PXMResponseResult& result) {
         events.push_back("completion " + std::to_string(result.responseCode()));
     };
 
     PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
-    PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
-    EXPECT_TRUE(PXMBaseNetwork::isRestrictedAccountAlertQueued());
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":"540","msg":"Restricted"})", nullptr, std::nullopt, completion);
+    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540"})) << "the alert waits for the loop";
     core::RunLoop::main().drain();
-    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540", "alert"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "completion 540", "alert", "alert"}));
 
     events.clear();
-    PXMBaseNetwork::restrictedAccountAlertDidDismiss();
-    PXMBaseNetwork::parseOCResponseObject(R"({"code":540})", nullptr, std::nullopt, completion);
+    parse(R"({"code":541})");
+    parse(R"({"code":200})");
     core::RunLoop::main().drain();
-    EXPECT_EQ(events, (std::vector<std::string>{"completion 540", "alert"})) << "a new alert once the last has gone";
+    EXPECT_TRUE(events.empty()) << "other codes show no alert";
+}
+
+TEST_F(PXMBaseNetworkTest, AccountBoundParametersStartWithTheCurrentAccountAndTheCallerWins) {
+    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"live-7"}, std::nullopt);
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(),
+              R"({"accountId":"live-7","symbol":"EURUSD"})");
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"accountId", "demo-1"}}).dump(), R"({"accountId":"demo-1"})");
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(nullptr).dump(), R"({"accountId":"live-7"})");
+
+    PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(), R"({"symbol":"EURUSD"})")
+        << "no account, no empty id";
 }
 
 TEST_F(PXMBaseNetworkTest, AnswerReadOffTheMainThreadCompletesOnIt) {

@@ -160,6 +160,46 @@ TEST_F(PXMHTTPClientTest, AnswersAreValidatedBeforeAnyoneReadsThem) {
     }
 }
 
+TEST_F(PXMHTTPClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
+    TestServer other;
+    other.answer("GET", "/collect", TestAnswer::json(R"({"code":200})"));
+    server.answer("GET", "/target", TestAnswer::json(R"({"code":200})"));
+    server.answer("GET", "/same", {302, {{"Location", "/target"}}, ""});
+    server.answer("GET", "/away", {302, {{"Location", other.url("/collect")}}, ""});
+    server.answer("GET", "/host", {307, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/target"}}, ""});
+    const Json credentials = {{"Authorization", "Bearer secret"}, {"GeneralParam", "device"}};
+    struct Case {
+        const char* path;
+        bool followed;
+    };
+    for (const Case& testCase : {Case{"/same", true}, Case{"/away", false}, Case{"/host", false}}) {
+        SCOPED_TRACE(testCase.path);
+        const std::size_t before = server.requests().size();
+        const Outcome outcome = send("GET", testCase.path, nullptr, credentials);
+        if (testCase.followed) {
+            EXPECT_FALSE(outcome.error.has_value());
+            ASSERT_EQ(server.requests().size(), before + 2);
+            EXPECT_EQ(server.requests().back().path, "/target");
+            EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer secret") << "same origin keeps them";
+        } else {
+            ASSERT_TRUE(outcome.error.has_value());
+            ASSERT_TRUE(outcome.error->transport.has_value());
+            EXPECT_EQ(outcome.error->transport->kind, net::HttpErrorKind::RedirectRefused);
+            EXPECT_EQ(server.requests().size(), before + 1) << "another host name is another origin";
+        }
+    }
+    EXPECT_TRUE(other.requests().empty()) << "nothing reached the other origin";
+}
+
+TEST_F(PXMHTTPClientTest, AnAnswerOverTheSizeCapFails) {
+    server.answer("GET", "/huge", TestAnswer::json(std::string(PXMHTTPClient::kMaxResponseBytes + 1, ' ')));
+    const Outcome outcome = send("GET", "/huge", nullptr);
+    ASSERT_TRUE(outcome.error.has_value());
+    ASSERT_TRUE(outcome.error->transport.has_value());
+    EXPECT_EQ(outcome.error->transport->kind, net::HttpErrorKind::ResponseTooLarge);
+    EXPECT_FALSE(outcome.body.has_value());
+}
+
 TEST_F(PXMHTTPClientTest, StatusErrorKeepsTheStatus) {
     server.answer("GET", "/down", TestAnswer::text(503, "down"));
     const Outcome outcome = send("GET", "/down", nullptr);

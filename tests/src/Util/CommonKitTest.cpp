@@ -1,6 +1,7 @@
 #include "Util/CommonKit.h"
 
 #include "core/Device.h"
+#include "core/Paths.h"
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/kit/AudioSession.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -165,6 +167,43 @@ TEST(CommonKitImagesTest, EveryFrameOfAFileAtTheScreenScale) {
     EXPECT_TRUE(CommonKit::imagesFrom(folder.path() / "missing.gif").empty());
 }
 
+TEST(CommonKitBundleTest, NameAndLogoComeFromTheBundleInformation) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> info;  // nothing: no Info.json at all
+        std::string appName;
+        bool hasLogo;
+    };
+    const std::string icons = R"("CFBundleIcons":{"CFBundlePrimaryIcon":{"CFBundleIconFiles":["Missing","Logo"]}})";
+    const std::vector<Case> cases = {
+        {"both given", R"({"CFBundleDisplayName":"Broker One",)" + icons + "}", "Broker One", true},
+        {"no display name", "{" + icons + "}", "vexlin", true},
+        {"a name that is no text", R"({"CFBundleDisplayName":7})", "vexlin", false},
+        {"an empty icon list", R"({"CFBundleIcons":{"CFBundlePrimaryIcon":{"CFBundleIconFiles":[]}}})", "vexlin", false},
+        {"icons of the wrong shape", R"({"CFBundleIcons":["Logo"]})", "vexlin", false},
+        {"no JSON object", "[1,2]", "vexlin", false},
+        {"no file", std::nullopt, "vexlin", false},
+    };
+    TemporaryFolder temporary;
+    const auto bundle = temporary.path() / "bundle";
+    std::filesystem::create_directories(bundle / "images");
+    std::ofstream(bundle / "images" / "Logo.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#E51B1D"/></svg>)";
+    core::Paths::setResourceDirOverride(bundle);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::filesystem::remove(bundle / "Info.json");
+        if (testCase.info) std::ofstream(bundle / "Info.json") << *testCase.info;
+        EXPECT_EQ(CommonKit::appName(), testCase.appName);
+        const ui::ImagePtr logo = CommonKit::appLogo();
+        EXPECT_EQ(logo != nullptr, testCase.hasLogo);
+        if (logo) EXPECT_EQ(logo->size(), (ui::Size{20, 10})) << "the last file of the list";
+    }
+    core::Paths::setResourceDirOverride({});
+    EXPECT_EQ(CommonKit::appName(), "Vexlin") << "the application's own bundle";
+    EXPECT_NE(CommonKit::appLogo(), nullptr);
+}
+
 class CommonKitOpenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -180,8 +219,6 @@ protected:
     static ui::Application& app() { return ui::Application::shared(); }
 
     std::set<std::string> saved_;
-    int fallbacks_ = 0;
-    CommonKit::Action fallback_ = [this] { ++fallbacks_; };
 };
 
 TEST_F(CommonKitOpenTest, OpensWhatTheSystemCanOpen) {
@@ -192,17 +229,34 @@ TEST_F(CommonKitOpenTest, OpensWhatTheSystemCanOpen) {
 }
 
 TEST_F(CommonKitOpenTest, FallbackRunsOnlyWhenNothingOpens) {
-    CommonKit::openUrlOtherwise(std::string("whatsapp://send"), fallback_);
-    CommonKit::openUrl(std::string("whatsapp://send"), std::nullopt, fallback_);
-    EXPECT_EQ(fallbacks_, 2);
-    CommonKit::openUrlOtherwise(std::nullopt, nullptr);
-
-    // The app link fails, the web link opens.
-    CommonKit::openUrl(std::string("whatsapp://send"), std::string("https://wa.me/1"), fallback_);
-    // The first opens; the second is not tried.
-    CommonKit::openUrl(std::string("tel:1"), std::string("https://wa.me/2"), fallback_);
-    EXPECT_EQ(fallbacks_, 2);
-    EXPECT_EQ(app().openedURLs(), (std::vector<std::string>{"https://wa.me/1", "tel:1"}));
+    using Opt = std::optional<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(const CommonKit::Action&)> open;
+        int fallbacks;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases = {
+        {"one address that cannot open", [](const auto& f) { CommonKit::openUrlOtherwise(Opt("whatsapp://send"), f); },
+         1, {}},
+        {"one address that opens", [](const auto& f) { CommonKit::openUrlOtherwise(Opt("tel:1"), f); }, 0, {"tel:1"}},
+        {"no address", [](const auto& f) { CommonKit::openUrlOtherwise(std::nullopt, f); }, 1, {}},
+        {"neither of two", [](const auto& f) { CommonKit::openUrl(Opt("whatsapp://send"), std::nullopt, f); }, 1, {}},
+        {"the second of two",
+         [](const auto& f) { CommonKit::openUrl(Opt("whatsapp://send"), Opt("https://wa.me/1"), f); }, 0,
+         {"https://wa.me/1"}},
+        {"the first of two, the second not tried",
+         [](const auto& f) { CommonKit::openUrl(Opt("tel:1"), Opt("https://wa.me/2"), f); }, 0, {"tel:1"}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        app().clearOpenedURLs();
+        int fallbacks = 0;
+        testCase.open([&] { ++fallbacks; });
+        EXPECT_EQ(fallbacks, testCase.fallbacks);
+        EXPECT_EQ(app().openedURLs(), testCase.opened);
+    }
+    CommonKit::openUrlOtherwise(std::nullopt, nullptr);  // no fallback given: nothing to run, no crash
 }
 
 TEST_F(CommonKitOpenTest, CompletionRunsAfterASuccessfulOpen) {

@@ -1,10 +1,16 @@
 #include "src_ui/App/AppStartFixture.h"
 
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMRTVC.h"
+#include "Request/PXMBaseNetwork.h"
 #include "SceneDelegate.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +36,9 @@ const std::string kOtherLink = "vexlin://qzr/quotation/detail?symbolCode=EURUSD"
 
 class AppDelegateTest : public AppStartFixture {
 protected:
+    // Long enough for any pop-up transition to finish.
+    static constexpr int64_t kTransitionMs = 500;
+
     void launchAndConnect() {
         appDelegate->didFinishLaunching();
         scene.sceneWillConnect();
@@ -111,7 +120,7 @@ TEST_F(AppDelegateTest, OnlyTheLastLinkBeforeTheRootIsOpenedOnceAfterTheServices
     EXPECT_EQ(appDelegate->toJumpUrl(), "vexlin://qzr/second");
 
     bool servicesWereStarted = false;
-    AppDelegate::setRouteOpener([&](const std::string& url) {
+    AppDelegate::setRouteOpener([&](const std::string& url, bool) {
         servicesWereStarted = appDelegate->servicesStarted();
         opened.push_back(url);
         return true;
@@ -152,7 +161,8 @@ TEST_P(ForegroundPushTest, ShowsOpensOrRepostsByLink) {
     launchAndConnect();
     const Json userInfo = pushWithLink(c.link, c.isLocal);
 
-    EXPECT_EQ(push->deliverInForeground(userInfo), c.shown);
+    EXPECT_EQ(push->deliverInForeground(userInfo),
+              c.shown ? core::kNotificationAlert | core::kNotificationBadge : 0u) << "shown without a sound";
 
     EXPECT_EQ(opened, c.opensLink ? std::vector<std::string>{*c.link} : std::vector<std::string>{});
     const auto pending = core::UserNotificationCenter::current().pending();
@@ -284,3 +294,45 @@ TEST_F(AppDelegateTest, AChatMessageTellsTheSessionDelegatesThatCountersMayHaveC
 }
 
 }  // namespace
+
+TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
+    launchAndConnect();
+    ui::EventDriver driver(scene.window()->touchDispatcher());
+    const auto alerts = [] { return PXMBaseAlertGroup::shared().tasks(); };
+
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":540,"msg":"Restricted"})", nullptr, std::nullopt, {});
+    PXMBaseNetwork::parseOCResponseObject(R"({"code":540,"msg":"Restricted"})", nullptr, std::nullopt, {});
+    EXPECT_TRUE(alerts().empty()) << "the alert follows the answer's own completion";
+    core::RunLoop::main().drain();
+    advance(kTransitionMs);
+
+    ASSERT_EQ(alerts().size(), 2u) << "one alert per answer";
+    const auto first = std::dynamic_pointer_cast<PXMAlertVW>(alerts()[0]);
+    const auto second = std::dynamic_pointer_cast<PXMAlertVW>(alerts()[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->hasBeenPresented());
+    EXPECT_TRUE(second->hasBeenPresented()) << "shown over the first, on the screen on top";
+    EXPECT_EQ(first->type(), PXMAlertShowType::alert);
+    EXPECT_EQ(first->title(), BundleEx::localized("Account_Restricted"));
+    EXPECT_EQ(first->content(), BundleEx::localized("Account_Restricted_Desc"));
+    for (const char* key : {"Account_Restricted", "Account_Restricted_Desc", "Setting_Service_Title"}) {
+        EXPECT_NE(BundleEx::localized(key), key) << key << " has no text";
+    }
+    ASSERT_EQ(first->actions().size(), 2u);
+    EXPECT_EQ(first->actions()[0]->title(), BundleEx::localized("Setting_Service_Title"));
+    EXPECT_TRUE(first->actions()[0]->isPrimary());
+    EXPECT_EQ(first->actions()[1]->title(), BundleEx::localized("Btn_Cancel"));
+    EXPECT_FALSE(first->actions()[1]->isPrimary());
+
+    driver.tap(*second->buttons()[0]);
+    advance(kTransitionMs);
+    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/service"}) << "the customer-service page";
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0], first);
+
+    driver.tap(*first->buttons()[1]);
+    advance(kTransitionMs);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(opened.size(), 1u) << "cancel opens nothing";
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMScreenBrightManager.h"
+#include "Request/PXMBaseNetwork.h"
 #include "core/AdvertisingIdentifier.h"
 #include "core/RunLoop.h"
 #include "core/UserNotificationCenter.h"
@@ -38,7 +40,7 @@ protected:
         social = sdk::SocialShareStandIn::install();
         core::UserNotificationCenter::current().reset();
         core::AdvertisingIdentifier::shared().reset();
-        AppDelegate::setRouteOpener([this](const std::string& url) {
+        AppDelegate::setRouteOpener([this](const std::string& url, bool) {
             opened.push_back(url);
             return true;
         });
@@ -48,6 +50,10 @@ protected:
     void TearDown() override {
         sdk::CallLog::shared().setObserver({});
         AppDelegate::setRouteOpener({});
+        PXMBaseNetwork::setAccountRestrictedHandler(nullptr);
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
         ui::Application::shared().setDelegate(nullptr);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
         PXMUserManager::sharedManager().updateCounters({});

@@ -1,80 +1,19 @@
-#include "BuildPaths.h"
+#include "src_ui/App/HeadlessScreenshot.h"
 #include "support/TemporaryFolder.h"
-#include "ui/graphics/Color.h"
-#include "ui/graphics/Image.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 namespace {
 
-// The phone's screen in points and its scale, as the headless host draws it.
-constexpr int kScale = 3;
-constexpr double kScreenHeight = 812;
-constexpr double kBottomInset = 34;
-constexpr double kTabBarHeight = 49;
-constexpr int kTabs = 5;
-
-ui::ImagePtr readPng(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ui::Image::fromData(bytes);
-}
-
-bool isSelectionRed(const ui::Color& color) { return color.red > 0.7 && color.green < 0.4 && color.blue < 0.4; }
-
-bool isTabGrey(const ui::Color& color) {
-    return color.red < 0.8 && color.red > 0.45 && std::abs(color.red - color.blue) < 0.15;
-}
-
-// Counts the pixels of one tab's slot in the tab bar that match.
-template <typename Match>
-int countInTab(const ui::Image& image, int tab, Match match) {
-    const int width = static_cast<int>(image.pixelWidth());
-    const int top = static_cast<int>((kScreenHeight - kBottomInset - kTabBarHeight) * kScale) + 2;
-    const int bottom = static_cast<int>((kScreenHeight - kBottomInset) * kScale);
-    const int left = width * tab / kTabs;
-    const int right = width * (tab + 1) / kTabs;
-    int count = 0;
-    for (int y = top; y < bottom; y += 2) {
-        for (int x = left; x < right; x += 2) {
-            const auto color = image.colorAtPixel(x, y);
-            count += color && match(*color) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the client with arguments (quoted as a shell would need them); answers
-// its exit status, its output going to out.txt in folder.
-int runClient(const TemporaryFolder& folder, const std::string& arguments) {
-    // The client keeps its settings and identity in a folder of its own here.
-    const std::string command = "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
-                                (folder.path() / "data").string() + "' XDG_CACHE_HOME='" +
-                                (folder.path() / "cache").string() + "' '" VEXLIN_EXECUTABLE "' " + arguments + " > '" +
-                                (folder.path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using namespace headless;
 
 TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) {
     TemporaryFolder folder;
     const auto screenshot = folder.path() / "root.png";
-    ASSERT_EQ(runClient(folder, "--headless --screenshot '" + screenshot.string() + "'"), 0)
-        << readText(folder.path() / "out.txt");
+    ASSERT_EQ(runClientForScreenshot(folder, screenshot), 0) << readText(folder.path() / "out.txt");
 
     const auto image = readPng(screenshot);
     ASSERT_TRUE(image);
@@ -88,6 +27,39 @@ TEST(HeadlessStartTest, TheApplicationStartsIntoTheFiveTabRootWithHomeSelected) 
         EXPECT_EQ(countInTab(*image, tab, isSelectionRed), 0) << "tab " << tab;
         EXPECT_GT(countInTab(*image, tab, isTabGrey), 20) << "tab " << tab;
     }
+}
+
+// A link handed over on the command line goes through the app's router once
+// the root is up: the older scheme opens the Trade tab, the broker's
+// agreement address the in-app web page over the Home tab, without tab bar.
+TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
+    constexpr int kTradeTab = 2;
+    TemporaryFolder folder;
+    const auto trade = folder.path() / "trade.png";
+    ASSERT_EQ(runClientForScreenshot(folder, trade, "--open 'kelvaro://qzr/app/main?tab=trade'"), 0);
+    const auto tradeImage = readPng(trade);
+    ASSERT_TRUE(tradeImage);
+    for (int tab = 0; tab < kTabs; ++tab) {
+        EXPECT_EQ(countInTab(*tradeImage, tab, isSelectionRed) > 20, tab == kTradeTab) << "tab " << tab;
+    }
+
+    const auto page = folder.path() / "page.png";
+    ASSERT_EQ(runClientForScreenshot(folder, page, "--open 'http://127.0.0.1:8686/protocol/client.html'"), 0);
+    const auto pageImage = readPng(page);
+    ASSERT_TRUE(pageImage);
+    for (int tab = 0; tab < kTabs; ++tab) {
+        EXPECT_EQ(countInTab(*pageImage, tab, isSelectionRed), 0) << "tab " << tab;
+        EXPECT_EQ(countInTab(*pageImage, tab, isTabGrey), 0) << "tab " << tab;
+    }
+    // The pushed page has a back button at the left of its navigation bar.
+    int dark = 0;
+    for (int y = 44 * kScale; y < 88 * kScale; ++y) {
+        for (int x = 0; x < 44 * kScale; ++x) {
+            const auto color = pageImage->colorAtPixel(x, y);
+            dark += color && color->red < 0.3 && color->green < 0.3 && color->blue < 0.3 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 30);
 }
 
 // A command line the client cannot carry out ends at once with the reason,

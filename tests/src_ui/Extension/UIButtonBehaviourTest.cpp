@@ -1,4 +1,5 @@
 #include "Extension/UIButton+Action.h"
+#include "Extension/UIButton+Kelvaro1.h"
 #include "Extension/UIButton+Loading.h"
 #include "Extension/UIButton+Lock.h"
 #include "Extension/UIButton+SpringAnimation.h"
@@ -145,6 +146,40 @@ TEST_F(UIButtonBehaviourTest, WithoutTheLoadingFlagDisablingShowsNoSpinner) {
     button_->setEnabled(false);
     EXPECT_FALSE(spinner());
     EXPECT_EQ(button_->currentTitle(), "Sell");
+}
+
+TEST_F(UIButtonBehaviourTest, StartLoadingSpinsOneIndicatorRightOfTheTitleUntilTheEnd) {
+    button_->setTitleColor(ui::Color::rgb255(200, 30, 30), ui::ControlState::normal);
+    startLoading(button_);
+    startLoading(button_);
+    EXPECT_FALSE(button_->isEnabled());
+    int indicators = 0;
+    for (const auto& child : button_->subviews()) indicators += std::dynamic_pointer_cast<ui::ActivityIndicator>(child) != nullptr;
+    EXPECT_EQ(indicators, 1) << "a second start replaces the first spinner";
+    const auto indicator = spinner();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->isAnimating());
+    EXPECT_EQ(indicator->color(), ui::Color::rgb255(200, 30, 30));
+    const double titleWidth = button_->titleLabel()->intrinsicContentSize().width;
+    ASSERT_GT(titleWidth, 0);
+    const double width = indicator->frame().size.width;
+    EXPECT_DOUBLE_EQ(indicator->frame().minX(), (titleWidth + 100) / 2 + 8) << "8 points right of the centred title";
+    EXPECT_DOUBLE_EQ(indicator->center().y, 25);
+    EXPECT_GT(width, 0);
+
+    endLoading(*button_);
+    EXPECT_TRUE(button_->isEnabled());
+    EXPECT_EQ(spinner(), nullptr);
+    EXPECT_FALSE(indicator->isAnimating());
+}
+
+TEST_F(UIButtonBehaviourTest, EndLoadingWithoutAStartOnlyEnables) {
+    button_->setEnabled(false);
+    const std::size_t children = button_->subviews().size();
+    endLoading(*button_);
+    EXPECT_TRUE(button_->isEnabled());
+    EXPECT_EQ(button_->subviews().size(), children);
+    EXPECT_EQ(spinner(), nullptr);
 }
 
 TEST_F(UIButtonBehaviourTest, TapBlockReplacesTheEarlierOneAndRunsOnce) {

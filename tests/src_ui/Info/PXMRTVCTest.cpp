@@ -4,7 +4,11 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarAppearance.h"
+#include "ui/graphics/Image.h"
+#include "ui/controller/TabBarButton.h"
 #include "ui/controller/TabBarItem.h"
+#include "ui/view/Layer.h"
 #include "ui/controller/ViewController.h"
 #include "ui/window/Window.h"
 
@@ -38,6 +42,12 @@ protected:
         return root->navigationControllerWithTag(tag)->tabBarItem();
     }
     static void deliver() { core::RunLoop::main().drain(); }
+    // The tab's dot view on the bar, if it was ever shown.
+    std::shared_ptr<ui::View> dot(int tag) const { return root->tabBar()->viewWithTag(tag + PXMRTVC::kBadgeTagOffset); }
+    bool dotShows(int tag) const {
+        const auto view = dot(tag);
+        return view && !view->isHidden();
+    }
 
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<PXMRTVC> root;
@@ -72,6 +82,18 @@ TEST_F(PXMRTVCTest, TheTabsNavigationBarSitsBelowTheStatusBar) {
     const auto screen = rootOfTab(103);
     EXPECT_EQ(screen->view()->frame().minY() + screen->safeAreaInsets().top, statusBar + ui::NavigationBar::kHeight)
         << "the screen's content starts below the bar";
+}
+
+TEST_F(PXMRTVCTest, TheTabBarIsWhiteWithAGreyLineAndTheThemesTitleColours) {
+    const auto& bar = root->tabBar();
+    EXPECT_EQ(bar->backgroundColor(), ui::Color::white());
+    const ui::TabBarAppearance& look = bar->standardAppearance();
+    EXPECT_EQ(look.backgroundColor, *ui::Color::fromHex("ffffff"));
+    EXPECT_EQ(look.titleColor, ui::Color::fromHex("9CA3AF"));
+    EXPECT_EQ(look.selectedTitleColor, ui::Color::fromHex("E51B1D"));
+    ASSERT_NE(look.shadowImage, nullptr);
+    EXPECT_EQ(look.shadowImage->size(), (ui::Size{375, 1})) << "as wide as the shorter screen side, 1 pt high";
+    EXPECT_EQ(look.shadowImage->colorAtPixel(0, 0), ui::Color::fromHex("E9EAEC"));
 }
 
 TEST_F(PXMRTVCTest, OnlyTheCommunityTabsSelectedImageIsTintedByTheBar) {
@@ -156,35 +178,90 @@ TEST_F(PXMRTVCTest, TheMeDotShowsWhileAnyCounterIsAboveZero) {
     for (const Counters& counters : oneCounterEach) {
         PXMUserManager::sharedManager().updateCounters(counters);
         deliver();
-        EXPECT_TRUE(item(PXMRTVC::kTagMe)->showsBadgeDot());
-        EXPECT_EQ(item(PXMRTVC::kTagMe)->badgeDotDiameter(), 8);
+        EXPECT_TRUE(dotShows(PXMRTVC::kTagMe));
 
         PXMUserManager::sharedManager().updateCounters({});
         deliver();
-        EXPECT_FALSE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+        EXPECT_FALSE(dotShows(PXMRTVC::kTagMe));
     }
-    EXPECT_FALSE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+    EXPECT_FALSE(dotShows(PXMRTVC::kTagTrade));
 }
 
 TEST_F(PXMRTVCTest, TheTradeDotFollowsUnreadClosedDeals) {
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
-    EXPECT_TRUE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
-    EXPECT_FALSE(item(PXMRTVC::kTagMe)->showsBadgeDot());
+    EXPECT_TRUE(dotShows(PXMRTVC::kTagTrade));
+    EXPECT_FALSE(dotShows(PXMRTVC::kTagMe));
 
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
-    EXPECT_FALSE(item(PXMRTVC::kTagTrade)->showsBadgeDot());
+    EXPECT_FALSE(dotShows(PXMRTVC::kTagTrade));
+    EXPECT_NE(dot(PXMRTVC::kTagTrade), nullptr) << "a dot is hidden, never removed";
 }
 
-TEST_F(PXMRTVCTest, AReleasedRootNoLongerListens) {
+TEST_F(PXMRTVCTest, ADotIsOneSmallRedViewOnTheBarBesideItsTabsButton) {
+    window->layoutIfNeeded();
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    const auto& bar = root->tabBar();
+    int dots = 0;
+    for (const auto& child : bar->subviews()) dots += child->tag() == 10101;
+    EXPECT_EQ(dots, 1) << "showing twice makes one dot";
+    const auto view = dot(PXMRTVC::kTagTrade);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frame().size, (ui::Size{8, 8}));
+    EXPECT_EQ(view->backgroundColor(), ui::Color::rgb255(255, 59, 48));
+    EXPECT_DOUBLE_EQ(view->layer()->cornerRadius(), 4);
+    EXPECT_TRUE(view->clipsToBounds());
+    EXPECT_DOUBLE_EQ(view->layer()->zPosition(), 9999);
+
+    const ui::Rect button = bar->buttons()[2]->frame();  // Trade is the third tab
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_EQ(view->center(), (ui::Point{button.midX() + 18, button.minY() + 10}));
+}
+
+TEST_F(PXMRTVCTest, ADotShownBeforeTheBarIsLaidOutMovesToItsButtonAfterLayout) {
+    const auto fresh = PXMRTVC::create();
+    const auto& bar = fresh->tabBar();
+    bar->setFrame(ui::Rect(0, 0, 375, 49));
+    for (const auto& button : bar->buttons()) button->setFrame({});
+    PXMUserManager::sharedManager().updateCounters({1, 0, 0, 0, 0});
+    deliver();
+    const auto view = bar->viewWithTag(PXMRTVC::kTagMe + PXMRTVC::kBadgeTagOffset);
+    ASSERT_NE(view, nullptr);
+    // Five buttons of (375 - 42 + 4 × 8.5) / 5 = 73.4 pt from 21 pt in, each overlapping the next by 8.5 pt.
+    EXPECT_NEAR(view->center().x, 21 + 4 * (73.4 - 8.5) + 73.4 / 2 + 18, 1e-9);
+    EXPECT_DOUBLE_EQ(view->center().y, 10);
+
+    const auto other = std::make_shared<ui::Window>();
+    other->setRootViewController(fresh);
+    other->makeKeyAndVisible();
+    other->layoutIfNeeded();
+    const ui::Rect button = bar->buttons()[4]->frame();
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_EQ(view->center(), (ui::Point{button.midX() + 18, button.minY() + 10})) << "placed again after layout";
+    PXMUserManager::sharedManager().updateCounters({});
+    deliver();
+}
+
+TEST_F(PXMRTVCTest, AReleasedRootNoLongerListensAndItsSuccessorDoes) {
     const std::weak_ptr<PXMRTVC> released = root;
-    window->setRootViewController(PXMRTVC::create());
+    const std::shared_ptr<ui::TabBar> oldBar = root->tabBar();
+    const auto successor = PXMRTVC::create();
+    window->setRootViewController(successor);
     root.reset();
-    EXPECT_TRUE(released.expired());
+    ASSERT_TRUE(released.expired()) << "the registrations must not keep the root alive";
 
     PXMUserManager::sharedManager().updateToken("session");
     PXMUserManager::sharedManager().updateCounters({1, 0, 0, 0, 0});
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
     deliver();
+
+    root = successor;
+    EXPECT_TRUE(dotShows(PXMRTVC::kTagMe));
+    EXPECT_TRUE(dotShows(PXMRTVC::kTagTrade));
+    EXPECT_EQ(oldBar->viewWithTag(PXMRTVC::kTagMe + PXMRTVC::kBadgeTagOffset), nullptr)
+        << "nothing reached the released root's tabs";
 }
 
 }  // namespace

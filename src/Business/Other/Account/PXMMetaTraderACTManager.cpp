@@ -19,6 +19,7 @@ void PXMMetaTraderACTManager::config() {
 }
 
 void PXMMetaTraderACTManager::reset() {
+    openInfoStatus_ = 0;
     if (!liveAccount_ && !demoAccount_) return;
     updateAccounts(std::nullopt, std::nullopt);
 }
@@ -33,6 +34,9 @@ void PXMMetaTraderACTManager::updateAccounts(std::optional<PXMMetaTraderAccountM
                                              std::optional<PXMMetaTraderAccountModel> demo) {
     liveAccount_ = std::move(live);
     demoAccount_ = std::move(demo);
+    // Which of the two an account is follows from where it is held.
+    if (liveAccount_) liveAccount_->accountType = kAccountTypeLive;
+    if (demoAccount_) demoAccount_->accountType = kAccountTypeDemo;
     delegates_.invokeLater([](PXMMetaTraderACTManagerProtocol& delegate) {
         delegate.onMTAccountManagerCurrentAccountChanged();
         delegate.onMTAccountManagerOpenAccountStatusChanged();

@@ -5,6 +5,7 @@
 #include "core/MulticastDelegate.h"
 #include "core/NotificationCenter.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,9 @@
 // the service. Main thread only.
 class PXMMetaTraderACTManager {
 public:
+    static constexpr const char* kAccountTypeLive = "LIVE";
+    static constexpr const char* kAccountTypeDemo = "DEMO";
+
     // The singleton; creating it makes it follow sign-in changes.
     static PXMMetaTraderACTManager& shardManager();
 
@@ -33,6 +37,11 @@ public:
     // current account and the account status may have changed.
     void updateAccounts(std::optional<PXMMetaTraderAccountModel> live, std::optional<PXMMetaTraderAccountModel> demo);
 
+    // The identity-verification status: 3 approved, 1 in review, 2 refused,
+    // 0 none (until the account-opening records are loaded).
+    int64_t openInfoStatus() const { return openInfoStatus_; }
+    void setOpenInfoStatus(int64_t status) { openInfoStatus_ = status; }
+
     // Delegates are held weakly; nothing is ignored.
     void addDelegate(const std::shared_ptr<PXMMetaTraderACTManagerProtocol>& delegate) { delegates_.add(delegate); }
     void removeDelegate(const PXMMetaTraderACTManagerProtocol* delegate) { delegates_.remove(delegate); }
@@ -41,5 +50,6 @@ private:
     std::optional<PXMMetaTraderAccountModel> liveAccount_;
     std::optional<PXMMetaTraderAccountModel> demoAccount_;
     core::MulticastDelegate<PXMMetaTraderACTManagerProtocol> delegates_;
+    int64_t openInfoStatus_ = 0;
     core::NotificationCenter::Token loginObserver_;
 };

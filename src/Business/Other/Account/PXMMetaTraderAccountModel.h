@@ -9,6 +9,8 @@ struct PXMMetaTraderAccountModel {
     std::string groupId;
     // Waiting for the broker's review: not yet usable.
     bool underReview = false;
+    // "LIVE" or "DEMO", by where the service holds it.
+    std::string accountType;
 
     // Has an id and is not under review.
     bool isUsable() const { return !accountId.empty() && !underReview; }

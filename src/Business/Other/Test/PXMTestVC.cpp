@@ -1,6 +1,11 @@
 #include "Business/Other/Test/PXMTestVC.h"
 
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
+#include "core/Pasteboard.h"
+#include "core/UserDefaults.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controls/TextField.h"
@@ -37,6 +42,23 @@ PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", testRows(), true) {}
 void PXMTestVC::didSelectRow(const Row& row, int index) {
     (void)index;
     if (row.type == 2) p_askForAddress(row.value);
+    if (row.type == 4) p_copyUserDefaults();
+}
+
+// The per-user preferences are the keys that begin with the user's id.
+void PXMTestVC::p_copyUserDefaults() {
+    const auto& user = PXMUserManager::sharedManager().user();
+    const std::optional<std::string> userId = user ? user->userId : std::nullopt;
+    std::string text;
+    const nlohmann::json stored = core::UserDefaults::standard().dictionaryRepresentation();
+    if (userId && !userId->empty()) {
+        for (const auto& [key, value] : stored.items()) {
+            if (key.rfind(*userId, 0) != 0) continue;
+            text += key + ": " + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
+        }
+    }
+    core::Pasteboard::general().setString(text);
+    showHUDMessage(*view(), kCopiedText);
 }
 
 void PXMTestVC::p_askForAddress(const std::string& address) {

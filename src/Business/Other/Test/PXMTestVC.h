@@ -10,6 +10,7 @@
 class PXMTestVC : public PXMTestTableVC {
 public:
     static constexpr const char* kConfirmTitle = "Confrim";
+    static constexpr const char* kCopiedText = "已复制到粘贴板";
 
     PXMTestVC();
 
@@ -19,4 +20,7 @@ protected:
 private:
     // The alert with the address to open, filled with the row's value.
     void p_askForAddress(const std::string& address);
+    // Puts the signed-in user's stored preferences on the pasteboard, one
+    // "key: value" line each, and says so.
+    void p_copyUserDefaults();
 };

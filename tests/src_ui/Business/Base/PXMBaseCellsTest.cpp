@@ -17,7 +17,6 @@
 class PXMQuoteRowTVCL : public PXMBaseTVCL {
 public:
     using PXMBaseTVCL::PXMBaseTVCL;
-    static double tableViewRowHeight() { return 72; }
     void pxm_initUI() override {
         PXMBaseTVCL::pxm_initUI();
         calls.push_back("initUI");
@@ -62,10 +61,9 @@ TEST_F(PXMBaseCellsTest, RegisteredCellIsBuiltOnceWithTheThemeBackgroundAndNoHig
     EXPECT_EQ(cell->selectionStyle(), ui::TableViewCellSelectionStyle::none);
 }
 
-TEST_F(PXMBaseCellsTest, RowHeightIsTheBaseUnlessTheCellDeclaresItsOwn) {
+TEST_F(PXMBaseCellsTest, BaseCellsGiveTheStandardRowHeight) {
     EXPECT_DOUBLE_EQ(PXMBaseTVCL::tableViewRowHeight(), 44);
-    EXPECT_DOUBLE_EQ(PXMQuoteCardTVCL::tableViewRowHeight(), 44);
-    EXPECT_DOUBLE_EQ(PXMQuoteRowTVCL::tableViewRowHeight(), 72);
+    EXPECT_DOUBLE_EQ(PXMBaseShadowTableViewCell::tableViewRowHeight(), 44) << "the card cell keeps the base height";
 }
 
 TEST_F(PXMBaseCellsTest, ShadowCellCardIsInsetAndCastsItsShadow) {

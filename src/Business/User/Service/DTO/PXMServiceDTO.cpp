@@ -15,4 +15,7 @@ const std::map<std::string, int64_t>& PXMServiceDTO::serviceTypeDic() {
     return table;
 }
 
-void PXMServiceDTO::describeFields(Fields& fields) { fields("contactType", contactType); }
+void PXMServiceDTO::describeFields(Fields& fields) {
+    fields("contactType", contactType);
+    fields("info", info);
+}

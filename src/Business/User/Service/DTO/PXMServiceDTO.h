@@ -14,6 +14,7 @@ struct PXMServiceDTO : PXMBaseDTO {
     static constexpr int64_t kTypeLiveChat = 8;
 
     std::optional<std::string> contactType;  // the kind, "LIVE_CHAT"
+    std::optional<std::string> info;         // for the live chat, its chat group
 
     // The kind's number from the contact-type table: exact, case-sensitive
     // lookup; 0 for a missing kind or one the table does not know.

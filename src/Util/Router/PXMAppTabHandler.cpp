@@ -1,0 +1,55 @@
+#include "Util/Router/PXMAppTabHandler.h"
+
+#include "Info/PXMRTVC.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBarItem.h"
+#include "ui/window/Window.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
+    {"quotation", PXMRTVC::kTagMarkets},
+    {"trade", PXMRTVC::kTagTrade},
+    {"mine", PXMRTVC::kTagMe},
+    {"home", PXMRTVC::kTagHome},
+    {"community", PXMRTVC::kTagCommunity},
+}};
+
+}  // namespace
+
+int PXMAppTabHandler::tagForTab(const std::optional<std::string>& tab) {
+    for (const auto& [name, tag] : kTabTags) {
+        if (tab == name) return tag;
+    }
+    return PXMRTVC::kTagMarkets;
+}
+
+void PXMAppTabHandler::customePageOpenHandleWithURL(const std::optional<core::Url>& url, const PXMRouterItem&) {
+    const auto query = PXMURLQueryHelper::queryDicFromURL(url);
+    const auto tab = query && query->contains("tab") ? std::optional(query->at("tab")) : std::nullopt;
+    const int tag = tagForTab(tab);
+
+    const auto host = PXMRouter::hostViewController();
+    const auto root = host ? std::dynamic_pointer_cast<PXMRTVC>(host->tabBarController()) : nullptr;
+    if (!root) {
+        const auto window = CommonKit::keyWindow();
+        if (!window) return;
+        const auto newRoot = PXMRTVC::create();
+        newRoot->selectWithTabItemTag(tag);
+        window->setRootViewController(newRoot);
+        return;
+    }
+    const auto selected = root->selectedViewController();
+    if (selected && selected->tabBarItem() && selected->tabBarItem()->tag() == tag) {
+        if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(selected)) {
+            stack->popToRootViewController(true);
+        }
+        return;
+    }
+    root->selectWithTabItemTag(tag);
+}

@@ -1,0 +1,23 @@
+#include "Util/Router/PXMKycInterceptor.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Info/BundleEx.h"
+#include "Util/CommonKit.h"
+
+namespace {
+
+constexpr unsigned kPrimaryAction = 1;
+
+}  // namespace
+
+bool PXMKycInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>&, const PXMRouterItem&) {
+    if (PXMMetaTraderACTManager::shardManager().openInfoStatus() == kStatusApproved) return true;
+    // The identity form comes with account opening; until then the alert explains.
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::string(), BundleEx::localized("Mine_Kyc_To_Withdraw"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Home_Authorization"), kPrimaryAction)});
+    alert->showAlertViewStyleOnParentController(CommonKit::currentViewController());
+    return false;
+}

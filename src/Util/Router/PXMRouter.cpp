@@ -1,0 +1,190 @@
+#include "Util/Router/PXMRouter.h"
+
+#include "Business/Base/PXMNAVC.h"
+#include "Extension/NSString+Base64.h"
+#include "Extension/NSString+Extension.h"
+#include "Extension/NSString+JSON.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouterDefaultNames.h"
+#include "Util/Router/PXMRouterOpenInterceptor.h"
+#include "Util/Router/PXMRouterRegistry.h"
+#include "Util/Router/UIViewController+SWRouterLeftItem.h"
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kLogTag = "router";
+
+bool hasPrefix(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+// What travels with a link through the core to the route's handling.
+struct PXMRouter::OpenContext {
+    // The origin under "PXMRouterParameterFromController"; none means the current screen.
+    std::shared_ptr<ui::ViewController> fromController;
+    bool fromPush = false;
+};
+
+core::UrlRouter& PXMRouter::patternCore() {
+    static core::UrlRouter router;
+    return router;
+}
+
+bool PXMRouter::openURLString(const std::optional<std::string>& url,
+                              const std::shared_ptr<ui::ViewController>& fromController,
+                              const std::optional<Parms>& parms) {
+    return p_open(url, fromController, parms, false);
+}
+
+bool PXMRouter::openPushURLString(const std::optional<std::string>& url) {
+    return p_open(url, nullptr, std::nullopt, true);
+}
+
+bool PXMRouter::p_open(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
+                       const std::optional<Parms>& parms, bool fromPush) {
+    if (!url || !judgeStringIsEffectiveWith(*url)) {
+        core::Log::info(kLogTag, "router illegal");
+        return false;
+    }
+    if (hasPrefix(*url, "http")) {
+        const std::string browser =
+            urlWithScheme(kScheme, kHost, kBrowserPath) + "?url=" + zt_stringByURLEncode(*url);
+        return p_open(browser, from, parms, fromPush);
+    }
+    std::string link = *url;
+    if (hasPrefix(link, kOlderSchemePrefix)) replaceAll(link, kOlderSchemePrefix, kSchemePrefix);
+    link = generateURLWithPattern(link, parms);
+    if (!patternCore().canOpen(link)) return false;
+    return patternCore().open(link, OpenContext{from, fromPush});
+}
+
+std::string PXMRouter::urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path) {
+    return scheme + "://" + host + path;
+}
+
+std::string PXMRouter::generateURLWithPattern(const std::string& pattern, const std::optional<Parms>& parameters) {
+    if (!parameters) return pattern;
+    std::string query;
+    for (const auto& [name, value] : *parameters) {
+        if (!query.empty()) query += '&';
+        query += name + "=" + value;
+    }
+    return query.empty() ? pattern : pattern + "?" + query;
+}
+
+std::shared_ptr<ui::ViewController> PXMRouter::currentViewController() { return CommonKit::currentViewController(); }
+
+std::shared_ptr<ui::ViewController> PXMRouter::hostViewController() {
+    auto screen = currentViewController();
+    if (!screen) return nullptr;
+    if (const auto presenting = screen->presentingViewController()) {
+        presenting->dismissViewController(false);
+        return presenting;
+    }
+    return screen;
+}
+
+std::optional<PXMRouter::QueryDic> PXMRouter::queryDicFromURL(const std::optional<core::Url>& url) {
+    return PXMURLQueryHelper::queryDicFromURL(url);
+}
+
+std::optional<nlohmann::ordered_json> PXMRouter::paramsFromJson(const std::optional<std::string>& json) {
+    if (!json || json->empty()) return std::nullopt;
+    auto object = zt_objectFromJSONString(*json);
+    // The text itself is not logged: it carries the user's records.
+    if (!object) core::Log::error(kLogTag, "PXMRouter [Error] Wrong URL Query Format: \nnot JSON text");
+    return object;
+}
+
+void PXMRouter::registerURLPattern(const std::string& pattern, core::UrlRouter::Handler handler) {
+    patternCore().registerPattern(pattern, std::move(handler));
+}
+
+void PXMRouter::doRegisterAllDefaultConfigRouters() {
+    registerDefaultRouterNames();
+    doRegisterConfigsRouter(routeTableFromFile(core::Paths::resource(kRouteTableResource)));
+}
+
+std::vector<PXMRouterItem> PXMRouter::routeTableFromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!json.is_array()) {
+        core::Log::error(kLogTag, "the route table cannot be read: no routes");
+        return {};
+    }
+    return PXMBaseDTO::modelArrayWithJSON<PXMRouterItem>(json);
+}
+
+void PXMRouter::doRegisterConfigsRouter(const std::vector<PXMRouterItem>& items) {
+    for (const auto& item : items) {
+        if (!item.url) continue;
+        patternCore().registerPattern(*item.url, [item](const core::UrlRouter::Parameters& parameters) {
+            return p_handleURL(parameters, item);
+        });
+    }
+}
+
+bool PXMRouter::p_handleURL(const core::UrlRouter::Parameters& routerParms, const PXMRouterItem& item) {
+    const auto* context = std::any_cast<OpenContext>(&routerParms.userInfo);
+    const bool fromPush = context && context->fromPush;
+    if (item.pushOnly && !fromPush) {
+        core::Log::warning(kLogTag, "a route that only the app's push messages open was refused");
+        return false;
+    }
+    const auto url = core::Url::parse(routerParms.url);
+    const auto& registry = PXMRouterRegistry::shared();
+    for (const auto& name : item.interceptors) {
+        const auto interceptor = registry.interceptorNamed(name);
+        if (interceptor && !interceptor->checkHasValidAccessBeforeOpenWithURL(url, item)) return true;
+    }
+    if (item.handler && !item.handler->empty()) {
+        if (const auto handler = registry.interceptorNamed(*item.handler)) handler->customePageOpenHandleWithURL(url, item);
+        return true;
+    }
+    const auto* factory = item.target ? registry.targetNamed(*item.target) : nullptr;
+    if (!factory) return true;
+    const auto screen = (*factory)(queryDicFromURL(url));
+    if (!screen) return true;
+    const auto from = context && context->fromController ? context->fromController : currentViewController();
+    p_transition(item.transition, from, screen);
+    return true;
+}
+
+void PXMRouter::p_transition(int64_t transition, const std::shared_ptr<ui::ViewController>& from,
+                             const std::shared_ptr<ui::ViewController>& toController) {
+    if (!from || !toController) return;
+    if (transition == PXMRouterTransitionPresent || transition == PXMRouterTransitionPresentFullScreen) {
+        auto navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({toController}, false);
+        if (transition == PXMRouterTransitionPresentFullScreen) {
+            navigation->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+        }
+        from->presentViewController(navigation, true);
+        return;
+    }
+    auto stack = std::dynamic_pointer_cast<ui::NavigationController>(from);
+    if (!stack) stack = from->navigationController();
+    if (stack) {
+        toController->setHidesBottomBarWhenPushed(true);
+        stack->pushViewController(toController, true);
+        return;
+    }
+    auto navigation = std::make_shared<PXMNAVC>();
+    navigation->setViewControllers({toController}, false);
+    from->presentViewController(navigation, true);
+    syw_addLeftCloseBarButtonForPresentinNavigation(toController);
+}

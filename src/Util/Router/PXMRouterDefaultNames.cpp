@@ -1,0 +1,19 @@
+#include "Util/Router/PXMRouterDefaultNames.h"
+
+#include "Util/Router/PXMAppTabHandler.h"
+#include "Util/Router/PXMKycInterceptor.h"
+#include "Util/Router/PXMLoginInterceptor.h"
+#include "Util/Router/PXMMarketWarningATHandler.h"
+#include "Util/Router/PXMRouterRegistry.h"
+#include "Util/Webview/PXMWebViewVC.h"
+
+#include <memory>
+
+void registerDefaultRouterNames() {
+    auto& registry = PXMRouterRegistry::shared();
+    registry.registerTarget("PXMWebViewVC", [](const auto& query) { return PXMWebViewVC::instanceWithParms(query); });
+    registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
+    registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
+    registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
+    registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
+}

@@ -1,0 +1,112 @@
+#include "integration/IntegrationBrokerTest.h"
+
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMDeploymentSettings.h"
+#include "Info/PXMSystemProfile.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "core/RunLoop.h"
+#include "host/GtkHost.h"
+#include "host/RootViewSurface.h"
+#include "host/WebKitEngine.h"
+#include "host/WebView.h"
+#include "platform/host/TestDisplay.h"
+#include "support/TestBrokerPages.h"
+#include "ui/view/View.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The first page of a run waits for the engine's processes to start.
+constexpr int64_t kPageTimeoutMs = 60000;
+
+// The in-app web page on the real engine in a window of the test display,
+// showing the test broker's pages (the web base address of this run).
+class WebPageIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        if (!TestDisplay::open()) GTEST_SKIP() << "no display can be opened";
+        ASSERT_TRUE(gtkHost.open());
+    }
+    void TearDown() override {
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        if (page) page->view()->removeFromSuperview();
+        page.reset();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    // A page for the address, shown and loaded.
+    void show(const std::string& address) {
+        page = PXMWebViewVC::create(address, std::nullopt);
+        page->view()->setFrame(root->bounds());
+        root->addSubview(page->view());
+        ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&page->webView()->engine()), nullptr);
+        waitForPage(address);
+    }
+    void waitForPage(const std::string& address) {
+        ASSERT_TRUE(core::runUntil([&] { return page->webView()->url() == address && !page->webView()->isLoading(); },
+                                   kPageTimeoutMs))
+            << address;
+    }
+    // The last call the broker's page reported, as "fn:arg".
+    static std::string lastRecorded(const TestBroker& server) {
+        const auto* record = server.lastRequest(TestBrokerPages::kRecordPath);
+        return record ? record->parameter("fn").value_or("") + ":" + record->parameter("arg").value_or("") : "";
+    }
+    static bool waitForRecord(const TestBroker& server, const std::string& expected) {
+        return core::runUntil([&] { return lastRecorded(server) == expected; }, kPageTimeoutMs);
+    }
+
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    host::RootViewSurface surface{root};
+    host::GtkHost gtkHost{surface};
+    std::shared_ptr<PXMWebViewVC> page;
+};
+
+TEST_F(WebPageIntegrationTest, TheBrokersPageHearsTheTokenAndThePageOfAnotherPortDoesNot) {
+    show(broker().url("/protocol/client.html"));
+    auto& session = PXMUserManager::sharedManager();
+    ASSERT_TRUE(session.updateToken("tok-123"));
+    EXPECT_TRUE(waitForRecord(broker(), "onLoginChanged:tok-123")) << lastRecorded(broker());
+    session.logout();
+    EXPECT_TRUE(waitForRecord(broker(), "onLoginChanged:")) << lastRecorded(broker());
+
+    // The same page from another port of the same host is another origin.
+    TestBroker other(PXMDeploymentSettings::shared().bodyCipherKeyTable());
+    show(other.url("/protocol/client.html"));
+    ASSERT_TRUE(session.updateToken("tok-456"));
+    EXPECT_TRUE(waitForRecord(other, "onLoginChanged:")) << lastRecorded(other);
+}
+
+TEST_F(WebPageIntegrationTest, LaterRequestsCarryTheAppsUserAgent) {
+    show(broker().url("/protocol/client.html"));
+    const std::string suffix = std::string(" ") + PXMWebViewVC::kUserAgentSuffix + PXMSystemProfile::appVersion();
+    ASSERT_TRUE(core::runUntil([&] { return page->webView()->customUserAgent().ends_with(suffix); }, kPageTimeoutMs));
+    page->loadUrl(broker().url("/invite/info"), std::nullopt);
+    waitForPage(broker().url("/invite/info"));
+    const auto* request = broker().lastRequest("/invite/info");
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->recorded.header("User-Agent").value_or("").ends_with(suffix))
+        << request->recorded.header("User-Agent").value_or("");
+}
+
+TEST_F(WebPageIntegrationTest, ANewWindowOpensInTheSamePageAndBackReturnsThroughTheHistory) {
+    show(broker().url("/protocol/client.html"));
+    // The page's own link with a target, followed as a click would.
+    page->webView()->evaluateJavaScript("document.getElementById('second').target = '_blank'; "
+                                        "setTimeout(() => document.getElementById('second').click(), 0); 0");
+    waitForPage(broker().url("/invite/info"));
+    ASSERT_TRUE(core::runUntil([&] { return page->webView()->canGoBack(); }, kPageTimeoutMs));
+    EXPECT_TRUE(core::runUntil([&] { return page->webView()->title() == "/invite/info"; }, kPageTimeoutMs));
+    EXPECT_EQ(page->title(), "/invite/info") << "the screen's title follows the page's";
+
+    EXPECT_FALSE(page->navigationShouldPopOnBackButton());
+    waitForPage(broker().url("/protocol/client.html"));
+    EXPECT_TRUE(core::runUntil([&] { return page->webView()->title() == "/protocol/client.html"; }, kPageTimeoutMs));
+}
+
+}  // namespace
