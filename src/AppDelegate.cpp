@@ -105,7 +105,7 @@ bool AppDelegate::didFinishLaunching() {
 // Through the pop-up list, so that several restricted answers give alerts one after another.
 void AppDelegate::p_showAccountRestrictedAlert() {
     const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
-                                                         [] { p_openURLString(std::string(kCustomerServiceLink)); });
+                                                         [] { p_openURLString(std::string(kCustomerServiceLink), false); });
     const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
                                                  BundleEx::localized("Account_Restricted_Desc"), {service, cancel});

@@ -4,8 +4,8 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
 #include "core/SecretServiceKeychainBackend.h"
+#include "core/OpenSslBytes.h"
 
-#include <openssl/crypto.h>
 
 #include <set>
 
@@ -31,10 +31,6 @@ bool areValidNames(const std::string& service, const std::string& account) {
     if (isValidName(service) && isValidName(account)) return true;
     Log::warning(kKeychainTag, "refused a keychain item with an empty service or account, or one holding a NUL byte");
     return false;
-}
-
-void wipe(std::string& secret) {
-    if (!secret.empty()) OPENSSL_cleanse(secret.data(), secret.size());
 }
 
 }  // namespace

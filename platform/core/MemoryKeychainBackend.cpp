@@ -1,18 +1,8 @@
 #include "core/MemoryKeychainBackend.h"
+#include "core/OpenSslBytes.h"
 
-#include <openssl/crypto.h>
 
 namespace core {
-
-namespace {
-
-// Clears a secret's bytes before its memory is given back, so that a freed
-// block does not keep it.
-void wipe(std::string& secret) {
-    if (!secret.empty()) OPENSSL_cleanse(secret.data(), secret.size());
-}
-
-}  // namespace
 
 MemoryKeychainBackend::~MemoryKeychainBackend() {
     for (auto& [key, secret] : items_) wipe(secret);

@@ -107,7 +107,7 @@ std::string keyTable(const PlainJson& settings, const fs::path& file) {
 
 // Hosts besides the web base address whose pages are trusted with the
 // session: "host" or "host:port", always reached over https.
-std::vector<std::string> readTrustedWebHosts(const Json& settings, const fs::path& file) {
+std::vector<std::string> readTrustedWebHosts(const PlainJson& settings, const fs::path& file) {
     const auto found = settings.find("trustedWebHosts");
     if (found == settings.end() || found->is_null()) return {};
     if (!found->is_array()) fail(file, "\"trustedWebHosts\" must be a list of texts");

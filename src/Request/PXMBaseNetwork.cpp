@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "PXMBaseNetwork";
+constexpr const char* kRequestLogTag = "PXMBaseNetwork";
 
 PXMRequestSession* requestSession = nullptr;
 
@@ -51,7 +51,7 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
                                                         const std::string& method, const ModelClass& modelClass,
                                                         int64_t encryptMethod, Completion completion) {
     if (!url) {
-        core::Log::error(kLogTag, "url can not be nil");
+        core::Log::error(kRequestLogTag, "url can not be nil");
         sendFailure(PXMNetworkError::invalidURL("url can not be nil"), modelClass, std::move(completion));
         return nullptr;
     }
@@ -61,7 +61,7 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
     if (encryptMethod == kEncryptForm || encryptMethod == kEncryptJSON) {
         auto enciphered = PXMNetWorkConfig::encryptRequestArgument(parms, encryptMethod);
         if (!enciphered) {
-            core::Log::error(kLogTag, "the request body could not be enciphered; nothing was sent");
+            core::Log::error(kRequestLogTag, "the request body could not be enciphered; nothing was sent");
             sendFailure(PXMNetworkError::encipherFailed(), modelClass, std::move(completion));
             return nullptr;
         }

@@ -38,7 +38,7 @@ protected:
         facebook_ = sdk::FacebookEventsStandIn::install();
         social_ = sdk::SocialShareStandIn::install();
         core::UserNotificationCenter::current().reset();
-        AppDelegate::setRouteOpener([](const std::string&) { return true; });
+        AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
             logLines_.emplace_back(message);
         });

@@ -9,7 +9,7 @@
 
 namespace {
 
-double floatValueOf(const std::string& text) { return static_cast<float>(doubleValueOf(text)); }
+double singlePrecisionValueOf(const std::string& text) { return static_cast<float>(doubleValueOf(text)); }
 
 // The shortest decimal text that reads back as the same double.
 Decimal exactDecimalOf(double value) {
@@ -39,17 +39,17 @@ void DKLineScaler::setObjArray(Candles candles, PriceGetter getOpen, PriceGetter
 }
 
 void DKLineScaler::updateScalerWithRange(ChartRange range) {
-    kFig_ = kLineScaler(floatValueOf(max), floatValueOf(min_), rect);
+    kFig_ = kLineScaler(singlePrecisionValueOf(max), singlePrecisionValueOf(min_), rect);
     const double lowest = doubleValueOf(min_);
     for (std::size_t i = range.location; i < range.end() && i < candles_.size(); ++i) {
         const KLineAbstract& candle = *candles_[i];
         const double x = (static_cast<double>(i) + 0.5) * (shapeInterval + shapeWidth);
-        const double low = floatValueOf((candle.*getLow_)());
-        const ui::Point open{x, kFig_(floatValueOf((candle.*getOpen_)()))};
-        const ui::Point close{x, kFig_(floatValueOf((candle.*getClose_)()))};
+        const double low = singlePrecisionValueOf((candle.*getLow_)());
+        const ui::Point open{x, kFig_(singlePrecisionValueOf((candle.*getOpen_)()))};
+        const ui::Point close{x, kFig_(singlePrecisionValueOf((candle.*getClose_)()))};
         const ui::Point top = open.y > close.y ? close : open;
         kShapes_[i] = GGKShape{
-            .high = {x, kFig_(floatValueOf((candle.*getHigh_)()))},
+            .high = {x, kFig_(singlePrecisionValueOf((candle.*getHigh_)()))},
             .body = ui::Rect(x - shapeWidth / 2, top.y, shapeWidth, std::fabs(open.y - close.y)),
             .low = {x, kFig_(low)},
         };

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 16;
+constexpr double kQuitAlertCornerRadius = 16;
 constexpr double kTitleTop = 20;
 constexpr double kTitleSideInset = 20;
 constexpr ui::Size kPictureSize = {272, 97};
@@ -76,7 +76,7 @@ void PXMQuitRegisterAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(hex("EFF8FF"));
-    container_->layer()->setCornerRadius(kCornerRadius);
+    container_->layer()->setCornerRadius(kQuitAlertCornerRadius);
     imageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_quit_register"));
     makeLabels();
     makeButtons();
