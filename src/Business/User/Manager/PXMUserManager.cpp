@@ -12,6 +12,7 @@
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
 #include "net/HttpTask.h"
+#include "sdk/LiveChat.h"
 
 namespace {
 
@@ -229,6 +230,7 @@ void PXMUserManager::checkHasUnReadMessageAndNotice() {
     const auto group = std::make_shared<PXMDispatchGroup>();
     p_checkUnreadMessages(group);
     p_checkClaimableCoupons(group);
+    counters_.unReadServiceCount = sdk::LiveChat::shared().unreadMessagesCount();
     // The group's step already runs later on the main queue.
     group->notify([] {
         sharedManager().delegates_.invoke(

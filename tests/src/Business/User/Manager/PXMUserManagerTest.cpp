@@ -7,6 +7,7 @@
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
+#include "sdk/LiveChat.h"
 #include "support/ManualClockTest.h"
 #include "support/PXMUserManagerTestAccess.h"
 
@@ -149,6 +150,25 @@ TEST_F(PXMUserManagerTest, SignOutZeroesEveryCounterAndForgetsTheStoredToken) {
     EXPECT_EQ(KeyChainManager::load(PXMUserManager::kUserToken), std::nullopt);
     EXPECT_FALSE(core::UserDefaults::standard().objectForKey(PXMUserManager::kSetEmailOrMobileBadgeKey).has_value());
     manager.removeDelegate(listener.get());
+}
+
+TEST_F(PXMUserManagerTest, AnUnreadCheckTakesTheChatsOwnCountAndTellsTheListeners) {
+    const auto chat = sdk::LiveChatStandIn::install();
+    chat->setUnreadMessagesCount(3);
+    struct Listener : PXMUserManagerDelegate {
+        int calls = 0;
+        void userManagerOnUnReadMessageCountChanged() override { ++calls; }
+    };
+    const auto listener = std::make_shared<Listener>();
+    manager.addDelegate(listener);
+
+    manager.checkHasUnReadMessageAndNotice();
+    core::RunLoop::main().drain();
+
+    EXPECT_EQ(manager.unReadServiceCount(), 3);
+    EXPECT_EQ(listener->calls, 1);
+    manager.removeDelegate(listener.get());
+    sdk::LiveChat::install(nullptr);
 }
 
 TEST_F(PXMUserManagerTest, ARefreshWhileSignedOutAnswersNoneAtOnce) {
