@@ -11,7 +11,7 @@ struct TapBlock {
     ui::ControlEvents events = ui::ControlEvents::none;
 };
 
-AssociatedValue<ui::View, TapBlock>& blocks() {
+AssociatedValue<ui::View, TapBlock>& buttonBlocks() {
     static AssociatedValue<ui::View, TapBlock> all;
     return all;
 }
@@ -19,7 +19,7 @@ AssociatedValue<ui::View, TapBlock>& blocks() {
 }  // namespace
 
 void handleButtonSingleTapEvent(ui::Button& button, ui::ControlEvents controlEvents, ButtonBlock block) {
-    TapBlock& tap = blocks().get(button.shared_from_this());
+    TapBlock& tap = buttonBlocks().get(button.shared_from_this());
     tap.block = std::move(block);
     const ui::ControlEvents added = controlEvents & ~tap.events;
     if (added == ui::ControlEvents::none) return;
@@ -34,10 +34,10 @@ void invoke(ui::Button& sender) {
 }
 
 ButtonBlock btn_block(const ui::Button& button) {
-    const TapBlock* tap = blocks().find(button);
+    const TapBlock* tap = buttonBlocks().find(button);
     return tap ? tap->block : nullptr;
 }
 
 void setBtn_block(ui::Button& button, ButtonBlock block) {
-    blocks().get(button.shared_from_this()).block = std::move(block);
+    buttonBlocks().get(button.shared_from_this()).block = std::move(block);
 }

@@ -12,7 +12,7 @@ struct Kept {
     bool isTarget = false;
 };
 
-AssociatedValue<ui::GestureRecognizer, Kept>& blocks() {
+AssociatedValue<ui::GestureRecognizer, Kept>& gestureBlocks() {
     static AssociatedValue<ui::GestureRecognizer, Kept> all;
     return all;
 }
@@ -20,7 +20,7 @@ AssociatedValue<ui::GestureRecognizer, Kept>& blocks() {
 }  // namespace
 
 void addAction(const std::shared_ptr<ui::GestureRecognizer>& recognizer, GestureBlock block) {
-    Kept& kept = blocks().get(recognizer);
+    Kept& kept = gestureBlocks().get(recognizer);
     kept.block = std::move(block);
     if (kept.isTarget) return;
     kept.isTarget = true;
@@ -28,7 +28,7 @@ void addAction(const std::shared_ptr<ui::GestureRecognizer>& recognizer, Gesture
 }
 
 void action(ui::GestureRecognizer& recognizer) {
-    const Kept* kept = blocks().find(recognizer);
+    const Kept* kept = gestureBlocks().find(recognizer);
     if (!kept || !kept->block) return;
     if (dynamic_cast<ui::LongPressGestureRecognizer*>(&recognizer) &&
         recognizer.state() != ui::GestureRecognizerState::began) {
