@@ -100,10 +100,19 @@ protected:
         PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&] { done = true; });
         waitFor([&] { return done; });
     }
+    // The text of the gate alert on show, "" for none; alerts of the
+    // start-up (if any) are no gate's.
     static std::string shownAlert() {
-        const auto& tasks = PXMBaseAlertGroup::shared().tasks();
-        const auto alert = tasks.empty() ? nullptr : std::dynamic_pointer_cast<PXMAlertVW>(tasks.front());
-        return alert ? alert->content() : "";
+        const std::string gateTexts[] = {BundleEx::localized("Mine_Kyc_To_Withdraw"),
+                                         BundleEx::localized("Mine_Deposit_To_Withdraw")};
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(task);
+            if (!alert) continue;
+            for (const auto& text : gateTexts) {
+                if (alert->content() == text) return text;
+            }
+        }
+        return "";
     }
     static void removeAlerts() {
         while (!PXMBaseAlertGroup::shared().tasks().empty()) {
