@@ -4,9 +4,38 @@
 #include "Info/PXMSystemProfile.h"
 
 #include "ui/event/LongPressGestureRecognizer.h"
+#include "ui/collection/CollectionView.h"
 #include "ui/event/ViewGestureRecognizers.h"
+#include "ui/kit/SkeletonView.h"
+#include "ui/table/TableView.h"
+
+namespace {
+
+// Calls act on every table and collection view below view that no other
+// table or collection view holds.
+void forEachOutermostListView(ui::View& view, const std::function<void(ui::View&)>& act) {
+    // A copy: showing a placeholder adds a subview to the list it covers.
+    const std::vector<std::shared_ptr<ui::View>> subviews = view.subviews();
+    for (const auto& subview : subviews) {
+        if (dynamic_cast<ui::TableView*>(subview.get()) || dynamic_cast<ui::CollectionView*>(subview.get())) {
+            act(*subview);
+        } else {
+            forEachOutermostListView(*subview, act);
+        }
+    }
+}
+
+}  // namespace
 
 void pxm_addChildView(ui::View& view, std::shared_ptr<ui::View> child) { view.addSubview(std::move(child)); }
+
+void findTableAndCollectionInSubViewsThenShowSkeleton(ui::View& view) {
+    forEachOutermostListView(view, [](ui::View& list) { ui::SkeletonView::showAnimatedSkeleton(list); });
+}
+
+void findTableAndCollectionInSubViewsThenHideSkeleton(ui::View& view) {
+    forEachOutermostListView(view, [](ui::View& list) { ui::SkeletonView::hideSkeleton(list); });
+}
 
 void addLongPressToShowQuickTranscationWithBlock(const std::shared_ptr<ui::View>& view, PXMSymbolSideBlock block) {
     for (const auto& recognizer : ui::ViewGestureRecognizers::of(*view)) {

@@ -10,6 +10,13 @@
 // Adds the child as the view's last subview: the program's way to add a view.
 void pxm_addChildView(ui::View& view, std::shared_ptr<ui::View> child);
 
+// Walks the view's subviews in order: a table or collection view starts its
+// skeleton placeholder and is not searched further (so a table inside a
+// table is left alone); any other view is searched the same way.
+void findTableAndCollectionInSubViewsThenShowSkeleton(ui::View& view);
+// The same, stopping the placeholders.
+void findTableAndCollectionInSubViewsThenHideSkeleton(ui::View& view);
+
 // The row's current symbol and side, or none when it has nothing to trade.
 using PXMSymbolSideBlock = std::function<std::shared_ptr<PXMSymbolSideModel>()>;
 // A long press on the row asks the block for its symbol and side and, with

@@ -13,13 +13,18 @@ using Json = nlohmann::ordered_json;
 using FieldName = PXMBaseDTO::FieldName;
 
 // Where a field is found: under its JSON key in the server's JSON, under "_"
-// and its property name in an archive.
-enum class Form { Json, Archive };
+// and its property name in an archive, under its property name in a property
+// dictionary.
+enum class Form { Json, Archive, Property };
 
 std::string keyOf(FieldName name, Form form) {
     if (form == Form::Archive) return "_" + std::string(name.property);
+    if (form == Form::Property) return std::string(name.property);
     return std::string(name.jsonKey);
 }
+
+// A property dictionary holds records as their JSON objects.
+Form formInside(Form form) { return form == Form::Property ? Form::Json : form; }
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -102,19 +107,19 @@ public:
         if (const Json* found = find(name)) value = textFrom(*found);
     }
     void visit(FieldName name, int64_t& value) override {
-        if (const Json* found = find(name)) value = integerFrom(*found).value_or(0);
+        if (const Json* found = findPlain(name)) value = integerFrom(*found).value_or(0);
     }
     void visit(FieldName name, std::optional<int64_t>& value) override {
         if (const Json* found = find(name)) value = integerFrom(*found);
     }
     void visit(FieldName name, bool& value) override {
-        if (const Json* found = find(name)) value = booleanFrom(*found).value_or(false);
+        if (const Json* found = findPlain(name)) value = booleanFrom(*found).value_or(false);
     }
     void visit(FieldName name, std::optional<bool>& value) override {
         if (const Json* found = find(name)) value = booleanFrom(*found);
     }
     void visit(FieldName name, double& value) override {
-        if (const Json* found = find(name)) value = realFrom(*found).value_or(0.0);
+        if (const Json* found = findPlain(name)) value = realFrom(*found).value_or(0.0);
     }
     void visit(FieldName name, std::optional<double>& value) override {
         if (const Json* found = find(name)) value = realFrom(*found);
@@ -154,8 +159,10 @@ private:
         const auto found = object_.find(keyOf(name, form_));
         return found == object_.end() ? nullptr : &*found;
     }
+    // Plain numbers and flags are no objects, so a property dictionary never sets them.
+    const Json* findPlain(FieldName name) const { return form_ == Form::Property ? nullptr : find(name); }
     void fill(PXMBaseDTO& record, const Json& object) const {
-        Reader reader(object, form_);
+        Reader reader(object, formInside(form_));
         record.describeFields(reader);
     }
 
@@ -171,29 +178,29 @@ public:
     Json take() { return std::move(object_); }
 
     void visit(FieldName name, std::string& value) override { put(name, value); }
-    void visit(FieldName name, std::optional<std::string>& value) override {
-        if (value) put(name, *value);
-    }
-    void visit(FieldName name, int64_t& value) override { put(name, value); }
-    void visit(FieldName name, std::optional<int64_t>& value) override {
-        if (value) put(name, *value);
-    }
-    void visit(FieldName name, bool& value) override { put(name, value); }
-    void visit(FieldName name, std::optional<bool>& value) override {
-        if (value) put(name, *value);
-    }
-    void visit(FieldName name, double& value) override { put(name, value); }
-    void visit(FieldName name, std::optional<double>& value) override {
-        if (value) put(name, *value);
-    }
+    void visit(FieldName name, std::optional<std::string>& value) override { putOptional(name, value); }
+    void visit(FieldName name, int64_t& value) override { putPlain(name, value); }
+    void visit(FieldName name, std::optional<int64_t>& value) override { putOptional(name, value); }
+    void visit(FieldName name, bool& value) override { putPlain(name, value); }
+    void visit(FieldName name, std::optional<bool>& value) override { putOptional(name, value); }
+    void visit(FieldName name, double& value) override { putPlain(name, value); }
+    void visit(FieldName name, std::optional<double>& value) override { putOptional(name, value); }
     void visit(FieldName name, std::vector<std::string>& value) override { put(name, value); }
     void visit(FieldName name, Json& value) override {
-        if (!value.is_null()) put(name, value);
+        if (!value.is_null()) {
+            put(name, value);
+        } else {
+            putAbsent(name);
+        }
     }
 
 protected:
     void visitRecord(FieldName name, const PXMBaseDTO::RecordsAccess& record) override {
-        if (record.count() == 1) put(name, write(record.at(0)));
+        if (record.count() == 1) {
+            put(name, write(record.at(0)));
+        } else {
+            putAbsent(name);
+        }
     }
     void visitRecordList(FieldName name, const PXMBaseDTO::RecordsAccess& list) override {
         Json array = Json::array();
@@ -203,8 +210,26 @@ protected:
 
 private:
     void put(FieldName name, Json value) { object_[keyOf(name, form_)] = std::move(value); }
+    template <class Value>
+    void putOptional(FieldName name, const std::optional<Value>& value) {
+        if (value) {
+            put(name, *value);
+        } else {
+            putAbsent(name);
+        }
+    }
+    // Plain numbers and flags are no objects, so a property dictionary leaves them out.
+    template <class Value>
+    void putPlain(FieldName name, Value value) {
+        if (form_ != Form::Property) put(name, value);
+    }
+    // A property dictionary shows an absent value as an empty text; the other
+    // forms leave it out.
+    void putAbsent(FieldName name) {
+        if (form_ == Form::Property) put(name, "");
+    }
     Json write(PXMBaseDTO& record) const {
-        Writer writer(form_);
+        Writer writer(formInside(form_));
         record.describeFields(writer);
         return writer.take();
     }
@@ -230,6 +255,19 @@ Json PXMBaseDTO::toJSONObject() const {
 }
 
 std::string PXMBaseDTO::toJSONString() const { return toJSONObject().dump(); }
+
+Json PXMBaseDTO::propertyDictionary() const {
+    Writer writer(Form::Property);
+    const_cast<PXMBaseDTO*>(this)->describeFields(writer);
+    return writer.take();
+}
+
+bool PXMBaseDTO::setWithPropertyDictionary(const Json& dictionary) {
+    if (!dictionary.is_object()) return false;
+    Reader reader(dictionary, Form::Property);
+    describeFields(reader);
+    return true;
+}
 
 Json PXMBaseDTO::encodeWithCoder() const {
     Writer writer(Form::Archive);

@@ -111,6 +111,17 @@ public:
     nlohmann::ordered_json toJSONObject() const;
     std::string toJSONString() const;
 
+    // The property dictionary: every field that holds an object (texts,
+    // optional numbers and flags, lists, kept JSON values and records) under
+    // its property name, an absent one as "". Plain numbers and flags take no
+    // part. Records inside are written as their JSON objects.
+    nlohmann::ordered_json propertyDictionary() const;
+    // Sets the object fields named by the dictionary's keys by the reading
+    // rules above (null clears); unknown names, empty names and plain numbers
+    // and flags are left alone. False, changing nothing, when dictionary is
+    // not an object.
+    bool setWithPropertyDictionary(const nlohmann::ordered_json& dictionary);
+
     // The keyed archive: every field that is not absent, under "_" and its
     // property name ("_symbol"), nested records as their own archives.
     nlohmann::ordered_json encodeWithCoder() const;
