@@ -1,8 +1,11 @@
 #include "integration/IntegrationBrokerTest.h"
 
+#include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
+#include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMSystemProfile.h"
+#include "Request/PXMResponseResult.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/RunLoop.h"
 #include "host/GtkHost.h"
@@ -107,6 +110,25 @@ TEST_F(WebPageIntegrationTest, ANewWindowOpensInTheSamePageAndBackReturnsThrough
     EXPECT_FALSE(page->navigationShouldPopOnBackButton());
     waitForPage(broker().url("/protocol/client.html"));
     EXPECT_TRUE(core::runUntil([&] { return page->webView()->title() == "/protocol/client.html"; }, kPageTimeoutMs));
+}
+
+// A sign-in the broker has ended comes back as 402 on the next request: the
+// session signs out and the open page is told there is no token any more.
+TEST_F(WebPageIntegrationTest, AnEndedSignInSignsOutAndTheOpenPageHearsAnEmptyToken) {
+    show(broker().url("/protocol/client.html"));
+    auto& session = PXMUserManager::sharedManager();
+    const std::string token = broker().users().issueToken();
+    ASSERT_TRUE(session.updateToken(token));
+    ASSERT_TRUE(waitForRecord(broker(), "onLoginChanged:" + token)) << lastRecorded(broker());
+
+    broker().users().revokeToken(token);
+    std::optional<int64_t> code;
+    PXMCashOutNetwork::withdrawChannelWithModelClass(PXMResponseResult::modelClass<PXMCashOutChannelDTO>(),
+                                                     [&](const PXMResponseResult& result) { code = result.responseCode(); });
+    ASSERT_TRUE(core::runUntil([&] { return code.has_value(); }, kPageTimeoutMs));
+    EXPECT_EQ(code, PXMResponseResult::kCodeSignInExpired);
+    EXPECT_FALSE(session.isLogin());
+    EXPECT_TRUE(waitForRecord(broker(), "onLoginChanged:")) << lastRecorded(broker());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
 
 #include "ui/graphics/ImageCodec.h"
@@ -119,6 +120,7 @@ void TestBroker::reset() {
     serveCommonEndpoints();
     users_.serve(*this);
     TestBrokerPages::serve(*this);
+    TestBrokerFunding::serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

@@ -1,10 +1,12 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Util/Router/PXMAppTabHandler.h"
+#include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
+#include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "Util/Webview/PXMWebViewVC.h"
 
 #include <memory>
@@ -15,5 +17,7 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
+    registry.registerInterceptor("PXMDepositInterceptor", std::make_shared<PXMDepositInterceptor>());
+    registry.registerInterceptor("PXMWithdrawalInterceptor", std::make_shared<PXMWithdrawalInterceptor>());
     registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
 }

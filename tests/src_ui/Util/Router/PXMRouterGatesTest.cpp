@@ -1,7 +1,9 @@
 #include "src_ui/Util/Router/RoutedAppFixture.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIViewController+PXMPageJump.h"
@@ -11,6 +13,7 @@
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "ui/controls/Button.h"
+#include "support/PXMBonusInfoManagerTestAccess.h"
 #include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@ protected:
             PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
         }
         PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(0);
+        PXMBonusInfoManagerTestAccess::answer(nullptr);
         RoutedAppFixture::TearDown();
     }
     static std::size_t alerts() { return PXMBaseAlertGroup::shared().tasks().size(); }
@@ -42,15 +46,22 @@ TEST_F(PXMRouterGatesTest, SignInIsAskedFirstAndStopsTheRest) {
 
 TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     ASSERT_TRUE(PXMUserManager::sharedManager().updateToken("tok"));
+    // The gate after the identity's is the first deposit's, not yet made.
+    auto noDeposit = std::make_shared<PXMWelcomeBonusInfoModel>();
+    PXMBonusInfoManagerTestAccess::answer(noDeposit);
     struct Case {
         int64_t status;
-        bool alert;
+        const char* alertKey;
     };
-    for (const Case test : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+    for (const Case test : {Case{0, "Mine_Kyc_To_Withdraw"}, Case{1, "Mine_Kyc_To_Withdraw"},
+                            Case{2, "Mine_Kyc_To_Withdraw"}, Case{3, "Mine_Deposit_To_Withdraw"}}) {
         PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(test.status);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
         advance(kTransitionMs);
-        EXPECT_EQ(alerts(), test.alert ? 1u : 0u) << "status " << test.status;
+        ASSERT_EQ(alerts(), 1u) << "status " << test.status;
+        const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(PXMBaseAlertGroup::shared().tasks().front());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->content(), BundleEx::localized(test.alertKey)) << "status " << test.status;
         while (alerts() > 0) PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
         advance(kTransitionMs);
     }

@@ -1,0 +1,11 @@
+#include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
+
+int64_t PXMCashOutChannelDTO::u_type() const {
+    if (type == "EPAY") return kTypeEpay;
+    if (type == "ZOTA") return kTypeZota;
+    return kTypeUnknown;
+}
+
+void PXMCashOutChannelDTO::describeFields(Fields& fields) {
+    fields("type", type);
+}

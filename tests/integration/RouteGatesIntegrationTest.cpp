@@ -1,0 +1,226 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
+#include "Info/KeyChainManager.h"
+#include "SceneDelegate.h"
+#include "Util/Router/PXMKycInterceptor.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/Log.h"
+#include "core/RunLoop.h"
+#include "core/UserNotificationCenter.h"
+#include "sdk/CallLog.h"
+#include "sdk/FacebookEvents.h"
+#include "sdk/LiveChat.h"
+#include "sdk/PushMessaging.h"
+#include "sdk/SocialShare.h"
+#include "support/PXMBonusInfoManagerTestAccess.h"
+#include "support/PXMUserManagerTestAccess.h"
+#include "ui/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The withdrawal route: sign-in, approved identity, first deposit, then the
+// channels decide.
+constexpr const char* kGatedWithdrawal = "vexlin://qzr/account/withdrawal";
+constexpr const char* kChannelPath = "/pay/withdraw/common/channel";
+constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
+
+// The application launched against the broker with its own router, as the
+// client starts, signed out.
+class RouteGatesIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        sdk::CallLog::shared().clear();
+        liveChat_ = sdk::LiveChatStandIn::install();
+        push_ = sdk::PushMessagingStandIn::install();
+        facebook_ = sdk::FacebookEventsStandIn::install();
+        social_ = sdk::SocialShareStandIn::install();
+        core::UserNotificationCenter::current().reset();
+        AppDelegate::setRouteOpener({});
+        core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+            logLines_.emplace_back(message);
+        });
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        PXMUserManagerTestAccess::relaunch();
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+        core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        core::Log::setSink({});
+        removeAlerts();
+        ui::Application::shared().setDelegate(nullptr);
+        if (session().isLogin()) session().logout();
+        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(0);
+        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        core::UserNotificationCenter::current().reset();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
+
+    void signIn() {
+        session().updateToken(broker().users().issueToken());
+        // The change of user drops the bonus record and fetches it anew.
+        waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
+    }
+    static void giveBonusRecord(bool deposited) {
+        auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
+        record->finishFirstDeposit = deposited;
+        PXMBonusInfoManagerTestAccess::answer(record);
+    }
+    static void answerBonusWith(std::optional<bool> deposited) {
+        broker().on("GET", kBonusPath, [deposited](const TestBrokerRequest&) {
+            if (!deposited) return TestBroker::envelope(500, "busy");
+            return TestBroker::envelope(200, "success", {{"finishFirstDeposit", *deposited}});
+        });
+    }
+    // A round trip after everything the route sent, so that a request it
+    // made has arrived by then.
+    static void settle() {
+        bool done = false;
+        PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&] { done = true; });
+        waitFor([&] { return done; });
+    }
+    // The text of the gate alert on show, "" for none; alerts of the
+    // start-up (if any) are no gate's.
+    static std::string shownAlert() {
+        const std::string gateTexts[] = {BundleEx::localized("Mine_Kyc_To_Withdraw"),
+                                         BundleEx::localized("Mine_Deposit_To_Withdraw")};
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(task);
+            if (!alert) continue;
+            for (const auto& text : gateTexts) {
+                if (alert->content() == text) return text;
+            }
+        }
+        return "";
+    }
+    static void removeAlerts() {
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+    }
+    int requestsTo(std::string_view path) const {
+        int count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
+        return count;
+    }
+    bool logged(const std::string& text) const {
+        for (const auto& line : logLines_) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
+    std::shared_ptr<sdk::PushMessagingStandIn> push_;
+    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
+    std::shared_ptr<sdk::SocialShareStandIn> social_;
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+    std::vector<std::string> logLines_;
+};
+
+// Each gate in turn stops the route with its own answer, and no later gate is asked.
+TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+        int64_t identityStatus;
+        bool deposited;
+        const char* alertKey;  // nullptr: no alert
+        bool channelsAsked;
+    };
+    const Case cases[] = {
+        {"signed out", false, PXMKycInterceptor::kStatusApproved, true, nullptr, false},
+        {"identity pending", true, 1, true, "Mine_Kyc_To_Withdraw", false},
+        {"no first deposit", true, PXMKycInterceptor::kStatusApproved, false, "Mine_Deposit_To_Withdraw", false},
+        {"every gate passes", true, PXMKycInterceptor::kStatusApproved, true, nullptr, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.signedIn && !session().isLogin()) signIn();
+        if (!test.signedIn && session().isLogin()) session().logout();
+        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(test.identityStatus);
+        giveBonusRecord(test.deposited);
+        const int channelsBefore = requestsTo(kChannelPath);
+
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+        EXPECT_EQ(shownAlert(), test.alertKey ? BundleEx::localized(test.alertKey) : "");
+        if (test.channelsAsked) {
+            waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
+        } else {
+            settle();
+            EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
+        }
+        removeAlerts();
+    }
+}
+
+// Without a record the gate asks the server before it decides, so a user who
+// has deposited goes on and one who has not is told; a failed fetch turns
+// nobody away with the deposit alert.
+TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
+    struct Case {
+        const char* name;
+        std::optional<bool> deposited;  // none: the fetch fails
+        bool depositAlert;
+        bool channelsAsked;
+    };
+    const Case cases[] = {
+        {"deposited", true, false, true},
+        {"not deposited", false, true, false},
+        {"fetch fails", std::nullopt, false, false},
+    };
+    signIn();
+    PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        answerBonusWith(test.deposited);
+        PXMBonusInfoManagerTestAccess::answer(nullptr);
+        const int channelsBefore = requestsTo(kChannelPath);
+        const int bonusBefore = requestsTo(kBonusPath);
+
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+        EXPECT_EQ(shownAlert(), "") << "nothing is decided before the record is in";
+        waitFor([&] { return requestsTo(kBonusPath) > bonusBefore; });
+        settle();
+        if (test.channelsAsked) waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
+
+        EXPECT_EQ(shownAlert(), test.depositAlert ? BundleEx::localized("Mine_Deposit_To_Withdraw") : "");
+        EXPECT_EQ(requestsTo(kChannelPath) > channelsBefore, test.channelsAsked);
+        removeAlerts();
+    }
+}
+
+// The sample channels are "EPAY", one the app cannot serve and "ZOTA": the
+// list opens with the two it can.
+TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePicksTheListForTheKnownChannels) {
+    signIn();
+    PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+    giveBonusRecord(true);
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    waitFor([&] { return logged("PXMCashOutChannelListVC"); });
+    EXPECT_TRUE(logged("2 channels kept"));
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+class TestBroker;
+
+// The broker's funding endpoints for a signed-in user: the withdrawal
+// channels ("EPAY", "ZOTA" and one kind the app cannot serve). A request
+// with an unknown token gets 402, as every signed-in endpoint does.
+class TestBrokerFunding {
+public:
+    static void serve(TestBroker& broker);
+};
