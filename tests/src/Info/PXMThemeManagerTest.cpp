@@ -16,9 +16,9 @@ constexpr const char* kIndexKey = "kThemeRiseFallDefaultIndex";
 
 ui::Color hex(const char* text) { return ui::Color::fromHex(text).value(); }
 
-const ui::Color kGreen = hex("00B15F");
-const ui::Color kRed = hex("F9453F");
-const ui::Color kBlue = hex("4479FC");
+const ui::Color kThemeGreen = hex("00B15F");
+const ui::Color kThemeRed = hex("F9453F");
+const ui::Color kThemeBlue = hex("4479FC");
 // The theme table's own rise and fall colours, which a valid scheme replaces.
 const ui::Color kTableRise = hex("165DFF");
 const ui::Color kTableFall = hex("F02424");
@@ -59,11 +59,11 @@ TEST_P(StoredSchemeTest, TheStoredSchemeColoursRiseAndFall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredSchemeTest,
-                         ::testing::Values(StoredSchemeCase{std::nullopt, 0, kGreen, kRed},  // first start
-                                           StoredSchemeCase{0, 0, kGreen, kRed},
-                                           StoredSchemeCase{1, 1, kRed, kGreen},
-                                           StoredSchemeCase{2, 2, kBlue, kRed},
-                                           StoredSchemeCase{3, 3, kRed, kBlue},
+                         ::testing::Values(StoredSchemeCase{std::nullopt, 0, kThemeGreen, kThemeRed},  // first start
+                                           StoredSchemeCase{0, 0, kThemeGreen, kThemeRed},
+                                           StoredSchemeCase{1, 1, kThemeRed, kThemeGreen},
+                                           StoredSchemeCase{2, 2, kThemeBlue, kThemeRed},
+                                           StoredSchemeCase{3, 3, kThemeRed, kThemeBlue},
                                            // Past the schemes nothing is applied: the table stands.
                                            StoredSchemeCase{4, 4, kTableRise, kTableFall}),
                          [](const auto& test) {
@@ -74,10 +74,10 @@ TEST_F(PXMThemeManagerTest, ThereAreFourSchemes) {
     const auto theme = PXMThemeManager::themeManagerFormConfingSetting();
     const auto& schemes = theme->riseFallArray();
     ASSERT_EQ(schemes.size(), 4u);
-    EXPECT_EQ(schemes[0].increasePriceColor, kGreen);
-    EXPECT_EQ(schemes[0].decreasePriceColor, kRed);
-    EXPECT_EQ(schemes[3].increasePriceColor, kRed);
-    EXPECT_EQ(schemes[3].decreasePriceColor, kBlue);
+    EXPECT_EQ(schemes[0].increasePriceColor, kThemeGreen);
+    EXPECT_EQ(schemes[0].decreasePriceColor, kThemeRed);
+    EXPECT_EQ(schemes[3].increasePriceColor, kThemeRed);
+    EXPECT_EQ(schemes[3].decreasePriceColor, kThemeBlue);
 }
 
 TEST_F(PXMThemeManagerTest, ColoursComeFromTheThemeTable) {
@@ -97,20 +97,20 @@ TEST_F(PXMThemeManagerTest, ColoursComeFromTheThemeTable) {
 TEST_F(PXMThemeManagerTest, ChoosingASchemeAppliesItAndKeepsIt) {
     auto theme = PXMThemeManager::themeManagerWithStoredScheme();
     theme->updateAndSaveRiseFallSelectIndex(2);
-    EXPECT_EQ(theme->increasePriceColor, kBlue);
-    EXPECT_EQ(theme->systemSellColor(), kRed);
+    EXPECT_EQ(theme->increasePriceColor, kThemeBlue);
+    EXPECT_EQ(theme->systemSellColor(), kThemeRed);
     EXPECT_EQ(defaults().integerForKey(kIndexKey), 2);
 
     const auto nextLaunch = PXMThemeManager::themeManagerWithStoredScheme();
     EXPECT_EQ(nextLaunch->selectIndex(), 2u);
-    EXPECT_EQ(nextLaunch->increasePriceColor, kBlue);
+    EXPECT_EQ(nextLaunch->increasePriceColor, kThemeBlue);
 }
 
 TEST_F(PXMThemeManagerTest, ChoosingTheCurrentSchemeWritesNothing) {
     auto theme = PXMThemeManager::themeManagerWithStoredScheme();
     theme->updateAndSaveRiseFallSelectIndex(0);
     EXPECT_EQ(defaults().objectForKey(kIndexKey), std::nullopt);
-    EXPECT_EQ(theme->increasePriceColor, kGreen);
+    EXPECT_EQ(theme->increasePriceColor, kThemeGreen);
 }
 
 TEST_F(PXMThemeManagerTest, AnIndexPastTheSchemesIsStoredButChangesNoColour) {
@@ -118,19 +118,19 @@ TEST_F(PXMThemeManagerTest, AnIndexPastTheSchemesIsStoredButChangesNoColour) {
     theme->updateAndSaveRiseFallSelectIndex(1);
     theme->updateAndSaveRiseFallSelectIndex(4);
     EXPECT_EQ(defaults().integerForKey(kIndexKey), 4);
-    EXPECT_EQ(theme->increasePriceColor, kRed);
-    EXPECT_EQ(theme->decreasePriceColor, kGreen);
+    EXPECT_EQ(theme->increasePriceColor, kThemeRed);
+    EXPECT_EQ(theme->decreasePriceColor, kThemeGreen);
 }
 
 TEST_F(PXMThemeManagerTest, SettingTheIndexAloneChangesNeitherColoursNorStorage) {
     auto theme = PXMThemeManager::themeManagerWithStoredScheme();
     theme->setSelectIndex(3);
-    EXPECT_EQ(theme->increasePriceColor, kGreen);
+    EXPECT_EQ(theme->increasePriceColor, kThemeGreen);
     EXPECT_EQ(defaults().objectForKey(kIndexKey), std::nullopt);
 
     theme->updateDefaultThemeRiseFallColor();
-    EXPECT_EQ(theme->increasePriceColor, kRed);
-    EXPECT_EQ(theme->decreasePriceColor, kBlue);
+    EXPECT_EQ(theme->increasePriceColor, kThemeRed);
+    EXPECT_EQ(theme->decreasePriceColor, kThemeBlue);
 }
 
 }  // namespace
