@@ -26,7 +26,7 @@ std::string developerAddress(const char* key) {
     return developer.contains(key) && developer[key].is_string() ? developer[key].get<std::string>() : std::string();
 }
 
-std::vector<PXMTestTableVC::Row> testRows() {
+std::vector<PXMTestTableVC::Row> settingsTestRows() {
     return {{1, "H5测试服", developerAddress("h5TestUrl")},
             {2, "H5自定义", developerAddress("h5LocalUrl")},
             {3, "测试分享", ""},
@@ -35,7 +35,7 @@ std::vector<PXMTestTableVC::Row> testRows() {
 
 }  // namespace
 
-PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", testRows(), true) {}
+PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", settingsTestRows(), true) {}
 
 // The in-app web page, the share sheet and the user record that the other
 // rows use are added here as they are built.

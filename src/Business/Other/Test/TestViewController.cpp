@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<PXMTestTableVC::Row> testRows() {
+std::vector<PXMTestTableVC::Row> popupTestRows() {
     const char* titles[] = {"更新弹窗", "虚拟账户开户成功弹窗", "注册成功", "开模拟盘成功", "交易盈利或者亏损弹窗", "盈利排行弹窗",
                             "牛人榜弹窗", "弹出开户退出弹窗", "Push", "提现结果页", "提现填写银行"};
     std::vector<PXMTestTableVC::Row> rows;
@@ -15,7 +15,7 @@ std::vector<PXMTestTableVC::Row> testRows() {
 
 }  // namespace
 
-TestViewController::TestViewController() : PXMTestTableVC(kCellID, testRows(), false) {}
+TestViewController::TestViewController() : PXMTestTableVC(kCellID, popupTestRows(), false) {}
 
 // The other rows open pop-ups and screens of the account, ranking, deposit
 // and withdrawal areas; each is added here when its area is built.
