@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(PXMRouterPiecesTest, GeneratedLinksAppendTheParametersUnencodedInOrder) {
+TEST(PXMRouterLinksTest, GeneratedLinksAppendTheParametersUnencodedInOrder) {
     struct Case {
         std::optional<PXMRouter::Parms> parms;
         const char* expected;
@@ -31,7 +31,7 @@ TEST(PXMRouterPiecesTest, GeneratedLinksAppendTheParametersUnencodedInOrder) {
     EXPECT_EQ(PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login"), "vexlin://qzr/app/login");
 }
 
-TEST(PXMRouterPiecesTest, TheQueryKeepsNamedValuedItemsDecodedAndTheLastOfARepeatedName) {
+TEST(PXMRouterLinksTest, TheQueryKeepsNamedValuedItemsDecodedAndTheLastOfARepeatedName) {
     const auto url = core::Url::parse("vexlin://qzr/app/main?tab=trade&tab=mine&type=&flag&=lost&title=a%20%26%20b");
     ASSERT_TRUE(url);
     const auto query = PXMRouter::queryDicFromURL(url);
@@ -41,7 +41,7 @@ TEST(PXMRouterPiecesTest, TheQueryKeepsNamedValuedItemsDecodedAndTheLastOfARepea
     EXPECT_FALSE(core::Url::parse("vexlin://qzr/app/main?tab=a b")) << "a space makes a malformed link";
 }
 
-TEST(PXMRouterPiecesTest, JsonParametersDecodeOrGiveNothing) {
+TEST(PXMRouterLinksTest, JsonParametersDecodeOrGiveNothing) {
     std::vector<std::string> logged;
     core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) {
         logged.emplace_back(message);
@@ -58,7 +58,7 @@ TEST(PXMRouterPiecesTest, JsonParametersDecodeOrGiveNothing) {
     EXPECT_EQ(logged[0].find("symbolCode"), std::string::npos) << "the text itself is not logged";
 }
 
-TEST(PXMRouterPiecesTest, AnUnreadableRouteTableGivesNoRoutesAndOneLogLine) {
+TEST(PXMRouterLinksTest, AnUnreadableRouteTableGivesNoRoutesAndOneLogLine) {
     TemporaryFolder folder;
     const auto broken = folder.path() / "PXMRouter.geojson";
     std::ofstream(broken) << "[{\"url\": ";
@@ -73,7 +73,7 @@ TEST(PXMRouterPiecesTest, AnUnreadableRouteTableGivesNoRoutesAndOneLogLine) {
 
 // The bundle's table routes every path the app itself opens, and only the
 // app's pushes may open the alerts built from a link's values.
-TEST(PXMRouterPiecesTest, TheBundledTableRoutesEveryPathTheAppOpens) {
+TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
     const auto items = PXMRouter::routeTableFromFile(core::Paths::resource(PXMRouter::kRouteTableResource));
     std::set<std::string> paths;
     std::set<std::string> pushOnly;
