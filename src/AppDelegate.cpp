@@ -151,6 +151,12 @@ void AppDelegate::p_registerSocialPlatforms() {
     } else {
         core::Log::warning(kLogTag, "no Google client in the settings: Google sign-in is off");
     }
+    // The sign-in buttons always offer Apple too, so it is registered like the others.
+    if (!services.appleServiceID().empty()) {
+        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", ""});
+    } else {
+        core::Log::warning(kLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
+    }
     sdk::SocialShare::shared().registerPlatforms(platforms);
 }
 

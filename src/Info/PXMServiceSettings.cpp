@@ -34,6 +34,7 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     settings.facebookAppID_ = textEntry(services, "facebookAppID");
     settings.facebookAppSecret_ = textEntry(services, "facebookAppSecret");
     settings.googleClientID_ = textEntry(services, "googleClientID");
+    settings.appleServiceID_ = textEntry(services, "appleServiceID");
     settings.customerServiceWebToken_ = textEntry(services, "customerServiceWebToken");
     settings.customerServiceSigningKey_ = textEntry(services, "customerServiceSigningKey");
     settings.officialWebsite_ = textEntry(services, "officialWebsite");

@@ -4,16 +4,17 @@
 #include <string>
 
 // The broker's keys at the outside services that start with the application
-// (the customer chat's account number, the Facebook application and the
-// Google sign-in client). Like the other deployment settings they are never
-// written into the code: they come from the "services" object of the
-// deployment's settings file, every entry optional:
+// (the customer chat's account number, the Facebook application, the Google
+// sign-in client and the Apple sign-in service). Like the other deployment
+// settings they are never written into the code: they come from the
+// "services" object of the deployment's settings file, every entry optional:
 //
 //   "services": {
 //     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
 //     "facebookAppID": "...",               the Facebook application's identifier
 //     "facebookAppSecret": "...",           and its secret
 //     "googleClientID": "....apps.googleusercontent.com",  the Google sign-in client
+//     "appleServiceID": "...",              the Apple sign-in service identifier
 //     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
 //     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
 //     "officialWebsite": "https://..."      the broker's public website
@@ -32,6 +33,7 @@ public:
     const std::string& facebookAppID() const { return facebookAppID_; }
     const std::string& facebookAppSecret() const { return facebookAppSecret_; }
     const std::string& googleClientID() const { return googleClientID_; }
+    const std::string& appleServiceID() const { return appleServiceID_; }
     const std::string& customerServiceWebToken() const { return customerServiceWebToken_; }
     // A secret shared with the customer-service provider: never logged.
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
@@ -49,6 +51,7 @@ private:
     std::string facebookAppID_;
     std::string facebookAppSecret_;
     std::string googleClientID_;
+    std::string appleServiceID_;
     std::string customerServiceWebToken_;
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
