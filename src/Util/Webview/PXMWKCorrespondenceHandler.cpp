@@ -20,6 +20,7 @@
 #include "core/RunLoop.h"
 #include "core/Url.h"
 #include "host/ScriptMessage.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/kit/ImageDownloader.h"
 
@@ -50,6 +51,18 @@ bool isFetchableImageAddress(const std::string& address) {
     if (!url || !url->scheme() || url->host().value_or("").empty()) return false;
     if (*url->scheme() == "https") return true;
     return *url->scheme() == "http" && core::Url::isLoopbackHost(*url->host());
+}
+
+// Whether another screen now stands over the screen: pushed above it or
+// presented over it or over a container holding it.
+bool isCovered(const ui::ViewController& screen) {
+    if (const auto stack = screen.navigationController(); stack && stack->topViewController().get() != &screen) {
+        return true;
+    }
+    for (auto holder = screen.shared_from_this(); holder; holder = holder->parentViewController()) {
+        if (holder->presentedViewController()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -228,8 +241,9 @@ void PXMWKCorrespondenceHandler::p_openSignIn(const std::optional<std::string>& 
     const auto controller = webViewController_.lock();
     const std::string link = PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath);
     signInCallbacks_.push_back(callback);
-    // Nothing opened: the page hears at once that nobody signed in.
-    if (!controller || !PXMRouter::openURLString(link, controller)) webviewControllerDidAppear();
+    if (controller) PXMRouter::openURLString(link, controller);
+    // When no screen came over the page, there is nothing to wait for.
+    if (!controller || !isCovered(*controller)) webviewControllerDidAppear();
 }
 
 void PXMWKCorrespondenceHandler::webviewControllerDidAppear() {

@@ -236,6 +236,177 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
     }
 }
 
+TEST_F(PXMWKCorrespondenceHandlerTest, HandlersRunAfterTheDeliveryInArrivalOrderAndOnlyWhileThePageShows) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    std::vector<std::string> delivered;
+    page->setDidReceiveScriptMessageBlock(
+        [&](const host::ScriptMessage& message) { delivered.push_back(message.name); });
+    post(*page, "getTheme", {{"callback", "first"}});
+    post(*page, "getAppName", {{"callback", "second"}});
+    // A payment page's event reaches the page's block from any page.
+    post(*page, "rechargeEvent", {{"orderNo", "A1"}}, kOtherPort);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"getTheme", "getAppName", "rechargeEvent"}));
+    EXPECT_TRUE(calls(*page, "first").empty()) << "a handler ran inside the delivery";
+    core::RunLoop::main().drain();
+    std::vector<std::string> answers;
+    for (const auto& script : engine(*page).evaluatedScripts()) {
+        if (script.starts_with("first(") || script.starts_with("second(")) answers.push_back(script);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"first(`LIGHT`)", "second(`" + CommonKit::appName() + "`)"}));
+    EXPECT_FALSE(page->messageHandler()->handleMessageScirptMessage(
+        host::ScriptMessage{"getPassword", Json::object(), kBrokerOrigin, true}));
+
+    // Covered by another screen, the page hears nothing; on top again, it does.
+    const auto cover = open("https://www.example.com/");
+    ASSERT_NE(cover, page);
+    post(*page, "getTheme", {{"callback", "third"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(delivered.size(), 3u);
+    cover->navigationController()->popViewController(false);
+    advance(kTransitionMs);
+    post(*page, "getTheme", {{"callback", "third"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "third"), std::vector<std::string>{"third(`LIGHT`)"});
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, SignedOutTheSessionMessagesAnswerWithNoArgument) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    for (const char* name : {"getToken", "getUserInfo"}) {
+        post(*page, name, {{"callback", std::string("cb_") + name}});
+    }
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "cb_getToken"), std::vector<std::string>{"cb_getToken()"});
+    EXPECT_EQ(calls(*page, "cb_getUserInfo"), std::vector<std::string>{"cb_getUserInfo()"});
+
+    // A callback that is no text, or an empty one, gets no call; the page stays.
+    post(*page, "getToken", {{"callback", 5}});
+    post(*page, "getToken", {{"callback", ""}});
+    post(*page, "getTheme", Json::array({"callback", "cb"}));
+    advance(kTransitionMs);
+    EXPECT_EQ(engine(*page).evaluatedScripts().size(), 3u) << "the user agent and the two answers above";
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, TheDialogsButtonsCallTheirCallbacks) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    ui::EventDriver driver(scene.window()->touchDispatcher());
+    const auto tapButton = [&](const std::string& title) {
+        const auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "Leave?");
+        EXPECT_EQ(alert->content(), "Your form is not saved.");
+        for (std::size_t i = 0; i < alert->actions().size(); ++i) {
+            if (alert->actions()[i]->title() == title) EXPECT_TRUE(driver.tap(*alert->buttons()[i])) << title;
+        }
+        advance(kTransitionMs);
+    };
+    const Json dialog = {{"title", "Leave?"},         {"desc", "Your form is not saved."},
+                         {"positiveStr", "Leave"},    {"negativeStr", "Stay"},
+                         {"positiveCallback", "onLeave"}, {"negativeCallback", "onStay"}};
+    post(*page, "showDialog", dialog);
+    advance(kTransitionMs);
+    const auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_FALSE(alert->actions()[0]->isPrimary());
+    EXPECT_TRUE(alert->actions()[1]->isPrimary());
+    tapButton("Stay");
+    EXPECT_EQ(calls(*page, "onStay"), std::vector<std::string>{R"(onStay(`{"cancel":"xxx"}`))"});
+    EXPECT_TRUE(calls(*page, "onLeave").empty());
+
+    post(*page, "showDialog", dialog);
+    advance(kTransitionMs);
+    tapButton("Leave");
+    EXPECT_EQ(calls(*page, "onLeave"), std::vector<std::string>{"onLeave()"});
+    EXPECT_EQ(calls(*page, "onStay").size(), 1u);
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageCallsBackOnceTheLinkIsOpened) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    // A link no route takes still answers; an unusable one does nothing.
+    post(*page, "openPage", {{"url", "vexlin://qzr/no/such/route"}, {"callback", "opened"}});
+    post(*page, "openPage", {{"url", "null"}, {"callback", "never"}});
+    post(*page, "openPage", {{"url", 42}, {"callback", "never"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "opened"), std::vector<std::string>{"opened()"});
+    EXPECT_TRUE(calls(*page, "never").empty());
+    EXPECT_EQ(top(), page);
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkAnswersWhenTheSignInScreenHasGone) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    const std::string signInLink = PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login");
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        if (signedIn) signIn();
+        const std::size_t before = calls(*page, "onSignIn").size();
+        post(*page, "openPage", {{"url", signInLink}, {"callback", "onSignIn"}});
+        advance(kTransitionMs);
+        const auto shown = top();
+        if (shown != page) {
+            EXPECT_EQ(calls(*page, "onSignIn").size(), before) << "answered while the sign-in screen shows";
+            if (shown->presentingViewController()) {
+                shown->dismissViewController(false);
+            } else {
+                shown->navigationController()->popViewController(false);
+            }
+            advance(kTransitionMs);
+        }
+        const auto answers = calls(*page, "onSignIn");
+        ASSERT_EQ(answers.size(), before + 1);
+        EXPECT_EQ(answers.back(), signedIn ? std::string("onSignIn(`{\"token\":\"") + kToken + "\"}`)" : "onSignIn()");
+    }
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, SaveImageFetchesHttpsOrLoopbackPicturesIntoTheAlbum) {
+    struct Case {
+        const char* address;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"https://img.example.com/a.png", true},
+        {"http://127.0.0.1:8686/a.png", true},
+        {"http://localhost:9000/a.png", true},
+        {"http://img.example.com/a.png", false},
+        {"ftp://img.example.com/a.png", false},
+        {"file:///tmp/a.png", false},
+        {"//img.example.com/a.png", false},
+        {"img.example.com/a.png", false},
+    };
+    // Every picture is at hand, so only the address decides.
+    for (const auto& test : cases) storePicture(test.address);
+    const auto page = open();
+    ASSERT_TRUE(page);
+    for (const auto& test : cases) {
+        const std::size_t before = album->saved().size();
+        post(*page, "saveImage", {{"image", test.address}});
+        // The fetch and the save each answer on a later turn.
+        for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
+        EXPECT_EQ(album->saved().size(), before + (test.saved ? 1 : 0)) << test.address;
+        const auto success = shownHUD(*page->view());
+        EXPECT_EQ(success && success->label()->text() == BundleEx::localized("Msg_Successful"), test.saved)
+            << test.address;
+        dismissHUDLoading(*page->view());
+    }
+    ASSERT_FALSE(album->saved().empty());
+    const auto picture = ui::Image::fromData(album->saved().front());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size().width, 4);
+
+    album->setFailure("The album is full.");
+    storePicture(kPictureAddress);
+    post(*page, "saveImage", {{"image", kPictureAddress}});
+    for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
+    const auto failure = shownHUD(*keyWindowView());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->label()->text(), "The album is full.");
+    EXPECT_FALSE(shownHUD(*page->view()));
+}
+
 }  // namespace
 
 namespace {
