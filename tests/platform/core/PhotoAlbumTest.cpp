@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int64_t kSaveTimeoutMs = 5000;
+
+// What save() gives for a save that succeeded: a completion without an error.
+const std::optional<std::optional<std::string>> kSaved{std::in_place};
 
 std::vector<uint8_t> fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -35,8 +39,8 @@ TEST(PicturesFolderPhotoAlbumTest, EachPictureBecomesAWholeFileOfItsOwn) {
     core::PicturesFolderPhotoAlbum album(temporary.path() / "Pictures" / "vexlin");
     const std::vector<uint8_t> first = {0x89, 'P', 'N', 'G', 1};
     const std::vector<uint8_t> second = {0x89, 'P', 'N', 'G', 2};
-    ASSERT_EQ(save(album, first), std::optional<std::optional<std::string>>(std::nullopt));
-    ASSERT_EQ(save(album, second), std::optional<std::optional<std::string>>(std::nullopt));
+    ASSERT_EQ(save(album, first), kSaved);
+    ASSERT_EQ(save(album, second), kSaved);
 
     std::vector<std::vector<uint8_t>> saved;
     for (const auto& entry : std::filesystem::directory_iterator(album.folder())) {
@@ -62,9 +66,9 @@ TEST(PicturesFolderPhotoAlbumTest, AFolderThatCannotBeMadeIsReportedAndLeavesNot
 
 TEST(RecordingPhotoAlbumTest, KeepsWhatIsSavedOrRefusesWithTheTextSet) {
     core::RecordingPhotoAlbum album;
-    EXPECT_EQ(save(album, {7}), std::optional<std::optional<std::string>>(std::nullopt));
+    EXPECT_EQ(save(album, {7}), kSaved);
     album.setFailure("The album is full.");
-    EXPECT_EQ(save(album, {8}), std::optional<std::optional<std::string>>(std::string("The album is full.")));
+    EXPECT_EQ(save(album, {8}), std::optional<std::optional<std::string>>(std::in_place, "The album is full."));
     EXPECT_EQ(album.saved(), (std::vector<std::vector<uint8_t>>{{7}}));
 }
 
