@@ -384,4 +384,27 @@ std::optional<std::string> Url::string() const {
     return text;
 }
 
+bool Url::isLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "::1") return true;
+    // An IPv4 address in 127.0.0.0/8: four parts of one to three digits, each up to 255.
+    int count = 0;
+    bool first127 = false;
+    std::size_t start = 0;
+    while (start <= host.size()) {
+        const std::size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view part = host.substr(start, end - start);
+        if (part.empty() || part.size() > 3) return false;
+        int value = 0;
+        for (const char c : part) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value > 255) return false;
+        if (count == 0) first127 = part == "127";
+        ++count;
+        start = end + 1;
+    }
+    return count == 4 && first127;
+}
+
 }  // namespace core

@@ -45,6 +45,9 @@ public:
     // nullopt when a "%" is not followed by two hexadecimal digits or the bytes
     // are not UTF-8 text (a NUL byte included).
     static std::optional<std::string> percentDecode(std::string_view text);
+    // Whether a host (as host() gives it) names this machine: "localhost",
+    // "::1" or an IPv4 address in 127.0.0.0/8.
+    static bool isLoopbackHost(std::string_view host);
 
     const std::optional<std::string>& scheme() const { return scheme_; }
     std::optional<std::string> user() const;

@@ -20,6 +20,10 @@ void InertWebEngine::evaluateJavaScript(const std::string& script, EvaluationCom
     core::dispatchMain([completion = std::move(completion)] { completion(nullptr, std::string(kNoEngineError)); });
 }
 
+void InertWebEngine::postScriptMessage(const ScriptMessage& message) {
+    if (handlerNames_.contains(message.name)) client_.engineDidReceiveScriptMessage(message);
+}
+
 void InertWebEngine::setUserAgent(const std::string& custom, const std::string& applicationName) {
     userAgent_ = custom.empty() ? applicationName : custom;
 }

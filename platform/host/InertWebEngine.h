@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ScriptMessage.h"
 #include "host/WebEngine.h"
 
 #include <optional>
@@ -33,6 +34,10 @@ public:
     void removeScriptMessageHandler(const std::string& name) override { handlerNames_.erase(name); }
     void setUserAgent(const std::string& custom, const std::string& applicationName) override;
     void setBackgroundColor(const ui::Color& color) override { backgroundColor_ = color; }
+
+    // A message as a page would post it; it reaches the web view's handler
+    // of that name when one is registered. For tests, which stand in for pages.
+    void postScriptMessage(const ScriptMessage& message);
 
     // What it was asked, in order.
     const std::vector<WebRequest>& requests() const { return requests_; }

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -35,22 +34,6 @@ bool isHexDigits(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool isLoopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "::1") return true;
-    // An IPv4 address in 127.0.0.0/8.
-    std::istringstream parts(host);
-    std::string part;
-    int count = 0;
-    bool first127 = false;
-    while (std::getline(parts, part, '.')) {
-        if (part.empty() || part.size() > 3 || !isDigits(part)) return false;
-        if (std::stoi(part) > 255) return false;
-        if (count == 0) first127 = part == "127";
-        ++count;
-    }
-    return count == 4 && first127;
-}
-
 std::string requiredText(const PlainJson& settings, const fs::path& file, const std::string& key) {
     const auto found = settings.find(key);
     if (found == settings.end() || found->is_null()) fail(file, "\"" + key + "\" is missing");
@@ -73,7 +56,7 @@ std::string baseAddress(const PlainJson& settings, const fs::path& file, const s
     const std::string host = url->host().value_or("");
     if (host.empty()) malformed("has no host");
     if (scheme == plainScheme) {
-        if (!isLoopbackHost(host)) malformed("must use " + secureScheme + ": " + plainScheme + " is for loopback hosts only");
+        if (!core::Url::isLoopbackHost(host)) malformed("must use " + secureScheme + ": " + plainScheme + " is for loopback hosts only");
     } else if (scheme != secureScheme) {
         malformed("must use " + secureScheme);
     }

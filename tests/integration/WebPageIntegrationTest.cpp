@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,27 @@ protected:
     static bool waitForRecord(const TestBroker& server, const std::string& expected) {
         return core::runUntil([&] { return lastRecorded(server) == expected; }, kPageTimeoutMs);
     }
+    // Every call a page reported, in order, as "fn:arg".
+    static std::vector<std::string> allRecorded(const TestBroker& server) {
+        std::vector<std::string> found;
+        for (const auto& request : server.requests()) {
+            if (request.recorded.path != TestBrokerPages::kRecordPath) continue;
+            found.push_back(request.parameter("fn").value_or("") + ":" + request.parameter("arg").value_or(""));
+        }
+        return found;
+    }
+    // The page's script posts the message as the broker's pages do.
+    void postFromPage(const std::string& name, const std::string& callback) {
+        page->webView()->evaluateJavaScript("window." + callback + " = function (text) { record('" + callback +
+                                            "', text === undefined ? '<none>' : text); };"
+                                            "window.webkit.messageHandlers." + name + ".postMessage({callback: '" +
+                                            callback + "'}); 0");
+    }
+    // As a container shows a screen: its script messages are heard from now on.
+    void appear() {
+        page->beginAppearanceTransition(true, false);
+        page->endAppearanceTransition();
+    }
 
     std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
     host::RootViewSurface surface{root};
@@ -83,6 +105,25 @@ TEST_F(WebPageIntegrationTest, TheBrokersPageHearsTheTokenAndThePageOfAnotherPor
     show(other.url("/protocol/client.html"));
     ASSERT_TRUE(session.updateToken("tok-456"));
     EXPECT_TRUE(waitForRecord(other, "onLoginChanged:")) << lastRecorded(other);
+}
+
+TEST_F(WebPageIntegrationTest, TheBrokersPageGetsTheTokenItAsksForAndThePageOfAnotherPortDoesNot) {
+    auto& session = PXMUserManager::sharedManager();
+    const std::string token = broker().users().issueToken();
+    ASSERT_TRUE(session.updateToken(token));
+    show(broker().url("/protocol/client.html"));
+    appear();
+    postFromPage("getToken", "gotToken");
+    EXPECT_TRUE(waitForRecord(broker(), "gotToken:" + token)) << lastRecorded(broker());
+
+    TestBroker other(PXMDeploymentSettings::shared().bodyCipherKeyTable());
+    show(other.url("/protocol/client.html"));
+    appear();
+    postFromPage("getToken", "gotToken");
+    // Handlers run in arrival order: once the theme is answered, a token would have been too.
+    postFromPage("getTheme", "gotTheme");
+    ASSERT_TRUE(waitForRecord(other, "gotTheme:LIGHT")) << lastRecorded(other);
+    for (const auto& call : allRecorded(other)) EXPECT_FALSE(call.starts_with("gotToken")) << call;
 }
 
 TEST_F(WebPageIntegrationTest, LaterRequestsCarryTheAppsUserAgent) {

@@ -13,6 +13,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Webview/PXMTrustedWebOrigin.h"
+#include "Util/Webview/PXMWKCorrespondenceHandler.h"
 #include "core/Url.h"
 #include "host/WebView.h"
 #include "ui/controller/AlertAction.h"
@@ -113,6 +114,7 @@ void PXMWebViewVC::viewDidLoad() {
     webView_->setBackgroundColor(theme.backgroundColor);
     webView_->setOpaque(false);
     p_setupUserAgent();
+    p_setupMessageHandler();
 
     pxm_addChildView(*view(), webView_);
     p_observeWebView();
@@ -156,6 +158,32 @@ void PXMWebViewVC::p_setupUserAgent() {
         if (!webView || !result.is_string()) return;
         webView->setCustomUserAgent(result.get<std::string>() + " " + kUserAgentSuffix + PXMSystemProfile::appVersion());
     });
+}
+
+void PXMWebViewVC::p_setupMessageHandler() {
+    const std::weak_ptr<PXMWebViewVC> weakSelf = std::static_pointer_cast<PXMWebViewVC>(shared_from_this());
+    messageHandler_ = PXMWKCorrespondenceHandler::create(
+        webView_,
+        [weakSelf](const host::ScriptMessage& message) {
+            if (const auto page = weakSelf.lock()) page->p_didReceiveScriptMessage(message);
+        },
+        shared_from_this());
+    // "close" works also when the page is not on top.
+    messageHandler_->setOnCloseWebViewBlock([weakSelf] {
+        const auto page = weakSelf.lock();
+        if (!page) return;
+        page->messageHandler_->removeAllScripsMessageHandler();
+        const auto stack = page->navigationController();
+        if (!stack) return;
+        auto controllers = stack->viewControllers();
+        std::erase(controllers, page);
+        stack->setViewControllers(std::move(controllers), false);
+    });
+}
+
+void PXMWebViewVC::p_didReceiveScriptMessage(const host::ScriptMessage& message) {
+    messageHandler_->handleMessageScirptMessage(message);
+    if (didReceiveScriptMessageBlock_) didReceiveScriptMessageBlock_(message);
 }
 
 void PXMWebViewVC::p_observeWebView() {
@@ -210,6 +238,17 @@ void PXMWebViewVC::loadUrl(const std::string& url, const std::optional<std::stri
 void PXMWebViewVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
     view()->setNeedsUpdateConstraints();
+    if (messageHandler_) messageHandler_->addAllScripsMessagHandle();
+}
+
+void PXMWebViewVC::viewDidAppear(bool animated) {
+    PXMBaseVC::viewDidAppear(animated);
+    if (messageHandler_) messageHandler_->webviewControllerDidAppear();
+}
+
+void PXMWebViewVC::viewWillDisappear(bool animated) {
+    PXMBaseVC::viewWillDisappear(animated);
+    if (messageHandler_) messageHandler_->removeAllScripsMessageHandler();
 }
 
 bool PXMWebViewVC::navigationShouldPopOnBackButton() {
@@ -309,9 +348,6 @@ void PXMWebViewVC::onMTAccountManagerCurrentAccountChanged() {
     // The account's identity reaches trusted pages only; others learn nothing of it.
     const bool trusted = PXMTrustedWebOrigin::isTrusted(webView_->url());
     const auto account = trusted ? PXMMetaTraderACTManager::shardManager().currentAccount() : std::nullopt;
-    nlohmann::ordered_json object;
-    object["accountId"] = account ? account->accountId : "";
-    object["accountType"] = account ? account->accountType : "";
-    object["underReview"] = account ? account->underReview : false;
+    const auto object = PXMWKCorrespondenceHandler::accountObject(account);
     webView_->evaluateJavaScript("onAccountChanged(" + zt_JSONString(object).value_or("{}") + ")");
 }

@@ -15,15 +15,20 @@
 
 namespace host {
 class WebView;
+struct ScriptMessage;
 }
 namespace ui {
 class ProgressView;
 }
 
+class PXMWKCorrespondenceHandler;
+
 // The in-app browser: a web address or an HTML text under the app's
 // navigation bar, with a thin progress bar during the first load, native
 // panels for the page's alert(), confirm() and prompt(), the app's user agent
-// and an optional close button. The page hears of the app through two page
+// and an optional close button. The page's script messages go to its
+// bridge (PXMWKCorrespondenceHandler), registered while the page shows and
+// received only then, and after it to didReceiveScriptMessageBlock. The page hears of the app through two page
 // functions: "onLoginChanged" after every sign-in change (the token only
 // when the page's origin is trusted, see PXMTrustedWebOrigin) and
 // "onAccountChanged" after the current trading account changes.
@@ -67,12 +72,20 @@ public:
     void setShowClose(bool showClose) { showClose_ = showClose; }
     // Runs when the page is released, however it was closed.
     void setOnPageCloseBlock(std::function<void()> block) { onPageCloseBlock_ = std::move(block); }
+    // Runs for every script message the page posts, after the bridge has taken it.
+    void setDidReceiveScriptMessageBlock(std::function<void(const host::ScriptMessage& message)> block) {
+        didReceiveScriptMessageBlock_ = std::move(block);
+    }
+    // The page's script bridge; made when the view loads.
+    const std::shared_ptr<PXMWKCorrespondenceHandler>& messageHandler() const { return messageHandler_; }
 
     void loadUrl(const std::string& url, const std::optional<std::string>& title);
 
     // ViewController overrides:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // BackButtonHandlerProtocol: back goes back in the page history first.
     bool navigationShouldPopOnBackButton() override;
@@ -107,6 +120,8 @@ private:
     void p_addCloseItem();
     void p_releaseProgressView();
     void p_onLoginChanged();
+    void p_setupMessageHandler();
+    void p_didReceiveScriptMessage(const host::ScriptMessage& message);
 
     std::optional<std::string> url_;
     std::optional<std::string> htmlString_;
@@ -116,6 +131,8 @@ private:
     bool progressDone_ = false;
     bool showClose_ = false;
     std::function<void()> onPageCloseBlock_;
+    std::function<void(const host::ScriptMessage&)> didReceiveScriptMessageBlock_;
+    std::shared_ptr<PXMWKCorrespondenceHandler> messageHandler_;
     int observerKey_ = 0;
     core::NotificationCenter::Token loginObserver_;
 };

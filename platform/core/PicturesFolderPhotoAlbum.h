@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/PhotoAlbum.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace core {
+
+// The photo album of a Linux desktop or phone: a "vexlin" folder in the
+// user's pictures folder (XDG_PICTURES_DIR, else "Pictures" in the home
+// folder). Each picture gets a new file named by the time it was saved; a
+// file is written under a temporary name and renamed, so a half-written
+// picture never shows. Writing happens off the main thread.
+class PicturesFolderPhotoAlbum final : public PhotoAlbum {
+public:
+    static constexpr const char* kFolderName = "vexlin";
+
+    // folder: where pictures go; none for the user's pictures folder.
+    explicit PicturesFolderPhotoAlbum(std::optional<std::filesystem::path> folder = std::nullopt);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    void savePNG(std::vector<uint8_t> png, Completion completion) override;
+
+private:
+    static std::filesystem::path userPicturesFolder();
+    // The written file's path, or the error's text.
+    static std::optional<std::string> write(const std::filesystem::path& folder, const std::vector<uint8_t>& png);
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace core

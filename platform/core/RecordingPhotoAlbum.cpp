@@ -1,0 +1,12 @@
+#include "core/RecordingPhotoAlbum.h"
+
+#include "core/RunLoop.h"
+
+namespace core {
+
+void RecordingPhotoAlbum::savePNG(std::vector<uint8_t> png, Completion completion) {
+    if (!failure_) saved_.push_back(std::move(png));
+    dispatchMain([completion = std::move(completion), error = failure_] { completion(error); });
+}
+
+}  // namespace core

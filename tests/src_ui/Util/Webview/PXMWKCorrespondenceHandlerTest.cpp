@@ -1,0 +1,450 @@
+#include "src_ui/Util/Router/RoutedAppFixture.h"
+
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
+#include "Request/PXMNetWorkConfig.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMScriptMessageBody.h"
+#include "Util/Webview/PXMWKCorrespondenceHandler.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "core/KeyValueCache.h"
+#include "core/RecordingPhotoAlbum.h"
+#include "host/InertWebEngine.h"
+#include "host/ScriptMessage.h"
+#include "host/WebView.h"
+#include "net/HttpClient.h"
+#include "support/TestPicture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/kit/ImageDownloader.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The bundle's settings put the web base address on the local test broker.
+constexpr const char* kBrokerOrigin = "http://127.0.0.1:8686";
+constexpr const char* kOtherPortOrigin = "http://127.0.0.1:8687";
+constexpr const char* kBrokerPage = "http://127.0.0.1:8686/protocol/client.html";
+constexpr const char* kPictureAddress = "https://img.example.com/chart.png";
+constexpr const char* kToken = "tok-123";
+
+TEST(PXMWKCorrespondenceHandlerCallTextTest, ThePageReceivesExactlyTheText) {
+    struct Case {
+        const char* text;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"", "cb()"},
+        {"tok", "cb(`tok`)"},
+        {"a\\b", "cb(`a\\\\b`)"},
+        {"a`b", "cb(`a\\`b`)"},
+        {"${alert(1)}", "cb(`\\${alert(1)}`)"},
+        // A dollar sign without a brace, or at the end, needs nothing.
+        {"$5 and $", "cb(`$5 and $`)"},
+        {"{\"a\":\"`${x}\\\\\"}", "cb(`{\"a\":\"\\`\\${x}\\\\\\\\\"}`)"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(PXMWKCorrespondenceHandler::callText("cb", test.text), test.call) << test.text;
+    }
+}
+
+// Stands in for the broker's pages and others: messages are posted as the
+// web engine would deliver them, with the origin of the frame that posted.
+class PXMWKCorrespondenceHandlerTest : public RoutedAppFixture {
+protected:
+    struct Sender {
+        const char* name;
+        const char* origin;
+        bool mainFrame;
+        // The main frame of a trusted page.
+        bool trusted;
+    };
+    static constexpr Sender kBrokersPage{"BrokersPage", kBrokerOrigin, true, true};
+    static constexpr Sender kOtherPort{"OtherPort", kOtherPortOrigin, true, false};
+    static constexpr Sender kFrameInsideBrokersPage{"FrameInsideBrokersPage", kBrokerOrigin, false, false};
+
+    void SetUp() override {
+        RoutedAppFixture::SetUp();
+        core::PhotoAlbum::setShared(album);
+        downloader = std::make_shared<ui::ImageDownloader>(
+            std::make_shared<core::KeyValueCache>("images", folder.path() / "images"), net::HttpClient::shared());
+        ui::ImageDownloader::setShared(downloader);
+    }
+    void TearDown() override {
+        ui::ImageDownloader::setShared(nullptr);
+        core::PhotoAlbum::setShared(nullptr);
+        RoutedAppFixture::TearDown();
+    }
+
+    std::shared_ptr<PXMWebViewVC> open(const std::string& address = kBrokerPage) {
+        EXPECT_TRUE(PXMRouter::openURLString(PXMRouter::generateURLWithPattern(
+            "vexlin://qzr/app/browser", PXMRouter::Parms{{"url", zt_urlEncoded(address)}})));
+        advance(kTransitionMs);
+        auto page = std::dynamic_pointer_cast<PXMWebViewVC>(top());
+        EXPECT_TRUE(page && page->messageHandler());
+        return page;
+    }
+    static std::string zt_urlEncoded(const std::string& text) {
+        return core::Url::percentEncode(text, core::Url::queryItemAllowedCharacters());
+    }
+    static host::InertWebEngine& engine(const PXMWebViewVC& page) {
+        return dynamic_cast<host::InertWebEngine&>(page.webView()->engine());
+    }
+    static void post(const PXMWebViewVC& page, const std::string& name, const Json& body,
+                     const Sender& sender = kBrokersPage) {
+        engine(page).postScriptMessage(host::ScriptMessage{name, body, sender.origin, sender.mainFrame});
+    }
+    // The calls of the page function, in order.
+    static std::vector<std::string> calls(const PXMWebViewVC& page, const std::string& function = "cb") {
+        std::vector<std::string> found;
+        for (const auto& script : engine(page).evaluatedScripts()) {
+            if (script.starts_with(function + "(")) found.push_back(script);
+        }
+        return found;
+    }
+    static std::shared_ptr<ui::ProgressHUD> shownHUD(const ui::View& view) {
+        const auto hud = ui::ProgressHUD::HUDForView(view);
+        return hud && !hud->isHidden() && hud->alpha() > 0 ? hud : nullptr;
+    }
+    static std::shared_ptr<ui::View> keyWindowView() { return CommonKit::keyWindow()->view(); }
+    static std::shared_ptr<PXMAlertVW> shownAlert() {
+        const auto& tasks = PXMBaseAlertGroup::shared().tasks();
+        return tasks.empty() ? nullptr : std::dynamic_pointer_cast<PXMAlertVW>(tasks.front());
+    }
+    void storePicture(const std::string& address) {
+        const std::string png = pngOfColor(ui::Color::rgb255(10, 200, 30), 4, 3);
+        downloader->storeImage(
+            ui::Image::fromData(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size())), address,
+            ui::ImageCacheType::memory);
+    }
+    void signIn() {
+        auto& session = PXMUserManager::sharedManager();
+        ASSERT_TRUE(session.updateToken(kToken));
+        auto user = std::make_shared<PXMUserDTO>();
+        user->userId = "10001";
+        session.updateUserInfo(user);
+    }
+
+    std::shared_ptr<core::RecordingPhotoAlbum> album = std::make_shared<core::RecordingPhotoAlbum>();
+    std::shared_ptr<ui::ImageDownloader> downloader;
+};
+
+// Which pages a message works for.
+enum class Reach {
+    // The main frame of a trusted page.
+    trustedPages,
+    // Any page or frame.
+    anyPage,
+    // Any page, answered only in its main frame: from a frame inside it nothing happens.
+    anyMainFrame,
+};
+
+struct TrustCase {
+    const char* name;
+    Json body;
+    Reach reach;
+};
+
+TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndActForTheUser) {
+    signIn();
+    storePicture(kPictureAddress);
+    std::size_t savedBefore = 0;
+    const auto answered = [](const std::string& prefix) {
+        return [prefix](PXMWebViewVC& page) {
+            const auto found = calls(page);
+            return !found.empty() && found.front().starts_with(prefix);
+        };
+    };
+    using Probe = std::function<bool(PXMWebViewVC& page)>;
+    const std::vector<std::pair<TrustCase, Probe>> cases = {
+        {{"close", Json::object(), Reach::anyPage}, [](PXMWebViewVC& page) { return !page.navigationController(); }},
+        {{"getToken", {{"callback", "cb"}}, Reach::trustedPages}, answered(std::string("cb(`") + kToken + "`)")},
+        {{"getUserInfo", {{"callback", "cb"}}, Reach::trustedPages}, answered("cb(`{\"id\":\"10001\"")},
+        {{"openPage", {{"url", "https://www.example.com/next"}, {"callback", "cb"}}, Reach::trustedPages},
+         [](PXMWebViewVC& page) {
+             const auto shown = std::dynamic_pointer_cast<PXMWebViewVC>(top());
+             return shown && shown.get() != &page && shown->url() == "https://www.example.com/next";
+         }},
+        {{"showLoading", {{"isShow", true}}, Reach::anyPage},
+         [](PXMWebViewVC& page) { return shownHUD(*page.view()) != nullptr; }},
+        {{"showLoadingDialog", {{"isShow", "1"}, {"tips", "Wait"}}, Reach::anyPage},
+         [](PXMWebViewVC& page) { return shownHUD(*page.view()) != nullptr; }},
+        {{"showDialog", {{"title", "T"}, {"desc", "D"}, {"positiveStr", "OK"}, {"negativeStr", "No"}},
+          Reach::trustedPages},
+         [](PXMWebViewVC&) { return shownAlert() != nullptr; }},
+        {{"getGeneralHeader", {{"callback", "cb"}}, Reach::trustedPages}, answered("cb(`{")},
+        {{"getGeneralUserAndDeviceInfo", {{"callback", "cb"}}, Reach::trustedPages},
+         answered(std::string("cb(`{\"token\":\"") + kToken + "\",\"header\":{")},
+        {{"toast", {{"message", "Copied"}}, Reach::anyPage},
+         [](PXMWebViewVC&) {
+             const auto hud = shownHUD(*keyWindowView());
+             return hud && hud->label()->text() == "Copied";
+         }},
+        {{"getTheme", {{"callback", "cb"}}, Reach::anyMainFrame}, answered("cb(`LIGHT`)")},
+        {{"getAppName", {{"callback", "cb"}}, Reach::anyMainFrame}, answered("cb(`" + CommonKit::appName() + "`)")},
+        {{"enablBackAndForward", {{"enable", false}}, Reach::anyPage},
+         [](PXMWebViewVC& page) { return !page.messageHandler()->disableBackAndForward(); }},
+        {{"encryptParams", {{"params", {{"amount", "10.5"}}}, {"callback", "cb"}}, Reach::trustedPages},
+         answered("cb(`{\"data\":\"")},
+        {{"encryptParamsWithJson", {{"params", {{"amount", "10.5"}}}, {"callback", "cb"}}, Reach::trustedPages},
+         answered("cb(`{\"data\":\"")},
+        {{"saveImage", {{"image", kPictureAddress}}, Reach::trustedPages},
+         [&](PXMWebViewVC&) { return album->saved().size() > savedBefore; }},
+        {{"getThemeColor", {{"callback", "cb"}}, Reach::anyMainFrame}, answered("cb(`{\"increaseColor\":\"#")},
+    };
+    for (const Sender& sender : {kBrokersPage, kOtherPort, kFrameInsideBrokersPage}) {
+        for (const auto& [test, probe] : cases) {
+            SCOPED_TRACE(std::string(test.name) + " from " + sender.name);
+            const auto page = open();
+            ASSERT_TRUE(page);
+            std::vector<std::string> delivered;
+            page->setDidReceiveScriptMessageBlock(
+                [&](const host::ScriptMessage& message) { delivered.push_back(message.name); });
+            savedBefore = album->saved().size();
+            post(*page, test.name, test.body, sender);
+            advance(kTransitionMs);
+            const bool expected = test.reach == Reach::anyPage ||
+                                  (test.reach == Reach::anyMainFrame && sender.mainFrame) ||
+                                  (test.reach == Reach::trustedPages && sender.trusted);
+            EXPECT_EQ(probe(*page), expected);
+            EXPECT_EQ(delivered, std::vector<std::string>{test.name}) << "every message reaches the page's block";
+
+            // Back to a bare root for the next case.
+            dismissHUDLoading(*page->view());
+            dismissHUDLoading();
+            while (const auto alert = shownAlert()) PXMBaseAlertGroup::remove(alert);
+            root()->navigationControllerWithTag(PXMRTVC::kTagHome)->popToRootViewController(false);
+            advance(kTransitionMs);
+        }
+    }
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, HandlersRunAfterTheDeliveryInArrivalOrderAndOnlyWhileThePageShows) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    std::vector<std::string> delivered;
+    page->setDidReceiveScriptMessageBlock(
+        [&](const host::ScriptMessage& message) { delivered.push_back(message.name); });
+    post(*page, "getTheme", {{"callback", "first"}});
+    post(*page, "getAppName", {{"callback", "second"}});
+    // A payment page's event reaches the page's block from any page.
+    post(*page, "rechargeEvent", {{"orderNo", "A1"}}, kOtherPort);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"getTheme", "getAppName", "rechargeEvent"}));
+    EXPECT_TRUE(calls(*page, "first").empty()) << "a handler ran inside the delivery";
+    core::RunLoop::main().drain();
+    std::vector<std::string> answers;
+    for (const auto& script : engine(*page).evaluatedScripts()) {
+        if (script.starts_with("first(") || script.starts_with("second(")) answers.push_back(script);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"first(`LIGHT`)", "second(`" + CommonKit::appName() + "`)"}));
+    EXPECT_FALSE(page->messageHandler()->handleMessageScirptMessage(
+        host::ScriptMessage{"getPassword", Json::object(), kBrokerOrigin, true}));
+
+    // Covered by another screen, the page hears nothing; on top again, it does.
+    const auto cover = open("https://www.example.com/");
+    ASSERT_NE(cover, page);
+    post(*page, "getTheme", {{"callback", "third"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(delivered.size(), 3u);
+    cover->navigationController()->popViewController(false);
+    advance(kTransitionMs);
+    post(*page, "getTheme", {{"callback", "third"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "third"), std::vector<std::string>{"third(`LIGHT`)"});
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, SignedOutTheSessionMessagesAnswerWithNoArgument) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    for (const char* name : {"getToken", "getUserInfo"}) {
+        post(*page, name, {{"callback", std::string("cb_") + name}});
+    }
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "cb_getToken"), std::vector<std::string>{"cb_getToken()"});
+    EXPECT_EQ(calls(*page, "cb_getUserInfo"), std::vector<std::string>{"cb_getUserInfo()"});
+
+    // A callback that is no text, or an empty one, gets no call; the page stays.
+    post(*page, "getToken", {{"callback", 5}});
+    post(*page, "getToken", {{"callback", ""}});
+    post(*page, "getTheme", Json::array({"callback", "cb"}));
+    advance(kTransitionMs);
+    EXPECT_EQ(engine(*page).evaluatedScripts().size(), 3u) << "the user agent and the two answers above";
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, TheDialogsButtonsCallTheirCallbacks) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    ui::EventDriver driver(scene.window()->touchDispatcher());
+    const auto tapButton = [&](const std::string& title) {
+        const auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "Leave?");
+        EXPECT_EQ(alert->content(), "Your form is not saved.");
+        for (std::size_t i = 0; i < alert->actions().size(); ++i) {
+            if (alert->actions()[i]->title() == title) EXPECT_TRUE(driver.tap(*alert->buttons()[i])) << title;
+        }
+        advance(kTransitionMs);
+    };
+    const Json dialog = {{"title", "Leave?"},         {"desc", "Your form is not saved."},
+                         {"positiveStr", "Leave"},    {"negativeStr", "Stay"},
+                         {"positiveCallback", "onLeave"}, {"negativeCallback", "onStay"}};
+    post(*page, "showDialog", dialog);
+    advance(kTransitionMs);
+    const auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_FALSE(alert->actions()[0]->isPrimary());
+    EXPECT_TRUE(alert->actions()[1]->isPrimary());
+    tapButton("Stay");
+    EXPECT_EQ(calls(*page, "onStay"), std::vector<std::string>{R"(onStay(`{"cancel":"xxx"}`))"});
+    EXPECT_TRUE(calls(*page, "onLeave").empty());
+
+    post(*page, "showDialog", dialog);
+    advance(kTransitionMs);
+    tapButton("Leave");
+    EXPECT_EQ(calls(*page, "onLeave"), std::vector<std::string>{"onLeave()"});
+    EXPECT_EQ(calls(*page, "onStay").size(), 1u);
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageCallsBackOnceTheLinkIsOpened) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    // A link no route takes still answers; an unusable one does nothing.
+    post(*page, "openPage", {{"url", "vexlin://qzr/no/such/route"}, {"callback", "opened"}});
+    post(*page, "openPage", {{"url", "null"}, {"callback", "never"}});
+    post(*page, "openPage", {{"url", 42}, {"callback", "never"}});
+    advance(kTransitionMs);
+    EXPECT_EQ(calls(*page, "opened"), std::vector<std::string>{"opened()"});
+    EXPECT_TRUE(calls(*page, "never").empty());
+    EXPECT_EQ(top(), page);
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkAnswersWhenTheSignInScreenHasGone) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    const std::string signInLink = PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login");
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        if (signedIn) signIn();
+        const std::size_t before = calls(*page, "onSignIn").size();
+        post(*page, "openPage", {{"url", signInLink}, {"callback", "onSignIn"}});
+        advance(kTransitionMs);
+        const auto shown = top();
+        if (shown != page) {
+            EXPECT_EQ(calls(*page, "onSignIn").size(), before) << "answered while the sign-in screen shows";
+            if (shown->presentingViewController()) {
+                shown->dismissViewController(false);
+            } else {
+                shown->navigationController()->popViewController(false);
+            }
+            advance(kTransitionMs);
+        }
+        const auto answers = calls(*page, "onSignIn");
+        ASSERT_EQ(answers.size(), before + 1);
+        EXPECT_EQ(answers.back(), signedIn ? std::string("onSignIn(`{\"token\":\"") + kToken + "\"}`)" : "onSignIn()");
+    }
+}
+
+TEST_F(PXMWKCorrespondenceHandlerTest, SaveImageFetchesHttpsOrLoopbackPicturesIntoTheAlbum) {
+    struct Case {
+        const char* address;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"https://img.example.com/a.png", true},
+        {"http://127.0.0.1:8686/a.png", true},
+        {"http://localhost:9000/a.png", true},
+        {"http://img.example.com/a.png", false},
+        {"ftp://img.example.com/a.png", false},
+        {"file:///tmp/a.png", false},
+        {"//img.example.com/a.png", false},
+        {"img.example.com/a.png", false},
+    };
+    // Every picture is at hand, so only the address decides.
+    for (const auto& test : cases) storePicture(test.address);
+    const auto page = open();
+    ASSERT_TRUE(page);
+    for (const auto& test : cases) {
+        const std::size_t before = album->saved().size();
+        post(*page, "saveImage", {{"image", test.address}});
+        // The fetch and the save each answer on a later turn.
+        for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
+        EXPECT_EQ(album->saved().size(), before + (test.saved ? 1 : 0)) << test.address;
+        const auto success = shownHUD(*page->view());
+        EXPECT_EQ(success && success->label()->text() == BundleEx::localized("Msg_Successful"), test.saved)
+            << test.address;
+        dismissHUDLoading(*page->view());
+    }
+    ASSERT_FALSE(album->saved().empty());
+    const auto picture = ui::Image::fromData(album->saved().front());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size().width, 4);
+
+    album->setFailure("The album is full.");
+    storePicture(kPictureAddress);
+    post(*page, "saveImage", {{"image", kPictureAddress}});
+    for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
+    const auto failure = shownHUD(*keyWindowView());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->label()->text(), "The album is full.");
+    EXPECT_FALSE(shownHUD(*page->view()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PXMScriptMessageBodyTest, AMalformedBodyCountsAsEmptyAndWrongKindsAsAbsent) {
+    for (const Json& body : {Json(), Json::array({"callback", "cb"}), Json("callback"), Json(7)}) {
+        const PXMScriptMessageBody read(body);
+        EXPECT_EQ(read.text("callback"), std::nullopt) << body.dump();
+        EXPECT_FALSE(read.flag("isShow")) << body.dump();
+    }
+    const PXMScriptMessageBody read(Json{{"callback", 12},
+                                         {"url", nullptr},
+                                         {"params", Json::array({1})},
+                                         {"map", {{"a", 1}}},
+                                         {"title", ""}});
+    EXPECT_EQ(read.text("callback"), std::nullopt);
+    EXPECT_EQ(read.text("url"), std::nullopt);
+    EXPECT_EQ(read.textOrEmpty("url"), "");
+    EXPECT_EQ(read.text("title"), "") << "an empty text is present";
+    EXPECT_EQ(read.object("params"), std::nullopt);
+    EXPECT_EQ(read.object("map"), (Json{{"a", 1}}));
+    EXPECT_EQ(read.object("title"), std::nullopt);
+}
+
+TEST(PXMScriptMessageBodyTest, FlagsAreReadFromBooleansNumbersAndTexts) {
+    struct Case {
+        Json value;
+        bool flag;
+    };
+    const Case cases[] = {
+        {true, true},    {false, false},   {1, true},        {0, false},      {0.5, true},    {-2, true},
+        {"1", true},     {"0", false},     {"007", true},    {"000", false},  {"true", true}, {"YES", true},
+        {"yes", true},   {"false", false}, {"no", false},    {"  +1", true},  {"-3", true},   {"", false},
+        {nullptr, false}, {Json::object(), false}, {Json::array({1}), false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(PXMScriptMessageBody(Json{{"isShow", test.value}}).flag("isShow"), test.flag) << test.value.dump();
+    }
+}
+
+}  // namespace
