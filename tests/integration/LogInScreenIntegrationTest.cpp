@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "core/UserDefaults.h"
+#include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,70 @@ TEST_F(LogInScreenIntegrationTest, PressingReturnWithAnEmptyPasswordStillSends) 
     waitFor([&] { return broker().lastRequest(kLoginPath) != nullptr; });
     EXPECT_EQ(broker().lastRequest(kLoginPath)->parameter("password"), "");
     EXPECT_EQ(broker().lastRequest(kLoginPath)->parameter("mobile"), "44-770");
+}
+
+// Signing in against the broker's own accounts, by phone with its region and by e-mail.
+TEST_F(LogInScreenIntegrationTest, TheBrokersUsersSignInByPhoneOrEmail) {
+    struct Case {
+        bool email;
+        std::string account;
+        std::string userId;
+    };
+    const Case cases[] = {
+        {false, TestBrokerUsers::kSampleMobile, TestBrokerUsers::kSampleUserId},
+        {true, TestBrokerUsers::kOtherEmail, TestBrokerUsers::kOtherUserId},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.account);
+        const auto screen = push(std::make_shared<PXMLogInVC>());
+        if (each.email) {
+            screen->setIsEmailLogin(true);
+            type(*screen->emailInputView(), each.account);
+        } else {
+            screen->phoneInputView()->setRegionPhone(each.account);
+        }
+        type(*screen->pwdInputView(), TestBrokerUsers::kSamplePassword);
+        ASSERT_TRUE(screen->loginButton()->isEnabled());
+        tapAndWait(*screen->loginButton(), *screen->view());
+        advance(kTransitionMs);
+
+        const TestBrokerRequest* sent = broker().lastRequest(kLoginPath);
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->parameter(each.email ? "email" : "mobile"), each.account);
+        EXPECT_FALSE(sent->parameters.contains(each.email ? "mobile" : "email"));
+        EXPECT_EQ(navigation->topViewController(), first) << "the screen closed";
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        EXPECT_EQ(PXMUserManager::sharedManager().user()->userId, each.userId);
+        EXPECT_EQ(core::UserDefaults::standard().stringForKey(PXMLogInVC::kLoginTypeKey),
+                  each.email ? "EMAIL" : "MOBILE");
+        if (!each.email) {
+            EXPECT_EQ(PXMUserManager::sharedManager().loginMobile(), each.account);
+        }
+        PXMUserManager::sharedManager().logout();
+    }
+}
+
+TEST_F(LogInScreenIntegrationTest, TheBrokerRefusesAWrongPasswordAndAnUnknownAccountUnderThePassword) {
+    struct Case {
+        std::string phone;
+        std::string password;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"7700900123", "Vexlin2025", "Incorrect password"},
+        {"7700900999", TestBrokerUsers::kSamplePassword, "Account does not exist"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.phone + " " + each.password);
+        const auto screen = showPhoneSignIn("44", each.phone, each.password);
+        tapAndWait(*screen->loginButton(), *screen->view());
+        EXPECT_EQ(warning(*screen->pwdInputView()), each.expected);
+        EXPECT_EQ(hudText(*screen->view()), std::nullopt);
+        EXPECT_FALSE(PXMUserManager::sharedManager().isLogin());
+        EXPECT_EQ(navigation->topViewController(), screen);
+        navigation->popViewController(false);
+        forgetRememberedAccount();
+    }
 }
 
 // Which screen is on top after a sign-in, by what lay below the sign-in screen.

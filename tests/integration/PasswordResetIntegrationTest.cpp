@@ -7,6 +7,8 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,63 @@ TEST_F(PasswordResetIntegrationTest, ARefusedResetShowsUnderThePasswordAndATrans
         EXPECT_EQ(navigation->topViewController(), screen);
         navigation->popViewController(false);
     }
+}
+
+// The whole road through the broker: the code it sends, the new password,
+// back on the sign-in screen, and signing in with it.
+TEST_F(PasswordResetIntegrationTest, AResetPasswordSignsInAndTheOldOneNoLonger) {
+    const auto signIn = push(std::make_shared<PXMLogInVC>());
+    signIn->forgetPwdButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    const auto forget = std::dynamic_pointer_cast<PXMForgetPasswordVC>(navigation->topViewController());
+    ASSERT_NE(forget, nullptr);
+    forget->phoneInputView()->setRegion("44");
+    type(*forget->phoneInputView(), "7700900123");
+    tapAndWait(*forget->smsCodeInputView()->sendCodeButton(), *forget->view());
+    const auto code = broker().users().sentCode(TestBrokerUsers::kSampleMobile);
+    ASSERT_TRUE(code) << "the broker sent a code to the region-joined number";
+    type(*forget->smsCodeInputView(), *code);
+    tapAndWait(*forget->nextButton(), *forget->view());
+    advance(kTransitionMs);
+
+    const auto setNew = std::dynamic_pointer_cast<PXMSetNewPasswordVC>(navigation->topViewController());
+    ASSERT_NE(setNew, nullptr);
+    type(*setNew->pwdInputView(), "Vexlin2027");
+    type(*setNew->confirmPwdInputView(), "Vexlin2027");
+    tapAndWait(*setNew->saveButton(), *setNew->view());
+    advance(kTransitionMs);
+    ASSERT_EQ(navigation->topViewController(), signIn);
+    EXPECT_FALSE(PXMUserManager::sharedManager().isLogin()) << "a reset signs nobody in";
+
+    struct Attempt {
+        std::string password;
+        bool signsIn;
+    };
+    const Attempt attempts[] = {{TestBrokerUsers::kSamplePassword, false}, {"Vexlin2027", true}};
+    signIn->phoneInputView()->setRegionPhone(TestBrokerUsers::kSampleMobile);
+    for (const Attempt& each : attempts) {
+        SCOPED_TRACE(each.password);
+        signIn->pwdInputView()->setText("");
+        type(*signIn->pwdInputView(), each.password);
+        tapAndWait(*signIn->loginButton(), *signIn->view());
+        EXPECT_EQ(PXMUserManager::sharedManager().isLogin(), each.signsIn);
+    }
+    advance(kTransitionMs);
+    EXPECT_EQ(navigation->topViewController(), first);
+}
+
+TEST_F(PasswordResetIntegrationTest, AnExpiredCodeIsRefusedUnderTheCodeBox) {
+    const auto forget = push(std::make_shared<PXMForgetPasswordVC>());
+    forget->setIsEmailLogin(true);
+    type(*forget->emailInputView(), TestBrokerUsers::kOtherEmail);
+    tapAndWait(*forget->smsCodeInputView()->sendCodeButton(), *forget->view());
+    const auto code = broker().users().sentCode(TestBrokerUsers::kOtherEmail);
+    ASSERT_TRUE(code);
+    type(*forget->smsCodeInputView(), *code);
+    broker().users().expireCodes();
+    tapAndWait(*forget->nextButton(), *forget->view());
+    EXPECT_NE(warning(*forget->smsCodeInputView()), std::nullopt);
+    EXPECT_EQ(navigation->topViewController(), forget);
 }
 
 }  // namespace

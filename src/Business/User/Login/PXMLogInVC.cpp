@@ -6,6 +6,7 @@
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
+#include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+Addition.h"
@@ -54,6 +55,7 @@ constexpr double kForgetTop = 16;
 constexpr double kForgetHeight = 18;
 constexpr double kLoginTop = 38;
 constexpr double kLoginHeight = 42;
+constexpr double kProvidersTop = 15;
 constexpr double kAgreementTop = 40;
 constexpr double kAgreementBottom = 20;
 constexpr double kHelpBottom = 56;
@@ -158,7 +160,13 @@ void PXMLogInVC::p_buildHeader() {
     p_buildTabs(*headerView_, *logo);
     p_buildBoxes(*headerView_, *logo);
     p_buildActions(*headerView_);
-    p_buildAgreement(*headerView_, *loginButton_);
+    thirdLoginView_ = PXMThirdLoginVW::init();
+    headerView_->addSubview(thirdLoginView_);
+    ui::ConstraintMaker::makeConstraints(*thirdLoginView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(*headerView_);
+        make.top().equalTo(ui::bottomAnchor(*loginButton_)).offset(kProvidersTop);
+    });
+    p_buildAgreement(*headerView_, *thirdLoginView_);
     p_sizeHeader();
 }
 

@@ -11,12 +11,11 @@
 class PXMEmailTextFieldVW;
 class PXMPhoneTextFieldVW;
 class PXMPwdTextFieldVW;
+class PXMThirdLoginVW;
 class PXMResponseResult;
 
 namespace ui {
 class Button;
-class ImageView;
-class Label;
 class LinkLabel;
 }  // namespace ui
 
@@ -32,7 +31,8 @@ class LinkLabel;
 // and "wrong password" go under the password box, anything else is a passing
 // HUD text. Typed texts always stay.
 //
-// Everything sits in the table's header, so small screens scroll; the help
+// The outside providers' buttons sit under the sign-in button and sign in
+// on their own. Everything sits in the table's header, so small screens scroll; the help
 // button stays at the bottom of the screen's view.
 class PXMLogInVC : public PXMBaseTBVC, public ui::TextFieldDelegate {
 public:
@@ -69,6 +69,7 @@ public:
     const std::shared_ptr<ui::Button>& forgetPwdButton() const { return forgetPwdButton_; }
     const std::shared_ptr<ui::Button>& registerButton() const { return registerButton_; }
     const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
+    const std::shared_ptr<PXMThirdLoginVW>& thirdLoginView() const { return thirdLoginView_; }
     const std::shared_ptr<ui::LinkLabel>& privceLabel() const { return privceLabel_; }
 
     // Whether the active account box and the password box both hold text;
@@ -110,5 +111,6 @@ private:
     std::shared_ptr<ui::Button> forgetPwdButton_;
     std::shared_ptr<ui::Button> registerButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
+    std::shared_ptr<PXMThirdLoginVW> thirdLoginView_;
     std::shared_ptr<ui::LinkLabel> privceLabel_;
 };
