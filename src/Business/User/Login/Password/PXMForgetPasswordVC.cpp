@@ -8,18 +8,18 @@
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+Addition.h"
 #include "Extension/UIButton+Init.h"
+#include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "core/WeakSelf.h"
-#include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationController.h"
-#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/Utf16.h"
 #include "ui/window/Screen.h"
@@ -52,6 +52,12 @@ std::shared_ptr<ui::Button> makeTab(const std::string& key, ButtonBlock block) {
 
 }  // namespace
 
+// The content starts below the navigation bar, which the view reaches under.
+void PXMForgetPasswordVC::viewSafeAreaInsetsDidChange() {
+    PXMBaseVC::viewSafeAreaInsetsDidChange();
+    if (titleTop_) titleTop_->setConstant(safeAreaInsets().top + kTitleTop);
+}
+
 void PXMForgetPasswordVC::viewDidLoad() {
     PXMBaseVC::viewDidLoad();
     buildBodyViews();
@@ -60,11 +66,10 @@ void PXMForgetPasswordVC::viewDidLoad() {
 void PXMForgetPasswordVC::buildBodyViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const auto weakSelf = core::weakSelf(this);
-    navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        ui::Image::named("icon_close_black"), ui::BarButtonItemStyle::plain, [weakSelf] {
-            const auto self = weakSelf.lock();
-            if (const auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
-        }));
+    addLeftButtonWithImage(*this, ui::Image::named("icon_close_black"), [weakSelf] {
+        const auto self = weakSelf.lock();
+        if (const auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
+    });
 
     auto title = std::make_shared<ui::Label>();
     title->setText(BundleEx::localized("Login_Btn_ForgetPwd"));
@@ -74,8 +79,10 @@ void PXMForgetPasswordVC::buildBodyViews() {
     view()->addSubview(title);
     ui::ConstraintMaker::makeConstraints(*title, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*view()).offset(kSideInset);
-        make.top().equalTo(*view()).offset(kTitleTop);
     });
+    titleTop_ = ui::ConstraintMaker::makeConstraints(
+                    *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kTitleTop); })
+                    .front();
     p_buildTabs(*title);
     p_buildInputs();
     p_buildNextAndHelp();

@@ -13,7 +13,8 @@ class PXMSmsCodeTextFieldVW;
 
 namespace ui {
 class Button;
-}
+class LayoutConstraint;
+}  // namespace ui
 
 // The first step of a password reset: the user names the account by phone
 // number (with its dialling region) or by e-mail address, has a code sent
@@ -54,6 +55,7 @@ public:
     void gotoResetPwdController();
 
     void viewDidLoad() override;
+    void viewSafeAreaInsetsDidChange() override;
 
 private:
     void buildBodyViews();
@@ -72,4 +74,5 @@ private:
     std::shared_ptr<ui::Button> phoneLoginButton_;
     std::shared_ptr<ui::Button> emailLoginButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
+    std::shared_ptr<ui::LayoutConstraint> titleTop_;
 };

@@ -6,18 +6,18 @@
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+Extension.h"
 #include "Extension/UIButton+Init.h"
+#include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "core/WeakSelf.h"
-#include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationController.h"
-#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/Utf16.h"
 #include "ui/window/Screen.h"
@@ -48,6 +48,12 @@ int64_t lengthOf(const std::string& text) { return static_cast<int64_t>(ui::utf1
 PXMSetNewPasswordVC::PXMSetNewPasswordVC(Text phone, Text email, std::string code)
     : phone_(std::move(phone)), email_(std::move(email)), code_(std::move(code)) {}
 
+// The content starts below the navigation bar, which the view reaches under.
+void PXMSetNewPasswordVC::viewSafeAreaInsetsDidChange() {
+    PXMBaseVC::viewSafeAreaInsetsDidChange();
+    if (titleTop_) titleTop_->setConstant(safeAreaInsets().top + kTitleTop);
+}
+
 void PXMSetNewPasswordVC::viewDidLoad() {
     PXMBaseVC::viewDidLoad();
     buildBodyViews();
@@ -56,11 +62,10 @@ void PXMSetNewPasswordVC::viewDidLoad() {
 void PXMSetNewPasswordVC::buildBodyViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const auto weakSelf = core::weakSelf(this);
-    navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        ui::Image::named("icon_close_black"), ui::BarButtonItemStyle::plain, [weakSelf] {
-            const auto self = weakSelf.lock();
-            if (const auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
-        }));
+    addLeftButtonWithImage(*this, ui::Image::named("icon_close_black"), [weakSelf] {
+        const auto self = weakSelf.lock();
+        if (const auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
+    });
 
     auto title = std::make_shared<ui::Label>();
     title->setText(BundleEx::localized("Pwd_Reset_Subtitle"));
@@ -70,8 +75,10 @@ void PXMSetNewPasswordVC::buildBodyViews() {
     view()->addSubview(title);
     ui::ConstraintMaker::makeConstraints(*title, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*view()).offset(kSideInset);
-        make.top().equalTo(*view()).offset(kTitleTop);
     });
+    titleTop_ = ui::ConstraintMaker::makeConstraints(
+                    *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kTitleTop); })
+                    .front();
     auto rule = std::make_shared<ui::Label>();
     rule->setText(BundleEx::localized("Pwd_Reset_RuleTips"));
     rule->setFont(ui::Font::system(13));

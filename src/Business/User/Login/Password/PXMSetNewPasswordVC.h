@@ -11,7 +11,8 @@ class PXMResponseResult;
 
 namespace ui {
 class Button;
-}
+class LayoutConstraint;
+}  // namespace ui
 
 // The second step of a password reset: the forgot-password screen hands over
 // the account (a region-joined phone number or an e-mail address) and the
@@ -42,6 +43,7 @@ public:
     void p_onSaveAction();
 
     void viewDidLoad() override;
+    void viewSafeAreaInsetsDidChange() override;
 
 private:
     void buildBodyViews();
@@ -57,4 +59,5 @@ private:
     std::shared_ptr<PXMPwdTextFieldVW> confirmPwdInputView_;
     std::shared_ptr<ui::Button> saveButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
+    std::shared_ptr<ui::LayoutConstraint> titleTop_;
 };

@@ -11,6 +11,7 @@
 #include "src_ui/KeyWindowTest.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controls/TextField.h"
 #include "ui/kit/ProgressHUD.h"
 
@@ -199,6 +200,22 @@ TEST_F(PXMPasswordResetScreensTest, NoMoreThanTheLongestPasswordCanBeTyped) {
         type(*box, std::string(24, 'a'));
         type(*box, "b");
         EXPECT_EQ(box->text(), std::string(24, 'a'));
+    }
+}
+
+// The navigation bar lies over the top of the screen's view: every part of
+// the content stays below it.
+TEST_F(PXMPasswordResetScreensTest, TheContentStartsBelowTheNavigationBar) {
+    const auto& bar = *navigation->navigationBar();
+    const std::shared_ptr<ui::ViewController> screens[] = {showForget(), showSetNew()};
+    for (const auto& screen : screens) {
+        navigation->setViewControllers({screen}, false);
+        window->layoutIfNeeded();
+        const double barBottom = bar.convertRectTo(bar.bounds(), nullptr).maxY();
+        for (const auto& part : screen->view()->subviews()) {
+            if (part->isHidden()) continue;
+            EXPECT_GE(part->convertRectTo(part->bounds(), nullptr).y(), barBottom);
+        }
     }
 }
 
