@@ -1,5 +1,8 @@
 #include "AppDelegate.h"
 
+#ifdef VEXLIN_DEVELOPER_SCREENS
+#include "Business/Other/Test/PXMDeveloperSignIn.h"
+#endif
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
@@ -144,6 +147,9 @@ void AppDelegate::onStartService() {
     if (servicesStarted_) return;
     servicesStarted_ = true;
     PXMUserManager::refreshToken();
+#ifdef VEXLIN_DEVELOPER_SCREENS
+    PXMDeveloperSignIn::signInFromEnvironment();
+#endif
     PXMBonusInfoManager::sharedManager();
     PXMRouter::doRegisterAllDefaultConfigRouters();
     PXMMetaTraderACTManager::shardManager().config();

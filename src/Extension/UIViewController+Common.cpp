@@ -45,7 +45,13 @@ std::shared_ptr<ui::Button> addNormalRightButtonWithImage(ui::ViewController& re
     return button;
 }
 
-void addBackLineButtonWithBlock(ui::ViewController& receiver, PXMNavigationButtonBlock block) {
-    auto button = imageButton(ui::Image::named("icon_back_line"), std::move(block));
+std::shared_ptr<ui::Button> addLeftButtonWithImage(ui::ViewController& receiver, const ui::ImagePtr& image,
+                                                   PXMNavigationButtonBlock block) {
+    auto button = imageButton(image, std::move(block));
     receiver.navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+    return button;
+}
+
+void addBackLineButtonWithBlock(ui::ViewController& receiver, PXMNavigationButtonBlock block) {
+    addLeftButtonWithImage(receiver, ui::Image::named("icon_back_line"), std::move(block));
 }

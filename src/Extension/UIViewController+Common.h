@@ -21,5 +21,8 @@ std::shared_ptr<ui::Button> addNormalRightButtonWithText(ui::ViewController& rec
 // A button showing the image as the right item; returns the button.
 std::shared_ptr<ui::Button> addNormalRightButtonWithImage(ui::ViewController& receiver, const ui::ImagePtr& image,
                                                           PXMNavigationButtonBlock block);
+// A button showing the image, in its own colours, as the left item; returns the button.
+std::shared_ptr<ui::Button> addLeftButtonWithImage(ui::ViewController& receiver, const ui::ImagePtr& image,
+                                                   PXMNavigationButtonBlock block);
 // A button showing the bundle image "icon_back_line" as the left item.
 void addBackLineButtonWithBlock(ui::ViewController& receiver, PXMNavigationButtonBlock block);

@@ -161,6 +161,9 @@ void TextParagraph::applyAttributes(const AttributedString& text, TextRange rang
             addRunAttributes(list, attributes, style_, byteOf(run.location), byteOf(run.end()));
         });
     }
+    // A word cut at the end of a line is cut as it is, as the phone draws it:
+    // no hyphen is added.
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
     pango_layout_set_attributes(layout_.get(), list);
     pango_attr_list_unref(list);
 }

@@ -1,6 +1,7 @@
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 
 #include "Business/Common/EmailTip/PXMEmailTipVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "core/RunLoop.h"
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -22,6 +23,7 @@ void PXMEmailTextFieldVW::setupViews() {
         const auto self = weakSelf.lock();
         if (!self) return;
         self->setText(address);
+        self->p_rememberIfLogin(address);
         if (self->valueChangedBlock) self->valueChangedBlock(address);
     };
 }
@@ -51,7 +53,18 @@ void PXMEmailTextFieldVW::didMoveToSuperview() {
 
 void PXMEmailTextFieldVW::editChanged(ui::TextField& textField) {
     emailTipView_->setText(textField.text());
+    p_rememberIfLogin(textField.text());
     PXMTextFieldVW::editChanged(textField);
+}
+
+void PXMEmailTextFieldVW::setIsLogin(bool isLogin) {
+    if (isLogin == isLogin_) return;
+    isLogin_ = isLogin;
+    if (isLogin) setText(PXMUserManager::sharedManager().loginEmail());
+}
+
+void PXMEmailTextFieldVW::p_rememberIfLogin(const std::string& text) {
+    if (isLogin_) PXMUserManager::sharedManager().setLoginEmail(text);
 }
 
 bool PXMEmailTextFieldVW::shouldEndEditing(ui::TextField& textField) {

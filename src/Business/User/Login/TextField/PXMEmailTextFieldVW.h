@@ -10,6 +10,9 @@ class PXMEmailTipVW;
 // address with common mail domains; a chosen address becomes the box's text
 // and reaches valueChangedBlock. The list lives in the box's superview (the
 // box clips its contents) and hides when editing ends.
+//
+// A sign-in box (isLogin) starts from the remembered sign-in e-mail of the
+// session and remembers every text the user types or picks.
 class PXMEmailTextFieldVW : public PXMTextFieldVW {
 public:
     static constexpr double kTipTopGap = 16;
@@ -20,6 +23,9 @@ public:
 
     PXMEmailTextFieldVW(Key key, const ui::Rect& frame) : PXMTextFieldVW(key, frame) {}
 
+    bool isLogin() const { return isLogin_; }
+    // true fills the field with the remembered sign-in e-mail.
+    void setIsLogin(bool isLogin);
     const std::shared_ptr<PXMEmailTipVW>& emailTipView() const { return emailTipView_; }
 
     void editChanged(ui::TextField& textField) override;
@@ -30,5 +36,8 @@ protected:
     void didMoveToSuperview() override;
 
 private:
+    void p_rememberIfLogin(const std::string& text);
+
+    bool isLogin_ = false;
     std::shared_ptr<PXMEmailTipVW> emailTipView_;
 };

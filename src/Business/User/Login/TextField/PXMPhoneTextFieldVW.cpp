@@ -1,6 +1,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 
 #include "Business/User/Login/Region/PXMCountrySelectVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+Kelvaro.h"
 #include "Info/PXMRunInfo.h"
@@ -100,7 +101,17 @@ void PXMPhoneTextFieldVW::setPhone(const std::string& phone) {
     p_notifyInputValueChange();
 }
 
-std::string PXMPhoneTextFieldVW::regionPhone() const { return region_ + "-" + phone_; }
+void PXMPhoneTextFieldVW::setIsLogin(bool isLogin) {
+    if (isLogin == isLogin_) return;
+    isLogin_ = isLogin;
+    if (isLogin) setRegionPhone(PXMUserManager::sharedManager().loginMobile());
+}
+
+std::string PXMPhoneTextFieldVW::regionPhone() const {
+    std::string joined = region_ + "-" + phone_;
+    if (isLogin_) PXMUserManager::sharedManager().setLoginMobile(joined);
+    return joined;
+}
 
 void PXMPhoneTextFieldVW::setRegionPhone(const std::string& regionPhone) {
     const std::size_t dash = regionPhone.find('-');

@@ -16,6 +16,10 @@
 // kept a box starts with the current region's code. inputValueChangeBlock
 // hears (regionPhone, code, number) on every change of either, before
 // valueChangedBlock hears the bare number.
+//
+// A sign-in box (isLogin) starts from the remembered sign-in phone of the
+// session, and every reading of regionPhone remembers what was read, so the
+// next sign-in screen offers the number last used.
 class PXMPhoneTextFieldVW : public PXMTextFieldVW {
 public:
     using InputValueChangeBlock =
@@ -35,7 +39,10 @@ public:
     void setRegion(const std::string& region);
     const std::string& phone() const { return phone_; }
     void setPhone(const std::string& phone);
-    // "code-number", each part empty when missing.
+    bool isLogin() const { return isLogin_; }
+    // true loads the remembered sign-in phone through setRegionPhone.
+    void setIsLogin(bool isLogin);
+    // "code-number", each part empty when missing; a sign-in box remembers it.
     std::string regionPhone() const;
     // Exactly two parts at "-" set the region and the number; anything else
     // empties the number and keeps the region.
@@ -60,6 +67,7 @@ private:
     void p_openRegionPicker();
     void p_notifyInputValueChange();
 
+    bool isLogin_ = false;
     std::string region_;
     std::string phone_;
     std::shared_ptr<ui::Button> regionButton_;

@@ -1,0 +1,42 @@
+#include "Business/Other/Test/PXMDeveloperSignIn.h"
+
+#include "Business/User/Login/PXMSignInAnswer.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Network/PXMUserNetwork.h"
+#include "Request/PXMResponseResult.h"
+#include "core/Log.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kLogTag = "developer";
+
+}  // namespace
+
+std::optional<PXMDeveloperSignIn::Account> PXMDeveloperSignIn::accountFrom(const char* value) {
+    if (!value) return std::nullopt;
+    const std::string text(value);
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::string name = text.substr(0, colon);
+    Account account;
+    (name.find('@') == std::string::npos ? account.mobile : account.email) = name;
+    account.password = text.substr(colon + 1);
+    return account;
+}
+
+void PXMDeveloperSignIn::signInFromEnvironment() {
+    const auto account = accountFrom(std::getenv(kEnvironmentName));
+    if (!account) return;
+    if (PXMUserManager::sharedManager().isLogin()) {
+        core::Log::info(kLogTag, "already signed in: the developer sign-in is not sent");
+        return;
+    }
+    PXMUserNetwork::loginWithMobile(account->mobile, account->email, account->password, PXMUserNetwork::ModelClass(),
+                                    [](const PXMResponseResult& result) {
+                                        if (signInWithAnswer(result)) return;
+                                        core::Log::warning(kLogTag, "the developer sign-in failed: " +
+                                                                        result.responseMessage().value_or(""));
+                                    });
+}

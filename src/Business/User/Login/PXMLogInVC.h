@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Business/Base/PXMBaseTBVC.h"
+#include "ui/controls/TextFieldDelegate.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class PXMEmailTextFieldVW;
+class PXMPhoneTextFieldVW;
+class PXMPwdTextFieldVW;
+class PXMThirdLoginVW;
+class PXMResponseResult;
+
+namespace ui {
+class Button;
+class LinkLabel;
+}  // namespace ui
+
+// The screen on which a user signs in with a phone number (with its dialling
+// region) or an e-mail address, and a password. Opened by the sign-in route
+// or pushed by a web page that waits for it to go (deallocBlock). The mode of
+// the last attempt that reached the server is kept on the device and chosen
+// again next time; the boxes start from the remembered sign-in account.
+//
+// Local checks warn under the account box and send nothing. A successful
+// answer hands the token to the session and closes the screen, together with
+// a registration screen directly below it; the server's "unknown account"
+// and "wrong password" go under the password box, anything else is a passing
+// HUD text. Typed texts always stay.
+//
+// The outside providers' buttons sit under the sign-in button and sign in
+// on their own. Everything sits in the table's header, so small screens scroll; the help
+// button stays at the bottom of the screen's view.
+class PXMLogInVC : public PXMBaseTBVC, public ui::TextFieldDelegate {
+public:
+    // The mode of the last sign-in or registration attempt in the user defaults.
+    static constexpr const char* kLoginTypeKey = "kLoginTypeKey";
+    static constexpr const char* kLoginTypeEmail = "EMAIL";
+    static constexpr const char* kLoginTypeMobile = "MOBILE";
+    // The server's answers that concern the password box.
+    static constexpr int64_t kCodeUnknownAccount = 603;
+    static constexpr int64_t kCodeWrongPassword = 604;
+    // The registration screen, found in the stack by its class name.
+    static constexpr const char* kRegisterScreenClassName = "PXMRegisterVC";
+    static constexpr const char* kRegisterPath = "/app/login/register";
+
+    PXMLogInVC() = default;
+    // Runs deallocBlock.
+    ~PXMLogInVC() override;
+
+    // Run when the screen goes away, whether the user signed in or not.
+    std::function<void()> deallocBlock;
+
+    bool isEmailLogin() const { return isEmailLogin_; }
+    // Switches the mode (as the tabs do): stores it, shows only that mode's
+    // box (the other keeps its text) and runs the completeness check.
+    void setIsEmailLogin(bool isEmailLogin);
+
+    // None until the view has loaded.
+    const std::shared_ptr<PXMPhoneTextFieldVW>& phoneInputView() const { return phoneInputView_; }
+    const std::shared_ptr<PXMEmailTextFieldVW>& emailInputView() const { return emailInputView_; }
+    const std::shared_ptr<PXMPwdTextFieldVW>& pwdInputView() const { return pwdInputView_; }
+    const std::shared_ptr<ui::Button>& phoneLoginButton() const { return phoneLoginButton_; }
+    const std::shared_ptr<ui::Button>& emailLoginButton() const { return emailLoginButton_; }
+    const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
+    const std::shared_ptr<ui::Button>& forgetPwdButton() const { return forgetPwdButton_; }
+    const std::shared_ptr<ui::Button>& registerButton() const { return registerButton_; }
+    const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
+    const std::shared_ptr<PXMThirdLoginVW>& thirdLoginView() const { return thirdLoginView_; }
+    const std::shared_ptr<ui::LinkLabel>& privceLabel() const { return privceLabel_; }
+
+    // Whether the active account box and the password box both hold text;
+    // the sign-in button is enabled exactly then.
+    bool p_checkInputValid();
+    // The sign-in button's action.
+    void p_onLoginAction();
+    void p_gotoRegister();
+    void p_OnForgetPassword();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // ui::TextFieldDelegate overrides (the password box):
+    bool shouldReturn(ui::TextField& textField) override;
+
+private:
+    void onInitView();
+    void p_buildHeader();
+    void p_buildTabs(ui::View& header, ui::View& logo);
+    void p_buildBoxes(ui::View& header, ui::View& logo);
+    void p_buildActions(ui::View& header);
+    void p_buildAgreement(ui::View& header, ui::View& above);
+    void p_buildHelpButton();
+    void p_sizeHeader();
+    void p_loginDidFinish(const PXMResponseResult& result);
+    // Closes the screen after a sign-in, with a registration screen right below it.
+    void p_leaveAfterSignIn();
+    void p_openAgreementLink(const std::string& url);
+
+    bool isEmailLogin_ = false;
+    std::shared_ptr<ui::View> headerView_;
+    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView_;
+    std::shared_ptr<PXMEmailTextFieldVW> emailInputView_;
+    std::shared_ptr<PXMPwdTextFieldVW> pwdInputView_;
+    std::shared_ptr<ui::Button> phoneLoginButton_;
+    std::shared_ptr<ui::Button> emailLoginButton_;
+    std::shared_ptr<ui::Button> loginButton_;
+    std::shared_ptr<ui::Button> forgetPwdButton_;
+    std::shared_ptr<ui::Button> registerButton_;
+    std::shared_ptr<ui::Button> needHelpButton_;
+    std::shared_ptr<PXMThirdLoginVW> thirdLoginView_;
+    std::shared_ptr<ui::LinkLabel> privceLabel_;
+};
