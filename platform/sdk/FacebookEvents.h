@@ -1,12 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 namespace sdk {
 
-// Facebook's application events: the launch and each activation are
-// reported, with switches for automatic event logging, advertiser tracking
+// Facebook's application events: the launch, each activation and the
+// app's own events (by the service's standard names) are reported, with switches for automatic event logging, advertiser tracking
 // and collection of the advertising identifier; opened links are offered to it.
 class FacebookEvents {
 public:
@@ -23,7 +24,11 @@ public:
     virtual void setAdvertiserIDCollectionEnabled(bool enabled) = 0;
     // Whether the service took the link as its own.
     virtual bool openURL(const std::string& url) = 0;
+    virtual void logEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
 };
+
+// The service's standard name of a completed registration.
+inline constexpr const char* kFacebookEventCompletedRegistration = "fb_mobile_complete_registration";
 
 // Reaches nothing: records its calls in the CallLog and keeps the switches;
 // takes no link unless a test says so.
@@ -38,6 +43,8 @@ public:
     void setAdvertiserTrackingEnabled(bool enabled) override;
     void setAdvertiserIDCollectionEnabled(bool enabled) override;
     bool openURL(const std::string& url) override;
+    // Recorded as "FacebookEvents.logEvent NAME" and each "KEY=VALUE" in key order.
+    void logEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
 
     bool autoLogAppEventsEnabled() const { return autoLog_; }
     bool advertiserTrackingEnabled() const { return tracking_; }
