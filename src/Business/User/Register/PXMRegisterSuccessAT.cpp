@@ -187,14 +187,13 @@ void PXMRegisterSuccessAT::layOutPanel(ui::View& panel) {
             make.right().equalTo(panel).offset(-kPanelInset);
             if (above) {
                 make.top().equalTo(ui::bottomAnchor(*above)).offset(kPanelInset);
+                make.bottom().equalTo(panel).offset(-kPanelInset);
             } else {
                 make.top().equalTo(panel).offset(kPanelInset);
             }
         });
         above = line.get();
     }
-    pxm_createMasonries(*subTitleLabel2_,
-                        [&](ui::ConstraintMaker& make) { make.bottom().equalTo(panel).offset(-kPanelInset); });
 }
 
 void PXMRegisterSuccessAT::closeAction() { doDismissAlertAndSheetView(); }
