@@ -28,6 +28,15 @@ std::string socialPlatformName(SocialPlatform platform) {
     return "unknown";
 }
 
+std::optional<SocialPlatform> socialPlatformForProvider(int providerNumber) {
+    switch (providerNumber) {
+    case kSocialProviderFacebook: return SocialPlatform::facebook;
+    case kSocialProviderGoogle: return SocialPlatform::google;
+    case kSocialProviderApple: return SocialPlatform::apple;
+    default: return std::nullopt;
+    }
+}
+
 SocialShare& SocialShare::shared() {
     if (!installedSocialShare()) installedSocialShare() = std::make_shared<SocialShareStandIn>();
     return *installedSocialShare();
@@ -50,18 +59,41 @@ void SocialShareStandIn::registerPlatforms(const std::vector<SocialPlatformConfi
     CallLog::shared().record("SocialShare.registerPlatforms" + names);
 }
 
-void SocialShareStandIn::authorize(SocialPlatform platform, AuthCompletion completion) {
-    CallLog::shared().record("SocialShare.authorize " + socialPlatformName(platform));
-    SocialAuthResult result;
-    if (!registration(platform)) {
-        result.outcome = SocialAuthResult::Outcome::failed;
-        result.reason = "platform not registered";
-    } else {
-        const auto scripted = std::find_if(answers_.begin(), answers_.end(),
-                                           [platform](const auto& entry) { return entry.first == platform; });
-        if (scripted != answers_.end()) result = scripted->second;
+void SocialShareStandIn::authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
+                                   StateChanged onStateChanged) {
+    const auto platform = socialPlatformForProvider(providerNumber);
+    CallLog::shared().record("SocialShare.authorize " +
+                             (platform ? socialPlatformName(*platform) : std::to_string(providerNumber)));
+    lastSettings_ = settings;
+    const SocialAuthResult result = answerFor(providerNumber);
+    if (!onStateChanged) return;
+    switch (result.outcome) {
+    case SocialAuthResult::Outcome::success:
+        onStateChanged(kSocialAuthStateSuccess, SocialUser{result.userId.value_or(""), result.rawData}, std::nullopt);
+        return;
+    case SocialAuthResult::Outcome::cancelled: onStateChanged(kSocialAuthStateCancelled, std::nullopt, std::nullopt); return;
+    case SocialAuthResult::Outcome::failed:
+    case SocialAuthResult::Outcome::unavailable:
+        onStateChanged(kSocialAuthStateFailure, std::nullopt, result.reason.value_or("unavailable"));
+        return;
     }
-    if (completion) completion(result);
+}
+
+SocialAuthResult SocialShareStandIn::answerFor(int providerNumber) const {
+    SocialAuthResult failure;
+    failure.outcome = SocialAuthResult::Outcome::failed;
+    const auto platform = socialPlatformForProvider(providerNumber);
+    if (!platform) {
+        failure.reason = "unknown provider";
+        return failure;
+    }
+    if (!registration(*platform)) {
+        failure.reason = "platform not registered";
+        return failure;
+    }
+    const auto scripted =
+        std::find_if(answers_.begin(), answers_.end(), [&](const auto& entry) { return entry.first == *platform; });
+    return scripted != answers_.end() ? scripted->second : SocialAuthResult();
 }
 
 void SocialShareStandIn::scriptAnswer(SocialPlatform platform, SocialAuthResult answer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,21 +25,46 @@ struct SocialPlatformConfig {
     std::string redirectUri;
 };
 
-// The answer of a sign-in through a platform: the user's identity there, or
-// the reason there is none.
+// The numbers by which a sign-in names its provider.
+inline constexpr int kSocialProviderFacebook = 10;
+inline constexpr int kSocialProviderGoogle = 14;
+inline constexpr int kSocialProviderApple = 61;
+
+// The platform of a provider number; none for a number the service does not know.
+std::optional<SocialPlatform> socialPlatformForProvider(int providerNumber);
+
+// The states a sign-in reports to its callback. Other values may come (a
+// sign-in that has begun, for one) and mean nothing to a caller.
+inline constexpr int kSocialAuthStateSuccess = 1;
+inline constexpr int kSocialAuthStateFailure = 2;
+inline constexpr int kSocialAuthStateCancelled = 3;
+
+// The user a successful sign-in hands over: the identity at the provider and
+// the credential the provider answered, as it came ("id_token",
+// "access_token", "identityToken" as bytes, and so on).
+struct SocialUser {
+    std::string uid;
+    nlohmann::json rawData = nlohmann::json::object();
+};
+
+// How a scripted sign-in through a platform ends: the user's identity there,
+// or the reason there is none.
 struct SocialAuthResult {
     enum class Outcome { success, cancelled, failed, unavailable };
     Outcome outcome = Outcome::unavailable;
     std::optional<std::string> userId;
-    std::optional<std::string> accessToken;
+    // The provider's answer handed over on success.
+    nlohmann::json rawData = nlohmann::json::object();
     std::optional<std::string> reason;
 };
 
 // The social sign-in and sharing service: platforms are registered at
-// start-up; a sign-in through a registered platform answers once.
+// start-up; a sign-in through a registered platform reports one state.
 class SocialShare {
 public:
-    using AuthCompletion = std::function<void(const SocialAuthResult& result)>;
+    // state: kSocialAuthState...; the user on success, an error text on failure.
+    using StateChanged = std::function<void(int state, const std::optional<SocialUser>& user,
+                                            const std::optional<std::string>& error)>;
 
     virtual ~SocialShare() = default;
 
@@ -46,28 +73,39 @@ public:
     static void install(std::shared_ptr<SocialShare> service);
 
     virtual void registerPlatforms(const std::vector<SocialPlatformConfig>& platforms) = 0;
-    virtual void authorize(SocialPlatform platform, AuthCompletion completion) = 0;
+    // One sign-in with the provider of that number; settings are the
+    // provider's own options (none for most).
+    virtual void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
+                           StateChanged onStateChanged) = 0;
 };
 
 // Reaches nothing: records its calls in the CallLog (platform names only,
-// never keys or secrets). A sign-in answers "unavailable" unless a test
-// scripted an answer for that platform; an unregistered platform fails.
+// never keys, secrets or tokens). A sign-in answers at once: a failure
+// ("unavailable") unless a test scripted an answer for that platform; an
+// unknown provider number or an unregistered platform fails too. Outcomes
+// map to states: success 1, failed and unavailable 2, cancelled 3.
 class SocialShareStandIn : public SocialShare {
 public:
     // A fresh stand-in, installed as the shared service.
     static std::shared_ptr<SocialShareStandIn> install();
 
     void registerPlatforms(const std::vector<SocialPlatformConfig>& platforms) override;
-    void authorize(SocialPlatform platform, AuthCompletion completion) override;
+    void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
+                   StateChanged onStateChanged) override;
 
     // Every platform registered so far, in order.
     const std::vector<SocialPlatformConfig>& registeredPlatforms() const { return registered_; }
+    // The last answer scripted for a platform is the one every later sign-in gets.
     void scriptAnswer(SocialPlatform platform, SocialAuthResult answer);
+    // The settings of the last sign-in.
+    const std::optional<nlohmann::json>& lastSettings() const { return lastSettings_; }
 
 private:
     const SocialPlatformConfig* registration(SocialPlatform platform) const;
+    SocialAuthResult answerFor(int providerNumber) const;
 
     std::vector<SocialPlatformConfig> registered_;
+    std::optional<nlohmann::json> lastSettings_;
     std::vector<std::pair<SocialPlatform, SocialAuthResult>> answers_;
 };
 

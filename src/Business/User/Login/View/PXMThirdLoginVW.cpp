@@ -1,0 +1,245 @@
+#include "Business/User/Login/View/PXMThirdLoginVW.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Network/PXMUserNetwork.h"
+#include "Extension/ConstraintMaker+Extension.h"
+#include "Extension/UIButton+Init.h"
+#include "Extension/UIButton+OCNEdgeInset.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
+#include "Extension/UIView+Kelvaro.h"
+#include "Extension/UIView+Layout.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMThemeManager.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
+#include "core/ClassName.h"
+#include "core/Log.h"
+#include "core/WeakSelf.h"
+#include "sdk/SocialShare.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+#include "ui/controls/Button.h"
+#include "ui/graphics/Image.h"
+#include "ui/layout/View+Constraints.h"
+
+#include <glib.h>
+
+namespace {
+
+constexpr const char* kLogTag = "third-login";
+constexpr const char* kRegisterScreenClass = "PXMRegisterVC";
+constexpr const char* kLoginEvent = "login";
+constexpr double kTitleFontSize = 13;
+constexpr double kImageTitleSpacing = 10;
+constexpr double kBorderWidth = 1;
+constexpr double kCornerRadius = 4;
+
+}  // namespace
+
+namespace {
+
+// One provider: how its button looks, how the social sign-in service knows
+// it, where its token is in the provider's answer and how the analytics
+// name it.
+struct Provider {
+    int64_t type;  // PXMUserNetwork's provider number
+    int sdkNumber;
+    const char* title;
+    const char* image;
+    const char* tokenKey;
+    // Apple hands its token over as bytes and sends it even when empty; its
+    // sign-in takes a settings dictionary (empty) where the others take none.
+    bool appleStyle;
+    // Facebook takes the HUD away as soon as the provider answers; the
+    // others keep it over the server's step.
+    bool hudOnlyUntilAuthorized;
+    const char* analyticsMethod;
+};
+
+constexpr Provider kProviders[] = {
+    {PXMUserNetwork::kAuthProviderGoogle, sdk::kSocialProviderGoogle, "Google", "icon_login_google", "id_token",
+     false, false, "google"},
+    {PXMUserNetwork::kAuthProviderFacebook, sdk::kSocialProviderFacebook, "Facebook", "icon_login_facebook",
+     "access_token", false, true, "facebook"},
+    {PXMUserNetwork::kAuthProviderApple, sdk::kSocialProviderApple, "Apple", "icon_login_apple", "identityToken",
+     true, false, "apple"},
+};
+
+const Provider* providerOfType(int64_t type) {
+    for (const auto& provider : kProviders) {
+        if (provider.type == type) return &provider;
+    }
+    return nullptr;
+}
+
+// The token in the provider's answer: a text under the key, or for Apple
+// bytes read as UTF-8 (absent or not UTF-8: the empty text).
+std::optional<std::string> tokenIn(const nlohmann::json& rawData, const Provider& provider) {
+    if (!rawData.is_object()) return provider.appleStyle ? std::optional<std::string>("") : std::nullopt;
+    const auto found = rawData.find(provider.tokenKey);
+    if (!provider.appleStyle) {
+        if (found != rawData.end() && found->is_string()) return found->get<std::string>();
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (found != rawData.end() && found->is_binary()) bytes.assign(found->get_binary().begin(), found->get_binary().end());
+    if (found != rawData.end() && found->is_string()) bytes = found->get<std::string>();
+    if (!g_utf8_validate_len(bytes.data(), bytes.size(), nullptr)) return std::string();
+    return bytes;
+}
+
+std::shared_ptr<ui::View> currentScreenView() {
+    const auto screen = CommonKit::currentViewController();
+    return screen ? screen->view() : nullptr;
+}
+
+// Back from the sign-in screens: past a registration screen the sign-in
+// screen was pushed over, else the top screen alone.
+void leaveSignInScreens() {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (!navigation) return;
+    const auto& screens = navigation->viewControllers();
+    const std::size_t count = screens.size();
+    if (count >= 3 && core::className(typeid(*screens[count - 2])) == kRegisterScreenClass) {
+        navigation->popToViewController(*screens[count - 3], true);
+        return;
+    }
+    navigation->popViewController(true);
+}
+
+}  // namespace
+
+std::shared_ptr<PXMThirdLoginVW> PXMThirdLoginVW::init() {
+    auto view = std::make_shared<PXMThirdLoginVW>(Key{});
+    view->setupViews();
+    return view;
+}
+
+PXMThirdLoginVW::PXMThirdLoginVW(Key) {}
+
+void PXMThirdLoginVW::setupViews() {
+    setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+    googleButton_ = makeButton(PXMUserNetwork::kAuthProviderGoogle);
+    facebookButton_ = makeButton(PXMUserNetwork::kAuthProviderFacebook);
+    appleButton_ = makeButton(PXMUserNetwork::kAuthProviderApple);
+
+    pxm_createMasonries(*googleButton_, [this](ui::ConstraintMaker& make) {
+        pxm_left(make).equalTo(*this).offset(kEdgeInset);
+        pxm_right(make).equalTo(*this).offset(-kEdgeInset);
+        pxm_top(make).equalTo(*this);
+        pxm_height(make).equalTo(kButtonHeight);
+        pxm_width(make).equalTo(zt_shorterSide() - 2 * kEdgeInset);
+    });
+    pxm_createMasonries(*facebookButton_, [this](ui::ConstraintMaker& make) {
+        pxm_left(make).equalTo(*googleButton_);
+        pxm_height(make).equalTo(*googleButton_);
+        pxm_top(make).equalTo(ui::bottomAnchor(*googleButton_)).offset(kRowSpacing);
+    });
+    pxm_createMasonries(*appleButton_, [this](ui::ConstraintMaker& make) {
+        pxm_right(make).equalTo(*googleButton_);
+        pxm_height(make).equalTo(*googleButton_);
+        pxm_centerY(make).equalTo(*facebookButton_);
+        pxm_left(make).equalTo(ui::rightAnchor(*facebookButton_)).offset(kColumnSpacing);
+        pxm_width(make).equalTo(*facebookButton_);
+        pxm_bottom(make).equalTo(*this);
+    });
+    setFrame({{0, 0}, ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
+                                                      ui::LayoutPriority::fittingSizeLevel,
+                                                      ui::LayoutPriority::fittingSizeLevel)});
+}
+
+std::shared_ptr<ui::Button> PXMThirdLoginVW::makeButton(int64_t type) {
+    const Provider& provider = *providerOfType(type);
+    const PXMThemeManager& theme = PXMThemeManager::sharedManager();
+    auto button = createACustomStyleButtonWith(
+        std::string(provider.title), theme.titleColor, ui::Font::system(kTitleFontSize),
+        core::weakCallback(this, [type](PXMThirdLoginVW& self, ui::Button&) { self.loginWith(type); }));
+    button->setImage(ui::Image::named(provider.image), ui::ControlState::normal);
+    zt_horizontalCenterImageAndTitle(*button, kImageTitleSpacing);
+    makeBorder(*button, theme.separatorColor, kBorderWidth, kCornerRadius);
+    button->setBackgroundColor(theme.darkBackgroundColor);
+    pxm_addChildView(*this, button);
+    return button;
+}
+
+void PXMThirdLoginVW::loginWithGoogle() { loginWith(PXMUserNetwork::kAuthProviderGoogle); }
+
+void PXMThirdLoginVW::loginWithFacebook() { loginWith(PXMUserNetwork::kAuthProviderFacebook); }
+
+void PXMThirdLoginVW::loginWithApple() { loginWith(PXMUserNetwork::kAuthProviderApple); }
+
+void PXMThirdLoginVW::loginWith(int64_t type) {
+    const Provider* provider = providerOfType(type);
+    if (!provider || signingIn_) return;
+    signingIn_ = true;
+    hudView_ = currentScreenView();
+    if (const auto view = hudView()) showHUDLoading(*view);
+
+    const std::optional<nlohmann::json> settings =
+        provider->appleStyle ? std::optional<nlohmann::json>(nlohmann::json::object()) : std::nullopt;
+    sdk::SocialShare::shared().authorize(
+        provider->sdkNumber, settings,
+        core::weakCallback(this, [type](PXMThirdLoginVW& self, int state, const std::optional<sdk::SocialUser>& user,
+                                        const std::optional<std::string>& error) {
+            const auto token = user ? tokenIn(user->rawData, *providerOfType(type)) : std::nullopt;
+            self.onAuthorized(type, state, token, error);
+        }));
+}
+
+void PXMThirdLoginVW::onAuthorized(int64_t type, int state, const std::optional<std::string>& token,
+                                   const std::optional<std::string>& error) {
+    if (state != sdk::kSocialAuthStateSuccess && state != sdk::kSocialAuthStateFailure &&
+        state != sdk::kSocialAuthStateCancelled) {
+        return;
+    }
+    const Provider& provider = *providerOfType(type);
+    const auto view = hudView();
+    if (view && (provider.hudOnlyUntilAuthorized || state != sdk::kSocialAuthStateSuccess)) dismissHUDLoading(*view);
+    if (state == sdk::kSocialAuthStateFailure) {
+        core::Log::warning(kLogTag, std::string(provider.title) + " sign-in failed: " + error.value_or(""));
+    }
+    const bool sendable = state == sdk::kSocialAuthStateSuccess && (provider.appleStyle || (token && !token->empty()));
+    if (!sendable) {
+        if (view) dismissHUDLoading(*view);
+        signingIn_ = false;
+        return;
+    }
+    loginRequestWithType(type, token.value_or(""));
+}
+
+void PXMThirdLoginVW::loginRequestWithType(int64_t type, const std::string& token) {
+    signingIn_ = true;
+    const std::weak_ptr<ui::View> weakHudView = hudView();
+    PXMUserNetwork::otherLoginOrRegisterWithType(
+        type, token, PXMUserNetwork::ModelClass(),
+        [weakSelf = core::weakSelf(this), weakHudView, type](const PXMResponseResult& result) {
+            onAnswer(weakSelf, weakHudView, type, result);
+        });
+}
+
+void PXMThirdLoginVW::onAnswer(const std::weak_ptr<PXMThirdLoginVW>& weakSelf,
+                               const std::weak_ptr<ui::View>& weakHudView, int64_t type,
+                               const PXMResponseResult& result) {
+    const auto self = weakSelf.lock();
+    if (self) self->signingIn_ = false;
+    const auto view = weakHudView.lock();
+    if (!result.isSuccess()) {
+        if (view) showHUDMessage(*view, result.responseMessage().value_or(""));
+        return;
+    }
+    if (view) dismissHUDLoading(*view);
+    const auto* data = result.rawData();
+    PXMUserManager::sharedManager().onUpdateToken(
+        data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json());
+    if (const Provider* provider = providerOfType(type)) {
+        PXMAnalytics::logEvent(kLoginEvent, nlohmann::ordered_json{{"method", provider->analyticsMethod}});
+    }
+    if (self) leaveSignInScreens();
+}
+
+std::shared_ptr<ui::View> PXMThirdLoginVW::hudView() const {
+    if (auto view = hudView_.lock()) return view;
+    return currentScreenView();
+}
