@@ -58,7 +58,7 @@ protected:
         sdk::CallLog::shared().clear();
         sdk::LiveChatStandIn::install();
         sdk::PushMessagingStandIn::install();
-        sdk::FacebookEventsStandIn::install();
+        facebook_ = sdk::FacebookEventsStandIn::install();
         sdk::SocialShareStandIn::install();
         AppDelegate::setRouteOpener({});
         KeyChainManager::deleteItem(PXMUserManager::kUserToken);
@@ -135,6 +135,7 @@ protected:
         }
     }
 
+    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
     std::shared_ptr<AppDelegate> appDelegate_;
     SceneDelegate scene_;
     std::shared_ptr<PXMRegisterVC> screen_;
@@ -159,7 +160,9 @@ TEST_F(RegisterIntegrationTest, RegisteringByEmailWithTheSentCodeSignsTheNewUser
     EXPECT_EQ(sent->parameter("type"), "EMAIL");
     EXPECT_EQ(sent->parameter("mobile"), std::nullopt) << "the other mode's account is left out";
     EXPECT_EQ(core::UserDefaults::standard().stringForKey(PXMRegisterVC::kLoginTypeKey), "EMAIL");
-    EXPECT_TRUE(sdk::CallLog::shared().contains("FacebookEvents.logEvent fb_mobile_complete_registration method=phone"));
+    ASSERT_EQ(facebook_->loggedEvents().size(), 1u);
+    EXPECT_EQ(facebook_->loggedEvents().front().first, sdk::kAppEventNameCompletedRegistration);
+    EXPECT_EQ(facebook_->loggedEvents().front().second, (nlohmann::ordered_json{{"method", "phone"}}));
 
     advance(kTransitionMs);
     EXPECT_EQ(navigation_->viewControllers().size(), 1u) << "back at the root";

@@ -180,4 +180,12 @@ void Label::drawTextInRect(GraphicsContext& context, const Rect& rect) {
     layout.draw(context.cairo(), {rect.x(), top});
 }
 
+// The same layout and placement as drawing in the bounds.
+std::optional<std::size_t> Label::characterIndexAt(Point point) const {
+    const Rect rect = bounds();
+    const TextLayout layout = layoutIn(rect.size, numberOfLines_, fontScaleFor(rect.size));
+    const double top = rect.y() + (rect.height() - layout.size().height) / 2;
+    return layout.characterIndexAt({point.x - rect.x(), point.y - top});
+}
+
 }  // namespace ui

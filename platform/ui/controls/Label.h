@@ -69,6 +69,9 @@ public:
     virtual Rect textRectForBounds(const Rect& bounds, int numberOfLines) const;
     // Draws the text centred vertically in the rectangle.
     virtual void drawTextInRect(GraphicsContext& context, const Rect& rect);
+    // The UTF-16 index of the character drawn under point (in the label's
+    // bounds); nothing beside or between the lines.
+    std::optional<std::size_t> characterIndexAt(Point point) const;
 
     // The size the text needs within size.width (none when 0 or less); the
     // height given is not a limit.

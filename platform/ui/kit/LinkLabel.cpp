@@ -1,43 +1,28 @@
 #include "ui/kit/LinkLabel.h"
 
-#include "ui/event/TapGestureRecognizer.h"
-#include "ui/event/ViewGestureRecognizers.h"
-#include "ui/text/TextLayout.h"
-
-#include <algorithm>
 
 namespace ui {
 
-std::shared_ptr<LinkLabel> LinkLabel::create() {
-    auto label = std::make_shared<LinkLabel>(Key{});
-    label->setUserInteractionEnabled(true);
-    const std::weak_ptr<LinkLabel> weak = label;
-    ViewGestureRecognizers::add(label, std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer& tap) {
-                                    const auto self = weak.lock();
-                                    if (!self || !self->linkTapBlock) return;
-                                    if (const auto url = self->linkAt(tap.locationInView(self.get()))) {
-                                        self->linkTapBlock(*url);
-                                    }
-                                }));
-    return label;
-}
-
-void LinkLabel::addLink(const std::string& url, TextRange range) {
-    AttributedString text = attributedText();
-    if (range.location + range.length > text.length()) return;
-    text.addAttributes({.foregroundColor = linkColor_, .link = url}, range);
-    setAttributedText(text);
-}
+LinkLabel::LinkLabel() { setUserInteractionEnabled(true); }
 
 std::optional<std::string> LinkLabel::linkAt(Point point) const {
+    const auto index = characterIndexAt(point);
     const AttributedString text = attributedText();
-    // Laid out as the label draws it: in the bounds, centred vertically.
-    const TextLayout layout(text, bounds().size, static_cast<std::size_t>(std::max(numberOfLines(), 0)),
-                            lineBreakMode());
-    const double top = (bounds().height() - layout.size().height) / 2;
-    const auto index = layout.characterIndexAt({point.x, point.y - top});
     if (!index || *index >= text.length()) return std::nullopt;
     return text.attributesAt(*index).link;
 }
+
+void LinkLabel::touchesBegan(const TouchSet& touches, const Event&) {
+    pressedLink_ = touches.empty() ? std::nullopt : linkAt(touches.front()->locationInView(this));
+}
+
+void LinkLabel::touchesEnded(const TouchSet& touches, const Event&) {
+    const auto pressed = std::move(pressedLink_);
+    pressedLink_.reset();
+    if (!pressed || touches.empty()) return;
+    if (linkAt(touches.front()->locationInView(this)) == pressed && linkTapBlock) linkTapBlock(*pressed);
+}
+
+void LinkLabel::touchesCancelled(const TouchSet&, const Event&) { pressedLink_.reset(); }
 
 }  // namespace ui

@@ -1,42 +1,36 @@
 #pragma once
 
 #include "ui/controls/Label.h"
-#include "ui/text/TextRange.h"
+#include "ui/event/Responder.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace ui {
 
-// A label with tappable parts: each link covers a range of the text with an
-// address and is drawn in the link colour. A tap on a link's characters
-// hands its address to linkTapBlock; a tap anywhere else does nothing. Make
-// it with create(), which attaches the tap recogniser.
-class LinkLabel : public Label {
-    struct Key {};
-
+// A label whose text may carry links (runs with the link attribute): a
+// finger lifted on the same link it went down on calls linkTapBlock with
+// that link's text; touches elsewhere do nothing. The label takes touches.
+// How a link looks is up to the attributes its text gives it.
+class LinkLabel : public Label, public Responder {
 public:
-    using LinkTapBlock = std::function<void(const std::string& url)>;
+    using LinkTapBlock = std::function<void(const std::string& link)>;
 
-    static std::shared_ptr<LinkLabel> create();
-    explicit LinkLabel(Key) {}
-
-    const Color& linkColor() const { return linkColor_; }
-    void setLinkColor(const Color& color) { linkColor_ = color; }
-    // Marks range (UTF-16 units) of the current text as a link to url; a
-    // range that reaches past the text is ignored. Set the text first:
-    // setting a new text drops the links.
-    void addLink(const std::string& url, TextRange range);
-    // The address of the link under point (in the label's coordinates), as
-    // the text is drawn in the current bounds.
-    std::optional<std::string> linkAt(Point point) const;
+    LinkLabel();
 
     LinkTapBlock linkTapBlock;
 
+    // The link drawn under a point of the bounds; none off every link.
+    std::optional<std::string> linkAt(Point point) const;
+
+    // Responder overrides:
+    void touchesBegan(const TouchSet& touches, const Event& event) override;
+    void touchesEnded(const TouchSet& touches, const Event& event) override;
+    void touchesCancelled(const TouchSet& touches, const Event& event) override;
+
 private:
-    Color linkColor_ = Color::rgb255(0, 122, 255);
+    std::optional<std::string> pressedLink_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
@@ -64,6 +65,7 @@ constexpr double kAccountBoxTop = 82;
 constexpr double kBoxGap = 20;
 constexpr double kButtonTop = 30;
 constexpr double kButtonHeight = 42;
+constexpr double kProvidersTop = 15;
 constexpr double kAgreementTop = 52;
 constexpr double kAgreementBottom = 82;
 constexpr double kHelpBottom = 56;
@@ -79,11 +81,8 @@ constexpr const char* kSignUpEvent = "signUp";
 
 double boxWidth() { return zt_shorterSide() - 2 * kSideInset; }
 
-const std::map<std::string, std::string>& signUpParameters() {
-    // The same constant in both modes, as sign-in reports it.
-    static const std::map<std::string, std::string> parameters{{"method", "phone"}};
-    return parameters;
-}
+// The same constant in both modes, as sign-in reports it.
+nlohmann::ordered_json signUpParameters() { return {{"method", "phone"}}; }
 
 std::string secondsText(int64_t wallMs) {
     char text[32];
@@ -214,15 +213,12 @@ void PXMRegisterVC::p_makeHeader() {
     const std::string text = stringWithFormat(
         kAgreementFormat, {BundleEx::localized("Register_AgreementDisclosureTips"), client, risk, privacy,
                            BundleEx::localized("Register_AndOther"), legal});
-    auto label = ui::LinkLabel::create();
+    auto label = std::make_shared<ui::LinkLabel>();
     label->setNumberOfLines(0);
     label->setTextAlignment(ui::TextAlignment::center);
     label->setLineBreakMode(ui::LineBreakMode::charWrap);
-    label->setFont(ui::Font::system(12));
-    label->setTextColor(ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black()));
-    label->setText(text);
-    label->setLinkColor(PXMThemeManager::sharedManager().mainColor);
-    const ui::AttributedString shown = label->attributedText();
+    ui::AttributedString shown(text, {.font = ui::Font::system(12),
+                                      .foregroundColor = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black())});
     const std::pair<std::string, std::string> links[] = {
         {risk + ",", PXMH5Url::riskDisclosureUrl()},
         {privacy, PXMH5Url::privacyAndCookieDisclosureUrl()},
@@ -230,8 +226,10 @@ void PXMRegisterVC::p_makeHeader() {
         {client + ",", PXMH5Url::clientAgreementUrl()},
     };
     for (const auto& [searched, url] : links) {
-        if (const auto range = shown.rangeOf(searched)) label->addLink(url, *range);
+        const auto range = shown.rangeOf(searched);
+        if (range) shown.addAttributes({.foregroundColor = PXMThemeManager::sharedManager().mainColor, .link = url}, *range);
     }
+    label->setAttributedText(shown);
     label->linkTapBlock = [weakSelf = core::weakSelf(this)](const std::string& url) {
         const auto self = weakSelf.lock();
         if (!self || url.empty() || !self->navigationController()) return;
@@ -240,6 +238,7 @@ void PXMRegisterVC::p_makeHeader() {
         self->navigationController()->pushViewController(page, true);
     };
     privceLabel_ = label;
+    thirdLoginView_ = PXMThirdLoginVW::init();
 
     p_layOutHeader(*headerView_);
     p_fitHeader();
@@ -304,10 +303,15 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
         make.height().equalTo(kButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*invitationView_)).offset(kButtonTop);
     });
+    pxm_addChildView(header, thirdLoginView_);
+    pxm_createMasonries(*thirdLoginView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(header);
+        make.top().equalTo(ui::bottomAnchor(*checkButton_)).offset(kProvidersTop);
+    });
     pxm_addChildView(header, privceLabel_);
     pxm_createMasonries(*privceLabel_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*checkButton_);
-        make.top().equalTo(ui::bottomAnchor(*checkButton_)).offset(kAgreementTop);
+        make.top().equalTo(ui::bottomAnchor(*thirdLoginView_)).offset(kAgreementTop);
         make.bottom().equalTo(header).offset(-kAgreementBottom);
     });
     privceLabel_->setPreferredMaxLayoutWidth(boxWidth());
@@ -401,8 +405,8 @@ void PXMRegisterVC::p_registerDidSucceed(const PXMResponseResult& result) {
     const nlohmann::ordered_json token =
         data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json();
     PXMUserManager::sharedManager().onUpdateToken(token);
-    PXMAnalytics::logEvent(kSignUpEvent, nlohmann::ordered_json(signUpParameters()));
-    sdk::FacebookEvents::shared().logEvent(sdk::kFacebookEventCompletedRegistration, signUpParameters());
+    PXMAnalytics::logEvent(kSignUpEvent, signUpParameters());
+    sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameCompletedRegistration, signUpParameters());
     if (const auto navigation = navigationController()) navigation->popToRootViewController(true);
     handleRegisterSuccessAlert(secondsText(core::RunLoop::main().clock().wallMs()));
 }

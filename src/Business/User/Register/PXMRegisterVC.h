@@ -13,6 +13,7 @@ class PXMPhoneTextFieldVW;
 class PXMPwdTextFieldVW;
 class PXMResponseResult;
 class PXMSmsCodeTextFieldVW;
+class PXMThirdLoginVW;
 
 namespace ui {
 class Button;
@@ -35,7 +36,9 @@ class View;
 // kept: a taken account under the phone or e-mail box, a wrong or expired
 // code under the code box, anything else as a passing HUD text.
 //
-// The back button asks first while a welcome bonus is on offer.
+// The outside providers below the register button sign in (or register) at
+// once through their own view. The back button asks first while a welcome
+// bonus is on offer.
 class PXMRegisterVC : public PXMBaseTBVC, public BackButtonHandlerProtocol, public ui::TextFieldDelegate {
 public:
     // The mode of the last attempt that passed the checks, read by sign-in.
@@ -81,6 +84,7 @@ public:
     const std::shared_ptr<ui::Button>& checkButton() const { return checkButton_; }
     const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
     const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
+    const std::shared_ptr<PXMThirdLoginVW>& thirdLoginView() const { return thirdLoginView_; }
     const std::shared_ptr<ui::Label>& privceLabel() const { return privceLabel_; }
 
     // BackButtonHandlerProtocol overrides:
@@ -114,5 +118,6 @@ private:
     std::shared_ptr<ui::Button> checkButton_;
     std::shared_ptr<ui::Button> loginButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
+    std::shared_ptr<PXMThirdLoginVW> thirdLoginView_;
     std::shared_ptr<ui::Label> privceLabel_;
 };

@@ -11,6 +11,7 @@
 #include "Business/User/Register/PXMQuitRegisterAT.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Info/BundleEx.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "core/UserDefaults.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "ui/controls/Button.h"
@@ -224,6 +225,13 @@ TEST_F(PXMRegisterVCTest, TheAgreementLinksCoverTheirTextsAndOpenTheirPages) {
     }
     EXPECT_EQ(urls.size(), 4u) << "four different pages";
     EXPECT_FALSE(text.attributesAt(0).link) << "the lead-in text is no link";
+
+    ASSERT_TRUE(label->linkTapBlock);
+    label->linkTapBlock(*urls.begin());
+    advance(kTransitionMs);
+    const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(navigation->topViewController());
+    ASSERT_NE(page, nullptr) << "a tapped link opens its page in the app";
+    EXPECT_TRUE(page->hidesBottomBarWhenPushed());
 }
 
 TEST_F(PXMRegisterVCTest, OpeningTheInvitationSectionMakesRoomInTheForm) {
