@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -118,6 +119,15 @@ protected:
         for (const auto& request : broker().requests()) count += request.recorded.path == kRegisterPath ? 1 : 0;
         return count;
     }
+    // Requests to path since the last registration request.
+    std::size_t requestsAfterRegistration(std::string_view path) const {
+        std::size_t count = 0;
+        for (const auto& request : broker().requests()) {
+            if (request.recorded.path == kRegisterPath) count = 0;
+            if (request.recorded.path == path) ++count;
+        }
+        return count;
+    }
     static std::optional<std::string> warning(const PXMTextFieldVW& box) {
         const auto& label = *box.errorMsgLabel();
         if (label.isHidden() || label.text().empty()) return std::nullopt;
@@ -196,6 +206,10 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
             .stringForKey(std::string(PXMRegisterVC::kRegisterSuccessTimeKey) + "_" + userId)
             .has_value();
     });
+    // The session's own fetch for the new user and the offer's fetch: both
+    // must have reached the broker before its clock moves, or their answers
+    // would still wait afterwards.
+    waitFor([&] { return requestsAfterRegistration(kBonusPath) >= 2; });
     core::RunLoop::main().drain();
     EXPECT_EQ(offer(), nullptr) << "the bonus has not answered yet";
 
