@@ -53,4 +53,9 @@ bool FacebookEventsStandIn::openURL(const std::string& url) {
     return openURLAnswer_;
 }
 
+void FacebookEventsStandIn::logEvent(const std::string& name, const nlohmann::ordered_json& parameters) {
+    events_.emplace_back(name, parameters);
+    CallLog::shared().record("FacebookEvents.logEvent " + name);
+}
+
 }  // namespace sdk

@@ -5,6 +5,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Mine/PXMUserVC.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -157,7 +158,7 @@ std::shared_ptr<ui::ViewController> PXMRTVC::p_tradeRoot() {
     return root;
 }
 
-std::shared_ptr<ui::ViewController> PXMRTVC::p_meRoot() const { return tabRootScreen(kTagMe); }
+std::shared_ptr<ui::ViewController> PXMRTVC::p_meRoot() const { return std::make_shared<PXMUserVC>(); }
 
 void PXMRTVC::selectWithTabItemTag(int tag) {
     const auto& tabs = viewControllers();

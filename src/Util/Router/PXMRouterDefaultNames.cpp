@@ -1,6 +1,7 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
@@ -16,6 +17,7 @@ void registerDefaultRouterNames() {
     auto& registry = PXMRouterRegistry::shared();
     registry.registerTarget("PXMWebViewVC", [](const auto& query) { return PXMWebViewVC::instanceWithParms(query); });
     registry.registerTarget("PXMLogInVC", [](const auto&) { return std::make_shared<PXMLogInVC>(); });
+    registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());

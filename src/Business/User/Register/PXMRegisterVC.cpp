@@ -1,0 +1,462 @@
+#include "Business/User/Register/PXMRegisterVC.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Login/View/PXMThirdLoginVW.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Network/PXMUserNetwork.h"
+#include "Business/User/Register/PXMInvitationCodeVW.h"
+#include "Business/User/Register/PXMQuitRegisterAT.h"
+#include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Extension/NSString+Addition.h"
+#include "Extension/NSString+Common.h"
+#include "Extension/NSString+Extension.h"
+#include "Extension/NSString+Format.h"
+#include "Extension/UIButton+Init.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
+#include "Extension/UIView+Layout.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMRunInfo.h"
+#include "Info/PXMThemeManager.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
+#include "Util/H5/PXMH5Url.h"
+#include "Util/PXMDispatchGroup.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Utf16.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "core/ClassName.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "core/WeakSelf.h"
+#include "sdk/FacebookEvents.h"
+#include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/FirstResponder.h"
+#include "ui/kit/LinkLabel.h"
+#include "ui/layout/View+Constraints.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kSideInset = 20;
+constexpr double kLogoSide = 32;
+constexpr double kLogoLeft = 25;
+constexpr double kLogoTop = 12;
+constexpr double kTitleGap = 8;
+constexpr double kTabTop = 40;
+constexpr double kTabHeight = 20;
+constexpr double kTabGap = 24;
+constexpr double kAccountBoxTop = 82;
+constexpr double kBoxGap = 20;
+constexpr double kButtonTop = 30;
+constexpr double kButtonHeight = 42;
+constexpr double kProvidersTop = 15;
+constexpr double kAgreementTop = 52;
+constexpr double kAgreementBottom = 82;
+constexpr double kHelpBottom = 56;
+constexpr const char* kAgreementColor = "6D6D6D";
+constexpr const char* kAgreementFormat = "%@ %@, %@, %@ %@ %@";
+constexpr const char* kPasswordPlaceholderFormat = "%@ (%@) ";
+// The request's names for the two modes.
+constexpr const char* kRequestTypeEmail = "EMAIL";
+constexpr const char* kRequestTypePhone = "PHONE";
+// The sign-in screen's class, found in the stack by name.
+constexpr const char* kLoginScreenClass = "PXMLogInVC";
+constexpr const char* kSignUpEvent = "signUp";
+
+double boxWidth() { return zt_shorterSide() - 2 * kSideInset; }
+
+// The same constant in both modes, as sign-in reports it.
+nlohmann::ordered_json signUpParameters() { return {{"method", "phone"}}; }
+
+std::string secondsText(int64_t wallMs) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(wallMs) / 1000.0);
+    return text;
+}
+
+std::shared_ptr<ui::Button> makeTab(const std::string& key) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    auto tab = createACustomStyleButtonWith(BundleEx::localized(key), theme.lightTitleColor,
+                                            ui::Font::system(16, ui::FontWeight::semibold));
+    tab->setTitleColor(theme.titleColor, ui::ControlState::selected);
+    return tab;
+}
+
+}  // namespace
+
+void PXMRegisterVC::viewDidLoad() {
+    PXMBaseTBVC::viewDidLoad();
+    p_setupViews();
+    setIsEmailLogin(true);
+    p_checkInputValid();
+}
+
+void PXMRegisterVC::setIsEmailLogin(bool isEmailLogin) {
+    isEmailLogin_ = isEmailLogin;
+    if (!emailInputView_) return;
+    emailInputView_->setHidden(!isEmailLogin);
+    phoneInputView_->setHidden(isEmailLogin);
+    if (isEmailLogin) {
+        smsCodeInputView_->setDestInputView(emailInputView_);
+        smsCodeInputView_->updateDest(emailInputView_->text(), PXMSmsCodeTextFieldVW::kTypeEmail);
+    } else {
+        smsCodeInputView_->setDestInputView(phoneInputView_);
+        smsCodeInputView_->updateDest(phoneInputView_->regionPhone(), PXMSmsCodeTextFieldVW::kTypePhone);
+    }
+}
+
+void PXMRegisterVC::p_setupViews() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    loginButton_ = createACustomStyleButtonWith(
+        BundleEx::localized("Login"), theme.mainColor, ui::Font::system(15, ui::FontWeight::medium),
+        core::weakCallback(this, [](PXMRegisterVC& self, ui::Button&) { self.p_gotoLoginAction(); }));
+    loginButton_->sizeToFit();
+    navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(loginButton_));
+
+    p_makeBoxes();
+    p_wireBoxes();
+    p_makeHeader();
+
+    needHelpButton_ = createANeedStyleButton();
+    pxm_addChildView(*view(), needHelpButton_);
+    pxm_createMasonries(*needHelpButton_, [this](ui::ConstraintMaker& make) {
+        make.centerX().equalTo(*view());
+        make.bottom().equalTo(*view()).offset(-kHelpBottom);
+    });
+}
+
+void PXMRegisterVC::p_makeBoxes() {
+    const ui::Rect frame{0, 0, boxWidth(), kBoxHeight};
+    const auto& setting = PXMRunInfo::sharedManager().settingModel();
+    emailInputView_ = PXMEmailTextFieldVW::initWithFrame(frame);
+    emailInputView_->setPlaceholder(BundleEx::localized("Login_Email_Placeholder"));
+    phoneInputView_ = PXMPhoneTextFieldVW::initWithFrame(frame);
+    phoneInputView_->setPlaceholder(BundleEx::localized("Login_Phone_PlaceHolder"));
+    phoneInputView_->setIsLogin(true);
+    smsCodeInputView_ = PXMSmsCodeTextFieldVW::initWithFrame(frame);
+    smsCodeInputView_->setPlaceholder(BundleEx::localized("Input_VerifiyCode_Title"));
+    smsCodeInputView_->field()->setKeyboardType(ui::KeyboardType::numberPad);
+    pwdInputView_ = PXMPwdTextFieldVW::initWithFrame(frame);
+    pwdInputView_->setPlaceholder(stringWithFormat(
+        kPasswordPlaceholderFormat,
+        {BundleEx::localized("Register_Pwd_PlaceHolder"), BundleEx::localized("Register_Pwd_Limit_Tips")}));
+    pwdInputView_->setTextLengthLimit(setting.maxPwdLength);
+    pwdInputView_->field()->setReturnKeyType(ui::ReturnKeyType::done);
+    pwdInputView_->setDelegate(std::static_pointer_cast<PXMRegisterVC>(shared_from_this()));
+    invitationView_ = PXMInvitationCodeVW::create();
+}
+
+void PXMRegisterVC::p_wireBoxes() {
+    using Kind = PXMSmsCodeTextFieldVW;
+    const auto weakSelf = core::weakSelf(this);
+    phoneInputView_->inputValueChangeBlock = [weakSelf](const std::string& regionPhone, const std::string&,
+                                                        const std::string&) {
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        self->p_checkInputValid();
+        self->smsCodeInputView_->updateDest(regionPhone, Kind::kTypePhone);
+    };
+    emailInputView_->valueChangedBlock = [weakSelf](const std::string& text) {
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        self->p_checkInputValid();
+        self->smsCodeInputView_->updateDest(text, Kind::kTypeEmail);
+    };
+    smsCodeInputView_->setDestInputView(phoneInputView_);
+    smsCodeInputView_->updateDest(phoneInputView_->regionPhone(), Kind::kTypePhone);
+    const auto check = [weakSelf](const std::string&) {
+        if (const auto self = weakSelf.lock()) self->p_checkInputValid();
+    };
+    smsCodeInputView_->valueChangedBlock = check;
+    pwdInputView_->valueChangedBlock = check;
+    invitationView_->toggledBlock = [weakSelf] {
+        if (const auto self = weakSelf.lock()) self->p_fitHeader();
+    };
+}
+
+void PXMRegisterVC::p_makeHeader() {
+    headerView_ = std::make_shared<ui::View>();
+    headerView_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+
+    emailLoginButton_ = makeTab("Open_Data_Email");
+    phoneLoginButton_ = makeTab("Service_Type_PHONE");
+    emailLoginButton_->setSelected(true);
+    emailLoginButton_->addTarget(core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_selectTab(true); }),
+                                 ui::ControlEvents::touchUpInside);
+    phoneLoginButton_->addTarget(
+        core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_selectTab(false); }),
+        ui::ControlEvents::touchUpInside);
+
+    checkButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Register"));
+    checkButton_->addTarget(core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_onCheckAction(); }),
+                            ui::ControlEvents::touchUpInside);
+
+    const std::string risk = BundleEx::localized("Register_RiskDisclosure");
+    const std::string privacy = BundleEx::localized("Register_PrivacyPolicy");
+    const std::string legal = BundleEx::localized("Register_LegialNotice");
+    const std::string client = BundleEx::localized("Register_ClientAgreement");
+    const std::string text = stringWithFormat(
+        kAgreementFormat, {BundleEx::localized("Register_AgreementDisclosureTips"), client, risk, privacy,
+                           BundleEx::localized("Register_AndOther"), legal});
+    auto label = std::make_shared<ui::LinkLabel>();
+    label->setNumberOfLines(0);
+    label->setTextAlignment(ui::TextAlignment::center);
+    label->setLineBreakMode(ui::LineBreakMode::charWrap);
+    ui::AttributedString shown(text, {.font = ui::Font::system(12),
+                                      .foregroundColor = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black())});
+    const std::pair<std::string, std::string> links[] = {
+        {risk + ",", PXMH5Url::riskDisclosureUrl()},
+        {privacy, PXMH5Url::privacyAndCookieDisclosureUrl()},
+        {legal, PXMH5Url::legalNoticeUrl()},
+        {client + ",", PXMH5Url::clientAgreementUrl()},
+    };
+    for (const auto& [searched, url] : links) {
+        const auto range = shown.rangeOf(searched);
+        if (range) shown.addAttributes({.foregroundColor = PXMThemeManager::sharedManager().mainColor, .link = url}, *range);
+    }
+    label->setAttributedText(shown);
+    label->linkTapBlock = [weakSelf = core::weakSelf(this)](const std::string& url) {
+        const auto self = weakSelf.lock();
+        if (!self || url.empty() || !self->navigationController()) return;
+        auto page = PXMWebViewVC::create(url, std::nullopt);
+        page->setHidesBottomBarWhenPushed(true);
+        self->navigationController()->pushViewController(page, true);
+    };
+    privceLabel_ = label;
+    thirdLoginView_ = PXMThirdLoginVW::init();
+
+    p_layOutHeader(*headerView_);
+    p_fitHeader();
+}
+
+void PXMRegisterVC::p_layOutHeader(ui::View& header) {
+    auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_logo_new"));
+    pxm_addChildView(header, logo);
+    pxm_createMasonries(*logo, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(header).offset(kLogoLeft);
+        make.top().equalTo(header).offset(kLogoTop);
+        make.size().equalTo(ui::Size{kLogoSide, kLogoSide});
+    });
+    auto title = std::make_shared<ui::Label>();
+    title->setFont(ui::Font::system(20, ui::FontWeight::semibold));
+    title->setTextColor(PXMThemeManager::sharedManager().titleColor);
+    title->setText(BundleEx::localized("Welcome_Register"));
+    pxm_addChildView(header, title);
+    pxm_createMasonries(*title, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(ui::rightAnchor(*logo)).offset(kTitleGap);
+        make.centerY().equalTo(*logo);
+    });
+    pxm_addChildView(header, emailLoginButton_);
+    pxm_createMasonries(*emailLoginButton_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(header).offset(kSideInset);
+        make.height().equalTo(kTabHeight);
+        make.top().equalTo(ui::bottomAnchor(*logo)).offset(kTabTop);
+    });
+    pxm_addChildView(header, phoneLoginButton_);
+    pxm_createMasonries(*phoneLoginButton_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(ui::rightAnchor(*emailLoginButton_)).offset(kTabGap);
+        make.top().height().equalTo(*emailLoginButton_);
+    });
+    for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(emailInputView_), std::shared_ptr<ui::View>(phoneInputView_)}) {
+        pxm_addChildView(header, box);
+        pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
+            make.left().equalTo(header).offset(kSideInset);
+            make.width().equalTo(boxWidth());
+            make.height().equalTo(kBoxHeight);
+            make.top().equalTo(ui::bottomAnchor(*logo)).offset(kAccountBoxTop);
+        });
+    }
+    ui::View* above = phoneInputView_.get();
+    for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(smsCodeInputView_), std::shared_ptr<ui::View>(pwdInputView_)}) {
+        pxm_addChildView(header, box);
+        pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
+            make.left().right().height().equalTo(*phoneInputView_);
+            make.top().equalTo(ui::bottomAnchor(*above)).offset(kBoxGap);
+        });
+        above = box.get();
+    }
+    pxm_addChildView(header, invitationView_);
+    pxm_createMasonries(*invitationView_, [&](ui::ConstraintMaker& make) {
+        make.width().equalTo(zt_shorterSide());
+        make.height().equalTo(PXMInvitationCodeVW::normalHeight);
+        make.top().equalTo(ui::bottomAnchor(*pwdInputView_)).offset(kBoxGap);
+        make.centerX().equalTo(header);
+    });
+    pxm_addChildView(header, checkButton_);
+    pxm_createMasonries(*checkButton_, [&](ui::ConstraintMaker& make) {
+        make.left().right().equalTo(*phoneInputView_);
+        make.height().equalTo(kButtonHeight);
+        make.top().equalTo(ui::bottomAnchor(*invitationView_)).offset(kButtonTop);
+    });
+    pxm_addChildView(header, thirdLoginView_);
+    pxm_createMasonries(*thirdLoginView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(header);
+        make.top().equalTo(ui::bottomAnchor(*checkButton_)).offset(kProvidersTop);
+    });
+    pxm_addChildView(header, privceLabel_);
+    pxm_createMasonries(*privceLabel_, [&](ui::ConstraintMaker& make) {
+        make.left().right().equalTo(*checkButton_);
+        make.top().equalTo(ui::bottomAnchor(*thirdLoginView_)).offset(kAgreementTop);
+        make.bottom().equalTo(header).offset(-kAgreementBottom);
+    });
+    privceLabel_->setPreferredMaxLayoutWidth(boxWidth());
+}
+
+void PXMRegisterVC::p_fitHeader() {
+    const ui::Size size = ui::systemLayoutSizeFittingSize(*headerView_, {zt_shorterSide(), 0},
+                                                          ui::LayoutPriority::required,
+                                                          ui::LayoutPriority::fittingSizeLevel);
+    headerView_->setFrame({0, 0, size.width, size.height});
+    tableView()->setTableHeaderView(headerView_);
+}
+
+void PXMRegisterVC::p_selectTab(bool email) {
+    emailLoginButton_->setSelected(email);
+    phoneLoginButton_->setSelected(!email);
+    setIsEmailLogin(email);
+}
+
+bool PXMRegisterVC::p_checkInputValid() {
+    const bool account = isEmailLogin_ ? emailInputView_->isNotEmpty() : !phoneInputView_->phone().empty();
+    const bool complete = account && pwdInputView_->isNotEmpty() && smsCodeInputView_->isNotEmpty();
+    checkButton_->setEnabled(complete);
+    return complete;
+}
+
+bool PXMRegisterVC::p_checkForm() {
+    const auto& setting = PXMRunInfo::sharedManager().settingModel();
+    if (isEmailLogin_) {
+        const std::string email = emailInputView_->text();
+        if (email.empty() || !isValidateEmail(email)) {
+            emailInputView_->showWarnMessage(BundleEx::localized("Email_Msg_Invalid"));
+            return false;
+        }
+    } else if (static_cast<int64_t>(utf16::fromUtf8(phoneInputView_->phone()).size()) < setting.phoneLength) {
+        phoneInputView_->showWarnMessage(BundleEx::localized("Login_Msg_Phone_InValid"));
+        return false;
+    }
+    if (smsCodeInputView_->text().empty()) {
+        smsCodeInputView_->showWarnMessage(BundleEx::localized("Login_Msg_Code_Null"));
+        return false;
+    }
+    const std::string password = pwdInputView_->text();
+    const auto length = static_cast<int64_t>(utf16::fromUtf8(password).size());
+    if (length > setting.maxPwdLength || length < setting.minPwdLength) {
+        pwdInputView_->showWarnMessage(BundleEx::localized("Login_Msg_PwdLength_Min"));
+        return false;
+    }
+    if (!judgeStringIsValidPwdWith(password)) {
+        pwdInputView_->showWarnMessage(BundleEx::localized("Register_Pwd_RuleTips"));
+        return false;
+    }
+    return true;
+}
+
+void PXMRegisterVC::p_onCheckAction() {
+    if (!p_checkForm()) return;
+    auto& defaults = core::UserDefaults::standard();
+    defaults.setString(isEmailLogin_ ? kLoginTypeEmail : kLoginTypeMobile, kLoginTypeKey);
+    showHUDLoading(*view());
+    const std::string mobile = isEmailLogin_ ? std::string() : phoneInputView_->regionPhone();
+    const std::string email = isEmailLogin_ ? emailInputView_->text() : std::string();
+    PXMUserNetwork::registerWithMobile(
+        mobile, email, pwdInputView_->text(), smsCodeInputView_->text(),
+        isEmailLogin_ ? kRequestTypeEmail : kRequestTypePhone, invitationView_->invitationCode(), nullptr,
+        [weakSelf = core::weakSelf(this)](const PXMResponseResult& result) {
+            if (const auto self = weakSelf.lock()) self->p_handleAnswer(result);
+        });
+}
+
+void PXMRegisterVC::p_handleAnswer(const PXMResponseResult& result) {
+    dismissHUDLoading(*view());
+    const std::string message = result.responseMessage().value_or("");
+    switch (result.responseCode()) {
+        case PXMResponseResult::kCodeSuccess: p_registerDidSucceed(result); return;
+        case kCodeAccountTaken:
+            if (isEmailLogin_) {
+                emailInputView_->showWarnMessage(message);
+            } else {
+                phoneInputView_->showWarnMessage(message);
+            }
+            return;
+        case kCodeWrongCode:
+        case kCodeExpiredCode: smsCodeInputView_->showWarnMessage(message); return;
+        default: showHUDMessage(*view(), message);
+    }
+}
+
+void PXMRegisterVC::p_registerDidSucceed(const PXMResponseResult& result) {
+    const nlohmann::ordered_json* data = result.rawData();
+    const nlohmann::ordered_json token =
+        data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json();
+    PXMUserManager::sharedManager().onUpdateToken(token);
+    PXMAnalytics::logEvent(kSignUpEvent, signUpParameters());
+    sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameCompletedRegistration, signUpParameters());
+    if (const auto navigation = navigationController()) navigation->popToRootViewController(true);
+    handleRegisterSuccessAlert(secondsText(core::RunLoop::main().clock().wallMs()));
+}
+
+void PXMRegisterVC::handleRegisterSuccessAlert(const std::string& registerTime) {
+    auto group = std::make_shared<PXMDispatchGroup>();
+    group->enter();
+    PXMUserManager::updateUserInfoOnCompletionBlock(
+        [group, registerTime](std::shared_ptr<const PXMUserDTO> user, bool success) {
+            // Only a record of the new account names whose registration this was.
+            if (success && user && user->userId && !user->userId->empty()) {
+                auto& defaults = core::UserDefaults::standard();
+                defaults.setString(registerTime, JoinUserIDAfterLastCharacter(kRegisterSuccessTimeKey));
+                        }
+            group->leave();
+        });
+    group->enter();
+    PXMBonusInfoManager::sharedManager().getBonusWithCompletion([group] { group->leave(); });
+    group->notify([] {
+        const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
+        if (!PXMRegisterSuccessAT::shouldOffer(bonus ? bonus->demoBonus : std::nullopt,
+                                               PXMUserManager::sharedManager().user())) {
+            return;
+        }
+        PXMBaseAlertSTVW::create<PXMRegisterSuccessAT>()->showAlertViewStyleOnParentController(
+            CommonKit::currentViewController());
+    });
+}
+
+void PXMRegisterVC::p_gotoLoginAction() {
+    const auto navigation = navigationController();
+    if (navigation) {
+        for (const auto& screen : navigation->viewControllers()) {
+            if (core::className(typeid(*screen)) == kLoginScreenClass) {
+                navigation->popToViewController(*screen, true);
+                return;
+            }
+        }
+    }
+    PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath),
+                             std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+bool PXMRegisterVC::navigationShouldPopOnBackButton() {
+    return !PXMQuitRegisterAT::shouldShowOn(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+bool PXMRegisterVC::shouldReturn(ui::TextField&) {
+    if (p_checkInputValid()) ui::FirstResponder::endEditing(*view(), true);
+    p_onCheckAction();
+    return true;
+}

@@ -1,0 +1,92 @@
+#include "../../Base/PopupScreenFixture.h"
+
+#include "Business/Base/PXMAlertController.h"
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Base/PXMNAVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Mine/PXMMineUnloginVW.h"
+#include "Business/User/Mine/PXMUserVC.h"
+#include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/UserDefaults.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The signed-out Me tab in a shown window, with the introduction's flag
+// lowered before and after.
+class PXMUserVCTest : public PopupScreenFixture {
+protected:
+    void SetUp() override {
+        PopupScreenFixture::SetUp();
+        BundleEx::setLanguage("en");
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        core::UserDefaults::standard().removeObjectForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+        navigation->setViewControllers({me}, false);
+        window->setRootViewController(navigation);
+    }
+    void TearDown() override {
+        navigation->setViewControllers({}, false);
+        core::UserDefaults::standard().removeObjectForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+        BundleEx::setLanguage(std::nullopt);
+        PopupScreenFixture::TearDown();
+    }
+
+    std::shared_ptr<PXMRegisterSuccessUserAgentAT> shownIntroduction() const {
+        const auto presenter = std::dynamic_pointer_cast<PXMAlertController>(me->presentedViewController());
+        return presenter ? std::dynamic_pointer_cast<PXMRegisterSuccessUserAgentAT>(presenter->popupView()) : nullptr;
+    }
+    // Another screen over the Me tab and back, as a person would go.
+    void comeBack() {
+        navigation->pushViewController(std::make_shared<PXMBaseVC>(), false);
+        navigation->popViewController(false);
+        advance(kTransitionMs);
+    }
+
+    std::shared_ptr<PXMNAVC> navigation = std::make_shared<PXMNAVC>();
+    std::shared_ptr<PXMUserVC> me = std::make_shared<PXMUserVC>();
+};
+
+TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
+    window->layoutIfNeeded();
+    advance(kTransitionMs);
+    EXPECT_EQ(shownIntroduction(), nullptr) << "no flow has asked for it";
+
+    core::UserDefaults::standard().setBool(true, PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+    comeBack();
+    window->layoutIfNeeded();
+    const auto introduction = shownIntroduction();
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_DOUBLE_EQ(introduction->frame().width(), PXMRegisterSuccessUserAgentAT::kWidth);
+    EXPECT_EQ(introduction->titleLabel()->text(), BundleEx::localized("User_Agent_Contact"));
+    EXPECT_FALSE(core::UserDefaults::standard().boolForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey));
+
+    introduction->closeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    EXPECT_EQ(shownIntroduction(), nullptr);
+    comeBack();
+    EXPECT_EQ(shownIntroduction(), nullptr) << "shown once per raising of the flag";
+}
+
+TEST_F(PXMUserVCTest, SignedOutTheMeTabOffersRegistrationByItsLink) {
+    std::vector<std::string> opened;
+    PXMRouter::registerURLPattern(std::string(PXMRouter::kSchemePrefix) + PXMRouter::kHost + "/app/login/register",
+                                  [&](const core::UrlRouter::Parameters& parameters) {
+                                      opened.push_back(parameters.url);
+                                      return true;
+                                  });
+    window->layoutIfNeeded();
+    ASSERT_NE(me->unloginView(), nullptr);
+    me->unloginView()->registerButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/login/register"});
+}
+
+}  // namespace
