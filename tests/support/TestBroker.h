@@ -4,6 +4,8 @@
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestMarketFeed.h"
+#include "support/TestStompServer.h"
 #include "support/TestServer.h"
 
 #include <nlohmann/json.hpp>
@@ -53,6 +55,10 @@ public:
     // The accounts and sessions: tests issue tokens here.
     TestBrokerUsers& users() { return users_; }
 
+    // The STOMP feed on "/webSocket/market" and its random-walk quotes.
+    TestStompServer& market() { return market_; }
+    TestMarketFeed& marketFeed() { return marketFeed_; }
+
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
 
@@ -76,4 +82,6 @@ private:
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
+    TestStompServer market_;
+    TestMarketFeed marketFeed_;
 };
