@@ -131,10 +131,12 @@ void StompClient::handle(StompFrame frame) {
     if (frame.command == "ERROR") {
         const std::string message = frame.header("message").value_or("ERROR frame");
         core::Log::warning(kLogTag, "server error: " + message);
-        failure_ = StompError{StompError::Kind::Refused, message};
-        if (state_ == State::Connecting) completeAttempt(frame, failure_);
-        // The server closes after an ERROR; closing here too ends the connection at once.
-        if (webSocket_) webSocket_->close();
+        const StompError error{StompError::Kind::Refused, message};
+        if (state_ == State::Connecting) completeAttempt(frame, error);
+        // An ERROR ends the connection: the server closes it, and nothing it
+        // could still send counts, so it ends here at once.
+        webSocket_.reset();
+        closed(error);
         return;
     }
     if (frame.command != "RECEIPT") core::Log::warning(kLogTag, "unexpected " + frame.command + " frame ignored");

@@ -36,8 +36,9 @@ public:
 // routes MESSAGE frames to the handler of their subscription, keeps the
 // heart-beats agreed in CONNECTED on the run loop's clock, and closes when the
 // server falls silent for more than twice the interval it promised. Frames it
-// cannot read are logged with the reason and dropped alone. Everything is
-// reported on the main thread. Main thread only.
+// cannot read are logged with the reason and dropped alone; an ERROR frame
+// ends the connection at once. Everything is reported on the main thread.
+// Main thread only.
 class StompClient : public std::enable_shared_from_this<StompClient> {
 public:
     using Headers = HttpHeaders;
