@@ -3,6 +3,7 @@
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
@@ -54,6 +55,8 @@ public:
 
     // The accounts and sessions: tests issue tokens here.
     TestBrokerUsers& users() { return users_; }
+    // The trading accounts, orders and closes of every user.
+    TestBrokerTrading& trading() { return trading_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -82,6 +85,7 @@ private:
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
+    TestBrokerTrading trading_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };
