@@ -20,6 +20,7 @@
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMMarketSocket.h"
 #include "core/AdvertisingIdentifier.h"
 #include "core/Device.h"
 #include "core/Log.h"
@@ -150,12 +151,19 @@ void AppDelegate::onStartService() {
 #ifdef VEXLIN_DEVELOPER_SCREENS
     PXMDeveloperSignIn::signInFromEnvironment();
 #endif
+    PXMMarketSocket::sharedInstance().connect();
     PXMBonusInfoManager::sharedManager();
     PXMRouter::doRegisterAllDefaultConfigRouters();
     PXMMetaTraderACTManager::shardManager().config();
+    PXMMetaTraderACTManager::shardManager().addDelegate(shared_from_this());
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();
     p_registerSocialPlatforms();
+}
+
+void AppDelegate::onMTAccountManagerCurrentAccountChanged() {
+    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
+    PXMMarketSocket::sharedInstance().updateGroup(account ? std::optional(account->groupId) : std::nullopt);
 }
 
 void AppDelegate::p_registerSocialPlatforms() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "sdk/LiveChat.h"
 #include "sdk/PushMessaging.h"
 #include "ui/window/ApplicationDelegate.h"
@@ -24,6 +25,7 @@ class Window;
 class AppDelegate : public ui::ApplicationDelegate,
                     public sdk::PushMessagingDelegate,
                     public sdk::LiveChatDelegate,
+                    public PXMMetaTraderACTManagerProtocol,
                     public std::enable_shared_from_this<AppDelegate> {
 public:
     // Opens a deep link or web address on top of the current screen; answers
@@ -94,6 +96,9 @@ public:
 
     // sdk::LiveChatDelegate
     void receivedWithMessage(const std::string& message) override;
+
+    // PXMMetaTraderACTManagerProtocol: the quote topics follow the current account's group.
+    void onMTAccountManagerCurrentAccountChanged() override;
 
 private:
     AppDelegate() = default;

@@ -91,7 +91,10 @@ std::string samplePicture(double red, double green, double blue) {
 }  // namespace
 
 TestBroker::TestBroker(std::string keyTable, uint16_t port)
-    : server_(TestServer::Security::Plain, port), decipher_(std::move(keyTable)) {
+    : server_(TestServer::Security::Plain, port),
+      decipher_(std::move(keyTable)),
+      market_(server_.webSocketEndpoint("/webSocket/market")),
+      marketFeed_(market_) {
     servePictures();
     reset();
 }
@@ -116,6 +119,7 @@ void TestBroker::servePictures() {
 void TestBroker::reset() {
     handlers_.clear();
     requests_.clear();
+    market_.reset();
     switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}};
     serveCommonEndpoints();
     users_.serve(*this);

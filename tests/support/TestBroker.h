@@ -5,6 +5,8 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestMarketFeed.h"
+#include "support/TestStompServer.h"
 #include "support/TestServer.h"
 
 #include <nlohmann/json.hpp>
@@ -56,6 +58,10 @@ public:
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
 
+    // The STOMP feed on "/webSocket/market" and its random-walk quotes.
+    TestStompServer& market() { return market_; }
+    TestMarketFeed& marketFeed() { return marketFeed_; }
+
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
 
@@ -80,4 +86,6 @@ private:
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
     TestBrokerTrading trading_;
+    TestStompServer market_;
+    TestMarketFeed marketFeed_;
 };

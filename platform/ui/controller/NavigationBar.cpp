@@ -20,7 +20,7 @@ constexpr Size kBackArrowSize{13, 21};
 constexpr double kBackArrowLineWidth = 3;
 // The platform's bar without a colour of its own.
 const Color kDefaultBarColor = Color::rgb255(248, 248, 248);
-const Color kHairlineColor = Color::black(0.3);
+const Color kNavigationBarHairlineColor = Color::black(0.3);
 
 // The back arrow: a chevron pointing left, drawn in colour.
 ImagePtr backArrowImage(const Color& color) {
@@ -109,7 +109,7 @@ void NavigationBar::applyAppearance() {
     background_->setBackgroundColor(
         appearance_.backgroundColor.value_or(appearance_.barTintColor.value_or(kDefaultBarColor)));
     shadow_->setImage(appearance_.shadowImage);
-    shadow_->setBackgroundColor(appearance_.shadowImage ? std::nullopt : std::optional(kHairlineColor));
+    shadow_->setBackgroundColor(appearance_.shadowImage ? std::nullopt : std::optional(kNavigationBarHairlineColor));
     titleLabel_->setFont(appearance_.titleFont);
     titleLabel_->setTextColor(appearance_.titleColor);
     backButton_->setImage(backArrowImage(appearance_.tintColor), ControlState::normal);

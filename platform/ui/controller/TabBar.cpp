@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-const Color kHairlineColor = Color::black(0.3);
+const Color kTabBarHairlineColor = Color::black(0.3);
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void TabBar::setStandardAppearance(const TabBarAppearance& appearance) {
 void TabBar::applyAppearance() {
     setBackgroundColor(appearance_.backgroundColor);
     shadow_->setImage(appearance_.shadowImage);
-    shadow_->setBackgroundColor(appearance_.shadowImage ? std::nullopt : std::optional(kHairlineColor));
+    shadow_->setBackgroundColor(appearance_.shadowImage ? std::nullopt : std::optional(kTabBarHairlineColor));
     setNeedsLayout();
 }
 

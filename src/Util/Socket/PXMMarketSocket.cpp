@@ -1,0 +1,138 @@
+#include "Util/Socket/PXMMarketSocket.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "Info/PXMRunInfo.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestRateDTO.h"
+
+#include "core/Log.h"
+#include "core/WeakSelf.h"
+
+namespace {
+
+constexpr const char* kLogTag = "market-socket";
+constexpr const char* kAnyCode = "*";
+
+bool arePrices(const std::string& ask, const std::string& bid) {
+    return isPlainDecimalText(ask) && isPlainDecimalText(bid);
+}
+
+}  // namespace
+
+std::shared_ptr<PXMMarketSocket> PXMMarketSocket::create() { return std::make_shared<PXMMarketSocket>(Key{}); }
+
+PXMMarketSocket& PXMMarketSocket::sharedInstance() {
+    // Held for the whole process, so that weak references to it always resolve.
+    static const auto* instance = new std::shared_ptr<PXMMarketSocket>(create());
+    return **instance;
+}
+
+void PXMMarketSocket::connect() {
+    const std::string url = PXMRunInfo::sharedManager().settingModel().market_socketUrl.value_or("") + kSocketPath;
+    webSocket_ = PXMWebSocket::initAndConnectWebSocket(
+        url, std::nullopt,
+        core::weakCallback(this, [](PXMMarketSocket& feed, PXMWebSocket& socket, const std::optional<net::StompFrame>&,
+                                    const std::optional<net::StompError>& error) {
+            feed.connectCompleted(socket, error);
+        }));
+}
+
+void PXMMarketSocket::connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error) {
+    const bool connected = socket.connected();
+    multiDelegate_.invoke([connected, &error](PXMQuotationWebSocketDelegate& delegate) {
+        delegate.socket_onQuotationSocketConnectChanged(connected, error);
+    });
+    // An attempt of a connection that connect() has since replaced subscribes nothing here.
+    if (!error && connected && &socket == webSocket_.get()) p_onSubAction();
+}
+
+void PXMMarketSocket::addDelegate(const std::shared_ptr<PXMQuotationWebSocketDelegate>& delegate) {
+    multiDelegate_.add(delegate);
+}
+
+void PXMMarketSocket::removeDelegate(const PXMQuotationWebSocketDelegate* delegate) {
+    if (delegate) multiDelegate_.remove(delegate);
+}
+
+void PXMMarketSocket::updateGroup(const std::optional<std::string>& groupId) {
+    const std::string group = groupId.value_or("");
+    if (currentGroupId_ == group) return;
+    currentGroupId_ = group;
+    if (webSocket_) webSocket_->unSubscribeeAll();
+    p_onSubAction();
+}
+
+std::string PXMMarketSocket::latestQuotationTopicWithCategoryCode(const std::optional<std::string>& categoryCode,
+                                                                  const std::optional<std::string>& symbolCode) const {
+    const std::string category = categoryCode.value_or(kAnyCode);
+    const std::string symbol = symbolCode.value_or(kAnyCode);
+    const std::string group = currentGroupId_.value_or("");
+    if (group.empty()) return "/topic/latest_quotation/" + category + "." + symbol;
+    return "/topic/latest_quotation/group/" + group + "/" + category + "." + symbol;
+}
+
+std::string PXMMarketSocket::rateTopic() const {
+    const std::string group = currentGroupId_.value_or("");
+    if (group.empty()) return "/topic/exchange_rate/*";
+    return "/topic/exchange_rate/group/" + group + "/*";
+}
+
+std::optional<std::string> PXMMarketSocket::subscribeAllLatestQuotation() {
+    return subscribeLatestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+}
+
+std::optional<std::string> PXMMarketSocket::subscribeLatestQuotationTopicWithCategoryCode(
+    const std::optional<std::string>& categoryCode, const std::optional<std::string>& symbolCode) {
+    if (!webSocket_) return std::nullopt;
+    return webSocket_->subscribeTo(
+        latestQuotationTopicWithCategoryCode(categoryCode, symbolCode),
+        core::weakCallback(this, [](PXMMarketSocket& feed, PXMWebSocket&, const PXMWebSocket::Headers&,
+                                    const std::string& body) { feed.receivedQuotation(body); }));
+}
+
+std::optional<std::string> PXMMarketSocket::subscribeAllRateTopic() {
+    if (!webSocket_) return std::nullopt;
+    return webSocket_->subscribeTo(
+        rateTopic(), core::weakCallback(this, [](PXMMarketSocket& feed, PXMWebSocket&, const PXMWebSocket::Headers&,
+                                                 const std::string& body) { feed.receivedRate(body); }));
+}
+
+void PXMMarketSocket::unSubscribeWithIdentifer(const std::string& identifier) {
+    if (webSocket_) webSocket_->unSubscribe(identifier);
+}
+
+void PXMMarketSocket::p_onSubAction() {
+    subscribeAllLatestQuotation();
+    subscribeAllRateTopic();
+}
+
+void PXMMarketSocket::receivedQuotation(const std::string& body) {
+    const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(body);
+    if (!quote) {
+        core::Log::warning(kLogTag, "quote dropped: the body is no JSON object");
+        return;
+    }
+    if (quote->s.empty()) {
+        core::Log::warning(kLogTag, "quote dropped: no symbol code");
+        return;
+    }
+    if (!arePrices(quote->a, quote->b)) {
+        core::Log::warning(kLogTag, "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
+        return;
+    }
+    multiDelegate_.invoke(
+        [&quote](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestQuotation(*quote); });
+}
+
+void PXMMarketSocket::receivedRate(const std::string& body) {
+    const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(body);
+    if (!rate) {
+        core::Log::warning(kLogTag, "rate dropped: the body is no JSON object");
+        return;
+    }
+    if (rate->c.empty() || !arePrices(rate->a, rate->b)) {
+        core::Log::warning(kLogTag, "rate dropped: no currency, or ask or bid is not a decimal number");
+        return;
+    }
+    multiDelegate_.invoke([&rate](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestRate(*rate); });
+}

@@ -1,0 +1,178 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/QuoteListenerLog.h"
+#include "support/TestMarketSymbols.h"
+
+#include "core/RunLoop.h"
+#include "net/Reachability.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kAllQuotes = "/topic/latest_quotation/*.*";
+constexpr const char* kAllRates = "/topic/exchange_rate/*";
+constexpr int64_t kQuietMs = 100;
+
+// A feed of the test's own on the broker's "/webSocket/market", with one
+// listener writing into log.
+class MarketSocketIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
+        feed = PXMMarketSocketTestAccess::create();
+        listener = std::make_shared<QuoteListenerLog>("L", log);
+        feed->addDelegate(listener);
+    }
+    void TearDown() override {
+        feed.reset();
+        core::runUntil([] { return false; }, kQuietMs);
+        net::Reachability::shared().setStatusForTesting(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    TestStompServer& market() { return broker().market(); }
+
+    std::vector<std::string> destinations() {
+        std::vector<std::string> topics;
+        for (const auto& subscription : market().subscriptions()) topics.push_back(subscription.destination);
+        return topics;
+    }
+    void waitForTopics(const std::vector<std::string>& topics) {
+        waitFor([&] { return destinations() == topics; });
+        EXPECT_EQ(destinations(), topics);
+    }
+    std::size_t count(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
+    void connect() {
+        feed->connect();
+        waitFor([&] { return count("L connected") == 1; });
+        waitForTopics({kAllQuotes, kAllRates});
+    }
+    int subscribeFrames() const {
+        const auto& frames = broker().market().receivedFrames();
+        return static_cast<int>(std::count_if(frames.begin(), frames.end(),
+                                              [](const auto& frame) { return frame.command == "SUBSCRIBE"; }));
+    }
+    static void settle() { core::runUntil([] { return false; }, kQuietMs); }
+
+    std::shared_ptr<PXMMarketSocket> feed;
+    std::vector<std::string> log;
+    std::shared_ptr<QuoteListenerLog> listener;
+};
+
+TEST_F(MarketSocketIntegrationTest, TheRandomWalkReachesListenersAsDecimalTexts) {
+    connect();
+    advance(TestMarketFeed::kStepMs * TestMarketFeed::kRateEverySteps);
+    waitFor([&] {
+        return std::any_of(log.begin(), log.end(), [](const auto& line) { return line.starts_with("L rate "); });
+    });
+    int quotes = 0;
+    for (const auto& line : log) {
+        if (!line.starts_with("L quote ")) continue;
+        ++quotes;
+        // "L quote CODE ASK/BID @T"
+        const std::string code = line.substr(8, line.find(' ', 8) - 8);
+        const std::string prices = line.substr(9 + code.size(), line.find(" @") - 9 - code.size());
+        const std::string ask = prices.substr(0, prices.find('/'));
+        const std::string bid = prices.substr(prices.find('/') + 1);
+        const auto& symbols = testMarketSymbols();
+        const auto symbol = std::find_if(symbols.begin(), symbols.end(), [&](const auto& s) { return s.code == code; });
+        ASSERT_NE(symbol, symbols.end()) << line;
+        for (const auto& price : {ask, bid}) {
+            EXPECT_TRUE(isPlainDecimalText(price)) << line;
+            const auto point = price.find('.');
+            EXPECT_EQ(point == std::string::npos ? 0 : static_cast<int>(price.size() - point - 1), symbol->digits) << line;
+        }
+    }
+    EXPECT_EQ(quotes, TestMarketFeed::kSymbolsPerStep * TestMarketFeed::kRateEverySteps);
+}
+
+TEST_F(MarketSocketIntegrationTest, AGroupChangeMovesTheTopicsOnce) {
+    connect();
+    feed->updateGroup("g1");
+    waitForTopics({"/topic/latest_quotation/group/g1/*.*", "/topic/exchange_rate/group/g1/*"});
+    const int subscribed = subscribeFrames();
+    feed->updateGroup("g1");
+    settle();
+    EXPECT_EQ(subscribeFrames(), subscribed);
+
+    broker().marketFeed().publishQuote("EURUSD", "1.08535", "1.08523");
+    waitFor([&] { return log.back().starts_with("L quote EURUSD 1.08535/1.08523"); });
+
+    feed->updateGroup(std::nullopt);
+    waitForTopics({kAllQuotes, kAllRates});
+}
+
+TEST_F(MarketSocketIntegrationTest, AGroupSetBeforeTheConnectionIsSubscribedOnConnecting) {
+    feed->updateGroup("g2");
+    feed->connect();
+    waitForTopics({"/topic/latest_quotation/group/g2/*.*", "/topic/exchange_rate/group/g2/*"});
+}
+
+TEST_F(MarketSocketIntegrationTest, BadFramesAndBodiesDropAlone) {
+    connect();
+    const std::string id = market().subscriptionIdFor(kAllQuotes);
+    const auto message = [&](const std::string& body) { return TestStompServer::messageFrame(id, kAllQuotes, body); };
+    const std::string good1 = message(R"({"s":"EURUSD","t":1,"a":"1.1","b":"1.0"})");
+    const std::string good2 = message(R"({"s":"GBPUSD","t":2,"a":"1.3","b":"1.2"})");
+    const std::string good3 = message(R"({"s":"XAUUSD","t":3,"a":"2341.8","b":"2341.5"})");
+
+    market().sendRaw(message("{not json"));
+    market().sendRaw(message(R"([{"s":"EURUSD"}])"));
+    market().sendRaw(message(R"({"t":1,"a":"1.1","b":"1.0"})"));
+    market().sendRaw(message(R"({"s":"EURUSD","a":"1,1","b":"1.0"})"));
+    market().sendRaw("MESSAGE\nsubscription:" + id + "\nno colon here\n\n{}\0"s);
+    market().sendRaw("MESSAGE\nsubscription:" + id + "\n\n" + std::string(2 << 20, 'x') + "\0"s);
+    market().sendRaw(good1.substr(0, 20));
+    market().sendRaw(good1.substr(20) + "\n" + good2 + "BOGUS\n\n\0"s + good3);
+    waitFor([&] { return log.size() == 4; });
+    EXPECT_EQ(log, (std::vector<std::string>{"L connected", "L quote EURUSD 1.1/1.0 @1", "L quote GBPUSD 1.3/1.2 @2",
+                                             "L quote XAUUSD 2341.8/2341.5 @3"}));
+    EXPECT_TRUE(feed->webSocket()->connected());
+}
+
+TEST_F(MarketSocketIntegrationTest, SilenceEndsTheConnectionWhichComesBackSubscribed) {
+    connect();
+    feed->updateGroup("g3");
+    waitForTopics({"/topic/latest_quotation/group/g3/*.*", "/topic/exchange_rate/group/g3/*"});
+    market().setSilent(true);
+    // The server promised a beat every 10 s; more than twice that without one ends the link.
+    for (int second = 0; second < 30 && feed->webSocket()->connected(); ++second) advance(1000);
+    EXPECT_FALSE(feed->webSocket()->connected());
+    EXPECT_TRUE(feed->webSocket()->subTaskArray().empty());
+
+    market().setSilent(false);
+    advance(0);
+    waitFor([&] { return count("L connected") == 2; });
+    waitForTopics({"/topic/latest_quotation/group/g3/*.*", "/topic/exchange_rate/group/g3/*"});
+    broker().marketFeed().publishQuote("USDJPY", "151.288", "151.274");
+    waitFor([&] { return log.back() == "L quote USDJPY 151.288/151.274 @" + std::to_string(clock().wallMs()); });
+}
+
+TEST_F(MarketSocketIntegrationTest, AnErrorReplyIsRetriedWithBackOff) {
+    connect();
+    market().setConnectError("broker restarting");
+    market().dropConnections();
+    waitFor([&] { return !feed->webSocket()->connected(); });
+    advance(0);
+    waitFor([&] { return count("L failed") == 1; });
+    market().setConnectError(std::nullopt);
+    advance(1999);
+    settle();
+    EXPECT_EQ(count("L connected"), 1u);
+    advance(1);
+    waitFor([&] { return count("L connected") == 2; });
+    waitForTopics({kAllQuotes, kAllRates});
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "SceneDelegate.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+
+#include "core/RunLoop.h"
+#include "net/Reachability.h"
+#include "sdk/FacebookEvents.h"
+#include "sdk/LiveChat.h"
+#include "sdk/PushMessaging.h"
+#include "sdk/SocialShare.h"
+#include "ui/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The application launched against the broker: its start opens the quote
+// feed, and the feed's topics follow the trading account's group.
+class QuoteFeedStartIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
+        liveChat_ = sdk::LiveChatStandIn::install();
+        push_ = sdk::PushMessagingStandIn::install();
+        facebook_ = sdk::FacebookEventsStandIn::install();
+        social_ = sdk::SocialShareStandIn::install();
+        AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
+    }
+    void TearDown() override {
+        PXMMarketSocketTestAccess::forgetConnection(PXMMarketSocket::sharedInstance());
+        AppDelegate::setRouteOpener({});
+        ui::Application::shared().setDelegate(nullptr);
+        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        net::Reachability::shared().setStatusForTesting(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    void launch() {
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+    }
+
+    std::vector<std::string> destinations() {
+        std::vector<std::string> topics;
+        for (const auto& subscription : broker().market().subscriptions()) topics.push_back(subscription.destination);
+        return topics;
+    }
+    void waitForTopics(const std::vector<std::string>& topics) {
+        waitFor([&] { return destinations() == topics; });
+        EXPECT_EQ(destinations(), topics);
+    }
+
+    static PXMMetaTraderAccountModel account(const std::string& type, const std::string& groupId) {
+        return {"8001", groupId, false, type};
+    }
+
+    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
+    std::shared_ptr<sdk::PushMessagingStandIn> push_;
+    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
+    std::shared_ptr<sdk::SocialShareStandIn> social_;
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+};
+
+TEST_F(QuoteFeedStartIntegrationTest, TheStartOpensTheFeedAndItsTopicsFollowTheCurrentAccount) {
+    launch();
+    waitForTopics({"/topic/latest_quotation/*.*", "/topic/exchange_rate/*"});
+
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    accounts.updateAccounts(std::nullopt, account(PXMMetaTraderACTManager::kAccountTypeDemo, "demo-2"));
+    advance(0);
+    waitForTopics({"/topic/latest_quotation/group/demo-2/*.*", "/topic/exchange_rate/group/demo-2/*"});
+
+    accounts.updateAccounts(account(PXMMetaTraderACTManager::kAccountTypeLive, "live-7"),
+                            account(PXMMetaTraderACTManager::kAccountTypeDemo, "demo-2"));
+    advance(0);
+    waitForTopics({"/topic/latest_quotation/group/live-7/*.*", "/topic/exchange_rate/group/live-7/*"});
+
+    accounts.updateAccounts(std::nullopt, std::nullopt);
+    advance(0);
+    waitForTopics({"/topic/latest_quotation/*.*", "/topic/exchange_rate/*"});
+}
+
+}  // namespace

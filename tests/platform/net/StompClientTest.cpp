@@ -1,0 +1,203 @@
+#include "net/StompClient.h"
+#include "net/StompSubscription.h"
+
+#include "support/ManualClockTest.h"
+#include "support/TestServer.h"
+#include "support/TestStompServer.h"
+
+#include "core/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using HeartBeat = net::StompClient::HeartBeat;
+
+constexpr int64_t kWaitMs = 5000;
+
+struct HeartBeatCase {
+    std::optional<std::string> server;
+    HeartBeat expected;
+};
+
+class StompHeartBeatCases : public ::testing::TestWithParam<HeartBeatCase> {};
+
+TEST_P(StompHeartBeatCases, AgreesOnTheIntervals) {
+    EXPECT_EQ(net::StompClient::heartBeatIntervals(GetParam().server), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerValues, StompHeartBeatCases,
+    ::testing::Values(HeartBeatCase{"0,0", {5000, 10000}}, HeartBeatCase{"10000,5000", {5000, 10000}},
+                      HeartBeatCase{"20000,8000", {8000, 20000}}, HeartBeatCase{"12500,7300", {7000, 12000}},
+                      HeartBeatCase{"30000,0", {5000, 30000}}, HeartBeatCase{"0,61999", {61000, 10000}},
+                      HeartBeatCase{std::nullopt, {5000, 10000}}, HeartBeatCase{"abc", {5000, 10000}},
+                      HeartBeatCase{"-5,3", {5000, 10000}}, HeartBeatCase{"20000", {5000, 10000}}));
+
+// A client against the test server's STOMP layer, what it reports written as lines.
+class StompClientTest : public ManualClockTest, public net::StompClientDelegate {
+protected:
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        stomp = std::make_unique<TestStompServer>(server.webSocketEndpoint("/webSocket/market"));
+    }
+    void TearDown() override {
+        client.reset();
+        stomp.reset();
+        ManualClockTest::TearDown();
+    }
+
+    void websocketDidDisconnect(const std::optional<net::StompError>& error) override {
+        events.push_back("closed " + (error ? error->message : "on purpose"));
+    }
+
+    std::shared_ptr<net::StompClient> makeClient(const std::string& path = "/webSocket/market") {
+        auto made = net::StompClient::create(server.webSocketUrl(path));
+        made->setDelegate(delegateHandle);
+        return made;
+    }
+
+    void connect(const net::StompClient::Headers& headers = {}) {
+        client = makeClient();
+        client->connect(headers, [this](const std::optional<net::StompFrame>& frame,
+                                        const std::optional<net::StompError>& error) {
+            events.push_back(std::string(frame ? frame->command : "no frame") + (error ? " error" : ""));
+        });
+        ASSERT_TRUE(core::runUntil([this] { return !events.empty(); }, kWaitMs));
+    }
+
+    bool waitFor(const std::function<bool()>& predicate) { return core::runUntil(predicate, kWaitMs); }
+
+    TestServer server;
+    std::unique_ptr<TestStompServer> stomp;
+    std::shared_ptr<net::StompClient> client;
+    std::vector<std::string> events;
+    // The delegate link is weak: the test itself, held without ownership.
+    std::shared_ptr<net::StompClientDelegate> delegateHandle{this, [](net::StompClientDelegate*) {}};
+};
+
+TEST_F(StompClientTest, ConnectsWithVersionHostAndHeartBeatOnly) {
+    connect();
+    EXPECT_EQ(events, std::vector<std::string>{"CONNECTED"});
+    EXPECT_TRUE(client->connected());
+    const auto& connectFrame = stomp->receivedFrames().at(0);
+    EXPECT_EQ(connectFrame.command, "CONNECT");
+    EXPECT_EQ(connectFrame.headers, (std::vector<std::pair<std::string, std::string>>{
+                                        {"accept-version", "1.2"}, {"host", "127.0.0.1"}, {"heart-beat", "5000,10000"}}));
+    EXPECT_EQ(client->heartBeat(), (HeartBeat{5000, 10000}));
+}
+
+TEST_F(StompClientTest, ExtraHeadersReplaceHostAndHeartBeat) {
+    connect({{"host", "vhost"}, {"heart-beat", "0,0"}, {"x-feed", "quotes"}});
+    EXPECT_EQ(stomp->receivedFrames().at(0).headers,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"accept-version", "1.2"}, {"host", "vhost"}, {"heart-beat", "0,0"}, {"x-feed", "quotes"}}));
+}
+
+TEST_F(StompClientTest, RoutesMessagesToTheirSubscriptionUntilUnsubscribed) {
+    connect();
+    std::vector<std::string> quotes;
+    std::vector<std::string> rates;
+    const auto first = client->subscribe("/topic/q", {}, [&](const net::StompFrame& m) { quotes.push_back(m.body); });
+    const auto second = client->subscribe("/topic/r", {{"ack", "auto"}}, [&](const net::StompFrame& m) {
+        rates.push_back(m.body);
+    });
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->identifier(), "sub-0");
+    EXPECT_EQ(second->identifier(), "sub-1");
+    ASSERT_TRUE(waitFor([&] { return stomp->subscriptions().size() == 2; }));
+    EXPECT_EQ(stomp->receivedFrames().back().header("ack"), "auto");
+
+    stomp->publishTo("/topic/q", "q1");
+    stomp->publishTo("/topic/r", "r1");
+    // A frame for a subscription the client does not hold is dropped.
+    stomp->sendRaw(TestStompServer::messageFrame("sub-9", "/topic/x", "stray"));
+    ASSERT_TRUE(waitFor([&] { return quotes.size() == 1 && rates.size() == 1; }));
+
+    first->unsubscribe();
+    ASSERT_TRUE(waitFor([&] { return stomp->subscriptions().size() == 1; }));
+    stomp->sendRaw(TestStompServer::messageFrame("sub-0", "/topic/q", "late"));
+    stomp->publishTo("/topic/r", "r2");
+    ASSERT_TRUE(waitFor([&] { return rates.size() == 2; }));
+    EXPECT_EQ(quotes, std::vector<std::string>{"q1"});
+    EXPECT_EQ(rates, (std::vector<std::string>{"r1", "r2"}));
+}
+
+TEST_F(StompClientTest, BadFramesDropAloneAndTheConnectionCarriesOn) {
+    connect();
+    std::vector<std::string> bodies;
+    client->subscribe("/topic/q", {}, [&](const net::StompFrame& m) { bodies.push_back(m.body); });
+    ASSERT_TRUE(waitFor([&] { return stomp->subscriptions().size() == 1; }));
+    const std::string good = TestStompServer::messageFrame("sub-0", "/topic/q", "good");
+    const std::size_t half = good.size() / 2;
+    stomp->sendRaw("MESSAGE\nsubscription:sub-0\nbroken\n\nbad\0"s + good.substr(0, half));
+    stomp->sendRaw(good.substr(half) + "HELLO\n\n\0"s + "\n" + good);
+    stomp->sendRaw("MESSAGE\nsubscription:sub-0\n\n" + std::string(net::StompDecoder::kMaxFrameBytes, 'x'));
+    stomp->sendRaw("\0"s + good);
+    ASSERT_TRUE(waitFor([&] { return bodies.size() == 3; }));
+    EXPECT_EQ(bodies, (std::vector<std::string>{"good", "good", "good"}));
+    EXPECT_TRUE(client->connected());
+}
+
+TEST_F(StompClientTest, SendsHeartBeatsOnTheClockAndClosesOnSilence) {
+    connect();
+    advance(5000);
+    ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == 1; }));
+    advance(5000);
+    ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == 2; }));
+    // The server's own beats (every 10 s) keep the link; silence beyond twice 10 s ends it.
+    stomp->setSilent(true);
+    advance(20000);
+    core::runUntil([] { return false; }, 50);
+    EXPECT_TRUE(client->connected());
+    advance(10000);
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_EQ(events.back(), "closed no heart-beat from the server");
+    EXPECT_FALSE(client->connected());
+}
+
+TEST_F(StompClientTest, AnErrorAnswerEndsTheAttemptWithTheFrame) {
+    stomp->setConnectError("access refused");
+    connect();
+    EXPECT_EQ(events.at(0), "ERROR error");
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_EQ(events[1], "closed access refused");
+    EXPECT_FALSE(client->connected());
+    EXPECT_EQ(client->subscribe("/topic/q", {}, {}), nullptr);
+}
+
+TEST_F(StompClientTest, AFailedHandshakeEndsTheAttemptWithoutAFrame) {
+    client = makeClient("/nowhere");
+    client->connect({}, [this](const std::optional<net::StompFrame>& frame, const std::optional<net::StompError>& error) {
+        events.push_back(std::string(frame ? "frame" : "no frame") + (error ? " error" : ""));
+    });
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_EQ(events[0], "no frame error");
+    EXPECT_TRUE(events[1].starts_with("closed "));
+}
+
+TEST_F(StompClientTest, DisconnectSaysSoAndForgetsHandlers) {
+    connect();
+    client->subscribe("/topic/q", {}, [](const net::StompFrame&) { FAIL() << "no message after disconnect"; });
+    client->disconnect();
+    ASSERT_TRUE(waitFor([&] {
+        return !stomp->receivedFrames().empty() && stomp->receivedFrames().back().command == "DISCONNECT";
+    }));
+    EXPECT_FALSE(client->connected());
+    EXPECT_FALSE(client->send("/queue/a", {}, "x"));
+}
+
+TEST_F(StompClientTest, ADroppedConnectionIsReported) {
+    connect();
+    stomp->dropConnections();
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_TRUE(events[1].starts_with("closed "));
+    EXPECT_FALSE(client->connected());
+}
+
+}  // namespace

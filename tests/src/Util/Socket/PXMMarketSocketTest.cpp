@@ -1,0 +1,132 @@
+#include "Util/Socket/PXMMarketSocket.h"
+
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/QuoteListenerLog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TopicCase {
+    std::optional<std::string> group;
+    std::optional<std::string> category;
+    std::optional<std::string> symbol;
+    std::string quoteTopic;
+    std::string rateTopic;
+};
+
+class PXMMarketSocketTopicCases : public ::testing::TestWithParam<TopicCase> {};
+
+TEST_P(PXMMarketSocketTopicCases, BuildsTheTopicsOfTheGroup) {
+    const auto feed = PXMMarketSocketTestAccess::create();
+    if (GetParam().group) feed->updateGroup(GetParam().group);
+    EXPECT_EQ(feed->latestQuotationTopicWithCategoryCode(GetParam().category, GetParam().symbol), GetParam().quoteTopic);
+    EXPECT_EQ(feed->rateTopic(), GetParam().rateTopic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, PXMMarketSocketTopicCases,
+    ::testing::Values(
+        TopicCase{std::nullopt, std::nullopt, std::nullopt, "/topic/latest_quotation/*.*", "/topic/exchange_rate/*"},
+        TopicCase{"", "FOREX", "EURUSD", "/topic/latest_quotation/FOREX.EURUSD", "/topic/exchange_rate/*"},
+        TopicCase{std::nullopt, "METALS", std::nullopt, "/topic/latest_quotation/METALS.*", "/topic/exchange_rate/*"},
+        TopicCase{"g7", std::nullopt, std::nullopt, "/topic/latest_quotation/group/g7/*.*",
+                  "/topic/exchange_rate/group/g7/*"},
+        TopicCase{"g7", std::nullopt, "XAUUSD", "/topic/latest_quotation/group/g7/*.XAUUSD",
+                  "/topic/exchange_rate/group/g7/*"}));
+
+TEST(PXMMarketSocketTest, TheGroupStartsUnsetAndNoneMeansNoGroup) {
+    const auto feed = PXMMarketSocketTestAccess::create();
+    EXPECT_EQ(feed->currentGroupId(), std::nullopt);
+    feed->updateGroup("g7");
+    EXPECT_EQ(feed->currentGroupId(), "g7");
+    feed->updateGroup(std::nullopt);
+    EXPECT_EQ(feed->currentGroupId(), "");
+    EXPECT_EQ(feed->rateTopic(), "/topic/exchange_rate/*");
+}
+
+struct BodyCase {
+    const char* name;
+    bool rate;
+    std::string body;
+    std::vector<std::string> heard;
+};
+
+class PXMMarketSocketBodyCases : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(PXMMarketSocketBodyCases, DecodesOrDropsTheMessage) {
+    const auto feed = PXMMarketSocketTestAccess::create();
+    std::vector<std::string> log;
+    const auto listener = std::make_shared<QuoteListenerLog>("L", log);
+    feed->addDelegate(listener);
+    if (GetParam().rate) {
+        PXMMarketSocketTestAccess::receiveRate(*feed, GetParam().body);
+    } else {
+        PXMMarketSocketTestAccess::receiveQuotation(*feed, GetParam().body);
+    }
+    EXPECT_EQ(log, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, PXMMarketSocketBodyCases,
+    ::testing::Values(
+        BodyCase{"Quote", false, R"({"s":"EURUSD","t":1767225600000,"a":"1.08535","b":"1.08523"})",
+                 {"L quote EURUSD 1.08535/1.08523 @1767225600000"}},
+        BodyCase{"QuoteKeepsTrailingZeros", false, R"({"s":"XAUUSD","t":5,"a":"2341.80","b":"2341.50"})",
+                 {"L quote XAUUSD 2341.80/2341.50 @5"}},
+        BodyCase{"QuoteWithoutTime", false, R"({"s":"US30","a":"38925.2","b":"38923.2"})",
+                 {"L quote US30 38925.2/38923.2 @0"}},
+        BodyCase{"NotJson", false, "EURUSD 1.1 1.2", {}},
+        BodyCase{"JsonArray", false, R"([{"s":"EURUSD","a":"1.1","b":"1.0"}])", {}},
+        BodyCase{"NoSymbol", false, R"({"t":1,"a":"1.1","b":"1.0"})", {}},
+        BodyCase{"EmptySymbol", false, R"({"s":"","a":"1.1","b":"1.0"})", {}},
+        BodyCase{"AskNotDecimal", false, R"({"s":"EURUSD","a":"1.1x","b":"1.0"})", {}},
+        BodyCase{"BidNotANumber", false, R"({"s":"EURUSD","a":"1.1","b":"NaN"})", {}},
+        BodyCase{"BidMissing", false, R"({"s":"EURUSD","a":"1.1"})", {}},
+        BodyCase{"AskAnObject", false, R"({"s":"EURUSD","a":{"v":1},"b":"1.0"})", {}},
+        BodyCase{"Rate", true, R"({"c":"JPY","a":"0.00662","b":"0.00661"})", {"L rate JPY 0.00662/0.00661"}},
+        BodyCase{"RateWithoutCurrency", true, R"({"a":"0.00662","b":"0.00661"})", {}},
+        BodyCase{"RateNotDecimal", true, R"({"c":"JPY","a":"","b":"0.00661"})", {}},
+        BodyCase{"RateNotAnObject", true, R"("JPY")", {}}),
+    [](const ::testing::TestParamInfo<BodyCase>& each) { return std::string(each.param.name); });
+
+// A listener that hears only quotes.
+class QuotesOnly : public PXMQuotationWebSocketDelegate {
+public:
+    explicit QuotesOnly(std::vector<std::string>& log) : log_(log) {}
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override { log_.push_back("Q " + quote.s); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(PXMMarketSocketTest, TellsEveryLivingListenerInTheOrderAdded) {
+    const auto feed = PXMMarketSocketTestAccess::create();
+    std::vector<std::string> log;
+    const auto first = std::make_shared<QuoteListenerLog>("A", log);
+    const auto quotesOnly = std::make_shared<QuotesOnly>(log);
+    auto gone = std::make_shared<QuoteListenerLog>("gone", log);
+    feed->addDelegate(first);
+    feed->addDelegate(gone);
+    feed->addDelegate(quotesOnly);
+    feed->addDelegate(first);
+    feed->addDelegate(nullptr);
+    gone.reset();
+
+    PXMMarketSocketTestAccess::receiveQuotation(*feed, R"({"s":"EURUSD","t":1,"a":"1.2","b":"1.1"})");
+    PXMMarketSocketTestAccess::receiveRate(*feed, R"({"c":"EUR","a":"1.2","b":"1.1"})");
+    EXPECT_EQ(log, (std::vector<std::string>{"A quote EURUSD 1.2/1.1 @1", "Q EURUSD", "A rate EUR 1.2/1.1"}));
+
+    log.clear();
+    feed->removeDelegate(first.get());
+    feed->removeDelegate(nullptr);
+    PXMMarketSocketTestAccess::receiveQuotation(*feed, R"({"s":"GBPUSD","t":1,"a":"1.3","b":"1.2"})");
+    EXPECT_EQ(log, std::vector<std::string>{"Q GBPUSD"});
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "support/TestMarketFeed.h"
+
+#include "support/TestMarketSymbols.h"
+#include "support/TestStompServer.h"
+
+#include "core/RunLoop.h"
+#include "core/Timer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kQuotePrefix = "/topic/latest_quotation/";
+constexpr std::string_view kGroupPart = "group/";
+constexpr uint32_t kSeed = 20260101;
+constexpr int kLargestMoveTicks = 3;
+
+// The destination after its prefix and an optional "group/GROUP/".
+std::string_view withoutGroup(std::string_view rest) {
+    if (!rest.starts_with(kGroupPart)) return rest;
+    rest.remove_prefix(kGroupPart.size());
+    const std::size_t slash = rest.find('/');
+    return slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+}
+
+const TestMarketSymbol* symbolNamed(const std::string& code) {
+    const auto& symbols = testMarketSymbols();
+    const auto found = std::find_if(symbols.begin(), symbols.end(), [&code](const auto& each) { return each.code == code; });
+    return found == symbols.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+TestMarketFeed::TestMarketFeed(TestStompServer& server) : server_(server), random_(kSeed) {
+    for (const auto& symbol : testMarketSymbols()) bidTicks_[symbol.code] = symbol.startBidTicks;
+    server_.setSubscribeListener([this] { start(); });
+}
+
+TestMarketFeed::~TestMarketFeed() {
+    server_.setSubscribeListener(nullptr);
+    if (timer_) timer_->invalidate();
+}
+
+// The loop may have dropped the timer between tests; a new subscription starts it again.
+void TestMarketFeed::start() {
+    if (timer_ && timer_->isValid()) return;
+    timer_ = core::Timer::schedule(kStepMs, true, [this](core::Timer&) { step(); });
+}
+
+bool TestMarketFeed::quoteTopicTakes(const std::string& destination, const std::string& category,
+                                     const std::string& code) {
+    std::string_view rest = destination;
+    if (!rest.starts_with(kQuotePrefix)) return false;
+    rest = withoutGroup(rest.substr(kQuotePrefix.size()));
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view topicCategory = rest.substr(0, dot);
+    const std::string_view topicCode = rest.substr(dot + 1);
+    return (topicCategory == "*" || topicCategory == category) && (topicCode == "*" || topicCode == code);
+}
+
+bool TestMarketFeed::isRateTopic(const std::string& destination) {
+    if (destination == "/topic/exchange_rate/*") return true;
+    const std::string_view prefix = "/topic/exchange_rate/group/";
+    return destination.starts_with(prefix) && destination.ends_with("/*") &&
+           destination.size() > prefix.size() + 2;
+}
+
+void TestMarketFeed::step() {
+    const auto& symbols = testMarketSymbols();
+    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
+    std::uniform_int_distribution<int> move(-kLargestMoveTicks, kLargestMoveTicks);
+    for (int i = 0; i < kSymbolsPerStep; ++i) {
+        const TestMarketSymbol& symbol = symbols[pick(random_)];
+        int64_t& bid = bidTicks_[symbol.code];
+        bid = std::max<int64_t>(1, bid + move(random_));
+        publishQuote(symbol.code, testPriceText(bid + symbol.spreadTicks, symbol.digits),
+                     testPriceText(bid, symbol.digits));
+    }
+    if (++steps_ % kRateEverySteps == 0) publishRates();
+}
+
+int TestMarketFeed::publishQuote(const std::string& code, const std::string& body) {
+    const TestMarketSymbol* symbol = symbolNamed(code);
+    const std::string category = symbol ? symbol->category : "";
+    return server_.publish(
+        [&](const std::string& destination) { return quoteTopicTakes(destination, category, code); }, body);
+}
+
+int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask, const std::string& bid) {
+    const nlohmann::ordered_json quote = {
+        {"s", code}, {"t", core::RunLoop::main().clock().wallMs()}, {"a", ask}, {"b", bid}};
+    return publishQuote(code, quote.dump());
+}
+
+void TestMarketFeed::publishRates() {
+    for (const auto& rate : testMarketRates()) {
+        const nlohmann::ordered_json body = {{"c", rate.currency},
+                                             {"a", testPriceText(rate.startBidTicks + rate.spreadTicks, rate.digits)},
+                                             {"b", testPriceText(rate.startBidTicks, rate.digits)}};
+        server_.publish(isRateTopic, body.dump());
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace core {
+class Timer;
+}
+
+class TestStompServer;
+
+// The test broker's live market: a random walk of whole ticks for its
+// symbols, published as decimal texts every kStepMs to the quote topics
+// ("/topic/latest_quotation/CATEGORY.SYMBOL", "*" for either, optionally after
+// "group/GROUP/"), and exchange rates every kRateEverySteps steps to
+// "/topic/exchange_rate/*" and its group form. It runs on the run loop's
+// clock from the first subscription on, with a fixed seed.
+class TestMarketFeed {
+public:
+    static constexpr int64_t kStepMs = 250;
+    static constexpr int kRateEverySteps = 4;
+    static constexpr int kSymbolsPerStep = 3;
+
+    explicit TestMarketFeed(TestStompServer& server);
+    ~TestMarketFeed();
+    TestMarketFeed(const TestMarketFeed&) = delete;
+    TestMarketFeed& operator=(const TestMarketFeed&) = delete;
+
+    // One step of the walk, now.
+    void step();
+    // One quote as JSON text to the quote topics that take code; answers how many got it.
+    int publishQuote(const std::string& code, const std::string& body);
+    // A well-formed quote of code with these prices.
+    int publishQuote(const std::string& code, const std::string& ask, const std::string& bid);
+
+    // Whether a quote destination takes a symbol of category.
+    static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
+    static bool isRateTopic(const std::string& destination);
+
+private:
+    void start();
+    void publishRates();
+
+    TestStompServer& server_;
+    std::mt19937 random_;
+    std::map<std::string, int64_t> bidTicks_;
+    std::shared_ptr<core::Timer> timer_;
+    int steps_ = 0;
+};
