@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
@@ -130,6 +131,7 @@ void AppDelegate::onStartService() {
     PXMUserManager::refreshToken();
     PXMBonusInfoManager::sharedManager();
     PXMRouter::doRegisterAllDefaultConfigRouters();
+    PXMMarketManager::sharedInstance().config();
     PXMMetaTraderACTManager::shardManager().config();
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();

@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerUsers.h"
 #include "support/TestServer.h"
@@ -52,6 +53,8 @@ public:
 
     // The accounts and sessions: tests issue tokens here.
     TestBrokerUsers& users() { return users_; }
+    // The market data and the users' watchlists.
+    TestBrokerMarkets& markets() { return markets_; }
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
@@ -76,4 +79,5 @@ private:
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
+    TestBrokerMarkets markets_;
 };

@@ -162,8 +162,10 @@ private:
     // Plain numbers and flags are no objects, so a property dictionary never sets them.
     const Json* findPlain(FieldName name) const { return form_ == Form::Property ? nullptr : find(name); }
     void fill(PXMBaseDTO& record, const Json& object) const {
-        Reader reader(object, formInside(form_));
+        const Form inside = formInside(form_);
+        Reader reader(object, inside);
         record.describeFields(reader);
+        if (inside == Form::Json) record.modelCustomTransformFromDictionary(object);
     }
 
     const Json& object_;
@@ -244,6 +246,7 @@ bool PXMBaseDTO::setWithJSON(const Json& json) {
     if (!json.is_object()) return false;
     Reader reader(json, Form::Json);
     describeFields(reader);
+    modelCustomTransformFromDictionary(json);
     return true;
 }
 

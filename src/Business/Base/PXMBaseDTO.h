@@ -174,6 +174,12 @@ public:
     // writing go through it alike; writers only read the fields.
     virtual void describeFields(Fields& fields) = 0;
 
+    // Called after the record was filled from the server's JSON object (a
+    // nested record from its own object), to build what derives from the
+    // fields or to read keys the field list cannot express. Archives and
+    // property dictionaries do not call it.
+    virtual void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) { (void)json; }
+
 protected:
     PXMBaseDTO() = default;
     PXMBaseDTO(const PXMBaseDTO&) = default;
