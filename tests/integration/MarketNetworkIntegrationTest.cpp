@@ -4,9 +4,11 @@
 #include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Model/PXMTimeDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
 #include "StockChart/DTO/KLineDataDTO.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,20 @@ TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->type, "CFD_LEVERAGE");
     EXPECT_EQ(record->u_limitLevelPrice, "0.3");
+
+    const auto detailAnswer = send([](auto done) {
+        PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
+            PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), "AAPL", done);
+    });
+    const auto detail = detailAnswer.record<PXMSymbolDetailNewDTO>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->priceRiseFallList.size(), 3u);
+    ASSERT_TRUE(detail->symbolTradeDetailsDTO && detail->symbolTradeInfoDTO);
+    EXPECT_TRUE(detail->symbolTradeDetailsDTO->u_share());
+    EXPECT_EQ(detail->symbolTradeInfoDTO->symbolCode, "AAPL");
+    for (const auto& row : detail->priceRiseFallList) {
+        EXPECT_LE(doubleValueOf(*row.minPrice()), doubleValueOf(*row.maxPrice()));
+    }
 
     const auto newest = send([](auto done) {
         PXMMarketNetwork::getKLineWithSymbolCode("EURUSD", "MINUTE5", 0, PXMResponseResult::modelClass<KLineDataDTO>(),

@@ -163,9 +163,13 @@ private:
     const Json* findPlain(FieldName name) const { return form_ == Form::Property ? nullptr : find(name); }
     void fill(PXMBaseDTO& record, const Json& object) const {
         const Form inside = formInside(form_);
+        // A nested record read from JSON is read as a record of its own, hooks included.
+        if (inside == Form::Json) {
+            record.setWithJSON(object);
+            return;
+        }
         Reader reader(object, inside);
         record.describeFields(reader);
-        if (inside == Form::Json) record.modelCustomTransformFromDictionary(object);
     }
 
     const Json& object_;
@@ -247,6 +251,7 @@ bool PXMBaseDTO::setWithJSON(const Json& json) {
     Reader reader(json, Form::Json);
     describeFields(reader);
     modelCustomTransformFromDictionary(json);
+    didFinishDecoding();
     return true;
 }
 
@@ -282,6 +287,7 @@ void PXMBaseDTO::decodeWithCoder(const Json& archive) {
     if (!archive.is_object()) return;
     Reader reader(archive, Form::Archive);
     describeFields(reader);
+    didFinishDecoding();
 }
 
 Json PXMBaseDTO::parse(std::string_view text) {

@@ -34,8 +34,7 @@ void PXMMetaTraderSymbolInfoDTO::describeFields(Fields& fields) {
     fields("demoVolumeSize", demoVolumeSize);
 }
 
-void PXMMetaTraderSymbolInfoDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) {
-    (void)json;
+void PXMMetaTraderSymbolInfoDTO::didFinishDecoding() {
     u_limitLevelPrice =
         calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, std::to_string(limitLevel), tickSize);
 }

@@ -56,5 +56,8 @@ struct PXMMetaTraderSymbolInfoDTO : PXMBaseDTO {
     static bool demoRuleInForce();
 
     void describeFields(Fields& fields) override;
-    void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) override;
+
+protected:
+    // Works out u_limitLevelPrice from what arrived.
+    void didFinishDecoding() override;
 };

@@ -56,9 +56,13 @@ void PXMSymbolDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_js
         const auto description = json.find("description");
         if (description != json.end() && description->is_string()) desc = description->get<std::string>();
     }
-    if (ask) askAttr = PXMMarketUtil::quotationAttributedString(ask, PXMMarketUtil::quotationTextColorWithRise(0));
-    if (bid) bidAttr = PXMMarketUtil::quotationAttributedString(bid, PXMMarketUtil::quotationTextColorWithRise(0));
     if (!json.contains("tradeOpen")) tradeOpen = true;
+}
+
+void PXMSymbolDTO::didFinishDecoding() {
+    const ui::Color neutral = PXMMarketUtil::quotationTextColorWithRise(PXMMarketUtil::kRiseNone);
+    if (ask) askAttr = PXMMarketUtil::quotationAttributedString(ask, neutral);
+    if (bid) bidAttr = PXMMarketUtil::quotationAttributedString(bid, neutral);
 }
 
 void PXMSymbolDTO::syncAsk(const std::optional<std::string>& newAsk, const std::optional<std::string>& newBid) {

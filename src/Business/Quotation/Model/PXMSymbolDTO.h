@@ -71,7 +71,12 @@ struct PXMSymbolDTO : PXMBaseDTO {
     static std::string p_handle(const std::optional<std::string>& value);
 
     void describeFields(Fields& fields) override;
+    // "description" stands in for a missing "desc"; a missing "tradeOpen" means open.
     void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) override;
+
+protected:
+    // The styled texts of the prices that arrived, without a direction yet.
+    void didFinishDecoding() override;
 
 private:
     void rebuildAttributedTexts();

@@ -1,5 +1,6 @@
 #include "Business/Quotation/Model/PXMCategoryDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Model/PXMSymbolPriceRiseFallDTO.h"
 #include "Business/Quotation/Model/PXMTimeDTO.h"
 
@@ -58,6 +59,30 @@ TEST(PXMSymbolDetailDTOTest, SharesHaveAVolume) {
     const auto forex = fromJSON<PXMSymbolDetailDTO>(R"({"c":"1.1","h":"1.2"})");
     EXPECT_FALSE(forex.u_share());
     EXPECT_EQ(forex.u_volume(), "");
+}
+
+TEST(PXMSymbolDetailNewDTOTest, ProfitAndCountOfTheUsersOrders) {
+    auto detail = fromJSON<PXMSymbolDetailNewDTO>(
+        R"({"symbolCode":"XAUUSD","priceDiff":"0.15",
+            "priceRiseFallList":[{"minute":"5","maxPrice":"2035.10"},{"minute":"60"},{"minute":"1440"}],
+            "symbolPriceList":[{"description":"Gold"}],
+            "symbolTradeDetailsDTO":{"c":"2030.1","buy":"62"},
+            "symbolTradeInfoDTO":{"limitLevel":30,"tickSize":"0.01","type":"CFD_LEVERAGE"}})");
+    ASSERT_EQ(detail.priceRiseFallList.size(), 3u);
+    EXPECT_EQ(detail.priceRiseFallList[0].maxPrice(), "2035.1");
+    ASSERT_TRUE(detail.symbolTradeInfoDTO && detail.symbolTradeDetailsDTO);
+    // Nested records are worked out as records of their own.
+    EXPECT_EQ(detail.symbolTradeInfoDTO->u_limitLevelPrice, "0.3");
+    EXPECT_EQ(detail.symbolPriceList[0]["description"], "Gold");
+    EXPECT_EQ(detail.u_profit(), "0");
+    EXPECT_EQ(detail.u_data_count(), 0);
+
+    detail.u_tradingHoldPositionList.resize(2);
+    detail.u_tradingHoldPositionList[0].profit = "1.5";
+    detail.u_tradingHoldPositionList[1].profit = "-0.25";
+    detail.u_tradingPendingList.resize(3);
+    EXPECT_EQ(detail.u_profit(), "1.25");
+    EXPECT_EQ(detail.u_data_count(), 5);
 }
 
 struct CategoryCase {
