@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/KeyChainManager.h"
 #include "Info/PXMCacheManager.h"
@@ -9,6 +10,7 @@
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
 #include "sdk/CallLog.h"
 #include "sdk/FacebookEvents.h"
@@ -271,6 +273,31 @@ TEST_F(SessionIntegrationTest, AFailedAnswerKeepsWhatTheRecordHeld) {
         EXPECT_EQ(after.master(), before.master());
         session().logout();
     }
+}
+
+// The start loads the category list and the watchlist; a sign-in brings the
+// user's own list and a sign-out the signed-out one.
+TEST_F(SessionIntegrationTest, TheStartLoadsTheMarketListsAndASignInTheUsersWatchList) {
+    core::UserDefaults::standard().removeObjectForKey(PXMMarketManager::kCategorySymbolListKey);
+    const auto watched = [] {
+        std::vector<std::string> codes;
+        if (const auto& list = PXMMarketManager::sharedInstance().watchList()) {
+            for (const auto& symbol : *list) codes.push_back(symbol->symbolCode.value_or(""));
+        }
+        return codes;
+    };
+    launchWithStoredToken(std::nullopt);
+    auto& markets = PXMMarketManager::sharedInstance();
+    waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
+    EXPECT_EQ(markets.categorySymbolList()->size(), 7u);
+    EXPECT_EQ(watched(), TestBrokerMarkets::defaultWatchList());
+    EXPECT_TRUE(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey));
+
+    signInAs(TestBrokerUsers::kOtherUserId);
+    waitFor([&watched] { return watched() == std::vector<std::string>{"USOIL", "NAS100"}; });
+    session().logout();
+    waitFor([&watched] { return watched() == TestBrokerMarkets::defaultWatchList(); });
+    core::UserDefaults::standard().removeObjectForKey(PXMMarketManager::kCategorySymbolListKey);
 }
 
 }  // namespace
