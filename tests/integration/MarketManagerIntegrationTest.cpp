@@ -281,4 +281,27 @@ TEST_F(MarketManagerIntegrationTest, MissingListsLoadWhenTheAppBecomesActive) {
     EXPECT_EQ(manager.categorySymbolList()->size(), 7u);
 }
 
+TEST_F(MarketManagerIntegrationTest, ResetForgetsBothListsAndLoadsThemAgain) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    auto& manager = started();
+    waitFor([&manager] { return manager.categorySymbolList().has_value() && manager.isWatchListLoaded(); });
+    const std::size_t categoryLoads = requestsTo("/symbol/category/list");
+    const std::size_t watchListLoads = requestsTo("/market/watchlist");
+
+    manager.reset();
+    EXPECT_FALSE(manager.categorySymbolList());
+    EXPECT_FALSE(manager.watchList());
+    EXPECT_FALSE(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey));
+    // Nothing is uploaded from the forgotten list until it is back.
+    std::optional<bool> added;
+    manager.addWatch("USOIL", [&added](bool success) { added = success; });
+    EXPECT_EQ(added, false);
+
+    waitFor([&manager] { return manager.categorySymbolList().has_value() && manager.isWatchListLoaded(); });
+    EXPECT_EQ(requestsTo("/symbol/category/list"), categoryLoads + 1);
+    EXPECT_EQ(requestsTo("/market/watchlist"), watchListLoads + 1);
+    EXPECT_EQ(codesOf(manager.watchList()), broker().markets().watchList(TestBrokerUsers::kSampleUserId));
+    EXPECT_EQ(requestsTo("/market/watchlist/update"), 0u);
+}
+
 }  // namespace
