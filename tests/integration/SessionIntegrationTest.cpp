@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ protected:
         core::UserNotificationCenter::current().reset();
         AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+            // The request layer logs its answers from worker threads.
+            const std::lock_guard lock(logMutex_);
             logLines_.emplace_back(message);
         });
     }
@@ -84,10 +87,16 @@ protected:
     }
 
     bool logged(const std::string& text) const {
+        const std::lock_guard lock(logMutex_);
         for (const auto& line : logLines_) {
             if (line.find(text) != std::string::npos) return true;
         }
         return false;
+    }
+
+    void clearLog() {
+        const std::lock_guard lock(logMutex_);
+        logLines_.clear();
     }
 
     static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
@@ -98,6 +107,7 @@ protected:
     std::shared_ptr<sdk::SocialShareStandIn> social_;
     std::shared_ptr<AppDelegate> appDelegate_;
     SceneDelegate scene_;
+    mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
 
@@ -172,7 +182,7 @@ TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutBringsNoSessionBack) 
     for (const Case& each : {Case{"signed out", std::nullopt}, Case{"another user", TestBrokerUsers::kOtherUserId}}) {
         SCOPED_TRACE(each.name);
         broker().reset();
-        logLines_.clear();
+        clearLog();
         launchWithStoredToken(std::nullopt);
         signInAs(TestBrokerUsers::kSampleUserId);
         const std::string renewal = broker().users().issueToken();
