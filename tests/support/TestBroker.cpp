@@ -122,6 +122,7 @@ void TestBroker::reset() {
     TestBrokerPages::serve(*this);
     TestBrokerFunding::serve(*this);
     markets_.serve(*this);
+    trading_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

@@ -4,6 +4,7 @@
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
 #include "support/TestServer.h"
 
@@ -55,6 +56,8 @@ public:
     TestBrokerUsers& users() { return users_; }
     // The market data and the users' watchlists.
     TestBrokerMarkets& markets() { return markets_; }
+    // The trading accounts, orders and closes of every user.
+    TestBrokerTrading& trading() { return trading_; }
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
@@ -80,4 +83,5 @@ private:
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;
+    TestBrokerTrading trading_;
 };
