@@ -5,6 +5,7 @@
 #endif
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
@@ -154,6 +155,7 @@ void AppDelegate::onStartService() {
     PXMMarketSocket::sharedInstance().connect();
     PXMBonusInfoManager::sharedManager();
     PXMRouter::doRegisterAllDefaultConfigRouters();
+    PXMMarketManager::sharedInstance().config();
     PXMMetaTraderACTManager::shardManager().config();
     PXMMetaTraderACTManager::shardManager().addDelegate(shared_from_this());
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ protected:
         core::UserNotificationCenter::current().reset();
         AppDelegate::setRouteOpener({});
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+            // The request layer logs its answers from worker threads.
+            const std::lock_guard lock(logMutex_);
             logLines_.emplace_back(message);
         });
         KeyChainManager::deleteItem(PXMUserManager::kUserToken);
@@ -125,6 +128,7 @@ protected:
         return count;
     }
     bool logged(const std::string& text) const {
+        const std::lock_guard lock(logMutex_);
         for (const auto& line : logLines_) {
             if (line.find(text) != std::string::npos) return true;
         }
@@ -137,6 +141,7 @@ protected:
     std::shared_ptr<sdk::SocialShareStandIn> social_;
     std::shared_ptr<AppDelegate> appDelegate_;
     SceneDelegate scene_;
+    mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/KeyChainManager.h"
 #include "Info/PXMCacheManager.h"
@@ -9,6 +10,7 @@
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
 #include "sdk/CallLog.h"
 #include "sdk/FacebookEvents.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,8 @@ protected:
         core::UserNotificationCenter::current().reset();
         AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+            // The request layer logs its answers from worker threads.
+            const std::lock_guard lock(logMutex_);
             logLines_.emplace_back(message);
         });
     }
@@ -82,10 +87,16 @@ protected:
     }
 
     bool logged(const std::string& text) const {
+        const std::lock_guard lock(logMutex_);
         for (const auto& line : logLines_) {
             if (line.find(text) != std::string::npos) return true;
         }
         return false;
+    }
+
+    void clearLog() {
+        const std::lock_guard lock(logMutex_);
+        logLines_.clear();
     }
 
     static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
@@ -96,6 +107,7 @@ protected:
     std::shared_ptr<sdk::SocialShareStandIn> social_;
     std::shared_ptr<AppDelegate> appDelegate_;
     SceneDelegate scene_;
+    mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
 
@@ -170,7 +182,7 @@ TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutBringsNoSessionBack) 
     for (const Case& each : {Case{"signed out", std::nullopt}, Case{"another user", TestBrokerUsers::kOtherUserId}}) {
         SCOPED_TRACE(each.name);
         broker().reset();
-        logLines_.clear();
+        clearLog();
         launchWithStoredToken(std::nullopt);
         signInAs(TestBrokerUsers::kSampleUserId);
         const std::string renewal = broker().users().issueToken();
@@ -271,6 +283,31 @@ TEST_F(SessionIntegrationTest, AFailedAnswerKeepsWhatTheRecordHeld) {
         EXPECT_EQ(after.master(), before.master());
         session().logout();
     }
+}
+
+// The start loads the category list and the watchlist; a sign-in brings the
+// user's own list and a sign-out the signed-out one.
+TEST_F(SessionIntegrationTest, TheStartLoadsTheMarketListsAndASignInTheUsersWatchList) {
+    core::UserDefaults::standard().removeObjectForKey(PXMMarketManager::kCategorySymbolListKey);
+    const auto watched = [] {
+        std::vector<std::string> codes;
+        if (const auto& list = PXMMarketManager::sharedInstance().watchList()) {
+            for (const auto& symbol : *list) codes.push_back(symbol->symbolCode.value_or(""));
+        }
+        return codes;
+    };
+    launchWithStoredToken(std::nullopt);
+    auto& markets = PXMMarketManager::sharedInstance();
+    waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
+    EXPECT_EQ(markets.categorySymbolList()->size(), 7u);
+    EXPECT_EQ(watched(), TestBrokerMarkets::defaultWatchList());
+    EXPECT_TRUE(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey));
+
+    signInAs(TestBrokerUsers::kOtherUserId);
+    waitFor([&watched] { return watched() == std::vector<std::string>{"USOIL", "NAS100"}; });
+    session().logout();
+    waitFor([&watched] { return watched() == TestBrokerMarkets::defaultWatchList(); });
+    core::UserDefaults::standard().removeObjectForKey(PXMMarketManager::kCategorySymbolListKey);
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void TestBroker::reset() {
     users_.serve(*this);
     TestBrokerPages::serve(*this);
     TestBrokerFunding::serve(*this);
+    markets_.serve(*this);
     trading_.serve(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
@@ -55,6 +56,8 @@ public:
 
     // The accounts and sessions: tests issue tokens here.
     TestBrokerUsers& users() { return users_; }
+    // The market data and the users' watchlists.
+    TestBrokerMarkets& markets() { return markets_; }
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
 
@@ -85,6 +88,7 @@ private:
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
+    TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;

@@ -162,7 +162,13 @@ private:
     // Plain numbers and flags are no objects, so a property dictionary never sets them.
     const Json* findPlain(FieldName name) const { return form_ == Form::Property ? nullptr : find(name); }
     void fill(PXMBaseDTO& record, const Json& object) const {
-        Reader reader(object, formInside(form_));
+        const Form inside = formInside(form_);
+        // A nested record read from JSON is read as a record of its own, hooks included.
+        if (inside == Form::Json) {
+            record.setWithJSON(object);
+            return;
+        }
+        Reader reader(object, inside);
         record.describeFields(reader);
     }
 
@@ -244,6 +250,7 @@ bool PXMBaseDTO::setWithJSON(const Json& json) {
     if (!json.is_object()) return false;
     Reader reader(json, Form::Json);
     describeFields(reader);
+    modelCustomTransformFromDictionary(json);
     didFinishDecoding();
     return true;
 }

@@ -174,6 +174,13 @@ public:
     // writing go through it alike; writers only read the fields.
     virtual void describeFields(Fields& fields) = 0;
 
+    // Called after the record was filled from the server's JSON object (a
+    // nested record from its own object), before didFinishDecoding(), to read
+    // what the field list cannot express: a key that stands in for a missing
+    // one, whether a key was sent at all. Archives and property dictionaries
+    // do not call it.
+    virtual void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) { (void)json; }
+
 protected:
     // Runs after every read from JSON or from an archive, once the fields are
     // filled: a record that works values out of what arrived does it here, so

@@ -1,0 +1,245 @@
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+
+#include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Request/PXMResponseResult.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "core/WeakSelf.h"
+#include "net/Reachability.h"
+#include "ui/window/Application.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isMissing(const auto& list) { return !list || list->empty(); }
+
+template <class Record>
+std::vector<std::shared_ptr<Record>> mutableRecords(const PXMResponseResult& result) {
+    std::vector<std::shared_ptr<Record>> records;
+    for (const auto& record : result.records<Record>()) records.push_back(std::make_shared<Record>(*record));
+    return records;
+}
+
+}  // namespace
+
+PXMMarketManager& PXMMarketManager::sharedInstance() {
+    static const std::shared_ptr<PXMMarketManager> manager = create();
+    return *manager;
+}
+
+PXMMarketManager::PXMMarketManager(Key) {}
+
+std::shared_ptr<PXMMarketManager> PXMMarketManager::create() { return std::make_shared<PXMMarketManager>(Key{}); }
+
+void PXMMarketManager::config() {
+    p_restoreCachedCategoryList();
+    syncMarketSymbolListOnCompletionBlock({});
+    syncWatchListFromServer({});
+    auto& center = core::NotificationCenter::defaultCenter();
+    // A second start (a new scene) follows the changes once, not twice.
+    observers_.clear();
+    observers_.push_back(center.addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        core::weakCallback(this, [](PXMMarketManager& self, const core::Notification&) {
+            self.p_hanleLoginStatusChanged();
+        })));
+    observers_.push_back(center.addObserver(
+        ui::Application::kDidBecomeActiveNotification, nullptr,
+        core::weakCallback(this, [](PXMMarketManager& self, const core::Notification&) {
+            self.p_handleAppBecomeActive();
+        })));
+    reachabilityObserver_ = net::Reachability::shared().addObserver(
+        core::weakCallback(this, [](PXMMarketManager& self, net::Reachability::Status status) {
+            self.p_handleNetWorkChange(status == net::Reachability::Status::ReachableViaCellular ||
+                                       status == net::Reachability::Status::ReachableViaWiFi);
+        }));
+}
+
+void PXMMarketManager::reset() {
+    categorySymbolList_.reset();
+    watchList_.reset();
+    watchListLoaded_ = false;
+    core::UserDefaults::standard().removeObjectForKey(kCategorySymbolListKey);
+    p_refreshDataIfNeed();
+}
+
+void PXMMarketManager::p_restoreCachedCategoryList() {
+    categorySymbolList_.reset();
+    const auto text = core::UserDefaults::standard().stringForKey(kCategorySymbolListKey);
+    if (!text) return;
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!json.is_array()) return;
+    CategoryList list;
+    for (auto& category : PXMBaseDTO::modelArrayWithJSON<PXMCategorySymbolDTO>(json)) {
+        list.push_back(std::make_shared<PXMCategorySymbolDTO>(std::move(category)));
+    }
+    categorySymbolList_ = std::move(list);
+}
+
+void PXMMarketManager::syncMarketSymbolListOnCompletionBlock(CategoryCompletion completion) {
+    if (completion) categorySymbolBlocks_.push_back(std::move(completion));
+    if (categoryTask_) return;
+    categoryTask_ = true;
+    PXMMarketNetwork::getAllCategorySymbolListWithModelClass(
+        PXMResponseResult::modelClass<PXMCategorySymbolDTO>(),
+        core::weakCallback(this, [](PXMMarketManager& self, const PXMResponseResult& result) {
+            if (result.isSuccess()) self.p_storeCategoryList(result);
+            self.p_finishCategoryLoad();
+        }));
+}
+
+void PXMMarketManager::p_storeCategoryList(const PXMResponseResult& result) {
+    auto& defaults = core::UserDefaults::standard();
+    if (!result.hasData()) {
+        categorySymbolList_.reset();
+        defaults.removeObjectForKey(kCategorySymbolListKey);
+        return;
+    }
+    categorySymbolList_ = mutableRecords<PXMCategorySymbolDTO>(result);
+    nlohmann::ordered_json cached = nlohmann::ordered_json::array();
+    for (const auto& category : *categorySymbolList_) cached.push_back(category->toJSONObject());
+    defaults.setString(cached.dump(), kCategorySymbolListKey);
+}
+
+void PXMMarketManager::p_finishCategoryLoad() {
+    // Taken first: a completion may ask for the list again, which must send
+    // a new request and queue anew.
+    auto waiting = std::move(categorySymbolBlocks_);
+    categorySymbolBlocks_.clear();
+    categoryTask_ = false;
+    for (const auto& completion : waiting) completion(categorySymbolList_);
+}
+
+void PXMMarketManager::syncWatchListFromServer(SuccessCompletion completion) {
+    const uint64_t generation = signInGeneration_;
+    PXMMarketNetwork::getWatchListWithModelClass(
+        PXMResponseResult::modelClass<PXMSymbolDTO>(),
+        core::weakCallback(this, [generation, completion = std::move(completion)](PXMMarketManager& self,
+                                                                                  const PXMResponseResult& result) {
+            // An answer for an earlier sign-in is another user's list.
+            const bool current = generation == self.signInGeneration_;
+            const bool loaded = current && result.isSuccess();
+            if (loaded) {
+                self.watchList_ = mutableRecords<PXMSymbolDTO>(result);
+                self.watchListLoaded_ = true;
+                self.p_postWatchListChanged();
+            }
+            if (completion) completion(loaded);
+        }));
+}
+
+std::optional<PXMMarketManager::SymbolList> PXMMarketManager::filterSymbolsWithCategoryCode(
+    const std::string& categoryCode) const {
+    if (categoryCode.empty() || isMissing(categorySymbolList_)) return std::nullopt;
+    for (const auto& category : *categorySymbolList_) {
+        if (category->categoryCode != categoryCode) continue;
+        SymbolList symbols;
+        // Aliasing pointers: the category list's own records, kept alive with their category.
+        for (auto& symbol : category->symbolList) symbols.push_back(Symbol(category, &symbol));
+        return symbols;
+    }
+    return std::nullopt;
+}
+
+PXMMarketManager::Symbol PXMMarketManager::filterSymbolsWithSymbolCode(const std::string& symbolCode) const {
+    if (symbolCode.empty() || isMissing(categorySymbolList_)) return nullptr;
+    for (const auto& category : *categorySymbolList_) {
+        for (auto& symbol : category->symbolList) {
+            if (symbol.symbolCode == symbolCode) return Symbol(category, &symbol);
+        }
+    }
+    return nullptr;
+}
+
+bool PXMMarketManager::isWatchedWithSymbolCode(const std::string& symbolCode) const {
+    if (symbolCode.empty() || isMissing(watchList_)) return false;
+    return std::any_of(watchList_->begin(), watchList_->end(),
+                       [&symbolCode](const Symbol& symbol) { return symbol->symbolCode == symbolCode; });
+}
+
+void PXMMarketManager::addWatch(const std::string& symbolCode, SuccessCompletion completion) {
+    if (!watchListLoaded_) {
+        if (completion) completion(false);
+        return;
+    }
+    if (isWatchedWithSymbolCode(symbolCode)) return;
+    Symbol symbol = filterSymbolsWithSymbolCode(symbolCode);
+    if (!symbol) return;
+    watchList_->push_back(std::move(symbol));
+    p_postWatchListChanged();
+    updateWatchListToServer(std::move(completion));
+}
+
+void PXMMarketManager::removeWatch(const std::string& symbolCode, SuccessCompletion completion) {
+    if (!watchListLoaded_) {
+        if (completion) completion(false);
+        return;
+    }
+    if (!isWatchedWithSymbolCode(symbolCode)) return;
+    const auto first = std::find_if(watchList_->begin(), watchList_->end(),
+                                    [&symbolCode](const Symbol& symbol) { return symbol->symbolCode == symbolCode; });
+    const Symbol record = *first;
+    std::erase(*watchList_, record);
+    p_postWatchListChanged();
+    updateWatchListToServer(std::move(completion));
+}
+
+void PXMMarketManager::updateWatchListWithSymbols(const SymbolList& symbols, SuccessCompletion completion) {
+    if (!watchListLoaded_) {
+        if (completion) completion(false);
+        return;
+    }
+    watchList_ = symbols;
+    updateWatchListToServer(std::move(completion));
+}
+
+void PXMMarketManager::updateWatchListToServer(SuccessCompletion completion) {
+    if (!watchListLoaded_) {
+        if (completion) completion(false);
+        return;
+    }
+    std::string codes;
+    for (const Symbol& symbol : *watchList_) {
+        if (!codes.empty()) codes += ',';
+        codes += symbol->symbolCode.value_or("");
+    }
+    updateWatchList(codes, std::move(completion));
+}
+
+void PXMMarketManager::updateWatchList(const std::string& symbolCodes, SuccessCompletion completion) {
+    PXMMarketNetwork::updateWatchList(symbolCodes, PXMMarketNetwork::ModelClass(),
+                                      [completion = std::move(completion)](const PXMResponseResult& result) {
+                                          if (completion) completion(result.isSuccess());
+                                      });
+}
+
+void PXMMarketManager::p_refreshDataIfNeed() {
+    if (isMissing(categorySymbolList_)) syncMarketSymbolListOnCompletionBlock({});
+    if (isMissing(watchList_)) syncWatchListFromServer({});
+}
+
+void PXMMarketManager::p_hanleLoginStatusChanged() {
+    ++signInGeneration_;
+    watchListLoaded_ = false;
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        // The previous user's symbols leave the screen at once.
+        if (watchList_) watchList_->clear();
+        p_postWatchListChanged();
+    }
+    syncWatchListFromServer({});
+}
+
+void PXMMarketManager::p_handleNetWorkChange(bool reachable) {
+    if (reachable) p_refreshDataIfNeed();
+}
+
+void PXMMarketManager::p_handleAppBecomeActive() {
+    core::dispatchAfter(kBecomeActiveDelayMs,
+                        core::weakCallback(this, [](PXMMarketManager& self) { self.p_refreshDataIfNeed(); }));
+}
+
+void PXMMarketManager::p_postWatchListChanged() const {
+    core::NotificationCenter::defaultCenter().post(kWatchListChangedNotification);
+}

@@ -1,0 +1,248 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/Model/PXMTimeDTO.h"
+#include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "StockChart/DTO/KLineDataDTO.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class MarketNetworkIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void TearDown() override {
+        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        PXMMarketPreferencesManager::shared().restore();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    // Sends one request and waits for its answer.
+    static PXMResponseResult send(const std::function<void(PXMMarketNetwork::Completion)>& request) {
+        std::optional<PXMResponseResult> answer;
+        request([&answer](const PXMResponseResult& result) { answer = result; });
+        waitFor([&answer] { return answer.has_value(); });
+        return *answer;
+    }
+};
+
+struct EndpointCase {
+    const char* name;
+    std::function<void(PXMMarketNetwork::Completion)> request;
+    const char* method;
+    const char* path;
+    Json parameters;  // without the account
+    bool carriesAccount;
+};
+
+const PXMMarketNetwork::ModelClass kRaw;
+
+std::vector<EndpointCase> endpointCases() {
+    using N = PXMMarketNetwork;
+    return {
+        {"Industries", [](auto done) { N::getMarketSymbolIndustryWithModelClass(kRaw, done); }, "GET",
+         "/market/symbol/industry", Json::object(), false},
+        {"Detail", [](auto done) { N::getMarketSymbolNewDetailWithModelClass(kRaw, "XAUUSD", done); }, "GET",
+         "/market/symbol/newDetail", {{"symbolCode", "XAUUSD"}}, true},
+        {"Categories", [](auto done) { N::getAllCategorySymbolListWithModelClass(kRaw, done); }, "GET",
+         "/symbol/category/list", Json::object(), true},
+        {"PageWithFilterAndSort",
+         [](auto done) { N::getSymbolListWithCategoryCode("SHARE", "AA", "TECH", "VOLUME", 2, 20, kRaw, done); },
+         "GET", "/market/symbol/page",
+         {{"categoryCode", "SHARE"},
+          {"openTimeSharingDiagram", "0"},
+          {"pageNo", "2"},
+          {"pageSize", "20"},
+          {"symbolCode", "AA"},
+          {"industryCode", "TECH"},
+          {"orderByFiled", "VOLUME"}},
+         true},
+        // Empty filters and sort are not sent, nor a missing symbol code.
+        {"PageWithoutFilters",
+         [](auto done) { N::getSymbolListWithCategoryCode("FOREX", std::nullopt, "", "", 1, 20, kRaw, done); },
+         "GET", "/market/symbol/page",
+         {{"categoryCode", "FOREX"}, {"openTimeSharingDiagram", "0"}, {"pageNo", "1"}, {"pageSize", "20"}}, true},
+        {"InfoWithoutCode", [](auto done) { N::getSymbolInfoWithSymbolCode(std::nullopt, kRaw, done); }, "GET",
+         "/symbol/symbol/info", {{"symbolCode", ""}}, true},
+        {"Prices", [](auto done) { N::getSymbolsPriceWithSymbolsString("EURUSD,AAPL", kRaw, done); }, "GET",
+         "/market/symbol/price", {{"symbolCodeList", "EURUSD,AAPL"}}, true},
+        {"WatchList", [](auto done) { N::getWatchListWithModelClass(kRaw, done); }, "GET", "/market/watchlist",
+         {{"openTimeSharingDiagram", "0"}}, true},
+        {"WatchListUpdate", [](auto done) { N::updateWatchList("EURUSD,XAUUSD", kRaw, done); }, "PUT",
+         "/market/watchlist/update", {{"watchlist", "EURUSD,XAUUSD"}}, false},
+        {"RiseFall", [](auto done) { N::getRiseFallListWithModelClass(kRaw, "EURUSD", done); }, "GET",
+         "/market/symbol/riseFallList", {{"symbolCode", "EURUSD"}}, false},
+        {"HoldingAndPending", [](auto done) { N::getHoldingAndPendingListWithModelClass(kRaw, std::nullopt, done); },
+         "GET", "/trade/query/holdingAndPending", {{"symbol", ""}}, true},
+        {"KLineNewest", [](auto done) { N::getKLineWithSymbolCode("EURUSD", "MINUTE5", 0, kRaw, done); }, "GET",
+         "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE5"}}, true},
+        {"KLineOlder",
+         [](auto done) { N::getKLineWithSymbolCode("EURUSD", "MINUTE5", 1700000000000, kRaw, done); }, "GET",
+         "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE5"}, {"cursor", "1700000000000"}}, true},
+        {"MinuteLine", [](auto done) { N::getTimeSharingDiagramWithSymbolCode("EURUSD", kRaw, done); }, "GET",
+         "/market/timeSharingDiagram", {{"symbolCode", "EURUSD"}}, true},
+    };
+}
+
+// The parameters each endpoint sends, with and without a current trading account.
+TEST_F(MarketNetworkIntegrationTest, EndpointsSendTheirParametersAndTheAccountWhereBound) {
+    // Signed in, so that the signed-in endpoints answer rather than end the session.
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
+    for (const bool withAccount : {false, true}) {
+        if (withAccount) {
+            PXMMetaTraderACTManager::shardManager().updateAccounts(
+                PXMMetaTraderAccountModel{"L-7", "live-group", false, ""}, std::nullopt);
+        }
+        for (const EndpointCase& c : endpointCases()) {
+            SCOPED_TRACE(std::string(c.name) + (withAccount ? " with account" : " without account"));
+            send(c.request);
+            const TestBrokerRequest* sent = broker().lastRequest(c.path);
+            ASSERT_NE(sent, nullptr);
+            EXPECT_EQ(sent->recorded.method, c.method);
+            Json expected = withAccount && c.carriesAccount ? Json{{"accountId", "L-7"}} : Json::object();
+            expected.update(c.parameters);
+            // Compared without regard to key order.
+            EXPECT_EQ(nlohmann::json::parse(sent->parameters.dump()), nlohmann::json::parse(expected.dump()));
+            // "PUT" bodies travel enciphered; the broker read them through its key table.
+            EXPECT_EQ(sent->plainText.has_value(), std::string(c.method) == "PUT");
+        }
+    }
+}
+
+struct MinuteLineCase {
+    bool showUpdateTime;
+    int64_t listStyle;
+    const char* expected;
+};
+
+class MarketMinuteLineFlagTest : public MarketNetworkIntegrationTest,
+                                 public ::testing::WithParamInterface<MinuteLineCase> {};
+
+TEST_P(MarketMinuteLineFlagTest, ListsAskForMinuteLinesWhenRowsDrawThem) {
+    auto& preferences = PXMMarketPreferencesManager::shared();
+    preferences.showUpdateTime = GetParam().showUpdateTime;
+    preferences.listStyle = GetParam().listStyle;
+    const auto result = send([](auto done) {
+        PXMMarketNetwork::getWatchListWithModelClass(PXMResponseResult::modelClass<PXMSymbolDTO>(), done);
+    });
+    EXPECT_EQ(broker().lastRequest("/market/watchlist")->parameter("openTimeSharingDiagram"), GetParam().expected);
+    // The broker sends the minute line exactly when asked.
+    const auto symbols = result.records<PXMSymbolDTO>();
+    ASSERT_FALSE(symbols.empty());
+    EXPECT_EQ(symbols.front()->selectKlineCache.is_array(), std::string(GetParam().expected) == "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MarketMinuteLineFlagTest,
+                         ::testing::Values(MinuteLineCase{false, 0, "0"}, MinuteLineCase{false, 1, "0"},
+                                           MinuteLineCase{false, 2, "1"}, MinuteLineCase{false, 3, "1"},
+                                           MinuteLineCase{true, 0, "1"}, MinuteLineCase{true, 1, "1"},
+                                           MinuteLineCase{false, 7, "0"}));
+
+TEST_F(MarketNetworkIntegrationTest, CategoryPagesFilterSortAndPage) {
+    const auto page = [](const std::string& category, const std::optional<std::string>& industry,
+                         const std::optional<std::string>& sort, int64_t pageNo, int64_t pageSize) {
+        return send([&](auto done) {
+            PXMMarketNetwork::getSymbolListWithCategoryCode(category, std::nullopt, industry, sort, pageNo, pageSize,
+                                                            PXMResponseResult::modelClass<PXMSymbolDTO>(), done);
+        });
+    };
+    const auto codes = [](const PXMResponseResult& result) {
+        std::vector<std::string> list;
+        for (const auto& symbol : result.records<PXMSymbolDTO>()) list.push_back(symbol->symbolCode.value_or(""));
+        return list;
+    };
+
+    const auto forex = page("FOREX", std::nullopt, std::nullopt, 1, 20);
+    EXPECT_TRUE(forex.isSuccess());
+    EXPECT_EQ(codes(forex).size(), 10u);
+    EXPECT_FALSE(forex.haveNext());
+    for (const auto& symbol : forex.records<PXMSymbolDTO>()) {
+        EXPECT_EQ(symbol->categoryCode, "FOREX");
+        EXPECT_TRUE(symbol->askAttr && symbol->bidAttr);
+        EXPECT_FALSE(symbol->u_spread().empty());
+    }
+
+    const auto firstOfThree = page("FOREX", std::nullopt, std::nullopt, 1, 4);
+    EXPECT_TRUE(firstOfThree.haveNext());
+    const auto lastOfThree = page("FOREX", std::nullopt, std::nullopt, 3, 4);
+    EXPECT_EQ(codes(lastOfThree), (std::vector<std::string>{"EURJPY", "GBPJPY"}));
+    EXPECT_FALSE(lastOfThree.haveNext());
+
+    EXPECT_EQ(codes(page("SHARE", "TECH", "VOLUME", 1, 20)), (std::vector<std::string>{"NVDA", "MSFT", "AAPL"}));
+    const std::vector<std::string> rising = {"XOM", "TSLA", "NVDA", "AAPL", "KO", "MSFT", "AMZN", "JPM"};
+    EXPECT_EQ(codes(page("SHARE", std::nullopt, "RISE_FALL_DESC", 1, 20)), rising);
+    EXPECT_EQ(codes(page("SHARE", std::nullopt, "RISE_FALL_ASC", 1, 20)),
+              std::vector<std::string>(rising.rbegin(), rising.rend()));
+
+    EXPECT_EQ(page("SHARE", std::nullopt, "SIDEWAYS", 1, 20).responseCode(), 400);
+}
+
+TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
+    const auto info = send([](auto done) {
+        PXMMarketNetwork::getSymbolInfoWithSymbolCode("XAUUSD",
+                                                      PXMResponseResult::modelClass<PXMMetaTraderSymbolInfoDTO>(), done);
+    });
+    const auto record = info.record<PXMMetaTraderSymbolInfoDTO>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->type, "CFD_LEVERAGE");
+    EXPECT_EQ(record->u_limitLevelPrice, "0.3");
+
+    const auto detailAnswer = send([](auto done) {
+        PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
+            PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), "AAPL", done);
+    });
+    const auto detail = detailAnswer.record<PXMSymbolDetailNewDTO>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->priceRiseFallList.size(), 3u);
+    ASSERT_TRUE(detail->symbolTradeDetailsDTO && detail->symbolTradeInfoDTO);
+    EXPECT_TRUE(detail->symbolTradeDetailsDTO->u_share());
+    EXPECT_EQ(detail->symbolTradeInfoDTO->symbolCode, "AAPL");
+    for (const auto& row : detail->priceRiseFallList) {
+        EXPECT_LE(doubleValueOf(*row.minPrice()), doubleValueOf(*row.maxPrice()));
+    }
+
+    const auto newest = send([](auto done) {
+        PXMMarketNetwork::getKLineWithSymbolCode("EURUSD", "MINUTE5", 0, PXMResponseResult::modelClass<KLineDataDTO>(),
+                                                 done);
+    });
+    const auto candles = newest.records<KLineDataDTO>();
+    ASSERT_EQ(candles.size(), static_cast<std::size_t>(TestBrokerMarkets::kCandlePageSize));
+    // The page before the oldest candle ends one period before it, with no gap.
+    const int64_t oldest = static_cast<int64_t>(candles.front()->time);
+    const auto older = send([oldest](auto done) {
+        PXMMarketNetwork::getKLineWithSymbolCode("EURUSD", "MINUTE5", oldest,
+                                                 PXMResponseResult::modelClass<KLineDataDTO>(), done);
+    });
+    const auto earlier = older.records<KLineDataDTO>();
+    ASSERT_FALSE(earlier.empty());
+    EXPECT_EQ(static_cast<int64_t>(earlier.back()->time), oldest - 300000);
+
+    const auto minuteLine = send([](auto done) {
+        PXMMarketNetwork::getTimeSharingDiagramWithSymbolCode("AAPL", PXMResponseResult::modelClass<PXMTimeDTO>(),
+                                                              done);
+    });
+    const auto line = minuteLine.record<PXMTimeDTO>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->minute1Count, 390);
+    EXPECT_FALSE(line->selectKlineCacheSubList.empty());
+
+    const auto unknown = send([](auto done) {
+        PXMMarketNetwork::getKLineWithSymbolCode("EURUSD", "MINUTE7", 0, PXMMarketNetwork::ModelClass(), done);
+    });
+    EXPECT_EQ(unknown.responseCode(), 400);
+}
+
+}  // namespace

@@ -1,0 +1,480 @@
+#include "support/TestBrokerMarkets.h"
+
+#include "support/TestBroker.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Symbol = TestBrokerMarkets::Symbol;
+
+struct Category {
+    const char* code;
+    const char* name;
+};
+
+const Category kCategories[] = {{"FOREX", "Forex"},      {"METAL", "Metals"},     {"ENERGY", "Energy"},
+                                {"INDEX", "Indices"},    {"CRYPTO", "Crypto"},    {"SHARE", "US shares"},
+                                {"SHARE_HK", "HK shares"}};
+
+struct Industry {
+    const char* code;
+    const char* name;
+};
+
+const Industry kIndustries[] = {{"TECH", "Technology"}, {"FINANCE", "Finance"},    {"CONSUMER", "Consumer"},
+                                {"AUTO", "Automobiles"}, {"ENERGY", "Energy"},     {"TELECOM", "Telecom"}};
+
+// K-line periods by code, in seconds.
+const std::map<std::string, int64_t> kPeriods = {{"MINUTE1", 60},     {"MINUTE5", 300},   {"MINUTE15", 900},
+                                                 {"MINUTE30", 1800},  {"MINUTE60", 3600}, {"HOUR4", 14400},
+                                                 {"DAY", 86400},      {"WEEK", 604800},   {"MONTH", 2592000}};
+
+const std::set<std::string> kSortKeys = {"RISE_FALL_DESC", "RISE_FALL_ASC", "VOLUME", "AMOUNT"};
+
+constexpr int64_t kMinutesOfDay = 1440;
+constexpr int64_t kMinutesOfShareDay = 390;
+// Points of the minute line that come with each symbol of a list.
+constexpr int kListMinutePoints = 30;
+
+Symbol forex(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
+    return {code, name, "FOREX", "", scale, bid, spread, 1, "100000", "FOREX", 100, false};
+}
+Symbol cfd(const char* code, const char* name, const char* category, int scale, int64_t bid, int64_t spread,
+           const char* contractSize) {
+    return {code, name, category, "", scale, bid, spread, 1, contractSize, "CFD_LEVERAGE", 100, false};
+}
+Symbol crypto(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
+    return {code, name, "CRYPTO", "", scale, bid, spread, 1, "1", "CFD_LEVERAGE", 10, true};
+}
+Symbol share(const char* code, const char* name, const char* category, const char* industry, int64_t bid) {
+    return {code, name, category, industry, 2, bid, 2, 1, "1", "CFD", 1, true};
+}
+
+const std::vector<Symbol>& allSymbols() {
+    static const std::vector<Symbol> symbols = {
+        forex("EURUSD", "Euro / US Dollar", 5, 108456, 12),
+        forex("GBPUSD", "British Pound / US Dollar", 5, 126731, 15),
+        forex("USDJPY", "US Dollar / Japanese Yen", 3, 149532, 14),
+        forex("AUDUSD", "Australian Dollar / US Dollar", 5, 65812, 13),
+        forex("USDCAD", "US Dollar / Canadian Dollar", 5, 135214, 18),
+        forex("USDCHF", "US Dollar / Swiss Franc", 5, 88123, 16),
+        forex("NZDUSD", "New Zealand Dollar / US Dollar", 5, 60234, 19),
+        forex("EURGBP", "Euro / British Pound", 5, 85567, 14),
+        forex("EURJPY", "Euro / Japanese Yen", 3, 162115, 21),
+        forex("GBPJPY", "British Pound / Japanese Yen", 3, 189456, 28),
+        cfd("XAUUSD", "Gold / US Dollar", "METAL", 2, 203456, 30, "100"),
+        cfd("XAGUSD", "Silver / US Dollar", "METAL", 3, 23105, 25, "5000"),
+        cfd("XPTUSD", "Platinum / US Dollar", "METAL", 2, 91240, 120, "50"),
+        cfd("XPDUSD", "Palladium / US Dollar", "METAL", 2, 101020, 180, "50"),
+        cfd("USOIL", "WTI Crude Oil", "ENERGY", 2, 7245, 3, "1000"),
+        cfd("UKOIL", "Brent Crude Oil", "ENERGY", 2, 7783, 3, "1000"),
+        cfd("NGAS", "Natural Gas", "ENERGY", 3, 2512, 6, "10000"),
+        cfd("US30", "Dow Jones 30", "INDEX", 1, 375623, 20, "1"),
+        cfd("US500", "S&P 500", "INDEX", 2, 476825, 50, "1"),
+        cfd("NAS100", "Nasdaq 100", "INDEX", 2, 1683250, 150, "1"),
+        cfd("GER40", "DAX 40", "INDEX", 1, 167512, 12, "1"),
+        cfd("UK100", "FTSE 100", "INDEX", 1, 76834, 10, "1"),
+        cfd("JPN225", "Nikkei 225", "INDEX", 0, 33464, 8, "1"),
+        crypto("BTCUSD", "Bitcoin / US Dollar", 2, 4251135, 3500),
+        crypto("ETHUSD", "Ethereum / US Dollar", 2, 223148, 250),
+        crypto("LTCUSD", "Litecoin / US Dollar", 2, 7125, 12),
+        crypto("XRPUSD", "Ripple / US Dollar", 4, 6123, 9),
+        crypto("SOLUSD", "Solana / US Dollar", 2, 9876, 15),
+        share("AAPL", "Apple", "SHARE", "TECH", 19358),
+        share("MSFT", "Microsoft", "SHARE", "TECH", 37451),
+        share("NVDA", "NVIDIA", "SHARE", "TECH", 49522),
+        share("AMZN", "Amazon", "SHARE", "CONSUMER", 15342),
+        share("TSLA", "Tesla", "SHARE", "AUTO", 25254),
+        share("JPM", "JPMorgan Chase", "SHARE", "FINANCE", 16984),
+        share("XOM", "Exxon Mobil", "SHARE", "ENERGY", 10025),
+        share("KO", "Coca-Cola", "SHARE", "CONSUMER", 5931),
+        share("00700", "Tencent", "SHARE_HK", "TECH", 28960),
+        share("09988", "Alibaba", "SHARE_HK", "CONSUMER", 7235),
+        share("00005", "HSBC", "SHARE_HK", "FINANCE", 6120),
+        share("01211", "BYD", "SHARE_HK", "AUTO", 21840),
+        share("00941", "China Mobile", "SHARE_HK", "TELECOM", 6615),
+    };
+    return symbols;
+}
+
+std::size_t indexOf(const Symbol& symbol) { return static_cast<std::size_t>(&symbol - allSymbols().data()); }
+
+// The day's figures, all in points: the previous close a quarter to 1.75
+// percent under or over the bid (every second symbol falls), the open a third
+// of the way, the range a quarter percent beyond both.
+int64_t previousClose(const Symbol& symbol) {
+    const auto steps = static_cast<int64_t>(1 + indexOf(symbol) % 7);
+    const int64_t move = std::max<int64_t>(symbol.bid * steps / 400, 1);
+    return indexOf(symbol) % 2 == 0 ? symbol.bid - move : symbol.bid + move;
+}
+int64_t dayOpen(const Symbol& symbol) { return previousClose(symbol) + (symbol.bid - previousClose(symbol)) / 3; }
+int64_t dayHigh(const Symbol& symbol) {
+    return std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
+}
+int64_t dayLow(const Symbol& symbol) {
+    return std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
+}
+int64_t dayVolume(const Symbol& symbol) { return 250000 + static_cast<int64_t>(indexOf(symbol)) * 731113; }
+int64_t dayAmount(const Symbol& symbol) {
+    int64_t unit = 1;
+    for (int i = 0; i < symbol.scale; ++i) unit *= 10;
+    return dayVolume(symbol) * symbol.bid / unit;
+}
+// The change since the previous close in ten-thousandths, for sorting.
+int64_t changeOf(const Symbol& symbol) { return (symbol.bid - previousClose(symbol)) * 10000 / previousClose(symbol); }
+
+// A smooth walk around the bid, the same for the same moment on every
+// request, so that pages of candles and minute lines fit together.
+int64_t walkAt(const Symbol& symbol, int64_t seconds) {
+    const int64_t span = std::max<int64_t>(symbol.bid / 100, 10);
+    const int64_t seed = static_cast<int64_t>(indexOf(symbol)) * 7919;
+    const int64_t a = ((seconds / 60 + seed) * 37) % 200 - 100;
+    const int64_t b = ((seconds / 3600 + seed) * 53) % 200 - 100;
+    return symbol.bid + (a * span) / 400 + (b * span) / 200;
+}
+
+int64_t nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string price(const Symbol& symbol, int64_t points) { return TestBrokerMarkets::priceText(points, symbol.scale); }
+
+Json minuteLine(const Symbol& symbol, int points, bool full) {
+    Json line = Json::array();
+    const int64_t now = nowSeconds() / 60 * 60;
+    for (int64_t i = points - 1; i >= 0; --i) {
+        const int64_t t = now - i * 60;
+        const int64_t close = walkAt(symbol, t);
+        Json point = {{"c", price(symbol, close)}, {"t", t * 1000}};
+        if (full) {
+            point["h"] = price(symbol, close + symbol.spread);
+            point["l"] = price(symbol, close - symbol.spread);
+            point["o"] = price(symbol, walkAt(symbol, t - 60));
+        }
+        line.push_back(std::move(point));
+    }
+    return line;
+}
+
+Json symbolJson(const Symbol& symbol, bool withMinuteLine) {
+    Json json = {{"symbolCode", symbol.code},
+                 {"desc", symbol.name},
+                 {"categoryCode", symbol.category},
+                 {"ask", price(symbol, symbol.bid + symbol.spread)},
+                 {"bid", price(symbol, symbol.bid)},
+                 {"tickSize", price(symbol, symbol.tick)},
+                 {"priceScale", symbol.scale},
+                 {"tradeOpen", true},
+                 {"t", nowSeconds() * 1000},
+                 {"yc", price(symbol, previousClose(symbol))},
+                 {"o", price(symbol, dayOpen(symbol))},
+                 {"h", price(symbol, dayHigh(symbol))},
+                 {"l", price(symbol, dayLow(symbol))}};
+    if (symbol.hasVolume) {
+        json["amount"] = std::to_string(dayAmount(symbol));
+        json["volume"] = std::to_string(dayVolume(symbol));
+    }
+    if (withMinuteLine) json["selectKlineCache"] = minuteLine(symbol, kListMinutePoints, true);
+    return json;
+}
+
+Json tradeInfoJson(const Symbol& symbol) {
+    const bool fx = symbol.type == "FOREX";
+    return {{"symbolCode", symbol.code},
+            {"commission", "0"},
+            {"contractSize", symbol.contractSize},
+            {"initialMarginRate", "1"},
+            {"leverage", symbol.leverage},
+            {"limitLevel", 30},
+            {"maintenanceMarginRate", 0.5},
+            {"marginAskExchangeRate", "1"},
+            {"marginBidExchangeRate", "1"},
+            {"marginCurrency", fx ? symbol.code.substr(0, 3) : "USD"},
+            {"maxVolume", "50"},
+            {"minVolume", "0.01"},
+            {"nextCloseTime", 0},
+            {"nextOpenTime", 0},
+            {"priceScale", symbol.scale},
+            {"profitAskExchangeRate", "1"},
+            {"profitBidExchangeRate", "1"},
+            {"profitCurrency", fx ? symbol.code.substr(3, 3) : "USD"},
+            {"tickSize", price(symbol, symbol.tick)},
+            {"tradeOpen", true},
+            {"type", symbol.type},
+            {"volumeScale", 2},
+            {"volumeInterval", "0.01,0.1,0.5,1"},
+            {"demoVolumeInterval", "0.1,0.5,1,5"},
+            {"volumeSize", "0.01"},
+            {"demoVolumeSize", "0.1"}};
+}
+
+Json riseFallRows(const Symbol& symbol) {
+    Json rows = Json::array();
+    const int64_t now = nowSeconds();
+    for (const int64_t minutes : {5, 60, 1440}) {
+        const int64_t open = walkAt(symbol, now - minutes * 60);
+        const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1) * (minutes == 1440 ? 4 : 1);
+        const int64_t change = (symbol.bid - open) * 10000 / open;
+        rows.push_back({{"c", price(symbol, symbol.bid)},
+                        {"currentPrice", price(symbol, symbol.bid)},
+                        {"maxPrice", price(symbol, std::max(symbol.bid, open) + spread)},
+                        {"minPrice", price(symbol, std::min(symbol.bid, open) - spread)},
+                        {"minute", std::to_string(minutes)},
+                        {"openPrice", price(symbol, open)},
+                        {"volatility", TestBrokerMarkets::priceText(change, 4)},
+                        {"t", now * 1000}});
+    }
+    return rows;
+}
+
+Json detailJson(const Symbol& symbol) {
+    Json details = {{"buy", std::to_string(40 + indexOf(symbol) % 25)},
+                    {"sell", std::to_string(60 - indexOf(symbol) % 25)},
+                    {"c", price(symbol, previousClose(symbol))},
+                    {"h", price(symbol, dayHigh(symbol))},
+                    {"o", price(symbol, dayOpen(symbol))},
+                    {"l", price(symbol, dayLow(symbol))}};
+    if (symbol.hasVolume) {
+        details["amount"] = std::to_string(dayAmount(symbol));
+        details["volume"] = std::to_string(dayVolume(symbol));
+    }
+    return {{"symbolCode", symbol.code},
+            {"priceDiff", price(symbol, symbol.spread / 2)},
+            {"priceRiseFallList", riseFallRows(symbol)},
+            {"symbolPriceList", Json::array({{{"description", symbol.name + " (" + symbol.code + ")"}}})},
+            {"symbolTradeDetailsDTO", std::move(details)},
+            {"symbolTradeInfoDTO", tradeInfoJson(symbol)}};
+}
+
+Json candlePage(const Symbol& symbol, int64_t period, int64_t cursorMs) {
+    // The newest page ends at the current bar; an older one just before the cursor.
+    const int64_t end = cursorMs > 0 ? (cursorMs / 1000 - 1) / period * period : nowSeconds() / period * period;
+    Json candles = Json::array();
+    for (int64_t i = TestBrokerMarkets::kCandlePageSize - 1; i >= 0; --i) {
+        const int64_t t = end - i * period;
+        const int64_t open = walkAt(symbol, t);
+        const int64_t close = walkAt(symbol, t + period - 60);
+        const int64_t reach = std::max<int64_t>(symbol.spread, 1) * 3;
+        candles.push_back({{"o", price(symbol, open)},
+                           {"c", price(symbol, close)},
+                           {"h", price(symbol, std::max(open, close) + reach)},
+                           {"l", price(symbol, std::min(open, close) - reach)},
+                           {"f", std::to_string(100 + (t / period) % 900)},
+                           {"t", t * 1000}});
+    }
+    return candles;
+}
+
+bool wantsMinuteLine(const TestBrokerRequest& request) { return request.parameter("openTimeSharingDiagram") == "1"; }
+
+// A page number, page size or time cursor: digits only, within limits.
+std::optional<int64_t> whole(const std::optional<std::string>& text, int64_t low, int64_t high) {
+    if (!text || text->empty() || text->size() > 15) return std::nullopt;
+    if (!std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const int64_t value = std::stoll(*text);
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    return lower(text).find(lower(part)) != std::string::npos;
+}
+
+std::vector<std::string> splitCodes(const std::string& text) {
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const std::size_t comma = text.find(',', start);
+        codes.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return codes;
+}
+
+TestAnswer symbolPage(const TestBrokerRequest& request) {
+    const auto category = request.parameter("categoryCode");
+    const auto pageNo = whole(request.parameter("pageNo"), 1, 100000);
+    const auto pageSize = whole(request.parameter("pageSize"), 1, 100);
+    const auto sort = request.parameter("orderByFiled");
+    if (!category || category->empty()) return TestBroker::envelope(400, "categoryCode is required");
+    if (!pageNo || !pageSize) return TestBroker::envelope(400, "Bad page");
+    if (sort && !kSortKeys.contains(*sort)) return TestBroker::envelope(400, "Unknown sort " + *sort);
+    const auto industry = request.parameter("industryCode");
+    const auto search = request.parameter("symbolCode");
+    std::vector<const Symbol*> found;
+    for (const Symbol& symbol : allSymbols()) {
+        if (symbol.category != *category) continue;
+        if (industry && symbol.industry != *industry) continue;
+        if (search && !contains(symbol.code, *search) && !contains(symbol.name, *search)) continue;
+        found.push_back(&symbol);
+    }
+    if (sort) {
+        std::stable_sort(found.begin(), found.end(), [&sort](const Symbol* a, const Symbol* b) {
+            if (*sort == "RISE_FALL_DESC") return changeOf(*a) > changeOf(*b);
+            if (*sort == "RISE_FALL_ASC") return changeOf(*a) < changeOf(*b);
+            if (*sort == "VOLUME") return dayVolume(*a) > dayVolume(*b);
+            return dayAmount(*a) > dayAmount(*b);
+        });
+    }
+    const auto first = static_cast<std::size_t>((*pageNo - 1) * *pageSize);
+    Json list = Json::array();
+    for (std::size_t i = first; i < found.size() && i < first + static_cast<std::size_t>(*pageSize); ++i) {
+        list.push_back(symbolJson(*found[i], wantsMinuteLine(request)));
+    }
+    const bool haveNext = first + static_cast<std::size_t>(*pageSize) < found.size();
+    return TestBroker::envelope(200, "success", TestBroker::paged(std::move(list), haveNext));
+}
+
+// The symbol the request names in key, or the error answer.
+const Symbol* namedSymbol(const TestBrokerRequest& request, const char* key, TestAnswer& error) {
+    const auto code = request.parameter(key);
+    const Symbol* symbol = code ? TestBrokerMarkets::symbol(*code) : nullptr;
+    if (!symbol) error = TestBroker::envelope(400, "Unknown symbol");
+    return symbol;
+}
+
+}  // namespace
+
+const std::vector<Symbol>& TestBrokerMarkets::symbols() { return allSymbols(); }
+
+const Symbol* TestBrokerMarkets::symbol(const std::string& code) {
+    for (const Symbol& symbol : allSymbols()) {
+        if (symbol.code == code) return &symbol;
+    }
+    return nullptr;
+}
+
+std::string TestBrokerMarkets::priceText(int64_t points, int scale) {
+    const bool negative = points < 0;
+    std::string digits = std::to_string(negative ? -points : points);
+    if (scale > 0) {
+        if (digits.size() <= static_cast<std::size_t>(scale)) digits.insert(0, scale + 1 - digits.size(), '0');
+        digits.insert(digits.size() - scale, ".");
+    }
+    return negative ? "-" + digits : digits;
+}
+
+const std::vector<std::string>& TestBrokerMarkets::defaultWatchList() {
+    static const std::vector<std::string> codes = {"XAUUSD", "EURUSD", "BTCUSD", "US500"};
+    return codes;
+}
+
+std::vector<std::string> TestBrokerMarkets::watchList(const std::string& userId) const {
+    const auto found = watchLists_.find(userId);
+    return found == watchLists_.end() ? defaultWatchList() : found->second;
+}
+
+void TestBrokerMarkets::serve(TestBroker& broker) {
+    watchLists_ = {{TestBrokerUsers::kSampleUserId, {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"}},
+                   {TestBrokerUsers::kOtherUserId, {"USOIL", "NAS100"}}};
+
+    broker.on("GET", "/symbol/category/list", [](const TestBrokerRequest&) {
+        Json categories = Json::array();
+        for (const Category& category : kCategories) {
+            Json symbols = Json::array();
+            for (const Symbol& symbol : allSymbols()) {
+                if (symbol.category == category.code) symbols.push_back(symbolJson(symbol, false));
+            }
+            categories.push_back(
+                {{"categoryCode", category.code}, {"categoryName", category.name}, {"symbolList", std::move(symbols)}});
+        }
+        return TestBroker::envelope(200, "success", std::move(categories));
+    });
+    broker.on("GET", "/market/symbol/industry", [](const TestBrokerRequest&) {
+        Json industries = Json::array();
+        for (const Industry& industry : kIndustries) {
+            industries.push_back({{"industryCode", industry.code}, {"industryName", industry.name}});
+        }
+        return TestBroker::envelope(200, "success", std::move(industries));
+    });
+    broker.on("GET", "/market/symbol/page", symbolPage);
+    broker.on("GET", "/market/symbol/newDetail", [](const TestBrokerRequest& request) {
+        TestAnswer error;
+        const Symbol* symbol = namedSymbol(request, "symbolCode", error);
+        return symbol ? TestBroker::envelope(200, "success", detailJson(*symbol)) : error;
+    });
+    broker.on("GET", "/symbol/symbol/info", [](const TestBrokerRequest& request) {
+        TestAnswer error;
+        const Symbol* symbol = namedSymbol(request, "symbolCode", error);
+        if (!symbol) return error;
+        Json info = tradeInfoJson(*symbol);
+        info["desc"] = symbol->name;
+        info["categoryCode"] = symbol->category;
+        return TestBroker::envelope(200, "success", std::move(info));
+    });
+    broker.on("GET", "/market/symbol/price", [](const TestBrokerRequest& request) {
+        Json prices = Json::array();
+        for (const std::string& code : splitCodes(request.parameter("symbolCodeList").value_or(""))) {
+            if (const Symbol* symbol = TestBrokerMarkets::symbol(code)) prices.push_back(symbolJson(*symbol, false));
+        }
+        return TestBroker::envelope(200, "success", std::move(prices));
+    });
+    broker.on("GET", "/market/symbol/riseFallList", [](const TestBrokerRequest& request) {
+        TestAnswer error;
+        const Symbol* symbol = namedSymbol(request, "symbolCode", error);
+        return symbol ? TestBroker::envelope(200, "success", riseFallRows(*symbol)) : error;
+    });
+    broker.on("GET", "/market/kLine", [](const TestBrokerRequest& request) {
+        TestAnswer error;
+        const Symbol* symbol = namedSymbol(request, "symbolCode", error);
+        if (!symbol) return error;
+        const auto period = kPeriods.find(request.parameter("type").value_or(""));
+        if (period == kPeriods.end()) return TestBroker::envelope(400, "Unknown period");
+        const auto cursor = request.parameter("cursor");
+        const auto cursorMs = cursor ? whole(cursor, 1, 999999999999999) : std::optional<int64_t>(0);
+        if (!cursorMs) return TestBroker::envelope(400, "Bad cursor");
+        return TestBroker::envelope(200, "success", candlePage(*symbol, period->second, *cursorMs));
+    });
+    broker.on("GET", "/market/timeSharingDiagram", [](const TestBrokerRequest& request) {
+        TestAnswer error;
+        const Symbol* symbol = namedSymbol(request, "symbolCode", error);
+        if (!symbol) return error;
+        const bool shares = symbol->category == "SHARE" || symbol->category == "SHARE_HK";
+        const int64_t total = shares ? kMinutesOfShareDay : kMinutesOfDay;
+        const int64_t sinceMidnight = nowSeconds() % 86400 / 60 + 1;
+        const int points = static_cast<int>(std::min(total, sinceMidnight));
+        return TestBroker::envelope(
+            200, "success",
+            Json{{"minute1Count", total}, {"selectKlineCacheSubList", minuteLine(*symbol, points, false)}});
+    });
+    broker.on("GET", "/trade/query/holdingAndPending", [&broker](const TestBrokerRequest& request) {
+        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
+        return TestBroker::envelope(200, "success", Json{{"holding", Json::array()}, {"pending", Json::array()}});
+    });
+    broker.on("GET", "/market/watchlist", [this, &broker](const TestBrokerRequest& request) {
+        const std::string user = broker.users().signedInUser(request);
+        Json list = Json::array();
+        for (const std::string& code : user.empty() ? defaultWatchList() : watchList(user)) {
+            if (const Symbol* symbol = TestBrokerMarkets::symbol(code)) {
+                list.push_back(symbolJson(*symbol, wantsMinuteLine(request)));
+            }
+        }
+        return TestBroker::envelope(200, "success", std::move(list));
+    });
+    broker.on("PUT", "/market/watchlist/update", [this, &broker](const TestBrokerRequest& request) {
+        const std::string user = broker.users().signedInUser(request);
+        if (user.empty()) return TestBroker::envelope(402, "Please sign in again");
+        const auto text = request.parameter("watchlist");
+        if (!text) return TestBroker::envelope(400, "watchlist is required");
+        std::vector<std::string> codes;
+        for (const std::string& code : splitCodes(*text)) {
+            if (!symbol(code)) return TestBroker::envelope(400, "Unknown symbol " + code);
+            if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+        }
+        watchLists_[user] = std::move(codes);
+        return TestBroker::envelope(200, "success");
+    });
+}

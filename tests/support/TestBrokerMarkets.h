@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TestBroker;
+
+// The broker's market data: 41 symbols over forex, metals, energy, indices,
+// crypto, US and Hong Kong shares, with prices, day ranges, trade
+// parameters, industries, pages of symbols with filter and sort, details,
+// candles by period and cursor, minute lines and watchlists (one per user,
+// and the list a signed-out visitor sees). Prices are exact: each is a whole
+// number of points written with the symbol's decimals, so no price of the
+// broker ever passes through binary floating point.
+class TestBrokerMarkets {
+public:
+    // One sample symbol.
+    struct Symbol {
+        std::string code;
+        std::string name;
+        std::string category;
+        std::string industry;  // shares only
+        int scale = 0;          // decimals of the price
+        int64_t bid = 0;        // in points of 10^-scale
+        int64_t spread = 0;     // points
+        int64_t tick = 1;       // points
+        std::string contractSize;
+        std::string type;  // margin rule
+        int64_t leverage = 0;
+        bool hasVolume = false;  // shares and crypto report turnover and volume
+    };
+
+    // Candles in one K-line page.
+    static constexpr int kCandlePageSize = 100;
+    // The watchlist a signed-out visitor gets, and a new user's.
+    static const std::vector<std::string>& defaultWatchList();
+
+    // Registers the endpoints on broker and returns every watchlist to its
+    // sample state; called by the broker at every reset.
+    void serve(TestBroker& broker);
+
+    static const std::vector<Symbol>& symbols();
+    static const Symbol* symbol(const std::string& code);
+    // A price in points written with the symbol's decimals: 108456 at 5 is "1.08456".
+    static std::string priceText(int64_t points, int scale);
+
+    // The user's stored watchlist (the default one when the user never saved one).
+    std::vector<std::string> watchList(const std::string& userId) const;
+    void setWatchList(const std::string& userId, std::vector<std::string> codes) { watchLists_[userId] = std::move(codes); }
+
+private:
+    std::map<std::string, std::vector<std::string>> watchLists_;
+};
