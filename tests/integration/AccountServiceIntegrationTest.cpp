@@ -1,0 +1,307 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMCacheManager.h"
+#include "Util/Quotation/PXMLatestMarketDTO.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Access = PXMMetaTraderACTManagerTestAccess;
+
+constexpr const char* kListPath = "/trade/account/list";
+constexpr const char* kCapitalPath = "/trade/account/capital";
+constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
+constexpr const char* kOpenInfoPath = "/trade/account/open/info";
+constexpr const char* kKycPath = "/user/info/identity/status";
+
+const Json kAccounts = Json::array({
+    {{"accountId", "L-7"}, {"accountType", "LIVE"}, {"groupId", "live-usd"}},
+    {{"accountId", "D-9"}, {"accountType", "DEMO"}, {"groupId", "demo-usd"}},
+});
+const Json kCapital = {{"balance", "1000"}, {"creadit", "50"}, {"margin", "200"}, {"equity", "999"}};
+const Json kPositions = Json::array({
+    {{"orderId", 1}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "1"}, {"openPrice", "1.1"},
+     {"currentPrice", "1.1"}, {"profit", "0"}, {"tp", "1.5"}},
+    {{"orderId", 2}, {"symbol", "XAUUSD"}, {"direction", "SELL"}, {"volume", "1"}, {"openPrice", "2000"},
+     {"currentPrice", "2000"}, {"profit", "0"}},
+});
+
+// What the delegates heard, in order.
+class Recorder : public PXMMetaTraderACTManagerProtocol {
+public:
+    std::vector<std::string> events;
+
+    void onMTAccountManagerCurrentAccountChanged() override { events.emplace_back("current"); }
+    void onMTAccountManagerOpenAccountStatusChanged() override { events.emplace_back("status"); }
+    void onMTAccountManagerOpenUserInfoChanged() override { events.emplace_back("openInfo"); }
+    void onMTAccountManagerCapitalChanged(const std::shared_ptr<const PXMMetaTraderCapitalDTO>& capital) override {
+        events.emplace_back(capital ? "capital" : "capital:none");
+    }
+    void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override {
+        events.push_back(positions ? "list:" + std::to_string(positions->size()) : "list:none");
+    }
+    void onMTAccountManagerPositionChanged(const Position& position) override {
+        events.push_back("position:" + std::to_string(position->orderId));
+    }
+    int count(const std::string& event) const { return int(std::count(events.begin(), events.end(), event)); }
+};
+
+// The trading-account service of the running client against the broker:
+// signing in starts it, as it does in the application.
+class AccountServiceIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        service().reset();
+        answer(kListPath, kAccounts);
+        answer(kCapitalPath, kCapital);
+        answer(kPositionsPath, kPositions);
+        answer(kOpenInfoPath, {{"name", "Ada Li"}, {"documentNo", "X123"}, {"email", "ada@example.com"}});
+        answer(kKycPath, {{"status", "APPROVED"}});
+        recorder_ = std::make_shared<Recorder>();
+        service().addDelegate(recorder_);
+    }
+    void TearDown() override {
+        service().removeDelegate(recorder_.get());
+        IntegrationBrokerTest::TearDown();
+        service().reset();
+    }
+
+    static PXMMetaTraderACTManager& service() { return PXMMetaTraderACTManager::shardManager(); }
+    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
+
+    static void answer(const std::string& path, Json data, int64_t delayMs = 0) {
+        broker().on("GET", path, [data, delayMs](const TestBrokerRequest&) {
+            return TestBroker::envelope(200, "success", data, delayMs);
+        });
+    }
+    static int requestsTo(std::string_view path) {
+        int count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
+        return count;
+    }
+
+    // Signs the sample user in and waits until everything the sign-in loads has landed.
+    void signInAndLoad() {
+        session().updateToken(broker().users().issueToken());
+        waitFor([] {
+            return service().positionArray() && !service().positionArray()->empty() && service().capitalModel() &&
+                   service().openInfo() && service().kycInfo() && requestsTo(kCapitalPath) > 0;
+        });
+        waitFor([] { return !Access::inFlight(); });
+        core::RunLoop::main().drain();
+        recorder_->events.clear();
+    }
+
+    static PXMLatestMarketDTO quote(const std::string& symbol, const std::string& ask, const std::string& bid) {
+        PXMLatestMarketDTO quote;
+        quote.s = symbol;
+        quote.a = ask;
+        quote.b = bid;
+        return quote;
+    }
+
+    std::shared_ptr<Recorder> recorder_;
+};
+
+TEST_F(AccountServiceIntegrationTest, SigningInLoadsAccountsCapitalPositionsAndIdentity) {
+    signInAndLoad();
+
+    ASSERT_TRUE(service().currentAccount());
+    EXPECT_EQ(service().currentAccount()->accountId, "L-7") << "a usable live account wins";
+    EXPECT_EQ(service().status(), PXMMetaTraderACTManager::kStatusLive);
+    EXPECT_EQ(broker().lastRequest(kCapitalPath)->parameter("accountId"), "L-7");
+    EXPECT_EQ(broker().lastRequest(kPositionsPath)->parameter("accountId"), "L-7");
+    EXPECT_EQ(service().positionArray()->size(), 2u);
+    EXPECT_EQ(service().openInfo()->name, "Ada Li");
+    EXPECT_EQ(service().openInfoStatus(), PXMMetaTraderACTManager::kOpenInfoApproved);
+
+    auto& cache = PXMCacheManager::sharedManager();
+    EXPECT_EQ(cache.arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList).size(), 2u);
+    EXPECT_EQ(cache.arrayForType<PXMMetaTraderPositionDTO>(PXMCacheTypeTradePosition).size(), 2u);
+    EXPECT_TRUE(Access::timerRunning());
+}
+
+TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatChangeNothing) {
+    signInAndLoad();
+    const auto capitalBefore = service().capitalModel();
+    struct Case {
+        const char* path;
+        Json data;
+    };
+    const Case cases[] = {
+        {kListPath, {{"accountId", "X-1"}, {"accountType", "LIVE"}}},
+        {kListPath, nullptr},
+        {kCapitalPath, Json::array({kCapital})},
+        {kCapitalPath, "1000"},
+        {kPositionsPath, {{"orderId", 5}, {"symbol", "EURUSD"}}},
+        {kPositionsPath, nullptr},
+        {kKycPath, Json::array({{{"status", "REJECTED"}}})},
+        {kOpenInfoPath, "Bob"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.path) + " " + test.data.dump());
+        answer(test.path, test.data);
+        std::optional<bool> success;
+        const auto done = [&success](bool ok, const std::optional<std::string>&) { success = ok; };
+        const std::string path = test.path;
+        if (path == kListPath) service().getMTAccountList(done);
+        if (path == kCapitalPath) service().getMTAccountCapitalOnCompletionBlock([&success](bool ok) { success = ok; });
+        if (path == kPositionsPath) {
+            service().asyncPositonListOnCompletionBlock([&success](const auto&) { success = false; });
+        }
+        if (path == kKycPath) service().getKycStatusOnCompletionBlock(done);
+        if (path == kOpenInfoPath) service().getMTOpenUserInfoOnCompletionBlock(done);
+        waitFor([&] { return success.has_value(); });
+        EXPECT_FALSE(*success);
+        EXPECT_EQ(service().accountList().size(), 2u);
+        EXPECT_EQ(service().currentAccount()->accountId, "L-7");
+        EXPECT_EQ(service().capitalModel(), capitalBefore);
+        EXPECT_EQ(service().positionArray()->size(), 2u);
+        EXPECT_EQ(service().openInfoStatus(), PXMMetaTraderACTManager::kOpenInfoApproved);
+        EXPECT_EQ(service().openInfo()->name, "Ada Li");
+        waitFor([] { return !Access::inFlight(); });
+    }
+}
+
+TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheDelegates) {
+    signInAndLoad();
+    broker().on("GET", kListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(600, "busy"); });
+    std::optional<std::string> message;
+    std::optional<bool> success;
+    service().getMTAccountList([&](bool ok, const std::optional<std::string>& text) {
+        success = ok;
+        message = text;
+    });
+    waitFor([&] { return success.has_value(); });
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(*success);
+    EXPECT_EQ(message, "busy");
+    EXPECT_EQ(service().accountList().size(), 2u);
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status", "current"}));
+}
+
+TEST_F(AccountServiceIntegrationTest, ATickEveryThirtySecondsRefreshesPositionsAndCapital) {
+    signInAndLoad();
+    const int positions = requestsTo(kPositionsPath);
+    const int capital = requestsTo(kCapitalPath);
+
+    advance(PXMMetaTraderACTManager::kRefreshIntervalMs - 1);
+    EXPECT_EQ(requestsTo(kPositionsPath), positions);
+    advance(1);
+    waitFor([&] { return requestsTo(kPositionsPath) == positions + 1 && requestsTo(kCapitalPath) == capital + 1; });
+    waitFor([] { return !Access::inFlight(); });
+
+    advance(PXMMetaTraderACTManager::kRefreshIntervalMs);
+    waitFor([&] { return requestsTo(kPositionsPath) == positions + 2 && requestsTo(kCapitalPath) == capital + 2; });
+}
+
+TEST_F(AccountServiceIntegrationTest, BecomingActiveRefreshesHalfASecondLater) {
+    signInAndLoad();
+    const int positions = requestsTo(kPositionsPath);
+    core::NotificationCenter::defaultCenter().post(ui::Application::kDidBecomeActiveNotification, nullptr);
+    advance(PXMMetaTraderACTManager::kBecomeActiveDelayMs - 1);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kPositionsPath), positions);
+    advance(1);
+    waitFor([&] { return requestsTo(kPositionsPath) == positions + 1; });
+}
+
+TEST_F(AccountServiceIntegrationTest, AQuoteCrossingATakeProfitRefreshesAtOnceWithoutMovingTheTimer) {
+    signInAndLoad();
+    const int positions = requestsTo(kPositionsPath);
+    advance(10'000);
+
+    const auto crossing = quote("EURUSD", "1.6001", "1.6");
+    service().socket_onReceivedLatestQuotation(&crossing);
+    waitFor([&] { return requestsTo(kPositionsPath) == positions + 1; });
+    waitFor([] { return !Access::inFlight(); });
+
+    advance(PXMMetaTraderACTManager::kRefreshIntervalMs - 10'000 - 1);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 1) << "the crossing did not re-arm the timer";
+    advance(1);
+    waitFor([&] { return requestsTo(kPositionsPath) == positions + 2; });
+}
+
+TEST_F(AccountServiceIntegrationTest, ALoadAskedForWhileOneIsInFlightIsDropped) {
+    signInAndLoad();
+    answer(kPositionsPath, kPositions, 1'000);
+    const int before = requestsTo(kPositionsPath);
+    int first = 0;
+    int second = 0;
+    service().asyncPositonListOnCompletionBlock([&first](const auto&) { ++first; });
+    service().asyncPositonListOnCompletionBlock([&second](const auto&) { ++second; });
+    waitFor([&] { return requestsTo(kPositionsPath) == before + 1; });
+    advance(1'000);
+    waitFor([&] { return first == 1; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(second, 0) << "a dropped load never calls its completion";
+    EXPECT_EQ(requestsTo(kPositionsPath), before + 1);
+    EXPECT_EQ(recorder_->count("list:2"), 1);
+}
+
+TEST_F(AccountServiceIntegrationTest, SigningOutForgetsTheUserAndTellsTheDelegatesInOrder) {
+    signInAndLoad();
+    session().logout();
+    core::RunLoop::main().drain();
+
+    EXPECT_EQ(recorder_->events,
+              (std::vector<std::string>{"capital:none", "openInfo", "list:0", "status", "current"}));
+    EXPECT_FALSE(service().currentAccount());
+    EXPECT_EQ(service().capitalModel(), nullptr);
+    EXPECT_FALSE(service().positionArray());
+    EXPECT_FALSE(service().kycInfo()) << "the next user must not inherit the identity status";
+    EXPECT_FALSE(service().openInfo()) << "nor the name and document number";
+    EXPECT_FALSE(Access::timerRunning());
+    auto& cache = PXMCacheManager::sharedManager();
+    EXPECT_FALSE(cache.objectForType<PXMMetaTraderCapitalDTO>(PXMCacheTypeTradeCapital));
+    EXPECT_TRUE(cache.arrayForType<PXMMetaTraderPositionDTO>(PXMCacheTypeTradePosition).empty());
+    EXPECT_TRUE(cache.arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList).empty());
+}
+
+TEST_F(AccountServiceIntegrationTest, AnAnswerToARequestSentBeforeASignOutIsDropped) {
+    // The first user's answers are slow; the second user has no account.
+    const std::string first = broker().users().issueToken();
+    const std::string second = broker().users().issueToken(TestBrokerUsers::kOtherUserId);
+    for (const char* path : {kListPath, kOpenInfoPath, kKycPath}) {
+        const Json data = path == std::string(kListPath) ? kAccounts : Json{{"name", "Ada Li"}, {"status", "APPROVED"}};
+        broker().on("GET", path, [data, first](const TestBrokerRequest& request) {
+            const bool slow = request.recorded.header("Authorization") == "Bearer " + first;
+            return TestBroker::envelope(200, "success", slow ? data : Json(nullptr), slow ? 1'000 : 0);
+        });
+    }
+    session().updateToken(first);
+    waitFor([] { return requestsTo(kListPath) == 1 && requestsTo(kKycPath) == 1 && requestsTo(kOpenInfoPath) == 1; });
+    session().logout();
+    session().updateToken(second);
+    advance(1'000);
+    std::optional<bool> answered;
+    service().getKycStatusOnCompletionBlock([&answered](bool ok, const std::optional<std::string>&) { answered = ok; });
+    waitFor([&] { return answered.has_value(); });
+    core::runUntil([] { return false; }, 200);
+
+    EXPECT_TRUE(service().accountList().empty()) << "the first user's accounts never reach the second";
+    EXPECT_FALSE(service().kycInfo());
+    EXPECT_FALSE(service().openInfo());
+    EXPECT_TRUE(PXMCacheManager::sharedManager()
+                    .arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList)
+                    .empty());
+}
+
+}  // namespace
