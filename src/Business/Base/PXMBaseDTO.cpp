@@ -244,6 +244,7 @@ bool PXMBaseDTO::setWithJSON(const Json& json) {
     if (!json.is_object()) return false;
     Reader reader(json, Form::Json);
     describeFields(reader);
+    didFinishDecoding();
     return true;
 }
 
@@ -279,6 +280,7 @@ void PXMBaseDTO::decodeWithCoder(const Json& archive) {
     if (!archive.is_object()) return;
     Reader reader(archive, Form::Archive);
     describeFields(reader);
+    didFinishDecoding();
 }
 
 Json PXMBaseDTO::parse(std::string_view text) {

@@ -175,6 +175,11 @@ public:
     virtual void describeFields(Fields& fields) = 0;
 
 protected:
+    // Runs after every read from JSON or from an archive, once the fields are
+    // filled: a record that works values out of what arrived does it here, so
+    // that records rebuilt from a cache are worked out again.
+    virtual void didFinishDecoding() {}
+
     PXMBaseDTO() = default;
     PXMBaseDTO(const PXMBaseDTO&) = default;
     PXMBaseDTO(PXMBaseDTO&&) = default;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Business/Base/PXMBaseDTO.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+// One open position of the current trading account. The server sends it with
+// its prices, volume, charges and the exchange rates of its profit currency;
+// between the server's refreshes every quote of its symbol and every rate of
+// its profit currency re-price it here. Prices, amounts and lots are decimal
+// texts and every sum is decimal: no binary fraction ever touches money.
+struct PXMMetaTraderPositionDTO : PXMBaseDTO {
+    static constexpr const char* kDirectionBuy = "BUY";
+    static constexpr const char* kDirectionSell = "SELL";
+
+    std::string commission;
+    std::string contractSize;
+    // The closing-side price: the bid of a buy, the ask of a sell.
+    std::string currentPrice;
+    // "BUY"; any other text is a sell.
+    std::string direction;
+    std::string openPrice;
+    std::string margin;
+    double openTime = 0;  // milliseconds since 1970
+    int64_t orderId = 0;  // the position's identity
+    int64_t priceScale = 0;
+    // In the account's currency, converted at the profit currency's rate.
+    std::string profit;
+    std::string profitAskExchangeRate;
+    std::string profitBidExchangeRate;
+    std::string profitCurrency;
+    std::string sl;  // empty: no stop loss
+    std::string storage;
+    std::string symbol;
+    std::string tp;  // empty: no take profit
+    std::string volume;
+    std::string volumeSize;
+    int64_t volumeScale = 0;
+    std::string symbolDesc;
+    bool tradeOpen = false;
+    double nextOpenTime = 0;  // milliseconds since 1970; 0 when unknown
+    std::string tickSize;
+    int64_t limitLevel = 0;
+    bool publishOrderFlag = false;
+    nlohmann::ordered_json mark;
+
+    // Worked out here, never sent by the server.
+    std::string u_priceChange;       // currentPrice - openPrice, whatever the side
+    std::string u_priceChangeRate;   // u_priceChange / openPrice as percent text, "0.45%"
+    int64_t u_priceCompareResult = 0;  // sign of u_priceChange: -1, 0, 1
+    std::string u_limitLevelPrice;   // limitLevel x tickSize
+    std::string u_profitWithOutStorage;  // profit before swap, commission taken off
+
+    // Re-prices from a quote of the position's symbol: the bid for a buy, the
+    // ask for a sell. A price equal in text to the current one changes nothing.
+    void syncAsk(const std::string& ask, const std::string& bid);
+    // New rates of the profit currency, always taken, then the profit again.
+    void syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate);
+    // Price change, its sign and rate, then the profit.
+    void calcute();
+    // The profit from the price change: without a price change, a direction
+    // or an ask rate the server's profit stays.
+    void calcutePorfit();
+    // Whether the price lies nearer the take profit (or else the stop loss)
+    // than the opening price: the signal to ask the server early. Never
+    // without either level.
+    bool isExceedSLTP() const;
+
+    bool isBuy() const { return direction == kDirectionBuy; }
+
+    void describeFields(Fields& fields) override;
+
+protected:
+    // Normalises the three prices to at most six decimals and works out the
+    // derived values, also for records rebuilt from the cache.
+    void didFinishDecoding() override;
+};

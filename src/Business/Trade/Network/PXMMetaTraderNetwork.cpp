@@ -1,0 +1,83 @@
+#include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Text = PXMMetaTraderNetwork::Text;
+
+void putWhenGiven(Json& parms, const char* key, const Text& value) {
+    if (value) parms[key] = *value;
+}
+
+void putWhenNonEmpty(Json& parms, const char* key, const Text& value) {
+    if (value && !value->empty()) parms[key] = *value;
+}
+
+PXMMetaTraderNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+                                const PXMMetaTraderNetwork::ModelClass& modelClass,
+                                PXMMetaTraderNetwork::Completion completion) {
+    return PXMMetaTraderNetwork::requestDataFromUrl(PXMMetaTraderNetwork::urlWithSuffixPath(path),
+                                                    PXMMetaTraderNetwork::mt_parms(parms), method, modelClass,
+                                                    std::move(completion));
+}
+
+}  // namespace
+
+const char* PXMMetaTraderNetwork::directionOfSide(int64_t side) {
+    return side == PXMSubmitDTO::kSideSell ? PXMMetaTraderPositionDTO::kDirectionSell
+                                           : PXMMetaTraderPositionDTO::kDirectionBuy;
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::openOrderWithSymbolCode(
+    const Text& symbolCode, int64_t side, const Text& volume, const Text& price, const Text& sl, const Text& tp,
+    const Text& copy, const Text& userRedpackageIds, const ModelClass& modelClass, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "symbol", symbolCode);
+    parms["direction"] = directionOfSide(side);
+    putWhenGiven(parms, "volume", volume);
+    putWhenGiven(parms, "price", price);
+    putWhenNonEmpty(parms, "sl", sl);
+    putWhenNonEmpty(parms, "tp", tp);
+    putWhenNonEmpty(parms, "copyId", copy);
+    putWhenNonEmpty(parms, "userRedpackageId", userRedpackageIds);
+    return send("/trade/order/open", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
+    const Text& symbolCode, int64_t side, const Text& volume, const Text& pendingPrice, const Text& sl,
+    const Text& tp, const ModelClass& modelClass, Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "symbol", symbolCode);
+    parms["direction"] = directionOfSide(side);
+    putWhenGiven(parms, "volume", volume);
+    putWhenGiven(parms, "pendingPrice", pendingPrice);
+    putWhenGiven(parms, "sl", sl);
+    putWhenGiven(parms, "tp", tp);
+    return send("/trade/pending/add", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::closePositionOrderWithOrderId(const Text& orderId,
+                                                                               const Text& volume,
+                                                                               const Text& price,
+                                                                               const ModelClass& modelClass,
+                                                                               Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "orderId", orderId);
+    putWhenGiven(parms, "volume", volume);
+    putWhenGiven(parms, "price", price);
+    return send("/trade/order/close", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getClosePositionProfitWithOrderId(const Text& orderId,
+                                                                                   const ModelClass& withClassModel,
+                                                                                   Completion onCompletionBlock) {
+    Json parms = Json::object();
+    parms["orderId"] = orderId.value_or("");
+    return send("/trade/query/closePosition/profit", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
+}

@@ -1,0 +1,132 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Completion = PXMMetaTraderNetwork::Completion;
+using Network = PXMMetaTraderNetwork;
+using std::nullopt;
+
+class TradeEndpointsIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        for (const char* path : {"/trade/order/open", "/trade/pending/add", "/trade/order/close"}) {
+            broker().on("POST", path, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+        }
+        for (const char* path : {"/trade/query/closePosition/profit", "/trade/query/holdPositionRealtime/list"}) {
+            broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+        }
+    }
+    void TearDown() override {
+        PXMMetaTraderACTManager::shardManager().updateAccounts(nullopt, nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    const TestBrokerRequest& send(const std::function<void(Completion)>& request) {
+        const std::size_t before = broker().requests().size();
+        bool answered = false;
+        request([&answered](const PXMResponseResult&) { answered = true; });
+        waitFor([&] { return answered; });
+        EXPECT_EQ(broker().requests().size(), before + 1);
+        return broker().requests().back();
+    }
+};
+
+struct Case {
+    const char* label;
+    std::function<void(Completion)> request;
+    const char* method;
+    const char* path;
+    Json parameters;
+};
+
+TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
+    const Network::ModelClass none;
+    const std::vector<Case> cases = {
+        {"market order with everything",
+         [&](Completion done) {
+             Network::openOrderWithSymbolCode("EURUSD", 1, "0.10", "1.1050", "1.2", "1.0", "m-9", "rp-3", none, done);
+         },
+         "POST", "/trade/order/open",
+         {{"symbol", "EURUSD"}, {"direction", "SELL"}, {"volume", "0.10"}, {"price", "1.1050"}, {"sl", "1.2"},
+          {"tp", "1.0"}, {"copyId", "m-9"}, {"userRedpackageId", "rp-3"}}},
+        {"market order leaves out empty levels, copy and coupon",
+         [&](Completion done) {
+             Network::openOrderWithSymbolCode("XAUUSD", 0, "1", "2000", "", "", "", "", none, done);
+         },
+         "POST", "/trade/order/open",
+         {{"symbol", "XAUUSD"}, {"direction", "BUY"}, {"volume", "1"}, {"price", "2000"}}},
+        {"market order of an unknown side buys, absent texts left out",
+         [&](Completion done) {
+             Network::openOrderWithSymbolCode(nullopt, 7, nullopt, nullopt, nullopt, nullopt, nullopt, nullopt, none,
+                                              done);
+         },
+         "POST", "/trade/order/open", {{"direction", "BUY"}}},
+        {"pending order sends an empty level as it is",
+         [&](Completion done) {
+             Network::addPendingOrderWithSymbolCode("EURUSD", 1, "0.5", "1.2000", "", nullopt, none, done);
+         },
+         "POST", "/trade/pending/add",
+         {{"symbol", "EURUSD"}, {"direction", "SELL"}, {"volume", "0.5"}, {"pendingPrice", "1.2000"}, {"sl", ""}}},
+        {"close of part of a position",
+         [&](Completion done) { Network::closePositionOrderWithOrderId("7001", "0.3", "1.1050", none, done); },
+         "POST", "/trade/order/close", {{"orderId", "7001"}, {"volume", "0.3"}, {"price", "1.1050"}}},
+        {"close with nothing given", [&](Completion done) {
+             Network::closePositionOrderWithOrderId(nullopt, nullopt, nullopt, none, done);
+         },
+         "POST", "/trade/order/close", Json::object()},
+        {"realised profit of a closing deal",
+         [&](Completion done) { Network::getClosePositionProfitWithOrderId("88001", none, done); },
+         "GET", "/trade/query/closePosition/profit", {{"orderId", "88001"}}},
+        {"realised profit without a deal still names the key",
+         [&](Completion done) { Network::getClosePositionProfitWithOrderId(nullopt, none, done); },
+         "GET", "/trade/query/closePosition/profit", {{"orderId", ""}}},
+        {"open positions",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionListWithModelClass(none, done); },
+         "GET", "/trade/query/holdPositionRealtime/list", Json::object()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TestBrokerRequest& request = send(c.request);
+        EXPECT_EQ(request.recorded.method, c.method);
+        EXPECT_EQ(request.recorded.path, c.path);
+        EXPECT_EQ(nlohmann::json(request.parameters), nlohmann::json(c.parameters));
+        if (std::string(c.method) != "GET") {
+            EXPECT_TRUE(request.plainText.has_value()) << "bodies travel enciphered";
+        }
+    }
+}
+
+TEST_F(TradeEndpointsIntegrationTest, EveryCallCarriesTheCurrentAccount) {
+    PXMMetaTraderAccountModel demo;
+    demo.accountId = "D-77";
+    demo.accountType = PXMMetaTraderACTManager::kAccountTypeDemo;
+    PXMMetaTraderACTManager::shardManager().updateAccounts(nullopt, demo);
+    const Network::ModelClass none;
+    const std::vector<std::function<void(Completion)>> requests = {
+        [&](Completion done) { Network::openOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", "", "", none, done); },
+        [&](Completion done) { Network::addPendingOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", none, done); },
+        [&](Completion done) { Network::closePositionOrderWithOrderId("1", "1", "1", none, done); },
+        [&](Completion done) { Network::getClosePositionProfitWithOrderId("1", none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionListWithModelClass(none, done); },
+    };
+    for (const auto& request : requests) {
+        const TestBrokerRequest& sent = send(request);
+        SCOPED_TRACE(sent.recorded.path);
+        EXPECT_EQ(sent.parameter("accountId"), std::optional<std::string>("D-77"));
+    }
+}
+
+}  // namespace
