@@ -5,7 +5,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMCacheManager.h"
-#include "Util/Quotation/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
@@ -228,7 +228,7 @@ TEST_F(AccountServiceIntegrationTest, AQuoteCrossingATakeProfitRefreshesAtOnceWi
     advance(10'000);
 
     const auto crossing = quote("EURUSD", "1.6001", "1.6");
-    service().socket_onReceivedLatestQuotation(&crossing);
+    service().socket_onReceivedLatestQuotation(crossing);
     waitFor([&] { return requestsTo(kPositionsPath) == positions + 1; });
     waitFor([] { return !Access::inFlight(); });
 

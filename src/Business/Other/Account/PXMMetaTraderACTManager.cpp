@@ -11,8 +11,8 @@
 #include "Request/PXMResponseResult.h"
 #include "Util/Decimal.h"
 #include "Util/PXMDispatchGroup.h"
-#include "Util/Quotation/PXMLatestMarketDTO.h"
-#include "Util/Quotation/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestRateDTO.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
 #include "ui/window/Application.h"
@@ -27,10 +27,8 @@ bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
 
 // An amount as a decimal; missing, empty and non-numeric texts ("null",
 // "abc") count as 0, so that one bad value never turns a sum into NaN.
-Decimal amountOf(const std::optional<std::string>& text) {
-    if (!text || !isPlainDecimalText(*text)) return Decimal();
-    return Decimal::fromString(*text);
-}
+Decimal amountOf(const std::string& text) { return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal(); }
+Decimal amountOf(const std::optional<std::string>& text) { return text ? amountOf(*text) : Decimal(); }
 
 // The message a failed load hands on: the server's, or the network-error
 // text when the answer itself was unusable.
@@ -384,9 +382,8 @@ void PXMMetaTraderACTManager::removePosition(const PXMMetaTraderPositionDTO& pos
     p_sendPositionListChanged();
 }
 
-void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string& lots,
-                                             const std::optional<std::string>& sl,
-                                             const std::optional<std::string>& tp) {
+void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string& lots, const std::string& sl,
+                                             const std::string& tp) {
     if (!positionArray_) return;
     for (const auto& position : *positionArray_) {
         if (position->orderId != orderId) continue;
@@ -405,14 +402,14 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
 
 // Quotes and exchange rates.
 
-void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO* quote) {
-    if (!quote || !positionArray_ || positionArray_->empty()) return;
+void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
+    if (!positionArray_ || positionArray_->empty()) return;
     bool matched = false;
     bool crossed = false;
     for (const auto& position : *positionArray_) {
-        if (position->symbol != quote->s) continue;
+        if (position->symbol != quote.s) continue;
         matched = true;
-        position->syncAsk(quote->a, quote->b);
+        position->syncAsk(quote.a, quote.b);
         delegates_.invokeLater([position](Delegate& delegate) { delegate.onMTAccountManagerPositionChanged(position); });
         if (position->isExceedSLTP()) crossed = true;
     }
@@ -422,13 +419,13 @@ void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMa
     if (crossed) p_handlerTimer();
 }
 
-void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO* rate) {
-    if (!rate || !positionArray_ || positionArray_->empty()) return;
+void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {
+    if (!positionArray_ || positionArray_->empty()) return;
     bool matched = false;
     for (const auto& position : *positionArray_) {
-        if (position->profitCurrency != rate->c) continue;
+        if (position->profitCurrency != rate.c) continue;
         matched = true;
-        position->syncProfitRateWithAskRate(rate->a, rate->b);
+        position->syncProfitRateWithAskRate(rate.a, rate.b);
         delegates_.invokeLater([position](Delegate& delegate) { delegate.onMTAccountManagerPositionChanged(position); });
     }
     if (matched) p_calcuteTotalProfit(CacheWrite::soon);

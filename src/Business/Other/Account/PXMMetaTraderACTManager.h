@@ -4,6 +4,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Business/Other/Account/PXMMetaTraderOpenACTInfoDTO.h"
+#include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 #include "core/MulticastDelegate.h"
 #include "core/NotificationCenter.h"
 
@@ -18,8 +19,6 @@ namespace core {
 class Timer;
 }
 class PXMResponseResult;
-struct PXMLatestMarketDTO;
-struct PXMLatestRateDTO;
 struct PXMMetaTraderCapitalDTO;
 
 // The signed-in user's trading accounts (at most one live and one demo), the
@@ -37,7 +36,7 @@ struct PXMMetaTraderCapitalDTO;
 // An answer whose data has the wrong shape is a failed load. Money stays in
 // decimal texts throughout. Delegates are held weakly and hear of every
 // change later on the main loop, in the order of the changes. Main thread only.
-class PXMMetaTraderACTManager {
+class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate {
 public:
     using Position = PXMMetaTraderACTManagerProtocol::Position;
     using PositionList = PXMMetaTraderACTManagerProtocol::PositionList;
@@ -70,7 +69,7 @@ public:
     static PXMMetaTraderACTManager& shardManager();
     PXMMetaTraderACTManager(const PXMMetaTraderACTManager&) = delete;
     PXMMetaTraderACTManager& operator=(const PXMMetaTraderACTManager&) = delete;
-    ~PXMMetaTraderACTManager();
+    ~PXMMetaTraderACTManager() override;
 
     // Signed in: shows what the cache holds, loads accounts, positions,
     // capital, opening information and identity status, and starts the
@@ -133,12 +132,11 @@ public:
     void removePosition(const PXMMetaTraderPositionDTO& position);
     // New stop loss and take profit, and lots when they differ, of the held
     // position with that order id.
-    void updatePosition(int64_t orderId, const std::string& lots, const std::optional<std::string>& sl,
-                        const std::optional<std::string>& tp);
+    void updatePosition(int64_t orderId, const std::string& lots, const std::string& sl, const std::string& tp);
 
-    // Called by the quote socket for every quote and exchange rate.
-    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO* quote);
-    void socket_onReceivedLatestRate(const PXMLatestRateDTO* rate);
+    // PXMQuotationWebSocketDelegate overrides: every quote and exchange rate.
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
+    void socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) override;
 
 private:
     friend class PXMMetaTraderACTManagerTestAccess;

@@ -2,8 +2,8 @@
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Info/PXMCacheManager.h"
-#include "Util/Quotation/PXMLatestMarketDTO.h"
-#include "Util/Quotation/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestRateDTO.h"
 #include "core/RunLoop.h"
 #include "support/ManualClockTest.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
@@ -231,8 +231,8 @@ protected:
     static PXMLatestMarketDTO quote(const char* symbol, const char* ask, const char* bid) {
         PXMLatestMarketDTO quote;
         quote.s = symbol;
-        quote.a = std::string(ask);
-        quote.b = std::string(bid);
+        quote.a = ask;
+        quote.b = bid;
         return quote;
     }
 
@@ -241,7 +241,7 @@ protected:
 
 TEST_F(PXMMetaTraderACTManagerQuoteTest, OneQuoteRepricesEveryPositionOnItsSymbolThenTheTotalsOnce) {
     const auto moved = quote("EURUSD", "1.2", "1.2");
-    service().socket_onReceivedLatestQuotation(&moved);
+    service().socket_onReceivedLatestQuotation(moved);
     const auto& positions = *service().positionArray();
     EXPECT_EQ(positions[0]->currentPrice, "1.2") << "a buy takes the bid";
     EXPECT_EQ(positions[2]->currentPrice, "1.2") << "a sell takes the ask";
@@ -250,39 +250,38 @@ TEST_F(PXMMetaTraderACTManagerQuoteTest, OneQuoteRepricesEveryPositionOnItsSymbo
     EXPECT_EQ(heard(), (std::vector<std::string>{"position 1", "position 3", "capital " + equity}))
         << "applied in full before anyone hears of it";
 
-    service().socket_onReceivedLatestQuotation(&moved);
+    service().socket_onReceivedLatestQuotation(moved);
     EXPECT_EQ(heard(), (std::vector<std::string>{"position 1", "position 3", "capital " + equity}))
         << "an unchanged price is still reported";
 
     const auto other = quote("GBPUSD", "1.3", "1.3");
-    service().socket_onReceivedLatestQuotation(&other);
-    service().socket_onReceivedLatestQuotation(nullptr);
+    service().socket_onReceivedLatestQuotation(other);
     EXPECT_TRUE(heard().empty()) << "no position holds the symbol";
 }
 
 TEST_F(PXMMetaTraderACTManagerQuoteTest, ARateRepricesThePositionsProfitingInItsCurrency) {
     PXMLatestRateDTO rate;
     rate.c = "JPY";
-    rate.a = std::string("0.0068");
-    rate.b = std::string("0.0067");
-    service().socket_onReceivedLatestRate(&rate);
+    rate.a = "0.0068";
+    rate.b = "0.0067";
+    service().socket_onReceivedLatestRate(rate);
     const std::string equity = service().capitalModel()->equity.value_or("");
     EXPECT_EQ(heard(), (std::vector<std::string>{"position 2", "capital " + equity}));
 
     rate.c = "CHF";
-    service().socket_onReceivedLatestRate(&rate);
+    service().socket_onReceivedLatestRate(rate);
     EXPECT_TRUE(heard().empty());
 }
 
 TEST_F(PXMMetaTraderACTManagerQuoteTest, QuotesReachTheCachedCapitalOnlyAfterAPause) {
     const auto moved = quote("EURUSD", "1.2", "1.2");
-    service().socket_onReceivedLatestQuotation(&moved);
+    service().socket_onReceivedLatestQuotation(moved);
     auto& cache = PXMCacheManager::sharedManager();
     EXPECT_FALSE(cache.objectForType<PXMMetaTraderCapitalDTO>(PXMCacheTypeTradeCapital))
         << "not written on every quote";
     advance(PXMMetaTraderACTManager::kCapitalCacheDelayMs - 1);
     const auto again = quote("EURUSD", "1.3", "1.3");
-    service().socket_onReceivedLatestQuotation(&again);
+    service().socket_onReceivedLatestQuotation(again);
     EXPECT_FALSE(cache.objectForType<PXMMetaTraderCapitalDTO>(PXMCacheTypeTradeCapital));
 
     advance(1);
