@@ -404,36 +404,34 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
 
 void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
     if (!positionArray_ || positionArray_->empty()) return;
-    bool matched = false;
+    PositionList repriced;
     bool crossed = false;
     for (const auto& position : *positionArray_) {
         if (position->symbol != quote.s) continue;
-        matched = true;
         position->syncAsk(quote.a, quote.b);
-        delegates_.invokeLater([position](Delegate& delegate) { delegate.onMTAccountManagerPositionChanged(position); });
+        repriced.push_back(position);
         if (position->isExceedSLTP()) crossed = true;
     }
-    if (!matched) return;
-    p_calcuteTotalProfit(CacheWrite::soon);
+    if (repriced.empty()) return;
+    p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
     // The server closes a position at its stop loss or take profit: fetch the outcome now.
     if (crossed) p_handlerTimer();
 }
 
 void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {
     if (!positionArray_ || positionArray_->empty()) return;
-    bool matched = false;
+    PositionList repriced;
     for (const auto& position : *positionArray_) {
         if (position->profitCurrency != rate.c) continue;
-        matched = true;
         position->syncProfitRateWithAskRate(rate.a, rate.b);
-        delegates_.invokeLater([position](Delegate& delegate) { delegate.onMTAccountManagerPositionChanged(position); });
+        repriced.push_back(position);
     }
-    if (matched) p_calcuteTotalProfit(CacheWrite::soon);
+    if (!repriced.empty()) p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
 }
 
 // Totals.
 
-void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write) {
+void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionList repriced) {
     Decimal floatProfitLoss;
     if (positionArray_) {
         for (const auto& position : *positionArray_) floatProfitLoss = floatProfitLoss.add(amountOf(position->profit));
@@ -458,7 +456,11 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write) {
         capitalCacheTimer_ =
             core::Timer::schedule(kCapitalCacheDelayMs, false, [this](core::Timer&) { p_writeCapitalCache(); });
     }
-    p_sendCapitalChanged();
+    // One delivery for the whole quote: each re-priced position, then the capital.
+    delegates_.invokeLater([repriced = std::move(repriced), capital = capitalModel()](Delegate& delegate) {
+        for (const auto& position : repriced) delegate.onMTAccountManagerPositionChanged(position);
+        delegate.onMTAccountManagerCapitalChanged(capital);
+    });
 }
 
 void PXMMetaTraderACTManager::p_writeCapitalCache() {

@@ -149,7 +149,9 @@ private:
     void handleAppBecomeActive();
     std::optional<PXMMetaTraderAccountModel> accoutModelForLive(bool live) const;
     bool currentIsExpiredDemo() const;
-    void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now);
+    // Works the totals out and tells the delegates of the positions a quote
+    // or rate re-priced, then of the capital.
+    void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now, PositionList repriced = {});
     void p_handlerTimer();
     void p_addTimer();
     void p_removeTimer();
