@@ -5,6 +5,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMCacheManager.h"
+#include "Request/PXMResponseResult.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
@@ -304,4 +305,128 @@ TEST_F(AccountServiceIntegrationTest, AnAnswerToARequestSentBeforeASignOutIsDrop
                     .empty());
 }
 
+TEST_F(AccountServiceIntegrationTest, ConfigWhileSignedOutOnlyResets) {
+    service().config();
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(recorder_->events.empty());
+    EXPECT_FALSE(Access::timerRunning());
+    EXPECT_EQ(requestsTo(kListPath), 0);
+
+    bool answered = false;
+    service().syncOpenInfoAndAccountList();
+    service().getMTAccountList([&answered](bool ok, const std::optional<std::string>& message) {
+        answered = !ok && !message;
+    });
+    EXPECT_TRUE(answered) << "signed out, at once and without a request";
+    // The joined loads' callbacks come a turn after the joining.
+    core::RunLoop::main().drain();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"openInfo", "status", "current"}));
+    EXPECT_EQ(requestsTo(kListPath) + requestsTo(kKycPath) + requestsTo(kOpenInfoPath), 0);
+}
+
+TEST_F(AccountServiceIntegrationTest, TheCacheShowsTheLastCapitalAndPositionsBeforeTheServerAnswers) {
+    signInAndLoad();
+    // A new launch of the same user: the service starts again from what it cached.
+    advance(PXMMetaTraderACTManager::kCapitalCacheDelayMs);
+    answer(kListPath, kAccounts, 60'000);
+    answer(kPositionsPath, kPositions, 60'000);
+    answer(kCapitalPath, kCapital, 60'000);
+    Access::forget();
+    service().config();
+    EXPECT_EQ(service().accountList().size(), 2u);
+    ASSERT_TRUE(service().positionArray());
+    EXPECT_EQ(service().positionArray()->size(), 2u);
+    ASSERT_TRUE(service().capitalModel());
+    EXPECT_EQ(service().capitalModel()->equity, "1050") << "worked out over the cached positions";
+    core::RunLoop::main().drain();
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"capital", "list:2"}));
+}
+
+TEST_F(AccountServiceIntegrationTest, AnExpiredDemoAccountHoldsNoPositionsOrCapital) {
+    answer(kListPath, Json::array({{{"accountId", "D-9"}, {"accountType", "DEMO"}, {"expired", true}}}));
+    session().updateToken(broker().users().issueToken());
+    waitFor([] { return !service().accountList().empty(); });
+    core::RunLoop::main().drain();
+
+    EXPECT_EQ(service().currentAccount()->accountId, "D-9");
+    EXPECT_FALSE(service().positionArray());
+    EXPECT_EQ(service().capitalModel(), nullptr);
+    EXPECT_EQ(recorder_->count("capital:none"), 1);
+    EXPECT_EQ(recorder_->count("list:none"), 1);
+    EXPECT_EQ(requestsTo(kCapitalPath), 0);
+    EXPECT_EQ(requestsTo(kPositionsPath), 0);
+
+    std::optional<std::optional<PXMMetaTraderACTManager::PositionList>> positions;
+    service().asyncPositonListOnCompletionBlock([&positions](const auto& held) { positions = held; });
+    ASSERT_TRUE(positions);
+    EXPECT_FALSE(*positions);
+    advance(PXMMetaTraderACTManager::kRefreshIntervalMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kPositionsPath) + requestsTo(kCapitalPath), 0);
+    EXPECT_EQ(recorder_->count("capital:none"), 2) << "every tick still reports the missing capital";
+}
+
+TEST_F(AccountServiceIntegrationTest, LocalChangesOfAPositionReworkTheTotals) {
+    signInAndLoad();
+    const int capital = requestsTo(kCapitalPath);
+    const auto& held = *service().positionArray();
+    const auto first = held[0];
+
+    service().updatePosition(first->orderId, first->volume, "1.0", "1.4");
+    core::RunLoop::main().drain();
+    EXPECT_EQ(first->sl, "1.0");
+    EXPECT_EQ(first->tp, "1.4");
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"capital", "list:2"}));
+    EXPECT_EQ(requestsTo(kCapitalPath), capital) << "the same lots need no new capital";
+
+    recorder_->events.clear();
+    service().updatePosition(first->orderId, "0.5", "1.0", "1.4");
+    waitFor([&] { return requestsTo(kCapitalPath) == capital + 1; });
+    EXPECT_EQ(first->volume, "0.5");
+    waitFor([] { return !Access::inFlight(); });
+
+    recorder_->events.clear();
+    service().updatePosition(999, "1", "", "");
+    PXMMetaTraderPositionDTO unknown;
+    unknown.orderId = 999;
+    service().removePosition(unknown);
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(recorder_->events.empty()) << "no such position, no change";
+
+    service().removePosition(*first);
+    waitFor([&] { return requestsTo(kCapitalPath) == capital + 2; });
+    core::RunLoop::main().drain();
+    ASSERT_EQ(service().positionArray()->size(), 1u);
+    EXPECT_EQ(service().positionArray()->front()->orderId, 2);
+    EXPECT_EQ(recorder_->count("list:1"), 1);
+}
+
+TEST_F(AccountServiceIntegrationTest, OpeningAnAccountReloadsTheListWhenTheServerAgrees) {
+    signInAndLoad();
+    struct Case {
+        int64_t code;
+        int lists;
+    };
+    for (const Case test : {Case{200, 1}, Case{600, 0}}) {
+        SCOPED_TRACE(test.code);
+        broker().on("POST", "/trade/account/open", [test](const TestBrokerRequest&) {
+            return TestBroker::envelope(test.code, "message");
+        });
+        const int lists = requestsTo(kListPath);
+        std::optional<int64_t> code;
+        service().openMTAccountWithLiveStatus(false, std::nullopt,
+                                              [&code](const PXMResponseResult& result) { code = result.responseCode(); });
+        waitFor([&] { return code.has_value(); });
+        EXPECT_EQ(*code, test.code);
+        EXPECT_EQ(broker().lastRequest("/trade/account/open")->parameter("accountType"), "DEMO");
+        waitFor([&] { return requestsTo(kListPath) == lists + test.lists; });
+        core::RunLoop::main().drain();
+        EXPECT_GE(recorder_->count("openInfo"), 1);
+        waitFor([] { return !Access::inFlight(); });
+        recorder_->events.clear();
+    }
+}
+
 }  // namespace
+

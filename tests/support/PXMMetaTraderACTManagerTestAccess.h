@@ -71,6 +71,17 @@ public:
     static void setPositions(std::optional<PXMMetaTraderACTManager::PositionList> positions) {
         PXMMetaTraderACTManager::shardManager().positionArray_ = std::move(positions);
     }
+    // Drops what the service holds in memory, as a new launch starts, and
+    // leaves the cache alone.
+    static void forget() {
+        auto& manager = PXMMetaTraderACTManager::shardManager();
+        manager.accountList_.clear();
+        manager.capitalModel_.reset();
+        manager.positionArray_.reset();
+        manager.positionTask_ = false;
+        manager.capitalTask_ = false;
+        ++manager.generation_;
+    }
     // Works the totals out now, as every quote does.
     static void calculateTotals() { PXMMetaTraderACTManager::shardManager().p_calcuteTotalProfit(); }
     // Whether a positions or capital request is still to answer.
