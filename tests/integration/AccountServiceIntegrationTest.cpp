@@ -3,6 +3,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMCacheManager.h"
 #include "Request/PXMResponseResult.h"
@@ -426,6 +427,122 @@ TEST_F(AccountServiceIntegrationTest, OpeningAnAccountReloadsTheListWhenTheServe
         waitFor([] { return !Access::inFlight(); });
         recorder_->events.clear();
     }
+}
+
+// Closing: the list follows the server's answer at once.
+class AccountCloseIntegrationTest : public AccountServiceIntegrationTest {
+protected:
+    static constexpr const char* kClosePath = "/trade/order/close";
+
+    void SetUp() override {
+        AccountServiceIntegrationTest::SetUp();
+        answerClose(200, 0);
+    }
+    static void answerClose(int64_t code, int64_t delayMs) {
+        broker().on("POST", kClosePath, [code, delayMs](const TestBrokerRequest&) {
+            return TestBroker::envelope(code, code == 200 ? "success" : "refused", "D-1001", delayMs);
+        });
+    }
+    // One held position of the given lots, with a stop loss and a take profit.
+    static PXMMetaTraderACTManager::Position holdOne(const std::string& volume) {
+        const Json json = {{"orderId", 41}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", volume},
+                           {"openPrice", "1.1"}, {"currentPrice", "1.2"}, {"profit", "10"},
+                           {"sl", "1.0"}, {"tp", "1.5"}};
+        auto position = std::make_shared<PXMMetaTraderPositionDTO>(
+            PXMBaseDTO::modelWithJSONString<PXMMetaTraderPositionDTO>(json.dump()).value());
+        Access::setPositions(PXMMetaTraderACTManager::PositionList{position});
+        return position;
+    }
+    static int64_t closeAndWait(const PXMMetaTraderACTManager::Position& position, const std::string& lots) {
+        std::optional<int64_t> code;
+        service().close(position, lots, nullptr, [&code](const PXMResponseResult& result) { code = result.responseCode(); });
+        waitFor([&] { return code.has_value(); });
+        return *code;
+    }
+};
+
+TEST_F(AccountCloseIntegrationTest, ACloseLeavesTheRemainingLotsOrRemovesThePosition) {
+    signInAndLoad();
+    struct Case {
+        const char* name;
+        const char* volume;
+        const char* lots;
+        const char* sentVolume;
+        std::optional<std::string> remaining;  // nothing: the position is gone
+    };
+    const Case cases[] = {
+        {"all of it", "1", "1", "1", std::nullopt},
+        {"empty lots close all", "1", "", "1", std::nullopt},
+        {"part of it", "1", "0.3", "0.3", "0.7"},
+        {"the same value written otherwise", "0.1", "0.10", "0.10", std::nullopt},
+        {"more than held", "0.1", "0.2", "0.2", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto position = holdOne(test.volume);
+        const int capital = requestsTo(kCapitalPath);
+        EXPECT_EQ(closeAndWait(position, test.lots), 200);
+
+        const TestBrokerRequest* sent = broker().lastRequest(kClosePath);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->parameter("orderId"), "41");
+        EXPECT_EQ(sent->parameter("volume"), test.sentVolume);
+        EXPECT_EQ(sent->parameter("price"), "1.2");
+        EXPECT_EQ(sent->parameter("accountId"), "L-7");
+        const auto& held = *service().positionArray();
+        if (test.remaining) {
+            ASSERT_EQ(held.size(), 1u);
+            EXPECT_EQ(held[0]->volume, *test.remaining);
+            EXPECT_EQ(held[0]->sl, "1.0");
+            EXPECT_EQ(held[0]->tp, "1.5");
+        } else {
+            EXPECT_TRUE(held.empty());
+        }
+        waitFor([&] { return requestsTo(kCapitalPath) == capital + 1; });
+        waitFor([] { return !Access::inFlight(); });
+        EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    }
+}
+
+TEST_F(AccountCloseIntegrationTest, ASecondTapWhileTheCloseTravelsSendsNothing) {
+    signInAndLoad();
+    const auto position = holdOne("1");
+    answerClose(200, 1'000);
+    int first = 0;
+    int second = 0;
+    service().close(position, "0.5", nullptr, [&first](const PXMResponseResult&) { ++first; });
+    service().close(position, "0.5", nullptr, [&second](const PXMResponseResult&) { ++second; });
+    waitFor([] { return requestsTo(kClosePath) == 1; });
+    advance(1'000);
+    waitFor([&] { return first == 1; });
+    core::runUntil([] { return false; }, 100);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(requestsTo(kClosePath), 1) << "only half the position was asked to close";
+    EXPECT_EQ(service().positionArray()->front()->volume, "0.5");
+
+    answerClose(200, 0);
+    EXPECT_EQ(closeAndWait(position, "0.5"), 200) << "once answered, the position can be closed again";
+    EXPECT_TRUE(service().positionArray()->empty());
+}
+
+TEST_F(AccountCloseIntegrationTest, ARefusedCloseChangesNothingAndIsNotSentAgain) {
+    signInAndLoad();
+    const auto position = holdOne("1");
+    answerClose(600, 0);
+    EXPECT_EQ(closeAndWait(position, "1"), 600);
+    core::runUntil([] { return false; }, 100);
+    EXPECT_EQ(requestsTo(kClosePath), 1);
+    ASSERT_EQ(service().positionArray()->size(), 1u);
+    EXPECT_EQ(service().positionArray()->front()->volume, "1");
+}
+
+TEST_F(AccountCloseIntegrationTest, SignedOutNothingIsSent) {
+    const auto position = holdOne("1");
+    bool called = false;
+    service().close(position, "1", nullptr, [&called](const PXMResponseResult&) { called = true; });
+    core::runUntil([] { return false; }, 100);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(requestsTo(kClosePath), 0);
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ void PXMMetaTraderACTManager::reset() {
     openInfo_.reset();
     positionTask_ = false;
     capitalTask_ = false;
+    closingOrderIds_.clear();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();

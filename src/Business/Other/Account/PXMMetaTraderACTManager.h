@@ -12,11 +12,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace core {
 class Timer;
+}
+namespace ui {
+class ViewController;
 }
 class PXMResponseResult;
 struct PXMMetaTraderCapitalDTO;
@@ -134,6 +138,20 @@ public:
     // position with that order id.
     void updatePosition(int64_t orderId, const std::string& lots, const std::string& sl, const std::string& tp);
 
+    // Closing positions (PXMMetaTraderACTManager+Close.cpp).
+    using CloseCompletion = std::function<void(const PXMResponseResult& result)>;
+    // Signed in: whether a usable account exists. Signed out: opens sign-in
+    // from the screen and answers no.
+    bool checkAndHandleEnableClose(const std::shared_ptr<ui::ViewController>& controller);
+    // Closes the lots (all of it when empty) of the position at its current
+    // price, once: a close of a position whose close is still in flight is
+    // refused without a request or a completion, and a close is never sent
+    // again by the client. On success the position leaves the list, or keeps
+    // the remaining lots, at once. The screen, when given, carries the
+    // loading indicator; the completion gets every answer.
+    void close(const Position& position, const std::string& lots,
+               const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion);
+
     // PXMQuotationWebSocketDelegate overrides: every quote and exchange rate.
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
     void socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) override;
@@ -160,6 +178,8 @@ private:
     void p_onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion);
     void p_onPositionsAnswer(const PXMResponseResult& result, const PositionsCompletion& completion);
     void p_sendCapitalChanged();
+    // A close the server took: the unread mark, and the position gone or smaller at once.
+    void p_onCloseAnswer(const Position& position, const std::string& closedLots);
     void p_sendPositionListChanged();
     // Whether an answer to a request sent in the given sign-in generation still counts.
     bool isCurrent(uint64_t generation) const { return generation == generation_; }
@@ -171,6 +191,8 @@ private:
     std::optional<PositionList> positionArray_;
     bool positionTask_ = false;
     bool capitalTask_ = false;
+    // The order ids of the positions whose close is in flight.
+    std::set<int64_t> closingOrderIds_;
     std::shared_ptr<core::Timer> timer_;
     std::shared_ptr<core::Timer> capitalCacheTimer_;
     // Moves on at every reset, so that older answers are recognised and dropped.
