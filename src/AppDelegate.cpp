@@ -24,6 +24,8 @@
 #include "core/UserNotificationCenter.h"
 #include "sdk/FacebookEvents.h"
 #include "sdk/SocialShare.h"
+#include "ui/controls/KeyboardManager.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
@@ -37,6 +39,8 @@ constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
 constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
 constexpr unsigned kShown = core::kNotificationAlert | core::kNotificationBadge;
 constexpr unsigned kNotShown = 0;
+constexpr double kPlaceholderLowOpacity = 0.6;
+constexpr double kPlaceholderPulseSeconds = 1;
 
 AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
@@ -83,6 +87,7 @@ bool AppDelegate::didFinishLaunching() {
     const auto& services = PXMServiceSettings::shared();
     sdk::LiveChat::shared().setLicense(services.liveChatLicense());
     sdk::LiveChat::shared().setDelegate(shared_from_this());
+    p_configureKeyboardAndPlaceholders();
 
     auto& push = sdk::PushMessaging::shared();
     push.configure(PXMServiceSettings::pushServiceFile());
@@ -100,6 +105,17 @@ bool AppDelegate::didFinishLaunching() {
     PXMThemeManager::applyDefaultTheme();
     PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
     return true;
+}
+
+// A tap outside an input ends its editing, a "Done" bar rides on the keyboard,
+// and the first-load placeholders pulse gently.
+void AppDelegate::p_configureKeyboardAndPlaceholders() {
+    auto& keyboard = ui::KeyboardManager::shared();
+    keyboard.setEnabled(true);
+    keyboard.setResignsOnTouchOutside(true);
+    keyboard.setToolbarEnabled(true);
+    keyboard.setToolbarTintColor(PXMThemeManager::sharedManager().mainColor);
+    ui::SkeletonView::setPulse({kPlaceholderLowOpacity, kPlaceholderPulseSeconds, ui::TimingFunction::easeIn()});
 }
 
 // Through the pop-up list, so that several restricted answers give alerts one after another.

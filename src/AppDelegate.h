@@ -100,6 +100,7 @@ private:
     bool p_rootIsUp() const;
     static void p_openURLString(const std::optional<std::string>& url, bool fromPush);
     static void p_repostLocally(const nlohmann::ordered_json& userInfo);
+    static void p_configureKeyboardAndPlaceholders();
     static void p_showAccountRestrictedAlert();
     void p_registerSocialPlatforms();
 

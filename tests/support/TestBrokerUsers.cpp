@@ -2,31 +2,129 @@
 
 #include "support/TestBroker.h"
 
+#include "core/RunLoop.h"
+
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kBearer = "Bearer ";
+constexpr int64_t kFirstRegisteredUserId = 10003;
 
-Json sampleUser(const std::string& userId) {
-    const bool first = userId == TestBrokerUsers::kSampleUserId;
-    return {{"id", userId},
-            {"nickname", first ? "Sample Trader" : "Second Trader"},
-            {"mobile", first ? "44-7700900123" : ""},
-            {"email", first ? "sample@vexlin.test" : "second@vexlin.test"},
-            {"profilePhoto", ""},
-            {"regionCode", "GB"},
-            {"regionDesc", "United Kingdom"},
-            {"name", "Sam Sample"},
-            {"documentNo", "AB123456"},
-            {"documentType", "PASSPORT"},
-            {"demoSwitch", true}};
+constexpr int64_t kUnknownAccount = 603;
+constexpr int64_t kWrongPassword = 604;
+constexpr int64_t kInvalidProviderToken = 601;
+constexpr int64_t kAccountTaken = 513;
+constexpr int64_t kWrongCode = 630;
+constexpr int64_t kExpiredCode = 631;
+constexpr int64_t kCodeSentTooOften = 632;
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
+
+TestAnswer signedInAs(const std::string& token) { return TestBroker::envelope(200, "success", {{"token", token}}); }
 
 }  // namespace
 
 void TestBrokerUsers::serve(TestBroker& broker) {
     tokens_.clear();
+    codes_.clear();
+    providerAccounts_.clear();
+    addSampleUsers();
+    serveSignIn(broker);
+    serveCodes(broker);
+    serveRegistration(broker);
+    serveSignedInEndpoints(broker);
+}
+
+void TestBrokerUsers::addSampleUsers() {
+    users_.clear();
+    users_[kSampleUserId] = {kSampleUserId, "Sample Trader", kSampleMobile, kSampleEmail, kSamplePassword, ""};
+    users_[kOtherUserId] = {kOtherUserId, "Second Trader", "", kOtherEmail, kSamplePassword, ""};
+    nextUserId_ = kFirstRegisteredUserId;
+}
+
+void TestBrokerUsers::serveSignIn(TestBroker& broker) {
+    broker.on("PUT", "/user/auth/login", [this](const TestBrokerRequest& request) {
+        const User* user = accountOf(request);
+        if (!user) return TestBroker::envelope(kUnknownAccount, "Account does not exist");
+        if (request.parameter("password") != user->password) {
+            return TestBroker::envelope(kWrongPassword, "Incorrect password");
+        }
+        return signedInAs(issueToken(user->id));
+    });
+    broker.on("POST", "/user/auth/otherLoginOrRegister", [this](const TestBrokerRequest& request) {
+        const std::string provider = request.parameter("authProviderType").value_or("");
+        const std::string token = request.parameter("authToken").value_or("");
+        const bool knownProvider = provider == "GOOGLE" || provider == "FACEBOOK" || provider == "APPLE";
+        if (!knownProvider || token.empty()) return TestBroker::envelope(kInvalidProviderToken, "Invalid token");
+        std::string& userId = providerAccounts_[provider + ":" + token];
+        if (userId.empty()) userId = createUser("", "").id;
+        return signedInAs(issueToken(userId));
+    });
+    broker.on("PUT", "/user/auth/token/refresh", [this](const TestBrokerRequest& request) {
+        const std::string userId = signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+        revokeToken(request.recorded.header("Authorization")->substr(std::string(kBearer).size()));
+        return TestBroker::envelope(200, "success", issueToken(userId));
+    });
+}
+
+void TestBrokerUsers::serveCodes(TestBroker& broker) {
+    broker.on("POST", "/user/vcode/send", [this](const TestBrokerRequest& request) {
+        const std::string dest = request.parameter("dest").value_or("");
+        if (dest.empty()) return TestBroker::envelope(400, "Please enter a phone number or e-mail");
+        const auto held = codes_.find(dest);
+        const int64_t now = core::RunLoop::main().nowMs();
+        if (held != codes_.end() && now - held->second.sentAtMs < kResendWaitMs) {
+            return TestBroker::envelope(kCodeSentTooOften, "Please wait before asking for another code");
+        }
+        sendCode(dest);
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("PUT", "/user/vcode/verify", [this](const TestBrokerRequest& request) {
+        const int64_t problem = codeProblem(request.parameter("dest").value_or(""), request);
+        if (problem == kWrongCode) return TestBroker::envelope(kWrongCode, "Incorrect verification code");
+        if (problem == kExpiredCode) return TestBroker::envelope(kExpiredCode, "Verification code expired");
+        return TestBroker::envelope(200, "success");
+    });
+}
+
+void TestBrokerUsers::serveRegistration(TestBroker& broker) {
+    broker.on("POST", "/user/auth/register", [this](const TestBrokerRequest& request) {
+        const std::string mobile = request.parameter("mobile").value_or("");
+        const std::string email = lowercase(request.parameter("email").value_or(""));
+        const std::string dest = mobile.empty() ? email : mobile;
+        if (dest.empty()) return TestBroker::envelope(400, "Please enter a phone number or e-mail");
+        if (!userIdFor(dest).empty()) return TestBroker::envelope(kAccountTaken, "This account is already registered");
+        const int64_t problem = codeProblem(dest, request);
+        if (problem == kWrongCode) return TestBroker::envelope(kWrongCode, "Incorrect verification code");
+        if (problem == kExpiredCode) return TestBroker::envelope(kExpiredCode, "Verification code expired");
+        codes_.erase(dest);
+        User& user = createUser(mobile, email);
+        user.password = request.parameter("password").value_or("");
+        user.invitation = request.parameter("inviteCode").value_or("");
+        return signedInAs(issueToken(user.id));
+    });
+    broker.on("PUT", "/user/auth/password/reset", [this](const TestBrokerRequest& request) {
+        User* user = accountOf(request);
+        if (!user) return TestBroker::envelope(kUnknownAccount, "Account does not exist");
+        const std::string dest = request.parameter("type") == "PHONE" ? user->mobile : user->email;
+        const int64_t problem = codeProblem(dest, request);
+        if (problem == kWrongCode) return TestBroker::envelope(kWrongCode, "Incorrect verification code");
+        if (problem == kExpiredCode) return TestBroker::envelope(kExpiredCode, "Verification code expired");
+        codes_.erase(dest);
+        user->password = request.parameter("password").value_or("");
+        return TestBroker::envelope(200, "success");
+    });
+}
+
+void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
     // Answers with data for the signed-in user, or 402 for an unknown token.
     const auto signedIn = [this](std::function<Json(const std::string& userId)> data) {
         return [this, data = std::move(data)](const TestBrokerRequest& request) {
@@ -35,13 +133,22 @@ void TestBrokerUsers::serve(TestBroker& broker) {
             return TestBroker::envelope(200, "success", data(userId));
         };
     };
-    broker.on("PUT", "/user/auth/token/refresh", [this](const TestBrokerRequest& request) {
-        const std::string userId = signedInUser(request);
-        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
-        revokeToken(request.recorded.header("Authorization")->substr(std::string(kBearer).size()));
-        return TestBroker::envelope(200, "success", issueToken(userId));
-    });
-    broker.on("GET", "/user/info", signedIn([](const std::string& userId) { return sampleUser(userId); }));
+    broker.on("GET", "/user/info", signedIn([this](const std::string& userId) {
+                  const auto found = users_.find(userId);
+                  const User user = found != users_.end() ? found->second : User{userId, "", "", "", "", ""};
+                  const bool sample = userId == kSampleUserId || userId == kOtherUserId;
+                  return Json{{"id", user.id},
+                              {"nickname", user.nickname.empty() ? "Trader " + user.id : user.nickname},
+                              {"mobile", user.mobile},
+                              {"email", user.email},
+                              {"profilePhoto", ""},
+                              {"regionCode", "GB"},
+                              {"regionDesc", "United Kingdom"},
+                              {"name", sample ? "Sam Sample" : ""},
+                              {"documentNo", sample ? "AB123456" : ""},
+                              {"documentType", sample ? "PASSPORT" : ""},
+                              {"demoSwitch", true}};
+              }));
     broker.on("GET", "/user/vip", signedIn([](const std::string& userId) {
                   const bool first = userId == kSampleUserId;
                   return Json{{"vip", first},
@@ -73,6 +180,37 @@ void TestBrokerUsers::serve(TestBroker& broker) {
     });
 }
 
+TestBrokerUsers::User* TestBrokerUsers::accountOf(const TestBrokerRequest& request) {
+    const std::string mobile = request.parameter("mobile").value_or("");
+    const std::string id = userIdFor(mobile.empty() ? request.parameter("email").value_or("") : mobile);
+    return id.empty() ? nullptr : &users_[id];
+}
+
+int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRequest& request) const {
+    const auto held = codes_.find(dest);
+    if (held == codes_.end() || request.parameter("verificationCode") != held->second.code) return kWrongCode;
+    const bool expired = core::RunLoop::main().nowMs() - held->second.sentAtMs >= kCodeLifetimeMs;
+    return expired ? kExpiredCode : 0;
+}
+
+std::string TestBrokerUsers::sendCode(const std::string& dest) {
+    // Six digits that differ from one code to the next; a test reads them with sentCode().
+    const int64_t number = 100000 + (++codesSent_ * 483'611) % 900000;
+    const std::string code = std::to_string(number);
+    codes_[dest] = {code, core::RunLoop::main().nowMs()};
+    if (codeObserver_) codeObserver_(dest, code);
+    return code;
+}
+
+TestBrokerUsers::User& TestBrokerUsers::createUser(const std::string& mobile, const std::string& email) {
+    const std::string id = std::to_string(nextUserId_++);
+    User& user = users_[id];
+    user.id = id;
+    user.mobile = mobile;
+    user.email = email;
+    return user;
+}
+
 std::string TestBrokerUsers::issueToken(const std::string& userId) {
     const std::string token = "tok-" + userId + "-" + std::to_string(++issued_);
     tokens_[token] = userId;
@@ -86,4 +224,28 @@ std::string TestBrokerUsers::signedInUser(const TestBrokerRequest& request) cons
     if (!header || !header->starts_with(kBearer)) return {};
     const auto found = tokens_.find(header->substr(std::string(kBearer).size()));
     return found == tokens_.end() ? std::string() : found->second;
+}
+
+std::optional<std::string> TestBrokerUsers::sentCode(const std::string& dest) const {
+    const auto held = codes_.find(dest);
+    if (held == codes_.end()) return std::nullopt;
+    return held->second.code;
+}
+
+void TestBrokerUsers::expireCodes() {
+    for (auto& [dest, sent] : codes_) sent.sentAtMs -= kCodeLifetimeMs;
+}
+
+std::string TestBrokerUsers::userIdFor(const std::string& mobileOrEmail) const {
+    if (mobileOrEmail.empty()) return {};
+    const std::string wanted = lowercase(mobileOrEmail);
+    for (const auto& [id, user] : users_) {
+        if (user.mobile == mobileOrEmail || (!user.email.empty() && user.email == wanted)) return id;
+    }
+    return {};
+}
+
+std::string TestBrokerUsers::registeredInvitation(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.invitation;
 }

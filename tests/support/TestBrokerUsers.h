@@ -1,25 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class TestBroker;
 struct TestBrokerRequest;
 
-// The broker's accounts and sessions: sample users, the tokens it has
+// The broker's accounts and sessions: users who sign in by phone, e-mail or
+// an outside provider, the verification codes it "sends", the tokens it has
 // issued, and the endpoints of the signed-in user (record, VIP state,
 // copy-trading state, unread flags, the welcome bonus). A request to a
 // signed-in endpoint whose "Authorization" is not "Bearer " and an issued
 // token is answered 402, as the broker answers an expired sign-in.
-// Sign-in screens are not here yet: tests issue tokens with issueToken().
 class TestBrokerUsers {
 public:
     // The sample users' ids.
     static constexpr const char* kSampleUserId = "10001";
     static constexpr const char* kOtherUserId = "10002";
+    // The sample users' sign-in details.
+    static constexpr const char* kSampleMobile = "44-7700900123";
+    static constexpr const char* kSampleEmail = "sample@vexlin.test";
+    static constexpr const char* kOtherEmail = "second@vexlin.test";
+    static constexpr const char* kSamplePassword = "Vexlin2026";
 
-    // Registers the endpoints on broker; called by the broker at every reset.
+    // A code asked again for one destination within this time is refused.
+    static constexpr int64_t kResendWaitMs = 60'000;
+    // A code older than this no longer verifies.
+    static constexpr int64_t kCodeLifetimeMs = 600'000;
+
+    using CodeObserver = std::function<void(const std::string& dest, const std::string& code)>;
+
+    // Registers the endpoints on broker, with the sample users only; called by
+    // the broker at every reset. The code observer stays.
     void serve(TestBroker& broker);
     // A new token signed in as userId, as a sign-in would give.
     std::string issueToken(const std::string& userId = kSampleUserId);
@@ -28,7 +43,50 @@ public:
     // The user a request is signed in as; empty when its token is unknown.
     std::string signedInUser(const TestBrokerRequest& request) const;
 
+    // The last code sent to dest (as the client trimmed it); none when none was sent.
+    std::optional<std::string> sentCode(const std::string& dest) const;
+    // Every code held so far counts as expired.
+    void expireCodes();
+    // The id of the user with this phone or e-mail; empty when there is none.
+    std::string userIdFor(const std::string& mobileOrEmail) const;
+    // The invitation code the user registered with; empty when none was given.
+    std::string registeredInvitation(const std::string& userId) const;
+    // Told of every code sent: run alone, the broker prints it in place of the SMS or e-mail.
+    void setCodeObserver(CodeObserver observer) { codeObserver_ = std::move(observer); }
+
 private:
-    std::map<std::string, std::string> tokens_;  // token -> user id
+    struct User {
+        std::string id;
+        std::string nickname;
+        std::string mobile;
+        std::string email;
+        std::string password;
+        std::string invitation;
+    };
+    struct SentCode {
+        std::string code;
+        int64_t sentAtMs = 0;
+    };
+
+    void addSampleUsers();
+    void serveSignIn(TestBroker& broker);
+    void serveCodes(TestBroker& broker);
+    void serveRegistration(TestBroker& broker);
+    void serveSignedInEndpoints(TestBroker& broker);
+
+    // The user named by the request's "mobile", else its "email"; nullptr when none.
+    User* accountOf(const TestBrokerRequest& request);
+    // 0 when the request's code is the one sent to dest and still fresh, else 630 or 631.
+    int64_t codeProblem(const std::string& dest, const TestBrokerRequest& request) const;
+    std::string sendCode(const std::string& dest);
+    User& createUser(const std::string& mobile, const std::string& email);
+
+    std::map<std::string, User> users_;                    // id -> user
+    std::map<std::string, SentCode> codes_;                // destination -> last code
+    std::map<std::string, std::string> providerAccounts_;  // provider and token -> user id
+    std::map<std::string, std::string> tokens_;            // token -> user id
     int64_t issued_ = 0;
+    int64_t codesSent_ = 0;
+    int64_t nextUserId_ = 0;
+    CodeObserver codeObserver_;
 };

@@ -83,7 +83,14 @@ int serve(const std::filesystem::path& file) {
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);
     std::printf("vexlin test broker listening on %s (settings %s)\n", broker.url().c_str(), file.c_str());
+    std::printf("sample user: phone %s or e-mail %s, password %s\n", TestBrokerUsers::kSampleMobile,
+                TestBrokerUsers::kSampleEmail, TestBrokerUsers::kSamplePassword);
     std::fflush(stdout);
+    // Stands for the SMS or e-mail that would carry the code.
+    broker.users().setCodeObserver([](const std::string& dest, const std::string& code) {
+        std::printf("verification code for %s: %s\n", dest.c_str(), code.c_str());
+        std::fflush(stdout);
+    });
     g_main_loop_run(loop);
     g_main_loop_unref(loop);
     return 0;

@@ -1,6 +1,7 @@
 #include "ui/controls/Keyboard.h"
 
 #include "core/NotificationCenter.h"
+#include "ui/controls/KeyboardManager.h"
 #include "ui/view/View.h"
 
 namespace ui {
@@ -20,7 +21,7 @@ Size areaOf(const std::shared_ptr<View>& top) {
     return top && !top->bounds().isEmpty() ? top->bounds().size : kScreenSize;
 }
 
-double heightOf(const std::shared_ptr<View>& inputView) {
+double keysHeight(const std::shared_ptr<View>& inputView) {
     return inputView ? inputView->frame().height() : Keyboard::kSystemKeyboardHeight;
 }
 
@@ -29,12 +30,15 @@ double heightOf(const std::shared_ptr<View>& inputView) {
 void Keyboard::show(const View& input, const std::shared_ptr<View>& inputView) {
     const auto top = topOf(input);
     const Size area = areaOf(top);
-    const double height = heightOf(inputView);
+    const double keys = keysHeight(inputView);
+    // The toolbar rides on the keys, and observers see both as the keyboard.
+    const double height = keys + KeyboardManager::shared().accessoryHeight();
     const Rect shown(0, area.height - height, area.width, height);
     if (inputView && top && inputView != top) {
         top->addSubview(inputView);
-        inputView->setFrame(shown);
+        inputView->setFrame(Rect(0, area.height - keys, area.width, keys));
     }
+    if (top) KeyboardManager::shared().keyboardDidShow(input, *top, shown, inputView);
     const Rect below(0, area.height, area.width, height);
     post(kWillChangeFrameNotification, below, shown);
     post(kWillShowNotification, below, shown);
@@ -42,8 +46,9 @@ void Keyboard::show(const View& input, const std::shared_ptr<View>& inputView) {
 
 void Keyboard::hide(const View& input, const std::shared_ptr<View>& inputView) {
     const Size area = areaOf(topOf(input));
-    const double height = heightOf(inputView);
+    const double height = keysHeight(inputView) + KeyboardManager::shared().accessoryHeight();
     if (inputView) inputView->removeFromSuperview();
+    KeyboardManager::shared().keyboardDidHide(input);
     const Rect shown(0, area.height - height, area.width, height);
     const Rect below(0, area.height, area.width, height);
     post(kWillChangeFrameNotification, shown, below);

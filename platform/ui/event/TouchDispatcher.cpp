@@ -17,7 +17,14 @@ namespace {
 constexpr TouchPhase kDeliveryOrder[] = {TouchPhase::began, TouchPhase::moved, TouchPhase::ended,
                                          TouchPhase::cancelled};
 
+TouchDispatcher::TapObserver& tapObserver() {
+    static TouchDispatcher::TapObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void TouchDispatcher::setTapObserver(TapObserver observer) { tapObserver() = std::move(observer); }
 
 TouchDispatcher::TouchDispatcher(std::shared_ptr<View> root)
     : root_(std::move(root)), arena_(std::make_shared<GestureArena>(static_cast<GestureArena::Listener&>(*this))) {}
@@ -36,6 +43,7 @@ void TouchDispatcher::dispatch(const std::vector<Input>& inputs) {
         if (delivery.touch->isDown()) delivery.touch->setPhase(TouchPhase::stationary);
     }
     TouchSet changed;
+    std::vector<std::shared_ptr<View>> tapped;
     for (const auto& input : inputs) {
         if (input.phase == TouchPhase::began) {
             if (auto touch = beginTouch(input, nowMs)) changed.push_back(std::move(touch));
@@ -47,6 +55,9 @@ void TouchDispatcher::dispatch(const std::vector<Input>& inputs) {
         enqueue(*delivery, input.phase);
         if (input.phase == TouchPhase::ended) {
             lastTap_ = {delivery->touch->view(), input.location, nowMs, delivery->touch->tapCount()};
+            if (distance(delivery->downLocation, input.location) <= kTapSlop) {
+                tapped.push_back(delivery->touch->view());
+            }
         }
         changed.push_back(delivery->touch);
     }
@@ -63,6 +74,9 @@ void TouchDispatcher::dispatch(const std::vector<Input>& inputs) {
     arena_->dropFinishedTouches();
     dispatching_ = false;
     settle();
+    if (tapObserver()) {
+        for (const auto& view : tapped) tapObserver()(root_, view);
+    }
 }
 
 void TouchDispatcher::cancelAllTouches() {
@@ -109,7 +123,7 @@ std::shared_ptr<Touch> TouchDispatcher::beginTouch(const Input& input, int64_t n
         arena_->addTouch(*recognizer, touch, root_);
         touch->addGestureRecognizer(recognizer);
     }
-    deliveries_.push_back({touch, {TouchPhase::began}});
+    deliveries_.push_back({touch, {TouchPhase::began}, input.location});
     return touch;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,11 +50,19 @@ public:
     // The fingers down now.
     TouchSet activeTouches() const;
 
+    // Told, after its views have seen it, of every finger that lifted within
+    // kTapSlop of where it came down: the root and the view it was bound to.
+    // One observer for the whole process (the keyboard's tap-outside rule).
+    using TapObserver = std::function<void(const std::shared_ptr<View>& root, const std::shared_ptr<View>& view)>;
+    static void setTapObserver(TapObserver observer);
+    static constexpr double kTapSlop = 10;
+
 private:
     // A touch and what its views still have to see of it.
     struct Delivery {
         std::shared_ptr<Touch> touch;
         std::deque<TouchPhase> pending;
+        Point downLocation;
         bool beganDelivered = false;
         // The views have seen its end, or a recognizer took it from them.
         bool finished = false;

@@ -15,9 +15,17 @@ constexpr double kBarSpacing = 10;
 constexpr double kBarCornerRadius = 3;
 // The second bar of a row is shorter, as a detail line under a title.
 constexpr double kDetailBarShare = 0.6;
-constexpr double kPulseLowOpacity = 0.5;
+
+SkeletonView::Pulse& currentPulse() {
+    static SkeletonView::Pulse pulse;
+    return pulse;
+}
 
 }  // namespace
+
+const SkeletonView::Pulse& SkeletonView::pulse() { return currentPulse(); }
+
+void SkeletonView::setPulse(const Pulse& pulse) { currentPulse() = pulse; }
 
 SkeletonView::SkeletonView() : barColor_(Color::rgb255(230, 232, 236)) {
     setBackgroundColor(Color::white());
@@ -61,10 +69,12 @@ void SkeletonView::setBarColor(const Color& color) {
 }
 
 void SkeletonView::startPulse() {
+    const Pulse& style = currentPulse();
     BasicAnimation pulse("opacity");
     pulse.fromValue = 1.0;
-    pulse.toValue = kPulseLowOpacity;
-    pulse.duration = kPulseDuration / 2;
+    pulse.toValue = style.lowOpacity;
+    pulse.duration = style.secondsEachWay;
+    pulse.timingFunction = style.timing;
     pulse.autoreverses = true;
     pulse.repeatCount = Animation::kInfinity;
     layer()->addAnimation(pulse, kPulseAnimationKey);

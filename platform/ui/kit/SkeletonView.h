@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/animation/TimingFunction.h"
 #include "ui/graphics/Color.h"
 #include "ui/view/View.h"
 
@@ -16,8 +17,17 @@ namespace ui {
 // view that skeletonOf answers.
 class SkeletonView : public View {
 public:
-    // Seconds of one pulse, out and back.
-    static constexpr double kPulseDuration = 1.5;
+    // How every placeholder pulses: its opacity goes from full down to
+    // lowOpacity and back, secondsEachWay each, for as long as it shows.
+    // The application chooses it once at launch.
+    struct Pulse {
+        double lowOpacity = 0.5;
+        double secondsEachWay = 0.75;
+        TimingFunction timing = TimingFunction::linear();
+    };
+    static const Pulse& pulse();
+    static void setPulse(const Pulse& pulse);
+
     static constexpr double kDefaultRowHeight = 64;
     static constexpr const char* kPulseAnimationKey = "skeleton.pulse";
 

@@ -5,12 +5,17 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMRTVC.h"
+#include "Info/PXMThemeManager.h"
 #include "Request/PXMBaseNetwork.h"
 #include "SceneDelegate.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/KeyboardManager.h"
+#include "ui/controls/KeyboardToolbar.h"
+#include "ui/controls/TextField.h"
 #include "ui/event/EventDriver.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -335,4 +340,26 @@ TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
     advance(kTransitionMs);
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(opened.size(), 1u) << "cancel opens nothing";
+}
+
+TEST_F(AppDelegateTest, AfterLaunchATapOutsideAnInputEndsItsEditingAndPlaceholdersPulseGently) {
+    launchAndConnect();
+    const auto root = scene.window()->rootViewController()->view();
+    const auto field = std::make_shared<ui::TextField>(ui::Rect(20, 200, 300, 40));
+    root->addSubview(field);
+    scene.window()->layoutIfNeeded();
+    ui::EventDriver driver(scene.window()->touchDispatcher());
+
+    ASSERT_TRUE(driver.tap(*field));
+    ASSERT_TRUE(field->isFirstResponder());
+    const auto toolbar = ui::KeyboardManager::shared().toolbar();
+    ASSERT_NE(toolbar, nullptr) << "a Done bar rides on the keyboard";
+    EXPECT_EQ(toolbar->doneButton().tintColor(), PXMThemeManager::sharedManager().mainColor);
+    driver.tapAt({200, 120});
+    EXPECT_FALSE(field->isFirstResponder());
+
+    const auto& pulse = ui::SkeletonView::pulse();
+    EXPECT_DOUBLE_EQ(pulse.lowOpacity, 0.6);
+    EXPECT_DOUBLE_EQ(pulse.secondsEachWay, 1);
+    EXPECT_DOUBLE_EQ(pulse.timing.valueAt(0.5), ui::TimingFunction::easeIn().valueAt(0.5));
 }
