@@ -4,7 +4,12 @@
 #include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/KeyValueCache.h"
 #include "net/HttpClient.h"
+#include "ui/controller/ViewController.h"
+#include "ui/controls/Label.h"
 #include "ui/kit/ImageDownloader.h"
+#include "ui/kit/PhotoPicker.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/kit/RoundProgressView.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -54,12 +59,16 @@ protected:
         return std::make_shared<ui::ImageDownloader>(cache, net::HttpClient::shared());
     }
 
-    UploadOutcome upload(const ui::ImagePtr& image, uint64_t type) {
+    // Uploads with the progress over hudView, when given; hudWasGone tells
+    // whether that view showed no HUD any more when the caller heard.
+    UploadOutcome upload(const ui::ImagePtr& image, uint64_t type, const std::shared_ptr<ui::View>& hudView = nullptr,
+                         bool* hudWasGone = nullptr) {
         std::optional<UploadOutcome> outcome;
-        PXMImageUploadHelper::doUploadImage(image, type,
+        PXMImageUploadHelper::doUploadImage(image, type, hudView,
                                             [&](const ui::ImagePtr& uploaded, const std::optional<std::string>& address,
                                                 const std::optional<std::string>& message) {
                                                 outcome = UploadOutcome{uploaded, address, message};
+                                                if (hudWasGone) *hudWasGone = !ui::ProgressHUD::HUDForView(*hudView);
                                             });
         waitFor([&] { return outcome.has_value(); });
         return *outcome;
@@ -155,7 +164,7 @@ TEST_F(ImageUploadIntegrationTest, AnswerWithoutAUsableAddressIsAFailure) {
 
 TEST_F(ImageUploadIntegrationTest, NoImageSendsNothing) {
     bool called = false;
-    PXMImageUploadHelper::doUploadImage(nullptr, 0,
+    PXMImageUploadHelper::doUploadImage(nullptr, 0, nullptr,
                                         [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
                                             const std::optional<std::string>& message) {
                                             called = true;
@@ -165,6 +174,81 @@ TEST_F(ImageUploadIntegrationTest, NoImageSendsNothing) {
                                         });
     EXPECT_TRUE(called);
     EXPECT_TRUE(broker().requests().empty());
+}
+
+TEST_F(ImageUploadIntegrationTest, TheProgressShowsOverTheViewUntilTheCallerHearsAndAFailureIsShownAfter) {
+    const auto screen = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
+    std::optional<UploadOutcome> outcome;
+    bool hudWasGone = false;
+    PXMImageUploadHelper::doUploadImage(samplePhoto(), 4, screen,
+                                        [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
+                                            const std::optional<std::string>& message) {
+                                            outcome = UploadOutcome{image, address, message};
+                                            hudWasGone = !ui::ProgressHUD::HUDForView(*screen);
+                                        });
+    const auto hud = ui::ProgressHUD::HUDForView(*screen);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::determinate);
+    ASSERT_NE(hud->progressView(), nullptr);
+    EXPECT_EQ(hud->progressView()->color(), ui::Color::white());
+    EXPECT_EQ(hud->label()->text(), "Uploading...");
+    waitFor([&] { return outcome.has_value(); });
+    EXPECT_TRUE(outcome->address.has_value());
+    EXPECT_TRUE(hudWasGone);
+    EXPECT_EQ(ui::ProgressHUD::HUDForView(*screen), nullptr) << "success leaves nothing over the view";
+
+    broker().on("POST", "/common/upload",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(413, "File too large"); });
+    hudWasGone = false;
+    const UploadOutcome failed = upload(samplePhoto(), 4, screen, &hudWasGone);
+    EXPECT_EQ(failed.message, "File too large");
+    EXPECT_TRUE(hudWasGone) << "the progress went before the caller heard";
+    const auto message = ui::ProgressHUD::HUDForView(*screen);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->mode(), ui::ProgressHUD::Mode::text);
+    EXPECT_EQ(message->label()->text(), "File too large");
+}
+
+TEST_F(ImageUploadIntegrationTest, APickedPhotoIsUploadedForItsTypeAndNothingPickedSendsNothing) {
+    auto& picker = kit::PhotoPicker::shared();
+    const auto screen = std::make_shared<ui::ViewController>();
+    struct Case {
+        uint64_t type;
+        bool avatar;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{7, true}, Case{3, false}, Case{4, false}}) {
+        picker.reset();
+        PXMImageUploadHelper::selectAndUploadImageWithType(c.type, screen, nullptr, [](auto&&...) {});
+        ASSERT_TRUE(picker.isShowing()) << c.type;
+        EXPECT_EQ(picker.shownConfiguration().maxSelectCount, 1);
+        EXPECT_EQ(picker.shownConfiguration().editAfterSelect, c.avatar) << c.type;
+    }
+
+    picker.reset();
+    const ui::ImagePtr photo = samplePhoto();
+    ui::ImagePtr selected;
+    std::optional<UploadOutcome> outcome;
+    const auto record = [&](const ui::ImagePtr& image, const std::optional<std::string>& address,
+                            const std::optional<std::string>& message) {
+        outcome = UploadOutcome{image, address, message};
+    };
+    PXMImageUploadHelper::selectAndUploadImageWithType(
+        3, screen, [&](const ui::ImagePtr& image) { selected = image; }, record);
+    picker.pick({photo});
+    EXPECT_EQ(selected, photo);
+    waitFor([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome->image, photo);
+    EXPECT_EQ(broker().lastRequest("/common/upload")->parameter("uploadType"), "USER_IDENTITY");
+
+    const std::size_t requestsBefore = broker().requests().size();
+    outcome.reset();
+    PXMImageUploadHelper::selectAndUploadImageWithType(3, screen, nullptr, record);
+    picker.pick({nullptr});
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->image, nullptr);
+    EXPECT_EQ(outcome->address, std::nullopt);
+    EXPECT_EQ(outcome->message, std::nullopt);
+    EXPECT_EQ(broker().requests().size(), requestsBefore);
 }
 
 TEST_F(ImageUploadIntegrationTest, VoiceMessageUploadsTheFileAsAmr) {

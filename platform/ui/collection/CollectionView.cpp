@@ -90,9 +90,9 @@ void CollectionView::registerFactory(const std::string& kind, const std::string&
         reuseQueue_.registerFactory(kind, identifier, {});
         return;
     }
-    reuseQueue_.registerFactory(kind, identifier, [factory = std::move(factory)](const std::string& identifier) {
+    reuseQueue_.registerFactory(kind, identifier, [factory = std::move(factory)](const std::string& reuseIdentifier) {
         auto view = factory();
-        if (view) view->reuseIdentifier_ = identifier;
+        if (view) view->reuseIdentifier_ = reuseIdentifier;
         return view;
     });
 }

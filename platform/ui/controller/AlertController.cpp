@@ -142,7 +142,7 @@ std::shared_ptr<Button> AlertController::makeButton(const std::shared_ptr<AlertA
     std::weak_ptr<AlertAction> weakAction = action;
     button->addTarget(
         [this, weakAction](Control&) {
-            if (const auto action = weakAction.lock()) actionTapped(action);
+            if (const auto tapped = weakAction.lock()) actionTapped(tapped);
         },
         ControlEvents::touchUpInside);
     const bool inCancelBox = cancel && cancelBox_;

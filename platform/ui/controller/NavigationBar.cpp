@@ -183,7 +183,7 @@ std::shared_ptr<View> NavigationBar::viewForItem(const std::shared_ptr<BarButton
     std::weak_ptr<BarButtonItem> weakItem = item;
     button->addTarget(
         [weakItem](Control&) {
-            if (const auto item = weakItem.lock()) item->perform();
+            if (const auto tapped = weakItem.lock()) tapped->perform();
         },
         ControlEvents::touchUpInside);
     return button;

@@ -16,7 +16,7 @@ std::shared_ptr<NavigationPopGesture> NavigationPopGesture::attach(
     gesture->navigation_ = navigation;
     std::weak_ptr<NavigationPopGesture> weakGesture = gesture;
     gesture->recognizer_ = std::make_shared<PanGestureRecognizer>([weakGesture](GestureRecognizer&) {
-        if (const auto gesture = weakGesture.lock()) gesture->handle();
+        if (const auto self = weakGesture.lock()) self->handle();
     });
     gesture->recognizer_->setMaximumNumberOfTouches(1);
     gesture->recognizer_->setDelegate(gesture);

@@ -4,6 +4,7 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/RoundProgressView.h"
 #include "ui/view/Layer.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ namespace ui {
 ProgressHUD::ProgressHUD()
     : bezel_(std::make_shared<View>()),
       label_(std::make_shared<Label>()),
-      spinner_(std::make_shared<ActivityIndicator>(ActivityIndicator::Style::large)) {
+      spinner_(std::make_shared<ActivityIndicator>(ActivityIndicator::Style::large)),
+      ring_(std::make_shared<RoundProgressView>()) {
     setBackgroundColor(Color::clear());
     bezel_->setBackgroundColor(Color::black(0.8));
     bezel_->layer()->setCornerRadius(5);
@@ -27,6 +29,7 @@ ProgressHUD::ProgressHUD()
     spinner_->setHidesWhenStopped(true);
     addSubview(bezel_);
     bezel_->addSubview(spinner_);
+    bezel_->addSubview(ring_);
     bezel_->addSubview(label_);
     updateIndicators();
 }
@@ -68,6 +71,20 @@ void ProgressHUD::setCustomView(std::shared_ptr<View> view) {
     updateIndicators();
 }
 
+double ProgressHUD::progress() const { return ring_->progress(); }
+
+void ProgressHUD::setProgress(double progress) { ring_->setProgress(progress); }
+
+std::shared_ptr<RoundProgressView> ProgressHUD::progressView() const {
+    return mode_ == Mode::determinate ? ring_ : nullptr;
+}
+
+void ProgressHUD::setContentColor(const Color& color) {
+    label_->setTextColor(color);
+    spinner_->setColor(color);
+    ring_->setColor(color);
+}
+
 void ProgressHUD::setMargin(double margin) {
     margin_ = margin;
     setNeedsLayout();
@@ -82,6 +99,7 @@ std::shared_ptr<View> ProgressHUD::shownIndicator() const {
     switch (mode_) {
     case Mode::indeterminate: return spinner_;
     case Mode::customView: return customView_;
+    case Mode::determinate: return ring_;
     case Mode::text: return nullptr;
     }
     return nullptr;
@@ -94,6 +112,7 @@ void ProgressHUD::updateIndicators() {
         spinner_->stopAnimating();
     }
     if (customView_) customView_->setHidden(mode_ != Mode::customView);
+    ring_->setHidden(mode_ != Mode::determinate);
     setNeedsLayout();
 }
 

@@ -13,6 +13,7 @@ namespace ui {
 
 class ActivityIndicator;
 class Label;
+class RoundProgressView;
 
 // A box over a view that tells of work going on or just done: a spinner, a
 // picture of one's own or a text alone, with a label under the first two.
@@ -31,6 +32,8 @@ public:
         text,
         // customView above the label.
         customView,
+        // A ring above the label that fills as progress goes from 0 to 1.
+        determinate,
     };
 
     // Seconds a fade in or out takes.
@@ -60,6 +63,13 @@ public:
     // Shown in customView mode at its intrinsic size.
     const std::shared_ptr<View>& customView() const { return customView_; }
     void setCustomView(std::shared_ptr<View> view);
+    // How far the work has come, 0 to 1; the ring shows it in determinate mode.
+    double progress() const;
+    void setProgress(double progress);
+    // The ring while the mode is determinate; none in the other modes.
+    std::shared_ptr<RoundProgressView> progressView() const;
+    // The colour of the label and of the indicators.
+    void setContentColor(const Color& color);
     double margin() const { return margin_; }
     void setMargin(double margin);
     // A square box: as wide as it is high, the larger of the two.
@@ -92,6 +102,7 @@ private:
     std::shared_ptr<View> bezel_;
     std::shared_ptr<Label> label_;
     std::shared_ptr<ActivityIndicator> spinner_;
+    std::shared_ptr<RoundProgressView> ring_;
     std::shared_ptr<View> customView_;
     double margin_ = kDefaultMargin;
     bool square_ = false;

@@ -3,10 +3,14 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/kit/RoundProgressView.h"
+#include "ui/view/Renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -100,6 +104,36 @@ TEST_F(ProgressHUDTest, ModesShowTheirOwnIndicator) {
     hud->setMode(ProgressHUD::Mode::text);
     EXPECT_TRUE(tick->isHidden());
     EXPECT_EQ(hud->activityIndicator(), nullptr);
+}
+
+TEST_F(ProgressHUDTest, TheRingFillsClockwiseFromTheTopAsProgressGrows) {
+    const auto hud = ProgressHUD::showHUDAddedTo(*host, false);
+    EXPECT_EQ(hud->progressView(), nullptr) << "only the determinate mode shows the ring";
+    hud->setMode(ProgressHUD::Mode::determinate);
+    const auto ring = hud->progressView();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(hud->activityIndicator(), nullptr);
+    EXPECT_FALSE(ring->isHidden());
+
+    hud->setProgress(1.7);
+    EXPECT_DOUBLE_EQ(hud->progress(), 1) << "kept within 0 and 1";
+    hud->setProgress(0.25);
+    ring->setColor(ui::Color::rgb255(255, 0, 0));
+    ring->setBackgroundColor(ui::Color::black());
+    const auto image = ui::Renderer::snapshot(*ring, 1);
+    // Whether the ring is drawn red at an angle in degrees, clockwise from the right.
+    const auto redAtAngle = [&](double degrees) {
+        const double centre = image->pixelWidth() / 2.0;
+        const double radius = centre - 1;
+        const double radians = degrees * std::numbers::pi / 180;
+        const int x = static_cast<int>(centre + radius * std::cos(radians));
+        const int y = static_cast<int>(centre + radius * std::sin(radians));
+        return image->colorAtPixel(x, y)->red > 0.8;
+    };
+    EXPECT_TRUE(redAtAngle(-80)) << "just after the top";
+    EXPECT_TRUE(redAtAngle(-10)) << "nearly a quarter of the way round";
+    EXPECT_FALSE(redAtAngle(30)) << "past the quarter";
+    EXPECT_FALSE(redAtAngle(-100)) << "just before the top";
 }
 
 TEST_F(ProgressHUDTest, SquareBoxTakesTheLargerSide) {

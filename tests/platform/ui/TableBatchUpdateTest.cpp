@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "destination of two changes",
                    false}),
-    [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UpdateCase>& test) { return std::string(test.param.name); });
 
 TEST(TableBatchUpdate, AnUpdateMadeInsideAnotherJoinsIt) {
     TableBatchUpdate outer;

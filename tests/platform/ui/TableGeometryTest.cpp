@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return g.contentHeight() - before;
                                  },
                                  -10, 95, 160}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChangeCase>& test) { return std::string(test.param.name); });
 
 TEST(TableGeometry, MeasuringAnEstimateMarksItMeasured) {
     TableGeometry geometry = makeGeometry();

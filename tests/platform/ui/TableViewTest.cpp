@@ -503,7 +503,9 @@ TEST_P(TableViewUpdateTest, KeepsTheTableInStepWithItsData) {
     // No cell is left behind from the animation.
     for (const auto& subview : table->subviews()) {
         auto cell = std::dynamic_pointer_cast<CountingCell>(subview);
-        if (cell) EXPECT_TRUE(table->indexPathForCell(*cell)) << c.name;
+        if (cell) {
+            EXPECT_TRUE(table->indexPathForCell(*cell)) << c.name;
+        }
     }
 }
 
@@ -559,8 +561,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      table.deleteSections({1}, TableViewRowAnimation::fade);
                                  },
                                  {"row 0", "row 1", "row 2", "row 3"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         std::replace_if(
             name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
