@@ -121,6 +121,7 @@ void TestBroker::reset() {
     users_.serve(*this);
     TestBrokerPages::serve(*this);
     TestBrokerFunding::serve(*this);
+    trading_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

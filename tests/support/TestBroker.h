@@ -3,6 +3,7 @@
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
 #include "support/TestServer.h"
 
@@ -52,6 +53,8 @@ public:
 
     // The accounts and sessions: tests issue tokens here.
     TestBrokerUsers& users() { return users_; }
+    // The trading accounts, orders and closes of every user.
+    TestBrokerTrading& trading() { return trading_; }
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
@@ -76,4 +79,5 @@ private:
     std::map<std::string, bool> switches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
+    TestBrokerTrading trading_;
 };

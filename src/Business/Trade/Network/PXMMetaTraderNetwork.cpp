@@ -2,6 +2,7 @@
 
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Request/PXMRequestParameters.h"
 
 #include <string_view>
 #include <utility>
@@ -9,15 +10,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Text = PXMMetaTraderNetwork::Text;
-
-void putWhenGiven(Json& parms, const char* key, const Text& value) {
-    if (value) parms[key] = *value;
-}
-
-void putWhenNonEmpty(Json& parms, const char* key, const Text& value) {
-    if (value && !value->empty()) parms[key] = *value;
-}
 
 PXMMetaTraderNetwork::Task send(std::string_view path, const Json& parms, const char* method,
                                 const PXMMetaTraderNetwork::ModelClass& modelClass,
@@ -78,6 +70,6 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getClosePositionProfitWithOrder
                                                                                    const ModelClass& withClassModel,
                                                                                    Completion onCompletionBlock) {
     Json parms = Json::object();
-    parms["orderId"] = orderId.value_or("");
+    putRequired(parms, "orderId", orderId);
     return send("/trade/query/closePosition/profit", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
 }

@@ -2,6 +2,7 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Extension/NSString+Extension.h"
+#include "Request/PXMRequestParameters.h"
 
 #include <string_view>
 #include <utility>
@@ -10,16 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Text = PXMUserNetwork::Text;
-
-void putRequired(Json& parms, const char* key, const Text& value) { parms[key] = value.value_or(""); }
-
-void putWhenGiven(Json& parms, const char* key, const Text& value) {
-    if (value) parms[key] = *value;
-}
-
-void putWhenNonEmpty(Json& parms, const char* key, const Text& value) {
-    if (value && !value->empty()) parms[key] = *value;
-}
 
 // The current trading account's id, when an account is current and has one.
 void putCurrentAccountId(Json& parms) {

@@ -1,0 +1,87 @@
+#include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
+
+#include "Extension/UIButton+Init.h"
+#include "Extension/UIView+LSCore.h"
+#include "Extension/UIView+Common.h"
+#include "Extension/UIView+Layout.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMSystemProfile.h"
+#include "Info/PXMThemeManager.h"
+#include "core/RunLoop.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/view/Layer.h"
+#include "ui/window/Screen.h"
+
+namespace {
+
+constexpr double kSideInset = 20;
+constexpr double kTitleTop = 30;
+constexpr double kContentBelowTitle = 15;
+constexpr double kButtonBelowContent = 20;
+constexpr double kButtonHeight = 42;
+constexpr double kButtonBottomInset = 20;
+constexpr ui::Size kTopCornerRadii = {16, 16};
+
+std::shared_ptr<ui::Label> makeLabel(const std::string& text, const ui::Font& font, const ui::Color& color) {
+    auto label = std::make_shared<ui::Label>();
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(color);
+    label->setTextAlignment(ui::TextAlignment::left);
+    label->setNumberOfLines(0);
+    label->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
+    return label;
+}
+
+}  // namespace
+
+double PXMOpenLiveReviewSTVW::widthAdaptePercent() const { return 1; }
+
+void PXMOpenLiveReviewSTVW::setupViews() {
+    PXMBaseAlertSTVW::setupViews();
+    const auto& theme = PXMThemeManager::sharedManager();
+    setBackgroundColor(theme.backgroundColor);
+    container_ = std::make_shared<ui::View>();
+    container_->setBackgroundColor(theme.backgroundColor);
+    const std::string title =
+        BundleEx::localized("Open_Review_Title") + "\n" + BundleEx::localized("Open_Review_SubTitle");
+    titleLabel_ = makeLabel(title, ui::Font::system(16, ui::FontWeight::semibold), theme.titleColor);
+    contentLabel_ = makeLabel(BundleEx::localized("Open_Review_Message"), ui::Font::system(13), theme.subtitleColor);
+    confirmButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Btn_Confirm"));
+    confirmButton_->addTarget(core::weakCallback(this, [](PXMOpenLiveReviewSTVW& self, auto&&...) {
+                                  self.doDismissAlertAndSheetView();
+                              }),
+                              ui::ControlEvents::touchUpInside);
+    layOut();
+    layoutIfNeeded();
+    // Rounded once the final height is known.
+    core::dispatchMain(core::weakCallback(this, [](PXMOpenLiveReviewSTVW& self) {
+        zt_addRoundedCorners(self, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, kTopCornerRadii);
+    }));
+}
+
+void PXMOpenLiveReviewSTVW::layOut() {
+    pxm_addChildView(*this, container_);
+    pxm_createMasonries(*container_, [this](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });
+    pxm_addChildView(*container_, titleLabel_);
+    pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
+        make.left().equalTo(*container_).offset(kSideInset);
+        make.top().equalTo(*container_).offset(kTitleTop);
+        make.right().equalTo(*container_).offset(-kSideInset);
+    });
+    pxm_addChildView(*container_, contentLabel_);
+    pxm_createMasonries(*contentLabel_, [this](ui::ConstraintMaker& make) {
+        make.left().right().width().equalTo(*titleLabel_);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kContentBelowTitle);
+    });
+    pxm_addChildView(*container_, confirmButton_);
+    pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
+        make.left().right().width().equalTo(*titleLabel_);
+        make.height().equalTo(kButtonHeight);
+        make.top().equalTo(ui::bottomAnchor(*contentLabel_)).offset(kButtonBelowContent);
+        make.bottom().equalTo(*container_).offset(-PXMSystemProfile::safeAreaBottomAdapter(kButtonBottomInset));
+    });
+}
