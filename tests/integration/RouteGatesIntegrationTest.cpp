@@ -23,6 +23,7 @@
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
 #include "ui/window/Application.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,7 @@ protected:
         removeAlerts();
         ui::Application::shared().setDelegate(nullptr);
         if (session().isLogin()) session().logout();
-        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(0);
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        PXMMetaTraderACTManager::shardManager().reset();
         core::RunLoop::main().drain();
         appDelegate_.reset();
         core::UserNotificationCenter::current().reset();
@@ -165,7 +165,7 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
         SCOPED_TRACE(test.name);
         if (test.signedIn && !session().isLogin()) signIn();
         if (!test.signedIn && session().isLogin()) session().logout();
-        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(test.identityStatus);
+        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(test.identityStatus);
         giveBonusRecord(test.deposited);
         const int channelsBefore = requestsTo(kChannelPath);
 
@@ -197,7 +197,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
         {"fetch fails", std::nullopt, false, false},
     };
     signIn();
-    PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         answerBonusWith(test.deposited);
@@ -221,7 +221,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
 // list opens with the two it can.
 TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePicksTheListForTheKnownChannels) {
     signIn();
-    PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
     giveBonusRecord(true);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
     waitFor([&] { return logged("PXMCashOutChannelListVC"); });

@@ -19,6 +19,7 @@
 #include "sdk/SocialShare.h"
 #include "support/PXMUserManagerTestAccess.h"
 #include "ui/window/Application.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
         AppDelegate::setRouteOpener({});
         ui::Application::shared().setDelegate(nullptr);
         if (session().isLogin()) session().logout();
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        PXMMetaTraderACTManager::shardManager().reset();
         core::RunLoop::main().drain();
         appDelegate_.reset();
         core::UserNotificationCenter::current().reset();

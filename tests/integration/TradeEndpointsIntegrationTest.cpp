@@ -3,6 +3,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         }
     }
     void TearDown() override {
-        PXMMetaTraderACTManager::shardManager().updateAccounts(nullopt, nullopt);
+        PXMMetaTraderACTManager::shardManager().reset();
         IntegrationBrokerTest::TearDown();
     }
 
@@ -110,10 +111,7 @@ TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
 }
 
 TEST_F(TradeEndpointsIntegrationTest, EveryCallCarriesTheCurrentAccount) {
-    PXMMetaTraderAccountModel demo;
-    demo.accountId = "D-77";
-    demo.accountType = PXMMetaTraderACTManager::kAccountTypeDemo;
-    PXMMetaTraderACTManager::shardManager().updateAccounts(nullopt, demo);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(nullopt, PXMMetaTraderACTManagerTestAccess::account("D-77"));
     const Network::ModelClass none;
     const std::vector<std::function<void(Completion)>> requests = {
         [&](Completion done) { Network::openOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", "", "", none, done); },

@@ -4,6 +4,7 @@
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/DTO/PXMUserTagDTO.h"
 #include "Business/User/Network/PXMUserNetwork.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
         }
     }
     void TearDown() override {
-        PXMMetaTraderACTManager::shardManager().updateAccounts(nullopt, nullopt);
+        PXMMetaTraderACTManager::shardManager().reset();
         IntegrationBrokerTest::TearDown();
     }
 
@@ -260,8 +261,7 @@ TEST_F(UserEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
 }
 
 TEST_F(UserEndpointsIntegrationTest, LeverageCallsNameTheCurrentAccount) {
-    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"MT-5001", "g1", false},
-                                                           nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("MT-5001", "g1"), nullopt);
     EXPECT_EQ(send([](Completion done) { PXMUserNetwork::requestLeverageList(true, nullptr, done); }).parameters,
               (Json{{"accountId", "MT-5001"}}));
     EXPECT_EQ(send([](Completion done) { PXMUserNetwork::requestLeverageList(false, nullptr, done); }).parameters,

@@ -85,6 +85,22 @@ protected:
         page->beginAppearanceTransition(true, false);
         page->endAppearanceTransition();
     }
+    // Whether the page reported the call among the requests after the first
+    // `from`, whatever it reported after it (the account follows a sign-in change).
+    static bool recordedSince(const TestBroker& server, std::size_t from, const std::string& expected) {
+        const auto& requests = server.requests();
+        for (std::size_t index = from; index < requests.size(); ++index) {
+            const auto& request = requests[index];
+            if (request.recorded.path != TestBrokerPages::kRecordPath) continue;
+            if (request.parameter("fn").value_or("") + ":" + request.parameter("arg").value_or("") == expected) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool waitForRecordSince(const TestBroker& server, std::size_t from, const std::string& expected) {
+        return core::runUntil([&] { return recordedSince(server, from, expected); }, kPageTimeoutMs);
+    }
 
     std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
     host::RootViewSurface surface{root};
@@ -159,9 +175,11 @@ TEST_F(WebPageIntegrationTest, AnEndedSignInSignsOutAndTheOpenPageHearsAnEmptyTo
     show(broker().url("/protocol/client.html"));
     auto& session = PXMUserManager::sharedManager();
     const std::string token = broker().users().issueToken();
+    const std::size_t signedIn = broker().requests().size();
     ASSERT_TRUE(session.updateToken(token));
-    ASSERT_TRUE(waitForRecord(broker(), "onLoginChanged:" + token)) << lastRecorded(broker());
+    ASSERT_TRUE(waitForRecordSince(broker(), signedIn, "onLoginChanged:" + token)) << lastRecorded(broker());
 
+    const std::size_t revoked = broker().requests().size();
     broker().users().revokeToken(token);
     std::optional<int64_t> code;
     PXMCashOutNetwork::withdrawChannelWithModelClass(PXMResponseResult::modelClass<PXMCashOutChannelDTO>(),
@@ -169,7 +187,7 @@ TEST_F(WebPageIntegrationTest, AnEndedSignInSignsOutAndTheOpenPageHearsAnEmptyTo
     ASSERT_TRUE(core::runUntil([&] { return code.has_value(); }, kPageTimeoutMs));
     EXPECT_EQ(code, PXMResponseResult::kCodeSignInExpired);
     EXPECT_FALSE(session.isLogin());
-    EXPECT_TRUE(waitForRecord(broker(), "onLoginChanged:")) << lastRecorded(broker());
+    EXPECT_TRUE(waitForRecordSince(broker(), revoked, "onLoginChanged:")) << lastRecorded(broker());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -211,13 +212,13 @@ TEST_F(PXMBaseNetworkTest, EveryRestrictedAnswerRunsTheAlertHandlerOnceAfterItsC
 }
 
 TEST_F(PXMBaseNetworkTest, AccountBoundParametersStartWithTheCurrentAccountAndTheCallerWins) {
-    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"live-7"}, std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("live-7"), std::nullopt);
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(),
               R"({"accountId":"live-7","symbol":"EURUSD"})");
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"accountId", "demo-1"}}).dump(), R"({"accountId":"demo-1"})");
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(nullptr).dump(), R"({"accountId":"live-7"})");
 
-    PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+    PXMMetaTraderACTManager::shardManager().reset();
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(), R"({"symbol":"EURUSD"})")
         << "no account, no empty id";
 }

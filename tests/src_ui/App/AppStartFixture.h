@@ -57,7 +57,7 @@ protected:
         ui::Application::shared().setDelegate(nullptr);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
         PXMUserManager::sharedManager().updateCounters({});
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        PXMMetaTraderACTManager::shardManager().reset();
         PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
         core::RunLoop::main().drain();
         appDelegate.reset();

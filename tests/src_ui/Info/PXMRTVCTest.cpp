@@ -11,6 +11,7 @@
 #include "ui/view/Layer.h"
 #include "ui/controller/ViewController.h"
 #include "ui/window/Window.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const PXMMetaTraderAccountModel kLiveAccount{"10086", "group-a", false};
+const PXMMetaTraderAccountModel kLiveAccount = PXMMetaTraderACTManagerTestAccess::account("10086", "group-a");
 
 class PXMRTVCTest : public AppStartFixture {
 protected:
@@ -150,23 +151,23 @@ TEST_F(PXMRTVCTest, AUsableAccountMakesTheTradeRootTheAccountScreenWithoutANewSi
     PXMUserManager::sharedManager().updateToken("session");
     ASSERT_FALSE(root->showsAccountTradeRoot());
 
-    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(kLiveAccount, std::nullopt);
     deliver();
     EXPECT_TRUE(root->showsAccountTradeRoot());
 
     const auto accountRoot = rootOfTab(PXMRTVC::kTagTrade);
-    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(kLiveAccount, std::nullopt);
     deliver();
     EXPECT_EQ(rootOfTab(PXMRTVC::kTagTrade), accountRoot) << "the same situation keeps the screen";
 
-    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"10086", "group-a", true},
-                                                           std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("10086", "group-a", true),
+                                                  std::nullopt);
     deliver();
     EXPECT_FALSE(root->showsAccountTradeRoot()) << "an account under review is not usable";
 }
 
 TEST_F(PXMRTVCTest, AnAccountChangeWhileSignedOutKeepsTheSignedOutTradeRoot) {
-    PXMMetaTraderACTManager::shardManager().updateAccounts(kLiveAccount, std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(kLiveAccount, std::nullopt);
     deliver();
     EXPECT_FALSE(root->showsAccountTradeRoot());
 }

@@ -1,55 +1,203 @@
 #pragma once
 
+#include "Business/Other/Account/PXMKycInfoModel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
+#include "Business/Other/Account/PXMMetaTraderOpenACTInfoDTO.h"
+#include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 #include "core/MulticastDelegate.h"
 #include "core/NotificationCenter.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
-// The user's trading accounts (one live, one demo) and which of them is
-// current. Delegates hear of changes on the main loop. Signing out resets
-// the service. Main thread only.
-class PXMMetaTraderACTManager {
+namespace core {
+class Timer;
+}
+namespace ui {
+class ViewController;
+}
+class PXMResponseResult;
+struct PXMMetaTraderCapitalDTO;
+
+// The signed-in user's trading accounts (at most one live and one demo), the
+// identity-verification status, the opening information, and the capital and
+// open positions of the current account, kept current: from the typed cache
+// as soon as the service is configured, from the server by its loaders,
+// every 30 seconds, half a second after the application becomes active, and
+// on every quote and exchange rate, which re-price the matching positions
+// and work out floating profit, equity, free margin and margin level at once.
+//
+// Sign-in runs config(), sign-out reset() and the sign-out callbacks; answers
+// to requests sent before a sign-in change are dropped, so one user's data
+// never lands on the next. At most one positions and one capital request are
+// in flight; a load asked for meanwhile is dropped without its completion.
+// An answer whose data has the wrong shape is a failed load. Money stays in
+// decimal texts throughout. Delegates are held weakly and hear of every
+// change later on the main loop, in the order of the changes. Main thread only.
+class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate {
 public:
-    static constexpr const char* kAccountTypeLive = "LIVE";
-    static constexpr const char* kAccountTypeDemo = "DEMO";
+    using Position = PXMMetaTraderACTManagerProtocol::Position;
+    using PositionList = PXMMetaTraderACTManagerProtocol::PositionList;
+    // Whether the load succeeded, and the server's message on a failure.
+    using ResultCompletion = std::function<void(bool success, const std::optional<std::string>& message)>;
+    using CapitalCompletion = std::function<void(bool success)>;
+    // The positions held after the load; nothing without a usable account.
+    using PositionsCompletion = std::function<void(const std::optional<PositionList>& positions)>;
+    using OpenCompletion = std::function<void(const PXMResponseResult& result)>;
 
-    // The singleton; creating it makes it follow sign-in changes.
+    static constexpr int64_t kRefreshIntervalMs = 30'000;
+    static constexpr int64_t kBecomeActiveDelayMs = 500;
+    // Quotes rework the capital many times a second: its cached copy follows
+    // at most this often, so that the disk is not written on every quote.
+    static constexpr int64_t kCapitalCacheDelayMs = 2'000;
+
+    // Identity-verification states as openInfoStatus() reports them.
+    static constexpr int64_t kOpenInfoNone = 0;
+    static constexpr int64_t kOpenInfoPendingReview = 1;
+    static constexpr int64_t kOpenInfoRejected = 2;
+    static constexpr int64_t kOpenInfoApproved = 3;
+
+    // Account status: a live account exists (usable or not), only a demo one, none.
+    static constexpr int64_t kStatusNone = 0;
+    static constexpr int64_t kStatusDemoOnly = 1;
+    static constexpr int64_t kStatusLive = 2;
+
+    // The one service; made on first use, it follows sign-in changes and the
+    // application becoming active from then on.
     static PXMMetaTraderACTManager& shardManager();
-
-    PXMMetaTraderACTManager();
     PXMMetaTraderACTManager(const PXMMetaTraderACTManager&) = delete;
     PXMMetaTraderACTManager& operator=(const PXMMetaTraderACTManager&) = delete;
+    ~PXMMetaTraderACTManager() override;
 
-    // Signed in: brings the accounts up to date; signed out: resets.
+    // Signed in: shows what the cache holds, loads accounts, positions,
+    // capital, opening information and identity status, and starts the
+    // 30-second refresh. Signed out: reset().
     void config();
-    // Forgets the accounts; the delegates are told when there were any.
+    // Forgets everything of the user, the cached copies and the identity
+    // records included, stops the refresh and drops answers still to come.
+    // Tells nobody.
     void reset();
-
-    // The live account when usable, else the demo account when usable, else nothing.
-    std::optional<PXMMetaTraderAccountModel> currentAccount() const;
-    bool hasAccount() const { return currentAccount().has_value(); }
-
-    // The accounts as the server listed them; the delegates are told that the
-    // current account and the account status may have changed.
-    void updateAccounts(std::optional<PXMMetaTraderAccountModel> live, std::optional<PXMMetaTraderAccountModel> demo);
-
-    // The identity-verification status: 3 approved, 1 in review, 2 refused,
-    // 0 none (until the account-opening records are loaded).
-    int64_t openInfoStatus() const { return openInfoStatus_; }
-    void setOpenInfoStatus(int64_t status) { openInfoStatus_ = status; }
 
     // Delegates are held weakly; nothing is ignored.
     void addDelegate(const std::shared_ptr<PXMMetaTraderACTManagerProtocol>& delegate) { delegates_.add(delegate); }
     void removeDelegate(const PXMMetaTraderACTManagerProtocol* delegate) { delegates_.remove(delegate); }
 
+    // The accounts as last loaded (or cached).
+    const std::vector<PXMMetaTraderAccountModel>& accountList() const { return accountList_; }
+    // The first live (or demo) account of the list.
+    std::optional<PXMMetaTraderAccountModel> liveAccount() const { return accoutModelForLive(true); }
+    std::optional<PXMMetaTraderAccountModel> demoAccout() const { return accoutModelForLive(false); }
+    // The live account when usable, else the demo account when usable, else nothing.
+    std::optional<PXMMetaTraderAccountModel> currentAccount() const;
+    bool hasAccount() const;
+    // kStatusLive, kStatusDemoOnly or kStatusNone.
+    int64_t status() const;
+    // Whether the current account may sell share symbols; yes when it does not say.
+    bool stockSellSwitch() const;
+
+    const std::optional<PXMKycInfoModel>& kycInfo() const { return kycInfo_; }
+    // From the identity status, by exact comparison: kOpenInfoApproved ... kOpenInfoNone.
+    int64_t openInfoStatus() const;
+    const std::optional<PXMMetaTraderOpenACTInfoDTO>& openInfo() const { return openInfo_; }
+
+    // The capital of the current account; nullptr when none is held.
+    std::shared_ptr<const PXMMetaTraderCapitalDTO> capitalModel() const;
+    // The open positions of the current account; nothing when none are held.
+    const std::optional<PositionList>& positionArray() const { return positionArray_; }
+
+    // The account list, telling the delegates (current account, status) afterwards.
+    void getMTAccountList(ResultCompletion completion);
+    void getMTAccountListWithSendDelegate(bool sendDelegate, ResultCompletion completion);
+    // The opening information, telling the delegates (opening information, status).
+    void getMTOpenUserInfoOnCompletionBlock(ResultCompletion completion);
+    void getMTOpenUserInfoWithSendDelegate(bool sendDelegate, ResultCompletion completion);
+    // The identity-verification status, likewise.
+    void getKycStatusOnCompletionBlock(ResultCompletion completion);
+    void getKycStatusWithSendDelegate(bool sendDelegate, ResultCompletion completion);
+    // The three loads above together, one set of callbacks once all answered.
+    void syncOpenInfoAndAccountList();
+    // The current account's capital as the server worked it out.
+    void getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion);
+    // The current account's open positions; the totals are worked out again.
+    void asyncPositonListOnCompletionBlock(PositionsCompletion completion);
+    // Positions, then capital; nothing while the current demo account has expired.
+    void asyncPositionAndCapital();
+    // Opens a live (true) or demo account; the account list follows on success.
+    void openMTAccountWithLiveStatus(bool live, const std::optional<std::string>& leverage,
+                                     OpenCompletion completion);
+
+    // Drops the held positions with this one's order id (after a close).
+    void removePosition(const PXMMetaTraderPositionDTO& position);
+    // New stop loss and take profit, and lots when they differ, of the held
+    // position with that order id.
+    void updatePosition(int64_t orderId, const std::string& lots, const std::string& sl, const std::string& tp);
+
+    // Closing positions (PXMMetaTraderACTManager+Close.cpp).
+    using CloseCompletion = std::function<void(const PXMResponseResult& result)>;
+    // Signed in: whether a usable account exists. Signed out: opens sign-in
+    // from the screen and answers no.
+    bool checkAndHandleEnableClose(const std::shared_ptr<ui::ViewController>& controller);
+    // Closes the lots (all of it when empty) of the position at its current
+    // price, once: a close of a position whose close is still in flight is
+    // refused without a request or a completion, and a close is never sent
+    // again by the client. On success the position leaves the list, or keeps
+    // the remaining lots, at once. The screen, when given, carries the
+    // loading indicator; the completion gets every answer.
+    void close(const Position& position, const std::string& lots,
+               const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion);
+
+    // PXMQuotationWebSocketDelegate overrides: every quote and exchange rate.
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
+    void socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) override;
+
 private:
-    std::optional<PXMMetaTraderAccountModel> liveAccount_;
-    std::optional<PXMMetaTraderAccountModel> demoAccount_;
+    friend class PXMMetaTraderACTManagerTestAccess;
+    // Whether the capital's cached copy is written now or a little later.
+    enum class CacheWrite { now, soon };
+
+    PXMMetaTraderACTManager();
+
+    void handleLoginStateChanged();
+    void handleAppBecomeActive();
+    std::optional<PXMMetaTraderAccountModel> accoutModelForLive(bool live) const;
+    bool currentIsExpiredDemo() const;
+    // Works the totals out and tells the delegates of the positions a quote
+    // or rate re-priced, then of the capital.
+    void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now, PositionList repriced = {});
+    void p_handlerTimer();
+    void p_addTimer();
+    void p_removeTimer();
+    void p_writeCapitalCache();
+    void p_onAccountListAnswer(const PXMResponseResult& result, bool sendDelegate, const ResultCompletion& completion);
+    void p_onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion);
+    void p_onPositionsAnswer(const PXMResponseResult& result, const PositionsCompletion& completion);
+    void p_sendCapitalChanged();
+    // A close the server took: the unread mark, and the position gone or smaller at once.
+    void p_onCloseAnswer(const Position& position, const std::string& closedLots);
+    void p_sendPositionListChanged();
+    // Whether an answer to a request sent in the given sign-in generation still counts.
+    bool isCurrent(uint64_t generation) const { return generation == generation_; }
+
+    std::vector<PXMMetaTraderAccountModel> accountList_;
+    std::optional<PXMKycInfoModel> kycInfo_;
+    std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo_;
+    std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;
+    std::optional<PositionList> positionArray_;
+    bool positionTask_ = false;
+    bool capitalTask_ = false;
+    // The order ids of the positions whose close is in flight.
+    std::set<int64_t> closingOrderIds_;
+    std::shared_ptr<core::Timer> timer_;
+    std::shared_ptr<core::Timer> capitalCacheTimer_;
+    // Moves on at every reset, so that older answers are recognised and dropped.
+    uint64_t generation_ = 0;
     core::MulticastDelegate<PXMMetaTraderACTManagerProtocol> delegates_;
-    int64_t openInfoStatus_ = 0;
     core::NotificationCenter::Token loginObserver_;
+    core::NotificationCenter::Token activeObserver_;
 };

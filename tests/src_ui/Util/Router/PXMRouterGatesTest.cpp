@@ -15,6 +15,7 @@
 #include "ui/controls/Button.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "ui/view/Layer.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
         while (!PXMBaseAlertGroup::shared().tasks().empty()) {
             PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
         }
-        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(0);
+        PXMMetaTraderACTManager::shardManager().reset();
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         RoutedAppFixture::TearDown();
     }
@@ -55,7 +56,7 @@ TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     };
     for (const Case test : {Case{0, "Mine_Kyc_To_Withdraw"}, Case{1, "Mine_Kyc_To_Withdraw"},
                             Case{2, "Mine_Kyc_To_Withdraw"}, Case{3, "Mine_Deposit_To_Withdraw"}}) {
-        PXMMetaTraderACTManager::shardManager().setOpenInfoStatus(test.status);
+        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(test.status);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
         advance(kTransitionMs);
         ASSERT_EQ(alerts(), 1u) << "status " << test.status;

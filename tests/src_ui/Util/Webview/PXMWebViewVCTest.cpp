@@ -12,6 +12,7 @@
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/TextField.h"
 #include "ui/window/Application.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +136,7 @@ TEST_F(PXMWebViewVCTest, TheAccountReachesTrustedPagesOnly) {
     const auto trusted = open("http://127.0.0.1:8686/protocol/risk.html");
     const auto other = open("https://www.example.com/");
     ASSERT_TRUE(trusted && other);
-    PXMMetaTraderACTManager::shardManager().updateAccounts(PXMMetaTraderAccountModel{"1001", "g1", false},
-                                                          std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("1001", "g1"), std::nullopt);
     advance(1);
     EXPECT_EQ(scriptsCalling(*trusted, "onAccountChanged"),
               std::vector<std::string>{R"(onAccountChanged({"accountId":"1001","accountType":"LIVE","underReview":false}))"});
