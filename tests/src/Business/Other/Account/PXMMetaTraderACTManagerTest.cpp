@@ -4,9 +4,11 @@
 #include "Info/PXMCacheManager.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMMarketSocket.h"
 #include "core/RunLoop.h"
 #include "support/ManualClockTest.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/PXMMarketSocketTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,16 @@ TEST_F(PXMMetaTraderACTManagerQuoteTest, OneQuoteRepricesEveryPositionOnItsSymbo
     const auto other = quote("GBPUSD", "1.3", "1.3");
     service().socket_onReceivedLatestQuotation(other);
     EXPECT_TRUE(heard().empty()) << "no position holds the symbol";
+}
+
+TEST_F(PXMMetaTraderACTManagerQuoteTest, TheServiceHearsTheProcessWideQuoteFeed) {
+    auto& feed = PXMMarketSocket::sharedInstance();
+    PXMMarketSocketTestAccess::receiveQuotation(feed, R"({"s":"EURUSD","t":1,"a":"1.25","b":"1.24"})");
+    EXPECT_EQ((*service().positionArray())[0]->currentPrice, "1.24");
+    PXMMarketSocketTestAccess::receiveRate(feed, R"({"c":"JPY","a":"0.0068","b":"0.0067"})");
+    const std::string equity = service().capitalModel()->equity.value_or("");
+    EXPECT_EQ(heard(), (std::vector<std::string>{"position 1", "position 3", "capital " + equity, "position 2",
+                                                 "capital " + equity}));
 }
 
 TEST_F(PXMMetaTraderACTManagerQuoteTest, ARateRepricesThePositionsProfitingInItsCurrency) {
