@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kSymbols = 300;
+constexpr int kFeedBenchSymbols = 300;
 constexpr int kListeners = 12;
 constexpr int kFrames = 1000;
 
@@ -27,7 +27,7 @@ constexpr int kFrames = 1000;
 class PricedList : public PXMQuotationWebSocketDelegate {
 public:
     PricedList() {
-        for (int i = 0; i < kSymbols; ++i) prices_["SYM" + std::to_string(i)];
+        for (int i = 0; i < kFeedBenchSymbols; ++i) prices_["SYM" + std::to_string(i)];
     }
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override {
         const auto found = prices_.find(quote.s);
@@ -45,7 +45,7 @@ std::vector<std::string> quoteFrames() {
     for (int i = 0; i < kFrames; ++i) {
         const std::string bid = "1.0" + std::to_string(8000 + i % 997);
         const std::string ask = "1.0" + std::to_string(8012 + i % 997);
-        const std::string body = R"({"s":"SYM)" + std::to_string(i % kSymbols) + R"(","t":1767225600000,"a":")" + ask +
+        const std::string body = R"({"s":"SYM)" + std::to_string(i % kFeedBenchSymbols) + R"(","t":1767225600000,"a":")" + ask +
                                  R"(","b":")" + bid + R"("})";
         frames.push_back(net::StompFrame{"MESSAGE",
                                          {{"subscription", "sub-0"},

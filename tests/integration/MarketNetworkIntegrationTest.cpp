@@ -10,6 +10,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "StockChart/DTO/KLineDataDTO.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,12 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using MarketAccountsAccess = PXMMetaTraderACTManagerTestAccess;
 
 class MarketNetworkIntegrationTest : public IntegrationBrokerTest {
 protected:
     void TearDown() override {
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        MarketAccountsAccess::setAccounts(std::nullopt, std::nullopt);
         PXMMarketPreferencesManager::shared().restore();
         IntegrationBrokerTest::TearDown();
     }
@@ -103,8 +105,7 @@ TEST_F(MarketNetworkIntegrationTest, EndpointsSendTheirParametersAndTheAccountWh
     PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
     for (const bool withAccount : {false, true}) {
         if (withAccount) {
-            PXMMetaTraderACTManager::shardManager().updateAccounts(
-                PXMMetaTraderAccountModel{"L-7", "live-group", false, ""}, std::nullopt);
+            MarketAccountsAccess::setAccounts(MarketAccountsAccess::account("L-7", "live-group"), std::nullopt);
         }
         for (const EndpointCase& c : endpointCases()) {
             SCOPED_TRACE(std::string(c.name) + (withAccount ? " with account" : " without account"));

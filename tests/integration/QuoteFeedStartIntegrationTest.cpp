@@ -4,6 +4,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "SceneDelegate.h"
 #include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMMarketSocketTestAccess.h"
 
 #include "core/RunLoop.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using FeedAccountsAccess = PXMMetaTraderACTManagerTestAccess;
+
 // The application launched against the broker: its start opens the quote
 // feed, and the feed's topics follow the trading account's group.
 class QuoteFeedStartIntegrationTest : public IntegrationBrokerTest {
@@ -39,7 +42,7 @@ protected:
         PXMMarketSocketTestAccess::forgetConnection(PXMMarketSocket::sharedInstance());
         AppDelegate::setRouteOpener({});
         ui::Application::shared().setDelegate(nullptr);
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        FeedAccountsAccess::setAccounts(std::nullopt, std::nullopt);
         core::RunLoop::main().drain();
         appDelegate_.reset();
         net::Reachability::shared().setStatusForTesting(std::nullopt);
@@ -62,9 +65,6 @@ protected:
         EXPECT_EQ(destinations(), topics);
     }
 
-    static PXMMetaTraderAccountModel account(const std::string& type, const std::string& groupId) {
-        return {"8001", groupId, false, type};
-    }
 
     std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
     std::shared_ptr<sdk::PushMessagingStandIn> push_;
@@ -78,17 +78,16 @@ TEST_F(QuoteFeedStartIntegrationTest, TheStartOpensTheFeedAndItsTopicsFollowTheC
     launch();
     waitForTopics({"/topic/latest_quotation/*.*", "/topic/exchange_rate/*"});
 
-    auto& accounts = PXMMetaTraderACTManager::shardManager();
-    accounts.updateAccounts(std::nullopt, account(PXMMetaTraderACTManager::kAccountTypeDemo, "demo-2"));
+    FeedAccountsAccess::setAccounts(std::nullopt, FeedAccountsAccess::account("8002", "demo-2"));
     advance(0);
     waitForTopics({"/topic/latest_quotation/group/demo-2/*.*", "/topic/exchange_rate/group/demo-2/*"});
 
-    accounts.updateAccounts(account(PXMMetaTraderACTManager::kAccountTypeLive, "live-7"),
-                            account(PXMMetaTraderACTManager::kAccountTypeDemo, "demo-2"));
+    FeedAccountsAccess::setAccounts(FeedAccountsAccess::account("8001", "live-7"),
+                                    FeedAccountsAccess::account("8002", "demo-2"));
     advance(0);
     waitForTopics({"/topic/latest_quotation/group/live-7/*.*", "/topic/exchange_rate/group/live-7/*"});
 
-    accounts.updateAccounts(std::nullopt, std::nullopt);
+    FeedAccountsAccess::setAccounts(std::nullopt, std::nullopt);
     advance(0);
     waitForTopics({"/topic/latest_quotation/*.*", "/topic/exchange_rate/*"});
 }

@@ -44,7 +44,7 @@ namespace {
 
 constexpr const char* kRegisterLink = "vexlin://qzr/app/login/register";
 constexpr const char* kRegisterPath = "/user/auth/register";
-constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
+constexpr const char* kRegisterBonusPath = "/activity/welcome/bonusInfo";
 constexpr const char* kNewEmail = "newcomer@vexlin.test";
 constexpr const char* kPassword = "Newcomer2026";
 constexpr int64_t kTransitionMs = 500;
@@ -193,7 +193,7 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     constexpr int64_t kSlowBonusMs = 3000;
     const std::string code = requestCode(kNewEmail);
     fillIn(code, kPassword);
-    broker().on("GET", kBonusPath, [](const TestBrokerRequest&) {
+    broker().on("GET", kRegisterBonusPath, [](const TestBrokerRequest&) {
         TestAnswer answer = TestBroker::envelope(200, "success", {{"totalWelcomeBonus", "50.00"}, {"demoBonus", "0.5"}});
         answer.delayMs = kSlowBonusMs;
         return answer;
@@ -209,7 +209,7 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     // The session's own fetch for the new user and the offer's fetch: both
     // must have reached the broker before its clock moves, or their answers
     // would still wait afterwards.
-    waitFor([&] { return requestsAfterRegistration(kBonusPath) >= 2; });
+    waitFor([&] { return requestsAfterRegistration(kRegisterBonusPath) >= 2; });
     core::RunLoop::main().drain();
     EXPECT_EQ(offer(), nullptr) << "the bonus has not answered yet";
 

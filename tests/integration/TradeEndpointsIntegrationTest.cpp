@@ -45,7 +45,7 @@ protected:
     }
 };
 
-struct Case {
+struct TradeEndpointCase {
     const char* label;
     std::function<void(Completion)> request;
     const char* method;
@@ -55,7 +55,7 @@ struct Case {
 
 TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
     const Network::ModelClass none;
-    const std::vector<Case> cases = {
+    const std::vector<TradeEndpointCase> cases = {
         {"market order with everything",
          [&](Completion done) {
              Network::openOrderWithSymbolCode("EURUSD", 1, "0.10", "1.1050", "1.2", "1.0", "m-9", "rp-3", none, done);
@@ -98,7 +98,7 @@ TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
          [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionListWithModelClass(none, done); },
          "GET", "/trade/query/holdPositionRealtime/list", Json::object()},
     };
-    for (const Case& c : cases) {
+    for (const TradeEndpointCase& c : cases) {
         SCOPED_TRACE(c.label);
         const TestBrokerRequest& request = send(c.request);
         EXPECT_EQ(request.recorded.method, c.method);

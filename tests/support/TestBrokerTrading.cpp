@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Amount = TestBrokerDecimal;
 
-struct Symbol {
+struct TradedSymbol {
     const char* code;
     const char* description;
     const char* contractSize;
@@ -21,7 +21,7 @@ struct Symbol {
 };
 
 // Every symbol counts its profit in US dollars, the accounts' currency.
-constexpr Symbol kSymbols[] = {
+constexpr TradedSymbol kTradedSymbols[] = {
     {"EURUSD", "Euro vs US Dollar", "100000", 5, "0.00001"},
     {"GBPUSD", "Pound vs US Dollar", "100000", 5, "0.00001"},
     {"XAUUSD", "Gold vs US Dollar", "100", 2, "0.01"},
@@ -32,8 +32,8 @@ constexpr int64_t kDemoLifetimeMs = 14LL * 86400000;  // a new demo runs two wee
 constexpr const char* kDemoBalance = "10000";
 constexpr int kMoneyPlaces = 2;
 
-const Symbol* symbolOf(const std::string& code) {
-    for (const Symbol& symbol : kSymbols) {
+const TradedSymbol* tradedSymbolOf(const std::string& code) {
+    for (const TradedSymbol& symbol : kTradedSymbols) {
         if (code == symbol.code) return &symbol;
     }
     return nullptr;
@@ -67,14 +67,14 @@ std::optional<int64_t> leverageOf(const std::optional<std::string>& text) {
 bool isDirection(const std::string& direction) { return direction == "BUY" || direction == "SELL"; }
 
 // What a position of lots earns between two prices, to the cent.
-Amount profitBetween(const Symbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
+Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
                      const Amount& closePrice) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
     return (move * lots * Amount::orZero(symbol.contractSize)).rounded(kMoneyPlaces);
 }
 
 Json positionJson(const TestBrokerTrading::Position& position) {
-    const Symbol* symbol = symbolOf(position.symbol);
+    const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
     return {{"commission", "0"},
             {"contractSize", symbol ? symbol->contractSize : ""},
             {"currentPrice", position.currentPrice},
@@ -130,7 +130,7 @@ TestBrokerTrading::Position samplePosition(int64_t orderId, const char* symbol, 
     position.openPrice = openPrice;
     position.currentPrice = currentPrice;
     position.margin = TestBrokerTrading::margin(symbol, volume, openPrice, leverage).value_or("0");
-    position.profit = profitBetween(*symbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
+    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
                                     Amount::orZero(currentPrice))
                           .text();
     return position;
@@ -284,7 +284,7 @@ TestBrokerTrading::Account* TestBrokerTrading::ownAccount(const std::string& use
 
 std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, const std::string& lots,
                                                      const std::string& price, int64_t leverage) {
-    const Symbol* found = symbolOf(symbol);
+    const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
     const Amount held = Amount::orZero(lots) * Amount::orZero(found->contractSize) * Amount::orZero(price) /
                         Amount::orZero(std::to_string(std::max<int64_t>(leverage, 1)));
@@ -374,7 +374,7 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     const std::string direction = parameterOr(request, "direction");
     const auto lots = positiveAmount(request.parameter("volume"));
     const auto price = positiveAmount(request.parameter("price"));
-    if (!symbolOf(symbolCode) || !isDirection(direction) || !lots || !price || !isLevel(request.parameter("sl")) ||
+    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !price || !isLevel(request.parameter("sl")) ||
         !isLevel(request.parameter("tp"))) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
@@ -405,7 +405,7 @@ TestBrokerTrading::Reply TestBrokerTrading::addPending(const std::string& userId
     const std::string direction = parameterOr(request, "direction");
     const auto lots = positiveAmount(request.parameter("volume"));
     const auto pendingPrice = positiveAmount(request.parameter("pendingPrice"));
-    if (!symbolOf(symbolCode) || !isDirection(direction) || !lots || !pendingPrice ||
+    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !pendingPrice ||
         !isLevel(request.parameter("sl")) || !isLevel(request.parameter("tp"))) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
@@ -428,7 +428,7 @@ TestBrokerTrading::Reply TestBrokerTrading::closePosition(const std::string& use
     const Amount held = Amount::orZero(found->volume);
     if (!lots || *lots > held || !price) return {kCodeRefused, "The close is not valid", nullptr};
 
-    const Symbol& symbol = *symbolOf(found->symbol);
+    const TradedSymbol& symbol = *tradedSymbolOf(found->symbol);
     const Amount openPrice = Amount::orZero(found->openPrice);
     const Amount profit = profitBetween(symbol, found->direction, *lots, openPrice, *price);
     account->balance = (Amount::orZero(account->balance) + profit).text();

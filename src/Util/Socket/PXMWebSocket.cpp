@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "socket";
+constexpr const char* kWebSocketLogTag = "socket";
 // The doubled delay above which the back-off starts again from its base.
 constexpr double kBackOffRestartSeconds = 10;
 
@@ -63,7 +63,7 @@ void PXMWebSocket::createAndConnectWebSocket() {
     stompClient_ = net::StompClient::create(socketUrl_, headers);
     stompClient_->setDelegate(weak_from_this());
     isConnecting_ = true;
-    core::Log::info(kLogTag, "----startConnect");
+    core::Log::info(kWebSocketLogTag, "----startConnect");
     // The attempt is tied to its own client: a late report of a replaced client changes nothing.
     stompClient_->connect(headers, [weak = weak_from_this(), client = std::weak_ptr(stompClient_)](
                                        const std::optional<net::StompFrame>& frame,
@@ -76,16 +76,16 @@ void PXMWebSocket::createAndConnectWebSocket() {
 void PXMWebSocket::attemptCompleted(const std::optional<net::StompFrame>& frame,
                                     const std::optional<net::StompError>& error) {
     isConnecting_ = false;
-    core::Log::info(kLogTag, "---socket is connecting =完成");
+    core::Log::info(kWebSocketLogTag, "---socket is connecting =完成");
     unSubscribeeAll();
     const bool isConnected = connected();
     if (onStatusChangeBlock_) onStatusChangeBlock_(isConnected, error);
     if (connectBlock_) connectBlock_(*this, frame, error);
-    core::Log::info(kLogTag, std::string("+++++socket Connected--") + (isConnected ? "成功" : "失败") +
+    core::Log::info(kWebSocketLogTag, std::string("+++++socket Connected--") + (isConnected ? "成功" : "失败") +
                                  "-- CompletionBlock--->url=" + core::Log::redactedUrl(socketUrl_) +
                                  " \n header=" + headerNames(socketHeaderDic_));
     if (error || !isConnected) {
-        core::Log::warning(kLogTag, "======socket Connected Failed With Error---" + (error ? error->message : ""));
+        core::Log::warning(kWebSocketLogTag, "======socket Connected Failed With Error---" + (error ? error->message : ""));
         return;
     }
     reConnectTime_ = 0;
@@ -121,7 +121,7 @@ std::optional<std::string> PXMWebSocket::subscribeTo(const std::string& topic, c
         });
     if (!subscription) return std::nullopt;
     subTaskArray_.emplace_back(topic, std::move(subscription));
-    core::Log::info(kLogTag, "+++++subWithTopic=" + topic);
+    core::Log::info(kWebSocketLogTag, "+++++subWithTopic=" + topic);
     return subTaskArray_.back().taskIdentifer();
 }
 
@@ -129,7 +129,7 @@ void PXMWebSocket::unSubscribe(const std::string& identifier) {
     auto* task = identifier.empty() ? nullptr : subTaskWithTaskIdentifer(identifier);
     if (!task) return;
     task->cancleReference();
-    core::Log::info(kLogTag, "-----unSub----Topic=>" + task->topic() + ";count=>" + std::to_string(task->count()) +
+    core::Log::info(kWebSocketLogTag, "-----unSub----Topic=>" + task->topic() + ";count=>" + std::to_string(task->count()) +
                                  ";identifer=" + identifier);
     if (task->count() > 0) return;
     if (task->stompSubTask()) task->stompSubTask()->unsubscribe();
@@ -159,7 +159,7 @@ void PXMWebSocket::disconnect() {
 }
 
 void PXMWebSocket::websocketDidDisconnect(const std::optional<net::StompError>& error) {
-    core::Log::info(kLogTag, "-----socket didDisconnect--->" + (error ? error->message : std::string("(null)")));
+    core::Log::info(kWebSocketLogTag, "-----socket didDisconnect--->" + (error ? error->message : std::string("(null)")));
     unSubscribeeAll();
     if (onStatusChangeBlock_) onStatusChangeBlock_(false, error);
     reconnect();
@@ -167,7 +167,7 @@ void PXMWebSocket::websocketDidDisconnect(const std::optional<net::StompError>& 
 
 void PXMWebSocket::p_handleAppEnterBackground() {
     if (!connected()) return;
-    core::Log::info(kLogTag, "-----socket will disconnect (app enter background or lock screen)");
+    core::Log::info(kWebSocketLogTag, "-----socket will disconnect (app enter background or lock screen)");
     disconnect();
 }
 

@@ -18,7 +18,7 @@ namespace {
 using namespace std::string_literals;
 using HeartBeat = net::StompClient::HeartBeat;
 
-constexpr int64_t kWaitMs = 5000;
+constexpr int64_t kStompWaitMs = 5000;
 
 struct HeartBeatCase {
     std::optional<std::string> server;
@@ -68,10 +68,10 @@ protected:
                                         const std::optional<net::StompError>& error) {
             events.push_back(std::string(frame ? frame->command : "no frame") + (error ? " error" : ""));
         });
-        ASSERT_TRUE(core::runUntil([this] { return !events.empty(); }, kWaitMs));
+        ASSERT_TRUE(core::runUntil([this] { return !events.empty(); }, kStompWaitMs));
     }
 
-    bool waitFor(const std::function<bool()>& predicate) { return core::runUntil(predicate, kWaitMs); }
+    bool waitFor(const std::function<bool()>& predicate) { return core::runUntil(predicate, kStompWaitMs); }
 
     TestServer server;
     std::unique_ptr<TestStompServer> stomp;

@@ -41,10 +41,8 @@ void PXMMetaTraderSymbolInfoDTO::didFinishDecoding() {
 
 bool PXMMetaTraderSymbolInfoDTO::demoRuleInForce() {
     if (!PXMUserManager::sharedManager().isLogin()) return false;
-    // The service's current account is the live one whenever that is usable,
-    // so a demo current account means a demo account and no live one.
-    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
-    return account && account->accountType == PXMMetaTraderACTManager::kAccountTypeDemo;
+    // A demo account and no live one, not even one under review.
+    return PXMMetaTraderACTManager::shardManager().status() == PXMMetaTraderACTManager::kStatusDemoOnly;
 }
 
 std::optional<std::string> PXMMetaTraderSymbolInfoDTO::u_volumeSize() const {

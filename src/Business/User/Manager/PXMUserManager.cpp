@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kLogTag = "session";
+constexpr const char* kUserManagerLogTag = "session";
 
 // The refreshed token: the answer's data itself or its "token".
 std::optional<std::string> refreshedToken(const Json& data) {
@@ -145,14 +145,14 @@ void PXMUserManager::refreshToken() {
     PXMUserNetwork::refreshTokenWithClassModel(
         PXMResponseResult::ModelClass(), [renewed](const PXMResponseResult& result) {
             if (!result.isSuccess()) {
-                core::Log::info(kLogTag, "token refresh refused");
+                core::Log::info(kUserManagerLogTag, "token refresh refused");
                 return;
             }
             auto& manager = sharedManager();
             // A renewal answered after a sign-out, or after another sign-in,
             // must not bring the session it renewed back.
             if (manager.token() != renewed) {
-                core::Log::info(kLogTag, "token renewal answered after sign-out: dropped");
+                core::Log::info(kUserManagerLogTag, "token renewal answered after sign-out: dropped");
                 return;
             }
             const auto* data = result.rawData();

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double kSideInset = 20;
-constexpr double kButtonHeight = 42;
+constexpr double kUnloginButtonHeight = 42;
 constexpr double kButtonGap = 12;
 
 }  // namespace
@@ -41,7 +41,7 @@ void PXMMineUnloginVW::p_setupViews() {
     pxm_createMasonries(*registerButton_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kSideInset);
         make.right().equalTo(*this).offset(-kSideInset);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kUnloginButtonHeight);
         make.centerY().equalTo(*this);
     });
     pxm_addChildView(*this, loginButton_);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
+constexpr double kInvitationSideInset = 20;
 constexpr double kCheckBoxSize = 16;
 constexpr double kCheckBoxGap = 6;
 constexpr double kPanelTopGap = 12;
@@ -52,7 +52,7 @@ void PXMInvitationCodeVW::p_setupViews() {
                                                     ui::Font::system(14), toggle);
     pxm_addChildView(*this, enterCodeButton_);
     pxm_createMasonries(*enterCodeButton_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
+        make.left().equalTo(*this).offset(kInvitationSideInset);
         make.top().equalTo(*this);
         make.height().equalTo(normalHeight);
     });
@@ -74,7 +74,7 @@ void PXMInvitationCodeVW::p_setupViews() {
     bottomContentView_->setAlpha(0);
     pxm_addChildView(*this, bottomContentView_);
     pxm_createMasonries(*bottomContentView_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
+        make.left().equalTo(*this).offset(kInvitationSideInset);
         make.top().equalTo(ui::bottomAnchor(*enterCodeButton_)).offset(kPanelTopGap);
         make.height().equalTo(kPanelHeight);
         make.width().equalTo(zt_shorterSide() - kPanelWidthInset);

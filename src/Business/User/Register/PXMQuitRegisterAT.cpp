@@ -33,11 +33,11 @@ constexpr double kRewardTextWidth = 147;
 // The reward's texts sit above the picture's middle, on its card.
 constexpr double kRewardAboveCentre = 10;
 constexpr ui::Size kContinueSize = {200, 40};
-constexpr double kButtonGap = 10;
+constexpr double kQuitButtonGap = 10;
 constexpr double kGiveUpHeight = 24;
 constexpr double kBottomInset = 16;
 
-ui::Color hex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
+ui::Color quitAlertHex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
 std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color) {
     auto label = std::make_shared<ui::Label>();
@@ -75,7 +75,7 @@ std::weak_ptr<PXMQuitRegisterAT> PXMQuitRegisterAT::weakSelf() {
 void PXMQuitRegisterAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     container_ = std::make_shared<ui::View>();
-    container_->setBackgroundColor(hex("EFF8FF"));
+    container_->setBackgroundColor(quitAlertHex("EFF8FF"));
     container_->layer()->setCornerRadius(kQuitAlertCornerRadius);
     imageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_quit_register"));
     makeLabels();
@@ -92,7 +92,7 @@ void PXMQuitRegisterAT::makeLabels() {
 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     const std::string amount = offeredAmount(bonus ? bonus->totalWelcomeBonus : std::nullopt).value_or("$0");
-    const ui::Color amountColor = hex("162259");
+    const ui::Color amountColor = quitAlertHex("162259");
     ui::AttributedString reward(amount.substr(1), {.font = CommonKit::numberFontWithFontName("Roboto-Bold", 26),
                                                    .foregroundColor = amountColor});
     ui::AttributedString text("$", {.font = CommonKit::numberFontWithFontName("Roboto-Regular", 13),
@@ -102,7 +102,7 @@ void PXMQuitRegisterAT::makeLabels() {
     rewardLabel_->setAdjustsFontSizeToFitWidth(true);
     rewardLabel_->setAttributedText(text);
 
-    rewardTextLabel_ = makeLabel(CommonKit::numberFontWithFontName("HarmonyOS_Sans_Bold", 15), hex("12225D"));
+    rewardTextLabel_ = makeLabel(CommonKit::numberFontWithFontName("HarmonyOS_Sans_Bold", 15), quitAlertHex("12225D"));
     rewardTextLabel_->setNumberOfLines(0);
     rewardTextLabel_->setPreferredMaxLayoutWidth(kRewardTextWidth);
     rewardTextLabel_->setText(BundleEx::localized("New_User_Reward"));
@@ -157,12 +157,12 @@ void PXMQuitRegisterAT::layOut() {
     pxm_createMasonries(*continueButton_, [this](ui::ConstraintMaker& make) {
         make.size().equalTo(kContinueSize);
         make.centerX().equalTo(*container_);
-        make.top().equalTo(ui::bottomAnchor(*imageView_)).offset(kButtonGap);
+        make.top().equalTo(ui::bottomAnchor(*imageView_)).offset(kQuitButtonGap);
     });
     pxm_addChildView(*container_, cancelButton_);
     pxm_createMasonries(*cancelButton_, [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*container_);
-        make.top().equalTo(ui::bottomAnchor(*continueButton_)).offset(kButtonGap);
+        make.top().equalTo(ui::bottomAnchor(*continueButton_)).offset(kQuitButtonGap);
         make.height().equalTo(kGiveUpHeight);
         make.bottom().equalTo(*container_).offset(-kBottomInset);
     });

@@ -33,17 +33,17 @@ constexpr double kPictureTop = 24;
 constexpr double kCloseSide = 24;
 constexpr double kCloseInset = 10;
 constexpr double kTitleBelowPicture = 18;
-constexpr double kTitleSideInset = 20;
+constexpr double kOfferTitleSideInset = 20;
 constexpr double kLineSpacing = 5;
-constexpr const char* kPanelColor = "FBF6F6";
-constexpr double kPanelCornerRadius = 11;
+constexpr const char* kOfferPanelColor = "FBF6F6";
+constexpr double kOfferPanelCornerRadius = 11;
 constexpr double kPanelInset = 15;
 constexpr double kPanelBelowTitle = 12;
 constexpr double kDotSide = 5;
 constexpr double kDotGap = 10;
 constexpr double kLineFontSize = 14;
 constexpr double kButtonSideInset = 25;
-constexpr double kButtonHeight = 42;
+constexpr double kOfferButtonHeight = 42;
 constexpr double kButtonBelowPanel = 20;
 constexpr double kLaterGap = 15;
 
@@ -102,7 +102,7 @@ void PXMRegisterSuccessAT::makeViews() {
 
     titleLabel_ = makeLineLabel(BundleEx::localized("Open_Demo_Free"), ui::TextAlignment::center,
                                 ui::Font::system(18, ui::FontWeight::bold));
-    titleLabel_->setPreferredMaxLayoutWidth(kWidth - 2 * kTitleSideInset);
+    titleLabel_->setPreferredMaxLayoutWidth(kWidth - 2 * kOfferTitleSideInset);
     const double lineWidth = kWidth - 2 * kPanelInset - 2 * kPanelInset - kDotSide - kDotGap;
     subTitleLabel1_ =
         makeLineLabel(BundleEx::localized("Open_Demo_Directly"), ui::TextAlignment::left, ui::Font::system(kLineFontSize));
@@ -142,11 +142,11 @@ void PXMRegisterSuccessAT::layOut() {
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*topImageView_)).offset(kTitleBelowPicture);
         make.centerX().equalTo(*container_);
-        make.left().greaterThanOrEqualTo(*container_).offset(kTitleSideInset);
+        make.left().greaterThanOrEqualTo(*container_).offset(kOfferTitleSideInset);
     });
     auto panel = std::make_shared<ui::View>();
-    panel->setBackgroundColor(ui::Color::fromHex(kPanelColor).value_or(ui::Color::white()));
-    panel->layer()->setCornerRadius(kPanelCornerRadius);
+    panel->setBackgroundColor(ui::Color::fromHex(kOfferPanelColor).value_or(ui::Color::white()));
+    panel->layer()->setCornerRadius(kOfferPanelCornerRadius);
     pxm_addChildView(*container_, panel);
     pxm_createMasonries(*panel, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(kPanelInset);
@@ -158,7 +158,7 @@ void PXMRegisterSuccessAT::layOut() {
     pxm_createMasonries(*button_, [this, &panel](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(kButtonSideInset);
         make.right().equalTo(*container_).offset(-kButtonSideInset);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kOfferButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*panel)).offset(kButtonBelowPanel);
     });
     pxm_addChildView(*container_, laterButton_);

@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr double kCardCornerRadius = 15;
-constexpr ui::Size kPictureSize{240, 130};
-constexpr double kPictureTop = 6;
-constexpr double kCloseSide = 24;
-constexpr double kCloseInset = 12;
+constexpr double kAgentCardCornerRadius = 15;
+constexpr ui::Size kAgentPictureSize{240, 130};
+constexpr double kAgentPictureTop = 6;
+constexpr double kAgentCloseSide = 24;
+constexpr double kAgentCloseInset = 12;
 constexpr double kTextInset = 20;
 constexpr double kTextBelowPicture = 25;
 constexpr double kButtonExtraWidth = 100;
-constexpr double kButtonHeight = 40;
+constexpr double kAgentButtonHeight = 40;
 constexpr double kButtonBelowText = 20;
 constexpr double kButtonBottom = 24;
 
@@ -51,7 +51,7 @@ void PXMRegisterSuccessUserAgentAT::setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(kCardCornerRadius);
+    container_->layer()->setCornerRadius(kAgentCardCornerRadius);
     topImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_register_success_user_agent"));
 
     const auto close = core::weakCallback(
@@ -70,7 +70,7 @@ void PXMRegisterSuccessUserAgentAT::setupViews() {
     button_ = createACustomStyleButtonWith(BundleEx::localized("User_Agent_Claim_Bonus"), theme.themeTextColor,
                                            ui::Font::system(15, ui::FontWeight::semibold), close);
     button_->setBackgroundColor(theme.mainColor);
-    button_->layer()->setCornerRadius(kButtonHeight / 2);
+    button_->layer()->setCornerRadius(kAgentButtonHeight / 2);
     button_->sizeToFit();
     layOut();
 }
@@ -83,15 +83,15 @@ void PXMRegisterSuccessUserAgentAT::layOut() {
     });
     pxm_addChildView(*container_, topImageView_);
     pxm_createMasonries(*topImageView_, [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(kPictureSize);
-        make.top().equalTo(*container_).offset(kPictureTop);
+        make.size().equalTo(kAgentPictureSize);
+        make.top().equalTo(*container_).offset(kAgentPictureTop);
         make.centerX().equalTo(*container_);
     });
     pxm_addChildView(*container_, closeButton_);
     pxm_createMasonries(*closeButton_, [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kCloseSide, kCloseSide});
-        make.top().equalTo(*container_).offset(kCloseInset);
-        make.right().equalTo(*container_).offset(-kCloseInset);
+        make.size().equalTo(ui::Size{kAgentCloseSide, kAgentCloseSide});
+        make.top().equalTo(*container_).offset(kAgentCloseInset);
+        make.right().equalTo(*container_).offset(-kAgentCloseInset);
     });
     pxm_addChildView(*container_, titleLabel_);
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
@@ -102,7 +102,7 @@ void PXMRegisterSuccessUserAgentAT::layOut() {
     const double buttonWidth = button_->frame().width() + kButtonExtraWidth;
     pxm_addChildView(*container_, button_);
     pxm_createMasonries(*button_, [this, buttonWidth](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{buttonWidth, kButtonHeight});
+        make.size().equalTo(ui::Size{buttonWidth, kAgentButtonHeight});
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kButtonBelowText);
         make.centerX().equalTo(*container_);
         make.bottom().equalTo(*container_).offset(-kButtonBottom);

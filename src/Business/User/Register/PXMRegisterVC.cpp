@@ -53,7 +53,7 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
+constexpr double kRegisterSideInset = 20;
 constexpr double kLogoSide = 32;
 constexpr double kLogoLeft = 25;
 constexpr double kLogoTop = 12;
@@ -64,7 +64,7 @@ constexpr double kTabGap = 24;
 constexpr double kAccountBoxTop = 82;
 constexpr double kBoxGap = 20;
 constexpr double kButtonTop = 30;
-constexpr double kButtonHeight = 42;
+constexpr double kRegisterButtonHeight = 42;
 constexpr double kProvidersTop = 15;
 constexpr double kAgreementTop = 52;
 constexpr double kAgreementBottom = 82;
@@ -79,7 +79,7 @@ constexpr const char* kRequestTypePhone = "PHONE";
 constexpr const char* kLoginScreenClass = "PXMLogInVC";
 constexpr const char* kSignUpEvent = "signUp";
 
-double boxWidth() { return zt_shorterSide() - 2 * kSideInset; }
+double boxWidth() { return zt_shorterSide() - 2 * kRegisterSideInset; }
 
 // The same constant in both modes, as sign-in reports it.
 nlohmann::ordered_json signUpParameters() { return {{"method", "phone"}}; }
@@ -264,7 +264,7 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
     });
     pxm_addChildView(header, emailLoginButton_);
     pxm_createMasonries(*emailLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kSideInset);
+        make.left().equalTo(header).offset(kRegisterSideInset);
         make.height().equalTo(kTabHeight);
         make.top().equalTo(ui::bottomAnchor(*logo)).offset(kTabTop);
     });
@@ -276,7 +276,7 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
     for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(emailInputView_), std::shared_ptr<ui::View>(phoneInputView_)}) {
         pxm_addChildView(header, box);
         pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
-            make.left().equalTo(header).offset(kSideInset);
+            make.left().equalTo(header).offset(kRegisterSideInset);
             make.width().equalTo(boxWidth());
             make.height().equalTo(kBoxHeight);
             make.top().equalTo(ui::bottomAnchor(*logo)).offset(kAccountBoxTop);
@@ -301,7 +301,7 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
     pxm_addChildView(header, checkButton_);
     pxm_createMasonries(*checkButton_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*phoneInputView_);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kRegisterButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*invitationView_)).offset(kButtonTop);
     });
     pxm_addChildView(header, thirdLoginView_);

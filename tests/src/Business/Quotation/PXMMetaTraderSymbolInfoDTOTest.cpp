@@ -5,6 +5,7 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
 #include "support/ManualClockTest.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 
 namespace {
+
+using SymbolInfoAccountsAccess = PXMMetaTraderACTManagerTestAccess;
 
 using Text = std::optional<std::string>;
 
@@ -40,7 +43,7 @@ protected:
         core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
     }
     void TearDown() override {
-        PXMMetaTraderACTManager::shardManager().updateAccounts(std::nullopt, std::nullopt);
+        SymbolInfoAccountsAccess::setAccounts(std::nullopt, std::nullopt);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
         core::Keychain::setShared(nullptr);
@@ -50,11 +53,10 @@ protected:
     static void hold(Holder holder) {
         if (holder == Holder::SignedOut) return;
         PXMUserManager::sharedManager().updateToken("session");
-        const PXMMetaTraderAccountModel demo{"D-1", "demo-group", false, ""};
-        const PXMMetaTraderAccountModel live{"L-1", "live-group", holder == Holder::LiveInReviewAndDemo, ""};
-        auto& accounts = PXMMetaTraderACTManager::shardManager();
-        if (holder == Holder::DemoOnly) accounts.updateAccounts(std::nullopt, demo);
-        if (holder == Holder::LiveAndDemo || holder == Holder::LiveInReviewAndDemo) accounts.updateAccounts(live, demo);
+        const auto demo = SymbolInfoAccountsAccess::account("D-1", "demo-group");
+        const auto live = SymbolInfoAccountsAccess::account("L-1", "live-group", holder == Holder::LiveInReviewAndDemo);
+        if (holder == Holder::DemoOnly) SymbolInfoAccountsAccess::setAccounts(std::nullopt, demo);
+        if (holder == Holder::LiveAndDemo || holder == Holder::LiveInReviewAndDemo) SymbolInfoAccountsAccess::setAccounts(live, demo);
     }
 };
 
@@ -73,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VolumeCase{"DemoOnly", Holder::DemoOnly, kBothRules, "0.1", "0.1,0.5,1", "0.1"},
         VolumeCase{"LiveAccount", Holder::LiveAndDemo, kBothRules, "0.01", "0.01,0.1,1", "0.01"},
-        // A live account under review is not usable: the user trades the demo one.
-        VolumeCase{"LiveInReview", Holder::LiveInReviewAndDemo, kBothRules, "0.1", "0.1,0.5,1", "0.1"},
+        // A live account under review already counts as a live account.
+        VolumeCase{"LiveInReview", Holder::LiveInReviewAndDemo, kBothRules, "0.01", "0.01,0.1,1", "0.01"},
         VolumeCase{"SignedOut", Holder::SignedOut, kBothRules, "0.01", "0.01,0.1,1", "0.01"},
         VolumeCase{"SignedInWithoutAccount", Holder::NoAccount, kBothRules, "0.01", "0.01,0.1,1", "0.01"},
         VolumeCase{"DemoWithoutDemoStep", Holder::DemoOnly, kNoDemoStep, "0.01", "0.1,0.5,1", "0.1"},

@@ -60,17 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"AskUpBidDown", "1.2", "1.1", 0, 0, "1.3", "1.0", 1, 2}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-struct RangeCase {
+struct SymbolRangeCase {
     const char* name;
     Text high, low;
     Text ask, bid;
     Text expectedHigh, expectedLow;
 };
 
-class PXMSymbolDTORangeTest : public ::testing::TestWithParam<RangeCase> {};
+class PXMSymbolDTORangeTest : public ::testing::TestWithParam<SymbolRangeCase> {};
 
 TEST_P(PXMSymbolDTORangeTest, DayRangeFollowsTheBidOnly) {
-    const RangeCase& c = GetParam();
+    const SymbolRangeCase& c = GetParam();
     PXMSymbolDTO symbol;
     symbol.u_max = c.high;
     symbol.u_min = c.low;
@@ -81,12 +81,12 @@ TEST_P(PXMSymbolDTORangeTest, DayRangeFollowsTheBidOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, PXMSymbolDTORangeTest,
-    ::testing::Values(RangeCase{"BidAboveHighRaisesIt", "1.20", "1.00", "1.26", "1.25", "1.25", "1.00"},
-                      RangeCase{"BidBelowLowLowersIt", "1.20", "1.00", "0.96", "0.95", "1.20", "0.95"},
+    ::testing::Values(SymbolRangeCase{"BidAboveHighRaisesIt", "1.20", "1.00", "1.26", "1.25", "1.25", "1.00"},
+                      SymbolRangeCase{"BidBelowLowLowersIt", "1.20", "1.00", "0.96", "0.95", "1.20", "0.95"},
                       // Equal in value: the stored text stays as it was.
-                      RangeCase{"BidEqualToHighKeepsItsText", "1.20", "1.00", "1.21", "1.2", "1.20", "1.00"},
-                      RangeCase{"AskAboveHighChangesNothing", "1.20", "1.00", "1.50", "1.10", "1.20", "1.00"},
-                      RangeCase{"NoRangeTakesTheFirstBid", std::nullopt, std::nullopt, "1.11", "1.10", "1.10",
+                      SymbolRangeCase{"BidEqualToHighKeepsItsText", "1.20", "1.00", "1.21", "1.2", "1.20", "1.00"},
+                      SymbolRangeCase{"AskAboveHighChangesNothing", "1.20", "1.00", "1.50", "1.10", "1.20", "1.00"},
+                      SymbolRangeCase{"NoRangeTakesTheFirstBid", std::nullopt, std::nullopt, "1.11", "1.10", "1.10",
                                 "1.10"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

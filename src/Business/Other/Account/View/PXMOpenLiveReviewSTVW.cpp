@@ -21,8 +21,8 @@ constexpr double kSideInset = 20;
 constexpr double kTitleTop = 30;
 constexpr double kContentBelowTitle = 15;
 constexpr double kButtonBelowContent = 20;
-constexpr double kButtonHeight = 42;
-constexpr double kButtonBottomInset = 20;
+constexpr double kReviewButtonHeight = 42;
+constexpr double kReviewButtonBottomInset = 20;
 constexpr ui::Size kTopCornerRadii = {16, 16};
 
 std::shared_ptr<ui::Label> makeLabel(const std::string& text, const ui::Font& font, const ui::Color& color) {
@@ -80,8 +80,8 @@ void PXMOpenLiveReviewSTVW::layOut() {
     pxm_addChildView(*container_, confirmButton_);
     pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().width().equalTo(*titleLabel_);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kReviewButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*contentLabel_)).offset(kButtonBelowContent);
-        make.bottom().equalTo(*container_).offset(-PXMSystemProfile::safeAreaBottomAdapter(kButtonBottomInset));
+        make.bottom().equalTo(*container_).offset(-PXMSystemProfile::safeAreaBottomAdapter(kReviewButtonBottomInset));
     });
 }

@@ -28,17 +28,17 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
+constexpr double kForgetSideInset = 20;
 constexpr double kTitleTop = 16;
-constexpr double kTabTop = 44;
-constexpr double kTabHeight = 20;
-constexpr double kTabGap = 24;
-constexpr double kBoxTop = 24;
-constexpr double kBoxHeight = 46;
+constexpr double kForgetTabTop = 44;
+constexpr double kForgetTabHeight = 20;
+constexpr double kForgetTabGap = 24;
+constexpr double kForgetBoxTop = 24;
+constexpr double kForgetBoxHeight = 46;
 constexpr double kCodeTop = 20;
 constexpr double kNextTop = 30;
 constexpr double kNextHeight = 42;
-constexpr double kHelpBottom = 56;
+constexpr double kForgetHelpBottom = 56;
 constexpr const char* kTypePhone = "PHONE";
 constexpr const char* kTypeEmail = "EMAIL";
 
@@ -78,7 +78,7 @@ void PXMForgetPasswordVC::buildBodyViews() {
     title->setTextAlignment(ui::TextAlignment::left);
     view()->addSubview(title);
     ui::ConstraintMaker::makeConstraints(*title, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
+        make.left().equalTo(*view()).offset(kForgetSideInset);
     });
     titleTop_ = ui::ConstraintMaker::makeConstraints(
                     *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kTitleTop); })
@@ -100,18 +100,18 @@ void PXMForgetPasswordVC::p_buildTabs(ui::View& title) {
     view()->addSubview(phoneLoginButton_);
     view()->addSubview(emailLoginButton_);
     ui::ConstraintMaker::makeConstraints(*phoneLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
-        make.height().equalTo(kTabHeight);
-        make.top().equalTo(ui::bottomAnchor(title)).offset(kTabTop);
+        make.left().equalTo(*view()).offset(kForgetSideInset);
+        make.height().equalTo(kForgetTabHeight);
+        make.top().equalTo(ui::bottomAnchor(title)).offset(kForgetTabTop);
     });
     ui::ConstraintMaker::makeConstraints(*emailLoginButton_, [&](ui::ConstraintMaker& make) {
         make.top().height().equalTo(*phoneLoginButton_);
-        make.left().equalTo(ui::rightAnchor(*phoneLoginButton_)).offset(kTabGap);
+        make.left().equalTo(ui::rightAnchor(*phoneLoginButton_)).offset(kForgetTabGap);
     });
 }
 
 void PXMForgetPasswordVC::p_buildInputs() {
-    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kSideInset, kBoxHeight};
+    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kForgetSideInset, kForgetBoxHeight};
     const auto weakSelf = core::weakSelf(this);
 
     phoneInputView_ = PXMPhoneTextFieldVW::initWithFrame(boxFrame);
@@ -124,10 +124,10 @@ void PXMForgetPasswordVC::p_buildInputs() {
 
     view()->addSubview(phoneInputView_);
     ui::ConstraintMaker::makeConstraints(*phoneInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
-        make.right().equalTo(*view()).offset(-kSideInset);
-        make.height().equalTo(kBoxHeight);
-        make.top().equalTo(ui::bottomAnchor(*phoneLoginButton_)).offset(kBoxTop);
+        make.left().equalTo(*view()).offset(kForgetSideInset);
+        make.right().equalTo(*view()).offset(-kForgetSideInset);
+        make.height().equalTo(kForgetBoxHeight);
+        make.top().equalTo(ui::bottomAnchor(*phoneLoginButton_)).offset(kForgetBoxTop);
     });
     view()->addSubview(emailInputView_);
     ui::ConstraintMaker::makeConstraints(*emailInputView_,
@@ -178,7 +178,7 @@ void PXMForgetPasswordVC::p_buildNextAndHelp() {
     view()->addSubview(needHelpButton_);
     ui::ConstraintMaker::makeConstraints(*needHelpButton_, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*view());
-        make.bottom().equalTo(*view()).offset(-kHelpBottom);
+        make.bottom().equalTo(*view()).offset(-kForgetHelpBottom);
     });
 }
 

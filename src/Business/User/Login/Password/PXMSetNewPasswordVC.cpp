@@ -26,15 +26,15 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
-constexpr double kTitleTop = 16;
+constexpr double kNewPasswordSideInset = 20;
+constexpr double kNewPasswordTitleTop = 16;
 constexpr double kRuleTop = 12;
-constexpr double kPasswordTop = 25;
+constexpr double kNewPasswordTop = 25;
 constexpr double kConfirmTop = 20;
-constexpr double kBoxHeight = 46;
+constexpr double kNewPasswordBoxHeight = 46;
 constexpr double kSaveTop = 30;
 constexpr double kSaveHeight = 42;
-constexpr double kHelpBottom = 56;
+constexpr double kNewPasswordHelpBottom = 56;
 
 // "%@ (%@) ": the box's own words, then the length rule; the closing blank is the table's own.
 std::string placeholderWith(const std::string& key) {
@@ -51,7 +51,7 @@ PXMSetNewPasswordVC::PXMSetNewPasswordVC(Text phone, Text email, std::string cod
 // The content starts below the navigation bar, which the view reaches under.
 void PXMSetNewPasswordVC::viewSafeAreaInsetsDidChange() {
     PXMBaseVC::viewSafeAreaInsetsDidChange();
-    if (titleTop_) titleTop_->setConstant(safeAreaInsets().top + kTitleTop);
+    if (titleTop_) titleTop_->setConstant(safeAreaInsets().top + kNewPasswordTitleTop);
 }
 
 void PXMSetNewPasswordVC::viewDidLoad() {
@@ -74,10 +74,10 @@ void PXMSetNewPasswordVC::buildBodyViews() {
     title->setTextAlignment(ui::TextAlignment::left);
     view()->addSubview(title);
     ui::ConstraintMaker::makeConstraints(*title, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
+        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
     });
     titleTop_ = ui::ConstraintMaker::makeConstraints(
-                    *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kTitleTop); })
+                    *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kNewPasswordTitleTop); })
                     .front();
     auto rule = std::make_shared<ui::Label>();
     rule->setText(BundleEx::localized("Pwd_Reset_RuleTips"));
@@ -85,15 +85,15 @@ void PXMSetNewPasswordVC::buildBodyViews() {
     rule->setTextColor(theme.lightTitleColor);
     rule->setTextAlignment(ui::TextAlignment::left);
     rule->setNumberOfLines(0);
-    rule->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
+    rule->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kNewPasswordSideInset);
     view()->addSubview(rule);
     ui::ConstraintMaker::makeConstraints(*rule, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
+        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
         make.centerX().equalTo(*view());
         make.top().equalTo(ui::bottomAnchor(*title)).offset(kRuleTop);
     });
 
-    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kSideInset, kBoxHeight};
+    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kNewPasswordSideInset, kNewPasswordBoxHeight};
     const int64_t maxLength = PXMRunInfo::sharedManager().settingModel().maxPwdLength;
     const auto changed = [weakSelf](const std::string&) {
         if (const auto self = weakSelf.lock()) self->textFieldDidTextValueChanged();
@@ -109,10 +109,10 @@ void PXMSetNewPasswordVC::buildBodyViews() {
         view()->addSubview(box);
     }
     ui::ConstraintMaker::makeConstraints(*pwdInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kSideInset);
-        make.right().equalTo(*view()).offset(-kSideInset);
-        make.top().equalTo(ui::bottomAnchor(*rule)).offset(kPasswordTop);
-        make.height().equalTo(kBoxHeight);
+        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
+        make.right().equalTo(*view()).offset(-kNewPasswordSideInset);
+        make.top().equalTo(ui::bottomAnchor(*rule)).offset(kNewPasswordTop);
+        make.height().equalTo(kNewPasswordBoxHeight);
     });
     ui::ConstraintMaker::makeConstraints(*confirmPwdInputView_, [&](ui::ConstraintMaker& make) {
         make.left().right().height().equalTo(*pwdInputView_);
@@ -137,7 +137,7 @@ void PXMSetNewPasswordVC::buildBodyViews() {
     view()->addSubview(needHelpButton_);
     ui::ConstraintMaker::makeConstraints(*needHelpButton_, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*view());
-        make.bottom().equalTo(*view()).offset(-kHelpBottom);
+        make.bottom().equalTo(*view()).offset(-kNewPasswordHelpBottom);
     });
 }
 

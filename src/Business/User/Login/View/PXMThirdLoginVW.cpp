@@ -34,7 +34,7 @@ constexpr const char* kLoginEvent = "login";
 constexpr double kTitleFontSize = 13;
 constexpr double kImageTitleSpacing = 10;
 constexpr double kBorderWidth = 1;
-constexpr double kCornerRadius = 4;
+constexpr double kProviderCornerRadius = 4;
 
 }  // namespace
 
@@ -158,7 +158,7 @@ std::shared_ptr<ui::Button> PXMThirdLoginVW::makeButton(int64_t type) {
         core::weakCallback(this, [type](PXMThirdLoginVW& self, ui::Button&) { self.loginWith(type); }));
     button->setImage(ui::Image::named(provider.image), ui::ControlState::normal);
     zt_horizontalCenterImageAndTitle(*button, kImageTitleSpacing);
-    makeBorder(*button, theme.separatorColor, kBorderWidth, kCornerRadius);
+    makeBorder(*button, theme.separatorColor, kBorderWidth, kProviderCornerRadius);
     button->setBackgroundColor(theme.darkBackgroundColor);
     pxm_addChildView(*this, button);
     return button;
