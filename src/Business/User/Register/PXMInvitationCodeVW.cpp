@@ -25,7 +25,7 @@ constexpr double kPanelHeight = 44;
 constexpr double kPanelCornerRadius = 4;
 // The panel is as wide as the shorter screen side less this.
 constexpr double kPanelWidthInset = 48;
-constexpr double kFieldInset = 15;
+constexpr double kInvitationFieldInset = 15;
 constexpr const char* kEnterCodeColor = "000613";
 constexpr const char* kPanelColor = "F8F8F8";
 
@@ -104,8 +104,8 @@ void PXMInvitationCodeVW::p_setupField() {
 
     pxm_addChildView(*bottomContentView_, textField_);
     pxm_createMasonries(*textField_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*bottomContentView_).offset(kFieldInset);
-        make.right().equalTo(*bottomContentView_).offset(-kFieldInset);
+        make.left().equalTo(*bottomContentView_).offset(kInvitationFieldInset);
+        make.right().equalTo(*bottomContentView_).offset(-kInvitationFieldInset);
         make.top().bottom().equalTo(*bottomContentView_);
     });
 }
