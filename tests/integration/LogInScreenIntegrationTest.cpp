@@ -6,6 +6,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "core/UserDefaults.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
@@ -146,30 +147,32 @@ TEST_F(LogInScreenIntegrationTest, TheBrokerRefusesAWrongPasswordAndAnUnknownAcc
 
 // Which screen is on top after a sign-in, by what lay below the sign-in screen.
 TEST_F(LogInScreenIntegrationTest, ASignInClosesTheScreenAndARegistrationScreenDirectlyBelow) {
-    const auto registration = [] { return std::make_shared<ui::ViewController>(); };
     struct Case {
         const char* name;
-        bool registrationBelow;
-        bool registrationFirst;
+        bool screenBelow;
+        bool belowIsRegistration;
     };
     const Case cases[] = {
         {"directly", false, false},
         {"over a plain screen", true, false},
+        {"over the registration screen", true, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         auto middle = std::make_shared<ui::ViewController>();
-        std::vector<std::shared_ptr<ui::ViewController>> stack = {first};
-        if (each.registrationFirst) stack.push_back(registration());
-        stack.push_back(middle);
-        if (each.registrationBelow) stack.push_back(registration());
+        std::vector<std::shared_ptr<ui::ViewController>> stack = {first, middle};
+        if (each.screenBelow) {
+            stack.push_back(each.belowIsRegistration ? std::make_shared<PXMRegisterVC>()
+                                                     : std::make_shared<ui::ViewController>());
+        }
         navigation->setViewControllers(stack, false);
         answerLogin(TestBroker::envelope(200, "ok", {{"token", broker().users().issueToken()}}));
         const auto screen = showPhoneSignIn("44", "7700900123", "Vexlin2026");
         tapAndWait(*screen->loginButton(), *screen->view());
         advance(kTransitionMs);
         EXPECT_TRUE(PXMUserManager::sharedManager().isLogin());
-        EXPECT_EQ(navigation->topViewController(), each.registrationBelow ? stack.back() : middle);
+        const bool onlyItselfCloses = each.screenBelow && !each.belowIsRegistration;
+        EXPECT_EQ(navigation->topViewController(), onlyItselfCloses ? stack.back() : middle);
         PXMUserManager::sharedManager().logout();
     }
 }
