@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
-constexpr double kTabHeight = 20;
-constexpr double kTabGap = 24;
-constexpr double kTabFontSize = 16;
-constexpr const char* kRequestTypeEmail = "EMAIL";
-constexpr const char* kRequestTypePhone = "PHONE";
+constexpr double kAccountSideInset = 20;
+constexpr double kAccountTabHeight = 20;
+constexpr double kAccountTabGap = 24;
+constexpr double kAccountTabFontSize = 16;
+constexpr const char* kAccountTypeEmail = "EMAIL";
+constexpr const char* kAccountTypePhone = "PHONE";
 
-std::shared_ptr<ui::Button> makeTab(const std::string& key) {
+std::shared_ptr<ui::Button> makeModeTab(const std::string& key) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     auto tab = createACustomStyleButtonWith(BundleEx::localized(key), theme.lightTitleColor,
-                                            ui::Font::system(kTabFontSize, ui::FontWeight::semibold));
+                                            ui::Font::system(kAccountTabFontSize, ui::FontWeight::semibold));
     tab->setTitleColor(theme.titleColor, ui::ControlState::selected);
     return tab;
 }
@@ -38,8 +38,8 @@ std::shared_ptr<PXMAccountInputGroup> PXMAccountInputGroup::create(const ui::Rec
 
 PXMAccountInputGroup::PXMAccountInputGroup(Key, const ui::Rect& boxFrame, Options options)
     : boxHeight_(boxFrame.height()),
-      emailTab_(makeTab("Open_Data_Email")),
-      phoneTab_(makeTab("Service_Type_PHONE")),
+      emailTab_(makeModeTab("Open_Data_Email")),
+      phoneTab_(makeModeTab("Service_Type_PHONE")),
       emailBox_(PXMEmailTextFieldVW::initWithFrame(boxFrame)),
       phoneBox_(PXMPhoneTextFieldVW::initWithFrame(boxFrame)) {
     emailBox_->setPlaceholder(BundleEx::localized("Login_Email_Placeholder"));
@@ -107,7 +107,7 @@ std::string PXMAccountInputGroup::account() const {
 
 std::string PXMAccountInputGroup::typedAccount() const { return emailMode_ ? emailBox_->text() : phoneBox_->phone(); }
 
-const char* PXMAccountInputGroup::requestType() const { return emailMode_ ? kRequestTypeEmail : kRequestTypePhone; }
+const char* PXMAccountInputGroup::requestType() const { return emailMode_ ? kAccountTypeEmail : kAccountTypePhone; }
 
 bool PXMAccountInputGroup::checkAccount() const {
     using Rule = PXMTextFieldVW::AccountRule;
@@ -121,21 +121,21 @@ void PXMAccountInputGroup::layOutTabs(ui::View& container, ui::View& below, doub
     container.addSubview(first);
     container.addSubview(second);
     ui::ConstraintMaker::makeConstraints(*first, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(container).offset(kSideInset);
-        make.height().equalTo(kTabHeight);
+        make.left().equalTo(container).offset(kAccountSideInset);
+        make.height().equalTo(kAccountTabHeight);
         make.top().equalTo(ui::bottomAnchor(below)).offset(top);
     });
     ui::ConstraintMaker::makeConstraints(*second, [&](ui::ConstraintMaker& make) {
         make.top().height().equalTo(*first);
-        make.left().equalTo(ui::rightAnchor(*first)).offset(kTabGap);
+        make.left().equalTo(ui::rightAnchor(*first)).offset(kAccountTabGap);
     });
 }
 
 void PXMAccountInputGroup::layOutBoxes(ui::View& container, ui::View& below, double top) {
     container.addSubview(phoneBox_);
     ui::ConstraintMaker::makeConstraints(*phoneBox_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(container).offset(kSideInset);
-        make.right().equalTo(container).offset(-kSideInset);
+        make.left().equalTo(container).offset(kAccountSideInset);
+        make.right().equalTo(container).offset(-kAccountSideInset);
         make.height().equalTo(boxHeight_);
         make.top().equalTo(ui::bottomAnchor(below)).offset(top);
     });
