@@ -172,4 +172,25 @@ TEST_F(RabbitMqOrderEventsTest, AnEventPublishedOnTheBrokerShowsAsTheSignedInUse
     EXPECT_FALSE(showsBanner("Not yours"));
 }
 
+TEST_F(RabbitMqOrderEventsTest, AfterABrokerRestartTheEventSocketSubscribesAgainAndEventsShow) {
+    launchSignedOut();
+    signInAs(kUser);
+    const std::string topic = PXMMarketClosePositionSocket::kTopicPrefix + std::string(kUser);
+    waitFor([&] { return eventSocketHolds(topic); });
+    publishUntilShown(topic, eventBody("SL", "Stop loss", ""), "Stop loss");
+
+    node().stop();
+    waitFor([&] { return !PXMMarketClosePositionSocket::sharedInstance().webSocket()->connected(); });
+    const auto failure = node().start();
+    ASSERT_FALSE(failure) << *failure;
+    // The back-off waits at most 16 seconds between attempts.
+    for (int second = 0; second < 60 && !eventSocketHolds(topic); ++second) {
+        advance(1000);
+        core::runUntil([&] { return eventSocketHolds(topic); }, kQuietMs);
+    }
+    ASSERT_TRUE(eventSocketHolds(topic));
+    publishUntilShown(topic, eventBody("STOP_OUT", "Stop out", ""), "Stop out");
+    EXPECT_EQ(banners().back()->style(), PXMToastStyleStopOut);
+}
+
 }  // namespace
