@@ -68,17 +68,31 @@ PXMMetaTraderACTManager& PXMMetaTraderACTManagerOpenAccount::service() {
     return static_cast<PXMMetaTraderACTManager&>(*this);
 }
 
-bool PXMMetaTraderACTManagerOpenAccount::beginOpening(const std::shared_ptr<ui::ViewController>& controller) {
+std::optional<uint64_t> PXMMetaTraderACTManagerOpenAccount::beginOpening(
+    const std::shared_ptr<ui::ViewController>& controller) {
     // A second tap while the first request travels would open a second account.
-    if (openingTask_) return false;
+    if (openingTask_) return std::nullopt;
     openingTask_ = true;
+    openingController_ = controller;
     if (controller) showHUDLoading(*controller->view());
+    return ++openingTicket_;
+}
+
+bool PXMMetaTraderACTManagerOpenAccount::endOpening(uint64_t ticket,
+                                                    const std::shared_ptr<ui::ViewController>& controller) {
+    if (controller) dismissHUDLoading(*controller->view());
+    if (ticket != openingTicket_) return false;
+    openingTask_ = false;
+    openingController_.reset();
     return true;
 }
 
-void PXMMetaTraderACTManagerOpenAccount::endOpening(const std::shared_ptr<ui::ViewController>& controller) {
+void PXMMetaTraderACTManagerOpenAccount::p_forgetOpening() {
+    // The answer of a forgotten opening may never come: the indicator goes now.
+    if (const auto controller = openingController_.lock()) dismissHUDLoading(*controller->view());
+    openingController_.reset();
     openingTask_ = false;
-    if (controller) dismissHUDLoading(*controller->view());
+    ++openingTicket_;
 }
 
 void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
@@ -97,11 +111,11 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
     // is opened again only once it has expired and may be reset.
     if (const auto live = manager.liveAccount(); live && !live->accountId.empty() && !live->underReview) return;
     if (const auto demo = manager.demoAccout(); demo && !(demo->expired && demo->canReset)) return;
-    if (!beginOpening(controller)) return;
-    manager.openMTAccountWithLiveStatus(false, "", [this, controller](const PXMResponseResult& result) {
-        endOpening(controller);
-        // The user signed out while the account was being opened: nothing to congratulate.
-        if (!isLogin()) return;
+    const auto ticket = beginOpening(controller);
+    if (!ticket) return;
+    manager.openMTAccountWithLiveStatus(false, "", [this, ticket = *ticket, controller](const PXMResponseResult& result) {
+        // The user changed while the account was being opened: nothing to tell.
+        if (!endOpening(ticket, controller)) return;
         if (!result.isSuccess()) {
             showMessage(controller, result.responseMessage());
             return;
@@ -123,11 +137,11 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
         status != PXMMetaTraderACTManager::kStatusDemoOnly) {
         return;
     }
-    if (!beginOpening(controller)) return;
+    const auto ticket = beginOpening(controller);
+    if (!ticket) return;
     service().getMTOpenUserInfoOnCompletionBlock(
-        [this, controller](bool success, const std::optional<std::string>& message) {
-            endOpening(controller);
-            if (!success) showMessage(controller, message);
+        [this, ticket = *ticket, controller](bool success, const std::optional<std::string>& message) {
+            if (endOpening(ticket, controller) && !success) showMessage(controller, message);
             // On success the live-account opening wizard is pushed onto the
             // stack here, tab bar hidden, once the wizard is part of the app.
         });
@@ -138,10 +152,11 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
         openLogin(nullptr);
         return;
     }
-    if (!beginOpening(controller)) return;
+    const auto ticket = beginOpening(controller);
+    if (!ticket) return;
     // A failed reload acts on the last known status.
-    service().getKycStatusOnCompletionBlock([this, controller](bool, const std::optional<std::string>&) {
-        endOpening(controller);
+    service().getKycStatusOnCompletionBlock([this, ticket = *ticket, controller](bool, const std::optional<std::string>&) {
+        if (!endOpening(ticket, controller)) return;
         switch (service().openInfoStatus()) {
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
             // Not submitted or rejected: the identity form is pushed onto the

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class ViewController;
@@ -61,13 +63,25 @@ protected:
     PXMMetaTraderACTManagerOpenAccount() = default;
     ~PXMMetaTraderACTManagerOpenAccount() = default;
 
+    // On a change of user: the next user may open at once; the answer still
+    // to come for the previous one changes nothing here.
+    void p_forgetOpening();
+
 private:
     PXMMetaTraderACTManager& service();
-    // Starts an opening request unless one is in flight; false when one is.
-    bool beginOpening(const std::shared_ptr<ui::ViewController>& stack);
-    void endOpening(const std::shared_ptr<ui::ViewController>& stack);
+    // Starts an opening request unless one is in flight (none then) and
+    // covers the screen with the loading indicator; the ticket ends it.
+    std::optional<uint64_t> beginOpening(const std::shared_ptr<ui::ViewController>& controller);
+    // Takes the loading indicator away; false when the opening was forgotten
+    // meanwhile, whose answer then counts no more.
+    bool endOpening(uint64_t ticket, const std::shared_ptr<ui::ViewController>& controller);
 
     // An opening request (demo account, or the reload before a screen) is
     // waiting for its answer.
     bool openingTask_ = false;
+    // Names the opening in flight, so that an answer for a forgotten one
+    // cannot end the next.
+    uint64_t openingTicket_ = 0;
+    // The screen under the loading indicator while an opening is in flight.
+    std::weak_ptr<ui::ViewController> openingController_;
 };

@@ -149,6 +149,7 @@ void PXMMetaTraderACTManager::reset() {
     positionTask_ = false;
     capitalTask_ = false;
     closingOrderIds_.clear();
+    p_forgetOpening();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();

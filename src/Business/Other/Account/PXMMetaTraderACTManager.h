@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Business/Other/Account/PXMFloatingProfitTotal.h"
 #include "Business/Other/Account/PXMKycInfoModel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
@@ -191,6 +192,8 @@ private:
     std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo_;
     std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;
     std::optional<PositionList> positionArray_;
+    // The floating profit of positionArray_, kept up by the re-priced positions.
+    PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;
     bool capitalTask_ = false;
     // The order ids of the positions whose close is in flight.
