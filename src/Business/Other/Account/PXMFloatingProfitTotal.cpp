@@ -3,13 +3,9 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Extension/NSString+Decimal.h"
 
-namespace {
-
-// Missing, empty and non-numeric texts ("null", "abc") count as 0, so that
-// one bad value never turns the sum into NaN.
-Decimal amountOf(const std::string& text) { return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal(); }
-
-}  // namespace
+Decimal PXMFloatingProfitTotal::amountOf(std::string_view text) {
+    return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
+}
 
 const Decimal& PXMFloatingProfitTotal::sumOf(const PositionList& positions) {
     if (positions.size() != counted_.size()) {
