@@ -69,9 +69,9 @@ PXMWKCorrespondenceHandler::PXMWKCorrespondenceHandler(Key, const std::shared_pt
 
 const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHandler::operations() {
     using Self = PXMWKCorrespondenceHandler;
-    // The names in the order pages know them. The trading actions, account
-    // opening and the share messages are accepted without an effect until the
-    // quick order ticket, the account opening and the share screen exist.
+    // The names in the order pages know them. The trading actions and the
+    // share messages are accepted without an effect until the quick order
+    // ticket and the share screen exist.
     static const std::vector<Operation> operations = {
         {"close", &Self::close, true},
         {"getToken", &Self::getToken, false},
@@ -97,7 +97,7 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"enablBackAndForward", &Self::enablBackAndForward, true},
         {"encryptParams", &Self::encryptParams, false},
         {"encryptParamsWithJson", &Self::encryptParamsWithJson, false},
-        {"openTradeAccount", &Self::ignore, false},
+        {"openTradeAccount", &Self::openTradeAccount, false},
         {"saveImage", &Self::saveImage, false},
         {"pending", &Self::ignore, false},
         {"buy", &Self::ignore, false},
@@ -281,6 +281,19 @@ void PXMWKCorrespondenceHandler::getGeneralUserAndDeviceInfo(const host::ScriptM
     info["header"] = header.is_object() ? header : nlohmann::ordered_json::object();
     info["account"] = accountObject(PXMMetaTraderACTManager::shardManager().currentAccount());
     doCallBack(callBackMethod(message), info);
+}
+
+void PXMWKCorrespondenceHandler::openTradeAccount(const host::ScriptMessage& message) {
+    const auto type = PXMScriptMessageBody(message.body).text("accountType");
+    const auto controller = webViewController_.lock();
+    const auto stack = controller ? controller->navigationController() : nullptr;
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    // Exact, upper-case types only, as the account records write them.
+    if (type == PXMMetaTraderAccountModel::kAccountTypeLive) {
+        service.doOpenLiveAccoutOnController(stack);
+    } else if (type == PXMMetaTraderAccountModel::kAccountTypeDemo) {
+        service.doOpenDemoAccountOnController(stack);
+    }
 }
 
 void PXMWKCorrespondenceHandler::toast(const host::ScriptMessage& message) {

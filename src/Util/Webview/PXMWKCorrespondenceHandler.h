@@ -110,6 +110,8 @@ private:
     void enablBackAndForward(const host::ScriptMessage& message);
     void encryptParams(const host::ScriptMessage& message);
     void encryptParamsWithJson(const host::ScriptMessage& message);
+    // "accountType" "LIVE" or "DEMO": the account opening on the page's stack.
+    void openTradeAccount(const host::ScriptMessage& message);
     void saveImage(const host::ScriptMessage& message);
     void getThemeColor(const host::ScriptMessage& message);
     // Names accepted without an effect.
