@@ -47,10 +47,10 @@ constexpr const char* kDemoRoute = "vexlin://qzr/account/open/demo?accountType=D
 constexpr const char* kLiveRoute = "vexlin://qzr/account/open/live";
 constexpr const char* kKycRoute = "vexlin://qzr/account/kyc";
 constexpr const char* kOpenPath = "/trade/account/open";
-constexpr const char* kListPath = "/trade/account/list";
-constexpr const char* kOpenInfoPath = "/trade/account/open/info";
-constexpr const char* kKycPath = "/user/info/identity/status";
-constexpr int64_t kTransitionMs = 1000;
+constexpr const char* kOpeningListPath = "/trade/account/list";
+constexpr const char* kOpeningInfoPath = "/trade/account/open/info";
+constexpr const char* kOpeningKycPath = "/user/info/identity/status";
+constexpr int64_t kOpeningTransitionMs = 1000;
 // Scripted here: a live account still in review and no demo account.
 constexpr const char* kReviewOnlyUserId = "10008";
 
@@ -72,7 +72,7 @@ protected:
         appDelegate_ = AppDelegate::install();
         appDelegate_->didFinishLaunching();
         scene_.sceneWillConnect();
-        advance(kTransitionMs);
+        advance(kOpeningTransitionMs);
         removeAlerts();
         Trading::Account inReview;
         inReview.accountId = "L-10008";
@@ -100,13 +100,13 @@ protected:
     void signInAs(const std::string& userId) {
         if (session().isLogin()) session().logout();
         core::RunLoop::main().drain();
-        const int listsBefore = requestsTo(kListPath);
-        const int kycBefore = requestsTo(kKycPath);
-        const int openInfoBefore = requestsTo(kOpenInfoPath);
+        const int listsBefore = requestsTo(kOpeningListPath);
+        const int kycBefore = requestsTo(kOpeningKycPath);
+        const int openInfoBefore = requestsTo(kOpeningInfoPath);
         session().updateToken(broker().users().issueToken(userId));
         waitFor([&] {
-            return session().user() && session().user()->userId == userId && requestsTo(kListPath) > listsBefore &&
-                   requestsTo(kKycPath) > kycBefore && requestsTo(kOpenInfoPath) > openInfoBefore &&
+            return session().user() && session().user()->userId == userId && requestsTo(kOpeningListPath) > listsBefore &&
+                   requestsTo(kOpeningKycPath) > kycBefore && requestsTo(kOpeningInfoPath) > openInfoBefore &&
                    service().kycInfo() && service().openInfo();
         });
         bool listed = false;
@@ -169,7 +169,7 @@ protected:
     void closeAlerts() {
         const auto tasks = PXMBaseAlertGroup::shared().tasks();
         for (const auto& task : tasks) task->doDismissAlertAndSheetView();
-        advance(kTransitionMs);
+        advance(kOpeningTransitionMs);
         removeAlerts();
     }
     static void removeAlerts() {
@@ -178,7 +178,7 @@ protected:
         }
     }
     bool signInScreenOpened() {
-        advance(kTransitionMs);
+        advance(kOpeningTransitionMs);
         return std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()) != nullptr;
     }
 
@@ -250,9 +250,9 @@ TEST_F(AccountOpeningIntegrationTest, TheRegistrationOffersButtonOpensTheDemoAcc
     signInAs(Trading::kNoAccountUserId);
     const auto offer = PXMBaseAlertSTVW::create<PXMRegisterSuccessAT>();
     offer->showAlertViewStyleOnParentController(nullptr);
-    advance(kTransitionMs);
+    advance(kOpeningTransitionMs);
     offer->button()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kOpeningTransitionMs);
     advance(PXMRegisterSuccessAT::kOpenDelayMs);
     waitFor([] { return shown<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr; });
     EXPECT_EQ(requestsTo(kOpenPath), 1);
@@ -298,9 +298,9 @@ TEST_F(AccountOpeningIntegrationTest, ClosingTheDemoAlertReturnsToTheRootOfTheSt
     openAndSettle(kDemoRoute);
     const auto alert = shown<PXMMetaTraderOpenDemoFinishedAlert>();
     ASSERT_NE(alert, nullptr);
-    advance(kTransitionMs);
+    advance(kOpeningTransitionMs);
     alert->closeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kOpeningTransitionMs);
     EXPECT_EQ(host->viewControllers().size(), 1u);
 }
 
@@ -325,10 +325,10 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
         SCOPED_TRACE(test.name);
         signInAs(test.userId);
         setAgreementsAccepted(test.accepted);
-        const int reloadsBefore = requestsTo(kOpenInfoPath);
+        const int reloadsBefore = requestsTo(kOpeningInfoPath);
 
         EXPECT_EQ(openAndSettle(kLiveRoute), test.reloads);
-        EXPECT_EQ(requestsTo(kOpenInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
+        EXPECT_EQ(requestsTo(kOpeningInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
         EXPECT_EQ(requestsTo(kOpenPath), 0) << "the live route opens no account by itself";
     }
     session().logout();
@@ -338,7 +338,7 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
 
 TEST_F(AccountOpeningIntegrationTest, AFailedReloadBeforeLiveOpeningShowsItsMessage) {
     signInAs(Trading::kNoAccountUserId);
-    broker().on("GET", kOpenInfoPath, [](const TestBrokerRequest&) {
+    broker().on("GET", kOpeningInfoPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(500, "Opening is unavailable");
     });
     const auto host = stack();
@@ -364,18 +364,18 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         signInAs(test.userId);
-        const int statusBefore = requestsTo(kKycPath);
-        const int openInfoBefore = requestsTo(kOpenInfoPath);
-        const int listBefore = requestsTo(kListPath);
+        const int statusBefore = requestsTo(kOpeningKycPath);
+        const int openInfoBefore = requestsTo(kOpeningInfoPath);
+        const int listBefore = requestsTo(kOpeningListPath);
         const std::size_t first = broker().requests().size();
 
         EXPECT_TRUE(openAndSettle(kKycRoute));
-        EXPECT_EQ(requestsTo(kKycPath), statusBefore + 1);
+        EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1);
         EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
         if (test.sheet) {
-            waitFor([&] { return pathsSince(first, {kOpenInfoPath, kListPath}).size() == 2; });
-            EXPECT_EQ(requestsTo(kOpenInfoPath) - openInfoBefore, 1);
-            EXPECT_EQ(requestsTo(kListPath) - listBefore, 1);
+            waitFor([&] { return pathsSince(first, {kOpeningInfoPath, kOpeningListPath}).size() == 2; });
+            EXPECT_EQ(requestsTo(kOpeningInfoPath) - openInfoBefore, 1);
+            EXPECT_EQ(requestsTo(kOpeningListPath) - listBefore, 1);
         }
         closeAlerts();
     }
@@ -389,14 +389,14 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
 TEST_F(AccountOpeningIntegrationTest, TheIdentityEntryActsOnTheLastKnownStatusWhenTheReloadFails) {
     signInAs(Trading::kLiveUnderReviewUserId);
     ASSERT_EQ(service().openInfoStatus(), PXMMetaTraderACTManager::kOpenInfoPendingReview);
-    for (const char* path : {kKycPath, kOpenInfoPath, kListPath}) {
+    for (const char* path : {kOpeningKycPath, kOpeningInfoPath, kOpeningListPath}) {
         broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
     }
     const std::size_t first = broker().requests().size();
     EXPECT_TRUE(openAndSettle(kKycRoute));
     const auto sheet = shown<PXMOpenLiveReviewSTVW>();
     ASSERT_NE(sheet, nullptr);
-    waitFor([&] { return pathsSince(first, {kOpenInfoPath, kListPath}).size() == 2; });
+    waitFor([&] { return pathsSince(first, {kOpeningInfoPath, kOpeningListPath}).size() == 2; });
     core::RunLoop::main().drain();
     EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>(), sheet) << "still on show";
     EXPECT_EQ(sheet->titleLabel()->text(),
@@ -425,12 +425,12 @@ TEST_F(AccountOpeningIntegrationTest, LiveAccessNeedsAUsableLiveAccount) {
         SCOPED_TRACE(test.name);
         signInAs(test.userId);
         setAgreementsAccepted(test.accepted);
-        const int reloadsBefore = requestsTo(kOpenInfoPath);
+        const int reloadsBefore = requestsTo(kOpeningInfoPath);
         const auto host = stack();
         EXPECT_EQ(service().checkHasLiveAccessAndHanleOpenLiveAccess(host), test.access);
         EXPECT_EQ(isLoading(host), test.reloads);
         waitFor([&] { return !isLoading(host); });
-        EXPECT_EQ(requestsTo(kOpenInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
+        EXPECT_EQ(requestsTo(kOpeningInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
     }
     session().logout();
     core::RunLoop::main().drain();

@@ -25,11 +25,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Access = PXMMetaTraderACTManagerTestAccess;
 
-constexpr const char* kListPath = "/trade/account/list";
+constexpr const char* kAccountListPath = "/trade/account/list";
 constexpr const char* kCapitalPath = "/trade/account/capital";
 constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
-constexpr const char* kOpenInfoPath = "/trade/account/open/info";
-constexpr const char* kKycPath = "/user/info/identity/status";
+constexpr const char* kAccountOpenInfoPath = "/trade/account/open/info";
+constexpr const char* kAccountKycPath = "/user/info/identity/status";
 
 const Json kAccounts = Json::array({
     {{"accountId", "L-7"}, {"accountType", "LIVE"}, {"groupId", "live-usd"}},
@@ -70,11 +70,11 @@ protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
         service().reset();
-        answer(kListPath, kAccounts);
+        answer(kAccountListPath, kAccounts);
         answer(kCapitalPath, kCapital);
         answer(kPositionsPath, kPositions);
-        answer(kOpenInfoPath, {{"name", "Ada Li"}, {"documentNo", "X123"}, {"email", "ada@example.com"}});
-        answer(kKycPath, {{"status", "APPROVED"}});
+        answer(kAccountOpenInfoPath, {{"name", "Ada Li"}, {"documentNo", "X123"}, {"email", "ada@example.com"}});
+        answer(kAccountKycPath, {{"status", "APPROVED"}});
         recorder_ = std::make_shared<Recorder>();
         service().addDelegate(recorder_);
     }
@@ -147,14 +147,14 @@ TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatCh
         Json data;
     };
     const Case cases[] = {
-        {kListPath, {{"accountId", "X-1"}, {"accountType", "LIVE"}}},
-        {kListPath, nullptr},
+        {kAccountListPath, {{"accountId", "X-1"}, {"accountType", "LIVE"}}},
+        {kAccountListPath, nullptr},
         {kCapitalPath, Json::array({kCapital})},
         {kCapitalPath, "1000"},
         {kPositionsPath, {{"orderId", 5}, {"symbol", "EURUSD"}}},
         {kPositionsPath, nullptr},
-        {kKycPath, Json::array({{{"status", "REJECTED"}}})},
-        {kOpenInfoPath, "Bob"},
+        {kAccountKycPath, Json::array({{{"status", "REJECTED"}}})},
+        {kAccountOpenInfoPath, "Bob"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.path) + " " + test.data.dump());
@@ -162,13 +162,13 @@ TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatCh
         std::optional<bool> success;
         const auto done = [&success](bool ok, const std::optional<std::string>&) { success = ok; };
         const std::string path = test.path;
-        if (path == kListPath) service().getMTAccountList(done);
+        if (path == kAccountListPath) service().getMTAccountList(done);
         if (path == kCapitalPath) service().getMTAccountCapitalOnCompletionBlock([&success](bool ok) { success = ok; });
         if (path == kPositionsPath) {
             service().asyncPositonListOnCompletionBlock([&success](const auto&) { success = false; });
         }
-        if (path == kKycPath) service().getKycStatusOnCompletionBlock(done);
-        if (path == kOpenInfoPath) service().getMTOpenUserInfoOnCompletionBlock(done);
+        if (path == kAccountKycPath) service().getKycStatusOnCompletionBlock(done);
+        if (path == kAccountOpenInfoPath) service().getMTOpenUserInfoOnCompletionBlock(done);
         waitFor([&] { return success.has_value(); });
         EXPECT_FALSE(*success);
         EXPECT_EQ(service().accountList().size(), 2u);
@@ -183,7 +183,7 @@ TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatCh
 
 TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheDelegates) {
     signInAndLoad();
-    broker().on("GET", kListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(600, "busy"); });
+    broker().on("GET", kAccountListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(600, "busy"); });
     std::optional<std::string> message;
     std::optional<bool> success;
     service().getMTAccountList([&](bool ok, const std::optional<std::string>& text) {
@@ -281,15 +281,15 @@ TEST_F(AccountServiceIntegrationTest, AnAnswerToARequestSentBeforeASignOutIsDrop
     // The first user's answers are slow; the second user has no account.
     const std::string first = broker().users().issueToken();
     const std::string second = broker().users().issueToken(TestBrokerUsers::kOtherUserId);
-    for (const char* path : {kListPath, kOpenInfoPath, kKycPath}) {
-        const Json data = path == std::string(kListPath) ? kAccounts : Json{{"name", "Ada Li"}, {"status", "APPROVED"}};
+    for (const char* path : {kAccountListPath, kAccountOpenInfoPath, kAccountKycPath}) {
+        const Json data = path == std::string(kAccountListPath) ? kAccounts : Json{{"name", "Ada Li"}, {"status", "APPROVED"}};
         broker().on("GET", path, [data, first](const TestBrokerRequest& request) {
             const bool slow = request.recorded.header("Authorization") == "Bearer " + first;
             return TestBroker::envelope(200, "success", slow ? data : Json(nullptr), slow ? 1'000 : 0);
         });
     }
     session().updateToken(first);
-    waitFor([] { return requestsTo(kListPath) == 1 && requestsTo(kKycPath) == 1 && requestsTo(kOpenInfoPath) == 1; });
+    waitFor([] { return requestsTo(kAccountListPath) == 1 && requestsTo(kAccountKycPath) == 1 && requestsTo(kAccountOpenInfoPath) == 1; });
     session().logout();
     session().updateToken(second);
     advance(1'000);
@@ -311,7 +311,7 @@ TEST_F(AccountServiceIntegrationTest, ConfigWhileSignedOutOnlyResets) {
     core::RunLoop::main().drain();
     EXPECT_TRUE(recorder_->events.empty());
     EXPECT_FALSE(Access::timerRunning());
-    EXPECT_EQ(requestsTo(kListPath), 0);
+    EXPECT_EQ(requestsTo(kAccountListPath), 0);
 
     bool answered = false;
     service().syncOpenInfoAndAccountList();
@@ -323,14 +323,14 @@ TEST_F(AccountServiceIntegrationTest, ConfigWhileSignedOutOnlyResets) {
     core::RunLoop::main().drain();
     core::RunLoop::main().drain();
     EXPECT_EQ(recorder_->events, (std::vector<std::string>{"openInfo", "status", "current"}));
-    EXPECT_EQ(requestsTo(kListPath) + requestsTo(kKycPath) + requestsTo(kOpenInfoPath), 0);
+    EXPECT_EQ(requestsTo(kAccountListPath) + requestsTo(kAccountKycPath) + requestsTo(kAccountOpenInfoPath), 0);
 }
 
 TEST_F(AccountServiceIntegrationTest, TheCacheShowsTheLastCapitalAndPositionsBeforeTheServerAnswers) {
     signInAndLoad();
     // A new launch of the same user: the service starts again from what it cached.
     advance(PXMMetaTraderACTManager::kCapitalCacheDelayMs);
-    answer(kListPath, kAccounts, 60'000);
+    answer(kAccountListPath, kAccounts, 60'000);
     answer(kPositionsPath, kPositions, 60'000);
     answer(kCapitalPath, kCapital, 60'000);
     Access::forget();
@@ -345,7 +345,7 @@ TEST_F(AccountServiceIntegrationTest, TheCacheShowsTheLastCapitalAndPositionsBef
 }
 
 TEST_F(AccountServiceIntegrationTest, AnExpiredDemoAccountHoldsNoPositionsOrCapital) {
-    answer(kListPath, Json::array({{{"accountId", "D-9"}, {"accountType", "DEMO"}, {"expired", true}}}));
+    answer(kAccountListPath, Json::array({{{"accountId", "D-9"}, {"accountType", "DEMO"}, {"expired", true}}}));
     session().updateToken(broker().users().issueToken());
     waitFor([] { return !service().accountList().empty(); });
     core::RunLoop::main().drain();
@@ -414,14 +414,14 @@ TEST_F(AccountServiceIntegrationTest, OpeningAnAccountReloadsTheListWhenTheServe
         broker().on("POST", "/trade/account/open", [test](const TestBrokerRequest&) {
             return TestBroker::envelope(test.code, "message");
         });
-        const int lists = requestsTo(kListPath);
+        const int lists = requestsTo(kAccountListPath);
         std::optional<int64_t> code;
         service().openMTAccountWithLiveStatus(false, std::nullopt,
                                               [&code](const PXMResponseResult& result) { code = result.responseCode(); });
         waitFor([&] { return code.has_value(); });
         EXPECT_EQ(*code, test.code);
         EXPECT_EQ(broker().lastRequest("/trade/account/open")->parameter("accountType"), "DEMO");
-        waitFor([&] { return requestsTo(kListPath) == lists + test.lists; });
+        waitFor([&] { return requestsTo(kAccountListPath) == lists + test.lists; });
         core::RunLoop::main().drain();
         EXPECT_GE(recorder_->count("openInfo"), 1);
         waitFor([] { return !Access::inFlight(); });

@@ -47,7 +47,7 @@ constexpr const char* kRegisterPath = "/user/auth/register";
 constexpr const char* kRegisterBonusPath = "/activity/welcome/bonusInfo";
 constexpr const char* kNewEmail = "newcomer@vexlin.test";
 constexpr const char* kPassword = "Newcomer2026";
-constexpr int64_t kTransitionMs = 500;
+constexpr int64_t kRegisterTransitionMs = 500;
 
 // The application launched against the broker, signed out, with the
 // registration screen opened by its link from the first tab.
@@ -71,7 +71,7 @@ protected:
         removeAlerts();
 
         ASSERT_TRUE(PXMRouter::openURLString(std::string(kRegisterLink)));
-        advance(kTransitionMs);
+        advance(kRegisterTransitionMs);
         screen_ = std::dynamic_pointer_cast<PXMRegisterVC>(CommonKit::currentViewController());
         ASSERT_NE(screen_, nullptr) << "the link opens the registration screen";
         navigation_ = screen_->navigationController();
@@ -174,7 +174,7 @@ TEST_F(RegisterIntegrationTest, RegisteringByEmailWithTheSentCodeSignsTheNewUser
     EXPECT_EQ(facebook_->loggedEvents().front().first, sdk::kAppEventNameCompletedRegistration);
     EXPECT_EQ(facebook_->loggedEvents().front().second, (nlohmann::ordered_json{{"method", "phone"}}));
 
-    advance(kTransitionMs);
+    advance(kRegisterTransitionMs);
     EXPECT_EQ(navigation_->viewControllers().size(), 1u) << "back at the root";
 
     waitFor([&] { return offer() != nullptr; });

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "router";
+constexpr const char* kRouterLogTag = "router";
 
 bool hasPrefix(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -56,7 +56,7 @@ bool PXMRouter::openPushURLString(const std::optional<std::string>& url) {
 bool PXMRouter::p_open(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
                        const std::optional<Parms>& parms, bool fromPush) {
     if (!url || !judgeStringIsEffectiveWith(*url)) {
-        core::Log::info(kLogTag, "router illegal");
+        core::Log::info(kRouterLogTag, "router illegal");
         return false;
     }
     if (hasPrefix(*url, "http")) {
@@ -105,7 +105,7 @@ std::optional<nlohmann::ordered_json> PXMRouter::paramsFromJson(const std::optio
     if (!json || json->empty()) return std::nullopt;
     auto object = zt_objectFromJSONString(*json);
     // The text itself is not logged: it carries the user's records.
-    if (!object) core::Log::error(kLogTag, "PXMRouter [Error] Wrong URL Query Format: \nnot JSON text");
+    if (!object) core::Log::error(kRouterLogTag, "PXMRouter [Error] Wrong URL Query Format: \nnot JSON text");
     return object;
 }
 
@@ -123,7 +123,7 @@ std::vector<PXMRouterItem> PXMRouter::routeTableFromFile(const std::filesystem::
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (!json.is_array()) {
-        core::Log::error(kLogTag, "the route table cannot be read: no routes");
+        core::Log::error(kRouterLogTag, "the route table cannot be read: no routes");
         return {};
     }
     return PXMBaseDTO::modelArrayWithJSON<PXMRouterItem>(json);
@@ -142,7 +142,7 @@ bool PXMRouter::p_handleURL(const core::UrlRouter::Parameters& routerParms, cons
     const auto* context = std::any_cast<OpenContext>(&routerParms.userInfo);
     const bool fromPush = context && context->fromPush;
     if (item.pushOnly && !fromPush) {
-        core::Log::warning(kLogTag, "a route that only the app's push messages open was refused");
+        core::Log::warning(kRouterLogTag, "a route that only the app's push messages open was refused");
         return false;
     }
     const auto url = core::Url::parse(routerParms.url);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Layers over scripts and settings of the test's own: each script answers
 // the rows it is given in its text.

@@ -27,8 +27,6 @@ constexpr unsigned kSecondaryAction = 0;
 constexpr unsigned kPrimaryAction = 1;
 constexpr const char* kOpenDemoEvent = "openDemoAccount";
 
-bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
-
 void openLogin(const std::shared_ptr<ui::ViewController>& from) {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath),
                              from);
@@ -97,7 +95,7 @@ void PXMMetaTraderACTManagerOpenAccount::p_forgetOpening() {
 
 void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
     const std::shared_ptr<ui::ViewController>& controller) {
-    if (!isLogin()) {
+    if (!PXMUserManager::sharedManager().isLogin()) {
         openLogin(nullptr);
         return;
     }
@@ -128,7 +126,7 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
 
 void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     const std::shared_ptr<ui::ViewController>& controller) {
-    if (!isLogin()) {
+    if (!PXMUserManager::sharedManager().isLogin()) {
         openLogin(nullptr);
         return;
     }
@@ -148,7 +146,7 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
 }
 
 void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<ui::ViewController>& controller) {
-    if (!isLogin()) {
+    if (!PXMUserManager::sharedManager().isLogin()) {
         openLogin(nullptr);
         return;
     }
@@ -168,7 +166,7 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
 
 bool PXMMetaTraderACTManagerOpenAccount::checkHasLiveAccessAndHanleOpenLiveAccess(
     const std::shared_ptr<ui::ViewController>& controller) {
-    if (!isLogin()) {
+    if (!PXMUserManager::sharedManager().isLogin()) {
         openLogin(controller);
         return false;
     }

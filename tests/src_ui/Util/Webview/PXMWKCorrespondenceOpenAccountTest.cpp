@@ -20,11 +20,11 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using PageJson = nlohmann::json;
 
-constexpr const char* kBrokerOrigin = "http://127.0.0.1:8686";
-constexpr const char* kOtherOrigin = "http://127.0.0.1:8687";
-constexpr const char* kBrokerPage = "http://127.0.0.1:8686/protocol/client.html";
+constexpr const char* kOpeningBrokerOrigin = "http://127.0.0.1:8686";
+constexpr const char* kOpeningOtherOrigin = "http://127.0.0.1:8687";
+constexpr const char* kOpeningBrokerPage = "http://127.0.0.1:8686/protocol/client.html";
 
 // A broker's page in the in-app web page asks for a trading account: the
 // account opening starts on the page's navigation stack, whose view the
@@ -49,13 +49,13 @@ protected:
     }
 
     std::shared_ptr<PXMWebViewVC> open() {
-        const std::string address = core::Url::percentEncode(kBrokerPage, core::Url::queryItemAllowedCharacters());
+        const std::string address = core::Url::percentEncode(kOpeningBrokerPage, core::Url::queryItemAllowedCharacters());
         EXPECT_TRUE(PXMRouter::openURLString(
             PXMRouter::generateURLWithPattern("vexlin://qzr/app/browser", PXMRouter::Parms{{"url", address}})));
         advance(kTransitionMs);
         return std::dynamic_pointer_cast<PXMWebViewVC>(top());
     }
-    static void post(const PXMWebViewVC& page, const Json& body, const char* origin) {
+    static void post(const PXMWebViewVC& page, const PageJson& body, const char* origin) {
         dynamic_cast<host::InertWebEngine&>(page.webView()->engine())
             .postScriptMessage(host::ScriptMessage{"openTradeAccount", body, origin, true});
     }
@@ -68,16 +68,16 @@ protected:
 TEST_F(PXMWKCorrespondenceOpenAccountTest, OnlyExactTypesFromTrustedPagesStartTheOpening) {
     struct Case {
         const char* name;
-        Json body;
+        PageJson body;
         const char* origin;
         bool starts;
     };
     const Case cases[] = {
-        {"demo", {{"accountType", "DEMO"}}, kBrokerOrigin, true},
-        {"live", {{"accountType", "LIVE"}}, kBrokerOrigin, true},
-        {"lower case", {{"accountType", "demo"}}, kBrokerOrigin, false},
-        {"no type", Json::object(), kBrokerOrigin, false},
-        {"untrusted page", {{"accountType", "DEMO"}}, kOtherOrigin, false},
+        {"demo", {{"accountType", "DEMO"}}, kOpeningBrokerOrigin, true},
+        {"live", {{"accountType", "LIVE"}}, kOpeningBrokerOrigin, true},
+        {"lower case", {{"accountType", "demo"}}, kOpeningBrokerOrigin, false},
+        {"no type", PageJson::object(), kOpeningBrokerOrigin, false},
+        {"untrusted page", {{"accountType", "DEMO"}}, kOpeningOtherOrigin, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
