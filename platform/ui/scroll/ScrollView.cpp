@@ -175,24 +175,13 @@ bool ScrollView::isOverscrolled() const { return differs(clampedOffset(contentOf
 
 // Delegate and observers
 
-void ScrollView::addScrollObserver(const std::shared_ptr<ScrollViewDelegate>& observer) {
-    observers_.push_back(observer);
-}
+void ScrollView::addScrollObserver(const std::shared_ptr<ScrollViewDelegate>& observer) { observers_.add(observer); }
 
-void ScrollView::removeScrollObserver(const ScrollViewDelegate* observer) {
-    std::erase_if(observers_, [observer](const auto& weak) {
-        const auto current = weak.lock();
-        return !current || current.get() == observer;
-    });
-}
+void ScrollView::removeScrollObserver(const ScrollViewDelegate* observer) { observers_.remove(observer); }
 
 void ScrollView::tell(const std::function<void(ScrollViewDelegate&)>& message) {
     if (const auto delegate = this->delegate()) message(*delegate);
-    // A copy: an observer may come or go while it is told.
-    const auto observers = observers_;
-    for (const auto& weak : observers) {
-        if (const auto observer = weak.lock()) message(*observer);
-    }
+    observers_.invoke(message);
 }
 
 // Behaviour
