@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include "net/HttpSyntax.h"
+#include "net/HttpTaskImpl.h"
 
 #include <libsoup/soup.h>
 
@@ -112,15 +113,24 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-// No session-wide I/O time-out: each request has a time-out of its own.
-HttpClient::HttpClient()
-    : session_(soup_session_new_with_options("max-conns-per-host", kMaxConnectionsPerHost, "max-conns",
-                                             kMaxConnections, "timeout", 0, nullptr)) {}
+struct HttpClient::Impl {
+    // No session-wide I/O time-out: each request has a time-out of its own.
+    Impl()
+        : session(soup_session_new_with_options("max-conns-per-host", kMaxConnectionsPerHost, "max-conns",
+                                                kMaxConnections, "timeout", 0, nullptr)) {}
+    ~Impl() {
+        soup_session_abort(session);
+        g_object_unref(session);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
-HttpClient::~HttpClient() {
-    soup_session_abort(session_);
-    g_object_unref(session_);
-}
+    SoupSession* session;
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask::Completion completion,
                                            HttpTask::UploadProgress progress) {
@@ -136,8 +146,8 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
     SoupMessageHeaders* headers = soup_message_get_request_headers(message);
     for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const int64_t bodySize = attachBody(message, request);
-    task->start(session_, message, bodySize, request.timeoutMs, request.maxResponseBytes,
-                request.allowsCrossOriginRedirects);
+    HttpTask::Impl::start(*task, impl_->session, message, bodySize, request.timeoutMs, request.maxResponseBytes,
+                          request.allowsCrossOriginRedirects);
     return task;
 }
 
