@@ -450,6 +450,7 @@ Rect ViewController::safeRectForChild(const ViewController& child) const {
 }
 
 void ViewController::setAdditionalSafeAreaInsets(const EdgeInsets& insets) {
+    if (additionalSafeAreaInsets_ == insets) return;
     additionalSafeAreaInsets_ = insets;
     if (view_) view_->setNeedsLayout();
 }

@@ -82,16 +82,20 @@ void SegmentedControl::setWidth(double width, int index) {
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
-    selectedIndex_ = isValid(index) ? index : kNoSegment;
+    const auto value = isValid(index) ? index : kNoSegment;
+    if (value == selectedIndex_) return;
+    selectedIndex_ = value;
     setNeedsDisplay();
 }
 
 void SegmentedControl::setMomentary(bool momentary) {
+    if (momentary_ == momentary) return;
     momentary_ = momentary;
     setNeedsDisplay();
 }
 
 void SegmentedControl::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     setNeedsDisplay();
 }

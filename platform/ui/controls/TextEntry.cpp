@@ -29,6 +29,7 @@ void TextEntry::setPlaceholder(std::optional<std::string> placeholder) {
 }
 
 void TextEntry::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
+    if (attributedPlaceholder_ == placeholder) return;
     attributedPlaceholder_ = std::move(placeholder);
     view_.setNeedsDisplay();
     placeholderWasSet();
@@ -42,22 +43,26 @@ AttributedString TextEntry::styledPlaceholder() const {
 // Look
 
 void TextEntry::setFont(const Font& font) {
+    if (font_ == font) return;
     font_ = font;
     view_.invalidateIntrinsicContentSize();
     view_.setNeedsDisplay();
 }
 
 void TextEntry::setTextColor(const Color& color) {
+    if (textColor_ == color) return;
     textColor_ = color;
     view_.setNeedsDisplay();
 }
 
 void TextEntry::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     view_.setNeedsDisplay();
 }
 
 void TextEntry::setTextAlignment(TextAlignment alignment) {
+    if (textAlignment_ == alignment) return;
     textAlignment_ = alignment;
     view_.setNeedsDisplay();
 }

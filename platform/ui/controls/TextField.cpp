@@ -54,44 +54,51 @@ void TextField::textWasSet() { setNeedsLayout(); }
 void TextField::placeholderWasSet() { invalidateIntrinsicContentSize(); }
 
 void TextField::setBorderStyle(BorderStyle style) {
+    if (borderStyle_ == style) return;
     borderStyle_ = style;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void TextField::setSecureTextEntry(bool secure) {
+    if (secureTextEntry_ == secure) return;
     secureTextEntry_ = secure;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void TextField::setClearButtonMode(ViewMode mode) {
+    if (clearButtonMode_ == mode) return;
     clearButtonMode_ = mode;
     setNeedsLayout();
     setNeedsDisplay();
 }
 
 void TextField::setLeftView(std::shared_ptr<View> view) {
-    if (leftView_ && leftView_ != view) leftView_->removeFromSuperview();
+    if (leftView_ == view) return;
+    if (leftView_) leftView_->removeFromSuperview();
     leftView_ = std::move(view);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setLeftViewMode(ViewMode mode) {
+    if (leftViewMode_ == mode) return;
     leftViewMode_ = mode;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setRightView(std::shared_ptr<View> view) {
-    if (rightView_ && rightView_ != view) rightView_->removeFromSuperview();
+    if (rightView_ == view) return;
+    if (rightView_) rightView_->removeFromSuperview();
     rightView_ = std::move(view);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setRightViewMode(ViewMode mode) {
+    if (rightViewMode_ == mode) return;
     rightViewMode_ = mode;
     invalidateIntrinsicContentSize();
     setNeedsLayout();

@@ -23,6 +23,7 @@ TextView::TextView(const Rect& frame) : View(frame), TextEntry(*this, Font::syst
 // Look
 
 void TextView::setTextContainerInset(const EdgeInsets& inset) {
+    if (textContainerInset_ == inset) return;
     textContainerInset_ = inset;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
@@ -34,6 +35,7 @@ void TextView::setEditable(bool editable) {
 }
 
 void TextView::setScrollEnabled(bool enabled) {
+    if (scrollEnabled_ == enabled) return;
     scrollEnabled_ = enabled;
     invalidateIntrinsicContentSize();
 }

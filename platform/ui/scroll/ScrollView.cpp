@@ -218,11 +218,13 @@ void ScrollView::shiftContentOffset(Point delta) {
 // Indicators
 
 void ScrollView::setShowsVerticalScrollIndicator(bool shows) {
+    if (showsVerticalIndicator_ == shows) return;
     showsVerticalIndicator_ = shows;
     updateIndicators();
 }
 
 void ScrollView::setShowsHorizontalScrollIndicator(bool shows) {
+    if (showsHorizontalIndicator_ == shows) return;
     showsHorizontalIndicator_ = shows;
     updateIndicators();
 }
@@ -234,6 +236,7 @@ void ScrollView::setIndicatorStyle(ScrollIndicatorStyle style) {
 }
 
 void ScrollView::setScrollIndicatorInsets(const EdgeInsets& insets) {
+    if (indicatorInsets_ == insets) return;
     indicatorInsets_ = insets;
     updateIndicators();
 }
