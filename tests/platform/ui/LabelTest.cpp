@@ -78,10 +78,11 @@ TEST_F(LabelTest, ManyLinesMeasureWhatTheyDraw) {
         const Size size = label->sizeThatFits({160, 0});
         label->setFrame({20, 30, size.width, size.height});
         const int lines = linesIn(size.height);
-        if (c.expectedLines > 0)
+        if (c.expectedLines > 0) {
             EXPECT_EQ(lines, c.expectedLines);
-        else
+        } else {
             EXPECT_GT(lines, 2);
+        }
         EXPECT_LE(size.width, 160);
 
         const Rect ink = inkOf(label);

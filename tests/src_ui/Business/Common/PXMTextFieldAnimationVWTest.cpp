@@ -71,7 +71,9 @@ TEST_F(PXMTextFieldAnimationVWTest, FocusRaisesTheTitleAndLeavingLowersItOnlyWhe
         focus();
         EXPECT_TRUE(input->isTitleSmallState());
         expectRectNear(settledTitle(), kRaisedTitle);
-        if (!c.typed.empty()) ASSERT_TRUE(driver->typeText(c.typed));
+        if (!c.typed.empty()) {
+            ASSERT_TRUE(driver->typeText(c.typed));
+        }
         leave();
         EXPECT_EQ(input->isTitleSmallState(), c.staysRaised);
         expectRectNear(settledTitle(), c.staysRaised ? kRaisedTitle : kRestingTitle);
