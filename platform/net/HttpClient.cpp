@@ -84,7 +84,7 @@ EncodedBody multipartEncoded(const MultipartBody& body) {
     return encoded;
 }
 
-EncodedBody encoded(const HttpBody& body) {
+EncodedBody encodedBody(const HttpBody& body) {
     if (const auto* form = std::get_if<FormBody>(&body)) {
         return {bytesOf(formEncoded(form->fields)), "application/x-www-form-urlencoded; charset=utf-8"};
     }
@@ -95,7 +95,7 @@ EncodedBody encoded(const HttpBody& body) {
 
 // Sets the body and returns its size.
 int64_t attachBody(SoupMessage* message, const HttpRequest& request) {
-    EncodedBody body = encoded(request.body);
+    EncodedBody body = encodedBody(request.body);
     if (!body.bytes) return 0;
     const bool useOwnType = body.contentTypeRequired || !HttpSyntax::headerValue(request.headers, "Content-Type");
     soup_message_set_request_body_from_bytes(message, useOwnType ? body.contentType.c_str() : nullptr,

@@ -15,7 +15,7 @@ namespace {
 constexpr double kCornerRadius = 4;
 constexpr double kTitlePadding = 12;
 constexpr double kPressedAlpha = 0.15;
-constexpr double kTitleFontSize = 13;
+constexpr double kSegmentTitleFontSize = 13;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void SegmentedControl::setTintColor(const Color& color) {
 }
 
 TextAttributes SegmentedControl::titleTextAttributes(ControlState state) const {
-    TextAttributes attributes{.font = Font::system(kTitleFontSize), .foregroundColor = tintColor_};
+    TextAttributes attributes{.font = Font::system(kSegmentTitleFontSize), .foregroundColor = tintColor_};
     if (hasState(state, ControlState::selected)) attributes.foregroundColor = Color::white();
     if (hasState(state, ControlState::disabled)) attributes.foregroundColor = SystemColor::gray();
     if (const auto normal = titleAttributes_.find(ControlState::normal); normal != titleAttributes_.end()) {

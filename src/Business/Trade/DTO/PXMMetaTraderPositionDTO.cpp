@@ -17,7 +17,7 @@ std::string calculate(Op type, const std::string& one, const std::string& two) {
 
 // A price text with at most six decimals and no trailing zeros; what is no
 // number (or nothing) becomes "0".
-std::string normalised(const std::string& text) {
+std::string normalisedNumber(const std::string& text) {
     const Decimal value = Decimal::fromString(text);
     if (value.isNaN()) return "0";
     return value.rounded(kNormalisedDecimals, Decimal::RoundingMode::Plain).toPlainString();
@@ -34,7 +34,7 @@ std::string absolute(const std::string& text) {
     return signOf(text) < 0 ? calculate(Op::Multiply, text, "-1") : text;
 }
 
-bool isGreater(const std::string& one, const std::string& two) {
+bool exceeds(const std::string& one, const std::string& two) {
     return signOf(calculate(Op::Subtract, one, two)) > 0;
 }
 
@@ -71,9 +71,9 @@ void PXMMetaTraderPositionDTO::describeFields(Fields& fields) {
 }
 
 void PXMMetaTraderPositionDTO::didFinishDecoding() {
-    openPrice = normalised(openPrice);
-    currentPrice = normalised(currentPrice);
-    profit = normalised(profit);
+    openPrice = normalisedNumber(openPrice);
+    currentPrice = normalisedNumber(currentPrice);
+    profit = normalisedNumber(profit);
     u_limitLevelPrice = calculate(Op::Multiply, std::to_string(limitLevel), tickSize);
     calcute();
 }
@@ -117,7 +117,7 @@ void PXMMetaTraderPositionDTO::calcutePorfit() {
 bool PXMMetaTraderPositionDTO::isExceedSLTP() const {
     if (tp.empty() && sl.empty()) return false;
     const std::string fromOpen = absolute(u_priceChange);
-    if (!tp.empty() && isGreater(fromOpen, absolute(calculate(Op::Subtract, currentPrice, tp)))) return true;
+    if (!tp.empty() && exceeds(fromOpen, absolute(calculate(Op::Subtract, currentPrice, tp)))) return true;
     if (sl.empty()) return false;
-    return isGreater(fromOpen, absolute(calculate(Op::Subtract, currentPrice, sl)));
+    return exceeds(fromOpen, absolute(calculate(Op::Subtract, currentPrice, sl)));
 }
