@@ -5,6 +5,7 @@
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -58,10 +59,6 @@ double PXMVersionAlertVW::widthAdaptePercent() const {
     return kWidth / std::min(screen.width(), screen.height());
 }
 
-std::weak_ptr<PXMVersionAlertVW> PXMVersionAlertVW::weakSelf() {
-    return std::static_pointer_cast<PXMVersionAlertVW>(shared_from_this());
-}
-
 // Parts
 
 const std::shared_ptr<ui::ImageView>& PXMVersionAlertVW::topBgImageView() {
@@ -104,9 +101,7 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
         updateButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Version_UpdateImmediately"));
         updateButton_->titleLabel()->setFont(ui::Font::system(14, ui::FontWeight::medium));
         updateButton_->addTarget(
-            [weak = weakSelf()](ui::Control&) {
-                if (const auto self = weak.lock()) self->updateAction();
-            },
+            core::weakCallback(this, [](PXMVersionAlertVW& self, ui::Control&) { self.updateAction(); }),
             ui::ControlEvents::touchUpInside);
     }
     return updateButton_;
@@ -115,10 +110,9 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
 const std::shared_ptr<ui::Button>& PXMVersionAlertVW::laterButton() {
     if (!laterButton_) {
         const auto& theme = PXMThemeManager::sharedManager();
-        laterButton_ = createACustomStyleButtonWith(BundleEx::localized("First_Deposit_Later"), theme.subtitleColor,
-                                                    ui::Font::system(14), [weak = weakSelf()](ui::Button&) {
-                                                        if (const auto self = weak.lock()) self->onCloseAction();
-                                                    });
+        laterButton_ = createACustomStyleButtonWith(
+            BundleEx::localized("First_Deposit_Later"), theme.subtitleColor, ui::Font::system(14),
+            core::weakCallback(this, [](PXMVersionAlertVW& self, ui::Button&) { self.onCloseAction(); }));
     }
     return laterButton_;
 }
@@ -187,9 +181,8 @@ void PXMVersionAlertVW::updateAction() {
     }
     // Whether or not the address could be opened, the alert closes once the
     // system has answered.
-    ui::Application::shared().openURL(*versionModel_.url, [weak = weakSelf()](bool) {
-        if (const auto self = weak.lock()) self->dismissUnlessForced();
-    });
+    ui::Application::shared().openURL(
+        *versionModel_.url, core::weakCallback(this, [](PXMVersionAlertVW& self, bool) { self.dismissUnlessForced(); }));
 }
 
 void PXMVersionAlertVW::onCloseAction() { doDismissAlertAndSheetView(); }
