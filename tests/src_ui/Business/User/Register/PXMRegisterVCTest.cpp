@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMInvitationCodeVW.h"
 #include "Business/User/Register/PXMQuitRegisterAT.h"
 #include "Business/User/Register/PXMRegisterVC.h"
@@ -40,6 +41,9 @@ protected:
         BundleEx::setLanguage("en");
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        // The screen fills in the last number and address signed in with.
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginEmailKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         navigation->setViewControllers({std::make_shared<PXMBaseVC>(), screen}, false);
         window->setRootViewController(navigation);
@@ -49,6 +53,9 @@ protected:
         navigation->setViewControllers({}, false);
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        // The screen fills in the last number and address signed in with.
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginEmailKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
