@@ -29,6 +29,7 @@
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/UserNotificationCenter.h"
+#include "core/WeakSelf.h"
 #include "sdk/FacebookEvents.h"
 #include "sdk/SocialShare.h"
 #include "ui/controls/KeyboardManager.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "app";
+constexpr const char* kAppLogTag = "app";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
 constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
@@ -53,8 +54,6 @@ AppDelegate::RouteOpener& routeOpener() {
     static AppDelegate::RouteOpener opener;
     return opener;
 }
-
-bool hasPrefix(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // "aps" → "link", when it is a text.
 std::optional<std::string> pushLink(const nlohmann::ordered_json& userInfo) {
@@ -94,7 +93,7 @@ bool AppDelegate::didFinishLaunching() {
     const auto& services = PXMServiceSettings::shared();
     sdk::LiveChat::shared().setLicense(services.liveChatLicense());
     sdk::LiveChat::shared().setDelegate(shared_from_this());
-    p_configureKeyboardAndPlaceholders();
+    configureKeyboardAndPlaceholders();
 
     auto& push = sdk::PushMessaging::shared();
     push.configure(PXMServiceSettings::pushServiceFile());
@@ -110,13 +109,13 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
-    PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
+    PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::showAccountRestrictedAlert);
     return true;
 }
 
 // A tap outside an input ends its editing, a "Done" bar rides on the keyboard,
 // and the first-load placeholders pulse gently.
-void AppDelegate::p_configureKeyboardAndPlaceholders() {
+void AppDelegate::configureKeyboardAndPlaceholders() {
     auto& keyboard = ui::KeyboardManager::shared();
     keyboard.setEnabled(true);
     keyboard.setResignsOnTouchOutside(true);
@@ -126,9 +125,9 @@ void AppDelegate::p_configureKeyboardAndPlaceholders() {
 }
 
 // Through the pop-up list, so that several restricted answers give alerts one after another.
-void AppDelegate::p_showAccountRestrictedAlert() {
+void AppDelegate::showAccountRestrictedAlert() {
     const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
-                                                         [] { p_openURLString(std::string(kCustomerServiceLink), false); });
+                                                         [] { openLinkString(std::string(kCustomerServiceLink), false); });
     const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
                                                  BundleEx::localized("Account_Restricted_Desc"), {service, cancel});
@@ -140,7 +139,7 @@ void AppDelegate::didConnectWindowForScene() {
     if (toJumpUrl_ && !toJumpUrl_->empty()) {
         const std::string link = *toJumpUrl_;
         toJumpUrl_.reset();
-        p_openURLString(link, toJumpFromPush_);
+        openLinkString(link, toJumpFromPush_);
     }
 }
 
@@ -165,7 +164,7 @@ void AppDelegate::onStartService() {
     PXMMetaTraderACTManager::shardManager().addDelegate(shared_from_this());
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});
     registeNotifications();
-    p_registerSocialPlatforms();
+    registerSocialPlatforms();
 }
 
 void AppDelegate::onMTAccountManagerCurrentAccountChanged() {
@@ -173,37 +172,37 @@ void AppDelegate::onMTAccountManagerCurrentAccountChanged() {
     PXMMarketSocket::sharedInstance().updateGroup(account ? std::optional(account->groupId) : std::nullopt);
 }
 
-void AppDelegate::p_registerSocialPlatforms() {
+void AppDelegate::registerSocialPlatforms() {
     const auto& services = PXMServiceSettings::shared();
     std::vector<sdk::SocialPlatformConfig> platforms;
     if (!services.facebookAppID().empty()) {
         platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), services.facebookAppSecret(),
                              CommonKit::appName(), ""});
     } else {
-        core::Log::warning(kLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
+        core::Log::warning(kAppLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
     }
     if (!services.googleClientID().empty()) {
         platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", "",
                              services.googleRedirectUri()});
     } else {
-        core::Log::warning(kLogTag, "no Google client in the settings: Google sign-in is off");
+        core::Log::warning(kAppLogTag, "no Google client in the settings: Google sign-in is off");
     }
     // The sign-in buttons always offer Apple too, so it is registered like the others.
     if (!services.appleServiceID().empty()) {
         platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", ""});
     } else {
-        core::Log::warning(kLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
+        core::Log::warning(kAppLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
     }
     sdk::SocialShare::shared().registerPlatforms(platforms);
 }
 
-bool AppDelegate::p_rootIsUp() const {
+bool AppDelegate::rootIsUp() const {
     return window_ && std::dynamic_pointer_cast<PXMRTVC>(window_->rootViewController()) != nullptr;
 }
 
 void AppDelegate::handleWithURLString(const std::optional<std::string>& url, bool fromPush) {
-    if (p_rootIsUp()) {
-        p_openURLString(url, fromPush);
+    if (rootIsUp()) {
+        openLinkString(url, fromPush);
         return;
     }
     toJumpUrl_ = url;
@@ -212,7 +211,7 @@ void AppDelegate::handleWithURLString(const std::optional<std::string>& url, boo
 
 void AppDelegate::setRouteOpener(RouteOpener opener) { routeOpener() = std::move(opener); }
 
-void AppDelegate::p_openURLString(const std::optional<std::string>& url, bool fromPush) {
+void AppDelegate::openLinkString(const std::optional<std::string>& url, bool fromPush) {
     if (!url || url->empty()) {
         core::Log::info("router", "router illegal");
         return;
@@ -233,7 +232,7 @@ void AppDelegate::pushLocalNotificationWithName(const std::string& title, const 
         {kLocalNotificationIdentifier, title, body, userInfo, kLocalNotificationDelayMs});
 }
 
-void AppDelegate::p_repostLocally(const nlohmann::ordered_json& userInfo) {
+void AppDelegate::repostLocally(const nlohmann::ordered_json& userInfo) {
     nlohmann::ordered_json repost = userInfo.is_object() ? userInfo : nlohmann::ordered_json::object();
     repost["isLocal"] = "1";
     pushLocalNotificationWithName(alertText(userInfo, "title"), alertText(userInfo, "body"), repost);
@@ -241,39 +240,39 @@ void AppDelegate::p_repostLocally(const nlohmann::ordered_json& userInfo) {
 
 void AppDelegate::registeNotifications() {
     auto& center = core::UserNotificationCenter::current();
-    const std::weak_ptr<AppDelegate> weakSelf = shared_from_this();
-    center.setDeliveryHandler([weakSelf](const core::LocalNotificationRequest& request) {
-        if (const auto self = weakSelf.lock()) self->willPresentNotification(request.userInfo);
-    });
+    center.setDeliveryHandler(
+        core::weakCallback(this, [](AppDelegate& self, const core::LocalNotificationRequest& request) {
+            self.willPresentNotification(request.userInfo);
+        }));
     center.requestAuthorization(core::kNotificationAlert | core::kNotificationBadge | core::kNotificationSound,
                                 [](bool) {});
     sdk::PushMessaging::shared().registerForRemoteNotifications();
 }
 
 void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& reason) {
-    core::Log::warning(kLogTag, "Unable to register for remote notifications: " + reason);
+    core::Log::warning(kAppLogTag, "Unable to register for remote notifications: " + reason);
 }
 
 void AppDelegate::didReceiveRegistrationToken(const std::string& token) {
     PXMCommonNetwork::updateFCMToken(token, [](const PXMResponseResult& result) {
-        core::Log::info(kLogTag, result.isSuccess() ? "push token uploaded" : "push token upload failed");
+        core::Log::info(kAppLogTag, result.isSuccess() ? "push token uploaded" : "push token upload failed");
     });
 }
 
 unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
     const bool reposted = isReposted(userInfo);
-    if (hasPrefix(link, kAlarmLinkPrefix) && !reposted) {
+    if (link.starts_with(kAlarmLinkPrefix) && !reposted) {
         handleWithURLString(link, true);
-        p_repostLocally(userInfo);
+        repostLocally(userInfo);
         return kNotShown;
     }
-    if (hasPrefix(link, kDepositArrivedLinkPrefix)) {
+    if (link.starts_with(kDepositArrivedLinkPrefix)) {
         handleWithURLString(link, true);
         return kNotShown;
     }
-    if (hasPrefix(link, kChatLinkPrefix) && !reposted) {
-        p_repostLocally(userInfo);
+    if (link.starts_with(kChatLinkPrefix) && !reposted) {
+        repostLocally(userInfo);
         return kNotShown;
     }
     return kShown;
@@ -281,13 +280,13 @@ unsigned AppDelegate::willPresentNotification(const nlohmann::ordered_json& user
 
 void AppDelegate::didReceiveNotificationResponse(const nlohmann::ordered_json& userInfo) {
     auto link = pushLink(userInfo);
-    if (link && hasPrefix(*link, kAlarmLinkPrefix)) *link += kDetailFlagSuffix;
+    if (link && link->starts_with(kAlarmLinkPrefix)) *link += kDetailFlagSuffix;
     handleWithURLString(link, true);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const nlohmann::ordered_json& userInfo) {
     const std::string link = pushLink(userInfo).value_or("");
-    if (hasPrefix(link, kChatLinkPrefix)) handleWithURLString(link, true);
+    if (link.starts_with(kChatLinkPrefix)) handleWithURLString(link, true);
 }
 
 void AppDelegate::receivedWithMessage(const std::string& message) {
@@ -306,7 +305,7 @@ void AppDelegate::requestTracking() {
     PXMGeneralConfigPreferences::setAdvertisingIdentifiers(idfa_, idfv_);
     auto& advertising = core::AdvertisingIdentifier::shared();
     if (advertising.trackingAuthorizationStatus() != core::TrackingAuthorizationStatus::NotDetermined) return;
-    const std::weak_ptr<AppDelegate> weakSelf = shared_from_this();
+    const auto weakSelf = core::weakSelf(this);
     advertising.requestTrackingAuthorization([weakSelf](core::TrackingAuthorizationStatus status) {
         const bool authorized = status == core::TrackingAuthorizationStatus::Authorized;
         auto& facebook = sdk::FacebookEvents::shared();
@@ -325,7 +324,7 @@ void AppDelegate::setIdfa(const std::string& idfa) {
 
 bool AppDelegate::openURL(ui::Application& application, const std::string& url) {
     (void)application;
-    if (hasPrefix(url, kAppSchemePrefix)) handleWithURLString(url);
+    if (url.starts_with(kAppSchemePrefix)) handleWithURLString(url);
     sdk::FacebookEvents::shared().openURL(url);
     return true;
 }

@@ -102,12 +102,12 @@ public:
 
 private:
     AppDelegate() = default;
-    bool p_rootIsUp() const;
-    static void p_openURLString(const std::optional<std::string>& url, bool fromPush);
-    static void p_repostLocally(const nlohmann::ordered_json& userInfo);
-    static void p_configureKeyboardAndPlaceholders();
-    static void p_showAccountRestrictedAlert();
-    void p_registerSocialPlatforms();
+    bool rootIsUp() const;
+    static void openLinkString(const std::optional<std::string>& url, bool fromPush);
+    static void repostLocally(const nlohmann::ordered_json& userInfo);
+    static void configureKeyboardAndPlaceholders();
+    static void showAccountRestrictedAlert();
+    void registerSocialPlatforms();
 
     std::shared_ptr<ui::Window> window_;
     std::optional<std::string> idfa_;

@@ -20,7 +20,7 @@ std::mutex& sharedMutex() {
     return mutex;
 }
 
-std::shared_ptr<Keychain>& sharedReplacement() {
+std::shared_ptr<Keychain>& replacementKeychain() {
     static std::shared_ptr<Keychain> keychain;
     return keychain;
 }
@@ -52,14 +52,14 @@ struct Keychain::State {
 
 Keychain& Keychain::shared() {
     std::lock_guard lock(sharedMutex());
-    if (const auto& replacement = sharedReplacement()) return *replacement;
+    if (const auto& replacement = replacementKeychain()) return *replacement;
     static Keychain system(systemBackend());
     return system;
 }
 
 void Keychain::setShared(std::shared_ptr<Keychain> keychain) {
     std::lock_guard lock(sharedMutex());
-    sharedReplacement() = std::move(keychain);
+    replacementKeychain() = std::move(keychain);
 }
 
 std::unique_ptr<KeychainBackend> Keychain::systemBackend() {

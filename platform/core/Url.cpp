@@ -67,7 +67,7 @@ bool validOptionalComponent(const std::optional<std::string>& text, const UrlAll
     return !text || validComponent(*text, set);
 }
 
-std::optional<std::string> decoded(const std::optional<std::string>& text) {
+std::optional<std::string> percentDecoded(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     // Parsed components always decode; one set from bytes that are not UTF-8 reads back encoded.
     return Url::percentDecode(*text).value_or(*text);
@@ -259,17 +259,17 @@ std::optional<Url> Url::parse(std::string_view text) {
     return url;
 }
 
-std::optional<std::string> Url::user() const { return decoded(user_); }
+std::optional<std::string> Url::user() const { return percentDecoded(user_); }
 
-std::optional<std::string> Url::password() const { return decoded(password_); }
+std::optional<std::string> Url::password() const { return percentDecoded(password_); }
 
-std::optional<std::string> Url::host() const { return decoded(host_); }
+std::optional<std::string> Url::host() const { return percentDecoded(host_); }
 
-std::string Url::path() const { return decoded(path_).value_or(std::string()); }
+std::string Url::path() const { return percentDecoded(path_).value_or(std::string()); }
 
-std::optional<std::string> Url::query() const { return decoded(query_); }
+std::optional<std::string> Url::query() const { return percentDecoded(query_); }
 
-std::optional<std::string> Url::fragment() const { return decoded(fragment_); }
+std::optional<std::string> Url::fragment() const { return percentDecoded(fragment_); }
 
 std::vector<UrlQueryItem> Url::queryItems() const {
     std::vector<UrlQueryItem> items;
@@ -279,8 +279,8 @@ std::vector<UrlQueryItem> Url::queryItems() const {
         const std::string_view piece = takeUntil(rest, "&");
         const auto equals = piece.find('=');
         UrlQueryItem item;
-        item.name = *decoded(std::string(piece.substr(0, equals)));
-        if (equals != std::string_view::npos) item.value = decoded(std::string(piece.substr(equals + 1)));
+        item.name = *percentDecoded(std::string(piece.substr(0, equals)));
+        if (equals != std::string_view::npos) item.value = percentDecoded(std::string(piece.substr(equals + 1)));
         items.push_back(std::move(item));
         if (rest.empty()) break;
         rest.remove_prefix(1);  // the "&"

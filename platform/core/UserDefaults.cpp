@@ -26,7 +26,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kTag = "defaults";
+constexpr const char* kDefaultsLogTag = "defaults";
 constexpr const char* kFileName = "defaults.json";
 constexpr const char* kCorruptSuffix = ".corrupt-";
 // Temporary files are the file's name, a dot and mkostemp's six characters.
@@ -263,11 +263,11 @@ void UserDefaults::setAsideUnreadableFile() {
     }
     if (result != 0) {
         unreadableFileInPlace_ = true;
-        Log::warning(kTag, file_.string() + " cannot be read nor set aside (" + errnoText() +
+        Log::warning(kDefaultsLogTag, file_.string() + " cannot be read nor set aside (" + errnoText() +
                                "); the settings start empty and are not saved");
         return;
     }
-    Log::warning(kTag, file_.string() + " is not a readable settings file; starting empty (the old file is kept as " +
+    Log::warning(kDefaultsLogTag, file_.string() + " is not a readable settings file; starting empty (the old file is kept as " +
                            aside + ")");
 }
 
@@ -288,7 +288,7 @@ void UserDefaults::writeAtomically(const std::string& text) const {
     std::string temporary = (folder_ / (std::string(kFileName) + ".XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::warning(kTag, "cannot save the settings in " + folder_.string() + ": " + errnoText());
+        Log::warning(kDefaultsLogTag, "cannot save the settings in " + folder_.string() + ": " + errnoText());
         return;
     }
     const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
@@ -297,7 +297,7 @@ void UserDefaults::writeAtomically(const std::string& text) const {
         syncFolder(folder_);
         return;
     }
-    Log::warning(kTag, "cannot save the settings to " + file_.string() + ": " + (written ? errnoText() : writeError));
+    Log::warning(kDefaultsLogTag, "cannot save the settings to " + file_.string() + ": " + (written ? errnoText() : writeError));
     ::unlink(temporary.c_str());
 }
 

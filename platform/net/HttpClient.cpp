@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include "net/HttpSyntax.h"
+#include "net/HttpTaskImpl.h"
 
 #include <libsoup/soup.h>
 
@@ -83,7 +84,7 @@ EncodedBody multipartEncoded(const MultipartBody& body) {
     return encoded;
 }
 
-EncodedBody encoded(const HttpBody& body) {
+EncodedBody encodedBody(const HttpBody& body) {
     if (const auto* form = std::get_if<FormBody>(&body)) {
         return {bytesOf(formEncoded(form->fields)), "application/x-www-form-urlencoded; charset=utf-8"};
     }
@@ -94,7 +95,7 @@ EncodedBody encoded(const HttpBody& body) {
 
 // Sets the body and returns its size.
 int64_t attachBody(SoupMessage* message, const HttpRequest& request) {
-    EncodedBody body = encoded(request.body);
+    EncodedBody body = encodedBody(request.body);
     if (!body.bytes) return 0;
     const bool useOwnType = body.contentTypeRequired || !HttpSyntax::headerValue(request.headers, "Content-Type");
     soup_message_set_request_body_from_bytes(message, useOwnType ? body.contentType.c_str() : nullptr,
@@ -112,15 +113,24 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-// No session-wide I/O time-out: each request has a time-out of its own.
-HttpClient::HttpClient()
-    : session_(soup_session_new_with_options("max-conns-per-host", kMaxConnectionsPerHost, "max-conns",
-                                             kMaxConnections, "timeout", 0, nullptr)) {}
+struct HttpClient::Impl {
+    // No session-wide I/O time-out: each request has a time-out of its own.
+    Impl()
+        : session(soup_session_new_with_options("max-conns-per-host", kMaxConnectionsPerHost, "max-conns",
+                                                kMaxConnections, "timeout", 0, nullptr)) {}
+    ~Impl() {
+        soup_session_abort(session);
+        g_object_unref(session);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
-HttpClient::~HttpClient() {
-    soup_session_abort(session_);
-    g_object_unref(session_);
-}
+    SoupSession* session;
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask::Completion completion,
                                            HttpTask::UploadProgress progress) {
@@ -136,8 +146,8 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
     SoupMessageHeaders* headers = soup_message_get_request_headers(message);
     for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const int64_t bodySize = attachBody(message, request);
-    task->start(session_, message, bodySize, request.timeoutMs, request.maxResponseBytes,
-                request.allowsCrossOriginRedirects);
+    HttpTask::Impl::start(*task, impl_->session, message, bodySize, request.timeoutMs, request.maxResponseBytes,
+                          request.allowsCrossOriginRedirects);
     return task;
 }
 

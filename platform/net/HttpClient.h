@@ -5,8 +5,6 @@
 
 #include <memory>
 
-typedef struct _SoupSession SoupSession;
-
 namespace net {
 
 // Sends HTTP requests over one libsoup session. Certificates are checked by
@@ -30,7 +28,9 @@ public:
                                    HttpTask::UploadProgress progress = {});
 
 private:
-    SoupSession* session_;
+    // The libsoup session.
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace net

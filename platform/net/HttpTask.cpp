@@ -3,8 +3,7 @@
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
-
-#include <libsoup/soup.h>
+#include "net/HttpTaskImpl.h"
 
 namespace net {
 
@@ -46,45 +45,50 @@ std::string outcomeOf(const HttpResponse& response) {
 
 }  // namespace
 
+HttpTask::Impl::Impl() : cancellable(g_cancellable_new()) {}
+
+HttpTask::Impl::~Impl() {
+    if (message) g_object_unref(message);
+    if (originalUri) g_uri_unref(originalUri);
+    g_object_unref(cancellable);
+}
+
 HttpTask::HttpTask(std::string method, std::string url, Completion completion, UploadProgress progress)
-    : method_(std::move(method)),
+    : impl_(std::make_unique<Impl>()),
+      method_(std::move(method)),
       url_(std::move(url)),
       completion_(std::move(completion)),
-      progress_(std::move(progress)),
-      cancellable_(g_cancellable_new()) {}
+      progress_(std::move(progress)) {}
 
 HttpTask::~HttpTask() {
     if (timeoutTimer_) timeoutTimer_->invalidate();
-    if (message_) {
-        g_signal_handlers_disconnect_by_data(message_, this);
-        g_object_unref(message_);
-    }
-    if (originalUri_) g_uri_unref(originalUri_);
-    g_object_unref(cancellable_);
+    if (impl_->message) g_signal_handlers_disconnect_by_data(impl_->message, this);
 }
 
 void HttpTask::cancel() {
-    if (!finished_) g_cancellable_cancel(cancellable_);
+    if (!finished_) g_cancellable_cancel(impl_->cancellable);
 }
 
-void HttpTask::start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
-                     std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects) {
-    message_ = message;
-    bytesToSend_ = bodySize;
-    maxResponseBytes_ = maxResponseBytes;
-    allowsCrossOriginRedirects_ = allowsCrossOriginRedirects;
-    originalUri_ = g_uri_ref(soup_message_get_uri(message_));
+void HttpTask::Impl::start(HttpTask& task, SoupSession* session, SoupMessage* message, int64_t bodySize,
+                           int64_t timeoutMs, std::optional<int64_t> maxResponseBytes,
+                           bool allowsCrossOriginRedirects) {
+    Impl& impl = *task.impl_;
+    impl.message = message;
+    task.bytesToSend_ = bodySize;
+    task.maxResponseBytes_ = maxResponseBytes;
+    task.allowsCrossOriginRedirects_ = allowsCrossOriginRedirects;
+    impl.originalUri = g_uri_ref(soup_message_get_uri(message));
     // Checked when the redirect's headers arrive, before the client follows
     // it; and again on every restart, whatever the library does in between.
-    if (!allowsCrossOriginRedirects_) g_signal_connect(message_, "got-headers", G_CALLBACK(onGotRedirectHeaders), this);
-    g_signal_connect(message_, "wrote-body-data", G_CALLBACK(onWroteBodyData), this);
-    g_signal_connect(message_, "restarted", G_CALLBACK(onRestarted), this);
-    if (maxResponseBytes_) g_signal_connect(message_, "got-headers", G_CALLBACK(onGotHeaders), this);
+    if (!allowsCrossOriginRedirects) g_signal_connect(message, "got-headers", G_CALLBACK(onGotRedirectHeaders), &task);
+    g_signal_connect(message, "wrote-body-data", G_CALLBACK(onWroteBodyData), &task);
+    g_signal_connect(message, "restarted", G_CALLBACK(onRestarted), &task);
+    if (maxResponseBytes) g_signal_connect(message, "got-headers", G_CALLBACK(onGotHeaders), &task);
     // The time-out runs on the loop's clock, so that a test's manual clock drives it too.
-    timeoutTimer_ = core::Timer::schedule(timeoutMs, false, weak_from_this(),
-                                          [this](core::Timer&) { timeOut(); });
-    soup_session_send_and_read_async(session, message_, G_PRIORITY_DEFAULT, cancellable_, onSent,
-                                     new std::shared_ptr<HttpTask>(shared_from_this()));
+    task.timeoutTimer_ = core::Timer::schedule(timeoutMs, false, task.weak_from_this(),
+                                               [self = &task](core::Timer&) { self->timeOut(); });
+    soup_session_send_and_read_async(session, message, G_PRIORITY_DEFAULT, impl.cancellable, onSent,
+                                     new std::shared_ptr<HttpTask>(task.shared_from_this()));
 }
 
 void HttpTask::failSoon(HttpError error) {
@@ -97,29 +101,25 @@ void HttpTask::failSoon(HttpError error) {
 
 void HttpTask::timeOut() {
     timedOut_ = true;
-    g_cancellable_cancel(cancellable_);
+    g_cancellable_cancel(impl_->cancellable);
 }
 
 void HttpTask::refuseTooLarge() {
     tooLarge_ = true;
-    g_cancellable_cancel(cancellable_);
+    g_cancellable_cancel(impl_->cancellable);
 }
 
-void HttpTask::onSent(GObject* session, GAsyncResult* result, void* task) {
+void HttpTask::Impl::onSent(GObject* session, GAsyncResult* result, void* task) {
     std::unique_ptr<std::shared_ptr<HttpTask>> self(static_cast<std::shared_ptr<HttpTask>*>(task));
-    (*self)->receive(session, result);
+    HttpTask& sent = **self;
+    sent.finish(responseFrom(sent, session, result));
 }
 
-void HttpTask::receive(GObject* session, GAsyncResult* result) {
-    const HttpResponse response = responseFrom(session, result);
-    finish(response);
-}
-
-HttpResponse HttpTask::responseFrom(GObject* session, GAsyncResult* result) {
+HttpResponse HttpTask::Impl::responseFrom(HttpTask& task, GObject* session, GAsyncResult* result) {
     HttpResponse response;
     GError* error = nullptr;
     GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error);
-    if (redirectRefused_) {
+    if (task.redirectRefused_) {
         // Whatever came back, it is not the answer of the origin the request was meant for.
         if (body) g_bytes_unref(body);
         if (error) g_error_free(error);
@@ -129,25 +129,25 @@ HttpResponse HttpTask::responseFrom(GObject* session, GAsyncResult* result) {
     if (!body) {
         response.error = HttpError::fromGError(error);
         g_error_free(error);
-        if (timedOut_ && response.error->kind == HttpErrorKind::Cancelled) {
+        if (task.timedOut_ && response.error->kind == HttpErrorKind::Cancelled) {
             response.error = HttpError{HttpErrorKind::TimedOut, "The request timed out"};
         }
-        if (tooLarge_) response.error = tooLargeError();
+        if (task.tooLarge_) response.error = tooLargeError();
         return response;
     }
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
     // A body sent without a length, or one that grew in decoding, is only
     // known to be too long once read.
-    if (maxResponseBytes_ && static_cast<int64_t>(size) > *maxResponseBytes_) {
+    if (task.maxResponseBytes_ && static_cast<int64_t>(size) > *task.maxResponseBytes_) {
         g_bytes_unref(body);
         response.error = tooLargeError();
         return response;
     }
     response.body.assign(data ? data : "", size);
     g_bytes_unref(body);
-    response.status = static_cast<int>(soup_message_get_status(message_));
-    response.headers = headersOf(soup_message_get_response_headers(message_));
+    response.status = static_cast<int>(soup_message_get_status(task.impl_->message));
+    response.headers = headersOf(soup_message_get_response_headers(task.impl_->message));
     if (response.status < 200 || response.status > 299) response.error = HttpError::httpStatus(response.status);
     return response;
 }
@@ -155,7 +155,7 @@ HttpResponse HttpTask::responseFrom(GObject* session, GAsyncResult* result) {
 void HttpTask::finish(const HttpResponse& response) {
     finished_ = true;
     if (timeoutTimer_) timeoutTimer_->invalidate();
-    if (message_) g_signal_handlers_disconnect_by_data(message_, this);
+    if (impl_->message) g_signal_handlers_disconnect_by_data(impl_->message, this);
     core::Log::request(method_, url_, outcomeOf(response));
     auto completion = std::move(completion_);
     completion_ = nullptr;
@@ -163,7 +163,7 @@ void HttpTask::finish(const HttpResponse& response) {
     if (completion) completion(response);
 }
 
-void HttpTask::onWroteBodyData(SoupMessage*, unsigned chunkSize, void* task) {
+void HttpTask::Impl::onWroteBodyData(SoupMessage*, unsigned chunkSize, void* task) {
     auto* self = static_cast<HttpTask*>(task);
     self->bytesSent_ += chunkSize;
     if (self->progress_) self->progress_(self->bytesSent_, self->bytesToSend_);
@@ -171,31 +171,31 @@ void HttpTask::onWroteBodyData(SoupMessage*, unsigned chunkSize, void* task) {
 
 void HttpTask::refuseRedirect() {
     redirectRefused_ = true;
-    soup_message_headers_clear(soup_message_get_request_headers(message_));
-    g_cancellable_cancel(cancellable_);
+    soup_message_headers_clear(soup_message_get_request_headers(impl_->message));
+    g_cancellable_cancel(impl_->cancellable);
 }
 
-void HttpTask::onRestarted(SoupMessage* message, void* task) {
+void HttpTask::Impl::onRestarted(SoupMessage* message, void* task) {
     auto* self = static_cast<HttpTask*>(task);
     // A redirect sends the body again from its start.
     self->bytesSent_ = 0;
-    if (!self->allowsCrossOriginRedirects_ && !sameOrigin(soup_message_get_uri(message), self->originalUri_)) {
+    if (!self->allowsCrossOriginRedirects_ && !sameOrigin(soup_message_get_uri(message), self->impl_->originalUri)) {
         self->refuseRedirect();
     }
 }
 
-void HttpTask::onGotRedirectHeaders(SoupMessage* message, void* task) {
+void HttpTask::Impl::onGotRedirectHeaders(SoupMessage* message, void* task) {
     auto* self = static_cast<HttpTask*>(task);
     if (!SOUP_STATUS_IS_REDIRECTION(soup_message_get_status(message))) return;
     const char* location = soup_message_headers_get_one(soup_message_get_response_headers(message), "Location");
     if (!location) return;
     GUri* target = g_uri_parse_relative(soup_message_get_uri(message), location, static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
-    const bool staysHome = target && sameOrigin(target, self->originalUri_);
+    const bool staysHome = target && sameOrigin(target, self->impl_->originalUri);
     if (target) g_uri_unref(target);
     if (!staysHome) self->refuseRedirect();
 }
 
-void HttpTask::onGotHeaders(SoupMessage* message, void* task) {
+void HttpTask::Impl::onGotHeaders(SoupMessage* message, void* task) {
     auto* self = static_cast<HttpTask*>(task);
     SoupMessageHeaders* headers = soup_message_get_response_headers(message);
     if (soup_message_headers_get_encoding(headers) != SOUP_ENCODING_CONTENT_LENGTH) return;

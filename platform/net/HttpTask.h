@@ -9,13 +9,6 @@
 #include <optional>
 #include <string>
 
-typedef struct _GAsyncResult GAsyncResult;
-typedef struct _GCancellable GCancellable;
-typedef struct _GObject GObject;
-typedef struct _GUri GUri;
-typedef struct _SoupMessage SoupMessage;
-typedef struct _SoupSession SoupSession;
-
 namespace core {
 class Timer;
 }
@@ -44,17 +37,15 @@ public:
     int64_t bytesToSend() const { return bytesToSend_; }
 
 private:
+    // Everything libsoup: the message under way, its cancellable and signal
+    // handlers (declared in HttpTaskImpl.h, which only the client includes).
+    struct Impl;
     friend class HttpClient;
 
     HttpTask(std::string method, std::string url, Completion completion, UploadProgress progress);
-    // Sends message (which the task takes over) with session.
-    void start(SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
-               std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects);
     // Reports error from the main loop, without sending anything.
     void failSoon(HttpError error);
     void timeOut();
-    void receive(GObject* session, GAsyncResult* result);
-    HttpResponse responseFrom(GObject* session, GAsyncResult* result);
     // Stops the request because its answer is over the size limit.
     void refuseTooLarge();
     // Stops the request before it follows a redirect to another origin, and
@@ -62,18 +53,11 @@ private:
     void refuseRedirect();
     void finish(const HttpResponse& response);
 
-    static void onSent(GObject* session, GAsyncResult* result, void* task);
-    static void onWroteBodyData(SoupMessage* message, unsigned chunkSize, void* task);
-    static void onRestarted(SoupMessage* message, void* task);
-    static void onGotHeaders(SoupMessage* message, void* task);
-    static void onGotRedirectHeaders(SoupMessage* message, void* task);
-
+    std::unique_ptr<Impl> impl_;
     std::string method_;
     std::string url_;
     Completion completion_;
     UploadProgress progress_;
-    SoupMessage* message_ = nullptr;
-    GCancellable* cancellable_ = nullptr;
     std::shared_ptr<core::Timer> timeoutTimer_;
     int64_t bytesSent_ = 0;
     int64_t bytesToSend_ = 0;
@@ -82,7 +66,6 @@ private:
     bool tooLarge_ = false;
     bool allowsCrossOriginRedirects_ = true;
     bool redirectRefused_ = false;
-    GUri* originalUri_ = nullptr;
     bool finished_ = false;
 };
 

@@ -5,6 +5,15 @@
 
 namespace net {
 
+struct Reachability::Signals {
+    static void onNetworkChanged(GNetworkMonitor*, int, void* reachability) {
+        static_cast<Reachability*>(reachability)->update();
+    }
+    static void onPropertyChanged(GNetworkMonitor*, void*, void* reachability) {
+        static_cast<Reachability*>(reachability)->update();
+    }
+};
+
 Reachability& Reachability::shared() {
     // Never destroyed: observers may be dropped while the process ends.
     static auto* reachability = new Reachability(g_network_monitor_get_default());
@@ -13,9 +22,9 @@ Reachability& Reachability::shared() {
 
 Reachability::Reachability(GNetworkMonitor* monitor)
     : monitor_(G_NETWORK_MONITOR(g_object_ref(monitor))), lastReported_(systemStatus()) {
-    g_signal_connect(monitor_, "network-changed", G_CALLBACK(onNetworkChanged), this);
-    g_signal_connect(monitor_, "notify::connectivity", G_CALLBACK(onPropertyChanged), this);
-    g_signal_connect(monitor_, "notify::network-metered", G_CALLBACK(onPropertyChanged), this);
+    g_signal_connect(monitor_, "network-changed", G_CALLBACK(Signals::onNetworkChanged), this);
+    g_signal_connect(monitor_, "notify::connectivity", G_CALLBACK(Signals::onPropertyChanged), this);
+    g_signal_connect(monitor_, "notify::network-metered", G_CALLBACK(Signals::onPropertyChanged), this);
 }
 
 Reachability::~Reachability() {
@@ -53,13 +62,6 @@ void Reachability::setStatusForTesting(std::optional<Status> status) {
     update();
 }
 
-void Reachability::onNetworkChanged(GNetworkMonitor*, int, void* reachability) {
-    static_cast<Reachability*>(reachability)->update();
-}
-
-void Reachability::onPropertyChanged(GNetworkMonitor*, void*, void* reachability) {
-    static_cast<Reachability*>(reachability)->update();
-}
 
 void Reachability::update() {
     const Status current = status();

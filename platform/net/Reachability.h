@@ -47,8 +47,8 @@ private:
     void update();
     void notify(Status status);
 
-    static void onNetworkChanged(GNetworkMonitor* monitor, int available, void* reachability);
-    static void onPropertyChanged(GNetworkMonitor* monitor, void* property, void* reachability);
+    // The monitor's signal handlers, kept in the source file.
+    struct Signals;
 
     GNetworkMonitor* monitor_;
     Status lastReported_;

@@ -1,6 +1,7 @@
 #include "Extension/UIButton+SpringAnimation.h"
 
 #include "Extension/AssociatedValue.h"
+#include "core/WeakSelf.h"
 
 #include <optional>
 #include <vector>
@@ -37,7 +38,7 @@ double read(const ui::Button& button, std::optional<float> Spring::* value, doub
 }
 
 void springTo(ui::Button& button, const ui::AffineTransform& transform, double delay) {
-    const std::weak_ptr<ui::View> weak = button.shared_from_this();
+    const std::weak_ptr<ui::Button> weak = core::weakSelf(&button);
     ui::View::animate(
         k_duration(button), delay, k_dampingRatio(button), k_velocity(button), ui::AnimationOptions{},
         [&] { button.setTransform(transform); },

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using CodeSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 constexpr double kSmallestCodeSize = 256;
 constexpr double kLargestCodeSize = 800;
@@ -27,8 +27,8 @@ constexpr uint32_t kDarkestLightPixel = 0x999998;
 // Scaled sizes a hair under a whole pixel still count as that pixel.
 constexpr double kPixelTolerance = 1e-9;
 
-Surface newSurface(cairo_format_t format, int width, int height) {
-    return Surface(cairo_image_surface_create(format, width, height), &cairo_surface_destroy);
+CodeSurface newSurface(cairo_format_t format, int width, int height) {
+    return CodeSurface(cairo_image_surface_create(format, width, height), &cairo_surface_destroy);
 }
 
 uint32_t* row(cairo_surface_t* surface, int y) {
@@ -46,7 +46,7 @@ ui::ImagePtr moduleImage(std::string_view message) {
         &QRcode_free);
     if (!code) return nullptr;
     const int side = code->width + 2 * kQuietZoneModules;
-    Surface surface = newSurface(CAIRO_FORMAT_RGB24, side, side);
+    CodeSurface surface = newSurface(CAIRO_FORMAT_RGB24, side, side);
     cairo_surface_flush(surface.get());
     for (int y = 0; y < side; ++y) {
         uint32_t* pixels = row(surface.get(), y);
@@ -111,7 +111,7 @@ void createNonInterpolatedUIImageFormCIImage(const ui::ImagePtr& image, double s
     }
     const int width = static_cast<int>(image->pixelWidth() * factor + kPixelTolerance);
     const int height = static_cast<int>(image->pixelHeight() * factor + kPixelTolerance);
-    Surface grey = newSurface(CAIRO_FORMAT_RGB24, width, height);
+    CodeSurface grey = newSurface(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(grey.get());
     cairo_scale(cr, factor, factor);
     cairo_set_source_surface(cr, image->surface(), 0, 0);
@@ -138,7 +138,7 @@ void imageBlackToTransparent(const ui::ImagePtr& image, const std::optional<ui::
     }
     const uint32_t dark = pixelOf(color.value_or(ui::Color::black()));
     const uint32_t light = pixelOf(bgColor.value_or(ui::Color::white()));
-    Surface surface = newSurface(CAIRO_FORMAT_ARGB32, image->pixelWidth(), image->pixelHeight());
+    CodeSurface surface = newSurface(CAIRO_FORMAT_ARGB32, image->pixelWidth(), image->pixelHeight());
     cairo_surface_flush(surface.get());
     for (int y = 0; y < image->pixelHeight(); ++y) {
         const uint32_t* source = row(image->surface(), y);

@@ -30,7 +30,7 @@ constexpr double kBadgeOffsetX = 18;
 constexpr double kBadgeOffsetY = 10;
 constexpr double kBarInset = 21;
 constexpr double kButtonOverlap = 8.5;
-constexpr double kShadowLineHeight = 1;
+constexpr double kTabBarShadowHeight = 1;
 constexpr const char* kShadowLineColor = "E9EAEC";
 
 // One tab: its tag, title key and images.
@@ -122,9 +122,9 @@ void PXMRTVC::p_onInitRootControllers() {
     for (const TabSpec& tab : kTabs) {
         std::shared_ptr<ui::ViewController> root;
         if (tab.tag == kTagTrade) {
-            root = p_tradeRoot();
+            root = tradeRoot();
         } else if (tab.tag == kTagMe) {
-            root = p_meRoot();
+            root = meRoot();
         } else {
             root = tabRootScreen(tab.tag);
         }
@@ -134,10 +134,10 @@ void PXMRTVC::p_onInitRootControllers() {
         tabs.push_back(std::move(navigation));
     }
     setViewControllers(std::move(tabs));
-    p_applyTabBarLook();
+    applyTabBarLook();
 }
 
-void PXMRTVC::p_applyTabBarLook() {
+void PXMRTVC::applyTabBarLook() {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto& bar = tabBar();
     bar->setBackgroundColor(ui::Color::white());
@@ -145,20 +145,20 @@ void PXMRTVC::p_applyTabBarLook() {
     ui::TabBarAppearance appearance = bar->standardAppearance();
     appearance.backgroundColor = theme.backgroundColor;
     appearance.shadowImage = zt_imageWithPureColor(*ui::Color::fromHex(kShadowLineColor),
-                                                   ui::Size{std::min(screen.width, screen.height), kShadowLineHeight});
+                                                   ui::Size{std::min(screen.width, screen.height), kTabBarShadowHeight});
     appearance.titleColor = theme.tabbarTitleColor;
     appearance.selectedTitleColor = theme.tabbarTitleSelectColor;
     bar->setStandardAppearance(appearance);
 }
 
-std::shared_ptr<ui::ViewController> PXMRTVC::p_tradeRoot() {
+std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
     const bool usable = PXMUserManager::sharedManager().isLogin() && PXMMetaTraderACTManager::shardManager().hasAccount();
     auto root = tabRootScreen(kTagTrade);
     accountTradeRoot_ = usable ? root : nullptr;
     return root;
 }
 
-std::shared_ptr<ui::ViewController> PXMRTVC::p_meRoot() const { return std::make_shared<PXMUserVC>(); }
+std::shared_ptr<ui::ViewController> PXMRTVC::meRoot() const { return std::make_shared<PXMUserVC>(); }
 
 void PXMRTVC::selectWithTabItemTag(int tag) {
     const auto& tabs = viewControllers();
@@ -186,15 +186,15 @@ bool PXMRTVC::showsAccountTradeRoot() const {
 void PXMRTVC::p_handleLoginStatueChanged() {
     const auto me = navigationControllerWithTag(kTagMe);
     const auto trade = navigationControllerWithTag(kTagTrade);
-    if (me) replaceRoot(*me, p_meRoot());
-    if (trade) replaceRoot(*trade, p_tradeRoot());
+    if (me) replaceRoot(*me, meRoot());
+    if (trade) replaceRoot(*trade, tradeRoot());
 }
 
 void PXMRTVC::p_handleAccountStatusChanged() {
     const auto trade = navigationControllerWithTag(kTagTrade);
     if (!trade) return;
     if (showsAccountTradeRoot() == PXMMetaTraderACTManager::shardManager().hasAccount()) return;
-    replaceRoot(*trade, p_tradeRoot());
+    replaceRoot(*trade, tradeRoot());
 }
 
 void PXMRTVC::userManagerOnUnReadMessageCountChanged() {
@@ -211,7 +211,7 @@ void PXMRTVC::onMTAccountManagerOpenUserInfoChanged() { p_handleAccountStatusCha
 // The dot is a view of the controller's own on the tab bar, made on first
 // show and afterwards only hidden and shown again.
 void PXMRTVC::p_showBadgeForTag(int tag, bool show) {
-    const auto index = p_indexOfTag(tag);
+    const auto index = indexOfTag(tag);
     if (!index) return;
     const auto& bar = tabBar();
     std::shared_ptr<ui::View> badge = bar->viewWithTag(tag + kBadgeTagOffset);
@@ -233,7 +233,7 @@ void PXMRTVC::p_showBadgeForTag(int tag, bool show) {
     p_updateBadgePosition(*badge, *index);
 }
 
-std::optional<std::size_t> PXMRTVC::p_indexOfTag(int tag) const {
+std::optional<std::size_t> PXMRTVC::indexOfTag(int tag) const {
     const auto& tabs = viewControllers();
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         if (tabs[index]->tabBarItem()->tag() == tag) return index;

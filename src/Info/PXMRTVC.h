@@ -63,14 +63,14 @@ private:
     PXMRTVC() = default;
     void p_subscribe(const std::shared_ptr<PXMRTVC>& self);
     void p_onInitRootControllers();
-    void p_applyTabBarLook();
-    std::shared_ptr<ui::ViewController> p_tradeRoot();
-    std::shared_ptr<ui::ViewController> p_meRoot() const;
+    void applyTabBarLook();
+    std::shared_ptr<ui::ViewController> tradeRoot();
+    std::shared_ptr<ui::ViewController> meRoot() const;
     void p_handleLoginStatueChanged();
     void p_handleAccountStatusChanged();
     void p_showBadgeForTag(int tag, bool show);
     // Index of the first tab whose item has the tag.
-    std::optional<std::size_t> p_indexOfTag(int tag) const;
+    std::optional<std::size_t> indexOfTag(int tag) const;
     void p_updateBadgePosition(ui::View& badge, std::size_t index);
     void p_updateAllBadgePositions();
 

@@ -35,7 +35,7 @@ PXMRunInfo& PXMRunInfo::sharedManager() {
 
 PXMRunInfo::PXMRunInfo() {
     p_config();
-    p_observeLoginState();
+    observeLoginState();
 }
 
 void PXMRunInfo::p_config() {
@@ -63,7 +63,7 @@ void PXMRunInfo::p_onInitRegion() {
 }
 
 // Another user may live elsewhere, so every sign-in and sign-out asks again.
-void PXMRunInfo::p_observeLoginState() {
+void PXMRunInfo::observeLoginState() {
     loginStateObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         kUserLoginStateChangeNotification, nullptr, [this](const core::Notification&) { syncCurrentRegion(); });
 }
@@ -98,7 +98,7 @@ void PXMRunInfo::updateRegion(const PXMRegionDTO* region) {
 
     regionModel_ = *region;
     if (regionModel_.phoneCode.value_or("").empty()) {
-        if (auto phoneCode = p_phoneCodeFromBundle(*regionModel_.code)) regionModel_.phoneCode = std::move(phoneCode);
+        if (auto phoneCode = phoneCodeFromBundle(*regionModel_.code)) regionModel_.phoneCode = std::move(phoneCode);
     }
     const std::string stored = regionModel_.toJSONString();
     if (!stored.empty()) core::UserDefaults::standard().setString(stored, kCurrentRegionKey);
@@ -116,7 +116,7 @@ void PXMRunInfo::syncServiceList() {
         });
 }
 
-std::optional<std::string> PXMRunInfo::p_phoneCodeFromBundle(const std::string& code) {
+std::optional<std::string> PXMRunInfo::phoneCodeFromBundle(const std::string& code) {
     std::ifstream file(core::Paths::resource(kRegionTableResource), std::ios::binary);
     if (!file) {
         core::Log::warning("PXMRunInfo", "the region table is missing from the bundle");

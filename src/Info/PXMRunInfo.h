@@ -80,10 +80,10 @@ public:
 private:
     void p_config();
     void p_onInitRegion();
-    void p_observeLoginState();
+    void observeLoginState();
     // The dialling code of the region in the bundle's region table; nothing
     // when the table lacks the region or cannot be read.
-    static std::optional<std::string> p_phoneCodeFromBundle(const std::string& code);
+    static std::optional<std::string> phoneCodeFromBundle(const std::string& code);
 
     PXMSettingDTO settingModel_;
     PXMRegionDTO regionModel_;

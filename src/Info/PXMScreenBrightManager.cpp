@@ -18,12 +18,12 @@ void PXMScreenBrightManager::startNotifing() {
     if (isNotifing()) return;
     observer_ = core::NotificationCenter::defaultCenter().addObserver(
         ui::Application::kIdleTimerDisabledDidChangeNotification, nullptr,
-        [this](const core::Notification&) { p_idleTimerDidChange(); });
+        [this](const core::Notification&) { idleTimerDidChange(); });
 }
 
 void PXMScreenBrightManager::endNotifing() { observer_.reset(); }
 
-void PXMScreenBrightManager::p_idleTimerDidChange() {
+void PXMScreenBrightManager::idleTimerDidChange() {
     auto& application = ui::Application::shared();
     if (!application.isIdleTimerDisabled()) application.setIdleTimerDisabled(true);
 }

@@ -23,7 +23,7 @@ public:
     bool isNotifing() const { return observer_ != nullptr; }
 
 private:
-    void p_idleTimerDidChange();
+    void idleTimerDidChange();
 
     core::NotificationCenter::Token observer_;
 };

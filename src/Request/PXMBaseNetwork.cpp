@@ -3,8 +3,6 @@
 #include "Request/Manager/PXMNetworkApplicationJsonManager.h"
 #include "Request/PXMNetWorkConfig.h"
 
-#include "Business/Other/Account/PXMMetaTraderACTManager.h"
-
 #include "core/Log.h"
 #include "core/RunLoop.h"
 
@@ -17,6 +15,11 @@ PXMRequestSession* requestSession = nullptr;
 std::function<void()>& accountRestrictedHandler() {
     static std::function<void()> handler;
     return handler;
+}
+
+std::function<std::optional<std::string>()>& currentAccountIdSource() {
+    static std::function<std::optional<std::string>()> source;
+    return source;
 }
 
 std::optional<std::string>& frontDomain() {
@@ -107,10 +110,16 @@ void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& res
 
 nlohmann::ordered_json PXMBaseNetwork::assembleAccountWithParms(const nlohmann::ordered_json& parms) {
     nlohmann::ordered_json assembled = nlohmann::ordered_json::object();
-    const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
-    if (account && !account->accountId.empty()) assembled["accountId"] = account->accountId;
+    const auto& source = currentAccountIdSource();
+    if (const auto accountId = source ? source() : std::nullopt; accountId && !accountId->empty()) {
+        assembled["accountId"] = *accountId;
+    }
     if (parms.is_object()) assembled.update(parms);
     return assembled;
+}
+
+void PXMBaseNetwork::setCurrentAccountIdSource(std::function<std::optional<std::string>()> source) {
+    currentAccountIdSource() = std::move(source);
 }
 
 bool PXMBaseNetwork::isEncipheredMethod(const std::string& method) {

@@ -93,6 +93,10 @@ public:
     // the current trading account when it has one, then every entry of
     // parms, so that a caller's own "accountId" wins.
     static nlohmann::ordered_json assembleAccountWithParms(const nlohmann::ordered_json& parms);
+    // Where that id comes from: the trading-account service hands itself
+    // down when it starts, so that this layer never reaches up for it.
+    // Without a source no id is added.
+    static void setCurrentAccountIdSource(std::function<std::optional<std::string>()> source);
 
 private:
     static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);

@@ -33,7 +33,7 @@ int64_t leadingInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-int64_t clampedInteger(double value) {
+int64_t clampedCode(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
     if (value <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
@@ -131,7 +131,7 @@ int64_t PXMResponseResult::integerValue(const nlohmann::ordered_json& value) {
                    ? std::numeric_limits<int64_t>::max()
                    : static_cast<int64_t>(unsignedValue);
     }
-    if (value.is_number_float()) return clampedInteger(value.get<double>());
+    if (value.is_number_float()) return clampedCode(value.get<double>());
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_string()) return leadingInteger(value.get<std::string>());
     return 0;

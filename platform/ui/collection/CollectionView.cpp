@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kLogTag = "CollectionView";
+constexpr const char* kCollectionLogTag = "CollectionView";
 // Self-sizing takes a pass for each run of views that measuring brings into
 // view, and one more; a view whose measured size keeps changing must not
 // hang the layout.
@@ -235,7 +235,7 @@ void CollectionView::finishBatch(const std::optional<std::vector<int>>& countsBe
     }
     const std::vector<int> countsAfter = countsFromDataSource();
     if (const auto error = update.resolve(*countsBefore, countsAfter)) {
-        core::Log::error(kLogTag, "inconsistent update, reloading instead: " + *error);
+        core::Log::error(kCollectionLogTag, "inconsistent update, reloading instead: " + *error);
         reloadData();
         callLater(completeAll, false);
         return;
@@ -318,7 +318,7 @@ void CollectionView::updateVisibleElements(const CollectionViewUpdate* update) {
     for (int pass = 0; pass < kMaximumSizingPasses; ++pass) {
         if (!placeElements(update)) return;
     }
-    core::Log::warning(kLogTag, "cells kept changing their measured sizes; the layout stopped adjusting");
+    core::Log::warning(kCollectionLogTag, "cells kept changing their measured sizes; the layout stopped adjusting");
 }
 
 bool CollectionView::placeElements(const CollectionViewUpdate* update) {
@@ -369,7 +369,7 @@ std::shared_ptr<CollectionReusableView> CollectionView::makeView(const Collectio
         kind ? source->viewForSupplementaryElementOfKind(*this, *kind, attributes.indexPath())
              : source->cellForItemAtIndexPath(*this, attributes.indexPath());
     if (!view) {
-        core::Log::error(kLogTag, "the data source gave no view for " + (kind ? *kind + " of " : std::string()) +
+        core::Log::error(kCollectionLogTag, "the data source gave no view for " + (kind ? *kind + " of " : std::string()) +
                                       itemDescription(attributes.indexPath()));
     }
     return view;
@@ -539,7 +539,7 @@ std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesFo
 void CollectionView::scrollToItem(const IndexPath& indexPath, ScrollPosition position, bool animated) {
     const auto attributes = layoutAttributesForItemAtIndexPath(indexPath);
     if (!attributes) {
-        core::Log::warning(kLogTag, "cannot scroll to " + itemDescription(indexPath) + ", which does not exist");
+        core::Log::warning(kCollectionLogTag, "cannot scroll to " + itemDescription(indexPath) + ", which does not exist");
         return;
     }
     // The limits of the offset follow the content laid out so far.

@@ -23,10 +23,10 @@ constexpr double kSheetCornerRadius = 13;
 constexpr double kSheetMargin = 8;
 const Color kDimColor = Color::black(0.4);
 const Color kBoxColor = Color::white(0.97);
-const Color kSeparatorColor = Color::rgb255(60, 60, 67, 0.29);
-const Color kDestructiveColor = Color::rgb255(255, 59, 48);
+const Color kActionSeparatorColor = Color::rgb255(60, 60, 67, 0.29);
+const Color kDestructiveTitleColor = Color::rgb255(255, 59, 48);
 
-double fittedHeight(const Label& label, double width) {
+double labelHeightAt(const Label& label, double width) {
     return label.text().empty() ? 0 : label.sizeThatFits({width, 0}).height;
 }
 
@@ -133,7 +133,7 @@ std::shared_ptr<Button> AlertController::makeButton(const std::shared_ptr<AlertA
     auto button = std::make_shared<Button>();
     button->setTitle(action->title(), ControlState::normal);
     const bool cancel = action->style() == AlertActionStyle::cancel;
-    button->setTitleColor(action->style() == AlertActionStyle::destructive ? kDestructiveColor : SystemColor::blue(),
+    button->setTitleColor(action->style() == AlertActionStyle::destructive ? kDestructiveTitleColor : SystemColor::blue(),
                           ControlState::normal);
     button->setTitleColor(SystemColor::placeholderGray(), ControlState::disabled);
     const double size = style_ == AlertControllerStyle::alert ? 17 : 20;
@@ -164,7 +164,7 @@ void AlertController::viewDidAppear(bool animated) {
 
 std::shared_ptr<View> AlertController::separator(View& parent, const Rect& frame) {
     auto line = std::make_shared<View>(frame);
-    line->setBackgroundColor(kSeparatorColor);
+    line->setBackgroundColor(kActionSeparatorColor);
     line->setUserInteractionEnabled(false);
     parent.addSubview(line);
     separators_.push_back(line);
@@ -173,8 +173,8 @@ std::shared_ptr<View> AlertController::separator(View& parent, const Rect& frame
 
 double AlertController::layoutHeader(double width, double y) {
     const double textWidth = width - 2 * kPadding;
-    const double titleHeight = fittedHeight(*titleLabel_, textWidth);
-    const double messageHeight = fittedHeight(*messageLabel_, textWidth);
+    const double titleHeight = labelHeightAt(*titleLabel_, textWidth);
+    const double messageHeight = labelHeightAt(*messageLabel_, textWidth);
     if (titleHeight + messageHeight > 0 || !textFields_.empty()) y += kPadding;
     titleLabel_->setFrame({kPadding, y, textWidth, titleHeight});
     y += titleHeight;

@@ -118,6 +118,7 @@ void NavigationBar::applyAppearance() {
 }
 
 void NavigationBar::setTopExtension(double extension) {
+    if (topExtension_ == extension) return;
     topExtension_ = extension;
     setNeedsLayout();
 }

@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kLogTag = "ViewController";
+constexpr const char* kControllerLogTag = "ViewController";
 
 void markSubviewsNeedLayout(View& view) {
     for (const auto& subview : view.subviews()) {
@@ -156,7 +156,7 @@ void ViewController::rootViewDidLayout() {
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
     if (!child || child->parentViewController().get() == this) return;
     if (sitsIn(*child)) {
-        core::Log::warning(kLogTag, "a screen cannot hold itself or a screen it sits in");
+        core::Log::warning(kControllerLogTag, "a screen cannot hold itself or a screen it sits in");
         return;
     }
     if (child->parentViewController()) {
@@ -262,14 +262,14 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     if (!controller || controller.get() == this || controller->parentViewController() ||
         controller->presenting_.lock() || isShownBelow(*controller) ||
         (controller->isViewLoaded() && controller->window())) {
-        core::Log::warning(kLogTag, "a screen that is already shown cannot be presented");
+        core::Log::warning(kControllerLogTag, "a screen that is already shown cannot be presented");
         return;
     }
     const auto style = controller->presentationStyle_;
     const auto presenter = presentationContext(style);
     const auto window = presenter->window();
     if (presenter->presented_ || !window) {
-        core::Log::warning(kLogTag, presenter->presented_ ? "the screen is already presenting another one"
+        core::Log::warning(kControllerLogTag, presenter->presented_ ? "the screen is already presenting another one"
                                                           : "a screen outside a window cannot present");
         return;
     }
@@ -330,12 +330,12 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     if (const auto presenting = presentingViewController()) {
         return presenting->dismissPresented(animated, std::move(completion));
     }
-    core::Log::warning(kLogTag, "nothing to dismiss");
+    core::Log::warning(kControllerLogTag, "nothing to dismiss");
 }
 
 void ViewController::dismissPresented(bool animated, std::function<void()> completion) {
     if (dismissing_ || presented_->beingPresented_) {
-        core::Log::warning(kLogTag, "a presentation is still moving; dismiss it once it has settled");
+        core::Log::warning(kControllerLogTag, "a presentation is still moving; dismiss it once it has settled");
         return;
     }
     dismissing_ = true;
@@ -450,6 +450,7 @@ Rect ViewController::safeRectForChild(const ViewController& child) const {
 }
 
 void ViewController::setAdditionalSafeAreaInsets(const EdgeInsets& insets) {
+    if (additionalSafeAreaInsets_ == insets) return;
     additionalSafeAreaInsets_ = insets;
     if (view_) view_->setNeedsLayout();
 }

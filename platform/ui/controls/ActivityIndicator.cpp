@@ -56,6 +56,7 @@ void ActivityIndicator::setStyle(Style style) {
 }
 
 void ActivityIndicator::setColor(const Color& color) {
+    if (color_ == color) return;
     color_ = color;
     setNeedsDisplay();
 }

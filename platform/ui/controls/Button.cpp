@@ -234,26 +234,31 @@ void Button::setContentEdgeInsets(const EdgeInsets& insets) {
 }
 
 void Button::setTitleEdgeInsets(const EdgeInsets& insets) {
+    if (titleEdgeInsets_ == insets) return;
     titleEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void Button::setImageEdgeInsets(const EdgeInsets& insets) {
+    if (imageEdgeInsets_ == insets) return;
     imageEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void Button::setAdjustsImageWhenHighlighted(bool adjusts) {
+    if (adjustsImageWhenHighlighted_ == adjusts) return;
     adjustsImageWhenHighlighted_ = adjusts;
     applyCurrentState();
 }
 
 void Button::setAdjustsImageWhenDisabled(bool adjusts) {
+    if (adjustsImageWhenDisabled_ == adjusts) return;
     adjustsImageWhenDisabled_ = adjusts;
     applyCurrentState();
 }
 
 void Button::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     applyCurrentState();
 }

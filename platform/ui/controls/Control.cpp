@@ -62,11 +62,13 @@ ControlState Control::state() const {
 }
 
 void Control::setContentHorizontalAlignment(ControlContentHorizontalAlignment alignment) {
+    if (horizontalAlignment_ == alignment) return;
     horizontalAlignment_ = alignment;
     setNeedsLayout();
 }
 
 void Control::setContentVerticalAlignment(ControlContentVerticalAlignment alignment) {
+    if (verticalAlignment_ == alignment) return;
     verticalAlignment_ = alignment;
     setNeedsLayout();
 }

@@ -44,16 +44,19 @@ void ImageView::setImage(ImagePtr image) {
 }
 
 void ImageView::setHighlightedImage(ImagePtr image) {
+    if (highlightedImage_ == image) return;
     highlightedImage_ = std::move(image);
     setNeedsDisplay();
 }
 
 void ImageView::setHighlighted(bool highlighted) {
+    if (highlighted_ == highlighted) return;
     highlighted_ = highlighted;
     setNeedsDisplay();
 }
 
 void ImageView::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     setNeedsDisplay();
 }

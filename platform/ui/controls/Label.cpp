@@ -48,21 +48,25 @@ void Label::setFont(const Font& font) {
 }
 
 void Label::setTextColor(const Color& color) {
+    if (textColor_ == color) return;
     textColor_ = color;
     setNeedsDisplay();
 }
 
 void Label::setHighlightedTextColor(std::optional<Color> color) {
+    if (highlightedTextColor_ == color) return;
     highlightedTextColor_ = color;
     setNeedsDisplay();
 }
 
 void Label::setHighlighted(bool highlighted) {
+    if (highlighted_ == highlighted) return;
     highlighted_ = highlighted;
     setNeedsDisplay();
 }
 
 void Label::setTextAlignment(TextAlignment alignment) {
+    if (textAlignment_ == alignment) return;
     textAlignment_ = alignment;
     setNeedsDisplay();
 }
@@ -78,12 +82,15 @@ void Label::setLineBreakMode(LineBreakMode mode) {
 }
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    if (adjustsFontSizeToFitWidth_ == adjusts) return;
     adjustsFontSizeToFitWidth_ = adjusts;
     setNeedsDisplay();
 }
 
 void Label::setMinimumScaleFactor(double factor) {
-    minimumScaleFactor_ = std::clamp(factor, 0.0, 1.0);
+    const auto value = std::clamp(factor, 0.0, 1.0);
+    if (value == minimumScaleFactor_) return;
+    minimumScaleFactor_ = value;
     setNeedsDisplay();
 }
 

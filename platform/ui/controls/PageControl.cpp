@@ -12,28 +12,35 @@ PageControl::PageControl() : PageControl(Rect()) {}
 PageControl::PageControl(const Rect& frame) : Control(frame) { setContentMode(ContentMode::redraw); }
 
 void PageControl::setNumberOfPages(int pages) {
-    numberOfPages_ = std::max(pages, 0);
+    pages = std::max(pages, 0);
+    if (pages == numberOfPages_) return;
+    numberOfPages_ = pages;
     currentPage_ = std::clamp(currentPage_, 0, std::max(numberOfPages_ - 1, 0));
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void PageControl::setCurrentPage(int page) {
-    currentPage_ = std::clamp(page, 0, std::max(numberOfPages_ - 1, 0));
+    const auto value = std::clamp(page, 0, std::max(numberOfPages_ - 1, 0));
+    if (value == currentPage_) return;
+    currentPage_ = value;
     setNeedsDisplay();
 }
 
 void PageControl::setHidesForSinglePage(bool hides) {
+    if (hidesForSinglePage_ == hides) return;
     hidesForSinglePage_ = hides;
     setNeedsDisplay();
 }
 
 void PageControl::setPageIndicatorTintColor(const Color& color) {
+    if (pageIndicatorTintColor_ == color) return;
     pageIndicatorTintColor_ = color;
     setNeedsDisplay();
 }
 
 void PageControl::setCurrentPageIndicatorTintColor(const Color& color) {
+    if (currentPageIndicatorTintColor_ == color) return;
     currentPageIndicatorTintColor_ = color;
     setNeedsDisplay();
 }

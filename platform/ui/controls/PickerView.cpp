@@ -39,6 +39,7 @@ void PickerView::setDelegate(const std::shared_ptr<PickerViewDelegate>& delegate
 }
 
 void PickerView::setTextColor(const Color& color) {
+    if (textColor_ == color) return;
     textColor_ = color;
     setNeedsDisplay();
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr double kCornerRadius = 4;
 constexpr double kTitlePadding = 12;
 constexpr double kPressedAlpha = 0.15;
-constexpr double kTitleFontSize = 13;
+constexpr double kSegmentTitleFontSize = 13;
 
 }  // namespace
 
@@ -82,22 +82,26 @@ void SegmentedControl::setWidth(double width, int index) {
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
-    selectedIndex_ = isValid(index) ? index : kNoSegment;
+    const auto value = isValid(index) ? index : kNoSegment;
+    if (value == selectedIndex_) return;
+    selectedIndex_ = value;
     setNeedsDisplay();
 }
 
 void SegmentedControl::setMomentary(bool momentary) {
+    if (momentary_ == momentary) return;
     momentary_ = momentary;
     setNeedsDisplay();
 }
 
 void SegmentedControl::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     setNeedsDisplay();
 }
 
 TextAttributes SegmentedControl::titleTextAttributes(ControlState state) const {
-    TextAttributes attributes{.font = Font::system(kTitleFontSize), .foregroundColor = tintColor_};
+    TextAttributes attributes{.font = Font::system(kSegmentTitleFontSize), .foregroundColor = tintColor_};
     if (hasState(state, ControlState::selected)) attributes.foregroundColor = Color::white();
     if (hasState(state, ControlState::disabled)) attributes.foregroundColor = SystemColor::gray();
     if (const auto normal = titleAttributes_.find(ControlState::normal); normal != titleAttributes_.end()) {

@@ -76,6 +76,7 @@ void StackView::setSpacing(double spacing) {
 }
 
 void StackView::setLayoutMargins(const EdgeInsets& margins) {
+    if (layoutMargins_ == margins) return;
     layoutMargins_ = margins;
     arrangeChanged();
 }

@@ -41,16 +41,19 @@ void Switch::setOn(bool on, bool animated) {
 }
 
 void Switch::setOnTintColor(const Color& color) {
+    if (onTintColor_ == color) return;
     onTintColor_ = color;
     applyValue();
 }
 
 void Switch::setTintColor(const Color& color) {
+    if (tintColor_ == color) return;
     tintColor_ = color;
     applyValue();
 }
 
 void Switch::setThumbTintColor(const Color& color) {
+    if (thumbTintColor_ == color) return;
     thumbTintColor_ = color;
     applyValue();
 }

@@ -43,99 +43,62 @@ double topToCenter(const Rect& rect, double height) { return rect.y() + (rect.he
 
 TextField::TextField() : TextField(Rect()) {}
 
-TextField::TextField(const Rect& frame) : Control(frame), tintColor_(SystemColor::blue()) {
+TextField::TextField(const Rect& frame) : Control(frame), TextEntry(*this, Font::system(17)) {
     setContentMode(ContentMode::redraw);
 }
 
-// Content
+// Content and look
 
-void TextField::setText(std::string text) { setAttributedText(AttributedString(std::move(text))); }
+void TextField::textWasSet() { setNeedsLayout(); }
 
-AttributedString TextField::attributedText() const {
-    return TextStyle{font_, textColor_, textAlignment_}.applyTo(editor_.content());
-}
-
-void TextField::setAttributedText(const AttributedString& text) {
-    editor_.setContent(text);
-    invalidateIntrinsicContentSize();
-    setNeedsLayout();
-    setNeedsDisplay();
-}
-
-std::optional<std::string> TextField::placeholder() const {
-    return attributedPlaceholder_ ? std::optional(attributedPlaceholder_->string()) : std::nullopt;
-}
-
-void TextField::setPlaceholder(std::optional<std::string> placeholder) {
-    setAttributedPlaceholder(placeholder ? std::optional(AttributedString(std::move(*placeholder))) : std::nullopt);
-}
-
-void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
-    attributedPlaceholder_ = std::move(placeholder);
-    invalidateIntrinsicContentSize();
-    setNeedsDisplay();
-}
-
-void TextField::setFont(const Font& font) {
-    font_ = font;
-    invalidateIntrinsicContentSize();
-    setNeedsDisplay();
-}
-
-void TextField::setTextColor(const Color& color) {
-    textColor_ = color;
-    setNeedsDisplay();
-}
-
-void TextField::setTintColor(const Color& color) {
-    tintColor_ = color;
-    setNeedsDisplay();
-}
-
-void TextField::setTextAlignment(TextAlignment alignment) {
-    textAlignment_ = alignment;
-    setNeedsDisplay();
-}
+void TextField::placeholderWasSet() { invalidateIntrinsicContentSize(); }
 
 void TextField::setBorderStyle(BorderStyle style) {
+    if (borderStyle_ == style) return;
     borderStyle_ = style;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void TextField::setSecureTextEntry(bool secure) {
+    if (secureTextEntry_ == secure) return;
     secureTextEntry_ = secure;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void TextField::setClearButtonMode(ViewMode mode) {
+    if (clearButtonMode_ == mode) return;
     clearButtonMode_ = mode;
     setNeedsLayout();
     setNeedsDisplay();
 }
 
 void TextField::setLeftView(std::shared_ptr<View> view) {
-    if (leftView_ && leftView_ != view) leftView_->removeFromSuperview();
+    if (leftView_ == view) return;
+    if (leftView_) leftView_->removeFromSuperview();
     leftView_ = std::move(view);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setLeftViewMode(ViewMode mode) {
+    if (leftViewMode_ == mode) return;
     leftViewMode_ = mode;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setRightView(std::shared_ptr<View> view) {
-    if (rightView_ && rightView_ != view) rightView_->removeFromSuperview();
+    if (rightView_ == view) return;
+    if (rightView_) rightView_->removeFromSuperview();
     rightView_ = std::move(view);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void TextField::setRightViewMode(ViewMode mode) {
+    if (rightViewMode_ == mode) return;
     rightViewMode_ = mode;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
@@ -159,7 +122,7 @@ bool TextField::becomeFirstResponder() {
 bool TextField::resignFirstResponder() {
     if (!isFirstResponder()) return Control::resignFirstResponder();
     if (const auto delegate = this->delegate(); delegate && !delegate->shouldEndEditing(*this)) return false;
-    editor_.unmark();
+    editor().unmark();
     if (!Control::resignFirstResponder()) return false;
     didEndEditing();
     return true;
@@ -167,14 +130,14 @@ bool TextField::resignFirstResponder() {
 
 void TextField::didBeginEditing() {
     editing_ = true;
-    if (clearsOnBeginEditing_) editor_.setContent(AttributedString());
-    editor_.setSelectedRange({editor_.length(), 0});
+    if (clearsOnBeginEditing_) editor().setContent(AttributedString());
+    editor().setSelectedRange({editor().length(), 0});
     setNeedsLayout();
     setNeedsDisplay();
     if (const auto delegate = this->delegate()) delegate->didBeginEditing(*this);
     sendActionsForControlEvents(ControlEvents::editingDidBegin);
     core::NotificationCenter::defaultCenter().post(kTextDidBeginEditingNotification, this);
-    Keyboard::show(*this, inputView_);
+    Keyboard::show(*this, inputView());
 }
 
 void TextField::didEndEditing() {
@@ -184,7 +147,7 @@ void TextField::didEndEditing() {
     if (const auto delegate = this->delegate()) delegate->didEndEditing(*this);
     sendActionsForControlEvents(ControlEvents::editingDidEnd);
     core::NotificationCenter::defaultCenter().post(kTextDidEndEditingNotification, this);
-    Keyboard::hide(*this, inputView_);
+    Keyboard::hide(*this, inputView());
 }
 
 void TextField::insertText(const std::string& text) {
@@ -192,46 +155,16 @@ void TextField::insertText(const std::string& text) {
     for (;;) {
         const std::size_t newline = text.find('\n', start);
         const std::string part = text.substr(start, newline == std::string::npos ? std::string::npos : newline - start);
-        if (!part.empty()) change(editor_.rangeForTyping(), part, std::nullopt);
+        if (!part.empty()) change(editor().rangeForTyping(), part, std::nullopt);
         if (newline == std::string::npos) return;
         pressReturn();
         start = newline + 1;
     }
 }
 
-void TextField::deleteBackward() {
-    if (const auto range = editor_.rangeForDeleteBackward()) change(*range, std::string(), std::nullopt);
-}
-
-void TextField::setMarkedText(const std::string& text, TextRange selectedRange) {
-    if (text.empty() && !editor_.markedRange()) return;
-    change(editor_.rangeForTyping(), text, selectedRange);
-}
-
-void TextField::unmarkText() {
-    editor_.unmark();
-    setNeedsDisplay();
-}
-
-void TextField::setSelectedTextRange(TextRange range) {
-    editor_.setSelectedRange(range);
-    setNeedsDisplay();
-}
-
-bool TextField::change(TextRange range, const std::string& replacement, std::optional<TextRange> markedSelection) {
-    range = editor_.clamped(range);
-    if (const auto delegate = this->delegate();
-        delegate && !delegate->shouldChangeCharactersInRange(*this, range, replacement)) {
-        return false;
-    }
-    // The delegate may have changed the text itself; the range must still fit.
-    range = editor_.clamped(range);
-    if (markedSelection)
-        editor_.replaceMarked(range, replacement, *markedSelection);
-    else
-        editor_.replace(range, replacement);
-    textDidChange();
-    return true;
+bool TextField::shouldChangeText(TextRange range, const std::string& replacement) {
+    const auto delegate = this->delegate();
+    return !delegate || delegate->shouldChangeCharactersInRange(*this, range, replacement);
 }
 
 void TextField::textDidChange() {
@@ -252,7 +185,7 @@ void TextField::pressReturn() {
 void TextField::clear() {
     if (const auto delegate = this->delegate(); delegate && !delegate->shouldClear(*this)) return;
     if (!isFirstResponder()) becomeFirstResponder();
-    editor_.setContent(AttributedString());
+    editor().setContent(AttributedString());
     textDidChange();
 }
 
@@ -346,15 +279,11 @@ Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
 // Sizes and layout
 
 Size TextField::intrinsicContentSize() const {
-    const AttributedString shown =
-        hasText() || !attributedPlaceholder_
-            ? attributedText()
-            : TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
-    const EditingLayout line(shown, TextStyle{font_, textColor_, textAlignment_}.attributes(), secureTextEntry_, {}, 1,
-                             LineBreakMode::clipping);
+    const AttributedString shown = hasText() || !attributedPlaceholder() ? attributedText() : styledPlaceholder();
+    const EditingLayout line(shown, textStyle().attributes(), secureTextEntry_, {}, 1, LineBreakMode::clipping);
     const Size padding = paddingOf(borderStyle_);
     double width = line.layout().size().width + 2 * padding.width;
-    double height = std::ceil(font_.lineHeight());
+    double height = std::ceil(font().lineHeight());
     if (isLeftViewShown()) {
         width += leftView_->frame().width();
         height = std::max(height, leftView_->frame().height());
@@ -386,7 +315,7 @@ void TextField::placeView(const std::shared_ptr<View>& view, bool shown, const R
 
 EditingLayout TextField::editingLayout(const Rect& rect) const {
     const AttributedString shown = attributedText();
-    const TextAttributes typing = TextStyle{font_, textColor_, textAlignment_}.attributes();
+    const TextAttributes typing = textStyle().attributes();
     if (!isEditing()) {
         return EditingLayout(shown, typing, secureTextEntry_, {rect.width(), TextLayout::unlimited}, 1,
                              LineBreakMode::truncatingTail);
@@ -402,7 +331,7 @@ EditingLayout TextField::editingLayout(const Rect& rect) const {
 double TextField::scrollOffset(const EditingLayout& layout, const Rect& rect) const {
     const double overflow = layout.layout().exactSize().width - rect.width();
     if (overflow <= 0 || !isEditing()) return 0;
-    const double caret = layout.caretRect(editor_.selectedRange().location).x();
+    const double caret = layout.caretRect(editor().selectedRange().location).x();
     return std::clamp(caret + kCaretRoom - rect.width(), 0.0, overflow + kCaretRoom);
 }
 
@@ -414,12 +343,12 @@ void TextField::draw(GraphicsContext& context, const Rect&) {
         drawPlaceholder(context, placeholderRectForBounds(bounds()));
     }
     const EditingLayout layout = editingLayout(rect);
-    const double height = hasText() ? layout.layout().size().height : std::ceil(font_.lineHeight());
+    const double height = hasText() ? layout.layout().size().height : std::ceil(font().lineHeight());
     const Point origin{rect.x() - scrollOffset(layout, rect), topToCenter(rect, height)};
     context.saveGState();
     context.clipToRect(rect.insetBy(-kCaretRoom, 0));
     layout.layout().draw(context.cairo(), origin);
-    if (editing) layout.drawDecorations(context, origin, editor_.selectedRange(), editor_.markedRange(), tintColor_);
+    if (editing) layout.drawDecorations(context, origin, editor().selectedRange(), editor().markedRange(), tintColor());
     context.restoreGState();
     if (isClearButtonShown()) drawClearButton(context, clearButtonRectForBounds(bounds()));
 }
@@ -452,10 +381,8 @@ void TextField::drawBorder(GraphicsContext& context) const {
 }
 
 void TextField::drawPlaceholder(GraphicsContext& context, const Rect& rect) const {
-    if (!attributedPlaceholder_ || editor_.markedRange()) return;
-    const AttributedString shown =
-        TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
-    const TextLayout layout(shown, {rect.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
+    if (!attributedPlaceholder() || editor().markedRange()) return;
+    const TextLayout layout(styledPlaceholder(), {rect.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
     layout.draw(context.cairo(), {rect.x(), topToCenter(rect, layout.size().height)});
 }
 

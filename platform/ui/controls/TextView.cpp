@@ -15,60 +15,15 @@ namespace ui {
 
 TextView::TextView() : TextView(Rect()) {}
 
-TextView::TextView(const Rect& frame) : View(frame), tintColor_(SystemColor::blue()) {
+TextView::TextView(const Rect& frame) : View(frame), TextEntry(*this, Font::system(12)) {
     setContentMode(ContentMode::redraw);
     setClipsToBounds(true);
 }
 
-// Content
-
-void TextView::setText(std::string text) { setAttributedText(AttributedString(std::move(text))); }
-
-AttributedString TextView::attributedText() const {
-    return TextStyle{font_, textColor_, textAlignment_}.applyTo(editor_.content());
-}
-
-void TextView::setAttributedText(const AttributedString& text) {
-    editor_.setContent(text);
-    invalidateIntrinsicContentSize();
-    setNeedsDisplay();
-}
-
-std::optional<std::string> TextView::placeholder() const {
-    return attributedPlaceholder_ ? std::optional(attributedPlaceholder_->string()) : std::nullopt;
-}
-
-void TextView::setPlaceholder(std::optional<std::string> placeholder) {
-    setAttributedPlaceholder(placeholder ? std::optional(AttributedString(std::move(*placeholder))) : std::nullopt);
-}
-
-void TextView::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
-    attributedPlaceholder_ = std::move(placeholder);
-    setNeedsDisplay();
-}
-
-void TextView::setFont(const Font& font) {
-    font_ = font;
-    invalidateIntrinsicContentSize();
-    setNeedsDisplay();
-}
-
-void TextView::setTextColor(const Color& color) {
-    textColor_ = color;
-    setNeedsDisplay();
-}
-
-void TextView::setTintColor(const Color& color) {
-    tintColor_ = color;
-    setNeedsDisplay();
-}
-
-void TextView::setTextAlignment(TextAlignment alignment) {
-    textAlignment_ = alignment;
-    setNeedsDisplay();
-}
+// Look
 
 void TextView::setTextContainerInset(const EdgeInsets& inset) {
+    if (textContainerInset_ == inset) return;
     textContainerInset_ = inset;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
@@ -80,6 +35,7 @@ void TextView::setEditable(bool editable) {
 }
 
 void TextView::setScrollEnabled(bool enabled) {
+    if (scrollEnabled_ == enabled) return;
     scrollEnabled_ = enabled;
     invalidateIntrinsicContentSize();
 }
@@ -100,7 +56,7 @@ bool TextView::becomeFirstResponder() {
 bool TextView::resignFirstResponder() {
     if (!isFirstResponder()) return Responder::resignFirstResponder();
     if (const auto delegate = this->delegate(); delegate && !delegate->shouldEndEditing(*this)) return false;
-    editor_.unmark();
+    editor().unmark();
     if (!Responder::resignFirstResponder()) return false;
     didEndEditing();
     return true;
@@ -108,11 +64,11 @@ bool TextView::resignFirstResponder() {
 
 void TextView::didBeginEditing() {
     editing_ = true;
-    editor_.setSelectedRange({editor_.length(), 0});
+    editor().setSelectedRange({editor().length(), 0});
     setNeedsDisplay();
     if (const auto delegate = this->delegate()) delegate->didBeginEditing(*this);
     core::NotificationCenter::defaultCenter().post(kTextDidBeginEditingNotification, this);
-    Keyboard::show(*this, inputView_);
+    Keyboard::show(*this, inputView());
 }
 
 void TextView::didEndEditing() {
@@ -120,46 +76,21 @@ void TextView::didEndEditing() {
     setNeedsDisplay();
     if (const auto delegate = this->delegate()) delegate->didEndEditing(*this);
     core::NotificationCenter::defaultCenter().post(kTextDidEndEditingNotification, this);
-    Keyboard::hide(*this, inputView_);
+    Keyboard::hide(*this, inputView());
 }
 
 void TextView::insertText(const std::string& text) {
-    if (!text.empty()) change(editor_.rangeForTyping(), text, std::nullopt);
-}
-
-void TextView::deleteBackward() {
-    if (const auto range = editor_.rangeForDeleteBackward()) change(*range, std::string(), std::nullopt);
-}
-
-void TextView::setMarkedText(const std::string& text, TextRange selectedRange) {
-    if (text.empty() && !editor_.markedRange()) return;
-    change(editor_.rangeForTyping(), text, selectedRange);
-}
-
-void TextView::unmarkText() {
-    editor_.unmark();
-    setNeedsDisplay();
+    if (!text.empty()) change(editor().rangeForTyping(), text, std::nullopt);
 }
 
 void TextView::setSelectedTextRange(TextRange range) {
-    editor_.setSelectedRange(range);
-    setNeedsDisplay();
+    TextEntry::setSelectedTextRange(range);
     if (const auto delegate = this->delegate()) delegate->didChangeSelection(*this);
 }
 
-bool TextView::change(TextRange range, const std::string& replacement, std::optional<TextRange> markedSelection) {
-    range = editor_.clamped(range);
-    if (const auto delegate = this->delegate();
-        delegate && !delegate->shouldChangeTextInRange(*this, range, replacement)) {
-        return false;
-    }
-    range = editor_.clamped(range);
-    if (markedSelection)
-        editor_.replaceMarked(range, replacement, *markedSelection);
-    else
-        editor_.replace(range, replacement);
-    textDidChange();
-    return true;
+bool TextView::shouldChangeText(TextRange range, const std::string& replacement) {
+    const auto delegate = this->delegate();
+    return !delegate || delegate->shouldChangeTextInRange(*this, range, replacement);
 }
 
 void TextView::textDidChange() {
@@ -194,21 +125,21 @@ void TextView::touchesEnded(const TouchSet& touches, const Event&) {
 Rect TextView::textRect() const { return bounds().inset(textContainerInset_); }
 
 EditingLayout TextView::editingLayout() const {
-    return EditingLayout(attributedText(), TextStyle{font_, textColor_, textAlignment_}.attributes(), false,
+    return EditingLayout(attributedText(), textStyle().attributes(), false,
                          {std::max(textRect().width(), 0.0), TextLayout::unlimited}, 0, LineBreakMode::wordWrap);
 }
 
 double TextView::contentOffsetY() const {
     if (!isEditing()) return 0;
     const EditingLayout layout = editingLayout();
-    const Rect caret = layout.caretRect(editor_.selectedRange().location);
+    const Rect caret = layout.caretRect(editor().selectedRange().location);
     return std::max(0.0, caret.maxY() - textRect().height());
 }
 
 Size TextView::sizeThatFits(Size size) const {
     const double width = std::max(size.width - textContainerInset_.left - textContainerInset_.right, 0.0);
     const TextLayout layout(attributedText(), {width, TextLayout::unlimited}, 0, LineBreakMode::wordWrap);
-    const double textHeight = std::max(layout.size().height, std::ceil(font_.lineHeight()));
+    const double textHeight = std::max(layout.size().height, std::ceil(font().lineHeight()));
     return {size.width, textHeight + textContainerInset_.top + textContainerInset_.bottom};
 }
 
@@ -219,17 +150,15 @@ Size TextView::intrinsicContentSize() const {
 
 void TextView::draw(GraphicsContext& context, const Rect&) {
     const Rect rect = textRect();
-    if (!hasText() && attributedPlaceholder_ && !editor_.markedRange()) {
-        const AttributedString shown =
-            TextStyle{font_, SystemColor::placeholderGray(), textAlignment_}.applyTo(*attributedPlaceholder_);
-        TextLayout(shown, {rect.width(), TextLayout::unlimited}, 0, LineBreakMode::wordWrap)
+    if (!hasText() && attributedPlaceholder() && !editor().markedRange()) {
+        TextLayout(styledPlaceholder(), {rect.width(), TextLayout::unlimited}, 0, LineBreakMode::wordWrap)
             .draw(context.cairo(), rect.origin);
     }
     const EditingLayout layout = editingLayout();
     const Point origin{rect.x(), rect.y() - contentOffsetY()};
     layout.layout().draw(context.cairo(), origin);
     if (isEditing())
-        layout.drawDecorations(context, origin, editor_.selectedRange(), editor_.markedRange(), tintColor_);
+        layout.drawDecorations(context, origin, editor().selectedRange(), editor().markedRange(), tintColor());
 }
 
 }  // namespace ui

@@ -15,7 +15,7 @@ constexpr double kQuarterArcControl = 0.5522847498307936;
 
 
 
-Point cubicPoint(Point p0, Point p1, Point p2, Point p3, double t) {
+Point bezierPointAt(Point p0, Point p1, Point p2, Point p3, double t) {
     const double u = 1 - t;
     const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
     return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
@@ -198,8 +198,8 @@ Rect BezierPath::bounds() const {
             const Point& c1 = e.points[0];
             const Point& c2 = e.points[1];
             const Point& end = e.points[2];
-            for (double t : cubicExtremes(last.x, c1.x, c2.x, end.x)) include(cubicPoint(last, c1, c2, end, t));
-            for (double t : cubicExtremes(last.y, c1.y, c2.y, end.y)) include(cubicPoint(last, c1, c2, end, t));
+            for (double t : cubicExtremes(last.x, c1.x, c2.x, end.x)) include(bezierPointAt(last, c1, c2, end, t));
+            for (double t : cubicExtremes(last.y, c1.y, c2.y, end.y)) include(bezierPointAt(last, c1, c2, end, t));
             last = end;
         } else {
             last = e.points[0];
@@ -230,7 +230,7 @@ std::vector<std::vector<Point>> BezierPath::flattened() const {
                 const double hull = distance(last, c1) + distance(c1, c2) + distance(c2, end);
                 const int pieces = std::clamp(static_cast<int>(std::ceil(hull / 2)), 4, 64);
                 for (int i = 1; i <= pieces; ++i) {
-                    polygons.back().push_back(cubicPoint(last, c1, c2, end, static_cast<double>(i) / pieces));
+                    polygons.back().push_back(bezierPointAt(last, c1, c2, end, static_cast<double>(i) / pieces));
                 }
                 last = end;
                 break;

@@ -8,7 +8,7 @@ namespace {
 
 enum class Align { start, middle, end };
 
-double place(Align align, double start, double room, double length) {
+double alignedStart(Align align, double start, double room, double length) {
     switch (align) {
         case Align::start:
             return start;
@@ -21,8 +21,8 @@ double place(Align align, double start, double room, double length) {
 }
 
 Rect aligned(Size content, const Rect& bounds, Align horizontal, Align vertical) {
-    return {place(horizontal, bounds.x(), bounds.width(), content.width),
-            place(vertical, bounds.y(), bounds.height(), content.height), content.width, content.height};
+    return {alignedStart(horizontal, bounds.x(), bounds.width(), content.width),
+            alignedStart(vertical, bounds.y(), bounds.height(), content.height), content.width, content.height};
 }
 
 Rect scaledAndCentred(Size content, const Rect& bounds, double factor) {

@@ -1,5 +1,6 @@
 #include "ui/graphics/Image.h"
 
+#include "core/AsciiText.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "ui/graphics/ImageCodec.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTag = "Image";
+constexpr std::string_view kImageLogTag = "Image";
 constexpr std::array<std::string_view, 5> kExtensions = {".png", ".jpg", ".jpeg", ".gif", ".svg"};
 
 struct NamedCache {
@@ -40,14 +41,8 @@ bool isPlainRelativeName(const fs::path& name) {
     return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool isKnownExtension(const std::string& extension) {
-    return std::find(kExtensions.begin(), kExtensions.end(), lowercase(extension)) != kExtensions.end();
+    return std::find(kExtensions.begin(), kExtensions.end(), core::asciiLowercase(extension)) != kExtensions.end();
 }
 
 // The file scales to try for a screen scale, the closest first (the larger on a tie).
@@ -85,7 +80,7 @@ std::shared_ptr<Image> Image::copy() const {
 ImagePtr Image::named(std::string_view name, double screenScale) {
     const fs::path relative(name);
     if (!isPlainRelativeName(relative)) {
-        core::Log::warning(kTag, "refused image name outside the bundle's image folder");
+        core::Log::warning(kImageLogTag, "refused image name outside the bundle's image folder");
         return nullptr;
     }
     const fs::path folder = core::Paths::resource("images") / relative.parent_path();
@@ -112,7 +107,7 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
             const fs::path file = folder / (stem + suffix + extension);
             std::error_code error;
             if (!fs::is_regular_file(file, error)) continue;
-            const bool vector = lowercase(extension) == ".svg";
+            const bool vector = core::asciiLowercase(extension) == ".svg";
             ImagePtr image = fromFile(file, vector ? screenScale : fileScale);
             if (!image) return nullptr;
             std::lock_guard lock(cache.mutex);
@@ -125,7 +120,7 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
 ImagePtr Image::fromFile(const fs::path& file, double scale) {
     const auto bytes = readFile(file);
     if (!bytes) {
-        core::Log::warning(kTag, "cannot read " + file.filename().string());
+        core::Log::warning(kImageLogTag, "cannot read " + file.filename().string());
         return nullptr;
     }
     return fromData(*bytes, scale);

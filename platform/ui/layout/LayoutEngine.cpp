@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kLogTag = "Layout";
+constexpr const char* kLayoutLogTag = "Layout";
 // A label's height follows its width: after writing new widths the engine
 // reads intrinsic sizes again and solves once more, this many times at most.
 constexpr int kMaxIntrinsicPasses = 4;
@@ -32,7 +32,7 @@ Registry& registry() {
     return instance;
 }
 
-std::shared_ptr<View> topOf(View& view) {
+std::shared_ptr<View> layoutRootOf(View& view) {
     std::shared_ptr<View> top = view.shared_from_this();
     while (auto parent = top->superview()) top = std::move(parent);
     return top;
@@ -108,7 +108,7 @@ LayoutEngine::~LayoutEngine() {
 }
 
 LayoutEngine* LayoutEngine::existingFor(View& view) {
-    auto top = topOf(view);
+    auto top = layoutRootOf(view);
     auto& engines = registry().engines;
     const auto found = engines.find(top.get());
     if (found == engines.end()) return nullptr;
@@ -119,7 +119,7 @@ LayoutEngine* LayoutEngine::existingFor(View& view) {
 
 LayoutEngine& LayoutEngine::engineFor(View& view) {
     if (LayoutEngine* existing = existingFor(view)) return *existing;
-    auto top = topOf(view);
+    auto top = layoutRootOf(view);
     auto& engines = registry().engines;
     std::erase_if(engines, [](const auto& entry) { return entry.second->root_.expired(); });
     auto engine = std::make_unique<LayoutEngine>(top);
@@ -148,8 +148,8 @@ void LayoutEngine::activate(const std::shared_ptr<LayoutConstraint>& constraint)
         reportOnce(*constraint, "Not activating " + constraint->description() + ": a view of it is gone");
         return;
     }
-    auto top = topOf(*first);
-    if (second && topOf(*second) != top) {
+    auto top = layoutRootOf(*first);
+    if (second && layoutRootOf(*second) != top) {
         reportOnce(*constraint, "Not activating " + constraint->description() + ": its views are not in one view tree");
         return;
     }
@@ -286,7 +286,7 @@ void LayoutEngine::removeSubtree(const View* view) {
     for (const View* member : subtree) nodes_.erase(member);
     if (parent && nodes_.contains(parent)) std::erase(nodes_.at(parent).children(), view);
     if (keepsConstraints && alive) {
-        auto top = topOf(*alive);
+        auto top = layoutRootOf(*alive);
         if (!existingFor(*top)) registry().treesWithConstraints[top.get()] = top;
     }
     needsSolve_ = true;
@@ -377,8 +377,8 @@ void LayoutEngine::installPending() {
             if (const Installed* record = enter(constraint)) entered.push_back(record);
             continue;
         }
-        auto top = topOf(*first);
-        if (second && topOf(*second) != top) {
+        auto top = layoutRootOf(*first);
+        if (second && layoutRootOf(*second) != top) {
             retire(*constraint);
         } else if (top == root) {
             // Its views are in this tree but not yet known here.
@@ -689,13 +689,13 @@ void LayoutEngine::reportLayoutProblems() {
 void LayoutEngine::reportOnce(LayoutNode& node, const std::string& message) {
     if (node.problemReported()) return;
     node.setProblemReported();
-    core::Log::warning(kLogTag, message);
+    core::Log::warning(kLayoutLogTag, message);
 }
 
 void LayoutEngine::reportOnce(LayoutConstraint& constraint, const std::string& message) {
     if (constraint.problemReported_) return;
     constraint.problemReported_ = true;
-    core::Log::warning(kLogTag, message);
+    core::Log::warning(kLayoutLogTag, message);
 }
 
 }  // namespace ui

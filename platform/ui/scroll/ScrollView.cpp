@@ -32,7 +32,7 @@ constexpr double kPageFlickVelocity = 0.3;
 constexpr double kIndicatorHideDelay = 0.5;
 constexpr double kIndicatorFadeDuration = 0.25;
 
-int64_t nowMs() { return core::RunLoop::main().nowMs(); }
+int64_t loopNowMs() { return core::RunLoop::main().nowMs(); }
 
 bool differs(Point a, Point b) { return std::abs(a.x - b.x) >= 0.01 || std::abs(a.y - b.y) >= 0.01; }
 
@@ -175,24 +175,13 @@ bool ScrollView::isOverscrolled() const { return differs(clampedOffset(contentOf
 
 // Delegate and observers
 
-void ScrollView::addScrollObserver(const std::shared_ptr<ScrollViewDelegate>& observer) {
-    observers_.push_back(observer);
-}
+void ScrollView::addScrollObserver(const std::shared_ptr<ScrollViewDelegate>& observer) { observers_.add(observer); }
 
-void ScrollView::removeScrollObserver(const ScrollViewDelegate* observer) {
-    std::erase_if(observers_, [observer](const auto& weak) {
-        const auto current = weak.lock();
-        return !current || current.get() == observer;
-    });
-}
+void ScrollView::removeScrollObserver(const ScrollViewDelegate* observer) { observers_.remove(observer); }
 
 void ScrollView::tell(const std::function<void(ScrollViewDelegate&)>& message) {
     if (const auto delegate = this->delegate()) message(*delegate);
-    // A copy: an observer may come or go while it is told.
-    const auto observers = observers_;
-    for (const auto& weak : observers) {
-        if (const auto observer = weak.lock()) message(*observer);
-    }
+    observers_.invoke(message);
 }
 
 // Behaviour
@@ -229,11 +218,13 @@ void ScrollView::shiftContentOffset(Point delta) {
 // Indicators
 
 void ScrollView::setShowsVerticalScrollIndicator(bool shows) {
+    if (showsVerticalIndicator_ == shows) return;
     showsVerticalIndicator_ = shows;
     updateIndicators();
 }
 
 void ScrollView::setShowsHorizontalScrollIndicator(bool shows) {
+    if (showsHorizontalIndicator_ == shows) return;
     showsHorizontalIndicator_ = shows;
     updateIndicators();
 }
@@ -245,6 +236,7 @@ void ScrollView::setIndicatorStyle(ScrollIndicatorStyle style) {
 }
 
 void ScrollView::setScrollIndicatorInsets(const EdgeInsets& insets) {
+    if (indicatorInsets_ == insets) return;
     indicatorInsets_ = insets;
     updateIndicators();
 }
@@ -460,14 +452,14 @@ void ScrollView::startDeceleration(Point velocityPerMs, Point target) {
     const double rate = pagingEnabled_ ? kDecelerationRateFast : decelerationRate_;
     decelerationX_ = ScrollDeceleration({offset.x, velocityPerMs.x, target.x, minimum.x, maximum.x, rate, bounces_});
     decelerationY_ = ScrollDeceleration({offset.y, velocityPerMs.y, target.y, minimum.y, maximum.y, rate, bounces_});
-    decelerationStartMs_ = nowMs();
+    decelerationStartMs_ = loopNowMs();
     decelerating_ = true;
     showIndicators();
     ensureDisplayLink();
 }
 
 void ScrollView::stepDeceleration() {
-    const auto elapsed = static_cast<double>(nowMs() - decelerationStartMs_);
+    const auto elapsed = static_cast<double>(loopNowMs() - decelerationStartMs_);
     setContentOffset({decelerationX_.offsetAt(elapsed), decelerationY_.offsetAt(elapsed)});
     if (!decelerationX_.isFinishedAt(elapsed) || !decelerationY_.isFinishedAt(elapsed)) return;
     decelerating_ = false;
@@ -486,12 +478,12 @@ void ScrollView::stopDeceleration() {
 
 void ScrollView::startAnimation(Point to, bool toTop) {
     if (!differs(to, contentOffset())) return;
-    animation_ = {true, contentOffset(), to, nowMs(), toTop};
+    animation_ = {true, contentOffset(), to, loopNowMs(), toTop};
     ensureDisplayLink();
 }
 
 void ScrollView::stepAnimation() {
-    const double elapsed = static_cast<double>(nowMs() - animation_.startMs) / 1000;
+    const double elapsed = static_cast<double>(loopNowMs() - animation_.startMs) / 1000;
     const double progress = std::min(1.0, elapsed / kScrollAnimationDuration);
     const double eased = TimingFunction::easeInOut().valueAt(progress);
     const Point from = animation_.from;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MulticastDelegate.h"
 #include "ui/event/GestureRecognizerDelegate.h"
 #include "ui/graphics/Geometry.h"
 #include "ui/scroll/ScrollDeceleration.h"
@@ -148,8 +149,8 @@ public:
     std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { delegate_ = delegate; }
     // Others that follow the scrolling without being the delegate (a
-    // pull-to-refresh header, say): held weakly, told every message after the
-    // delegate, and asked nothing (scrollViewShouldScrollToTop is the
+    // pull-to-refresh header, say): held weakly, each once, told every message
+    // after the delegate, and asked nothing (scrollViewShouldScrollToTop is the
     // delegate's alone).
     void addScrollObserver(const std::shared_ptr<ScrollViewDelegate>& observer);
     void removeScrollObserver(const ScrollViewDelegate* observer);
@@ -247,7 +248,7 @@ private:
     uint64_t indicatorHideGeneration_ = 0;
 
     std::weak_ptr<ScrollViewDelegate> delegate_;
-    std::vector<std::weak_ptr<ScrollViewDelegate>> observers_;
+    core::MulticastDelegate<ScrollViewDelegate> observers_;
     std::weak_ptr<PanGestureRecognizer> pan_;
     std::vector<std::shared_ptr<GestureRecognizer>> unattachedRecognizers_;
 

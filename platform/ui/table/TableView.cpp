@@ -22,7 +22,7 @@ namespace {
 
 using State = GestureRecognizerState;
 
-constexpr const char* kLogTag = "TableView";
+constexpr const char* kTableLogTag = "TableView";
 // The reuse identifier of the headers and footers that show the data
 // source's titles.
 constexpr const char* kTitleHeaderFooterIdentifier = "TableView.title";
@@ -226,7 +226,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(cons
                                                                             const IndexPath& indexPath) {
     (void)indexPath;
     if (auto cell = dequeueReusableCellWithIdentifier(reuseIdentifier)) return cell;
-    core::Log::error(kLogTag, "no cell registered for the reuse identifier \"" + reuseIdentifier + "\"");
+    core::Log::error(kTableLogTag, "no cell registered for the reuse identifier \"" + reuseIdentifier + "\"");
     return std::make_shared<TableViewCell>(TableViewCellStyle::standard, reuseIdentifier);
 }
 
@@ -239,7 +239,7 @@ std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& indexPath) {
     const auto dataSource = this->dataSource();
     std::shared_ptr<TableViewCell> cell = dataSource ? dataSource->cellForRowAtIndexPath(*this, indexPath) : nullptr;
     if (cell) return cell;
-    core::Log::error(kLogTag, "the data source gave no cell for a row");
+    core::Log::error(kTableLogTag, "the data source gave no cell for a row");
     return std::make_shared<TableViewCell>();
 }
 
@@ -727,7 +727,7 @@ void TableView::applyUpdate(const TableBatchUpdate& update, std::function<void(b
     std::string error;
     auto result = update.resolve(rowCounts_, newCounts, error);
     if (!result) {
-        core::Log::error(kLogTag, error + "; the table reloads all rows");
+        core::Log::error(kTableLogTag, error + "; the table reloads all rows");
         reloadData();
         if (completion) completion(false);
         return;
@@ -989,7 +989,7 @@ std::shared_ptr<View> TableView::footerViewForSection(int section) {
 void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScrollPosition position, bool animated) {
     layoutForQuery();
     if (!geometry_.contains(indexPath)) {
-        core::Log::error(kLogTag, "scrolling to a row that does not exist");
+        core::Log::error(kTableLogTag, "scrolling to a row that does not exist");
         return;
     }
     const auto targetOffset = [&] {

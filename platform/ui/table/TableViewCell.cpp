@@ -97,6 +97,7 @@ const std::shared_ptr<ImageView>& TableViewCell::imageView() {
 // Backgrounds and selection
 
 void TableViewCell::setBackgroundView(std::shared_ptr<View> view) {
+    if (backgroundView_ == view) return;
     if (backgroundView_) backgroundView_->removeFromSuperview();
     backgroundView_ = std::move(view);
     if (backgroundView_) insertSubview(backgroundView_, 0);
@@ -112,12 +113,14 @@ const std::shared_ptr<View>& TableViewCell::selectedBackgroundView() {
 }
 
 void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
+    if (selectedBackgroundView_ == view) return;
     if (selectedBackgroundView_) selectedBackgroundView_->removeFromSuperview();
     selectedBackgroundView_ = std::move(view);
     updateSelectionAppearance(false);
 }
 
 void TableViewCell::setSelectionStyle(TableViewCellSelectionStyle style) {
+    if (selectionStyle_ == style) return;
     selectionStyle_ = style;
     updateSelectionAppearance(false);
 }
@@ -185,6 +188,7 @@ void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
 }
 
 void TableViewCell::setAccessoryView(std::shared_ptr<View> view) {
+    if (accessoryView_ == view) return;
     if (accessoryView_) accessoryView_->removeFromSuperview();
     accessoryView_ = std::move(view);
     if (accessoryView_) {
@@ -197,6 +201,7 @@ void TableViewCell::setAccessoryView(std::shared_ptr<View> view) {
 }
 
 void TableViewCell::setSeparatorInset(std::optional<EdgeInsets> inset) {
+    if (separatorInset_ == inset) return;
     separatorInset_ = inset;
     setNeedsLayout();
 }

@@ -30,6 +30,7 @@ const std::shared_ptr<Label>& TableViewHeaderFooterView::textLabel() {
 }
 
 void TableViewHeaderFooterView::setBackgroundView(std::shared_ptr<View> view) {
+    if (backgroundView_ == view) return;
     if (backgroundView_) backgroundView_->removeFromSuperview();
     backgroundView_ = std::move(view);
     if (backgroundView_) insertSubview(backgroundView_, 0);

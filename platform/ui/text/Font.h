@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include <pango/pango.h>
+// Pango stays out of this header, which nearly every view includes; the
+// text engine's files include it themselves.
+typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace ui {
 

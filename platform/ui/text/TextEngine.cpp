@@ -1,5 +1,7 @@
 #include "ui/text/TextEngine.h"
 
+#include "core/AsciiText.h"
+
 #include <cctype>
 
 #include <pango/pangocairo.h>
@@ -9,12 +11,6 @@ namespace ui {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-
-std::string lowercase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 using AttachmentHandle = std::shared_ptr<const TextAttachment>;
 
@@ -62,11 +58,11 @@ TextEngine::TextEngine()
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(fontMap_.get(), &families, &count);
-    for (int i = 0; i < count; ++i) families_.insert(lowercase(pango_font_family_get_name(families[i])));
+    for (int i = 0; i < count; ++i) families_.insert(core::asciiLowercase(pango_font_family_get_name(families[i])));
     g_free(families);
 }
 
-bool TextEngine::hasFamily(std::string_view family) const { return families_.contains(lowercase(family)); }
+bool TextEngine::hasFamily(std::string_view family) const { return families_.contains(core::asciiLowercase(family)); }
 
 PangoAttribute* TextEngine::newAttachmentAttribute(std::shared_ptr<const TextAttachment> attachment, unsigned startByte,
                                                    unsigned endByte) {

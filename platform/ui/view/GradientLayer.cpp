@@ -9,11 +9,13 @@
 namespace ui {
 
 void GradientLayer::setColors(std::vector<Color> colors) {
+    if (colors_ == colors) return;
     colors_ = std::move(colors);
     setNeedsDisplay();
 }
 
 void GradientLayer::setLocations(std::vector<double> locations) {
+    if (locations_ == locations) return;
     locations_ = std::move(locations);
     setNeedsDisplay();
 }

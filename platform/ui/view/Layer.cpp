@@ -161,6 +161,7 @@ void Layer::setMask(std::shared_ptr<Layer> mask) { mask_ = std::move(mask); }
 void Layer::setMaskPath(std::optional<BezierPath> path) { maskPath_ = std::move(path); }
 
 void Layer::setContents(ImagePtr image) {
+    if (contents_ == image) return;
     contents_ = std::move(image);
     setNeedsDisplay();
 }

@@ -15,36 +15,43 @@ constexpr double kDefaultFontSize = 36;
 TextLayer::TextLayer() : font_(Font::system(kDefaultFontSize)) {}
 
 void TextLayer::setString(std::string text) {
+    if (string_ == text) return;
     string_ = std::move(text);
     setNeedsDisplay();
 }
 
 void TextLayer::setAttributedString(std::optional<AttributedString> text) {
+    if (attributedString_ == text) return;
     attributedString_ = std::move(text);
     setNeedsDisplay();
 }
 
 void TextLayer::setFont(const Font& font) {
+    if (font_ == font) return;
     font_ = font;
     setNeedsDisplay();
 }
 
 void TextLayer::setForegroundColor(const Color& color) {
+    if (foregroundColor_ == color) return;
     foregroundColor_ = color;
     setNeedsDisplay();
 }
 
 void TextLayer::setAlignmentMode(TextAlignment alignment) {
+    if (alignmentMode_ == alignment) return;
     alignmentMode_ = alignment;
     setNeedsDisplay();
 }
 
 void TextLayer::setWrapped(bool wrapped) {
+    if (wrapped_ == wrapped) return;
     wrapped_ = wrapped;
     setNeedsDisplay();
 }
 
 void TextLayer::setTruncationMode(TruncationMode mode) {
+    if (truncationMode_ == mode) return;
     truncationMode_ = mode;
     setNeedsDisplay();
 }

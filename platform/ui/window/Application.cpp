@@ -1,5 +1,6 @@
 #include "ui/window/Application.h"
 
+#include "core/AsciiText.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "core/Url.h"
@@ -14,11 +15,6 @@
 namespace ui {
 
 namespace {
-
-std::string lowercase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Web pages, calls, mail and messages, and the application store.
 const std::set<std::string>& defaultOpenableSchemes() {
@@ -143,7 +139,7 @@ void Application::setInterfaceOrientation(InterfaceOrientation orientation) {
 
 bool Application::canOpenURL(const std::string& url) const {
     const auto parsed = core::Url::parse(url);
-    return parsed && parsed->scheme() && openableSchemes_.contains(lowercase(*parsed->scheme()));
+    return parsed && parsed->scheme() && openableSchemes_.contains(core::asciiLowercase(*parsed->scheme()));
 }
 
 void Application::openURL(const std::string& url, OpenURLCompletion completion) {
@@ -157,7 +153,7 @@ void Application::openURL(const std::string& url, OpenURLCompletion completion) 
 
 void Application::setOpenableSchemes(std::set<std::string> schemes) {
     openableSchemes_.clear();
-    for (const auto& scheme : schemes) openableSchemes_.insert(lowercase(scheme));
+    for (const auto& scheme : schemes) openableSchemes_.insert(core::asciiLowercase(scheme));
 }
 
 bool Application::handleOpenURL(const std::string& url) {

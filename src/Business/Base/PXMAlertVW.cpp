@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kCornerRadius = 13;
-constexpr double kTitleTop = 25;
+constexpr double kAlertCornerRadius = 13;
+constexpr double kAlertTitleTop = 25;
 constexpr double kTextBelowTitle = 18;
 constexpr double kTextSideInset = 20;
 // The text is this much narrower than the shorter screen side.
@@ -29,7 +29,7 @@ constexpr double kLineBelowText = 18;
 constexpr double kTextLineSpacing = 3;
 // Two side-by-side titles each keep this much of the alert's width free in all.
 constexpr double kSideBySideTitleAllowance = 40;
-const ui::Color kLineColor = ui::Color::black(0.1);
+const ui::Color kAlertLineColor = ui::Color::black(0.1);
 const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
 const ui::Color kPrimaryButtonBackground = ui::Color::rgb255(0xEC, 0xF0, 0xFA);
 
@@ -83,11 +83,11 @@ bool PXMAlertVW::buttonsFitSideBySide(const Actions& actions, double alertWidth)
 void PXMAlertVW::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    layer()->setCornerRadius(kCornerRadius);
+    layer()->setCornerRadius(kAlertCornerRadius);
     setClipsToBounds(true);
 
     p_setupTitle();
-    p_setupContent();
+    setupContent();
     if (actions_.empty()) {
         ui::ConstraintMaker::makeConstraints(*tableView_, [this](ui::ConstraintMaker& make) {
             make.bottom().equalTo(*this).offset(-kTextBottomWithoutButtons);
@@ -95,16 +95,16 @@ void PXMAlertVW::p_setupViews() {
         return;
     }
 
-    const auto line = p_makeLine();
+    const auto line = makeLine();
     ui::ConstraintMaker::makeConstraints(*line, [this, &theme](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*this);
         make.height().equalTo(theme.separatorHeight);
         make.top().equalTo(ui::bottomAnchor(*tableView_)).offset(kLineBelowText);
     });
     if (buttonsFitSideBySide(actions_, frame().width())) {
-        p_setupButtonsSideBySide(line);
+        setupButtonsSideBySide(line);
     } else {
-        p_setupButtonsStacked(line);
+        setupButtonsStacked(line);
     }
 }
 
@@ -122,11 +122,11 @@ void PXMAlertVW::p_setupTitle() {
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this, &theme](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
         make.left().greaterThanOrEqualTo(*this).offset(theme.xPadding);
-        make.top().equalTo(*this).offset(kTitleTop);
+        make.top().equalTo(*this).offset(kAlertTitleTop);
     });
 }
 
-void PXMAlertVW::p_setupContent() {
+void PXMAlertVW::setupContent() {
     const auto& theme = PXMThemeManager::sharedManager();
     const double side = ui::Screen::main().shorterSide();
     const double textWidth = side - kTextWidthReduction;
@@ -172,15 +172,15 @@ void PXMAlertVW::p_setupContent() {
         if (titleLabel_) {
             make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kTextBelowTitle);
         } else {
-            make.top().equalTo(*this).offset(kTitleTop);
+            make.top().equalTo(*this).offset(kAlertTitleTop);
         }
         make.height().equalTo(tableHeight);
     });
 }
 
-void PXMAlertVW::p_setupButtonsSideBySide(const std::shared_ptr<ui::View>& line) {
-    const auto first = p_makeButton(actions_[0]);
-    const auto second = p_makeButton(actions_[1]);
+void PXMAlertVW::setupButtonsSideBySide(const std::shared_ptr<ui::View>& line) {
+    const auto first = makeActionButton(actions_[0]);
+    const auto second = makeActionButton(actions_[1]);
     ui::ConstraintMaker::makeConstraints(*first, [this, &line](ui::ConstraintMaker& make) {
         make.left().equalTo(*this);
         make.width().equalTo(*this).multipliedBy(0.5);
@@ -193,7 +193,7 @@ void PXMAlertVW::p_setupButtonsSideBySide(const std::shared_ptr<ui::View>& line)
         make.size().equalTo(*first);
         make.top().equalTo(ui::topAnchor(*first));
     });
-    const auto divider = p_makeLine();
+    const auto divider = makeLine();
     const double lineWidth = PXMThemeManager::sharedManager().separatorHeight;
     ui::ConstraintMaker::makeConstraints(*divider, [this, &first, lineWidth](ui::ConstraintMaker& make) {
         make.width().equalTo(lineWidth);
@@ -203,7 +203,7 @@ void PXMAlertVW::p_setupButtonsSideBySide(const std::shared_ptr<ui::View>& line)
     });
 }
 
-void PXMAlertVW::p_setupButtonsStacked(const std::shared_ptr<ui::View>& line) {
+void PXMAlertVW::setupButtonsStacked(const std::shared_ptr<ui::View>& line) {
     Actions ordered;
     std::ranges::copy_if(actions_, std::back_inserter(ordered), [](const auto& a) { return a->isPrimary(); });
     std::ranges::copy_if(actions_, std::back_inserter(ordered), [](const auto& a) { return !a->isPrimary(); });
@@ -213,7 +213,7 @@ void PXMAlertVW::p_setupButtonsStacked(const std::shared_ptr<ui::View>& line) {
     std::shared_ptr<ui::View> above = line;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (i > 0) {
-            const auto divider = p_makeLine();
+            const auto divider = makeLine();
             ui::ConstraintMaker::makeConstraints(*divider, [this, &theme, &above](ui::ConstraintMaker& make) {
                 make.left().equalTo(*this).offset(theme.xPadding);
                 make.right().equalTo(*this).offset(-theme.xPadding);
@@ -222,7 +222,7 @@ void PXMAlertVW::p_setupButtonsStacked(const std::shared_ptr<ui::View>& line) {
             });
             above = divider;
         }
-        const auto button = p_makeButton(actions_[i]);
+        const auto button = makeActionButton(actions_[i]);
         const bool last = i + 1 == actions_.size();
         ui::ConstraintMaker::makeConstraints(*button, [this, &above, last](ui::ConstraintMaker& make) {
             make.left().right().equalTo(*this);
@@ -234,7 +234,7 @@ void PXMAlertVW::p_setupButtonsStacked(const std::shared_ptr<ui::View>& line) {
     }
 }
 
-std::shared_ptr<ui::Button> PXMAlertVW::p_makeButton(const std::shared_ptr<PXMAlertAction>& action) {
+std::shared_ptr<ui::Button> PXMAlertVW::makeActionButton(const std::shared_ptr<PXMAlertAction>& action) {
     const auto& theme = PXMThemeManager::sharedManager();
     auto button = std::make_shared<ui::Button>();
     button->setTitle(action->title(), ui::ControlState::normal);
@@ -244,7 +244,7 @@ std::shared_ptr<ui::Button> PXMAlertVW::p_makeButton(const std::shared_ptr<PXMAl
     const auto weakSelf = core::weakSelf(this);
     button->addTarget(
         [weakSelf, action](ui::Control&) {
-            if (const auto self = weakSelf.lock()) self->p_actionTapped(action);
+            if (const auto self = weakSelf.lock()) self->actionTapped(action);
         },
         ui::ControlEvents::touchUpInside);
     addSubview(button);
@@ -252,14 +252,14 @@ std::shared_ptr<ui::Button> PXMAlertVW::p_makeButton(const std::shared_ptr<PXMAl
     return button;
 }
 
-std::shared_ptr<ui::View> PXMAlertVW::p_makeLine() {
+std::shared_ptr<ui::View> PXMAlertVW::makeLine() {
     auto line = std::make_shared<ui::View>();
-    line->setBackgroundColor(kLineColor);
+    line->setBackgroundColor(kAlertLineColor);
     addSubview(line);
     return line;
 }
 
-void PXMAlertVW::p_actionTapped(const std::shared_ptr<PXMAlertAction>& action) {
+void PXMAlertVW::actionTapped(const std::shared_ptr<PXMAlertAction>& action) {
     doDismissAlertAndSheetView([action] {
         if (action->block()) action->block()();
     });

@@ -67,12 +67,12 @@ public:
 private:
     void p_setupViews();
     void p_setupTitle();
-    void p_setupContent();
-    void p_setupButtonsSideBySide(const std::shared_ptr<ui::View>& line);
-    void p_setupButtonsStacked(const std::shared_ptr<ui::View>& line);
-    std::shared_ptr<ui::Button> p_makeButton(const std::shared_ptr<PXMAlertAction>& action);
-    std::shared_ptr<ui::View> p_makeLine();
-    void p_actionTapped(const std::shared_ptr<PXMAlertAction>& action);
+    void setupContent();
+    void setupButtonsSideBySide(const std::shared_ptr<ui::View>& line);
+    void setupButtonsStacked(const std::shared_ptr<ui::View>& line);
+    std::shared_ptr<ui::Button> makeActionButton(const std::shared_ptr<PXMAlertAction>& action);
+    std::shared_ptr<ui::View> makeLine();
+    void actionTapped(const std::shared_ptr<PXMAlertAction>& action);
 
     std::optional<std::string> title_;
     std::string content_;

@@ -1,6 +1,5 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
 #include "core/Log.h"
 
 #include <algorithm>
@@ -10,7 +9,7 @@ PXMBaseAlertGroup& PXMBaseAlertGroup::shared() {
     return group;
 }
 
-void PXMBaseAlertGroup::add(const std::shared_ptr<PXMBaseAlertSTVW>& popup) {
+void PXMBaseAlertGroup::add(const std::shared_ptr<PXMAlertGroupEntry>& popup) {
     if (!popup) return;
     auto& tasks = shared().tasks_;
     if (popup->hasBeenPresented() || std::ranges::find(tasks, popup) != tasks.end()) {
@@ -21,7 +20,7 @@ void PXMBaseAlertGroup::add(const std::shared_ptr<PXMBaseAlertSTVW>& popup) {
     tasks.push_back(popup);
 }
 
-void PXMBaseAlertGroup::remove(const std::shared_ptr<PXMBaseAlertSTVW>& popup) {
+void PXMBaseAlertGroup::remove(const std::shared_ptr<PXMAlertGroupEntry>& popup) {
     auto& tasks = shared().tasks_;
     std::erase(tasks, popup);
     // A first entry that is already on screen (shown over another pop-up)

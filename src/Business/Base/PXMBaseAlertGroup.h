@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Business/Base/PXMAlertGroupEntry.h"
+
 #include <memory>
 #include <vector>
-
-class PXMBaseAlertSTVW;
 
 // The process-wide list of pop-ups: each pop-up handed in is presented at
 // once and kept until it has disappeared; then the first one still waiting
@@ -13,17 +13,17 @@ public:
     static PXMBaseAlertGroup& shared();
 
     // The pop-ups handed in and not yet gone, in the order they came.
-    const std::vector<std::shared_ptr<PXMBaseAlertSTVW>>& tasks() const { return tasks_; }
+    const std::vector<std::shared_ptr<PXMAlertGroupEntry>>& tasks() const { return tasks_; }
 
     // Presents the pop-up and appends it. A pop-up already in the list or
     // already shown once is refused, so that no entry is shown twice.
-    static void add(const std::shared_ptr<PXMBaseAlertSTVW>& popup);
+    static void add(const std::shared_ptr<PXMAlertGroupEntry>& popup);
     // Takes the pop-up out and presents the first one left, unless that one
     // is on screen already.
-    static void remove(const std::shared_ptr<PXMBaseAlertSTVW>& popup);
+    static void remove(const std::shared_ptr<PXMAlertGroupEntry>& popup);
 
 private:
     PXMBaseAlertGroup() = default;
 
-    std::vector<std::shared_ptr<PXMBaseAlertSTVW>> tasks_;
+    std::vector<std::shared_ptr<PXMAlertGroupEntry>> tasks_;
 };

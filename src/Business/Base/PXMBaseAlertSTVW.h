@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Business/Base/PXMAlertGroupEntry.h"
 #include "ui/view/View.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ enum class PXMAlertShowType : unsigned { alert = 0, sheet = 1 };
 // Make pop-ups with create<T>(...): it constructs the view and then builds it
 // (setupViews), which a constructor cannot do through the subclass's hooks.
 // A pop-up is shown once and not reused.
-class PXMBaseAlertSTVW : public ui::View {
+class PXMBaseAlertSTVW : public ui::View, public PXMAlertGroupEntry {
 public:
     using ConfigBlock = std::function<void(PXMAlertController& presenter)>;
     using DismissBlock = std::function<void()>;
@@ -56,7 +57,7 @@ public:
 
     // Presents the pop-up now, outside the list's order (the list calls it).
     // A pop-up already presented once is not presented again.
-    void show();
+    void show() override;
     // Dismisses the pop-up; onDismissBlock runs once it has gone. A pop-up
     // that is not on screen is left alone and no block runs.
     void doDismissAlertAndSheetView();
@@ -72,7 +73,7 @@ public:
     // The presenter while the pop-up is on screen.
     std::shared_ptr<PXMAlertController> alertPresenter() const { return alertPresenter_.lock(); }
     // Whether show() has put the pop-up on screen (now or before).
-    bool hasBeenPresented() const { return hasBeenPresented_; }
+    bool hasBeenPresented() const override { return hasBeenPresented_; }
 
 private:
     void handToList(const std::shared_ptr<ui::ViewController>& parent, ConfigBlock config, PXMAlertShowType type);

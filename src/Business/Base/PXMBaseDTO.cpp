@@ -1,6 +1,7 @@
 #include "Business/Base/PXMBaseDTO.h"
 
 #include "Extension/ValueText.h"
+#include "core/AsciiText.h"
 
 #include <cctype>
 #include <charconv>
@@ -26,14 +27,8 @@ std::string keyOf(FieldName name, Form form) {
 // A property dictionary holds records as their JSON objects.
 Form formInside(Form form) { return form == Form::Property ? Form::Json : form; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<double> realInText(std::string_view text) {
-    text = trimmed(text);
+    text = core::asciiTrimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -66,7 +61,7 @@ std::optional<int64_t> integerFrom(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (!value.is_string()) return std::nullopt;
 
-    std::string_view text = trimmed(value.get_ref<const std::string&>());
+    std::string_view text = core::asciiTrimmed(value.get_ref<const std::string&>());
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int64_t whole = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
@@ -87,7 +82,7 @@ std::optional<bool> booleanFrom(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number()) return value.get<double>() != 0;
     if (!value.is_string()) return std::nullopt;
-    std::string text(trimmed(value.get_ref<const std::string&>()));
+    std::string text(core::asciiTrimmed(value.get_ref<const std::string&>()));
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (text == "true" || text == "yes") return true;
     if (text == "false" || text == "no") return false;

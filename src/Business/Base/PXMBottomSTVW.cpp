@@ -84,11 +84,11 @@ void PXMBottomSTVW::p_setupTitle() {
         make.right().equalTo(*this);
         make.width().height().equalTo(kCloseButtonSide);
     });
-    p_placeTitleBeside(*closeButton_);
-    p_placeOnTitleRow(*closeButton_, 0);
+    placeTitleBeside(*closeButton_);
+    placeOnTitleRow(*closeButton_, 0);
 }
 
-void PXMBottomSTVW::p_placeTitleBeside(ui::Button& button) {
+void PXMBottomSTVW::placeTitleBeside(ui::Button& button) {
     ui::ConstraintMaker::remakeConstraints(*titleLable_, [this, &button](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kTitleLeft);
         make.top().equalTo(*this).offset(kSheetTitleTop);
@@ -97,7 +97,7 @@ void PXMBottomSTVW::p_placeTitleBeside(ui::Button& button) {
     });
 }
 
-void PXMBottomSTVW::p_placeOnTitleRow(ui::Button& button, double rightInset) {
+void PXMBottomSTVW::placeOnTitleRow(ui::Button& button, double rightInset) {
     ui::ConstraintMaker::updateConstraints(button, [this, rightInset](ui::ConstraintMaker& make) {
         make.right().equalTo(*this).offset(-rightInset);
         make.centerY().equalTo(*titleLable_);
@@ -157,8 +157,8 @@ void PXMBottomSTVW::showTextCancelButton() {
     ui::ConstraintMaker::makeConstraints(*closeButton_, [cancelWidth](ui::ConstraintMaker& make) {
         make.width().equalTo(cancelWidth);
     });
-    p_placeTitleBeside(*closeButton_);
-    p_placeOnTitleRow(*closeButton_, theme.xPadding);
+    placeTitleBeside(*closeButton_);
+    placeOnTitleRow(*closeButton_, theme.xPadding);
     // The title no longer leans on the close image; it goes with its constraints.
     ui::ConstraintMaker::remakeConstraints(*closeImageButton, [](ui::ConstraintMaker&) {});
     closeImageButton->removeFromSuperview();
@@ -186,10 +186,10 @@ std::shared_ptr<ui::TableViewCell> PXMBottomSTVW::cellForRowAtIndexPath(ui::Tabl
         cell->setModel(selectModel);
         return cell;
     }
-    return p_plainCell(tableView, indexPath, *model);
+    return plainCell(tableView, indexPath, *model);
 }
 
-std::shared_ptr<ui::TableViewCell> PXMBottomSTVW::p_plainCell(ui::TableView& tableView, const ui::IndexPath& indexPath,
+std::shared_ptr<ui::TableViewCell> PXMBottomSTVW::plainCell(ui::TableView& tableView, const ui::IndexPath& indexPath,
                                                               const PXMBottomSheetModel& model) {
     const auto& theme = PXMThemeManager::sharedManager();
     auto cell = tableView.dequeueReusableCellWithIdentifier(kPlainCellID, indexPath);

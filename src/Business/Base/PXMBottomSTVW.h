@@ -64,9 +64,9 @@ private:
     void p_setupViews();
     void p_setupTitle();
     void p_setupTable();
-    void p_placeTitleBeside(ui::Button& button);
-    void p_placeOnTitleRow(ui::Button& button, double rightInset);
-    std::shared_ptr<ui::TableViewCell> p_plainCell(ui::TableView& tableView, const ui::IndexPath& indexPath,
+    void placeTitleBeside(ui::Button& button);
+    void placeOnTitleRow(ui::Button& button, double rightInset);
+    std::shared_ptr<ui::TableViewCell> plainCell(ui::TableView& tableView, const ui::IndexPath& indexPath,
                                                    const PXMBottomSheetModel& model);
 
     std::string title_;

@@ -18,12 +18,12 @@ namespace {
 
 constexpr double kIndicatorSide = 60;
 constexpr double kTextFontSize = 15;
-constexpr double kSpacing = 15;
-constexpr double kTextSideInset = 20;
-constexpr double kButtonHeight = 42;
+constexpr double kPageSpacing = 15;
+constexpr double kPageTextSideInset = 20;
+constexpr double kPageButtonHeight = 42;
 constexpr double kButtonMinWidth = 80;
-constexpr double kButtonBottomInset = 10;
-constexpr double kButtonSideInset = 15;
+constexpr double kPageButtonBottomInset = 10;
+constexpr double kPageButtonSideInset = 15;
 constexpr double kContentWidthPriority = 900;
 
 }  // namespace
@@ -97,10 +97,10 @@ void PXMPageLoadVW::setupTextLable() {
     textLable_->setNumberOfLines(0);
     contentView_->addSubview(textLable_);
     ui::ConstraintMaker::makeConstraints(*textLable_, [&](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*imageView_)).offset(kSpacing);
+        make.top().equalTo(ui::bottomAnchor(*imageView_)).offset(kPageSpacing);
         make.centerX().equalTo(*contentView_);
-        make.left().equalTo(*contentView_).offset(kTextSideInset);
-        make.right().equalTo(*contentView_).offset(-kTextSideInset);
+        make.left().equalTo(*contentView_).offset(kPageTextSideInset);
+        make.right().equalTo(*contentView_).offset(-kPageTextSideInset);
     });
 }
 
@@ -112,8 +112,8 @@ void PXMPageLoadVW::setupRetryButton() {
     retryButton_->setBackgroundColor(theme.mainColor);
     retryButton_->setTitle("", ui::ControlState::normal);
     retryButton_->setTitle("", ui::ControlState::selected);
-    retryButton_->setContentEdgeInsets({0, kButtonSideInset, 0, kButtonSideInset});
-    setCorner(*retryButton_, kButtonHeight / 2);
+    retryButton_->setContentEdgeInsets({0, kPageButtonSideInset, 0, kPageButtonSideInset});
+    setCorner(*retryButton_, kPageButtonHeight / 2);
     const auto weakSelf = core::weakSelf(this);
     retryButton_->addTarget(
         [weakSelf](ui::Control&) {
@@ -123,10 +123,10 @@ void PXMPageLoadVW::setupRetryButton() {
     contentView_->addSubview(retryButton_);
     ui::ConstraintMaker::makeConstraints(*retryButton_, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*contentView_);
-        make.top().equalTo(ui::bottomAnchor(*textLable_)).offset(kSpacing);
-        make.height().equalTo(kButtonHeight);
+        make.top().equalTo(ui::bottomAnchor(*textLable_)).offset(kPageSpacing);
+        make.height().equalTo(kPageButtonHeight);
         make.width().greaterThanOrEqualTo(kButtonMinWidth);
-        make.bottom().equalTo(*contentView_).offset(-kButtonBottomInset);
+        make.bottom().equalTo(*contentView_).offset(-kPageButtonBottomInset);
     });
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 16;
+constexpr double kBarTitleFontSize = 16;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ const std::shared_ptr<ui::Label>& RMNavigationBar::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = std::make_shared<ui::Label>();
         titleLabel_->setTextAlignment(ui::TextAlignment::center);
-        titleLabel_->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::bold));
+        titleLabel_->setFont(ui::Font::system(kBarTitleFontSize, ui::FontWeight::bold));
         titleLabel_->setTextColor(PXMThemeManager::sharedManager().titleColor);
     }
     return titleLabel_;

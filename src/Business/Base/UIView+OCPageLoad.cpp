@@ -1,6 +1,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 
 #include "Extension/AssociatedValue.h"
+#include "core/WeakSelf.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void showPageLoad(ui::View& view, std::shared_ptr<PXMPageLoadConfig> config,
     if (!overlay) overlay = PXMPageLoadVW::defaultPageLoadView();
     // The block may dismiss the state and so drop the kept overlay.
     const std::shared_ptr<PXMPageLoadVW> shown = overlay;
-    shown->setDismissHandler([weakView = std::weak_ptr<ui::View>(view.shared_from_this())] {
+    shown->setDismissHandler([weakView = core::weakSelf(&view)] {
         if (const auto covered = weakView.lock()) dismissPageLoadView(*covered);
     });
     shown->setBackgroundColor(view.backgroundColor());

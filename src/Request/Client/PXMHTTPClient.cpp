@@ -1,5 +1,6 @@
 #include "Request/Client/PXMHTTPClient.h"
 
+#include "core/AsciiText.h"
 #include "net/HttpClient.h"
 #include "net/HttpSyntax.h"
 
@@ -22,14 +23,8 @@ std::string lowerCased(std::string_view text) {
     return lower;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 // "type/subtype" of a content type or an entry of "Accept", without its parameters.
-std::string mediaType(std::string_view text) { return lowerCased(trimmed(text.substr(0, text.find(';')))); }
+std::string mediaType(std::string_view text) { return lowerCased(core::asciiTrimmed(text.substr(0, text.find(';')))); }
 
 std::vector<std::string> sortedKeys(const nlohmann::ordered_json& object) {
     std::vector<std::string> keys;

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUploadFieldName = "file";
 constexpr const char* kUploadFileName = "upload.png";
 constexpr const char* kUploadMimeType = "image/png";
-constexpr const char* kLogTag = "PXMNetworkRequestManager";
+constexpr const char* kRequestManagerLogTag = "PXMNetworkRequestManager";
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void PXMNetworkRequestManager::handleSessionResponseWithTask(bool logEnable, con
     if (logEnable) {
         // Only the redacted address is kept: the full one may carry parameters in its query.
         std::string line = method + " " + core::Log::redactedUrl(url) + (error ? " -> error" : " -> answer");
-        core::WorkerPool::shared().run([line = std::move(line)] { core::Log::info(kLogTag, line); });
+        core::WorkerPool::shared().run([line = std::move(line)] { core::Log::info(kRequestManagerLogTag, line); });
     }
     completion(responseObject, error);
 }

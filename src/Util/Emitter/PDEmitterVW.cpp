@@ -98,7 +98,7 @@ void PDEmitterVW::addFlight(ui::Layer& heart, ui::Point origin) {
     group.duration = flight;
     group.fillMode = ui::FillMode::forwards;
     const auto weakSelf = core::weakSelf(this);
-    const std::weak_ptr<ui::Layer> weakHeart = std::static_pointer_cast<ui::Layer>(heart.shared_from_this());
+    const auto weakHeart = core::weakSelf(&heart);
     group.didStop = [weakSelf, weakHeart](bool finished) {
         const auto self = weakSelf.lock();
         const auto heartLayer = weakHeart.lock();

@@ -34,7 +34,7 @@ constexpr int kMoneyDecimals = 2;
 constexpr int kPercentDecimals = 2;
 constexpr const char* kZeroPercent = "0.00%";
 constexpr const char* kNextOpenTimeFormat = "yyyy-MM-dd HH:mm:ss";
-constexpr unsigned kPrimaryAction = 1;
+constexpr unsigned kAcknowledgeActionType = 1;
 
 using Text = std::optional<std::string>;
 
@@ -277,7 +277,7 @@ void PXMMarketUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared
                                 core::Device::current().timeZoneAbbreviation() + ")";
     const auto alert = PXMAlertVW::viewWithTitle(
         BundleEx::localized("Deal_ISClosed"), content,
-        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), kPrimaryAction)});
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), kAcknowledgeActionType)});
     alert->showAlertViewStyleOnParentController(controller);
 }
 

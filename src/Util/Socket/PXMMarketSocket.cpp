@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "market-socket";
+constexpr const char* kMarketSocketLogTag = "market-socket";
 constexpr const char* kAnyCode = "*";
 
 bool arePrices(const std::string& ask, const std::string& bid) {
@@ -109,15 +109,15 @@ void PXMMarketSocket::p_onSubAction() {
 void PXMMarketSocket::receivedQuotation(const std::string& body) {
     const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(body);
     if (!quote) {
-        core::Log::warning(kLogTag, "quote dropped: the body is no JSON object");
+        core::Log::warning(kMarketSocketLogTag, "quote dropped: the body is no JSON object");
         return;
     }
     if (quote->s.empty()) {
-        core::Log::warning(kLogTag, "quote dropped: no symbol code");
+        core::Log::warning(kMarketSocketLogTag, "quote dropped: no symbol code");
         return;
     }
     if (!arePrices(quote->a, quote->b)) {
-        core::Log::warning(kLogTag, "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
+        core::Log::warning(kMarketSocketLogTag, "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
         return;
     }
     multiDelegate_.invoke(
@@ -127,11 +127,11 @@ void PXMMarketSocket::receivedQuotation(const std::string& body) {
 void PXMMarketSocket::receivedRate(const std::string& body) {
     const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(body);
     if (!rate) {
-        core::Log::warning(kLogTag, "rate dropped: the body is no JSON object");
+        core::Log::warning(kMarketSocketLogTag, "rate dropped: the body is no JSON object");
         return;
     }
     if (rate->c.empty() || !arePrices(rate->a, rate->b)) {
-        core::Log::warning(kLogTag, "rate dropped: no currency, or ask or bid is not a decimal number");
+        core::Log::warning(kMarketSocketLogTag, "rate dropped: no currency, or ask or bid is not a decimal number");
         return;
     }
     multiDelegate_.invoke([&rate](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestRate(*rate); });

@@ -5,6 +5,7 @@
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -17,21 +18,21 @@
 
 namespace {
 
-constexpr double kCornerRadius = 11;
-constexpr double kSideInset = 15;
-constexpr ui::Size kPictureSize = {112, 93};
-constexpr double kPictureTop = 20;
-constexpr double kTitleBelowPicture = 12;
+constexpr double kVersionCornerRadius = 11;
+constexpr double kVersionSideInset = 15;
+constexpr ui::Size kVersionPictureSize = {112, 93};
+constexpr double kVersionPictureTop = 20;
+constexpr double kVersionTitleBelowPicture = 12;
 constexpr double kHeadingBelowTitle = 24;
 constexpr double kNotesBelowHeading = 12;
 constexpr double kUpdateBelowNotes = 24;
 constexpr ui::Size kUpdateButtonSize = {240, 42};
 constexpr double kLaterBelowUpdate = 12;
-constexpr double kBottomInset = 20;
+constexpr double kVersionBottomInset = 20;
 // The width the texts wrap at, inside the side insets.
-constexpr double kTextWidth = PXMVersionAlertVW::kWidth - 2 * kSideInset;
+constexpr double kTextWidth = PXMVersionAlertVW::kWidth - 2 * kVersionSideInset;
 
-std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
+std::shared_ptr<ui::Label> makeVersionLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
     auto label = std::make_shared<ui::Label>();
     label->setFont(font);
     label->setTextColor(color);
@@ -58,10 +59,6 @@ double PXMVersionAlertVW::widthAdaptePercent() const {
     return kWidth / std::min(screen.width(), screen.height());
 }
 
-std::weak_ptr<PXMVersionAlertVW> PXMVersionAlertVW::weakSelf() {
-    return std::static_pointer_cast<PXMVersionAlertVW>(shared_from_this());
-}
-
 // Parts
 
 const std::shared_ptr<ui::ImageView>& PXMVersionAlertVW::topBgImageView() {
@@ -73,7 +70,7 @@ const std::shared_ptr<ui::Label>& PXMVersionAlertVW::titleLable() {
     if (!titleLable_) {
         const auto& theme = PXMThemeManager::sharedManager();
         titleLable_ =
-            makeLabel(ui::Font::system(18, ui::FontWeight::bold), theme.titleColor, ui::TextAlignment::center);
+            makeVersionLabel(ui::Font::system(18, ui::FontWeight::bold), theme.titleColor, ui::TextAlignment::center);
         titleLable_->setNumberOfLines(0);
         titleLable_->setPreferredMaxLayoutWidth(kTextWidth);
     }
@@ -84,7 +81,7 @@ const std::shared_ptr<ui::Label>& PXMVersionAlertVW::subtitleLabel() {
     if (!subtitleLabel_) {
         const auto& theme = PXMThemeManager::sharedManager();
         subtitleLabel_ =
-            makeLabel(ui::Font::system(14, ui::FontWeight::semibold), theme.subtitleColor, ui::TextAlignment::left);
+            makeVersionLabel(ui::Font::system(14, ui::FontWeight::semibold), theme.subtitleColor, ui::TextAlignment::left);
     }
     return subtitleLabel_;
 }
@@ -92,7 +89,7 @@ const std::shared_ptr<ui::Label>& PXMVersionAlertVW::subtitleLabel() {
 const std::shared_ptr<ui::Label>& PXMVersionAlertVW::contentLable() {
     if (!contentLable_) {
         const auto& theme = PXMThemeManager::sharedManager();
-        contentLable_ = makeLabel(ui::Font::system(13), theme.titleColor, ui::TextAlignment::left);
+        contentLable_ = makeVersionLabel(ui::Font::system(13), theme.titleColor, ui::TextAlignment::left);
         contentLable_->setNumberOfLines(0);
         contentLable_->setPreferredMaxLayoutWidth(kTextWidth);
     }
@@ -104,9 +101,7 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
         updateButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Version_UpdateImmediately"));
         updateButton_->titleLabel()->setFont(ui::Font::system(14, ui::FontWeight::medium));
         updateButton_->addTarget(
-            [weak = weakSelf()](ui::Control&) {
-                if (const auto self = weak.lock()) self->updateAction();
-            },
+            core::weakCallback(this, [](PXMVersionAlertVW& self, ui::Control&) { self.updateAction(); }),
             ui::ControlEvents::touchUpInside);
     }
     return updateButton_;
@@ -115,10 +110,9 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::updateButton() {
 const std::shared_ptr<ui::Button>& PXMVersionAlertVW::laterButton() {
     if (!laterButton_) {
         const auto& theme = PXMThemeManager::sharedManager();
-        laterButton_ = createACustomStyleButtonWith(BundleEx::localized("First_Deposit_Later"), theme.subtitleColor,
-                                                    ui::Font::system(14), [weak = weakSelf()](ui::Button&) {
-                                                        if (const auto self = weak.lock()) self->onCloseAction();
-                                                    });
+        laterButton_ = createACustomStyleButtonWith(
+            BundleEx::localized("First_Deposit_Later"), theme.subtitleColor, ui::Font::system(14),
+            core::weakCallback(this, [](PXMVersionAlertVW& self, ui::Button&) { self.onCloseAction(); }));
     }
     return laterButton_;
 }
@@ -127,37 +121,37 @@ const std::shared_ptr<ui::Button>& PXMVersionAlertVW::laterButton() {
 
 void PXMVersionAlertVW::makeViews() {
     setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-    layer()->setCornerRadius(kCornerRadius);
+    layer()->setCornerRadius(kVersionCornerRadius);
     setBackgoundTapDismissEnable(false);
 
     pxm_addChildView(*this, topBgImageView());
     pxm_createMasonries(*topBgImageView(), [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(kPictureSize);
+        make.size().equalTo(kVersionPictureSize);
         make.centerX().equalTo(*this);
-        make.top().equalTo(*this).offset(kPictureTop);
+        make.top().equalTo(*this).offset(kVersionPictureTop);
     });
 
     titleLable()->setText("Version V" + versionModel_.currentVersion.value_or(""));
     pxm_addChildView(*this, titleLable());
     pxm_createMasonries(*titleLable(), [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
-        make.left().greaterThanOrEqualTo(*this).offset(kSideInset);
-        make.top().equalTo(ui::bottomAnchor(*topBgImageView())).offset(kTitleBelowPicture);
+        make.left().greaterThanOrEqualTo(*this).offset(kVersionSideInset);
+        make.top().equalTo(ui::bottomAnchor(*topBgImageView())).offset(kVersionTitleBelowPicture);
     });
 
     subtitleLabel()->setText(BundleEx::localized("Version_Update_Description") + ":");
     pxm_addChildView(*this, subtitleLabel());
     pxm_createMasonries(*subtitleLabel(), [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
-        make.right().lessThanOrEqualTo(*this).offset(-kSideInset);
+        make.left().equalTo(*this).offset(kVersionSideInset);
+        make.right().lessThanOrEqualTo(*this).offset(-kVersionSideInset);
         make.top().equalTo(ui::bottomAnchor(*titleLable())).offset(kHeadingBelowTitle);
     });
 
     contentLable()->setText(versionModel_.info.value_or(""));
     pxm_addChildView(*this, contentLable());
     pxm_createMasonries(*contentLable(), [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
-        make.right().equalTo(*this).offset(-kSideInset);
+        make.left().equalTo(*this).offset(kVersionSideInset);
+        make.right().equalTo(*this).offset(-kVersionSideInset);
         make.top().equalTo(ui::bottomAnchor(*subtitleLabel())).offset(kNotesBelowHeading);
     });
 
@@ -166,7 +160,7 @@ void PXMVersionAlertVW::makeViews() {
         make.size().equalTo(kUpdateButtonSize);
         make.centerX().equalTo(*this);
         make.top().equalTo(ui::bottomAnchor(*contentLable())).offset(kUpdateBelowNotes);
-        if (disableClose_) make.bottom().equalTo(*this).offset(-kBottomInset);
+        if (disableClose_) make.bottom().equalTo(*this).offset(-kVersionBottomInset);
     });
     if (disableClose_) return;
 
@@ -174,7 +168,7 @@ void PXMVersionAlertVW::makeViews() {
     pxm_createMasonries(*laterButton(), [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
         make.top().equalTo(ui::bottomAnchor(*updateButton())).offset(kLaterBelowUpdate);
-        make.bottom().equalTo(*this).offset(-kBottomInset);
+        make.bottom().equalTo(*this).offset(-kVersionBottomInset);
     });
 }
 
@@ -187,9 +181,8 @@ void PXMVersionAlertVW::updateAction() {
     }
     // Whether or not the address could be opened, the alert closes once the
     // system has answered.
-    ui::Application::shared().openURL(*versionModel_.url, [weak = weakSelf()](bool) {
-        if (const auto self = weak.lock()) self->dismissUnlessForced();
-    });
+    ui::Application::shared().openURL(
+        *versionModel_.url, core::weakCallback(this, [](PXMVersionAlertVW& self, bool) { self.dismissUnlessForced(); }));
 }
 
 void PXMVersionAlertVW::onCloseAction() { doDismissAlertAndSheetView(); }

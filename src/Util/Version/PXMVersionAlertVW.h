@@ -56,7 +56,6 @@ public:
     void onCloseAction();
 
 private:
-    std::weak_ptr<PXMVersionAlertVW> weakSelf();
     // Closes the alert unless it is one that cannot be closed.
     void dismissUnlessForced();
 

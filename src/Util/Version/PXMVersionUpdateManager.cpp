@@ -27,7 +27,7 @@ std::vector<std::string_view> dottedParts(std::string_view version) {
 
 // The part's leading decimal number, 0 when it starts with none; a number too
 // large to hold counts as the largest.
-int64_t leadingNumber(std::string_view part) {
+int64_t leadingVersionNumber(std::string_view part) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     int64_t value = 0;
     for (const char c : part) {
@@ -78,8 +78,8 @@ bool PXMVersionUpdateManager::compareOldVersion(std::string_view oldVersion, std
     const auto newParts = dottedParts(newVersion);
     const std::size_t count = std::max(oldParts.size(), newParts.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const int64_t a = i < oldParts.size() ? leadingNumber(oldParts[i]) : 0;
-        const int64_t b = i < newParts.size() ? leadingNumber(newParts[i]) : 0;
+        const int64_t a = i < oldParts.size() ? leadingVersionNumber(oldParts[i]) : 0;
+        const int64_t b = i < newParts.size() ? leadingVersionNumber(newParts[i]) : 0;
         if (a != b) return a < b;
     }
     return false;

@@ -1,3 +1,4 @@
+#include "GeometryExpectations.h"
 #include "ui/graphics/AffineTransform.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@ namespace ui {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void expectPointNear(Point actual, Point expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-}
 
 TEST(AffineTransformTest, ConcatenatingAppliesThisTransformFirst) {
     const auto translate = AffineTransform::makeTranslation(10, 0);

@@ -1,3 +1,4 @@
+#include "GeometryExpectations.h"
 #include "ui/graphics/BezierPath.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@ namespace ui {
 namespace {
 
 constexpr double kPathPi = std::numbers::pi;
-
-void expectRectNear(const Rect& actual, const Rect& expected, double tolerance = 1e-6) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-    EXPECT_NEAR(actual.width(), expected.width(), tolerance);
-    EXPECT_NEAR(actual.height(), expected.height(), tolerance);
-}
 
 BezierPath cubicBulge() {
     BezierPath path;

@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "GeometryExpectations.h"
 #include "ui/controls/Button.h"
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
@@ -34,13 +35,6 @@ using ui::Size;
 
 Color centerPixel(const ImagePtr& image) {
     return image->colorAtPixel(image->pixelWidth() / 2, image->pixelHeight() / 2).value_or(Color::clear());
-}
-
-void expectRectNear(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-6);
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-6);
-    EXPECT_NEAR(actual.width(), expected.width(), 1e-6);
-    EXPECT_NEAR(actual.height(), expected.height(), 1e-6);
 }
 
 class ButtonTest : public ui::test::ScreenTest {

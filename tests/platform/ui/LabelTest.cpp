@@ -18,7 +18,7 @@ using ui::Size;
 using ui::TextAlignment;
 using ui::TextAttributes;
 
-const std::string kLongText =
+const std::string kLongLabelText =
     "Your order to buy 2 lots of EURUSD at 1.08452 was filled; margin in use is now 1,204.50 USD.";
 
 class LabelTest : public ui::test::ScreenTest {
@@ -74,14 +74,15 @@ TEST_F(LabelTest, ManyLinesMeasureWhatTheyDraw) {
     };
     for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{1, 1}}) {
         SCOPED_TRACE("numberOfLines " + std::to_string(c.numberOfLines));
-        auto label = makeLabel(kLongText, c.numberOfLines);
+        auto label = makeLabel(kLongLabelText, c.numberOfLines);
         const Size size = label->sizeThatFits({160, 0});
         label->setFrame({20, 30, size.width, size.height});
         const int lines = linesIn(size.height);
-        if (c.expectedLines > 0)
+        if (c.expectedLines > 0) {
             EXPECT_EQ(lines, c.expectedLines);
-        else
+        } else {
             EXPECT_GT(lines, 2);
+        }
         EXPECT_LE(size.width, 160);
 
         const Rect ink = inkOf(label);
@@ -94,7 +95,7 @@ TEST_F(LabelTest, ManyLinesMeasureWhatTheyDraw) {
 }
 
 TEST_F(LabelTest, LinesThatDoNotFitTheBoundsAreLeftOut) {
-    auto label = makeLabel(kLongText, 0);
+    auto label = makeLabel(kLongLabelText, 0);
     const double lineHeight = Font::system(17).lineHeight();
     label->setFrame({20, 30, 160, std::floor(lineHeight * 2.5)});
     const Rect ink = inkOf(label);
@@ -106,7 +107,7 @@ TEST_F(LabelTest, TextWiderThanTheLabelIsCutAtItsEdge) {
     for (LineBreakMode mode :
          {LineBreakMode::truncatingTail, LineBreakMode::truncatingMiddle, LineBreakMode::clipping}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        auto label = makeLabel(kLongText);
+        auto label = makeLabel(kLongLabelText);
         label->setLineBreakMode(mode);
         label->setFrame({20, 30, 120, 30});
         const Rect ink = inkOf(label);
@@ -160,7 +161,7 @@ TEST_F(LabelTest, ShrinksTheFontToFitDownToTheMinimumScale) {
 }
 
 TEST_F(LabelTest, IntrinsicSizeWrapsAtThePreferredWidthOnlyWithSeveralLines) {
-    auto label = makeLabel(kLongText, 0);
+    auto label = makeLabel(kLongLabelText, 0);
     const Size oneLine = label->intrinsicContentSize();
     EXPECT_EQ(linesIn(oneLine.height), 1);
     label->setPreferredMaxLayoutWidth(150);

@@ -217,7 +217,7 @@ TEST_F(NavigationControllerTest, DelegateHearsTransitionsAndMayAnimateThem) {
                         "B.viewDidAppear(animated)", "B.didMoveToParent", "B.didShow"}));
 }
 
-struct SwipeCase {
+struct BackSwipeCase {
     const char* label;
     Point from;
     Point to;
@@ -226,7 +226,7 @@ struct SwipeCase {
 };
 
 TEST_F(NavigationControllerTest, BackSwipeFollowsTheFingerAndDecidesOnRelease) {
-    const SwipeCase cases[] = {
+    const BackSwipeCase cases[] = {
         {"from the left edge", {5, 400}, {300, 400}, false, true},
         {"from the middle", {150, 400}, {360, 400}, false, false},
         {"from the middle with the full-screen swipe", {150, 400}, {360, 400}, true, true},

@@ -12,7 +12,7 @@ namespace {
 
 using Relation = SolverConstraint::Relation;
 
-constexpr double kTolerance = 1e-6;
+constexpr double kSolverTolerance = 1e-6;
 
 SolverConstraint equal(const SolverExpression& left, const SolverExpression& right,
                        double priority = Strength::kRequiredPriority) {
@@ -57,20 +57,20 @@ TEST_F(SolverTest, VerticalChainSizesCard) {
     add(equal(cardHeight, 0, 250));
     solve();
 
-    EXPECT_NEAR(titleTop.value(), 16, kTolerance);
-    EXPECT_NEAR(titleHeight.value(), 20, kTolerance);
-    EXPECT_NEAR(bodyTop.value(), 44, kTolerance);
-    EXPECT_NEAR(bodyHeight.value(), 54, kTolerance);
-    EXPECT_NEAR(cardHeight.value(), 114, kTolerance);
+    EXPECT_NEAR(titleTop.value(), 16, kSolverTolerance);
+    EXPECT_NEAR(titleHeight.value(), 20, kSolverTolerance);
+    EXPECT_NEAR(bodyTop.value(), 44, kSolverTolerance);
+    EXPECT_NEAR(bodyHeight.value(), 54, kSolverTolerance);
+    EXPECT_NEAR(cardHeight.value(), 114, kSolverTolerance);
 
     // A card forced taller stretches the body, whose hugging is the weakest
     // thing that can give way, not the title.
     add(equal(cardHeight, 200, 500));
     solve();
-    EXPECT_NEAR(cardHeight.value(), 200, kTolerance);
-    EXPECT_NEAR(titleHeight.value() + bodyHeight.value(), 200 - 40, kTolerance);
-    EXPECT_GE(titleHeight.value(), 20 - kTolerance);
-    EXPECT_GE(bodyHeight.value(), 54 - kTolerance);
+    EXPECT_NEAR(cardHeight.value(), 200, kSolverTolerance);
+    EXPECT_NEAR(titleHeight.value() + bodyHeight.value(), 200 - 40, kSolverTolerance);
+    EXPECT_GE(titleHeight.value(), 20 - kSolverTolerance);
+    EXPECT_GE(bodyHeight.value(), 54 - kSolverTolerance);
 }
 
 TEST_F(SolverTest, ConflictGoesToHigherPriority) {
@@ -88,7 +88,7 @@ TEST_F(SolverTest, ConflictGoesToHigherPriority) {
         ASSERT_EQ(fresh.addConstraint(equal(x, 10, c.firstPriority)), SolverStatus::Ok);
         ASSERT_EQ(fresh.addConstraint(equal(x, 20, c.secondPriority)), SolverStatus::Ok);
         fresh.updateVariables();
-        EXPECT_NEAR(x.value(), c.expected, kTolerance)
+        EXPECT_NEAR(x.value(), c.expected, kSolverTolerance)
             << c.firstPriority << " against " << c.secondPriority;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(SolverTest, OneHigherPriorityOutweighsManyLowerOnes) {
         add(equal(link, 10, 750));
     }
     solve();
-    EXPECT_NEAR(x.value(), 100, kTolerance);
+    EXPECT_NEAR(x.value(), 100, kSolverTolerance);
 }
 
 TEST_F(SolverTest, InequalitiesBoundAPreference) {
@@ -114,12 +114,12 @@ TEST_F(SolverTest, InequalitiesBoundAPreference) {
     SolverConstraint preference = equal(x, 30, 500);
     add(preference);
     solve();
-    EXPECT_NEAR(x.value(), 20, kTolerance);
+    EXPECT_NEAR(x.value(), 20, kSolverTolerance);
 
     for (double wanted : {5.0, 15.0, 25.0}) {
         ASSERT_EQ(solver.updateConstant(preference, -wanted), SolverStatus::Ok);
         solve();
-        EXPECT_NEAR(x.value(), std::clamp(wanted, 10.0, 20.0), kTolerance) << wanted;
+        EXPECT_NEAR(x.value(), std::clamp(wanted, 10.0, 20.0), kSolverTolerance) << wanted;
     }
 }
 
@@ -128,11 +128,11 @@ TEST_F(SolverTest, NonRequiredInequalityGivesWayOnlyToStrongerConstraints) {
     add(atLeast(width, 120, 750));
     add(equal(width, 80, 500));
     solve();
-    EXPECT_NEAR(width.value(), 120, kTolerance);
+    EXPECT_NEAR(width.value(), 120, kSolverTolerance);
 
     add(equal(width, 80, 900));
     solve();
-    EXPECT_NEAR(width.value(), 80, kTolerance);
+    EXPECT_NEAR(width.value(), 80, kSolverTolerance);
 }
 
 TEST_F(SolverTest, MultipliersScaleOtherAttributes) {
@@ -144,9 +144,9 @@ TEST_F(SolverTest, MultipliersScaleOtherAttributes) {
     add(atMost(inset, 0.1 * container));          // at most a tenth of the container
     add(equal(inset, 100, 999));
     solve();
-    EXPECT_NEAR(width.value(), 197.5, kTolerance);
-    EXPECT_NEAR(height.value(), 148.125, kTolerance);
-    EXPECT_NEAR(inset.value(), 37.5, kTolerance);
+    EXPECT_NEAR(width.value(), 197.5, kSolverTolerance);
+    EXPECT_NEAR(height.value(), 148.125, kSolverTolerance);
+    EXPECT_NEAR(inset.value(), 37.5, kSolverTolerance);
 }
 
 TEST_F(SolverTest, EditVariableChangesValueInPlace) {
@@ -163,15 +163,15 @@ TEST_F(SolverTest, EditVariableChangesValueInPlace) {
         // Below 32 points the label cannot shrink further, so the required
         // constraints win over the suggestion.
         double expectedContainer = std::max(suggested, 32.0);
-        EXPECT_NEAR(container.value(), expectedContainer, kTolerance) << suggested;
-        EXPECT_NEAR(width.value(), expectedContainer - 32, kTolerance) << suggested;
+        EXPECT_NEAR(container.value(), expectedContainer, kSolverTolerance) << suggested;
+        EXPECT_NEAR(width.value(), expectedContainer - 32, kSolverTolerance) << suggested;
     }
 
     ASSERT_EQ(solver.removeEditVariable(container), SolverStatus::Ok);
     EXPECT_FALSE(solver.hasEditVariable(container));
     add(equal(container, 200, 1));
     solve();
-    EXPECT_NEAR(width.value(), 168, kTolerance);
+    EXPECT_NEAR(width.value(), 168, kSolverTolerance);
 }
 
 TEST_F(SolverTest, EditVariableStartsAtCurrentValue) {
@@ -179,7 +179,7 @@ TEST_F(SolverTest, EditVariableStartsAtCurrentValue) {
     add(equal(x, 42, 250));
     ASSERT_EQ(solver.addEditVariable(x, Strength::fromPriority(500)), SolverStatus::Ok);
     solve();
-    EXPECT_NEAR(x.value(), 42, kTolerance);
+    EXPECT_NEAR(x.value(), 42, kSolverTolerance);
 }
 
 TEST_F(SolverTest, UpdatedConstantsMatchFreshSolve) {
@@ -229,12 +229,12 @@ TEST_F(SolverTest, UpdatedConstantsMatchFreshSolve) {
     fresh.updateVariables();
 
     for (std::size_t i = 0; i < tops.size(); ++i) {
-        EXPECT_NEAR(tops[i].value(), freshTops[i].value(), kTolerance) << i;
-        EXPECT_NEAR(heights[i].value(), freshHeights[i].value(), kTolerance) << i;
+        EXPECT_NEAR(tops[i].value(), freshTops[i].value(), kSolverTolerance) << i;
+        EXPECT_NEAR(heights[i].value(), freshHeights[i].value(), kSolverTolerance) << i;
     }
     // Heights of 10 to 15 and spacings of 48 make 123 points: the 500 bound of
     // 100 gives way to the 750s.
-    EXPECT_NEAR(tops[5].value() + heights[5].value(), 123, kTolerance);
+    EXPECT_NEAR(tops[5].value() + heights[5].value(), 123, kSolverTolerance);
 }
 
 TEST_F(SolverTest, RemovingConstraintRestoresWhatItOverrode) {
@@ -245,13 +245,13 @@ TEST_F(SolverTest, RemovingConstraintRestoresWhatItOverrode) {
     SolverConstraint pinnedRight = equal(right, 50);
     add(pinnedRight);
     solve();
-    EXPECT_NEAR(width.value(), 40, kTolerance);
+    EXPECT_NEAR(width.value(), 40, kSolverTolerance);
 
     ASSERT_EQ(solver.removeConstraint(pinnedRight), SolverStatus::Ok);
     EXPECT_FALSE(solver.hasConstraint(pinnedRight));
     solve();
-    EXPECT_NEAR(width.value(), 100, kTolerance);
-    EXPECT_NEAR(right.value(), 110, kTolerance);
+    EXPECT_NEAR(width.value(), 100, kSolverTolerance);
+    EXPECT_NEAR(right.value(), 110, kSolverTolerance);
 
     EXPECT_EQ(solver.removeConstraint(pinnedRight), SolverStatus::UnknownConstraint);
 }
@@ -264,8 +264,8 @@ TEST_F(SolverTest, RequiredPinCanBeMovedByRemovingAndAddingAgain) {
         SolverConstraint pin = equal(x, position);
         ASSERT_EQ(solver.addConstraint(pin), SolverStatus::Ok) << position << " after " << previous;
         solve();
-        EXPECT_NEAR(x.value(), position, kTolerance);
-        EXPECT_NEAR(follower.value(), position + 5, kTolerance);
+        EXPECT_NEAR(x.value(), position, kSolverTolerance);
+        EXPECT_NEAR(follower.value(), position + 5, kSolverTolerance);
         ASSERT_EQ(solver.removeConstraint(pin), SolverStatus::Ok);
         previous = position;
     }
@@ -281,8 +281,8 @@ TEST_F(SolverTest, RemovingEveryConstraintInAnyOrderLeavesAWorkingSolver) {
         add(constraint);
     }
     solve();
-    EXPECT_NEAR(b.value(), 7, kTolerance);
-    EXPECT_NEAR(c.value(), 40, kTolerance);
+    EXPECT_NEAR(b.value(), 7, kSolverTolerance);
+    EXPECT_NEAR(c.value(), 40, kSolverTolerance);
 
     for (std::size_t i : {2u, 0u, 5u, 1u, 4u, 3u}) {
         ASSERT_EQ(solver.removeConstraint(constraints[i]), SolverStatus::Ok);
@@ -290,7 +290,7 @@ TEST_F(SolverTest, RemovingEveryConstraintInAnyOrderLeavesAWorkingSolver) {
     add(equal(a, 5));
     add(equal(c, 2 * a));
     solve();
-    EXPECT_NEAR(c.value(), 10, kTolerance);
+    EXPECT_NEAR(c.value(), 10, kSolverTolerance);
 }
 
 TEST_F(SolverTest, UnsatisfiableRequiredConstraintIsReportedAndRestStaysSolved) {
@@ -314,16 +314,16 @@ TEST_F(SolverTest, UnsatisfiableRequiredConstraintIsReportedAndRestStaysSolved) 
             << conflict.name;
         EXPECT_FALSE(solver.hasConstraint(conflict.constraint)) << conflict.name;
         solve();
-        EXPECT_NEAR(x.value(), 10, kTolerance) << conflict.name;
-        EXPECT_GE(y.value(), 15 - kTolerance) << conflict.name;
-        EXPECT_NEAR(z.value(), 7, kTolerance) << conflict.name;
+        EXPECT_NEAR(x.value(), 10, kSolverTolerance) << conflict.name;
+        EXPECT_GE(y.value(), 15 - kSolverTolerance) << conflict.name;
+        EXPECT_NEAR(z.value(), 7, kSolverTolerance) << conflict.name;
     }
 
     // Still a working system afterwards.
     add(equal(y, 2 * x));
     add(equal(2 * x, 20));  // redundant, so accepted
     solve();
-    EXPECT_NEAR(y.value(), 20, kTolerance);
+    EXPECT_NEAR(y.value(), 20, kSolverTolerance);
 }
 
 TEST_F(SolverTest, RequiredEqualityAtTheEdgeOfAnInequalityHolds) {
@@ -335,11 +335,11 @@ TEST_F(SolverTest, RequiredEqualityAtTheEdgeOfAnInequalityHolds) {
     add(pinned);
     add(equal(x, 20, 500));
     solve();
-    EXPECT_NEAR(x.value(), 10, kTolerance);
+    EXPECT_NEAR(x.value(), 10, kSolverTolerance);
 
     ASSERT_EQ(solver.removeConstraint(pinned), SolverStatus::Ok);
     solve();
-    EXPECT_NEAR(x.value(), 20, kTolerance);
+    EXPECT_NEAR(x.value(), 20, kSolverTolerance);
 }
 
 TEST_F(SolverTest, ConflictingNewConstantIsRefusedAndOldOneKept) {
@@ -351,17 +351,17 @@ TEST_F(SolverTest, ConflictingNewConstantIsRefusedAndOldOneKept) {
     add(topConstraint);
     add(equal(height, 500, 250));
     solve();
-    EXPECT_NEAR(height.value(), 80, kTolerance);
+    EXPECT_NEAR(height.value(), 80, kSolverTolerance);
 
     EXPECT_EQ(solver.updateConstant(topConstraint, -150), SolverStatus::Unsatisfiable);
     EXPECT_DOUBLE_EQ(topConstraint.expression().constant(), -20);
     solve();
-    EXPECT_NEAR(top.value(), 20, kTolerance);
-    EXPECT_NEAR(height.value(), 80, kTolerance);
+    EXPECT_NEAR(top.value(), 20, kSolverTolerance);
+    EXPECT_NEAR(height.value(), 80, kSolverTolerance);
 
     ASSERT_EQ(solver.updateConstant(topConstraint, -60), SolverStatus::Ok);
     solve();
-    EXPECT_NEAR(height.value(), 40, kTolerance);
+    EXPECT_NEAR(height.value(), 40, kSolverTolerance);
 }
 
 TEST_F(SolverTest, MisuseIsReportedNotThrown) {
@@ -385,7 +385,7 @@ TEST_F(SolverTest, MisuseIsReportedNotThrown) {
     EXPECT_EQ(solver.suggestValue(unknown, infinity), SolverStatus::NonFiniteValue);
 
     solve();
-    EXPECT_NEAR(x.value(), 1, kTolerance);
+    EXPECT_NEAR(x.value(), 1, kSolverTolerance);
 }
 
 TEST_F(SolverTest, AmbiguousSystemResolvesTheSameWayEveryTime) {
@@ -401,9 +401,9 @@ TEST_F(SolverTest, AmbiguousSystemResolvesTheSameWayEveryTime) {
         target.addConstraint(equal(a, 0, 10));
         target.addConstraint(equal(b, 0, 10));
         target.updateVariables();
-        EXPECT_NEAR(a.value() + b.value(), 100, kTolerance);
-        EXPECT_GE(c.value(), a.value() - kTolerance);
-        EXPECT_LE(c.value(), b.value() + kTolerance);
+        EXPECT_NEAR(a.value() + b.value(), 100, kSolverTolerance);
+        EXPECT_GE(c.value(), a.value() - kSolverTolerance);
+        EXPECT_LE(c.value(), b.value() + kSolverTolerance);
         return std::vector<double>{a.value(), b.value(), c.value()};
     };
     const std::vector<double> first = run();

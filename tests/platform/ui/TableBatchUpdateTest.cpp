@@ -30,7 +30,7 @@ std::string describe(const TableBatchUpdate::Result& result) {
     return text.empty() ? text : text.substr(1);
 }
 
-struct UpdateCase {
+struct BatchCase {
     const char* name;
     std::vector<int> oldCounts;
     std::vector<int> newCounts;
@@ -40,10 +40,10 @@ struct UpdateCase {
     bool valid = true;
 };
 
-class TableBatchUpdateTest : public ::testing::TestWithParam<UpdateCase> {};
+class TableBatchUpdateTest : public ::testing::TestWithParam<BatchCase> {};
 
 TEST_P(TableBatchUpdateTest, RemapsRowsOrSaysWhyTheCountsDoNotAddUp) {
-    const UpdateCase& c = GetParam();
+    const BatchCase& c = GetParam();
     TableBatchUpdate update;
     c.changes(update);
     std::string error;
@@ -70,29 +70,29 @@ TEST_P(TableBatchUpdateTest, RemapsRowsOrSaysWhyTheCountsDoNotAddUp) {
 INSTANTIATE_TEST_SUITE_P(
     Updates, TableBatchUpdateTest,
     ::testing::Values(
-        UpdateCase{"NothingChanges", {3}, {3}, [](TableBatchUpdate&) {}, "0.0 0.1 0.2"},
-        UpdateCase{"InsertRow",
+        BatchCase{"NothingChanges", {3}, {3}, [](TableBatchUpdate&) {}, "0.0 0.1 0.2"},
+        BatchCase{"InsertRow",
                    {3},
                    {4},
                    [](TableBatchUpdate& u) {
                        u.insertRows({{0, 1}}, kFade);
                    },
                    "0.0 + 0.1 0.2"},
-        UpdateCase{"DeleteRows",
+        BatchCase{"DeleteRows",
                    {3},
                    {1},
                    [](TableBatchUpdate& u) {
                        u.deleteRows({{0, 0}, {0, 2}}, kFade);
                    },
                    "0.1 -0.0 -0.2"},
-        UpdateCase{"ReloadRowIsGoneAndNew",
+        BatchCase{"ReloadRowIsGoneAndNew",
                    {3},
                    {3},
                    [](TableBatchUpdate& u) {
                        u.reloadRows({{0, 1}}, kFade);
                    },
                    "0.0 + 0.2 -0.1"},
-        UpdateCase{"DeleteAndInsertAtTheSamePlace",
+        BatchCase{"DeleteAndInsertAtTheSamePlace",
                    {2},
                    {2},
                    [](TableBatchUpdate& u) {
@@ -100,41 +100,41 @@ INSTANTIATE_TEST_SUITE_P(
                        u.insertRows({{0, 0}}, kFade);
                    },
                    "+ 0.1 -0.0"},
-        UpdateCase{"MoveRowDown",
+        BatchCase{"MoveRowDown",
                    {3},
                    {3},
                    [](TableBatchUpdate& u) {
                        u.moveRow({0, 0}, {0, 2});
                    },
                    "0.1 0.2 0.0"},
-        UpdateCase{"MoveRowUp",
+        BatchCase{"MoveRowUp",
                    {3},
                    {3},
                    [](TableBatchUpdate& u) {
                        u.moveRow({0, 2}, {0, 0});
                    },
                    "0.2 0.0 0.1"},
-        UpdateCase{"MoveRowAcrossSections",
+        BatchCase{"MoveRowAcrossSections",
                    {2, 2},
                    {1, 3},
                    [](TableBatchUpdate& u) {
                        u.moveRow({0, 0}, {1, 1});
                    },
                    "0.1 | 1.0 0.0 1.1"},
-        UpdateCase{
+        BatchCase{
             "InsertSection", {2}, {1, 2}, [](TableBatchUpdate& u) { u.insertSections({0}, kFade); }, "+ | 0.0 0.1"},
-        UpdateCase{"DeleteSectionTakesItsRows",
+        BatchCase{"DeleteSectionTakesItsRows",
                    {1, 2},
                    {2},
                    [](TableBatchUpdate& u) { u.deleteSections({0}, kFade); },
                    "1.0 1.1 -0.0"},
-        UpdateCase{"MoveSection", {1, 2}, {2, 1}, [](TableBatchUpdate& u) { u.moveSection(1, 0); }, "1.0 1.1 | 0.0"},
-        UpdateCase{"ReloadSectionRenewsEveryRow",
+        BatchCase{"MoveSection", {1, 2}, {2, 1}, [](TableBatchUpdate& u) { u.moveSection(1, 0); }, "1.0 1.1 | 0.0"},
+        BatchCase{"ReloadSectionRenewsEveryRow",
                    {2},
                    {3},
                    [](TableBatchUpdate& u) { u.reloadSections({0}, kFade); },
                    "+ + + -0.0 -0.1"},
-        UpdateCase{"RowCountsDoNotAddUp",
+        BatchCase{"RowCountsDoNotAddUp",
                    {3},
                    {3},
                    [](TableBatchUpdate& u) {
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "invalid number of rows in section 0",
                    false},
-        UpdateCase{"DeletingARowThatDoesNotExist",
+        BatchCase{"DeletingARowThatDoesNotExist",
                    {3},
                    {2},
                    [](TableBatchUpdate& u) {
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "deleting row (section 0, row 5)",
                    false},
-        UpdateCase{
+        BatchCase{
             "SectionCountsDoNotAddUp", {1}, {1, 1}, [](TableBatchUpdate&) {}, "invalid number of sections", false},
-        UpdateCase{"TwoRowsMovedToOnePlace",
+        BatchCase{"TwoRowsMovedToOnePlace",
                    {3},
                    {3},
                    [](TableBatchUpdate& u) {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "destination of two changes",
                    false}),
-    [](const ::testing::TestParamInfo<UpdateCase>& test) { return std::string(test.param.name); });
+    [](const ::testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 TEST(TableBatchUpdate, AnUpdateMadeInsideAnotherJoinsIt) {
     TableBatchUpdate outer;

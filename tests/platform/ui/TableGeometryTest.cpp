@@ -12,7 +12,7 @@ namespace {
 using ui::IndexPath;
 using ui::TableGeometry;
 
-std::string describe(const std::vector<IndexPath>& rows) {
+std::string describeRows(const std::vector<IndexPath>& rows) {
     std::string text;
     for (const auto& row : rows)
         text += (text.empty() ? "" : " ") + std::to_string(row.section) + "." + std::to_string(row.row);
@@ -60,7 +60,7 @@ class TableGeometryRangeTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(TableGeometryRangeTest, ListsTheRowsAndSectionsReachingIntoARange) {
     const RangeCase& c = GetParam();
     const TableGeometry geometry = makeGeometry();
-    EXPECT_EQ(describe(geometry.rowsBetween(c.minY, c.maxY)), c.rows) << c.minY << ".." << c.maxY;
+    EXPECT_EQ(describeRows(geometry.rowsBetween(c.minY, c.maxY)), c.rows) << c.minY << ".." << c.maxY;
     EXPECT_EQ(geometry.sectionsBetween(c.minY, c.maxY), c.sections) << c.minY << ".." << c.maxY;
 }
 

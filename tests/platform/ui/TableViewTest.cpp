@@ -40,7 +40,7 @@ using ui::TableViewScrollPosition;
 using ui::TableViewStyle;
 using ui::TouchPhase;
 
-std::string describe(const IndexPath& indexPath) {
+std::string describeRow(const IndexPath& indexPath) {
     return std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
 }
 
@@ -92,13 +92,13 @@ public:
     }
     bool canEditRowAtIndexPath(TableView&, const IndexPath&) override { return editable; }
     void commitEditingStyle(TableView& tableView, ui::TableViewCellEditingStyle, const IndexPath& indexPath) override {
-        log.push_back("commit " + describe(indexPath));
+        log.push_back("commit " + describeRow(indexPath));
         erase(indexPath);
         tableView.deleteRowsAtIndexPaths({indexPath}, TableViewRowAnimation::fade);
     }
     bool canMoveRowAtIndexPath(TableView&, const IndexPath&) override { return movable; }
     void moveRowAtIndexPath(TableView&, const IndexPath& from, const IndexPath& to) override {
-        log.push_back("move " + describe(from) + " -> " + describe(to));
+        log.push_back("move " + describeRow(from) + " -> " + describeRow(to));
         const std::string text = textAt(from);
         erase(from);
         auto& rows = sections[static_cast<std::size_t>(to.section)];
@@ -130,18 +130,18 @@ public:
 class RecordingTableDelegate : public ui::TableViewDelegate {
 public:
     std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
-        events.push_back("willSelect " + describe(indexPath));
+        events.push_back("willSelect " + describeRow(indexPath));
         return selectable ? std::optional<IndexPath>(indexPath) : std::nullopt;
     }
     void didSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
-        events.push_back("didSelect " + describe(indexPath));
+        events.push_back("didSelect " + describeRow(indexPath));
     }
     std::optional<IndexPath> willDeselectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
-        events.push_back("willDeselect " + describe(indexPath));
+        events.push_back("willDeselect " + describeRow(indexPath));
         return indexPath;
     }
     void didDeselectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
-        events.push_back("didDeselect " + describe(indexPath));
+        events.push_back("didDeselect " + describeRow(indexPath));
     }
     std::optional<SwipeActionsConfiguration> trailingSwipeActionsConfigurationForRowAtIndexPath(
         TableView& tableView, const IndexPath& indexPath) override {
@@ -429,7 +429,7 @@ TEST_F(TableViewTest, SelfSizedRowsGetTheHeightsOfTheirConstraintChains) {
         const auto rows = table->indexPathsForVisibleRows();
         ASSERT_GT(rows.size(), 5u);
         for (const auto& indexPath : rows) {
-            SCOPED_TRACE(describe(indexPath));
+            SCOPED_TRACE(describeRow(indexPath));
             const auto cell = std::static_pointer_cast<ChainCell>(table->cellForRowAtIndexPath(indexPath));
             cell->layoutIfNeeded();
             const double contentWidth = cell->contentView()->frame().width();
@@ -472,16 +472,16 @@ TEST_F(TableViewTest, SelfSizedRowsGetTheHeightsOfTheirConstraintChains) {
     EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(0).height(), 8 + 24 + 5);
 }
 
-struct UpdateCase {
+struct TableUpdateCase {
     const char* name;
     std::function<void(ListDataSource&, TableView&)> change;
     std::vector<std::string> expectedFirstRows;
 };
 
-class TableViewUpdateTest : public TableViewTest, public ::testing::WithParamInterface<UpdateCase> {};
+class TableViewUpdateTest : public TableViewTest, public ::testing::WithParamInterface<TableUpdateCase> {};
 
 TEST_P(TableViewUpdateTest, KeepsTheTableInStepWithItsData) {
-    const UpdateCase& c = GetParam();
+    const TableUpdateCase& c = GetParam();
     dataSource->sections = {ListDataSource::rows(30), ListDataSource::rows(5, "other ")};
     table->setRowHeight(44);
     table->layoutIfNeeded();
@@ -516,20 +516,20 @@ void removeRows(ListDataSource& data, std::vector<int> rows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Updates, TableViewUpdateTest,
-    ::testing::Values(UpdateCase{"delete two rows",
+    ::testing::Values(TableUpdateCase{"delete two rows",
                                  [](ListDataSource& data, TableView& table) {
                                      removeRows(data, {1, 2});
                                      table.deleteRowsAtIndexPaths({{0, 1}, {0, 2}}, TableViewRowAnimation::fade);
                                  },
                                  {"row 0", "row 3", "row 4", "row 5"}},
-                      UpdateCase{"insert at the top",
+                      TableUpdateCase{"insert at the top",
                                  [](ListDataSource& data, TableView& table) {
                                      auto& rows = data.sections[0];
                                      rows.insert(rows.begin(), {"new a", "new b"});
                                      table.insertRowsAtIndexPaths({{0, 0}, {0, 1}}, TableViewRowAnimation::top);
                                  },
                                  {"new a", "new b", "row 0", "row 1"}},
-                      UpdateCase{"delete, insert and reload together",
+                      TableUpdateCase{"delete, insert and reload together",
                                  [](ListDataSource& data, TableView& table) {
                                      auto& rows = data.sections[0];
                                      rows.erase(rows.begin() + 1);
@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      table.reloadRowsAtIndexPaths({{0, 0}}, TableViewRowAnimation::none);
                                  },
                                  {"row 0 again", "row 2", "new", "row 3"}},
-                      UpdateCase{"move a row up",
+                      TableUpdateCase{"move a row up",
                                  [](ListDataSource& data, TableView& table) {
                                      auto& rows = data.sections[0];
                                      const std::string moved = rows[6];
@@ -549,13 +549,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      table.moveRowAtIndexPath({0, 6}, {0, 1});
                                  },
                                  {"row 0", "row 6", "row 1", "row 2"}},
-                      UpdateCase{"insert a section before",
+                      TableUpdateCase{"insert a section before",
                                  [](ListDataSource& data, TableView& table) {
                                      data.sections.insert(data.sections.begin(), ListDataSource::rows(2, "first "));
                                      table.insertSections({0}, TableViewRowAnimation::fade);
                                  },
                                  {"first 0", "first 1", "(no cell)", "(no cell)"}},
-                      UpdateCase{"delete the other section",
+                      TableUpdateCase{"delete the other section",
                                  [](ListDataSource& data, TableView& table) {
                                      data.sections.pop_back();
                                      table.deleteSections({1}, TableViewRowAnimation::fade);
@@ -670,7 +670,7 @@ TEST_F(TableViewTest, SwipeRevealsTrailingActionsAndATapRunsOne) {
             });
         auto flag = ContextualAction::contextualActionWithStyle(
             ContextualActionStyle::normal, "Flag", [&](ContextualAction& action, ui::View&, const auto& done) {
-                ran.push_back(action.title() + " " + describe(*table->indexPathForSwipedRow()));
+                ran.push_back(action.title() + " " + describeRow(*table->indexPathForSwipedRow()));
                 done(true);
             });
         return SwipeActionsConfiguration::configurationWithActions({remove, flag});
@@ -940,12 +940,12 @@ TEST_F(TableViewTest, ARowHeldNearTheBottomOrTopEdgeScrollsTheTable) {
     advance(400);
 }
 
-struct ScrollCase {
+struct TableScrollCase {
     TableViewScrollPosition position;
     double expectedOffset;
 };
 
-class TableViewScrollTest : public TableViewTest, public ::testing::WithParamInterface<ScrollCase> {};
+class TableViewScrollTest : public TableViewTest, public ::testing::WithParamInterface<TableScrollCase> {};
 
 TEST_P(TableViewScrollTest, ScrollToRowPutsItWhereAsked) {
     dataSource->sections = {ListDataSource::rows(100)};
@@ -958,10 +958,10 @@ TEST_P(TableViewScrollTest, ScrollToRowPutsItWhereAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TableViewScrollTest,
-                         ::testing::Values(ScrollCase{TableViewScrollPosition::top, 2200},
-                                           ScrollCase{TableViewScrollPosition::middle, 2222 - 406},
-                                           ScrollCase{TableViewScrollPosition::bottom, 2244 - 812},
-                                           ScrollCase{TableViewScrollPosition::none, 2244 - 812}));
+                         ::testing::Values(TableScrollCase{TableViewScrollPosition::top, 2200},
+                                           TableScrollCase{TableViewScrollPosition::middle, 2222 - 406},
+                                           TableScrollCase{TableViewScrollPosition::bottom, 2244 - 812},
+                                           TableScrollCase{TableViewScrollPosition::none, 2244 - 812}));
 
 TEST_F(TableViewTest, DataLoadsLazilyAndTheTableHoldsItsDataSourceWeakly) {
     dataSource->sections = {ListDataSource::rows(5)};

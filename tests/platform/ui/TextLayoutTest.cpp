@@ -65,7 +65,7 @@ AttributedString plain(const std::string& text, const Font& font = Font::system(
 
 ParagraphStyle aligned(TextAlignment alignment) { return {.alignment = alignment}; }
 
-const char* const kLongText =
+const char* const kLongParagraph =
     "Deposits reach your trading account within a few minutes; bank transfers may take up to "
     "three working days depending on your bank and the currency you send.";
 
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawCase{"OneLineLabel", plain("Available margin 1,250.00 USD"), TextLayout::unlimited, 1,
                  LineBreakMode::truncatingTail, 1},
-        DrawCase{"WrappedParagraph", plain(kLongText, Font::system(13)), 275, 0, std::nullopt, 4},
-        DrawCase{"LongTextLimitedToTwoLines", plain(kLongText, Font::system(13)), 275, 2, LineBreakMode::truncatingTail,
+        DrawCase{"WrappedParagraph", plain(kLongParagraph, Font::system(13)), 275, 0, std::nullopt, 4},
+        DrawCase{"LongTextLimitedToTwoLines", plain(kLongParagraph, Font::system(13)), 275, 2, LineBreakMode::truncatingTail,
                  2},
         DrawCase{"ExplicitBreaks", plain("Bid\nAsk 1.0842\r\nSpread", Font::system(12)), TextLayout::unlimited, 0,
                  std::nullopt, 3},
@@ -144,7 +144,7 @@ TEST(TextLayoutTest, OneLineHeightIsTheFontsLineHeight) {
 
 TEST(TextLayoutTest, LineLimitKeepsTwoLinesOfALongText) {
     const Font font = Font::system(14);
-    const AttributedString text = plain(kLongText, font);
+    const AttributedString text = plain(kLongParagraph, font);
     const TextLayout all(text, {200, TextLayout::unlimited});
     ASSERT_GT(all.lineCount(), 2u);
     EXPECT_FALSE(all.isTruncated());
@@ -160,11 +160,11 @@ TEST(TextLayoutTest, LineLimitKeepsTwoLinesOfALongText) {
 
 TEST(TextLayoutTest, LinesThatDoNotFitTheHeightAreLeftOut) {
     const Font font = Font::system(14);
-    const TextLayout layout(plain(kLongText, font), {200, 2.5 * font.lineHeight()});
+    const TextLayout layout(plain(kLongParagraph, font), {200, 2.5 * font.lineHeight()});
     EXPECT_EQ(layout.lineCount(), 2u);
     EXPECT_TRUE(layout.isTruncated());
     // The first line is kept even when nothing fits.
-    EXPECT_EQ(TextLayout(plain(kLongText, font), {200, 1}).lineCount(), 1u);
+    EXPECT_EQ(TextLayout(plain(kLongParagraph, font), {200, 1}).lineCount(), 1u);
 }
 
 TEST(TextLayoutTest, LineLimitCountsLinesOfEveryParagraph) {
@@ -198,7 +198,7 @@ TEST(TextLayoutTest, TruncationModesHideTheHeadTheMiddleOrTheTail) {
 }
 
 TEST(TextLayoutTest, ClippingKeepsEachParagraphOnOneLineCutAtTheWidth) {
-    const TextLayout layout(plain(kLongText), {100, TextLayout::unlimited}, 0, LineBreakMode::clipping);
+    const TextLayout layout(plain(kLongParagraph), {100, TextLayout::unlimited}, 0, LineBreakMode::clipping);
     EXPECT_EQ(layout.lineCount(), 1u);
     const std::optional<Rect> ink = inkBounds(render(layout, {400, 40}));
     ASSERT_TRUE(ink.has_value());
@@ -237,7 +237,7 @@ TEST(TextLayoutTest, CentredLinesOfAnUnlimitedWidthShareOneCentre) {
 }
 
 TEST(TextLayoutTest, JustifiedLinesReachTheRightEdgeExceptTheLast) {
-    const AttributedString text = plain(kLongText, Font::system(13), aligned(TextAlignment::justified));
+    const AttributedString text = plain(kLongParagraph, Font::system(13), aligned(TextAlignment::justified));
     const TextLayout layout(text, {275, TextLayout::unlimited});
     const std::vector<Rect> lines = layout.rectsForRange({0, text.length()});
     ASSERT_EQ(lines.size(), layout.lineCount());
@@ -350,7 +350,7 @@ TEST(TextLayoutTest, LinkIsFoundUnderItsRectangle) {
 }
 
 TEST(TextLayoutTest, RangeAcrossAWrapGivesARectanglePerLine) {
-    const AttributedString text = plain(kLongText, Font::system(13));
+    const AttributedString text = plain(kLongParagraph, Font::system(13));
     const TextLayout layout(text, {200, TextLayout::unlimited});
     const std::vector<Rect> rects = layout.rectsForRange({0, text.length()});
     ASSERT_GT(rects.size(), 1u);

@@ -12,7 +12,7 @@ using ui::Rect;
 using ui::TextRange;
 using ui::TextView;
 
-class RecordingDelegate : public ui::TextViewDelegate {
+class RecordingTextViewDelegate : public ui::TextViewDelegate {
 public:
     bool shouldChangeTextInRange(TextView&, TextRange range, const std::string& replacement) override {
         asked.push_back(std::to_string(range.location) + "," + std::to_string(range.length) + ":" + replacement);
@@ -35,7 +35,7 @@ protected:
     }
 
     std::shared_ptr<TextView> textView;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingTextViewDelegate> delegate = std::make_shared<RecordingTextViewDelegate>();
 };
 
 TEST_F(TextViewTest, TapStartsEditingAndReturnTypesALineBreak) {

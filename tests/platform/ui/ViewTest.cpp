@@ -1,3 +1,4 @@
+#include "GeometryExpectations.h"
 #include "ui/view/Layer.h"
 #include "ui/view/View.h"
 
@@ -16,19 +17,10 @@ using ui::Rect;
 using ui::Size;
 using ui::View;
 
-std::shared_ptr<View> makeView(Rect frame) { return std::make_shared<View>(frame); }
+std::shared_ptr<View> viewWithFrame(Rect frame) { return std::make_shared<View>(frame); }
 
-void expectPointNear(Point actual, Point expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-}
-
-void expectRectNear(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
-    EXPECT_NEAR(actual.width(), expected.width(), 1e-9);
-    EXPECT_NEAR(actual.height(), expected.height(), 1e-9);
-}
+// Frames here are exact up to rounding.
+void expectFrameNear(const Rect& actual, const Rect& expected) { expectRectNear(actual, expected, 1e-9); }
 
 // Records the hierarchy and layout calls it receives into a shared log.
 class RecordingView : public View {
@@ -70,7 +62,7 @@ std::vector<const void*> layerOrder(const View& parent) {
 }
 
 TEST(ViewTest, GeometryFollowsFrameBoundsCenterAndTransform) {
-    auto view = makeView({10, 20, 100, 50});
+    auto view = viewWithFrame({10, 20, 100, 50});
     expectPointNear(view->center(), {60, 45});
     EXPECT_EQ(view->bounds(), Rect(0, 0, 100, 50));
 
@@ -79,10 +71,10 @@ TEST(ViewTest, GeometryFollowsFrameBoundsCenterAndTransform) {
 
     // A transform turns the view about its center and leaves the bounds alone.
     view->setTransform(AffineTransform::makeScale(2, 2));
-    expectRectNear(view->frame(), {0, 50, 200, 100});
+    expectFrameNear(view->frame(), {0, 50, 200, 100});
     EXPECT_EQ(view->bounds().size, (Size{100, 50}));
     view->setTransform(AffineTransform::makeRotation(std::numbers::pi / 2));
-    expectRectNear(view->frame(), {75, 50, 50, 100});
+    expectFrameNear(view->frame(), {75, 50, 50, 100});
 
     // Scrolling the bounds does not move the frame.
     view->setTransform(AffineTransform::identity());
@@ -91,11 +83,11 @@ TEST(ViewTest, GeometryFollowsFrameBoundsCenterAndTransform) {
 }
 
 TEST(ViewTest, SubviewOrderAndLayerOrderStayInStep) {
-    auto parent = makeView({0, 0, 100, 100});
-    auto a = makeView({});
-    auto b = makeView({});
-    auto c = makeView({});
-    auto d = makeView({});
+    auto parent = viewWithFrame({0, 0, 100, 100});
+    auto a = viewWithFrame({});
+    auto b = viewWithFrame({});
+    auto c = viewWithFrame({});
+    auto d = viewWithFrame({});
     // A layer of the parent's own stays below the subviews added after it.
     auto ownLayer = std::make_shared<ui::Layer>();
     parent->layer()->addSublayer(ownLayer);
@@ -123,9 +115,9 @@ TEST(ViewTest, SubviewOrderAndLayerOrderStayInStep) {
 }
 
 TEST(ViewTest, MovingAViewToAnotherParentTakesItOutOfTheFirst) {
-    auto first = makeView({});
-    auto second = makeView({});
-    auto child = makeView({});
+    auto first = viewWithFrame({});
+    auto second = viewWithFrame({});
+    auto child = viewWithFrame({});
     first->addSubview(child);
     second->addSubview(child);
     EXPECT_TRUE(first->subviews().empty());
@@ -134,7 +126,7 @@ TEST(ViewTest, MovingAViewToAnotherParentTakesItOutOfTheFirst) {
     EXPECT_EQ(child->layer()->superlayer(), second->layer());
 
     // Adding again to the same parent brings the view to the front.
-    auto other = makeView({});
+    auto other = viewWithFrame({});
     second->addSubview(other);
     second->addSubview(child);
     EXPECT_EQ(second->subviews(), (std::vector<std::shared_ptr<View>>{other, child}));
@@ -142,8 +134,8 @@ TEST(ViewTest, MovingAViewToAnotherParentTakesItOutOfTheFirst) {
 }
 
 TEST(ViewTest, AViewCannotHoldItselfOrAnAncestor) {
-    auto root = makeView({});
-    auto child = makeView({});
+    auto root = viewWithFrame({});
+    auto child = viewWithFrame({});
     root->addSubview(child);
     child->addSubview(root);
     child->addSubview(child);
@@ -152,10 +144,10 @@ TEST(ViewTest, AViewCannotHoldItselfOrAnAncestor) {
 }
 
 TEST(ViewTest, ParentsHoldChildrenAndChildrenDoNotHoldParents) {
-    auto parent = makeView({});
+    auto parent = viewWithFrame({});
     std::weak_ptr<View> child;
     {
-        auto strongChild = makeView({});
+        auto strongChild = viewWithFrame({});
         child = strongChild;
         parent->addSubview(strongChild);
     }
@@ -167,8 +159,8 @@ TEST(ViewTest, ParentsHoldChildrenAndChildrenDoNotHoldParents) {
     EXPECT_EQ(keptChild->superview(), nullptr);
 
     // Removing the last holder's reference while removing frees the view safely.
-    auto holder = makeView({});
-    holder->addSubview(makeView({}));
+    auto holder = viewWithFrame({});
+    holder->addSubview(viewWithFrame({}));
     std::weak_ptr<View> onlyHeldByParent = holder->subviews().front();
     holder->subviews().front()->removeFromSuperview();
     EXPECT_TRUE(onlyHeldByParent.expired());
@@ -185,10 +177,10 @@ TEST(ViewTest, HierarchyHooksRunInThePlatformsOrder) {
 }
 
 TEST(ViewTest, ViewWithTagSearchesDepthFirstFromItself) {
-    auto root = makeView({});
-    auto branch = makeView({});
-    auto leaf = makeView({});
-    auto sibling = makeView({});
+    auto root = viewWithFrame({});
+    auto branch = viewWithFrame({});
+    auto leaf = viewWithFrame({});
+    auto sibling = viewWithFrame({});
     leaf->setTag(7);
     sibling->setTag(7);
     branch->addSubview(leaf);
@@ -200,15 +192,15 @@ TEST(ViewTest, ViewWithTagSearchesDepthFirstFromItself) {
 }
 
 TEST(ViewTest, ConvertsPointsThroughScrolledBoundsAndTransforms) {
-    auto root = makeView({0, 0, 375, 812});
-    auto scroller = makeView({10, 20, 100, 100});
+    auto root = viewWithFrame({0, 0, 375, 812});
+    auto scroller = viewWithFrame({10, 20, 100, 100});
     scroller->setBounds({0, 50, 100, 100});  // scrolled down by 50
-    auto inScroller = makeView({5, 60, 20, 20});
-    auto scaled = makeView({100, 100, 100, 50});
+    auto inScroller = viewWithFrame({5, 60, 20, 20});
+    auto scaled = viewWithFrame({100, 100, 100, 50});
     scaled->setTransform(AffineTransform::makeScale(2, 2));
-    auto turned = makeView({100, 300, 100, 50});
+    auto turned = viewWithFrame({100, 300, 100, 50});
     turned->setTransform(AffineTransform::makeRotation(std::numbers::pi / 2));
-    auto inTurned = makeView({50, 0, 10, 10});
+    auto inTurned = viewWithFrame({50, 0, 10, 10});
     root->addSubview(scroller);
     scroller->addSubview(inScroller);
     root->addSubview(scaled);
@@ -239,8 +231,8 @@ TEST(ViewTest, ConvertsPointsThroughScrolledBoundsAndTransforms) {
     // Between two views in different branches.
     expectPointNear(inScroller->convertPointTo({0, 0}, scaled.get()), {-17.5, -22.5});
     // A rectangle through a turn becomes its bounding box.
-    expectRectNear(turned->convertRectTo({0, 0, 100, 50}, nullptr), {125, 275, 50, 100});
-    expectRectNear(root->convertRectTo({125, 275, 50, 100}, turned.get()), {0, 0, 100, 50});
+    expectFrameNear(turned->convertRectTo({0, 0, 100, 50}, nullptr), {125, 275, 50, 100});
+    expectFrameNear(root->convertRectTo({125, 275, 50, 100}, turned.get()), {0, 0, 100, 50});
 }
 
 struct ViewHitCase {
@@ -260,9 +252,9 @@ TEST(ViewTest, HitTestingSkipsViewsThatCannotTakeTouches) {
     };
     for (const ViewHitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto root = makeView({0, 0, 200, 200});
-        auto child = makeView({50, 50, 100, 100});
-        auto grandchild = makeView({10, 10, 20, 20});
+        auto root = viewWithFrame({0, 0, 200, 200});
+        auto child = viewWithFrame({50, 50, 100, 100});
+        auto grandchild = viewWithFrame({10, 10, 20, 20});
         child->addSubview(grandchild);
         root->addSubview(child);
         c.change(*child);
@@ -280,9 +272,9 @@ public:
 };
 
 TEST(ViewTest, HitTestingStopsAtTheBoundsUnlessPointInsideSaysOtherwise) {
-    auto root = makeView({0, 0, 300, 300});
-    auto parent = makeView({100, 100, 50, 50});
-    auto overhanging = makeView({40, 0, 40, 40});  // half outside its parent
+    auto root = viewWithFrame({0, 0, 300, 300});
+    auto parent = viewWithFrame({100, 100, 50, 50});
+    auto overhanging = viewWithFrame({40, 0, 40, 40});  // half outside its parent
     parent->addSubview(overhanging);
     root->addSubview(parent);
     EXPECT_EQ(root->hitTest({145, 110}), overhanging);
@@ -290,7 +282,7 @@ TEST(ViewTest, HitTestingStopsAtTheBoundsUnlessPointInsideSaysOtherwise) {
     EXPECT_EQ(root->hitTest({-1, 10}), nullptr);
 
     auto generous = std::make_shared<GenerousView>(Rect(100, 200, 50, 50));
-    auto outside = makeView({60, 0, 10, 10});
+    auto outside = viewWithFrame({60, 0, 10, 10});
     generous->addSubview(outside);
     root->addSubview(generous);
     EXPECT_EQ(root->hitTest({165, 205}), outside);
@@ -298,9 +290,9 @@ TEST(ViewTest, HitTestingStopsAtTheBoundsUnlessPointInsideSaysOtherwise) {
 }
 
 TEST(ViewTest, HitTestingFindsTheTopmostSubviewThroughTransforms) {
-    auto root = makeView({0, 0, 300, 300});
-    auto below = makeView({0, 0, 100, 100});
-    auto above = makeView({50, 50, 100, 100});
+    auto root = viewWithFrame({0, 0, 300, 300});
+    auto below = viewWithFrame({0, 0, 100, 100});
+    auto above = viewWithFrame({50, 50, 100, 100});
     root->addSubview(below);
     root->addSubview(above);
     EXPECT_EQ(root->hitTest({75, 75}), above);
@@ -357,8 +349,8 @@ TEST(ViewTest, LayoutRunsTopDownOverMarkedViewsOnly) {
 TEST(ViewTest, BaseLayoutSubviewsHandsTheViewToTheLayoutEngineHook) {
     std::vector<const View*> laidOut;
     View::setLayoutEngineHook([&](View& view) { laidOut.push_back(&view); });
-    auto root = makeView({0, 0, 10, 10});
-    auto child = makeView({0, 0, 5, 5});
+    auto root = viewWithFrame({0, 0, 10, 10});
+    auto child = viewWithFrame({0, 0, 5, 5});
     root->addSubview(child);
     root->layoutIfNeeded();
     View::setLayoutEngineHook(nullptr);
@@ -377,11 +369,11 @@ TEST(ViewTest, SizeToFitKeepsTheOriginAndTheBaseHasNoIntrinsicSize) {
     view->sizeToFit();
     EXPECT_EQ(view->frame(), Rect(10, 20, 80, 30));
 
-    auto plain = makeView({0, 0, 40, 40});
+    auto plain = viewWithFrame({0, 0, 40, 40});
     EXPECT_EQ(plain->sizeThatFits({100, 100}), (Size{40, 40}));
     EXPECT_EQ(plain->intrinsicContentSize(), (Size{View::kNoIntrinsicMetric, View::kNoIntrinsicMetric}));
 
-    auto parent = makeView({});
+    auto parent = viewWithFrame({});
     parent->addSubview(plain);
     parent->layoutIfNeeded();
     plain->invalidateIntrinsicContentSize();

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLanguageKey = "appLanguage";
 
-std::string text(const std::string& key) { return BundleEx::mainBundle().localizedStringForKey(key); }
+std::string localizedText(const std::string& key) { return BundleEx::mainBundle().localizedStringForKey(key); }
 
 // A fresh set of user defaults, a device locale, and nothing chosen yet.
 class PXMLocalizedTest : public ::testing::Test {
@@ -78,7 +78,7 @@ TEST_P(FirstRunChoiceTest, ChoosesTheDeviceLanguageWhenSupportedElseEnglish) {
 
     EXPECT_EQ(localized().currentLanguage(), c.chosen);
     EXPECT_EQ(defaults().stringForKey(kLanguageKey), c.chosen) << "the choice is stored";
-    EXPECT_EQ(text("Region_Japan"), c.japan) << "and the texts follow it";
+    EXPECT_EQ(localizedText("Region_Japan"), c.japan) << "and the texts follow it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstRunChoiceTest,
@@ -103,7 +103,7 @@ TEST_F(PXMLocalizedTest, AStoredLanguageIsAppliedWhateverTheDevice) {
     localized().initLanguage();
 
     EXPECT_EQ(localized().currentLanguage(), "es");
-    EXPECT_EQ(text("Region_Japan"), "Japón");
+    EXPECT_EQ(localizedText("Region_Japan"), "Japón");
 }
 
 TEST_F(PXMLocalizedTest, SettingTheCurrentLanguageAgainWritesNothing) {
@@ -116,13 +116,13 @@ TEST_F(PXMLocalizedTest, SettingTheCurrentLanguageAgainWritesNothing) {
 
     localized().setLanguage("th");
     EXPECT_TRUE(fs::exists(defaults().filePath())) << "a new language is written at once";
-    EXPECT_EQ(text("Region_Japan"), "ญี่ปุ่น");
+    EXPECT_EQ(localizedText("Region_Japan"), "ญี่ปุ่น");
 }
 
 TEST_F(PXMLocalizedTest, AMissingKeyShowsTheKeyItself) {
     localized().setLanguage("zh-Hant-TW");
-    EXPECT_EQ(text("Region_Japan"), "日本");
-    EXPECT_EQ(text("No_Such_Key"), "No_Such_Key");
+    EXPECT_EQ(localizedText("Region_Japan"), "日本");
+    EXPECT_EQ(localizedText("No_Such_Key"), "No_Such_Key");
     EXPECT_EQ(BundleEx::mainBundle().localizedStringForKey("No_Such_Key", "Given"), "Given");
 }
 
@@ -133,7 +133,7 @@ TEST_F(PXMLocalizedTest, ACodeWithoutAFolderLeavesTheTextsToTheDeviceLanguage) {
         SCOPED_TRACE(code);
         localized().setLanguage(code);
         EXPECT_FALSE(BundleEx::mainBundle().hasLanguageBundle());
-        EXPECT_EQ(text("Region_Japan"), "Giappone");
+        EXPECT_EQ(localizedText("Region_Japan"), "Giappone");
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(PXMLocalizedTest, AnUnreadableTableShowsKeys) {
 
     localized().setLanguage("en");
     EXPECT_TRUE(BundleEx::mainBundle().hasLanguageBundle());
-    EXPECT_EQ(text("Region_Japan"), "Region_Japan");
+    EXPECT_EQ(localizedText("Region_Japan"), "Region_Japan");
 }
 
 TEST_F(PXMLocalizedTest, CurrentLanguageNameIsTheNameOfASupportedCode) {
@@ -194,7 +194,7 @@ TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
     }
 }
 
-// A text the code asks for by a written key must be in the English table,
+// A localizedText the code asks for by a written key must be in the English table,
 // else English readers see the key.
 TEST_F(PXMLocalizedTest, EveryKeyTheCodeNamesIsInTheEnglishTable) {
     std::ifstream in(core::Paths::resource("en.lproj") / "Localizable.json");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kRegionKey = "KCurrentRegion";
 
-PXMRegionDTO region(const char* code) {
+PXMRegionDTO regionWithCode(const char* code) {
     PXMRegionDTO value;
     value.code = code;
     return value;
@@ -91,7 +91,7 @@ protected:
 
 TEST_P(RegionPredicateTest, PredicatesCompareTheCurrentRegionsCode) {
     const PredicateCase& c = GetParam();
-    PXMRunInfo::sharedManager().setRegionModel(region(c.code));
+    PXMRunInfo::sharedManager().setRegionModel(regionWithCode(c.code));
     EXPECT_EQ(PXMRunInfo::isGBFRGEITEtc(), c.european);
     EXPECT_TRUE(PXMRunInfo::is(c.code));
     EXPECT_FALSE(PXMRunInfo::is("jp")) << "codes are compared exactly";

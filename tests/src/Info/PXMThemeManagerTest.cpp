@@ -14,14 +14,14 @@ namespace {
 
 constexpr const char* kIndexKey = "kThemeRiseFallDefaultIndex";
 
-ui::Color hex(const char* text) { return ui::Color::fromHex(text).value(); }
+ui::Color colorOfHex(const char* text) { return ui::Color::fromHex(text).value(); }
 
-const ui::Color kThemeGreen = hex("00B15F");
-const ui::Color kThemeRed = hex("F9453F");
-const ui::Color kThemeBlue = hex("4479FC");
+const ui::Color kThemeGreen = colorOfHex("00B15F");
+const ui::Color kThemeRed = colorOfHex("F9453F");
+const ui::Color kThemeBlue = colorOfHex("4479FC");
 // The theme table's own rise and fall colours, which a valid scheme replaces.
-const ui::Color kTableRise = hex("165DFF");
-const ui::Color kTableFall = hex("F02424");
+const ui::Color kTableRise = colorOfHex("165DFF");
+const ui::Color kTableFall = colorOfHex("F02424");
 
 class PXMThemeManagerTest : public ::testing::Test {
 protected:
@@ -84,11 +84,11 @@ TEST_F(PXMThemeManagerTest, ColoursComeFromTheThemeTable) {
     const auto theme = PXMThemeManager::themeManagerFormConfingSetting();
     EXPECT_EQ(theme->xPadding, 15.0);
     EXPECT_NEAR(theme->separatorHeight, 1.0 / 3, 1e-9);
-    EXPECT_EQ(theme->mainColor, hex("E51B1D"));
-    EXPECT_EQ(theme->themeTextColor, hex("FFFFFF"));
-    EXPECT_EQ(theme->darkBackgroundColor, hex("F6F7FB"));
-    EXPECT_EQ(theme->tabbarTitleSelectColor, hex("E51B1D"));
-    EXPECT_EQ(theme->separatorColor, hex("EEEEEE"));
+    EXPECT_EQ(theme->mainColor, colorOfHex("E51B1D"));
+    EXPECT_EQ(theme->themeTextColor, colorOfHex("FFFFFF"));
+    EXPECT_EQ(theme->darkBackgroundColor, colorOfHex("F6F7FB"));
+    EXPECT_EQ(theme->tabbarTitleSelectColor, colorOfHex("E51B1D"));
+    EXPECT_EQ(theme->separatorColor, colorOfHex("EEEEEE"));
     EXPECT_EQ(theme->increasePriceColor, kTableRise);
     EXPECT_EQ(theme->decreasePriceColor, kTableFall);
     EXPECT_EQ(theme->backgroundColor.alpha, 1.0);

@@ -197,7 +197,9 @@ TEST(CommonKitBundleTest, NameAndLogoComeFromTheBundleInformation) {
         EXPECT_EQ(CommonKit::appName(), testCase.appName);
         const ui::ImagePtr logo = CommonKit::appLogo();
         EXPECT_EQ(logo != nullptr, testCase.hasLogo);
-        if (logo) EXPECT_EQ(logo->size(), (ui::Size{20, 10})) << "the last file of the list";
+        if (logo) {
+            EXPECT_EQ(logo->size(), (ui::Size{20, 10})) << "the last file of the list";
+        }
     }
     core::Paths::setResourceDirOverride({});
     EXPECT_EQ(CommonKit::appName(), "Vexlin") << "the application's own bundle";

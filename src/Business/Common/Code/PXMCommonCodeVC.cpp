@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr double kButtonSideInset = 15;
-constexpr double kButtonBottomInset = 35;
-constexpr double kButtonHeight = 36;
-constexpr double kButtonCornerRadius = 18;
+constexpr double kNextButtonSideInset = 15;
+constexpr double kNextButtonBottomInset = 35;
+constexpr double kNextButtonHeight = 36;
+constexpr double kNextButtonCornerRadius = 18;
 // Room under the table's content so that the header can scroll clear of the button.
 constexpr double kTableBottomInset = 86;
 constexpr const char* kCodeDestinationType = "PHONE";
@@ -65,11 +65,11 @@ void PXMCommonCodeVC::p_setupViews() {
     };
     tableView()->setTableHeaderView(codeView_);
 
-    p_setupSubmitButton(texts.buttonTitle);
+    setupSubmitButton(texts.buttonTitle);
     tableView()->setContentInset({0, 0, kTableBottomInset, 0});
 }
 
-void PXMCommonCodeVC::p_setupSubmitButton(const std::string& title) {
+void PXMCommonCodeVC::setupSubmitButton(const std::string& title) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     submitButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
     submitButton_->setTitle(title, ui::ControlState::normal);
@@ -77,15 +77,15 @@ void PXMCommonCodeVC::p_setupSubmitButton(const std::string& title) {
     submitButton_->titleLabel()->setFont(ui::Font::system(16, ui::FontWeight::medium));
     submitButton_->setBackgroundImage(zt_imageWithPureColor(theme.mainColor), ui::ControlState::normal);
     submitButton_->setBackgroundImage(zt_imageWithPureColor(theme.disableColor), ui::ControlState::disabled);
-    submitButton_->layer()->setCornerRadius(kButtonCornerRadius);
+    submitButton_->layer()->setCornerRadius(kNextButtonCornerRadius);
     submitButton_->setClipsToBounds(true);
     submitButton_->setEnabled(false);
     view()->addSubview(submitButton_);
     ui::ConstraintMaker::makeConstraints(*submitButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kButtonSideInset);
-        make.right().equalTo(*view()).offset(-kButtonSideInset);
-        make.bottom().equalTo(*view()).offset(-kButtonBottomInset);
-        make.height().equalTo(kButtonHeight);
+        make.left().equalTo(*view()).offset(kNextButtonSideInset);
+        make.right().equalTo(*view()).offset(-kNextButtonSideInset);
+        make.bottom().equalTo(*view()).offset(-kNextButtonBottomInset);
+        make.height().equalTo(kNextButtonHeight);
     });
     const auto weakSelf = core::weakSelf(this);
     submitButton_->addTarget(
@@ -102,11 +102,11 @@ void PXMCommonCodeVC::p_resend() {
     const auto weakSelf = core::weakSelf(this);
     PXMUserNetwork::sendCodeWithdest(phone, kCodeDestinationType, PXMUserNetwork::ModelClass(),
                                      [weakSelf](const PXMResponseResult& result) {
-                                         if (const auto self = weakSelf.lock()) self->p_resendDidFinish(result);
+                                         if (const auto self = weakSelf.lock()) self->resendDidFinish(result);
                                      });
 }
 
-void PXMCommonCodeVC::p_resendDidFinish(const PXMResponseResult& result) {
+void PXMCommonCodeVC::resendDidFinish(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
     std::optional<std::string> message = result.responseMessage();
     if (result.isSuccess()) {

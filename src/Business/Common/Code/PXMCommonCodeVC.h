@@ -46,9 +46,9 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupSubmitButton(const std::string& title);
+    void setupSubmitButton(const std::string& title);
     void p_resend();
-    void p_resendDidFinish(const PXMResponseResult& result);
+    void resendDidFinish(const PXMResponseResult& result);
     void p_writeOffAction();
 
     uint64_t type_ = kTypeWriteOff;

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr double kSideInset = 15;
-constexpr double kTitleTop = 30;
-constexpr double kLineSpacing = 10;
+constexpr double kCodeSideInset = 15;
+constexpr double kCodeTitleTop = 30;
+constexpr double kCodeLineSpacing = 10;
 constexpr double kCodeTopSpacing = 30;
 constexpr double kCodeBottomSpacing = 20;
 // On screens too narrow for six full boxes and their gaps, the boxes shrink
@@ -43,7 +43,7 @@ std::string twoDigits(long seconds) {
     return text;
 }
 
-std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
+std::shared_ptr<ui::Label> makeCodeLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
     auto label = std::make_shared<ui::Label>();
     label->setFont(font);
     label->setTextColor(color);
@@ -62,7 +62,7 @@ struct BoxMetrics {
 BoxMetrics boxMetrics(std::size_t count, double side, double screenSide) {
     const double gap = (screenSide - count * side) / (count + 2);
     if (gap >= 0) return {side, gap};
-    const double fittedSide = (screenSide - 2 * kSideInset - (count - 1) * kNarrowGap) / count;
+    const double fittedSide = (screenSide - 2 * kCodeSideInset - (count - 1) * kNarrowGap) / count;
     return {fittedSide, kNarrowGap};
 }
 
@@ -83,41 +83,41 @@ PXMCommonCodeVW::~PXMCommonCodeVW() {
 
 void PXMCommonCodeVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    const double textWidth = ui::Screen::main().shorterSide() - 2 * kSideInset;
+    const double textWidth = ui::Screen::main().shorterSide() - 2 * kCodeSideInset;
     // As wide as its content from the start, so that no layout pass fights it.
     setFrame({0, 0, ui::Screen::main().shorterSide(), 0});
 
-    titleLabel_ = makeLabel(ui::Font::system(20, ui::FontWeight::medium), theme.titleColor, ui::TextAlignment::center);
+    titleLabel_ = makeCodeLabel(ui::Font::system(20, ui::FontWeight::medium), theme.titleColor, ui::TextAlignment::center);
     titleLabel_->setText(BundleEx::localized("Setting_Write_Off_Code_Tip"));
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setPreferredMaxLayoutWidth(textWidth);
     addSubview(titleLabel_);
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
-        make.right().equalTo(*this).offset(-kSideInset);
+        make.left().equalTo(*this).offset(kCodeSideInset);
+        make.right().equalTo(*this).offset(-kCodeSideInset);
         make.width().equalTo(textWidth);
-        make.top().equalTo(*this).offset(kTitleTop);
+        make.top().equalTo(*this).offset(kCodeTitleTop);
     });
 
-    descLabel_ = makeLabel(ui::Font::system(14), theme.subtitleColor, ui::TextAlignment::center);
+    descLabel_ = makeCodeLabel(ui::Font::system(14), theme.subtitleColor, ui::TextAlignment::center);
     descLabel_->setText(BundleEx::localized("Setting_Write_Off_Code_Send_To"));
     descLabel_->setNumberOfLines(0);
     descLabel_->setPreferredMaxLayoutWidth(textWidth);
     addSubview(descLabel_);
     ui::ConstraintMaker::makeConstraints(*descLabel_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*titleLabel_);
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kLineSpacing);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kCodeLineSpacing);
     });
 
     auto row = std::make_shared<ui::View>();
     addSubview(row);
     ui::ConstraintMaker::makeConstraints(*row, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
-        make.left().equalTo(*this).offset(kSideInset);
-        make.top().equalTo(ui::bottomAnchor(*descLabel_)).offset(kLineSpacing);
+        make.left().equalTo(*this).offset(kCodeSideInset);
+        make.top().equalTo(ui::bottomAnchor(*descLabel_)).offset(kCodeLineSpacing);
     });
 
-    phoneLabel_ = makeLabel(CommonKit::numberFontWithFontName(kPhoneFontName, 16), theme.titleColor,
+    phoneLabel_ = makeCodeLabel(CommonKit::numberFontWithFontName(kPhoneFontName, 16), theme.titleColor,
                             ui::TextAlignment::left);
     // The number of the last phone sign-in, kept by the session, goes in
     // place of "%@"; with none kept the line names no number.
@@ -136,15 +136,11 @@ void PXMCommonCodeVW::p_setupViews() {
     row->addSubview(codeButton_);
     ui::ConstraintMaker::makeConstraints(*codeButton_, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*row);
-        make.top().equalTo(ui::bottomAnchor(*phoneLabel_)).offset(kLineSpacing);
+        make.top().equalTo(ui::bottomAnchor(*phoneLabel_)).offset(kCodeLineSpacing);
         make.bottom().equalTo(*row);
     });
-    codeButton_->addTarget(
-        [weakSelf = std::weak_ptr<PXMCommonCodeVW>(std::static_pointer_cast<PXMCommonCodeVW>(shared_from_this()))](
-            ui::Control&) {
-            if (const auto self = weakSelf.lock()) self->p_requestCode();
-        },
-        ui::ControlEvents::touchUpInside);
+    codeButton_->addTarget(core::weakCallback(this, [](PXMCommonCodeVW& self, ui::Control&) { self.p_requestCode(); }),
+                           ui::ControlEvents::touchUpInside);
 
     p_setupCodeView(*row);
 
@@ -179,19 +175,19 @@ void PXMCommonCodeVW::p_setupCodeView(ui::View& row) {
 
 void PXMCommonCodeVW::p_setupTimer() {
     count_ = kCountdownSeconds;
-    p_startTicking();
+    startTicking();
 }
 
-void PXMCommonCodeVW::p_startTicking() {
+void PXMCommonCodeVW::startTicking() {
     if (timer_) timer_->invalidate();
     const auto weakSelf = core::weakSelf(this);
     timer_ = core::Timer::schedule(kTickMs, true, weakSelf, [weakSelf](core::Timer&) {
-        if (const auto self = weakSelf.lock()) self->p_tick();
+        if (const auto self = weakSelf.lock()) self->tick();
     });
     timer_->fire();
 }
 
-void PXMCommonCodeVW::p_tick() {
+void PXMCommonCodeVW::tick() {
     if (count_ > 0) {
         if (codeButton_->isEnabled()) codeButton_->setEnabled(false);
         --count_;
@@ -208,7 +204,7 @@ void PXMCommonCodeVW::p_tick() {
 
 void PXMCommonCodeVW::requestCodeCompletion() {
     codeButton_->setEnabled(false);
-    p_startTicking();
+    startTicking();
 }
 
 void PXMCommonCodeVW::p_requestCode() {

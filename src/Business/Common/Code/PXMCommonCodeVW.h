@@ -64,8 +64,8 @@ private:
     void p_setupCodeView(ui::View& row);
     void p_setupTimer();
     // (Re)starts the ticks with one at once, then one a second.
-    void p_startTicking();
-    void p_tick();
+    void startTicking();
+    void tick();
     void p_requestCode();
 
     std::shared_ptr<ui::Label> titleLabel_;

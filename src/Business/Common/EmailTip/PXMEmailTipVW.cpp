@@ -13,7 +13,7 @@
 namespace {
 
 const ui::Color kBorderColor = ui::Color::rgb255(0xEC, 0xF0, 0xFA);
-constexpr double kCornerRadius = 2;
+constexpr double kTipCornerRadius = 2;
 constexpr double kSideMargin = 40;
 constexpr double kTableInset = 6;
 constexpr double kFontSize = 14;
@@ -47,7 +47,7 @@ void PXMEmailTipVW::setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const ui::Rect screen = ui::Screen::main().bounds();
     setFrame({0, 0, std::min(screen.width(), screen.height()) - kSideMargin, kHeight});
-    layer()->setCornerRadius(kCornerRadius);
+    layer()->setCornerRadius(kTipCornerRadius);
     setClipsToBounds(true);
     layer()->setBorderColor(kBorderColor);
     layer()->setBorderWidth(theme.separatorHeight);

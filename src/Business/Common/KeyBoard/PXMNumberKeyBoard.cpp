@@ -3,6 +3,7 @@
 #include "Extension/UIImage+PureColor.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -52,24 +53,24 @@ void PXMNumberKeyBoard::setupView() {
     });
 
     for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-        auto key = p_makeKey(digit, false);
+        auto key = makeKeyButton(digit, false);
         leftPanel->addSubview(key);
         digitButtons_.push_back(std::move(key));
     }
-    p_layoutKeys(digitButtons_, kLeftColumns);
+    layoutKeys(digitButtons_, kLeftColumns);
 
-    zeroButton_ = p_makeKey("0", false);
-    dismissButton_ = p_makeKey("", true);
+    zeroButton_ = makeKeyButton("0", false);
+    dismissButton_ = makeKeyButton("", true);
     dismissButton_->setImage(ui::Image::named("icon_keyboard_hidden"), ui::ControlState::normal);
-    dotButton_ = p_makeKey(".", true);
-    removeButton_ = p_makeKey("", true);
+    dotButton_ = makeKeyButton(".", true);
+    removeButton_ = makeKeyButton("", true);
     removeButton_->setImage(ui::Image::named("icon_keyboard_delete"), ui::ControlState::normal);
     const std::vector<std::shared_ptr<ui::Button>> rightKeys{zeroButton_, dismissButton_, dotButton_, removeButton_};
     for (const auto& key : rightKeys) rightPanel->addSubview(key);
-    p_layoutKeys(rightKeys, kRightColumns);
+    layoutKeys(rightKeys, kRightColumns);
 }
 
-std::shared_ptr<ui::Button> PXMNumberKeyBoard::p_makeKey(const std::string& title, bool isFunctionKey) {
+std::shared_ptr<ui::Button> PXMNumberKeyBoard::makeKeyButton(const std::string& title, bool isFunctionKey) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     auto key = std::make_shared<ui::Button>(ui::ButtonType::custom);
     key->setTitle(title, ui::ControlState::normal);
@@ -83,16 +84,15 @@ std::shared_ptr<ui::Button> PXMNumberKeyBoard::p_makeKey(const std::string& titl
     key->setBackgroundColor(isFunctionKey ? kFunctionKeyColor : theme.backgroundColor);
     key->setBackgroundImage(zt_imageWithPureColor(isFunctionKey ? theme.backgroundColor : kKeyBoardColor),
                             ui::ControlState::highlighted);
-    key->addTarget(
-        [weakSelf = std::weak_ptr<PXMNumberKeyBoard>(std::static_pointer_cast<PXMNumberKeyBoard>(shared_from_this()))](
-            ui::Control& sender) {
-            if (const auto self = weakSelf.lock()) self->p_onKeyTap(static_cast<ui::Button&>(sender));
-        },
-        ui::ControlEvents::touchUpInside);
+    key->addTarget(core::weakCallback(this,
+                                      [](PXMNumberKeyBoard& self, ui::Control& sender) {
+                                          self.onKeyTap(static_cast<ui::Button&>(sender));
+                                      }),
+                   ui::ControlEvents::touchUpInside);
     return key;
 }
 
-void PXMNumberKeyBoard::p_layoutKeys(const std::vector<std::shared_ptr<ui::Button>>& keys, std::size_t columns) {
+void PXMNumberKeyBoard::layoutKeys(const std::vector<std::shared_ptr<ui::Button>>& keys, std::size_t columns) {
     const std::size_t rows = (keys.size() + columns - 1) / columns;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         ui::View& key = *keys[i];
@@ -119,23 +119,23 @@ void PXMNumberKeyBoard::p_layoutKeys(const std::vector<std::shared_ptr<ui::Butto
     }
 }
 
-void PXMNumberKeyBoard::p_onKeyTap(ui::Button& key) {
+void PXMNumberKeyBoard::onKeyTap(ui::Button& key) {
     if (&key == dismissButton_.get()) {
-        p_dismiss();
+        dismissKeyboard();
     } else if (&key == removeButton_.get()) {
-        p_removeText();
+        removeText();
     } else {
-        p_inputText(key.currentTitle().value_or(""));
+        inputText(key.currentTitle().value_or(""));
     }
 }
 
-bool PXMNumberKeyBoard::p_shouldBeginEditing() {
+bool PXMNumberKeyBoard::mayBeginEditing() {
     const auto delegate = this->delegate();
     return !delegate || delegate->numberKeyBoardShouldBeginEditing(*this);
 }
 
-void PXMNumberKeyBoard::p_inputText(const std::string& text) {
-    if (!p_shouldBeginEditing()) return;
+void PXMNumberKeyBoard::inputText(const std::string& text) {
+    if (!mayBeginEditing()) return;
     const auto field = inputResponder();
     const std::size_t length = field ? ui::utf16::length(field->text()) : 0;
     if (const auto delegate = this->delegate(); delegate && !delegate->numberKeyBoard(*this, {length, 0}, text)) return;
@@ -148,10 +148,10 @@ void PXMNumberKeyBoard::p_inputText(const std::string& text) {
     if (field) field->insertText(text);
 }
 
-void PXMNumberKeyBoard::p_removeText() {
+void PXMNumberKeyBoard::removeText() {
     const auto field = inputResponder();
     if (!field || field->text().empty()) return;
-    if (!p_shouldBeginEditing()) return;
+    if (!mayBeginEditing()) return;
     const std::size_t length = ui::utf16::length(field->text());
     if (const auto delegate = this->delegate(); delegate && !delegate->numberKeyBoard(*this, {length - 1, 1}, "")) {
         return;
@@ -164,7 +164,7 @@ void PXMNumberKeyBoard::p_removeText() {
     if (!field->text().empty()) field->deleteBackward();
 }
 
-void PXMNumberKeyBoard::p_dismiss() {
+void PXMNumberKeyBoard::dismissKeyboard() {
     if (onDismissBlock) {
         onDismissBlock();
         return;

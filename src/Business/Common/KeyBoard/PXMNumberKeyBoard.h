@@ -55,14 +55,14 @@ public:
 
 private:
     void setupView();
-    std::shared_ptr<ui::Button> p_makeKey(const std::string& title, bool isFunctionKey);
+    std::shared_ptr<ui::Button> makeKeyButton(const std::string& title, bool isFunctionKey);
     // Lays keys out as a grid of equal keys filling panel, columns wide.
-    static void p_layoutKeys(const std::vector<std::shared_ptr<ui::Button>>& keys, std::size_t columns);
-    void p_onKeyTap(ui::Button& key);
-    void p_inputText(const std::string& text);
-    void p_removeText();
-    void p_dismiss();
-    bool p_shouldBeginEditing();
+    static void layoutKeys(const std::vector<std::shared_ptr<ui::Button>>& keys, std::size_t columns);
+    void onKeyTap(ui::Button& key);
+    void inputText(const std::string& text);
+    void removeText();
+    void dismissKeyboard();
+    bool mayBeginEditing();
 
     std::weak_ptr<PXMNumberKeyBoardDelegate> delegate_;
     std::weak_ptr<ui::TextField> inputResponder_;

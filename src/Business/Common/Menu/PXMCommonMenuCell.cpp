@@ -13,10 +13,10 @@ namespace {
 
 constexpr double kIconSide = 20;
 constexpr double kMenuCellSideInset = 15;
-constexpr double kTitleGap = 5;
+constexpr double kMenuTitleGap = 5;
 constexpr double kMenuCellTitleFontSize = 15;
 constexpr double kAvatarSide = 24;
-constexpr double kDotSide = 6;
+constexpr double kMenuDotSide = 6;
 const ui::Color kDotColor = ui::Color::fromRgbValue(0x04CF66);
 const ui::Color kDarkBackground = ui::Color::fromRgbValue(0x414969);
 
@@ -37,7 +37,7 @@ void PXMCommonMenuCell::pxm_initUI() {
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
     contentView()->addSubview(titleLabel_);
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*iconImageView_)).offset(kTitleGap);
+        make.left().equalTo(ui::rightAnchor(*iconImageView_)).offset(kMenuTitleGap);
         make.centerY().equalTo(*contentView());
     });
 
@@ -53,11 +53,11 @@ void PXMCommonMenuCell::pxm_initUI() {
 
     dotView_ = std::make_shared<ui::View>();
     dotView_->setBackgroundColor(kDotColor);
-    setCorner(*dotView_, kDotSide / 2);
+    setCorner(*dotView_, kMenuDotSide / 2);
     dotView_->setHidden(true);
     contentView()->addSubview(dotView_);
     ui::ConstraintMaker::makeConstraints(*dotView_, [&](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kDotSide, kDotSide});
+        make.size().equalTo(ui::Size{kMenuDotSide, kMenuDotSide});
         make.right().bottom().equalTo(*avatarImageView_);
     });
 }

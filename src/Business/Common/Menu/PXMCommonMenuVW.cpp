@@ -20,9 +20,9 @@
 namespace {
 
 constexpr double kMenuCornerRadius = 4;
-constexpr double kShadowRadius = 4;
+constexpr double kMenuShadowRadius = 4;
 constexpr double kShadowOpacity = 0.1;
-const ui::Color kSeparatorColor = ui::Color::black(0.1);
+const ui::Color kMenuSeparatorColor = ui::Color::black(0.1);
 const ui::Color kMenuDarkBackground = ui::Color::fromRgbValue(0x414969);
 const ui::Color kDarkSeparator = ui::Color::fromRgbValue(0x7A8096);
 
@@ -64,7 +64,7 @@ void PXMCommonMenuVW::setupViews() {
     table_->setSeparatorInset({});
     table_->layer()->setCornerRadius(kMenuCornerRadius);
     applyLook();
-    makeShadowWithColor(*table_, ui::Color::black(), kShadowRadius, {0, 0}, kShadowOpacity);
+    makeShadowWithColor(*table_, ui::Color::black(), kMenuShadowRadius, {0, 0}, kShadowOpacity);
     addSubview(table_);
 
     const std::weak_ptr<PXMCommonMenuVW> weakSelf = self;
@@ -78,7 +78,7 @@ void PXMCommonMenuVW::setupViews() {
 void PXMCommonMenuVW::applyLook() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     table_->setBackgroundColor(blackStyle_ ? kMenuDarkBackground : theme.backgroundColor);
-    table_->setSeparatorColor(blackStyle_ ? kDarkSeparator : kSeparatorColor);
+    table_->setSeparatorColor(blackStyle_ ? kDarkSeparator : kMenuSeparatorColor);
 }
 
 void PXMCommonMenuVW::setBlackStyle(bool blackStyle) {

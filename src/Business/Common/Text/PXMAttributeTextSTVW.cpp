@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kAttributeSheetCornerRadius = 12;
 constexpr double kTextTop = 20;
-constexpr double kCloseButtonSide = 44;
+constexpr double kAttributeCloseSide = 44;
 constexpr double kCloseButtonTop = 10;
 
 }  // namespace
@@ -63,6 +63,6 @@ void PXMAttributeTextSTVW::p_setupViews() {
     ui::ConstraintMaker::makeConstraints(*closeButton_, [this](ui::ConstraintMaker& make) {
         make.right().equalTo(*this);
         make.top().equalTo(*this).offset(kCloseButtonTop);
-        make.width().height().equalTo(kCloseButtonSide);
+        make.width().height().equalTo(kAttributeCloseSide);
     });
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr double kTextBelowTitle = 20;
-constexpr double kButtonBelowText = 30;
+constexpr double kSheetTextBelowTitle = 20;
+constexpr double kSheetButtonBelowText = 30;
 constexpr double kTextSheetCornerRadius = 16;
 constexpr double kTextSheetButtonCornerRadius = 4;
 const ui::Color kButtonBackground = ui::Color::fromRgbValue(0xF8F8F8);
@@ -88,28 +88,25 @@ void PXMCommonTextSTVW::p_setupViews() {
         addSubview(tableView_);
         ui::ConstraintMaker::makeConstraints(*tableView_, [this, tallest](ui::ConstraintMaker& make) {
             make.left().right().equalTo(*titleLabel_);
-            make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kTextBelowTitle);
+            make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kSheetTextBelowTitle);
             make.height().equalTo(tallest);
         });
-        p_placeButtonBelow(*tableView_);
+        placeButtonBelow(*tableView_);
     } else {
         contentLabel_->setPreferredMaxLayoutWidth(textWidth());
         addSubview(contentLabel_);
         ui::ConstraintMaker::makeConstraints(*contentLabel_, [this](ui::ConstraintMaker& make) {
             make.left().right().equalTo(*titleLabel_);
-            make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kTextBelowTitle);
+            make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kSheetTextBelowTitle);
         });
-        p_placeButtonBelow(*contentLabel_);
+        placeButtonBelow(*contentLabel_);
     }
 
     // Rounded once the sheet has its height, after this pass of the main loop.
-    const std::weak_ptr<ui::View> weakSelf = shared_from_this();
-    core::dispatchMain([weakSelf] {
-        if (const auto self = weakSelf.lock()) {
-            zt_addRoundedCorners(*self, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
-                                 {kTextSheetCornerRadius, kTextSheetCornerRadius}, self->bounds());
-        }
-    });
+    core::dispatchMain(core::weakCallback(this, [](PXMCommonTextSTVW& self) {
+        zt_addRoundedCorners(self, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
+                             {kTextSheetCornerRadius, kTextSheetCornerRadius}, self.bounds());
+    }));
 }
 
 void PXMCommonTextSTVW::p_setupButton() {
@@ -132,12 +129,12 @@ void PXMCommonTextSTVW::p_setupButton() {
     addSubview(button_);
 }
 
-void PXMCommonTextSTVW::p_placeButtonBelow(ui::View& above) {
+void PXMCommonTextSTVW::placeButtonBelow(ui::View& above) {
     const double bottom = kButtonBottom + PXMSystemProfile::iPhoneXOffBottomPadding();
     ui::ConstraintMaker::makeConstraints(*button_, [this, &above, bottom](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*titleLabel_);
         make.height().equalTo(kButtonHeight);
-        make.top().equalTo(ui::bottomAnchor(above)).offset(kButtonBelowText);
+        make.top().equalTo(ui::bottomAnchor(above)).offset(kSheetButtonBelowText);
         make.bottom().equalTo(*this).offset(-bottom);
     });
 }

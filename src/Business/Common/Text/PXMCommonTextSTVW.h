@@ -49,7 +49,7 @@ public:
 private:
     void p_setupViews();
     void p_setupButton();
-    void p_placeButtonBelow(ui::View& above);
+    void placeButtonBelow(ui::View& above);
 
     std::string title_;
     std::string content_;

@@ -14,8 +14,8 @@ namespace {
 // The platform's plain light grey and red.
 const ui::Color kRestingTitleColor = ui::Color::rgba(2.0 / 3, 2.0 / 3, 2.0 / 3);
 const ui::Color kErrorLineColor = ui::Color::rgba(1, 0, 0);
-constexpr double kTitleFontSize = 14;
-constexpr double kFieldFontSize = 15;
+constexpr double kAnimatedTitleFontSize = 14;
+constexpr double kAnimatedFieldFontSize = 15;
 constexpr double kLineAlpha = 0.1;
 
 ui::Color normalLineColor() { return PXMThemeManager::sharedManager().titleColor.withAlpha(kLineAlpha); }
@@ -36,11 +36,11 @@ void PXMTextFieldAnimationVW::setupViews() {
 
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize));
+    titleLabel_->setFont(ui::Font::system(kAnimatedTitleFontSize));
     titleLabel_->setTextColor(kRestingTitleColor);
 
     textField_ = std::make_shared<ui::TextField>();
-    textField_->setFont(ui::Font::system(kFieldFontSize));
+    textField_->setFont(ui::Font::system(kAnimatedFieldFontSize));
     textField_->setTextColor(theme.titleColor);
     textField_->setBackgroundColor(ui::Color::clear());
     textField_->setDelegate(std::static_pointer_cast<PXMTextFieldAnimationVW>(shared_from_this()));

@@ -27,19 +27,19 @@ namespace {
 const ui::Color kCardBorderColor = ui::Color::rgb255(0xDB, 0xDA, 0xDA);
 const ui::Color kSubtitleAreaColor = ui::Color::rgb255(0xFA, 0xFA, 0xFA);
 constexpr double kCardBorderWidth = 1;
-constexpr double kCardCornerRadius = 9;
+constexpr double kToastCornerRadius = 9;
 constexpr double kShadowAlpha = 0.08;
-constexpr double kShadowRadius = 5;
+constexpr double kToastShadowRadius = 5;
 
 constexpr double kTitleRowMinHeight = 45;
-constexpr double kIconSide = 26;
+constexpr double kToastIconSide = 26;
 constexpr double kIconLeft = 17;
 constexpr double kTitleGapAfterIcon = 12;
 // Room the title leaves at the row's right end for the close button.
 constexpr double kTitleRightSpace = 60;
 constexpr double kToastTitleFontSize = 18;
-constexpr double kCloseSide = 24;
-constexpr double kCloseInset = 6;
+constexpr double kToastCloseSide = 24;
+constexpr double kToastCloseInset = 6;
 constexpr double kSubtitleAreaMinHeight = 50;
 constexpr double kSubtitleSideInset = 17;
 constexpr double kSubtitleFontSize = 14;
@@ -82,23 +82,23 @@ void PXMCommonToastVW::p_setupViews() {
     container_->setBackgroundColor(theme.backgroundColor);
     container_->layer()->setBorderColor(kCardBorderColor);
     container_->layer()->setBorderWidth(kCardBorderWidth);
-    container_->layer()->setCornerRadius(kCardCornerRadius);
+    container_->layer()->setCornerRadius(kToastCornerRadius);
     addSubview(container_);
     ui::ConstraintMaker::makeConstraints(*container_, [&](ui::ConstraintMaker& make) {
         make.edges().equalTo(*this).inset(kCardInset);
         make.width().equalTo(cardWidth());
     });
 
-    p_setupTitleRow();
+    setupTitleRow();
     if (subtitle_ && !subtitle_->empty()) {
-        p_setupSubtitleArea();
+        setupSubtitleArea();
     } else {
         // Without a text area the card closes under the title row.
         ui::ConstraintMaker::makeConstraints(*titleContainer_, [&](ui::ConstraintMaker& make) {
             make.bottom().equalTo(*container_);
         });
     }
-    p_setupGestures();
+    setupGestures();
 
     const ui::Size size = ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
                                                           ui::LayoutPriority::fittingSizeLevel,
@@ -106,7 +106,7 @@ void PXMCommonToastVW::p_setupViews() {
     setFrame({0, -size.height, size.width, size.height});
 }
 
-void PXMCommonToastVW::p_setupTitleRow() {
+void PXMCommonToastVW::setupTitleRow() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     titleContainer_ = std::make_shared<ui::View>();
     titleContainer_->setBackgroundColor(theme.backgroundColor);
@@ -119,7 +119,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
     imageView_ = std::make_shared<ui::ImageView>(imageForStyle());
     titleContainer_->addSubview(imageView_);
     ui::ConstraintMaker::makeConstraints(*imageView_, [&](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kIconSide, kIconSide});
+        make.size().equalTo(ui::Size{kToastIconSide, kToastIconSide});
         make.left().equalTo(*titleContainer_).offset(kIconLeft);
         make.centerY().equalTo(*titleContainer_);
     });
@@ -130,7 +130,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
     titleLabel_->setTextColor(theme.titleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::left);
     titleLabel_->setNumberOfLines(0);
-    titleLabel_->setPreferredMaxLayoutWidth(cardWidth() - kIconLeft - kIconSide - kTitleGapAfterIcon -
+    titleLabel_->setPreferredMaxLayoutWidth(cardWidth() - kIconLeft - kToastIconSide - kTitleGapAfterIcon -
                                             kTitleRightSpace);
     titleContainer_->addSubview(titleLabel_);
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
@@ -144,9 +144,9 @@ void PXMCommonToastVW::p_setupTitleRow() {
     closeButton_->setImage(ui::Image::named("icon_toast_close"), ui::ControlState::normal);
     titleContainer_->addSubview(closeButton_);
     ui::ConstraintMaker::makeConstraints(*closeButton_, [&](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kCloseSide, kCloseSide});
-        make.top().equalTo(*titleContainer_).offset(kCloseInset);
-        make.right().equalTo(*titleContainer_).offset(-kCloseInset);
+        make.size().equalTo(ui::Size{kToastCloseSide, kToastCloseSide});
+        make.top().equalTo(*titleContainer_).offset(kToastCloseInset);
+        make.right().equalTo(*titleContainer_).offset(-kToastCloseInset);
     });
     closeButton_->addTarget(
         [weakSelf = core::weakSelf(this)](ui::Control&) {
@@ -155,7 +155,7 @@ void PXMCommonToastVW::p_setupTitleRow() {
         ui::ControlEvents::touchUpInside);
 }
 
-void PXMCommonToastVW::p_setupSubtitleArea() {
+void PXMCommonToastVW::setupSubtitleArea() {
     subtitleContainer_ = std::make_shared<ui::View>();
     subtitleContainer_->setBackgroundColor(kSubtitleAreaColor);
     container_->addSubview(subtitleContainer_);
@@ -180,7 +180,7 @@ void PXMCommonToastVW::p_setupSubtitleArea() {
     });
 }
 
-void PXMCommonToastVW::p_setupGestures() {
+void PXMCommonToastVW::setupGestures() {
     auto tap = std::make_shared<ui::TapGestureRecognizer>([weakSelf = core::weakSelf(this)](ui::GestureRecognizer&) {
         if (const auto self = weakSelf.lock()) self->p_onTap();
     });
@@ -200,7 +200,7 @@ void PXMCommonToastVW::layoutSubviews() {
     ui::View::layoutSubviews();
     ui::Layer& card = *container_->layer();
     card.setShadowColor(ui::Color::black(kShadowAlpha));
-    card.setShadowRadius(kShadowRadius);
+    card.setShadowRadius(kToastShadowRadius);
     card.setShadowOffset({0, 0});
     card.setShadowOpacity(1);
     card.setShadowPath(ui::BezierPath::rect(container_->bounds()));
@@ -223,13 +223,13 @@ void PXMCommonToastVW::show() {
         });
 }
 
-void PXMCommonToastVW::dismiss() { p_hideTo({frame().x(), -frame().height()}); }
+void PXMCommonToastVW::dismiss() { hideTo({frame().x(), -frame().height()}); }
 
-void PXMCommonToastVW::dismissToLeft() { p_hideTo({frame().x() - ui::Screen::main().shorterSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToLeft() { hideTo({frame().x() - ui::Screen::main().shorterSide(), frame().y()}); }
 
-void PXMCommonToastVW::dismissToRight() { p_hideTo({frame().x() + ui::Screen::main().shorterSide(), frame().y()}); }
+void PXMCommonToastVW::dismissToRight() { hideTo({frame().x() + ui::Screen::main().shorterSide(), frame().y()}); }
 
-void PXMCommonToastVW::p_hideTo(ui::Point origin) {
+void PXMCommonToastVW::hideTo(ui::Point origin) {
     ui::Rect hidden = frame();
     hidden.origin = origin;
     ui::View::animate(

@@ -86,13 +86,13 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupTitleRow();
-    void p_setupSubtitleArea();
-    void p_setupGestures();
+    void setupTitleRow();
+    void setupSubtitleArea();
+    void setupGestures();
     void p_onSwipeAction(ui::SwipeGestureRecognizer& recognizer);
     void p_onTap();
     // Animates the banner to origin, then takes it off the window.
-    void p_hideTo(ui::Point origin);
+    void hideTo(ui::Point origin);
 
     PXMToastStyle style_;
     std::string title_;

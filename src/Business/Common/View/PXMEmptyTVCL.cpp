@@ -10,7 +10,7 @@
 namespace {
 
 constexpr ui::Size kImageSize{123, 131};
-constexpr double kTextFontSize = 14;
+constexpr double kEmptyTextFontSize = 14;
 constexpr double kTextAlpha = 0.5;
 constexpr double kTextHeight = 18;
 
@@ -37,7 +37,7 @@ void PXMEmptyTVCL::pxm_initUI() {
 
     label_ = std::make_shared<ui::Label>();
     label_->setText(BundleEx::mainBundle().localizedStringForKey("Load_Tip_Empty"));
-    label_->setFont(ui::Font::system(kTextFontSize));
+    label_->setFont(ui::Font::system(kEmptyTextFontSize));
     label_->setTextColor(PXMThemeManager::sharedManager().titleColor.withAlpha(kTextAlpha));
     label_->setTextAlignment(ui::TextAlignment::center);
     container_->addSubview(label_);

@@ -7,6 +7,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
+#include "Request/PXMBaseNetwork.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Decimal.h"
 #include "Util/PXMDispatchGroup.h"
@@ -46,6 +47,12 @@ PXMMetaTraderACTManager& PXMMetaTraderACTManager::shardManager() {
     static const std::shared_ptr<PXMMetaTraderACTManager> manager = [] {
         std::shared_ptr<PXMMetaTraderACTManager> created(new PXMMetaTraderACTManager());
         PXMMarketSocket::sharedInstance().addDelegate(created);
+        // Account-bound requests carry the current account's id.
+        PXMBaseNetwork::setCurrentAccountIdSource([weak = std::weak_ptr(created)]() -> std::optional<std::string> {
+            const auto service = weak.lock();
+            const auto account = service ? service->currentAccount() : std::nullopt;
+            return account ? std::optional(account->accountId) : std::nullopt;
+        });
         return created;
     }();
     return *manager;

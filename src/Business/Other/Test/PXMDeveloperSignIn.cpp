@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "developer";
+constexpr const char* kDeveloperSignInLogTag = "developer";
 
 }  // namespace
 
@@ -30,13 +30,13 @@ void PXMDeveloperSignIn::signInFromEnvironment() {
     const auto account = accountFrom(std::getenv(kEnvironmentName));
     if (!account) return;
     if (PXMUserManager::sharedManager().isLogin()) {
-        core::Log::info(kLogTag, "already signed in: the developer sign-in is not sent");
+        core::Log::info(kDeveloperSignInLogTag, "already signed in: the developer sign-in is not sent");
         return;
     }
     PXMUserNetwork::loginWithMobile(account->mobile, account->email, account->password, PXMUserNetwork::ModelClass(),
                                     [](const PXMResponseResult& result) {
                                         if (signInWithAnswer(result)) return;
-                                        core::Log::warning(kLogTag, "the developer sign-in failed: " +
+                                        core::Log::warning(kDeveloperSignInLogTag, "the developer sign-in failed: " +
                                                                         result.responseMessage().value_or(""));
                                     });
 }

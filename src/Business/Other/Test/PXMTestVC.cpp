@@ -41,12 +41,12 @@ PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", settingsTestRows(), true)
 // rows use are added here as they are built.
 void PXMTestVC::didSelectRow(const Row& row, int index) {
     (void)index;
-    if (row.type == 2) p_askForAddress(row.value);
-    if (row.type == 4) p_copyUserDefaults();
+    if (row.type == 2) askForAddress(row.value);
+    if (row.type == 4) copyUserDefaults();
 }
 
 // The per-user preferences are the keys that begin with the user's id.
-void PXMTestVC::p_copyUserDefaults() {
+void PXMTestVC::copyUserDefaults() {
     const auto& user = PXMUserManager::sharedManager().user();
     const std::optional<std::string> userId = user ? user->userId : std::nullopt;
     std::string text;
@@ -61,7 +61,7 @@ void PXMTestVC::p_copyUserDefaults() {
     showHUDMessage(*view(), kCopiedText);
 }
 
-void PXMTestVC::p_askForAddress(const std::string& address) {
+void PXMTestVC::askForAddress(const std::string& address) {
     auto alert = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertControllerStyle::alert);
     alert->addTextField([address](ui::TextField& field) { field.setText(address); });
     alert->addAction(std::make_shared<ui::AlertAction>(kConfirmTitle, ui::AlertActionStyle::defaultStyle));

@@ -19,8 +19,8 @@ protected:
 
 private:
     // The alert with the address to open, filled with the row's value.
-    void p_askForAddress(const std::string& address);
+    void askForAddress(const std::string& address);
     // Puts the signed-in user's stored preferences on the pasteboard, one
     // "key: value" line each, and says so.
-    void p_copyUserDefaults();
+    void copyUserDefaults();
 };

@@ -11,13 +11,13 @@ constexpr int kNormalisedDecimals = 6;
 constexpr int16_t kChangeRatioScale = 4;
 constexpr int16_t kPercentScale = 2;
 
-std::string calculate(Op type, const std::string& one, const std::string& two) {
+std::string decimalResult(Op type, const std::string& one, const std::string& two) {
     return calculateTwoPriceOperationWithType(type, one, two).value_or("0");
 }
 
 // A price text with at most six decimals and no trailing zeros; what is no
 // number (or nothing) becomes "0".
-std::string normalised(const std::string& text) {
+std::string normalisedNumber(const std::string& text) {
     const Decimal value = Decimal::fromString(text);
     if (value.isNaN()) return "0";
     return value.rounded(kNormalisedDecimals, Decimal::RoundingMode::Plain).toPlainString();
@@ -31,11 +31,11 @@ int64_t signOf(const std::string& text) {
 }
 
 std::string absolute(const std::string& text) {
-    return signOf(text) < 0 ? calculate(Op::Multiply, text, "-1") : text;
+    return signOf(text) < 0 ? decimalResult(Op::Multiply, text, "-1") : text;
 }
 
-bool isGreater(const std::string& one, const std::string& two) {
-    return signOf(calculate(Op::Subtract, one, two)) > 0;
+bool exceeds(const std::string& one, const std::string& two) {
+    return signOf(decimalResult(Op::Subtract, one, two)) > 0;
 }
 
 }  // namespace
@@ -71,10 +71,10 @@ void PXMMetaTraderPositionDTO::describeFields(Fields& fields) {
 }
 
 void PXMMetaTraderPositionDTO::didFinishDecoding() {
-    openPrice = normalised(openPrice);
-    currentPrice = normalised(currentPrice);
-    profit = normalised(profit);
-    u_limitLevelPrice = calculate(Op::Multiply, std::to_string(limitLevel), tickSize);
+    openPrice = normalisedNumber(openPrice);
+    currentPrice = normalisedNumber(currentPrice);
+    profit = normalisedNumber(profit);
+    u_limitLevelPrice = decimalResult(Op::Multiply, std::to_string(limitLevel), tickSize);
     calcute();
 }
 
@@ -92,7 +92,7 @@ void PXMMetaTraderPositionDTO::syncProfitRateWithAskRate(const std::string& askR
 }
 
 void PXMMetaTraderPositionDTO::calcute() {
-    u_priceChange = calculate(Op::Subtract, currentPrice, openPrice);
+    u_priceChange = decimalResult(Op::Subtract, currentPrice, openPrice);
     u_priceCompareResult = signOf(u_priceChange);
     // The ratio is rounded to four places before it becomes a percentage, so
     // the percentage has exactly two places of that ratio.
@@ -105,19 +105,19 @@ void PXMMetaTraderPositionDTO::calcute() {
 
 void PXMMetaTraderPositionDTO::calcutePorfit() {
     if (u_priceChange.empty() || direction.empty() || profitAskExchangeRate.empty()) return;
-    const std::string signedChange = isBuy() ? u_priceChange : calculate(Op::Multiply, "-1", u_priceChange);
+    const std::string signedChange = isBuy() ? u_priceChange : decimalResult(Op::Multiply, "-1", u_priceChange);
     // A gain converts at the bid rate, a loss at the ask rate.
     const std::string& rate = signOf(signedChange) < 0 ? profitAskExchangeRate : profitBidExchangeRate;
-    const std::string lotsChange = calculate(Op::Multiply, signedChange, volume);
-    const std::string rawProfit = calculate(Op::Multiply, calculate(Op::Multiply, lotsChange, contractSize), rate);
-    u_profitWithOutStorage = calculate(Op::Subtract, rawProfit, commission);
-    profit = calculate(Op::Add, u_profitWithOutStorage, storage);
+    const std::string lotsChange = decimalResult(Op::Multiply, signedChange, volume);
+    const std::string rawProfit = decimalResult(Op::Multiply, decimalResult(Op::Multiply, lotsChange, contractSize), rate);
+    u_profitWithOutStorage = decimalResult(Op::Subtract, rawProfit, commission);
+    profit = decimalResult(Op::Add, u_profitWithOutStorage, storage);
 }
 
 bool PXMMetaTraderPositionDTO::isExceedSLTP() const {
     if (tp.empty() && sl.empty()) return false;
     const std::string fromOpen = absolute(u_priceChange);
-    if (!tp.empty() && isGreater(fromOpen, absolute(calculate(Op::Subtract, currentPrice, tp)))) return true;
+    if (!tp.empty() && exceeds(fromOpen, absolute(decimalResult(Op::Subtract, currentPrice, tp)))) return true;
     if (sl.empty()) return false;
-    return isGreater(fromOpen, absolute(calculate(Op::Subtract, currentPrice, sl)));
+    return exceeds(fromOpen, absolute(decimalResult(Op::Subtract, currentPrice, sl)));
 }

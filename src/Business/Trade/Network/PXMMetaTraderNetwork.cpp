@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-PXMMetaTraderNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+PXMMetaTraderNetwork::Task sendTradeRequest(std::string_view path, const Json& parms, const char* method,
                                 const PXMMetaTraderNetwork::ModelClass& modelClass,
                                 PXMMetaTraderNetwork::Completion completion) {
     return PXMMetaTraderNetwork::requestDataFromUrl(PXMMetaTraderNetwork::urlWithSuffixPath(path),
@@ -38,7 +38,7 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::openOrderWithSymbolCode(
     putWhenNonEmpty(parms, "tp", tp);
     putWhenNonEmpty(parms, "copyId", copy);
     putWhenNonEmpty(parms, "userRedpackageId", userRedpackageIds);
-    return send("/trade/order/open", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+    return sendTradeRequest("/trade/order/open", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
 }
 
 PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
@@ -51,7 +51,7 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
     putWhenGiven(parms, "pendingPrice", pendingPrice);
     putWhenGiven(parms, "sl", sl);
     putWhenGiven(parms, "tp", tp);
-    return send("/trade/pending/add", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+    return sendTradeRequest("/trade/pending/add", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
 }
 
 PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::closePositionOrderWithOrderId(const Text& orderId,
@@ -63,7 +63,7 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::closePositionOrderWithOrderId(c
     putWhenGiven(parms, "orderId", orderId);
     putWhenGiven(parms, "volume", volume);
     putWhenGiven(parms, "price", price);
-    return send("/trade/order/close", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
+    return sendTradeRequest("/trade/order/close", parms, PXMNetPOST, modelClass, std::move(onCompletionBlock));
 }
 
 PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getClosePositionProfitWithOrderId(const Text& orderId,
@@ -71,5 +71,5 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getClosePositionProfitWithOrder
                                                                                    Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "orderId", orderId);
-    return send("/trade/query/closePosition/profit", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
+    return sendTradeRequest("/trade/query/closePosition/profit", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
 }

@@ -65,18 +65,18 @@ Leg leg(const char* symbol, int64_t volume) {
     return value;
 }
 
-struct MappingCase {
+struct RecordMappingCase {
     const char* what;
     const char* json;
     std::function<void(Order&)> expectedChange;
 };
 
-void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RecordMappingCase& c, std::ostream* out) { *out << c.what; }
 
-class TolerantMappingTest : public ::testing::TestWithParam<MappingCase> {};
+class TolerantMappingTest : public ::testing::TestWithParam<RecordMappingCase> {};
 
 TEST_P(TolerantMappingTest, FillsWhatItCanAndClearsWhatItCannotRead) {
-    const MappingCase& c = GetParam();
+    const RecordMappingCase& c = GetParam();
     Order expected;
     c.expectedChange(expected);
 
@@ -92,8 +92,8 @@ constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 INSTANTIATE_TEST_SUITE_P(
     Cases, TolerantMappingTest,
     ::testing::Values(
-        MappingCase{"missing keys leave every field as it was", R"({"unknown": 1})", [](Order&) {}},
-        MappingCase{"null clears every kind",
+        RecordMappingCase{"missing keys leave every field as it was", R"({"unknown": 1})", [](Order&) {}},
+        RecordMappingCase{"null clears every kind",
                     R"({"title": null, "note": null, "count": null, "limit": null, "open": null, "flag": null,
                         "rate": null, "tags": null, "mainLeg": null, "legs": null, "extra": null})",
                     [](Order& o) {
@@ -106,40 +106,40 @@ INSTANTIATE_TEST_SUITE_P(
                         o.rate = 0;
                         o.tags.clear();
                     }},
-        MappingCase{"numbers and truth values become texts", R"({"title": 12, "note": 0.5, "id": true})",
+        RecordMappingCase{"numbers and truth values become texts", R"({"title": 12, "note": 0.5, "id": true})",
                     [](Order& o) {
                         o.title = "12";
                         o.note = "0.5";
                         o.userId = "1";
                     }},
-        MappingCase{"texts become numbers", R"({"count": " 42 ", "limit": "-3", "rate": "+1.25"})",
+        RecordMappingCase{"texts become numbers", R"({"count": " 42 ", "limit": "-3", "rate": "+1.25"})",
                     [](Order& o) {
                         o.count = 42;
                         o.limit = -3;
                         o.rate = 1.25;
                     }},
-        MappingCase{"whole numbers drop the fraction and stay in range",
+        RecordMappingCase{"whole numbers drop the fraction and stay in range",
                     R"({"count": -12.9, "limit": "1e30"})",
                     [](Order& o) {
                         o.count = -12;
                         o.limit = kMax;
                     }},
-        MappingCase{"numbers past 64 bits are clamped", R"({"count": 18446744073709551615, "limit": -1e300})",
+        RecordMappingCase{"numbers past 64 bits are clamped", R"({"count": 18446744073709551615, "limit": -1e300})",
                     [](Order& o) {
                         o.count = kMax;
                         o.limit = kMin;
                     }},
-        MappingCase{"truth values from texts and numbers", R"({"open": "NO", "flag": "yes"})",
+        RecordMappingCase{"truth values from texts and numbers", R"({"open": "NO", "flag": "yes"})",
                     [](Order& o) {
                         o.open = false;
                         o.flag = true;
                     }},
-        MappingCase{"a number is true unless zero", R"({"open": 0, "flag": "2"})",
+        RecordMappingCase{"a number is true unless zero", R"({"open": 0, "flag": "2"})",
                     [](Order& o) {
                         o.open = false;
                         o.flag = true;
                     }},
-        MappingCase{"values of the wrong kind clear the field",
+        RecordMappingCase{"values of the wrong kind clear the field",
                     R"({"title": {"a": 1}, "note": [1], "count": "abc", "limit": "12abc", "open": "maybe",
                         "flag": [], "rate": "nan", "tags": "one", "mainLeg": "EURUSD", "legs": {"symbol": "X"}})",
                     [](Order& o) {
@@ -152,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
                         o.rate = 0;
                         o.tags.clear();
                     }},
-        MappingCase{"list elements of the wrong kind are left out",
+        RecordMappingCase{"list elements of the wrong kind are left out",
                     R"({"tags": ["a", 1, null, {"x": 1}, true],
                         "legs": [{"symbol": "EURUSD", "volume": "2"}, "bad", 3, null, {"symbol": "XAUUSD"}]})",
                     [](Order& o) {
                         o.tags = {"a", "1", "1"};
                         o.legs = {leg("EURUSD", 2), leg("XAUUSD", 0)};
                     }},
-        MappingCase{"a mapped field reads its own JSON key only", R"({"id": 99, "userId": "ignored"})",
+        RecordMappingCase{"a mapped field reads its own JSON key only", R"({"id": 99, "userId": "ignored"})",
                     [](Order& o) { o.userId = "99"; }},
-        MappingCase{"a nested record is filled by the same rules",
+        RecordMappingCase{"a nested record is filled by the same rules",
                     R"({"mainLeg": {"symbol": "GBPUSD", "volume": 1.9, "other": true}, "extra": {"any": [1]}})",
                     [](Order& o) {
                         o.mainLeg = leg("GBPUSD", 1);

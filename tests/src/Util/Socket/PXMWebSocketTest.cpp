@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t kWaitMs = 5000;
+constexpr int64_t kSocketWaitMs = 5000;
 // Long enough for loopback I/O that is not supposed to happen.
 constexpr int64_t kQuietMs = 100;
 constexpr const char* kPath = "/webSocket/market";
@@ -53,11 +53,11 @@ protected:
     }
 
     bool waitForAttempts(std::size_t count) {
-        return core::runUntil([&] { return attempts.size() >= count; }, kWaitMs);
+        return core::runUntil([&] { return attempts.size() >= count; }, kSocketWaitMs);
     }
     // Turns the loop a little so that an attempt that should not start would show.
     void settle() { core::runUntil([] { return false; }, kQuietMs); }
-    bool waitFor(const std::function<bool()>& predicate) { return core::runUntil(predicate, kWaitMs); }
+    bool waitFor(const std::function<bool()>& predicate) { return core::runUntil(predicate, kSocketWaitMs); }
 
     PXMWebSocket::MessageHandler recordInto(std::vector<std::string>& bodies) {
         return [&bodies](PXMWebSocket&, const PXMWebSocket::Headers&, const std::string& body) { bodies.push_back(body); };

@@ -11,18 +11,18 @@
 
 namespace {
 
-struct CompareCase {
+struct VersionCompareCase {
     const char* installed;
     const char* other;
     bool higher;
 };
 
-void PrintTo(const CompareCase& c, std::ostream* out) { *out << '"' << c.installed << "\" vs \"" << c.other << '"'; }
+void PrintTo(const VersionCompareCase& c, std::ostream* out) { *out << '"' << c.installed << "\" vs \"" << c.other << '"'; }
 
-class VersionComparisonTest : public ::testing::TestWithParam<CompareCase> {};
+class VersionComparisonTest : public ::testing::TestWithParam<VersionCompareCase> {};
 
 TEST_P(VersionComparisonTest, OtherIsHigherOnlyWhenAPartIsLarger) {
-    const CompareCase& c = GetParam();
+    const VersionCompareCase& c = GetParam();
     EXPECT_EQ(PXMVersionUpdateManager::compareOldVersion(c.installed, c.other), c.higher);
 }
 
@@ -30,20 +30,20 @@ INSTANTIATE_TEST_SUITE_P(
     DottedVersions, VersionComparisonTest,
     ::testing::Values(
         // Parts compare as numbers, not as text.
-        CompareCase{"1.9", "1.10", true}, CompareCase{"1.10", "1.9", false},
+        VersionCompareCase{"1.9", "1.10", true}, VersionCompareCase{"1.10", "1.9", false},
         // A missing part counts 0.
-        CompareCase{"1.0", "1.0.0", false}, CompareCase{"1.0.0", "1.0", false},
-        CompareCase{"1.0.0", "1.0.0.1", true}, CompareCase{"1.0.0.1", "1.0.0", false},
+        VersionCompareCase{"1.0", "1.0.0", false}, VersionCompareCase{"1.0.0", "1.0", false},
+        VersionCompareCase{"1.0.0", "1.0.0.1", true}, VersionCompareCase{"1.0.0.1", "1.0.0", false},
         // The first differing part decides, whatever follows.
-        CompareCase{"1.9.9", "2", true}, CompareCase{"2", "1.9.9", false}, CompareCase{"1.2.9", "1.3.0", true},
-        CompareCase{"1.0.0", "1.0.1", true}, CompareCase{"1.0.1", "1.0.0", false}, CompareCase{"1.0.0", "1.0.0", false},
+        VersionCompareCase{"1.9.9", "2", true}, VersionCompareCase{"2", "1.9.9", false}, VersionCompareCase{"1.2.9", "1.3.0", true},
+        VersionCompareCase{"1.0.0", "1.0.1", true}, VersionCompareCase{"1.0.1", "1.0.0", false}, VersionCompareCase{"1.0.0", "1.0.0", false},
         // A part counts by its leading number, or 0 without one.
-        CompareCase{"3", "3-beta", false}, CompareCase{"2", "3-beta", true}, CompareCase{"3-beta", "3", false},
-        CompareCase{"1.a", "1.1", true}, CompareCase{"0", "beta", false}, CompareCase{"1..2", "1.0.2", false},
+        VersionCompareCase{"3", "3-beta", false}, VersionCompareCase{"2", "3-beta", true}, VersionCompareCase{"3-beta", "3", false},
+        VersionCompareCase{"1.a", "1.1", true}, VersionCompareCase{"0", "beta", false}, VersionCompareCase{"1..2", "1.0.2", false},
         // No version at all is 0.
-        CompareCase{"1.0", "", false}, CompareCase{"", "0.0.1", true},
+        VersionCompareCase{"1.0", "", false}, VersionCompareCase{"", "0.0.1", true},
         // A number too long to hold still compares as the largest.
-        CompareCase{"1.2", "1.99999999999999999999999", true}, CompareCase{"1.99999999999999999999999", "1.2", false}));
+        VersionCompareCase{"1.2", "1.99999999999999999999999", true}, VersionCompareCase{"1.99999999999999999999999", "1.2", false}));
 
 // Records what the check shows.
 struct Shown {

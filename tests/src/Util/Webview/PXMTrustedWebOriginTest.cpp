@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Case {
+struct OriginCase {
     const char* origin;
     bool trusted;
 };
 
 TEST(PXMTrustedWebOriginTest, OnlyTheSchemeHostAndPortOfTheWebBaseOrATrustedHostCount) {
     const std::vector<std::string> trustedHosts = {"pay.example.com", "chat.example.com:8443"};
-    const Case cases[] = {
+    const OriginCase cases[] = {
         {"https://www.example.com", true},
         {"https://www.example.com:443", true},
         {"https://www.example.com/protocol/client.html?x=1", true},
@@ -42,7 +42,7 @@ TEST(PXMTrustedWebOriginTest, OnlyTheSchemeHostAndPortOfTheWebBaseOrATrustedHost
 // only (the local test broker): there, the same port over http is trusted,
 // another port is not.
 TEST(PXMTrustedWebOriginTest, APlainLoopbackWebBaseTrustsItsOwnPortOnly) {
-    const Case cases[] = {
+    const OriginCase cases[] = {
         {"http://127.0.0.1:8686", true},
         {"http://127.0.0.1:8687", false},
         {"https://127.0.0.1:8686", false},

@@ -128,7 +128,9 @@ TEST_F(PXMAlertVWTest, ButtonsTakeTheirPlacesByCountTypeAndWidth) {
         present(alert);
         EXPECT_EQ(shownOrder(*alert), c.order);
         EXPECT_EQ(sideBySide(*alert), c.sideBySide);
-        if (!c.sideBySide) EXPECT_EQ(titles(alert->actions()), c.order);
+        if (!c.sideBySide) {
+            EXPECT_EQ(titles(alert->actions()), c.order);
+        }
         EXPECT_EQ(alert->buttons().back()->frame().maxY(), alert->frame().height());
         for (std::size_t i = 1; i < alert->buttons().size() && !c.sideBySide; ++i) {
             EXPECT_NEAR(alert->buttons()[i]->frame().y(), alert->buttons()[i - 1]->frame().maxY(), 1.0);

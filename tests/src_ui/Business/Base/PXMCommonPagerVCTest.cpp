@@ -144,8 +144,12 @@ TEST_F(PXMCommonPagerVCTest, HeaderAndListShareOneDrag) {
         SCOPED_TRACE("up, step " + std::to_string(i));
         const auto [main, list] = step(-10);
         // Once the pan has begun, the two together follow the finger exactly.
-        if (travelled > 0) EXPECT_NEAR(main + list - travelled, 10, 0.01);
-        if (main < pinned) EXPECT_EQ(list, 0);
+        if (travelled > 0) {
+            EXPECT_NEAR(main + list - travelled, 10, 0.01);
+        }
+        if (main < pinned) {
+            EXPECT_EQ(list, 0);
+        }
         travelled = main + list;
     }
     EXPECT_EQ(mainOffset(*screen), pinned);
@@ -155,7 +159,9 @@ TEST_F(PXMCommonPagerVCTest, HeaderAndListShareOneDrag) {
         SCOPED_TRACE("down, step " + std::to_string(i));
         const auto [main, list] = step(10);
         EXPECT_NEAR(travelled - (main + list), 10, 0.01);
-        if (list > 0) EXPECT_EQ(main, pinned);
+        if (list > 0) {
+            EXPECT_EQ(main, pinned);
+        }
         travelled = main + list;
     }
     EXPECT_LT(mainOffset(*screen), pinned);

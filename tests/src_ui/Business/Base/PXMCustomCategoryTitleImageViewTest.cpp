@@ -197,7 +197,9 @@ TEST(PXMCustomCategoryTitleImageCell, PrefersTheBundleNameOverTheAddressAndFollo
         show(*cell, model);
         EXPECT_EQ(urlLoads, c.urlLoads);
         EXPECT_EQ(cell->currentImageName(), c.shownName);
-        if (c.shownName) EXPECT_EQ(cell->imageView()->image(), ui::Image::named(*c.shownName));
+        if (c.shownName) {
+            EXPECT_EQ(cell->imageView()->image(), ui::Image::named(*c.shownName));
+        }
     }
 }
 

@@ -118,8 +118,12 @@ TEST_F(PXMNestPagerViewControllerTest, UpwardDragOnANestedPagerMovesHeaderThenLi
         moveBy(0, -10);
         moveBy(0, 0);
         const double sum = main.contentOffset().y + list.contentOffset().y;
-        if (travelled > 0) EXPECT_NEAR(sum - travelled, 10, 0.01);
-        if (main.contentOffset().y < 200) EXPECT_EQ(list.contentOffset().y, 0);
+        if (travelled > 0) {
+            EXPECT_NEAR(sum - travelled, 10, 0.01);
+        }
+        if (main.contentOffset().y < 200) {
+            EXPECT_EQ(list.contentOffset().y, 0);
+        }
         travelled = sum;
     }
     EXPECT_EQ(main.contentOffset().y, 200);

@@ -44,7 +44,13 @@ protected:
         window->makeKeyAndVisible();
     }
 
-    static const std::vector<std::shared_ptr<PXMBaseAlertSTVW>>& tasks() { return PXMBaseAlertGroup::shared().tasks(); }
+    // The list's entries, as the pop-ups they are.
+    static std::vector<std::shared_ptr<PXMBaseAlertSTVW>> tasks() {
+        std::vector<std::shared_ptr<PXMBaseAlertSTVW>> popups;
+        for (const auto& entry : PXMBaseAlertGroup::shared().tasks())
+            popups.push_back(std::dynamic_pointer_cast<PXMBaseAlertSTVW>(entry));
+        return popups;
+    }
 
     std::shared_ptr<ui::Window> window;
     std::unique_ptr<ui::EventDriver> driver;

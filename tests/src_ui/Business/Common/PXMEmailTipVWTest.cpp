@@ -58,7 +58,9 @@ TEST_F(PXMEmailTipVWTest, MatchesWhatFollowsTheLastAtSignStartsFirstThenInside) 
         tips->setText(c.text);
         EXPECT_EQ(tips->text(), c.text);
         EXPECT_EQ(tips->results(), c.results);
-        if (!c.results.empty()) EXPECT_EQ(tips->textPrefix(), c.prefix);
+        if (!c.results.empty()) {
+            EXPECT_EQ(tips->textPrefix(), c.prefix);
+        }
         EXPECT_EQ(tips->isHidden(), c.results.empty());
     }
 }

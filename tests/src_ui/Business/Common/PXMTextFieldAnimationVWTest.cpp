@@ -17,7 +17,7 @@ namespace {
 using ui::Rect;
 
 constexpr int64_t kTitleMoveMs = 250;
-constexpr double kWidth = 300;
+constexpr double kFieldWidth = 300;
 // The raised title: 80 % of 300 x 15, its left edge kept, in the band above the field.
 const Rect kRaisedTitle{0, 1.5, 240, 12};
 const Rect kRestingTitle{0, 25, 300, 15};
@@ -30,7 +30,7 @@ protected:
     }
     void makeInput() {
         if (input) input->removeFromSuperview();
-        input = PXMTextFieldAnimationVW::initWithFrame({0, 200, kWidth, 43});
+        input = PXMTextFieldAnimationVW::initWithFrame({0, 200, kFieldWidth, 43});
         input->setPlaceHolder("Account holder");
         window->view()->addSubview(input);
         window->layoutIfNeeded();
@@ -49,8 +49,8 @@ protected:
 
 TEST_F(PXMTextFieldAnimationVWTest, RestsAsAPlaceholderOverTheFieldWithAHairlineBelow) {
     expectRectNear(input->titleLabel()->frame(), kRestingTitle);
-    expectRectNear(input->textField()->frame(), Rect(0, 15, kWidth, 25));
-    expectRectNear(input->bottomLineView()->frame(), Rect(0, 42.5, kWidth, 0.5));
+    expectRectNear(input->textField()->frame(), Rect(0, 15, kFieldWidth, 25));
+    expectRectNear(input->bottomLineView()->frame(), Rect(0, 42.5, kFieldWidth, 0.5));
     EXPECT_EQ(input->placeHolder(), "Account holder");
     EXPECT_EQ(input->textField()->placeholder(), std::nullopt);
     EXPECT_EQ(input->bottomLineView()->backgroundColor(), normalLine());
@@ -71,7 +71,9 @@ TEST_F(PXMTextFieldAnimationVWTest, FocusRaisesTheTitleAndLeavingLowersItOnlyWhe
         focus();
         EXPECT_TRUE(input->isTitleSmallState());
         expectRectNear(settledTitle(), kRaisedTitle);
-        if (!c.typed.empty()) ASSERT_TRUE(driver->typeText(c.typed));
+        if (!c.typed.empty()) {
+            ASSERT_TRUE(driver->typeText(c.typed));
+        }
         leave();
         EXPECT_EQ(input->isTitleSmallState(), c.staysRaised);
         expectRectNear(settledTitle(), c.staysRaised ? kRaisedTitle : kRestingTitle);

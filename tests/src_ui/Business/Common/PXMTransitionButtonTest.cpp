@@ -111,7 +111,9 @@ TEST_F(PXMTransitionButtonTest, FailureGrowsBackShakesAndRunsTheCompletionAfterT
     for (int ms = 0; ms < kShakeMs; ms += 10) {
         advance(10);
         if (completions == 0) widest = std::max(widest, std::abs(shown()->position().x - rest.x));
-        if (ms + 10 >= kShrinkMs) EXPECT_EQ(shown()->bounds().width(), 300);
+        if (ms + 10 >= kShrinkMs) {
+            EXPECT_EQ(shown()->bounds().width(), 300);
+        }
         EXPECT_EQ(shown()->position().y, rest.y);
     }
     EXPECT_GT(widest, 8);

@@ -40,8 +40,12 @@ TEST_P(PXMRouterLinkTest, OpensWhatTheLinkNames) {
         return;
     }
     ASSERT_TRUE(page);
-    if (test.pageUrl) EXPECT_EQ(page->url(), test.pageUrl);
-    if (test.missingPage) EXPECT_EQ(page->htmlString(), PXMWebViewVC::kMissingPageHtml);
+    if (test.pageUrl) {
+        EXPECT_EQ(page->url(), test.pageUrl);
+    }
+    if (test.missingPage) {
+        EXPECT_EQ(page->htmlString(), PXMWebViewVC::kMissingPageHtml);
+    }
     EXPECT_TRUE(page->hidesBottomBarWhenPushed()) << "pushed onto the Home tab's stack";
     EXPECT_EQ(page->navigationController(), root()->navigationControllerWithTag(PXMRTVC::kTagHome));
 }

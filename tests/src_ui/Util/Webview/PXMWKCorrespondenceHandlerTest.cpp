@@ -299,7 +299,9 @@ TEST_F(PXMWKCorrespondenceHandlerTest, TheDialogsButtonsCallTheirCallbacks) {
         EXPECT_EQ(alert->title(), "Leave?");
         EXPECT_EQ(alert->content(), "Your form is not saved.");
         for (std::size_t i = 0; i < alert->actions().size(); ++i) {
-            if (alert->actions()[i]->title() == title) EXPECT_TRUE(driver.tap(*alert->buttons()[i])) << title;
+            if (alert->actions()[i]->title() == title) {
+                EXPECT_TRUE(driver.tap(*alert->buttons()[i])) << title;
+            }
         }
         advance(kTransitionMs);
     };
