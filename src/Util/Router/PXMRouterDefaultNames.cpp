@@ -4,6 +4,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
+#include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
@@ -23,5 +24,6 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
     registry.registerInterceptor("PXMDepositInterceptor", std::make_shared<PXMDepositInterceptor>());
     registry.registerInterceptor("PXMWithdrawalInterceptor", std::make_shared<PXMWithdrawalInterceptor>());
+    registry.registerInterceptor("PXMFirstDepositInterceptor", std::make_shared<PXMFirstDepositInterceptor>());
     registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
 }
