@@ -19,6 +19,7 @@
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/ProgressView.h"
@@ -238,6 +239,9 @@ void PXMWebViewVC::loadUrl(const std::string& url, const std::optional<std::stri
 void PXMWebViewVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
     view()->setNeedsUpdateConstraints();
+    if (const auto stack = navigationController()) {
+        savedNavigationbarTintColor_ = stack->navigationBar()->barTintColor();
+    }
     if (messageHandler_) messageHandler_->addAllScripsMessagHandle();
 }
 
@@ -248,6 +252,7 @@ void PXMWebViewVC::viewDidAppear(bool animated) {
 
 void PXMWebViewVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
+    if (const auto stack = navigationController()) stack->navigationBar()->setBarTintColor(savedNavigationbarTintColor_);
     if (messageHandler_) messageHandler_->removeAllScripsMessageHandler();
 }
 

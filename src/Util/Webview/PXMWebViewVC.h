@@ -7,6 +7,7 @@
 #include "core/NotificationCenter.h"
 #include "host/WebViewNavigationDelegate.h"
 #include "host/WebViewUIDelegate.h"
+#include "ui/graphics/Color.h"
 
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ public:
     const std::optional<std::string>& htmlString() const { return htmlString_; }
     const std::shared_ptr<host::WebView>& webView() const { return webView_; }
     const std::shared_ptr<ui::ProgressView>& progressView() const { return progressView_; }
+    // The navigation bar's tint as it was when the page last appeared; it is
+    // put back when the page disappears, whatever the page did to the bar.
+    const std::optional<ui::Color>& savedNavigationbarTintColor() const { return savedNavigationbarTintColor_; }
 
     // Set before the view loads: a close button beside the back button;
     // reads false once the button exists.
@@ -130,6 +134,7 @@ private:
     // After the first load the bar is gone for good.
     bool progressDone_ = false;
     bool showClose_ = false;
+    std::optional<ui::Color> savedNavigationbarTintColor_;
     std::function<void()> onPageCloseBlock_;
     std::function<void(const host::ScriptMessage&)> didReceiveScriptMessageBlock_;
     std::shared_ptr<PXMWKCorrespondenceHandler> messageHandler_;

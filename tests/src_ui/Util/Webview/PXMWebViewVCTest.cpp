@@ -7,6 +7,7 @@
 #include "Info/BundleEx.h"
 #include "host/InertWebEngine.h"
 #include "host/WebView.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controller/NavigationItem.h"
@@ -188,6 +189,22 @@ TEST_F(PXMWebViewVCTest, BackWithoutHistoryPopsAndTheCloseButtonShowsBesideIt) {
     EXPECT_EQ(home->viewControllers().size(), 1u);
     page.reset();
     EXPECT_TRUE(closed) << "the close block runs when the page is gone";
+}
+
+// A payment flow may colour the bar while its page shows; the screens under
+// and over the page get the bar back as the page found it.
+TEST_F(PXMWebViewVCTest, TheBarTintThePageFoundIsPutBackWhenItIsCovered) {
+    const auto page = open("https://www.example.com/pay");
+    ASSERT_TRUE(page);
+    const auto home = root()->navigationControllerWithTag(PXMRTVC::kTagHome);
+    const auto& bar = home->navigationBar();
+    const auto found = bar->barTintColor();
+    EXPECT_EQ(page->savedNavigationbarTintColor(), found);
+
+    bar->setBarTintColor(ui::Color::rgb255(250, 200, 0));
+    home->pushViewController(std::make_shared<ui::ViewController>(), false);
+    advance(kTransitionMs);
+    EXPECT_EQ(bar->barTintColor(), found);
 }
 
 // The page's alert(), confirm() and prompt() show as the app's own alerts,
