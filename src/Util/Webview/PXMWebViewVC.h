@@ -125,6 +125,9 @@ private:
     void p_releaseProgressView();
     void p_onLoginChanged();
     void p_setupMessageHandler();
+    // The page's "close": out of its stack without animation; a page that
+    // is the whole of a presented stack takes the stack along.
+    void p_closeFromPage();
     void p_didReceiveScriptMessage(const host::ScriptMessage& message);
 
     std::optional<std::string> url_;
