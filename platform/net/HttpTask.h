@@ -70,6 +70,8 @@ private:
 
     std::string method_;
     std::string url_;
+    // Whether finishing writes the outcome to the log.
+    bool logsOutcome_ = true;
     Completion completion_;
     UploadProgress progress_;
     SoupMessage* message_ = nullptr;
