@@ -136,6 +136,7 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
                                            HttpTask::UploadProgress progress) {
     std::shared_ptr<HttpTask> task(
         new HttpTask(request.method, request.url, std::move(completion), std::move(progress)));
+    task->logsOutcome_ = request.logsOutcome;
     if (auto problem = problemWith(request)) {
         task->failSoon({HttpErrorKind::InvalidRequest, *problem});
         return task;

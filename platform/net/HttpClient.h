@@ -10,7 +10,8 @@ namespace net {
 // Sends HTTP requests over one libsoup session. Certificates are checked by
 // the system's rules (glib-networking's default database); nothing here turns
 // that off. Requests start and complete on the main thread, and each request
-// is logged by method, address without query, and outcome.
+// is logged by method, address without query, and outcome, unless it asks
+// not to be.
 class HttpClient {
 public:
     // The process's client.

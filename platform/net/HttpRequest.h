@@ -69,6 +69,9 @@ struct HttpRequest {
     // and the request's headers are dropped before anything could go there,
     // so that credentials meant for one server reach no other.
     bool allowsCrossOriginRedirects = true;
+    // Whether the client logs the request's outcome. A layer that logs its
+    // requests itself turns this off, so that each request is one line.
+    bool logsOutcome = true;
 };
 
 }  // namespace net

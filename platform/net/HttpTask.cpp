@@ -156,7 +156,7 @@ void HttpTask::finish(const HttpResponse& response) {
     finished_ = true;
     if (timeoutTimer_) timeoutTimer_->invalidate();
     if (impl_->message) g_signal_handlers_disconnect_by_data(impl_->message, this);
-    core::Log::request(method_, url_, outcomeOf(response));
+    if (logsOutcome_) core::Log::request(method_, url_, outcomeOf(response));
     auto completion = std::move(completion_);
     completion_ = nullptr;
     progress_ = nullptr;

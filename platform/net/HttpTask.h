@@ -56,6 +56,8 @@ private:
     std::unique_ptr<Impl> impl_;
     std::string method_;
     std::string url_;
+    // Whether finishing writes the outcome to the log.
+    bool logsOutcome_ = true;
     Completion completion_;
     UploadProgress progress_;
     std::shared_ptr<core::Timer> timeoutTimer_;

@@ -2,13 +2,18 @@
 #include "Business/Other/Test/TestViewController.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "core/Pasteboard.h"
 #include "core/Paths.h"
 #include "core/UserDefaults.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
+#include "ui/controls/Button.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/event/EventDriver.h"
 #include "ui/controls/TextField.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
@@ -63,6 +68,40 @@ TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddre
     EXPECT_EQ(alert->textFields()[0]->text(), screen->rows()[1].value);
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0]->title(), "Confrim");
+}
+
+// The first row opens its test page; the second opens the address typed
+// into its alert, which starts with the row's own address.
+TEST_F(DeveloperScreensTest, TheWebRowsOpenTheirPageInTheAppsWebPage) {
+    auto screen = std::make_shared<PXMTestVC>();
+    auto stack = std::make_shared<ui::NavigationController>();
+    stack->setViewControllers({screen}, false);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    ui::EventDriver driver(window->touchDispatcher());
+
+    screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+    advance(kTransitionMs);
+    auto page = std::dynamic_pointer_cast<PXMWebViewVC>(stack->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url(), screen->rows()[0].value);
+    EXPECT_EQ(page->title(), std::nullopt);
+    stack->popViewController(false);
+
+    screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(1, 0));
+    advance(kTransitionMs);
+    const auto alert = std::dynamic_pointer_cast<ui::AlertController>(stack->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    alert->textFields()[0]->setText("http://127.0.0.1:9/typed");
+    window->layoutIfNeeded();
+    driver.tap(*alert->buttonForAction(*alert->actions()[0]));
+    advance(kTransitionMs);
+    page = std::dynamic_pointer_cast<PXMWebViewVC>(stack->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url(), "http://127.0.0.1:9/typed");
+    EXPECT_EQ(stack->presentedViewController(), nullptr);
 }
 
 TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries) {

@@ -3,13 +3,16 @@
 #include "Business/User/Manager/PXMUserManager.h"
 
 #include "Info/BundleEx.h"
+#include "Request/Manager/PXMNetworkRequestManager.h"
 #include "Request/PXMBaseNetwork.h"
 
+#include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +61,39 @@ TEST_F(EnvelopeIntegrationTest, EveryKindOfFailureEndsAsTheLocalFailure) {
         EXPECT_EQ(result.responseMessage(), netError());
         EXPECT_FALSE(result.hasData());
     }
+}
+
+// One line per request, under the request layer's switch, without the
+// parameters; the line is written off the main thread.
+TEST_F(EnvelopeIntegrationTest, EachRequestIsLoggedOnceWithoutItsParameters) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) {
+        const std::lock_guard lock(mutex);
+        if (message.find("/front/common/update") != std::string_view::npos) lines.emplace_back(message);
+    });
+    const auto logged = [&] {
+        const std::lock_guard lock(mutex);
+        return lines;
+    };
+    auto& manager = PXMNetworkRequestManager::sharedInstance();
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "logging on" : "logging off");
+        manager.logEnable(enabled);
+        {
+            const std::lock_guard lock(mutex);
+            lines.clear();
+        }
+        EXPECT_EQ(request("GET", "/front/common/update").responseCode(), 200);
+        if (enabled) waitFor([&] { return !logged().empty(); });
+        ASSERT_EQ(logged().size(), enabled ? 1u : 0u);
+        if (enabled) {
+            EXPECT_EQ(logged().front().find("orderId"), std::string::npos) << logged().front();
+            EXPECT_NE(logged().front().find("GET "), std::string::npos) << logged().front();
+        }
+    }
+    manager.logEnable(true);
+    core::Log::setSink({});
 }
 
 TEST_F(EnvelopeIntegrationTest, UnknownPathAndRefusedConnectionAreLocalFailuresToo) {

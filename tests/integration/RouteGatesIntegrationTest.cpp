@@ -5,15 +5,20 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/KeyChainManager.h"
 #include "SceneDelegate.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
 #include "sdk/CallLog.h"
 #include "sdk/FacebookEvents.h"
@@ -22,6 +27,7 @@
 #include "sdk/SocialShare.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/window/Application.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 
@@ -40,6 +46,11 @@ namespace {
 constexpr const char* kGatedWithdrawal = "vexlin://qzr/account/withdrawal";
 constexpr const char* kChannelPath = "/pay/withdraw/common/channel";
 constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
+// The deposit route: sign-in, then the server's deposit offer decides.
+constexpr const char* kGatedDeposit = "vexlin://qzr/account/recharge";
+constexpr const char* kOfferPath = "/activity/deposit/info";
+// Long enough for a push or the loading indicator's fade.
+constexpr int64_t kTransitionMs = 1000;
 
 // The application launched against the broker with its own router, as the
 // client starts, signed out.
@@ -226,6 +237,60 @@ TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePicksTheListForTheKnownChanne
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
     waitFor([&] { return logged("PXMCashOutChannelListVC"); });
     EXPECT_TRUE(logged("2 channels kept"));
+}
+
+// The deposit route never opens by itself: with the loading indicator on the
+// screen on top, it asks for the deposit offer and picks the next screen
+// from the answer, the agreements the user accepted and the opening e-mail.
+TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextScreen) {
+    struct Case {
+        const char* name;
+        bool offerAnswered;
+        bool protocolsAccepted;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"agreements accepted", true, true, "PXMFirstTopUpVC"},
+        {"agreements not accepted", true, false, "the live-account opening"},
+        {"no offer", false, true, "PXMChannelListVC"},
+    };
+    signIn();
+    // The sample user's opening information carries an e-mail.
+    waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfo().has_value(); });
+    const std::string acceptedKey = JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        core::UserDefaults::standard().setBool(test.protocolsAccepted, acceptedKey);
+        if (!test.offerAnswered) {
+            broker().on("GET", kOfferPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+        }
+        {
+            const std::lock_guard lock(logMutex_);
+            logLines_.clear();
+        }
+        const int offersBefore = requestsTo(kOfferPath);
+        const auto host = CommonKit::currentViewController();
+        ASSERT_NE(host, nullptr);
+
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedDeposit)));
+        EXPECT_NE(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "loading while the offer is asked for";
+        waitFor([&] { return logged("is not in the app yet"); });
+        EXPECT_TRUE(logged(std::string(test.next) + " is not in the app yet"));
+        EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
+        advance(kTransitionMs);
+        EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";
+    }
+    core::UserDefaults::standard().removeObjectForKey(acceptedKey);
+}
+
+// A signed-out user is sent to sign-in; the offer is not asked for.
+TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksASignedOutUserToSignInFirst) {
+    ASSERT_FALSE(session().isLogin());
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedDeposit)));
+    settle();
+    advance(kTransitionMs);
+    EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()), nullptr);
+    EXPECT_EQ(requestsTo(kOfferPath), 0);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ void NavigationBar::setStandardAppearance(const NavigationBarAppearance& appeara
 }
 
 void NavigationBar::setBarTintColor(std::optional<Color> color) {
+    if (color == appearance_.barTintColor) return;
     appearance_.barTintColor = color;
     applyAppearance();
 }

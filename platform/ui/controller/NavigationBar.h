@@ -37,7 +37,9 @@ public:
 
     const NavigationBarAppearance& standardAppearance() const { return appearance_; }
     void setStandardAppearance(const NavigationBarAppearance& appearance);
-    // Shorthands for parts of the standard appearance.
+    // Shorthands for parts of the standard appearance. The bar tint colours
+    // the bar where the appearance names no background colour of its own.
+    const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
     void setBarTintColor(std::optional<Color> color);
     void setTintColor(const Color& color);
     void setShadowImage(ImagePtr image);

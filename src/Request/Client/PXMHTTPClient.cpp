@@ -121,6 +121,8 @@ PXMHTTPClient::Task PXMHTTPClient::send(net::HttpRequest request, Progress progr
                                         Failure failure) {
     request.maxResponseBytes = kMaxResponseBytes;
     request.allowsCrossOriginRedirects = false;
+    // The request layer writes its own line for each request, under its switch.
+    request.logsOutcome = false;
     auto completion = [request, success = std::move(success),
                        failure = std::move(failure)](const net::HttpResponse& response) {
         if (auto problem = problemWithAnswer(request, response)) {

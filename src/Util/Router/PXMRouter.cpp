@@ -151,12 +151,22 @@ bool PXMRouter::p_handleURL(const core::UrlRouter::Parameters& routerParms, cons
         const auto interceptor = registry.interceptorNamed(name);
         if (interceptor && !interceptor->checkHasValidAccessBeforeOpenWithURL(url, item)) return true;
     }
+    // A route to something the app does not have opens nothing, and says so:
+    // its link was not taken.
     if (item.handler && !item.handler->empty()) {
-        if (const auto handler = registry.interceptorNamed(*item.handler)) handler->customePageOpenHandleWithURL(url, item);
+        const auto handler = registry.interceptorNamed(*item.handler);
+        if (!handler) {
+            core::Log::warning(kLogTag, "no handler named " + *item.handler + " is registered");
+            return false;
+        }
+        handler->customePageOpenHandleWithURL(url, item);
         return true;
     }
     const auto* factory = item.target ? registry.targetNamed(*item.target) : nullptr;
-    if (!factory) return true;
+    if (!factory) {
+        core::Log::warning(kLogTag, "no screen named " + item.target.value_or("(none)") + " is registered");
+        return false;
+    }
     const auto screen = (*factory)(queryDicFromURL(url));
     if (!screen) return true;
     const auto from = context && context->fromController ? context->fromController : currentViewController();

@@ -47,8 +47,9 @@ public:
     PXMRouter() = delete;
 
     // Answers whether a route took the link; an unusable text is logged as
-    // "router illegal". With no origin the routed screen is shown from the
-    // current screen.
+    // "router illegal", and a route naming a screen or handler the app does
+    // not have takes nothing (logged too). With no origin the routed screen
+    // is shown from the current screen.
     static bool openURLString(const std::optional<std::string>& url,
                               const std::shared_ptr<ui::ViewController>& fromController = nullptr,
                               const std::optional<Parms>& parms = std::nullopt);

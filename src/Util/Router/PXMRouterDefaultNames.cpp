@@ -5,6 +5,7 @@
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycHandler.h"
+#include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
@@ -25,6 +26,7 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
     registry.registerInterceptor("PXMDepositInterceptor", std::make_shared<PXMDepositInterceptor>());
     registry.registerInterceptor("PXMWithdrawalInterceptor", std::make_shared<PXMWithdrawalInterceptor>());
+    registry.registerInterceptor("PXMFirstDepositInterceptor", std::make_shared<PXMFirstDepositInterceptor>());
     registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
     registry.registerInterceptor("PXMOpenAccountHandler", std::make_shared<PXMOpenAccountHandler>());
     registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());

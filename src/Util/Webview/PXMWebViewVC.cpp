@@ -14,11 +14,13 @@
 #include "Util/CommonKit.h"
 #include "Util/Webview/PXMTrustedWebOrigin.h"
 #include "Util/Webview/PXMWKCorrespondenceHandler.h"
+#include "core/Log.h"
 #include "core/Url.h"
 #include "host/WebView.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/ProgressView.h"
@@ -170,15 +172,27 @@ void PXMWebViewVC::p_setupMessageHandler() {
         shared_from_this());
     // "close" works also when the page is not on top.
     messageHandler_->setOnCloseWebViewBlock([weakSelf] {
-        const auto page = weakSelf.lock();
-        if (!page) return;
-        page->messageHandler_->removeAllScripsMessageHandler();
-        const auto stack = page->navigationController();
-        if (!stack) return;
-        auto controllers = stack->viewControllers();
-        std::erase(controllers, page);
-        stack->setViewControllers(std::move(controllers), false);
+        if (const auto page = weakSelf.lock()) page->p_closeFromPage();
     });
+}
+
+void PXMWebViewVC::p_closeFromPage() {
+    messageHandler_->removeAllScripsMessageHandler();
+    const auto stack = navigationController();
+    if (!stack) return;
+    auto controllers = stack->viewControllers();
+    std::erase(controllers, shared_from_this());
+    if (!controllers.empty()) {
+        stack->setViewControllers(std::move(controllers), false);
+        return;
+    }
+    // An empty stack would leave a bare bar on screen: the stack that was
+    // opened for the page goes with it; a stack the app keeps (a tab's) stays.
+    if (stack->presentingViewController()) {
+        stack->dismissViewController(false);
+    } else {
+        core::Log::warning("PXMWebViewVC", "a page at the root of its stack stays open");
+    }
 }
 
 void PXMWebViewVC::p_didReceiveScriptMessage(const host::ScriptMessage& message) {
@@ -238,11 +252,15 @@ void PXMWebViewVC::loadUrl(const std::string& url, const std::optional<std::stri
 void PXMWebViewVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
     view()->setNeedsUpdateConstraints();
+    if (const auto stack = navigationController()) {
+        savedNavigationbarTintColor_ = stack->navigationBar()->barTintColor();
+    }
     if (messageHandler_) messageHandler_->addAllScripsMessagHandle();
 }
 
 void PXMWebViewVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
+    if (const auto stack = navigationController()) stack->navigationBar()->setBarTintColor(savedNavigationbarTintColor_);
     if (messageHandler_) messageHandler_->removeAllScripsMessageHandler();
 }
 

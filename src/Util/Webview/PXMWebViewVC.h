@@ -7,6 +7,7 @@
 #include "core/NotificationCenter.h"
 #include "host/WebViewNavigationDelegate.h"
 #include "host/WebViewUIDelegate.h"
+#include "ui/graphics/Color.h"
 
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ public:
     const std::optional<std::string>& htmlString() const { return htmlString_; }
     const std::shared_ptr<host::WebView>& webView() const { return webView_; }
     const std::shared_ptr<ui::ProgressView>& progressView() const { return progressView_; }
+    // The navigation bar's tint as it was when the page last appeared; it is
+    // put back when the page disappears, whatever the page did to the bar.
+    const std::optional<ui::Color>& savedNavigationbarTintColor() const { return savedNavigationbarTintColor_; }
 
     // Set before the view loads: a close button beside the back button;
     // reads false once the button exists.
@@ -120,6 +124,9 @@ private:
     void p_releaseProgressView();
     void p_onLoginChanged();
     void p_setupMessageHandler();
+    // The page's "close": out of its stack without animation; a page that
+    // is the whole of a presented stack takes the stack along.
+    void p_closeFromPage();
     void p_didReceiveScriptMessage(const host::ScriptMessage& message);
 
     std::optional<std::string> url_;
@@ -129,6 +136,7 @@ private:
     // After the first load the bar is gone for good.
     bool progressDone_ = false;
     bool showClose_ = false;
+    std::optional<ui::Color> savedNavigationbarTintColor_;
     std::function<void()> onPageCloseBlock_;
     std::function<void(const host::ScriptMessage&)> didReceiveScriptMessageBlock_;
     std::shared_ptr<PXMWKCorrespondenceHandler> messageHandler_;

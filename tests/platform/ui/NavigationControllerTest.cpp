@@ -14,9 +14,11 @@
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/view/View.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -348,6 +350,41 @@ TEST_F(NavigationControllerTest, BarShowsTheTopItemAndFollowsIt) {
 
     pushed->navigationItem()->setHidesBackButton(true);
     EXPECT_TRUE(bar->backButton()->isHidden());
+}
+
+// What the bar shows in its middle, below the status bar.
+ui::Color barPixel(ui::Window& window) {
+    const auto picture = window.snapshot(1);
+    return picture->colorAtPixel(picture->pixelWidth() / 2, 60).value_or(ui::Color::clear());
+}
+
+bool nearColour(const ui::Color& a, const ui::Color& b) {
+    const double step = 2 / 255.0;
+    return std::abs(a.red - b.red) < step && std::abs(a.green - b.green) < step && std::abs(a.blue - b.blue) < step;
+}
+
+TEST_F(NavigationControllerTest, TheBarTintColoursTheBarUnlessItHasABackgroundColour) {
+    const auto& bar = navigation->navigationBar();
+    const ui::Color tint = ui::Color::rgb255(200, 30, 40);
+    const ui::Color background = ui::Color::rgb255(20, 160, 60);
+    bar->setBarTintColor(tint);
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar->barTintColor(), tint);
+    EXPECT_TRUE(nearColour(barPixel(*window), tint));
+
+    ui::NavigationBarAppearance appearance = bar->standardAppearance();
+    appearance.backgroundColor = background;
+    bar->setStandardAppearance(appearance);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(nearColour(barPixel(*window), background)) << "the background colour wins";
+    EXPECT_EQ(bar->barTintColor(), tint) << "and the tint is kept";
+
+    appearance.backgroundColor.reset();
+    appearance.barTintColor.reset();
+    bar->setStandardAppearance(appearance);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(bar->barTintColor());
+    EXPECT_FALSE(nearColour(barPixel(*window), tint)) << "without a tint the platform's own colour";
 }
 
 TEST_F(NavigationControllerTest, HiddenBarGivesTheScreenTheWholeView) {

@@ -17,6 +17,7 @@
 #include "sdk/SocialShare.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
@@ -26,8 +27,8 @@
 
 // A launched application on the manual clock with fresh outside-service
 // stand-ins, its own user defaults and a recording route opener; the
-// session, the trading accounts and the platform stand-ins go back to
-// their first state afterwards.
+// session, the trading accounts, the platform stand-ins and the scroll
+// views' process-wide rule go back to their first state afterwards.
 class AppStartFixture : public ManualClockTest {
 protected:
     void SetUp() override {
@@ -66,6 +67,9 @@ protected:
         PXMScreenBrightManager::sharedManager().endNotifing();
         ui::Application::shared().setIdleTimerDisabled(false);
         ui::Screen::main().restoreDefaults();
+        // The launch gives every scroll view of the process the app's
+        // pan-back rule; tests of other screens start without it.
+        ui::ScrollView::setSimultaneousRecognitionRule({});
         ManualClockTest::TearDown();
     }
 

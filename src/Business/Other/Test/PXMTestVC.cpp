@@ -4,10 +4,13 @@
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "core/Pasteboard.h"
 #include "core/UserDefaults.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/TextField.h"
 
 #include <nlohmann/json.hpp>
@@ -37,12 +40,16 @@ std::vector<PXMTestTableVC::Row> settingsTestRows() {
 
 PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", settingsTestRows(), true) {}
 
-// The in-app web page, the share sheet and the user record that the other
-// rows use are added here as they are built.
+// The share test (row 3) waits for the app's share sheet.
 void PXMTestVC::didSelectRow(const Row& row, int index) {
     (void)index;
+    if (row.type == 1) pushWebPage(row.value);
     if (row.type == 2) askForAddress(row.value);
     if (row.type == 4) copyUserDefaults();
+}
+
+void PXMTestVC::pushWebPage(const std::string& address) {
+    if (const auto stack = navigationController()) stack->pushViewController(PXMWebViewVC::create(address, std::nullopt), true);
 }
 
 // The per-user preferences are the keys that begin with the user's id.
@@ -64,6 +71,11 @@ void PXMTestVC::copyUserDefaults() {
 void PXMTestVC::askForAddress(const std::string& address) {
     auto alert = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertControllerStyle::alert);
     alert->addTextField([address](ui::TextField& field) { field.setText(address); });
-    alert->addAction(std::make_shared<ui::AlertAction>(kConfirmTitle, ui::AlertActionStyle::defaultStyle));
+    const std::weak_ptr<ui::AlertController> weakAlert = alert;
+    alert->addAction(std::make_shared<ui::AlertAction>(
+        kConfirmTitle, ui::AlertActionStyle::defaultStyle, core::weakCallback(this, [weakAlert](PXMTestVC& screen, ui::AlertAction&) {
+            const auto asked = weakAlert.lock();
+            if (asked && !asked->textFields().empty()) screen.pushWebPage(asked->textFields().front()->text());
+        })));
     presentViewController(alert, true);
 }

@@ -18,6 +18,8 @@ protected:
     void didSelectRow(const Row& row, int index) override;
 
 private:
+    // The in-app web page for the address, without a title.
+    void pushWebPage(const std::string& address);
     // The alert with the address to open, filled with the row's value.
     void askForAddress(const std::string& address);
     // Puts the signed-in user's stored preferences on the pasteboard, one

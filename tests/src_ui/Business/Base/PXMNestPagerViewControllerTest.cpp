@@ -2,12 +2,14 @@
 #include "Business/Base/PXMCommonPagerVC.h"
 #include "Business/Base/PXMNestPagerListRefreshViewController.h"
 #include "Business/Base/PXMNestPagerViewController.h"
+#include "Extension/UIScrollView+PXMRecognizer.h"
 #include "Info/PXMThemeManager.h"
 #include "src_ui/Business/Base/PagerScreenFixture.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/kit/CategoryDotView.h"
 #include "ui/kit/CategoryIndicatorLineView.h"
 #include "ui/kit/PagerListRefreshView.h"
+#include "ui/scroll/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -133,19 +135,23 @@ TEST_F(PXMNestPagerViewControllerTest, UpwardDragOnANestedPagerMovesHeaderThenLi
 }
 
 // At the first list a rightward swipe from the left edge goes back, unless
-// the lists' pan does not wait for the back swipe (the refresh variant).
+// the lists' pan does not wait for the back swipe (the refresh variant);
+// the app's pan-back rule for lists at their left edge lets it go back there too.
 TEST_F(PXMNestPagerViewControllerTest, BackSwipeIsDecidedFirstExceptInTheRefreshVariant) {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<PXMPagerBaseVC>()> make;
+        bool panBackRule;
         bool goesBack;
     };
     const std::vector<Case> cases = {
-        {"nested pager", [] { return std::make_shared<NestScreen>(); }, true},
-        {"nested pager, refresh", [] { return std::make_shared<NestRefreshScreen>(); }, false},
+        {"nested pager", [] { return std::make_shared<NestScreen>(); }, false, true},
+        {"nested pager, refresh", [] { return std::make_shared<NestRefreshScreen>(); }, false, false},
+        {"nested pager, refresh, the app's rule", [] { return std::make_shared<NestRefreshScreen>(); }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.panBackRule) installPanBackRule();
         auto root = std::make_shared<PXMBaseVC>();
         auto screen = c.make();
         show({root, screen});
@@ -154,6 +160,7 @@ TEST_F(PXMNestPagerViewControllerTest, BackSwipeIsDecidedFirstExceptInTheRefresh
         driver->drag(start, {start.x + 300, start.y}, 10, 200);
         settle(1000);
         EXPECT_EQ(navigation->topViewController() == root, c.goesBack);
+        ui::ScrollView::setSimultaneousRecognitionRule({});
     }
 }
 

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"NullText", "null", false, PXMRTVC::kTagHome},
         LinkCase{"Empty", "", false, PXMRTVC::kTagHome},
         LinkCase{"NoRoute", "vexlin://qzr/no/such/page", false, PXMRTVC::kTagHome},
-        LinkCase{"ScreenNotInTheAppYet", "vexlin://qzr/app/setting", true, PXMRTVC::kTagHome},
+        LinkCase{"ScreenNotInTheAppYet", "vexlin://qzr/app/setting", false, PXMRTVC::kTagHome},
+        LinkCase{"HandlerNotInTheAppYet", "vexlin://qzr/app/master/ranking?type=master", false, PXMRTVC::kTagHome},
         LinkCase{"PageByRoute", "vexlin://qzr/app/browser?url=https%3A%2F%2Fwww.example.com%2Fx&title=Help", true,
                  PXMRTVC::kTagHome, "https://www.example.com/x"},
         LinkCase{"MalformedLinkHasNoParameters", "vexlin://qzr/app/browser?url=https://a b", true,
@@ -78,10 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
                  PXMRTVC::kTagHome}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The names come from the route table; the link itself is not logged.
+TEST_F(RoutedAppFixture, ARouteToWhatTheAppDoesNotHaveIsLoggedByName) {
+    std::vector<std::string> logged;
+    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
+    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/setting?secret=1")));
+    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/master/ranking")));
+    core::Log::setSink({});
+    EXPECT_EQ(logged, (std::vector<std::string>{"no screen named PXMSettingVC is registered",
+                                                "no handler named PXMRankHandler is registered"}));
+}
+
 TEST_F(RoutedAppFixture, OnlyTheAppsPushesOpenTheRoutesMarkedForThem) {
     std::vector<std::string> logged;
     core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
-    const std::string link = "vexlin://qzr/deposit/arrived?cashBonus=5";
+    const std::string link = "vexlin://qzr/market/alarm/detail?jsonParam=%7B%7D";
     EXPECT_FALSE(PXMRouter::openURLString(link));
     EXPECT_TRUE(PXMRouter::openPushURLString(link));
 

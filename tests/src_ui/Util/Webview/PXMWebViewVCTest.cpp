@@ -6,7 +6,9 @@
 #include "Util/Webview/PXMWebViewVC.h"
 #include "Info/BundleEx.h"
 #include "host/InertWebEngine.h"
+#include "host/ScriptMessage.h"
 #include "host/WebView.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
 #include "ui/controller/NavigationItem.h"
@@ -188,6 +190,48 @@ TEST_F(PXMWebViewVCTest, BackWithoutHistoryPopsAndTheCloseButtonShowsBesideIt) {
     EXPECT_EQ(home->viewControllers().size(), 1u);
     page.reset();
     EXPECT_TRUE(closed) << "the close block runs when the page is gone";
+}
+
+// A payment flow may colour the bar while its page shows; the screens under
+// and over the page get the bar back as the page found it.
+TEST_F(PXMWebViewVCTest, TheBarTintThePageFoundIsPutBackWhenItIsCovered) {
+    const auto page = open("https://www.example.com/pay");
+    ASSERT_TRUE(page);
+    const auto home = root()->navigationControllerWithTag(PXMRTVC::kTagHome);
+    const auto& bar = home->navigationBar();
+    const auto found = bar->barTintColor();
+    EXPECT_EQ(page->savedNavigationbarTintColor(), found);
+
+    bar->setBarTintColor(ui::Color::rgb255(250, 200, 0));
+    home->pushViewController(std::make_shared<ui::ViewController>(), false);
+    advance(kTransitionMs);
+    EXPECT_EQ(bar->barTintColor(), found);
+}
+
+// The page's own "close" leaves no empty stack behind: a stack opened for
+// the page alone goes with it, while a tab's stack only loses the page.
+TEST_F(PXMWebViewVCTest, ThePagesCloseTakesAStackOpenedForItAlong) {
+    struct Case {
+        const char* name;
+        bool presented;
+    };
+    for (const Case test : {Case{"presented alone", true}, Case{"pushed on a tab", false}}) {
+        SCOPED_TRACE(test.name);
+        const auto home = root()->navigationControllerWithTag(PXMRTVC::kTagHome);
+        // The root tab screen has no stack of its own: the page is presented in a new one.
+        const auto origin = test.presented ? std::static_pointer_cast<ui::ViewController>(root()) : nullptr;
+        EXPECT_TRUE(PXMRouter::openURLString(std::string("https://www.example.com/done"), origin));
+        advance(kTransitionMs);
+        const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(top());
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->navigationController() != home, test.presented);
+
+        engine(*page).postScriptMessage(host::ScriptMessage{"close", nlohmann::json::object(), "https://www.example.com"});
+        advance(kTransitionMs);
+        EXPECT_EQ(root()->presentedViewController(), nullptr);
+        EXPECT_EQ(home->viewControllers().size(), 1u);
+        EXPECT_EQ(top(), home->viewControllers().front());
+    }
 }
 
 // The page's alert(), confirm() and prompt() show as the app's own alerts,

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Util/Router/PXMRouterOpenInterceptor.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The deposit route's last word: it never lets the route on. It asks the
+// server for the user's deposit offer, with the loading indicator on the
+// host screen, and picks the next screen from the answer: the offer when
+// the user can deposit into a live account already (an e-mail in the
+// opening information and the live-account agreements accepted), the
+// live-account opening when not, and the deposit channel list when the
+// offer cannot be had. The host is held weakly while the request is under
+// way; when it has gone, nothing opens.
+//
+// None of the three screens is in the app yet, so the choice is logged and
+// nothing is pushed; each is opened here once it exists.
+class PXMFirstDepositInterceptor : public PXMRouterInterceptor {
+public:
+    // The user default, joined with the user's id, set once the user has
+    // accepted the live-account opening agreements.
+    static constexpr const char* kAcceptProtocolsKey = "kAcceptProtocolsKey";
+
+    enum class NextScreen { offer, liveAccountOpening, channelList };
+
+    // The next screen for the offer answer's code, the e-mail of the opening
+    // information and whether the agreements were accepted.
+    static NextScreen nextScreenFor(int64_t responseCode, const std::optional<std::string>& openInfoEmail,
+                                    bool protocolsAccepted);
+
+    bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
+};
