@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMInvitationCodeVW.h"
 #include "Business/User/Register/PXMQuitRegisterAT.h"
 #include "Business/User/Register/PXMRegisterVC.h"
@@ -40,6 +41,8 @@ protected:
         BundleEx::setLanguage("en");
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        // A sign-in phone remembered by an earlier test would fill the phone box.
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         navigation->setViewControllers({std::make_shared<PXMBaseVC>(), screen}, false);
         window->setRootViewController(navigation);
@@ -49,6 +52,7 @@ protected:
         navigation->setViewControllers({}, false);
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
