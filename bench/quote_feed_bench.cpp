@@ -1,7 +1,11 @@
 // The road of one quote: its MESSAGE frame read from the WebSocket's text,
 // the body decoded into a quote record and checked, and the record handed to
 // twelve listeners that each keep the prices of their symbols among 300, as
-// the screens and services do on the main thread.
+// the screens and services do on the main thread; and the same road ending in
+// a symbol list of 300 records, where the quote re-prices its record (the
+// prices, the direction marks and the styled price texts of the row).
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "support/PXMMarketSocketTestAccess.h"
 
@@ -40,6 +44,26 @@ private:
     std::unordered_map<std::string, std::pair<std::string, std::string>> prices_;
 };
 
+// A list screen's records of 300 symbols, each quote merged into its row.
+class SymbolList : public PXMQuotationWebSocketDelegate {
+public:
+    SymbolList() {
+        for (int i = 0; i < kFeedBenchSymbols; ++i) {
+            auto symbol = std::make_shared<PXMSymbolDTO>();
+            symbol->symbolCode = "SYM" + std::to_string(i);
+            symbol->ask = "1.08012";
+            symbol->bid = "1.08000";
+            symbols_.push_back(std::move(symbol));
+        }
+    }
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override {
+        benchmark::DoNotOptimize(PXMMarketUtil::syncLatestQuotation(quote, symbols_));
+    }
+
+private:
+    std::vector<std::shared_ptr<PXMSymbolDTO>> symbols_;
+};
+
 std::vector<std::string> quoteFrames() {
     std::vector<std::string> frames;
     for (int i = 0; i < kFrames; ++i) {
@@ -57,12 +81,14 @@ std::vector<std::string> quoteFrames() {
     return frames;
 }
 
-// Each iteration is one frame's whole road; the slowest 1 % is reported as p99.
-void BM_QuoteFrameDecodedAndFannedOut(benchmark::State& state) {
+// Each iteration is one frame's whole road through the feed to its
+// listeners; the slowest 1 % is reported as p99.
+template <class Listener>
+void runFrames(benchmark::State& state, int listenerCount) {
     const auto feed = PXMMarketSocketTestAccess::create();
-    std::vector<std::shared_ptr<PricedList>> listeners;
-    for (int i = 0; i < kListeners; ++i) {
-        listeners.push_back(std::make_shared<PricedList>());
+    std::vector<std::shared_ptr<Listener>> listeners;
+    for (int i = 0; i < listenerCount; ++i) {
+        listeners.push_back(std::make_shared<Listener>());
         feed->addDelegate(listeners.back());
     }
     const auto frames = quoteFrames();
@@ -88,6 +114,12 @@ void BM_QuoteFrameDecodedAndFannedOut(benchmark::State& state) {
         state.counters["p99_us"] = *p99 / 1000.0;
     }
 }
+
+void BM_QuoteFrameDecodedAndFannedOut(benchmark::State& state) { runFrames<PricedList>(state, kListeners); }
 BENCHMARK(BM_QuoteFrameDecodedAndFannedOut);
+
+// Target: at least 100000 frames a second on one core, p99 under 1 ms.
+void BM_QuoteFrameRepricesASymbolList(benchmark::State& state) { runFrames<SymbolList>(state, 1); }
+BENCHMARK(BM_QuoteFrameRepricesASymbolList);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Business/Common/Toast/PXMCommonToastVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/KeyChainManager.h"
@@ -37,9 +38,10 @@ namespace {
 constexpr const char* kUser = TestBrokerUsers::kSampleUserId;
 constexpr const char* kOtherUser = TestBrokerUsers::kOtherUserId;
 
-// The application launched against the broker: its start opens the order
-// event socket next to the quote feed, and fetches the common symbol list.
-class OrderEventsIntegrationTest : public IntegrationBrokerTest {
+// The application launched against the broker, as a user signs in and out:
+// its start opens the order-event socket next to the quote feed and fetches
+// the common symbol list.
+class SignedInFeedsIntegrationTest : public IntegrationBrokerTest {
 protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
@@ -115,7 +117,7 @@ protected:
     SceneDelegate scene_;
 };
 
-TEST_F(OrderEventsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinksOpenOnlyWhenTheyAreOurOwn) {
+TEST_F(SignedInFeedsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinksOpenOnlyWhenTheyAreOurOwn) {
     launchSignedOut();
     // Signed out, the socket connects yet subscribes nothing.
     waitFor([&] { return broker().market().connectedSessions() == 2; });
@@ -162,7 +164,7 @@ TEST_F(OrderEventsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinksOp
     EXPECT_EQ(banners().back()->title(), "Stop loss");
 }
 
-TEST_F(OrderEventsIntegrationTest, TheTopicFollowsTheSignedInUser) {
+TEST_F(SignedInFeedsIntegrationTest, TheTopicFollowsTheSignedInUser) {
     launchSignedOut();
     signInAs(kUser);
     waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
@@ -177,7 +179,43 @@ TEST_F(OrderEventsIntegrationTest, TheTopicFollowsTheSignedInUser) {
     EXPECT_FALSE(subscribed(TestMarketFeed::userEventTopic(kUser)));
 }
 
-TEST_F(OrderEventsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
+// The other half of the feed: the broker's quotes re-price the signed-in
+// user's positions through the service the start registered on the feed.
+TEST_F(SignedInFeedsIntegrationTest, QuotesOfTheBrokersFeedRepriceTheUsersPositions) {
+    launchSignedOut();
+    signInAs(kUser);
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    const auto position = [&](int64_t orderId) -> std::shared_ptr<PXMMetaTraderPositionDTO> {
+        if (!accounts.positionArray()) return nullptr;
+        for (const auto& each : *accounts.positionArray()) {
+            if (each->orderId == orderId) return each;
+        }
+        return nullptr;
+    };
+    waitFor([&] { return position(7000001) && position(7000002); });
+    // The topics of the current account's group are in place.
+    const std::string quotes = PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    waitFor([&] { return accounts.currentAccount() && subscribed(quotes); });
+
+    struct Case {
+        int64_t orderId;
+        const char* symbol;
+        const char* ask;
+        const char* bid;
+        const char* price;  // a buy closes at the bid, a sell at the ask
+    };
+    const Case cases[] = {{7000001, "EURUSD", "1.10612", "1.10600", "1.10600"},
+                          {7000002, "XAUUSD", "2005.50", "2005.20", "2005.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        ASSERT_GE(feed().publishQuote(c.symbol, c.ask, c.bid), 1);
+        waitFor([&] { return position(c.orderId)->currentPrice == c.price; });
+    }
+    EXPECT_EQ(position(7000001)->u_priceChange, "0.006");
+    EXPECT_EQ(position(7000002)->u_priceChange, "5.5");
+}
+
+TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
     int changes = 0;
     const auto observer = core::NotificationCenter::defaultCenter().addObserver(
         PXMCommonSymbolListManager::kCommonSymbolListChangedNotification, nullptr,
