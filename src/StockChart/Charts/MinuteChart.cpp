@@ -461,7 +461,7 @@ void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
         std::snprintf(buffer, sizeof buffer, "%.2f%%", doubleValueOf(cut.toPlainString()) / closeValue * 100);
         change = buffer;
     }
-    if (!cut.isNegative()) change = "+" + change;
+    if (cut.isZero() || !cut.isNegative()) change = "+" + change;
     queryPriceView_->setYString(price, tick->ggTimeString(), change);
 
     const ui::Point averagePoint = averageScaler_->linePoints()[static_cast<std::size_t>(index)];
