@@ -96,8 +96,12 @@ TEST_F(MinuteChartTest, AverageIsCumulativeThenOverTheLastThreeHundredTicks) {
         ASSERT_EQ(averages.size(), count);
         EXPECT_DOUBLE_EQ(averages[0]->price, 1);
         EXPECT_DOUBLE_EQ(averages[298]->price, 150);  // mean of 1..299
-        if (count >= 300) EXPECT_DOUBLE_EQ(averages[299]->price, 150.5);  // mean of 1..300
-        if (count >= 301) EXPECT_DOUBLE_EQ(averages[300]->price, 151.5);  // mean of 2..301
+        if (count >= 300) {
+            EXPECT_DOUBLE_EQ(averages[299]->price, 150.5);  // mean of 1..300
+        }
+        if (count >= 301) {
+            EXPECT_DOUBLE_EQ(averages[300]->price, 151.5);  // mean of 2..301
+        }
     }
 }
 

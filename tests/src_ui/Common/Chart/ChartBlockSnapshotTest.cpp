@@ -72,7 +72,7 @@ TEST_F(ChartBlockSnapshotTest, CandlesWithMovingAveragesAndMacd) {
     const auto block = makeBlock(0, PXMKLineTypeDTO::defaultLineTypeArray());
     block->updateMftKLineInChartViewUsingData(fixedCandles(), true);
     block->lineChart()->scrollChartToRightAnimated(false);
-    block->setOpenPrice(std::string("1.09800"));
+    block->setOpenPrice(std::string("1.07000"));
     writeAndCheck("chart_block_candles");
 }
 

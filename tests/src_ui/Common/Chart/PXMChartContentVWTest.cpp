@@ -117,6 +117,8 @@ TEST_F(PXMChartContentVWTest, CalendarFramesWaitForCandles) {
 
 TEST_F(PXMChartContentVWTest, QuotesAlsoMoveTheLastTick) {
     const auto block = makeBlock(3, quoteFrames());
+    // The decision follows the candles, whichever chart is shown.
+    block->updateMftKLineInChartViewUsingData({candle(kJanuaryFirst, "1.10", "1.10", "1.10", "1.10")}, true);
     block->updateMftMinuteLineInChartViewUsingData({chart_test::tick("1.10", kJanuaryFirst)}, 1440);
     block->onReceivedLatestQuotation("1.12", kJanuaryFirst + 10000, 1);
     block->onReceivedLatestQuotation("1.13", kJanuaryFirst + kMinute, 1);
@@ -205,6 +207,7 @@ TEST_F(PXMChartContentVWTest, DoubleTapAndSettingsRaiseEvents) {
     std::vector<int64_t> events;
     block->eventBlock = [&events](PXMChartContentVW&, int64_t event) { events.push_back(event); };
     block->timeView()->changeMftKLineViewsTimeModeOfTheCode("DAY");
+    block->updateMftKLineInChartViewUsingData(chart_test::candles(60), true);
     window->layoutIfNeeded();
     driver->tap(*block->settingButton());
     const ui::Point inChart{100, 100 + 120};
