@@ -1,6 +1,7 @@
 #include "Common/Chart/PXMChartContentVW.h"
 
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Quotation/VW/PXMMarketSegmentVW.h"
 #include "Common/Chart/PXMChartIndexTableVW.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
 #include "Extension/NSString+Decimal.h"
@@ -124,6 +125,17 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
         addSubview(barLine_);
     }
     if (style_ == 2) {
+        const auto switchIndicator = [weakSelf](const std::string& name) {
+            if (auto self = weakSelf.lock()) self->lineChart_->setIndex(name);
+        };
+        lineChartSegment_ = PXMMarketSegmentVW::create(ui::Rect(0, 0, width - 20, 28),
+                                                       KLineChart::kLineIndexLayerClazzName());
+        lineChartSegment_->block = switchIndicator;
+        volumeSegment_ = PXMMarketSegmentVW::create(ui::Rect(0, 0, width - 20, 28),
+                                                    KLineChart::kVolumIndexLayerClazzName());
+        volumeSegment_->block = switchIndicator;
+        addSubview(lineChartSegment_);
+        addSubview(volumeSegment_);
         bottomStrip_ = std::make_shared<ui::View>();
         bottomStrip_->setBackgroundColor(theme.backgroundColor);
         addSubview(bottomStrip_);
@@ -161,7 +173,9 @@ void PXMChartContentVW::installChartBlocks() {
     };
     lineChart_->longPressStateBlock = [weakSelf](bool pressing) {
         auto self = weakSelf.lock();
-        if (self && self->style_ == 3) self->textLabel_->setHidden(!pressing);
+        if (!self) return;
+        if (self->style_ == 2) self->lineChartSegment_->setShowText(pressing);
+        if (self->style_ == 3) self->textLabel_->setHidden(!pressing);
     };
 }
 
@@ -209,10 +223,14 @@ void PXMChartContentVW::layoutSubviews() {
         if (textLabel_) textLabel_->setFrame(timeView_->frame());
         break;
     }
-    case 2:
+    case 2: {
         timeView_->setFrame(ui::Rect(0, 0, width, kBarHeight));
+        lineChartSegment_->setFrame(ui::Rect(10, kBarHeight + 10, width - 20, 28));
+        const ui::Rect chart = lineChart_->frame();
+        volumeSegment_->setFrame(ui::Rect(10, chart.minY() + chart.height() * kProportion[2] + 15, width - 20, 28));
         bottomStrip_->setFrame(ui::Rect(0, height - 8, width, 8));
         break;
+    }
     default:
         break;
     }
@@ -419,5 +437,6 @@ void PXMChartContentVW::p_updateOpenCloseHighLow(const std::shared_ptr<KLineData
     const std::string change = changeText(bar->openPrice, bar->closePrice, rising);
     add("(" + change + ")", rising ? theme.increasePriceColor : theme.decreasePriceColor);
     headerText_ = text;
+    if (lineChartSegment_) lineChartSegment_->updateAttributeText(text);
     if (textLabel_) textLabel_->setAttributedText(text);
 }

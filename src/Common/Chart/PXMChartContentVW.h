@@ -17,6 +17,7 @@ class MinuteChart;
 class PXMChartIndexTableVW;
 class PXMKlineTypeVW;
 class PXMLabel;
+class PXMMarketSegmentVW;
 class TimeModel;
 
 namespace ui {
@@ -73,6 +74,9 @@ public:
     const std::shared_ptr<ui::Label>& highLabel() const { return highLabel_; }
     const std::shared_ptr<PXMLabel>& textLabel() const { return textLabel_; }
     const std::shared_ptr<PXMChartIndexTableVW>& indexTableView() const { return indexTableView_; }
+    // The indicator tab bars of style 2.
+    const std::shared_ptr<PXMMarketSegmentVW>& lineChartSegment() const { return lineChartSegment_; }
+    const std::shared_ptr<PXMMarketSegmentVW>& volumeSegment() const { return volumeSegment_; }
     const std::shared_ptr<ui::Button>& settingButton() const { return settingButton_; }
     int64_t minuteChartTotalCount() const { return minuteChartTotalCount_; }
     int64_t quotationDecimalPlaces() const { return quotationDecimalPlaces_; }
@@ -121,6 +125,8 @@ private:
     std::shared_ptr<ui::Label> highLabel_;
     std::shared_ptr<PXMLabel> textLabel_;
     std::shared_ptr<PXMChartIndexTableVW> indexTableView_;
+    std::shared_ptr<PXMMarketSegmentVW> lineChartSegment_;
+    std::shared_ptr<PXMMarketSegmentVW> volumeSegment_;
     std::shared_ptr<ui::Button> settingButton_;
     std::shared_ptr<ui::View> barLine_;
     std::shared_ptr<ui::View> bottomStrip_;

@@ -1,3 +1,5 @@
+#include "Business/Common/View/PXMLabel.h"
+#include "Business/Quotation/VW/PXMMarketSegmentVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMChartIndexTableVW.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
@@ -8,6 +10,7 @@
 #include "src_ui/StockChart/ChartTestCandles.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/event/TouchDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +220,39 @@ TEST_F(PXMChartContentVWTest, DoubleTapAndSettingsRaiseEvents) {
     ui::EventDriver::advance(500);
     EXPECT_EQ(events, (std::vector<int64_t>{PXMChartContentVW::kEventSettings, PXMChartContentVW::kEventDoubleTap}));
     EXPECT_EQ(block->lineChart()->kLineIndexIndexName(), "MA");  // the block's tap block took the double tap
+}
+
+TEST_F(PXMChartContentVWTest, PortraitTabsSwitchIndicatorsAndShowTheBarWhilePressing) {
+    const auto block = makeBlock(2, quoteFrames());
+    block->timeView()->changeMftKLineViewsTimeModeOfTheCode("MINUTE5");
+    block->updateMftKLineInChartViewUsingData(chart_test::candles(60), true);
+    window->layoutIfNeeded();
+    const auto& main = *block->lineChartSegment();
+    const auto& lower = *block->volumeSegment();
+    EXPECT_EQ(main.segment()->selectedSegmentIndex(), 0);
+    EXPECT_TRUE(main.textLabel()->isHidden());
+
+    const auto tapSegment = [this](const PXMMarketSegmentVW& bar, int index) {
+        const ui::Rect segment = bar.segment()->frameForSegment(index);
+        const ui::Point inBar{segment.midX(), segment.midY()};
+        driver->tapAt({bar.frame().minX() + inBar.x, 100 + bar.frame().minY() + inBar.y});
+        ui::EventDriver::advance(500);
+    };
+    tapSegment(main, 2);
+    EXPECT_EQ(block->lineChart()->kLineIndexIndexName(), "BOLL");
+    tapSegment(lower, 1);
+    EXPECT_EQ(block->lineChart()->volumIndexIndexName(), "KDJ");
+    EXPECT_EQ(block->lineChart()->kLineIndexIndexName(), "BOLL");
+
+    // While the crosshair is up, the main bar shows the pressed bar's values.
+    const ui::Point press{60, 100 + main.frame().maxY() + 30};
+    window->touchDispatcher().dispatch({{5, ui::TouchPhase::began, press}});
+    ui::EventDriver::advance(800);
+    ASSERT_TRUE(block->lineChart()->isLongPressing());
+    EXPECT_FALSE(main.textLabel()->isHidden());
+    EXPECT_NE(main.textLabel()->attributedText().string().find("Open "), std::string::npos);
+    window->touchDispatcher().dispatch({{5, ui::TouchPhase::ended, press}});
+    EXPECT_TRUE(main.textLabel()->isHidden());
 }
 
 TEST_F(PXMChartContentVWTest, OwnerItemBlockRunsForTheFirstFrameOnlyWhenGiven) {
