@@ -15,25 +15,25 @@
 
 namespace {
 
-constexpr double kScale = ui::Renderer::kScreenScale;
-constexpr double kWidth = 375;
-constexpr double kHeight = 420;
+constexpr double kChartBenchScale = ui::Renderer::kScreenScale;
+constexpr double kChartBenchWidth = 375;
+constexpr double kChartBenchHeight = 420;
 
-std::string priceText(int tenThousandths) {
+std::string chartBenchPriceText(int tenThousandths) {
     return std::to_string(tenThousandths / 10000) + "." + std::to_string(10000 + tenThousandths % 10000).substr(1);
 }
 
-PXMChartContentVW::Candles makeCandles(int count) {
+PXMChartContentVW::Candles chartBenchCandles(int count) {
     PXMChartContentVW::Candles bars;
     int price = 11000;
     for (int i = 0; i < count; ++i) {
         const int close = price + (i * 7919 % 41) - 20;
         auto bar = std::make_shared<KLineDataDTO>();
         bar->setTime(1700000000000.0 + i * 60000.0);
-        bar->openPrice = priceText(price);
-        bar->closePrice = priceText(close);
-        bar->highestPrice = priceText(std::max(price, close) + 8);
-        bar->lowestPrice = priceText(std::min(price, close) - 8);
+        bar->openPrice = chartBenchPriceText(price);
+        bar->closePrice = chartBenchPriceText(close);
+        bar->highestPrice = chartBenchPriceText(std::max(price, close) + 8);
+        bar->lowestPrice = chartBenchPriceText(std::min(price, close) - 8);
         bar->newvol = 100 + i % 50;
         bars.push_back(bar);
         price = close;
@@ -44,9 +44,9 @@ PXMChartContentVW::Candles makeCandles(int count) {
 class ChartSurface {
 public:
     ChartSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth * kScale),
-                                              static_cast<int>(kHeight * kScale))) {
-        cairo_surface_set_device_scale(surface_, kScale, kScale);
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kChartBenchWidth * kChartBenchScale),
+                                              static_cast<int>(kChartBenchHeight * kChartBenchScale))) {
+        cairo_surface_set_device_scale(surface_, kChartBenchScale, kChartBenchScale);
     }
     ~ChartSurface() { cairo_surface_destroy(surface_); }
     ChartSurface(const ChartSurface&) = delete;
@@ -66,8 +66,8 @@ private:
 // 500 candles with MA over them, MACD below and the grid: the visible range
 // turned into paths and drawn at scale 3, as each scroll step does.
 void BM_KLineFrame500Candles(benchmark::State& state) {
-    const auto chart = KLineChart::create(ui::Rect(0, 0, kWidth, kHeight));
-    const auto bars = makeCandles(500);
+    const auto chart = KLineChart::create(ui::Rect(0, 0, kChartBenchWidth, kChartBenchHeight));
+    const auto bars = chartBenchCandles(500);
     chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()));
     chart->updateChart(true);
     chart->scrollChartToRightAnimated(false);
@@ -84,16 +84,16 @@ BENCHMARK(BM_KLineFrame500Candles)->Unit(benchmark::kMillisecond);
 // A live bid into 1,000 candles with MA and MACD: merged, the indicators
 // computed again by fresh script states, and the frame drawn.
 void BM_LiveQuoteInto1000Candles(benchmark::State& state) {
-    const auto block = PXMChartContentVW::create(ui::Rect(0, 0, kWidth, kHeight + 42),
+    const auto block = PXMChartContentVW::create(ui::Rect(0, 0, kChartBenchWidth, kChartBenchHeight + 42),
                                                  PXMKLineTypeDTO::defaultLineTypeArray(), 0);
     block->layoutIfNeeded();
-    block->updateMftKLineInChartViewUsingData(makeCandles(1000), true);
+    block->updateMftKLineInChartViewUsingData(chartBenchCandles(1000), true);
     ChartSurface surface;
     const double lastTime = 1700000000000.0 + 999 * 60000.0;
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        block->onReceivedLatestQuotation(priceText(11000 + tick % 30), lastTime + 1000, tick % 2);
+        block->onReceivedLatestQuotation(chartBenchPriceText(11000 + tick % 30), lastTime + 1000, tick % 2);
         surface.draw(*block);
     }
 }

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr const char* kSymbol = "EURUSD";
-constexpr const char* kAllQuotes = "/topic/latest_quotation/*.*";
-constexpr double kFiveMinutes = 300000;
+constexpr const char* kChartSymbol = "EURUSD";
+constexpr const char* kChartAllQuotesTopic = "/topic/latest_quotation/*.*";
+constexpr double kChartFiveMinutes = 300000;
 
 // What a quote screen does with a chart block: loads the candles of the
 // chosen frame, pages older ones in on a pull, loads the minute line and
@@ -50,7 +50,7 @@ public:
         const std::string code = block->timeView()->selectedTimeViewModel()->code;
         std::weak_ptr<ChartOwner> weakSelf = shared_from_this();
         PXMMarketNetwork::getKLineWithSymbolCode(
-            kSymbol, code, cursor, PXMResponseResult::modelClass<KLineDataDTO>(),
+            kChartSymbol, code, cursor, PXMResponseResult::modelClass<KLineDataDTO>(),
             [weakSelf, older](const PXMResponseResult& result) {
                 if (auto self = weakSelf.lock()) self->candlesArrived(result, older);
             });
@@ -80,7 +80,7 @@ public:
     void loadMinuteLine() {
         std::weak_ptr<ChartOwner> weakSelf = shared_from_this();
         PXMMarketNetwork::getTimeSharingDiagramWithSymbolCode(
-            kSymbol, PXMResponseResult::modelClass<PXMTimeDTO>(), [weakSelf](const PXMResponseResult& result) {
+            kChartSymbol, PXMResponseResult::modelClass<PXMTimeDTO>(), [weakSelf](const PXMResponseResult& result) {
                 auto self = weakSelf.lock();
                 const auto day = result.record<PXMTimeDTO>();
                 if (!self || !day) return;
@@ -90,7 +90,7 @@ public:
     }
 
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override {
-        if (quote.s != kSymbol) return;
+        if (quote.s != kChartSymbol) return;
         block->onReceivedLatestQuotation(quote.b, quote.t, 1);
         lastBid = quote.b;
     }
@@ -147,16 +147,16 @@ TEST_F(ChartBlockIntegrationTest, CandlesPageInAndLiveBidsMoveTheLastBar) {
     ASSERT_EQ(chart.kLineArray().size(), 2 * page);
     EXPECT_FALSE(chart.isLoadingMore());
     const auto joined = std::dynamic_pointer_cast<KLineDataDTO>(chart.kLineArray()[page - 1]);
-    EXPECT_DOUBLE_EQ(joined->time + kFiveMinutes, firstOldest);
+    EXPECT_DOUBLE_EQ(joined->time + kChartFiveMinutes, firstOldest);
 
     // The feed's bids reach the last bar.
     feed->addDelegate(owner);
     feed->connect();
     waitFor([&] {
         const auto& topics = broker().market().subscriptions();
-        return !topics.empty() && topics.front().destination == kAllQuotes;
+        return !topics.empty() && topics.front().destination == kChartAllQuotesTopic;
     });
-    broker().marketFeed().publishQuote(kSymbol, "1.08535", "1.08523");
+    broker().marketFeed().publishQuote(kChartSymbol, "1.08535", "1.08523");
     waitFor([&] { return owner->lastBid.has_value(); });
     const auto last = std::dynamic_pointer_cast<KLineDataDTO>(chart.kLineArray().back());
     EXPECT_EQ(last->closePrice, "1.08523");

@@ -8,20 +8,20 @@ namespace ui {
 namespace {
 
 // Half a point of slack so the far edge is drawn despite rounding.
-constexpr double kEdgeSlack = 0.5;
+constexpr double kGridEdgeSlack = 0.5;
 
 }  // namespace
 
 void ChartGridRenderer::drawInContext(GraphicsContext& context) const {
     BezierPath lines;
     if (rowSpacing > 0) {
-        for (double y = rect.minY(); y <= rect.maxY() + kEdgeSlack; y += rowSpacing) {
+        for (double y = rect.minY(); y <= rect.maxY() + kGridEdgeSlack; y += rowSpacing) {
             lines.moveTo({rect.minX(), y});
             lines.lineTo({rect.maxX(), y});
         }
     }
     if (columnSpacing > 0) {
-        for (double x = rect.minX(); x <= rect.maxX() + kEdgeSlack; x += columnSpacing) {
+        for (double x = rect.minX(); x <= rect.maxX() + kGridEdgeSlack; x += columnSpacing) {
             lines.moveTo({x, rect.minY()});
             lines.lineTo({x, rect.maxY()});
         }

@@ -4,15 +4,15 @@
 
 namespace {
 
-const ui::Color kCellGrey = ui::Color::rgb255(223, 223, 223);
+const ui::Color kIndexCellGrey = ui::Color::rgb255(223, 223, 223);
 
 }  // namespace
 
 EIChartIndexCell::EIChartIndexCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
     setSelectionStyle(ui::TableViewCellSelectionStyle::none);
-    setBackgroundColor(kCellGrey);
-    contentView()->setBackgroundColor(kCellGrey);
+    setBackgroundColor(kIndexCellGrey);
+    contentView()->setBackgroundColor(kIndexCellGrey);
 }
 
 const std::shared_ptr<ui::Label>& EIChartIndexCell::nameLabel() {

@@ -27,27 +27,27 @@ namespace {
 
 // The candle share of the chart's height and the gap between the candle and
 // the lower area, by style.
-constexpr double kProportion[] = {1.0, 0.6, 0.55, 0.6};
-constexpr double kVolumeGap[] = {0, 0, 40, 0};
-constexpr double kHeaderHeight = 12;
-constexpr double kMenuBottomGap = 20;
-const ui::Color kHeaderValueColor = ui::Color::rgb255(46, 52, 91);
-const ui::Color kTextLabelColor = ui::Color::rgb255(46, 53, 75);
+constexpr double kChartBlockProportion[] = {1.0, 0.6, 0.55, 0.6};
+constexpr double kChartBlockVolumeGap[] = {0, 0, 40, 0};
+constexpr double kChartBlockHeaderHeight = 12;
+constexpr double kChartBlockMenuBottomGap = 20;
+const ui::Color kChartBlockHeaderValueColor = ui::Color::rgb255(46, 52, 91);
+const ui::Color kChartBlockTextLabelColor = ui::Color::rgb255(46, 53, 75);
 
-constexpr int64_t kDayMs = 86400000;
-constexpr int64_t kWeekMs = 7 * kDayMs;
+constexpr int64_t kChartBlockDayMs = 86400000;
+constexpr int64_t kChartBlockWeekMs = 7 * kChartBlockDayMs;
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool chartBlockContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // A price text compared exactly: negative when a < b.
-int compareDecimal(const std::string& a, const std::string& b) {
+int chartBlockCompareDecimal(const std::string& a, const std::string& b) {
     const Decimal difference = Decimal::fromString(a).subtract(Decimal::fromString(b));
     if (difference.isZero()) return 0;
     return difference.isNegative() ? -1 : 1;
 }
 
 // The start of the month n months after the bar at ms, same day and time (UTC).
-double addMonths(double ms, int months) {
+double chartBlockAddMonths(double ms, int months) {
     using namespace std::chrono;
     const sys_time<milliseconds> time{milliseconds(static_cast<int64_t>(ms))};
     const sys_days day = floor<days>(time);
@@ -87,10 +87,10 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
     const double barHeight = timeView_->frame().height();
     lineChart_ = KLineChart::create(ui::Rect(0, (style_ != 0 ? barHeight : 0) + (style_ == 2 ? 40 : 0),
                                              width - rightInset(), height - barHeight - (style_ == 2 ? 48 : 0)));
-    lineChart_->offsetForLineAndVolume = kVolumeGap[style_];
+    lineChart_->offsetForLineAndVolume = kChartBlockVolumeGap[style_];
     lineChart_->fallColor = theme.decreasePriceColor;
     lineChart_->riseColor = theme.increasePriceColor;
-    lineChart_->kLineProportion = kProportion[style_];
+    lineChart_->kLineProportion = kChartBlockProportion[style_];
     installChartBlocks();
 
     addSubview(timeView_);
@@ -141,7 +141,7 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
         addSubview(bottomStrip_);
     }
     if (style_ == 3) {
-        textLabel_ = PXMLabel::labelWithInset(ui::EdgeInsets{0, 10, 0, 10}, "", kTextLabelColor,
+        textLabel_ = PXMLabel::labelWithInset(ui::EdgeInsets{0, 10, 0, 10}, "", kChartBlockTextLabelColor,
                                               CommonKit::numberFontWithFontName("Roboto-Medium", 11),
                                               ui::TextAlignment::left);
         textLabel_->setBackgroundColor(theme.backgroundColor);
@@ -205,14 +205,14 @@ void PXMChartContentVW::layoutSubviews() {
     const double inset = rightInset();
     switch (style_) {
     case 0:
-        highLabel_->setFrame(ui::Rect(5, 0, width - 10, kHeaderHeight));
+        highLabel_->setFrame(ui::Rect(5, 0, width - 10, kChartBlockHeaderHeight));
         timeView_->setFrame(ui::Rect(0, height - kBarHeight, width, kBarHeight));
-        lineChart_->setFrame(ui::Rect(0, kHeaderHeight, width, height - kBarHeight - kHeaderHeight));
+        lineChart_->setFrame(ui::Rect(0, kChartBlockHeaderHeight, width, height - kBarHeight - kChartBlockHeaderHeight));
         break;
     case 1:
     case 3: {
         const double menuTop = kBarHeight + (style_ == 3 ? 1 : 0);
-        const double menuBottom = style_ == 1 ? kMenuBottomGap + ui::Screen::main().safeAreaInsets().bottom : 0;
+        const double menuBottom = style_ == 1 ? kChartBlockMenuBottomGap + ui::Screen::main().safeAreaInsets().bottom : 0;
         indexTableView_->setFrame(ui::Rect(width - 1 - kMenuWidth, menuTop, kMenuWidth, height - menuTop - menuBottom));
         const double barWidth = style_ == 1 ? indexTableView_->frame().minX() - 3 : width - inset;
         timeView_->setFrame(ui::Rect(0, 0, barWidth, kBarHeight));
@@ -227,7 +227,7 @@ void PXMChartContentVW::layoutSubviews() {
         timeView_->setFrame(ui::Rect(0, 0, width, kBarHeight));
         lineChartSegment_->setFrame(ui::Rect(10, kBarHeight + 10, width - 20, 28));
         const ui::Rect chart = lineChart_->frame();
-        volumeSegment_->setFrame(ui::Rect(10, chart.minY() + chart.height() * kProportion[2] + 15, width - 20, 28));
+        volumeSegment_->setFrame(ui::Rect(10, chart.minY() + chart.height() * kChartBlockProportion[2] + 15, width - 20, 28));
         bottomStrip_->setFrame(ui::Rect(0, height - 8, width, 8));
         break;
     }
@@ -283,9 +283,9 @@ void PXMChartContentVW::resetMftChartTLineContentPart() {
 uint64_t PXMChartContentVW::timeAxisKind() const {
     const auto& selected = timeView_->selectedTimeViewModel();
     const std::string code = selected ? selected->code : std::string();
-    if (contains(code, "DAY")) return KLineChart::kStyleDay;
-    if (contains(code, "WEEK")) return KLineChart::kStyleWeek;
-    if (contains(code, "MONTH")) return KLineChart::kStyleMonth;
+    if (chartBlockContains(code, "DAY")) return KLineChart::kStyleDay;
+    if (chartBlockContains(code, "WEEK")) return KLineChart::kStyleWeek;
+    if (chartBlockContains(code, "MONTH")) return KLineChart::kStyleMonth;
     return KLineChart::kStyleIntraday;
 }
 
@@ -313,20 +313,20 @@ std::optional<double> PXMChartContentVW::newBarTime(double time, double lastTime
     const auto& selected = timeView_->selectedTimeViewModel();
     const std::string code = selected ? selected->code : std::string();
     const double frameMs = static_cast<double>(selected ? selected->seconds : 60) * 1000;
-    const bool calendar = contains(code, "DAY") || contains(code, "WEEK") || contains(code, "MONTH");
+    const bool calendar = chartBlockContains(code, "DAY") || chartBlockContains(code, "WEEK") || chartBlockContains(code, "MONTH");
     if (!hasBar) {
         // Days, weeks and months open on the server's calendar, which only
         // its candles tell; intraday frames open on whole frames.
         if (calendar || frameMs <= 0) return std::nullopt;
         return std::trunc(time / frameMs) * frameMs;
     }
-    if (contains(code, "MONTH")) {
-        double start = addMonths(lastTime, 1);
-        for (int months = 2; addMonths(lastTime, months) <= time; ++months) start = addMonths(lastTime, months);
+    if (chartBlockContains(code, "MONTH")) {
+        double start = chartBlockAddMonths(lastTime, 1);
+        for (int months = 2; chartBlockAddMonths(lastTime, months) <= time; ++months) start = chartBlockAddMonths(lastTime, months);
         return start;
     }
-    const double step = contains(code, "WEEK") ? static_cast<double>(kWeekMs)
-                        : contains(code, "DAY") ? static_cast<double>(kDayMs)
+    const double step = chartBlockContains(code, "WEEK") ? static_cast<double>(kChartBlockWeekMs)
+                        : chartBlockContains(code, "DAY") ? static_cast<double>(kChartBlockDayMs)
                                                 : frameMs;
     return lastTime + std::floor((time - lastTime) / step) * step;
 }
@@ -343,14 +343,14 @@ void PXMChartContentVW::onReceivedLatestQuotation(const std::string& price, doub
     const std::shared_ptr<KLineDataDTO> last = bars.empty() ? nullptr : bars.back();
     const double lastTime = last ? last->time : 0;
     // Months differ in length: the next one is due at the same day of the next month.
-    const bool months = selected && contains(selected->code, "MONTH") && last;
-    const bool nextBarDue = months ? time >= addMonths(lastTime, 1) : time - lastTime >= frameMs;
+    const bool months = selected && chartBlockContains(selected->code, "MONTH") && last;
+    const bool nextBarDue = months ? time >= chartBlockAddMonths(lastTime, 1) : time - lastTime >= frameMs;
 
     if (!nextBarDue && last) {
         last->closePrice = price;
         if (!ticks.empty()) ticks.back()->price = price;
-        if (compareDecimal(last->highestPrice, price) < 0) last->highestPrice = price;
-        if (compareDecimal(last->lowestPrice, price) > 0) last->lowestPrice = price;
+        if (chartBlockCompareDecimal(last->highestPrice, price) < 0) last->highestPrice = price;
+        if (chartBlockCompareDecimal(last->lowestPrice, price) > 0) last->lowestPrice = price;
     } else {
         const std::optional<double> opens = newBarTime(time, lastTime, last != nullptr);
         if (!opens) return;
@@ -431,7 +431,7 @@ void PXMChartContentVW::p_updateOpenCloseHighLow(const std::shared_ptr<KLineData
         {"Open ", &bar->openPrice}, {"Close ", &bar->closePrice}, {"High ", &bar->highestPrice}, {"Low ", &bar->lowestPrice}};
     for (const auto& [name, value] : parts) {
         add(name, theme.subtitleColor);
-        add(*value + "  ", kHeaderValueColor);
+        add(*value + "  ", kChartBlockHeaderValueColor);
     }
     bool rising = false;
     const std::string change = changeText(bar->openPrice, bar->closePrice, rising);

@@ -4,19 +4,19 @@
 
 namespace {
 
-struct Frame {
+struct DefaultFrame {
     const char* title;
     const char* code;
     int64_t seconds;
 };
 
-constexpr Frame kDefaultFrames[] = {
+constexpr DefaultFrame kDefaultTimeFrames[] = {
     {"M1", "MINUTE1", 60},       {"M5", "MINUTE5", 300},   {"M15", "MINUTE15", 900},
     {"M30", "MINUTE30", 1800},   {"1H", "MINUTE60", 3600}, {"4H", "HOUR4", 14400},
     {"1D", "DAY", 86400},        {"1W", "WEEK", 604800},   {"1MO", "MONTH", 2592000},
 };
 
-std::string textAt(const nlohmann::ordered_json& json, const char* key) {
+std::string timeFrameTextAt(const nlohmann::ordered_json& json, const char* key) {
     const auto found = json.find(key);
     return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -25,7 +25,7 @@ std::string textAt(const nlohmann::ordered_json& json, const char* key) {
 
 PXMKLineTypeDTO::List PXMKLineTypeDTO::defaultLineTypeArray() {
     List frames;
-    for (const Frame& frame : kDefaultFrames) frames.push_back(modelWithTitle(frame.title, frame.code, frame.seconds));
+    for (const DefaultFrame& frame : kDefaultTimeFrames) frames.push_back(modelWithTitle(frame.title, frame.code, frame.seconds));
     return frames;
 }
 
@@ -52,6 +52,6 @@ void PXMKLineTypeDTO::describeFields(Fields& fields) {
 }
 
 void PXMKLineTypeDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) {
-    if (code.empty()) code = textAt(json, "type");
-    if (title.empty()) title = textAt(json, "desc");
+    if (code.empty()) code = timeFrameTextAt(json, "type");
+    if (title.empty()) title = timeFrameTextAt(json, "desc");
 }

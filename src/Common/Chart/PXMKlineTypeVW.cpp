@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 15;
-constexpr double kIndicatorWidth = 10;
-constexpr double kIndicatorHeight = 2;
+constexpr double kFrameBarTitleFontSize = 15;
+constexpr double kFrameBarIndicatorWidth = 10;
+constexpr double kFrameBarIndicatorHeight = 2;
 
 }  // namespace
 
@@ -26,15 +26,15 @@ PXMKlineTypeVW::PXMKlineTypeVW(Key, const ui::Rect& frame, PXMKLineTypeDTO::List
 void PXMKlineTypeVW::setUp() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     titleView_ = std::make_shared<ui::CategoryTitleView>(ui::Rect(0, 0, frame().width(), frame().height()));
-    const ui::Font font = CommonKit::numberFontWithFontName("Roboto-Regular", kTitleFontSize);
+    const ui::Font font = CommonKit::numberFontWithFontName("Roboto-Regular", kFrameBarTitleFontSize);
     titleView_->setTitleFont(font);
     titleView_->setTitleSelectedFont(font);
     titleView_->setTitleColor(theme.subtitleColor);
     titleView_->setTitleSelectedColor(theme.mainColor);
     auto indicator = std::make_shared<ui::CategoryIndicatorLineView>();
     indicator->setIndicatorColor(theme.mainColor);
-    indicator->setIndicatorWidth(kIndicatorWidth);
-    indicator->setIndicatorHeight(kIndicatorHeight);
+    indicator->setIndicatorWidth(kFrameBarIndicatorWidth);
+    indicator->setIndicatorHeight(kFrameBarIndicatorHeight);
     titleView_->setIndicators({indicator});
     std::vector<std::string> titles;
     for (const auto& frame : timeModelArray_) titles.push_back(frame->title);

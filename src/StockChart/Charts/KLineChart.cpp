@@ -36,23 +36,23 @@
 
 namespace {
 
-constexpr int kTitleStep = 8;  // a date title on every 8th bar of intraday and day charts
-constexpr double kLabelFontSize = 9;
-constexpr double kTitleFontSize = 8.5;
-constexpr const char* kNumberFont = "Roboto-Regular";
-constexpr const char* kCurrentText = "Current";
-constexpr const char* kOpeningText = "Opening";
+constexpr int kKLineTitleStep = 8;  // a date title on every 8th bar of intraday and day charts
+constexpr double kKLineBoxFontSize = 9;
+constexpr double kKLineTitleFontSize = 8.5;
+constexpr const char* kKLineNumberFont = "Roboto-Regular";
+constexpr const char* kKLineCurrentText = "Current";
+constexpr const char* kKLineOpeningText = "Opening";
 
 // Rounds halves away from zero, as the chart's bar arithmetic does.
-int64_t roundedIndex(double value) { return static_cast<int64_t>(std::llround(value)); }
+int64_t kLineRoundedIndex(double value) { return static_cast<int64_t>(std::llround(value)); }
 
-int decimalsOf(const std::string& text) {
+int kLineDecimalsOf(const std::string& text) {
     const std::size_t point = text.find('.');
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 // The exact decimal of a double's shortest text.
-Decimal decimalOf(double value) {
+Decimal kLineDecimalOf(double value) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return Decimal::fromString(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
@@ -61,20 +61,20 @@ Decimal decimalOf(double value) {
 // A price bound for the candle scale: the candle's own text when the
 // indicator did not widen the range, else the widened value rounded outwards
 // to the candles' decimals, so candles and overlay share one scale.
-std::string boundText(double bound, double candleBound, const std::string& candleText, int decimals,
+std::string kLineBoundText(double bound, double candleBound, const std::string& candleText, int decimals,
                       Decimal::RoundingMode outwards) {
     if (bound == candleBound) return candleText;
-    return decimalOf(bound).rounded(decimals, outwards).toFixedString(decimals);
+    return kLineDecimalOf(bound).rounded(decimals, outwards).toFixedString(decimals);
 }
 
-int intOfDate(Date date, const char* pattern) {
+int kLineIntOfDate(Date date, const char* pattern) {
     const std::string text = stringWithDate(date, pattern);
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-ui::Rect withHeight(ui::Rect rect, double height) {
+ui::Rect kLineWithHeight(ui::Rect rect, double height) {
     rect.size.height = height;
     return rect;
 }
@@ -98,7 +98,7 @@ std::shared_ptr<KLineChart> KLineChart::create(const ui::Rect& frame) {
 }
 
 KLineChart::KLineChart(const ui::Rect& frame)
-    : BaseStockChart(frame), axisFont(CommonKit::numberFontWithFontName(kNumberFont, 10)) {}
+    : BaseStockChart(frame), axisFont(CommonKit::numberFontWithFontName(kKLineNumberFont, 10)) {}
 
 KLineChart::~KLineChart() {
     if (hideTimer_) hideTimer_->invalidate();
@@ -145,7 +145,7 @@ void KLineChart::setupViews() {
     lableVolumIndex_ = std::make_shared<ui::Label>();
     lableKLineIndex_ = std::make_shared<ui::Label>();
     for (const auto& label : {lableVolumIndex_, lableKLineIndex_}) {
-        label->setFont(CommonKit::numberFontWithFontName(kNumberFont, kTitleFontSize));
+        label->setFont(CommonKit::numberFontWithFontName(kKLineNumberFont, kKLineTitleFontSize));
         label->setTextAlignment(ui::TextAlignment::left);
         addSubview(label);
     }
@@ -219,7 +219,7 @@ ChartRange KLineChart::visibleRange() const {
     const auto count = static_cast<int64_t>(kLineArray_.size());
     const double step = pitch();
     const double left = kLineScaler_ ? kLineScaler_->rect.origin.x : 0;
-    int64_t start = step > 0 ? roundedIndex((scrollView()->contentOffset().x - left) / step) : 0;
+    int64_t start = step > 0 ? kLineRoundedIndex((scrollView()->contentOffset().x - left) / step) : 0;
     start = std::clamp<int64_t>(start, 0, count);
     const int64_t length = std::min<int64_t>(std::max<int64_t>(kLineCountVisibale, 0), count - start);
     return {static_cast<std::size_t>(start), static_cast<std::size_t>(length)};
@@ -266,14 +266,14 @@ void KLineChart::updateKLineTitles() {
     kLineTitles_.assign(kLineArray_.size(), std::string());
     if (kStyle_ == kStyleIntraday || kStyle_ == kStyleDay) {
         const char* pattern = kStyle_ == kStyleIntraday ? "HH:mm" : "MM/dd";
-        for (std::size_t i = 0; i < kLineArray_.size(); i += kTitleStep) {
+        for (std::size_t i = 0; i < kLineArray_.size(); i += kKLineTitleStep) {
             kLineTitles_[i] = stringWithDate(kLineArray_[i]->ggKLineDate(), pattern);
         }
     } else if (kStyle_ == kStyleWeek) {
         int lastMonth = -2;
         for (std::size_t i = 0; i < kLineArray_.size(); ++i) {
             const Date date = kLineArray_[i]->ggKLineDate();
-            const int month = intOfDate(date, "MM");
+            const int month = kLineIntOfDate(date, "MM");
             if (std::abs(lastMonth - month) <= 2) continue;
             lastMonth = month;
             kLineTitles_[i] = month == 1 ? stringWithDate(date, "yyyy-MM") : stringWithDate(date, "MM");
@@ -282,7 +282,7 @@ void KLineChart::updateKLineTitles() {
         int lastYear = 0;
         for (std::size_t i = 0; i < kLineArray_.size(); ++i) {
             const Date date = kLineArray_[i]->ggKLineDate();
-            const int year = intOfDate(date, "yyyy");
+            const int year = kLineIntOfDate(date, "yyyy");
             if (lastYear >= year) continue;
             kLineTitles_[i] = stringWithDate(date, "yyyy-MM");
             lastYear = year + 1;
@@ -310,7 +310,7 @@ void KLineChart::baseConfigKLineLayer() {
     const double width = bounds().size.width;
     const double height = bounds().size.height;
     const ui::Rect candles = kLineFrame();
-    redLineLayer_->setFrame(withHeight(candles, candles.size.height - kTitleHeight));
+    redLineLayer_->setFrame(kLineWithHeight(candles, candles.size.height - kTitleHeight));
 
     DKLineScaler& scaler = *kLineScaler();
     const ui::Rect layerFrame = redLineLayer_->frame();
@@ -377,7 +377,7 @@ void KLineChart::baseConfigRendererAndLayer() {
     };
 
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    const ui::Font boxFont = CommonKit::numberFontWithFontName(kNumberFont, kLabelFontSize);
+    const ui::Font boxFont = CommonKit::numberFontWithFontName(kKLineNumberFont, kKLineBoxFontSize);
     for (const auto& value : {latestPriceStringRender_, openPriceStringRender_}) {
         value->font = boxFont;
         value->textColor = ui::Color::white();
@@ -395,7 +395,7 @@ void KLineChart::baseConfigRendererAndLayer() {
         name->anchorRatio = {1, 0};
     }
     latestPriceNameRender_->insets = ui::EdgeInsets{1, 5, 1, 5};
-    latestPriceNameRender_->text = kCurrentText;
+    latestPriceNameRender_->text = kKLineCurrentText;
     for (const auto& label : {maxStingRender_, minStringRender_}) {
         label->font = boxFont;
         label->textColor = axisStringColor;
@@ -436,9 +436,9 @@ void KLineChart::updateKLineLayerWithRange(ChartRange range) {
 
     // Candles and the main indicator share one vertical scale.
     DKLineScaler& scaler = *kLineScaler();
-    const int decimals = std::max(decimalsOf(highText), decimalsOf(lowText));
-    scaler.max = boundText(widenedMax, max, highText, decimals, Decimal::RoundingMode::Up);
-    scaler.setMin(boundText(widenedMin, min, lowText, decimals, Decimal::RoundingMode::Down));
+    const int decimals = std::max(kLineDecimalsOf(highText), kLineDecimalsOf(lowText));
+    scaler.max = kLineBoundText(widenedMax, max, highText, decimals, Decimal::RoundingMode::Up);
+    scaler.setMin(kLineBoundText(widenedMin, min, lowText, decimals, Decimal::RoundingMode::Down));
     if (kLineIndexLayer_) {
         kLineIndexLayer_->updateLayerWithRange(range, doubleValueOf(scaler.max), doubleValueOf(scaler.min()));
     }
@@ -625,7 +625,7 @@ void KLineChart::updateLatestPriceRender(bool rise) {
     latestPriceStringRender_->text = kLineArray_.back()->ggClose();
     latestPriceStringRender_->fillColor = color;
     latestPriceStringRender_->anchor = {visibleWidth, *y};
-    latestPriceNameRender_->text = kCurrentText;
+    latestPriceNameRender_->text = kKLineCurrentText;
     latestPriceNameRender_->textColor = color;
     latestPriceNameRender_->borderColor = color;
     latestPriceNameRender_->insets = ui::EdgeInsets{1, 5, 1, 5};
@@ -643,7 +643,7 @@ void KLineChart::setOpenPrice(const std::optional<std::string>& price) {
         return;
     }
     const double visibleWidth = scrollView()->bounds().size.width;
-    openPriceNameRender_->text = kOpeningText;
+    openPriceNameRender_->text = kKLineOpeningText;
     openPriceNameRender_->insets = ui::EdgeInsets{1, 5, 1, 5};
     openPriceNameRender_->textColor = riseColor;
     openPriceNameRender_->borderColor = riseColor;
@@ -739,7 +739,7 @@ void KLineChart::scrollViewDidScroll(ui::ScrollView& scrollView) {
 void KLineChart::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
     const double step = pitch();
     if (step <= 0) return;
-    const double snapped = static_cast<double>(roundedIndex(scrollView.contentOffset().x / step)) * step;
+    const double snapped = static_cast<double>(kLineRoundedIndex(scrollView.contentOffset().x / step)) * step;
     scrollView.setContentOffset({snapped, 0}, false);
     scrollViewContentSizeDidChange();
 }
@@ -786,7 +786,7 @@ void KLineChart::pinchesViewOnGesturer(ui::GestureRecognizer& recognizer) {
         const double ratio = pinch.scale() / currentZoom_;
         currentZoom_ = pinch.scale();
         const int64_t current = kLineCountVisibale;
-        const int64_t wanted = roundedIndex(static_cast<double>(current) / ratio);
+        const int64_t wanted = kLineRoundedIndex(static_cast<double>(current) / ratio);
         if (wanted == current || (wanted > current && current == kMaxCountVisibale) ||
             (wanted < current && current == kMinCountVisibale)) {
             break;

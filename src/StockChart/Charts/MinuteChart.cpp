@@ -31,25 +31,25 @@
 
 namespace {
 
-constexpr double kTagWidth = 55;
-constexpr double kTagHeight = 18;
-constexpr double kTagArrowStart = 45;
-constexpr double kDotRadius = 2;
-constexpr double kPulseMax = 8;
-constexpr double kPulseMin = 2;
-const ui::Color kPulseOuterColor = ui::Color::rgb255(211, 211, 211);
+constexpr double kMinuteTagWidth = 55;
+constexpr double kMinuteTagHeight = 18;
+constexpr double kMinuteTagArrowStart = 45;
+constexpr double kMinuteDotRadius = 2;
+constexpr double kMinutePulseMax = 8;
+constexpr double kMinutePulseMin = 2;
+const ui::Color kMinutePulseOuterColor = ui::Color::rgb255(211, 211, 211);
 
-int decimalsOf(const std::string& text) {
+int minuteDecimalsOf(const std::string& text) {
     const std::size_t point = text.find('.');
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-double tickPrice(const ChartRecord& record) { return dynamic_cast<const MinuteAbstract&>(record).ggTimePrice(); }
+double minuteTickPrice(const ChartRecord& record) { return dynamic_cast<const MinuteAbstract&>(record).ggTimePrice(); }
 
-double averagePrice(const ChartRecord& record) { return dynamic_cast<const MATimeModel&>(record).ggTimeAveragePrice(); }
+double minuteAveragePrice(const ChartRecord& record) { return dynamic_cast<const MATimeModel&>(record).ggTimeAveragePrice(); }
 
 // The comparison of a label with the previous close, exactly.
-int compareDecimal(const std::string& a, const std::string& b) {
+int minuteCompareDecimal(const std::string& a, const std::string& b) {
     const Decimal difference = Decimal::fromString(a).subtract(Decimal::fromString(b));
     if (difference.isZero() || difference.isNaN()) return 0;
     return difference.isNegative() ? -1 : 1;
@@ -154,7 +154,7 @@ std::string MinuteChart::priceFormat() const {
     // An unknown count takes the ticks' own decimals.
     if (places < 0) {
         places = 0;
-        for (const auto& tick : objTimeAry_) places = std::max(places, decimalsOf(tick->ggTimePriceString()));
+        for (const auto& tick : objTimeAry_) places = std::max(places, minuteDecimalsOf(tick->ggTimePriceString()));
     }
     return "%." + std::to_string(places) + "f";
 }
@@ -220,8 +220,8 @@ void MinuteChart::getMAObjTimeArray() {
         scaler->xMaxCount = kBottomXInterval;
         scaler->xRatio = 0;
     }
-    lineScaler_->setObjAry(DLineScaler::Records(objTimeAry_.begin(), objTimeAry_.end()), tickPrice);
-    averageScaler_->setObjAry(DLineScaler::Records(objMATimeAry_.begin(), objMATimeAry_.end()), averagePrice);
+    lineScaler_->setObjAry(DLineScaler::Records(objTimeAry_.begin(), objTimeAry_.end()), minuteTickPrice);
+    averageScaler_->setObjAry(DLineScaler::Records(objMATimeAry_.begin(), objMATimeAry_.end()), minuteAveragePrice);
 }
 
 // MARK: - Drawing
@@ -294,7 +294,7 @@ void MinuteChart::drawLineChart() {
     averageLayer->setFillColor(std::nullopt);
     averageLayer->setPath(std::move(average));
 
-    circleGradeAnimation_->gradientColors = std::pair{lineColor, kPulseOuterColor};
+    circleGradeAnimation_->gradientColors = std::pair{lineColor, kMinutePulseOuterColor};
 }
 
 void MinuteChart::updateAxisStringPrice() {
@@ -333,7 +333,7 @@ void MinuteChart::configBackLayer() {
     std::vector<ui::Color> colors;
     const std::string close = preCloseText();
     for (const std::string& label : leftLabels_) {
-        const int side = compareDecimal(label, close);
+        const int side = minuteCompareDecimal(label, close);
         colors.push_back(side > 0 ? posColor : side < 0 ? negColor : axisStringColor);
     }
     leftRenderer_->textColors = colors;
@@ -355,7 +355,7 @@ void MinuteChart::updateLatestPriceDashLine() {
         addSubview(latestPriceDashLine_);
     }
     if (!latestPriceLabel_) {
-        latestPriceLabel_ = std::make_shared<ui::Label>(ui::Rect(0, 0, kTagWidth, kTagHeight));
+        latestPriceLabel_ = std::make_shared<ui::Label>(ui::Rect(0, 0, kMinuteTagWidth, kMinuteTagHeight));
         latestPriceLabel_->setTextAlignment(ui::TextAlignment::left);
         latestPriceLabel_->setFont(CommonKit::numberFontWithFontName("Roboto-Regular", 12));
         latestPriceLabel_->setTextColor(ui::Color::white());
@@ -363,10 +363,10 @@ void MinuteChart::updateLatestPriceDashLine() {
         latestPriceLabel_->setAdjustsFontSizeToFitWidth(true);
         ui::BezierPath arrow;
         arrow.moveTo({0, 0});
-        arrow.lineTo({kTagArrowStart, 0});
-        arrow.lineTo({kTagWidth, kTagHeight / 2});
-        arrow.lineTo({kTagArrowStart, kTagHeight});
-        arrow.lineTo({0, kTagHeight});
+        arrow.lineTo({kMinuteTagArrowStart, 0});
+        arrow.lineTo({kMinuteTagWidth, kMinuteTagHeight / 2});
+        arrow.lineTo({kMinuteTagArrowStart, kMinuteTagHeight});
+        arrow.lineTo({0, kMinuteTagHeight});
         arrow.close();
         latestPriceLabel_->layer()->setMaskPath(std::move(arrow));
         addSubview(latestPriceLabel_);
@@ -375,7 +375,7 @@ void MinuteChart::updateLatestPriceDashLine() {
     const bool hasTicks = !objTimeAry_.empty() && !points.empty();
     const double y = hasTicks ? points[objTimeAry_.size() - 1].y : 0;
     latestPriceDashLine_->setFrame(ui::Rect(0, y, bounds().width(), 1));
-    latestPriceLabel_->setFrame(ui::Rect(0, y + 0.5 - kTagHeight / 2, kTagWidth, kTagHeight));
+    latestPriceLabel_->setFrame(ui::Rect(0, y + 0.5 - kMinuteTagHeight / 2, kMinuteTagWidth, kMinuteTagHeight));
     bringSubviewToFront(latestPriceLabel_.get());
     latestPriceLabel_->setText(hasTicks ? objTimeAry_.back()->ggTimePriceString() : std::string());
     latestPriceDashLine_->setHidden(!hasTicks);
@@ -390,8 +390,8 @@ void MinuteChart::displayAnimationCircle() {
     }
     circleGradeAnimation_->radius += base_ / 6;
     circleGradeAnimation_->center = points[objTimeAry_.size() - 1];
-    if (circleGradeAnimation_->radius > kPulseMax) base_ = -1;
-    if (circleGradeAnimation_->radius < kPulseMin) base_ = 1;
+    if (circleGradeAnimation_->radius > kMinutePulseMax) base_ = -1;
+    if (circleGradeAnimation_->radius < kMinutePulseMin) base_ = 1;
     animationCanvas_->setNeedsDisplay();
     animationCanvas_->setHidden(false);
 }
@@ -465,10 +465,10 @@ void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
     queryPriceView_->setYString(price, tick->ggTimeString(), change);
 
     const ui::Point averagePoint = averageScaler_->linePoints()[static_cast<std::size_t>(index)];
-    avgCircle_->radius = kDotRadius;
+    avgCircle_->radius = kMinuteDotRadius;
     avgCircle_->fillColor = avgColor;
     avgCircle_->center = {averagePoint.x, averagePoint.y - top};
-    priceCircle_->radius = kDotRadius;
+    priceCircle_->radius = kMinuteDotRadius;
     priceCircle_->fillColor = lineColor;
     priceCircle_->center = {tickPoint.x, tickPoint.y - top};
     queryPriceView_->setCenterPoint({tickPoint.x, tickPoint.y - top});

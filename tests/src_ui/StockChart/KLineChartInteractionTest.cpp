@@ -16,14 +16,14 @@ namespace {
 
 using chart_test::candles;
 
-constexpr double kTop = 100;
-const ui::Point kCenter{187, kTop + 150};
+constexpr double kInteractionTop = 100;
+const ui::Point kInteractionCenter{187, kInteractionTop + 150};
 
 class KLineChartInteractionTest : public KeyWindowTest {
 protected:
     void SetUp() override {
         KeyWindowTest::SetUp();
-        chart = KLineChart::create(ui::Rect(0, kTop, 375, 300));
+        chart = KLineChart::create(ui::Rect(0, kInteractionTop, 375, 300));
         window->view()->addSubview(chart);
         window->layoutIfNeeded();
         const auto bars = candles(120);
@@ -31,10 +31,10 @@ protected:
         chart->updateChart(true);
     }
 
-    // Two fingers on a horizontal line through kCenter, distance apart.
+    // Two fingers on a horizontal line through kInteractionCenter, distance apart.
     void fingers(double distance, ui::TouchPhase phase) {
-        window->touchDispatcher().dispatch({{101, phase, {kCenter.x - distance / 2, kCenter.y}},
-                                            {102, phase, {kCenter.x + distance / 2, kCenter.y}}});
+        window->touchDispatcher().dispatch({{101, phase, {kInteractionCenter.x - distance / 2, kInteractionCenter.y}},
+                                            {102, phase, {kInteractionCenter.x + distance / 2, kInteractionCenter.y}}});
         ui::EventDriver::advance(16);
     }
 
@@ -95,7 +95,7 @@ TEST_F(KLineChartInteractionTest, PullingPastTheOldestBarAsksForOlderBarsOnce) {
 
 TEST_F(KLineChartInteractionTest, AFlingComesToRestOnAWholeBar) {
     chart->scrollChartToPrecentPosition(0.5, false);
-    driver->drag({300, kTop + 120}, {120, kTop + 120}, 4, 40);
+    driver->drag({300, kInteractionTop + 120}, {120, kInteractionTop + 120}, 4, 40);
     ui::EventDriver::advance(5000);
     const double x = chart->scrollView()->contentOffset().x;
     const double bars = x / chart->pitch();
@@ -115,13 +115,13 @@ TEST_F(KLineChartInteractionTest, XMapsToABarWithinTheBars) {
 }
 
 TEST_F(KLineChartInteractionTest, DoubleTapStepsTheIndicatorOfTheTappedArea) {
-    const ui::Point candleArea{150, kTop + 60};
+    const ui::Point candleArea{150, kInteractionTop + 60};
     for (const char* expected : {"EMA", "BOLL", "MA"}) {
         doubleTapAt(candleArea);
         EXPECT_EQ(chart->kLineIndexIndexName(), expected);
     }
     EXPECT_EQ(chart->volumIndexIndexName(), "MACD");
-    const ui::Point lowerArea{150, kTop + chart->volumFrame().minY() + 20};
+    const ui::Point lowerArea{150, kInteractionTop + chart->volumFrame().minY() + 20};
     for (const char* expected : {"KDJ", "RSI", "MACD"}) {
         doubleTapAt(lowerArea);
         EXPECT_EQ(chart->volumIndexIndexName(), expected);
@@ -162,11 +162,11 @@ TEST_F(KLineChartInteractionTest, CrosshairHidesTwoSecondsAfterTheFingerLifts) {
 TEST_F(KLineChartInteractionTest, ANewPressWithinTwoSecondsKeepsTheCrosshair) {
     ASSERT_TRUE(driver->longPress(*chart, 800));
     ui::EventDriver::advance(1000);
-    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kCenter}});
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kInteractionCenter}});
     ui::EventDriver::advance(1500);  // the second press has begun
     EXPECT_FALSE(chart->queryPriceView()->isHidden());
     EXPECT_TRUE(chart->isLongPressing());
-    window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, kCenter}});
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, kInteractionCenter}});
     ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
     EXPECT_TRUE(chart->queryPriceView()->isHidden());
 }
@@ -174,10 +174,10 @@ TEST_F(KLineChartInteractionTest, ANewPressWithinTwoSecondsKeepsTheCrosshair) {
 TEST_F(KLineChartInteractionTest, CancelledGesturesEndAsIfTheFingersLifted) {
     std::vector<bool> states;
     chart->longPressStateBlock = [&states](bool pressing) { states.push_back(pressing); };
-    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kCenter}});
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kInteractionCenter}});
     ui::EventDriver::advance(800);
     ASSERT_TRUE(chart->isLongPressing());
-    window->touchDispatcher().dispatch({{7, ui::TouchPhase::cancelled, kCenter}});
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::cancelled, kInteractionCenter}});
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
     ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
     EXPECT_TRUE(chart->queryPriceView()->isHidden());

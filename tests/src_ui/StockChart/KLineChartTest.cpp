@@ -24,15 +24,15 @@ namespace {
 using chart_test::candle;
 using chart_test::candles;
 
-constexpr double kWidth = 375;
-constexpr double kHeight = 300;
-constexpr double kDayMs = 86400000;
+constexpr double kKLineTestWidth = 375;
+constexpr double kKLineTestHeight = 300;
+constexpr double kKLineTestDayMs = 86400000;
 
 class KLineChartTest : public KeyWindowTest {
 protected:
     std::shared_ptr<KLineChart> makeChart(const std::vector<std::shared_ptr<KLineDataDTO>>& bars, uint64_t kind = 0,
                                           double proportion = 0.6) {
-        auto chart = KLineChart::create(ui::Rect(0, 100, kWidth, kHeight));
+        auto chart = KLineChart::create(ui::Rect(0, 100, kKLineTestWidth, kKLineTestHeight));
         chart->kLineProportion = proportion;
         window->view()->addSubview(chart);
         window->layoutIfNeeded();
@@ -68,7 +68,7 @@ TEST_F(KLineChartTest, GeometryFollowsTheVisibleCount) {
     const double pitch = candleWidth + 3;
     const Case cases[] = {
         {120, 120 * pitch, 120 * pitch - 325},
-        {30, kWidth, 50},  // the bars do not fill the view
+        {30, kKLineTestWidth, 50},  // the bars do not fill the view
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bars);
@@ -164,7 +164,7 @@ TEST_F(KLineChartTest, WholeHeightForCandlesLeavesNoLowerArea) {
         EXPECT_EQ(chart->volumFrame().height() > 0, c.lowerShown);
         EXPECT_EQ(chart->lableVolumIndex()->isHidden(), !c.lowerShown);
         const double top = chart->redLineLayer()->frame().minY();
-        EXPECT_DOUBLE_EQ(chart->queryPriceView()->frame().height(), kHeight - top - c.crosshairShortening);
+        EXPECT_DOUBLE_EQ(chart->queryPriceView()->frame().height(), kKLineTestHeight - top - c.crosshairShortening);
         chart->removeFromSuperview();
     }
 }
@@ -191,7 +191,7 @@ TEST_F(KLineChartTest, AnEmptyListClearsWhatThePreviousBarsDrew) {
     EXPECT_EQ(chart->minStringRender()->text, "");
     EXPECT_EQ(chart->latestPriceStringRender()->text, "");
     EXPECT_TRUE(chart->lableKLineIndex()->attributedText().empty());
-    EXPECT_DOUBLE_EQ(chart->scrollView()->contentSize().width, kWidth);
+    EXPECT_DOUBLE_EQ(chart->scrollView()->contentSize().width, kKLineTestWidth);
 }
 
 TEST_F(KLineChartTest, CandlesAndTheMainIndicatorShareOneScale) {
@@ -225,7 +225,7 @@ TEST_F(KLineChartTest, DateTitlesFollowTheTimeAxisKind) {
     // Noon UTC keeps every date on its day in any zone within twelve hours.
     const double novemberFifth2023 = 1699185600000.0;
     const double januaryFifteenth2019 = 1547553600000.0;
-    const auto days = makeChart(candles(20, novemberFifth2023, kDayMs), KLineChart::kStyleDay);
+    const auto days = makeChart(candles(20, novemberFifth2023, kKLineTestDayMs), KLineChart::kStyleDay);
     const auto dayTitles = titled(*days);
     ASSERT_EQ(dayTitles.size(), 3u);
     EXPECT_EQ(dayTitles[0].first, 0u);
@@ -239,7 +239,7 @@ TEST_F(KLineChartTest, DateTitlesFollowTheTimeAxisKind) {
     EXPECT_EQ(titled(*minutes)[0].second[2], ':');  // HH:mm
 
     // Weekly bars from November 2023 to March 2024.
-    const auto weeks = makeChart(candles(20, novemberFifth2023, 7 * kDayMs), KLineChart::kStyleWeek);
+    const auto weeks = makeChart(candles(20, novemberFifth2023, 7 * kKLineTestDayMs), KLineChart::kStyleWeek);
     const auto weekTitles = titled(*weeks);
     ASSERT_EQ(weekTitles.size(), 2u);
     EXPECT_EQ(weekTitles[0], std::make_pair(std::size_t{0}, std::string("11")));
@@ -248,7 +248,7 @@ TEST_F(KLineChartTest, DateTitlesFollowTheTimeAxisKind) {
     // Monthly bars from January 2019: a title every other year.
     std::vector<std::shared_ptr<KLineDataDTO>> months;
     for (int m = 0; m < 36; ++m) {
-        months.push_back(candle(januaryFifteenth2019 + m * 30.4 * kDayMs, "1.1", "1.2", "1.0", "1.15"));
+        months.push_back(candle(januaryFifteenth2019 + m * 30.4 * kKLineTestDayMs, "1.1", "1.2", "1.0", "1.15"));
     }
     const auto monthly = makeChart(months, KLineChart::kStyleMonth);
     const auto monthTitles = titled(*monthly);
@@ -272,12 +272,12 @@ TEST_F(KLineChartTest, PriceAxisHasNoTextAtTheTopAndFourBelow) {
 }
 
 TEST_F(KLineChartTest, DateLinesContinueBeyondTheNewestBar) {
-    const auto chart = makeChart(candles(30, 1699185600000.0, kDayMs), KLineChart::kStyleDay);
+    const auto chart = makeChart(candles(30, 1699185600000.0, kKLineTestDayMs), KLineChart::kStyleDay);
     const double lastBar = chart->scrollView()->contentSize().width > 0 ? 30 * chart->pitch() : 0;
-    ASSERT_LT(lastBar, kWidth);
-    EXPECT_GT(countVerticalLinesBetween(*chart->gridLayer()->path(), lastBar, kWidth), 0);
+    ASSERT_LT(lastBar, kKLineTestWidth);
+    EXPECT_GT(countVerticalLinesBetween(*chart->gridLayer()->path(), lastBar, kKLineTestWidth), 0);
 
-    const auto full = makeChart(candles(120, 1699185600000.0, kDayMs), KLineChart::kStyleDay);
+    const auto full = makeChart(candles(120, 1699185600000.0, kKLineTestDayMs), KLineChart::kStyleDay);
     EXPECT_EQ(countVerticalLinesBetween(*full->gridLayer()->path(), 120 * full->pitch(), 1e9), 0);
 }
 

@@ -24,15 +24,15 @@ namespace {
 
 using chart_test::tick;
 
-constexpr double kWidth = 375;
-constexpr double kHeight = 230;
-constexpr double kTop = 100;
+constexpr double kMinuteTestWidth = 375;
+constexpr double kMinuteTestHeight = 230;
+constexpr double kMinuteTestTop = 100;
 
 class MinuteChartTest : public KeyWindowTest {
 protected:
     void SetUp() override {
         KeyWindowTest::SetUp();
-        chart = MinuteChart::create(ui::Rect(0, kTop, kWidth, kHeight));
+        chart = MinuteChart::create(ui::Rect(0, kMinuteTestTop, kMinuteTestWidth, kMinuteTestHeight));
         window->view()->addSubview(chart);
         window->layoutIfNeeded();
     }
@@ -53,7 +53,7 @@ protected:
     }
 
     void pressAt(ui::Point point) {
-        window->touchDispatcher().dispatch({{9, ui::TouchPhase::began, {point.x, point.y + kTop}}});
+        window->touchDispatcher().dispatch({{9, ui::TouchPhase::began, {point.x, point.y + kMinuteTestTop}}});
         ui::EventDriver::advance(700);
     }
 
@@ -68,9 +68,9 @@ TEST_F(MinuteChartTest, SlotsSpreadTheDayOverTheWidth) {
         std::size_t namedTimeLabels;
     };
     const Case cases[] = {
-        {240, 240, kWidth, 6},          // first tick on the left edge, last on the right
-        {240, 0, kWidth, 6},            // no day size: the ticks fill the width
-        {120, 480, kWidth * 119 / 478, 2},  // a quarter of the day: ticks 0 and 80 labelled
+        {240, 240, kMinuteTestWidth, 6},          // first tick on the left edge, last on the right
+        {240, 0, kMinuteTestWidth, 6},            // no day size: the ticks fill the width
+        {120, 480, kMinuteTestWidth * 119 / 478, 2},  // a quarter of the day: ticks 0 and 80 labelled
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -181,12 +181,12 @@ TEST_F(MinuteChartTest, CrosshairShowsTicksOnTheAreaEdges) {
         const char* price;
         const char* change;
     };
-    for (const Case& c : {Case{0, "1.2", "+9.09%"}, Case{kWidth - 0.5, "1.05", "-4.55%"}}) {
+    for (const Case& c : {Case{0, "1.2", "+9.09%"}, Case{kMinuteTestWidth - 0.5, "1.05", "-4.55%"}}) {
         SCOPED_TRACE(c.x);
         pressAt({c.x, 100});
         EXPECT_EQ(chart->queryPriceView()->yAxisLable()->text, c.price);
         EXPECT_EQ(chart->queryPriceView()->yRationLable()->text, c.change);
-        window->touchDispatcher().dispatch({{9, ui::TouchPhase::ended, {c.x, kTop + 100}}});
+        window->touchDispatcher().dispatch({{9, ui::TouchPhase::ended, {c.x, kMinuteTestTop + 100}}});
         ui::EventDriver::advance(MinuteChart::kCrosshairHideDelayMs);
         EXPECT_TRUE(chart->queryPriceView()->isHidden());
     }

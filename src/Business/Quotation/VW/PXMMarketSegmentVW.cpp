@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr double kCornerRadius = 4;
-constexpr double kTitleFontSize = 12;
-const ui::Color kTextColor = ui::Color::rgb255(46, 53, 75);
+constexpr double kSegmentCornerRadius = 4;
+constexpr double kSegmentTitleFontSize = 12;
+const ui::Color kSegmentTextColor = ui::Color::rgb255(46, 53, 75);
 
 }  // namespace
 
@@ -28,17 +28,17 @@ void PXMMarketSegmentVW::p_setupViews() {
     if (titles_.empty()) return;
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    setCorner(*this, kCornerRadius);
+    setCorner(*this, kSegmentCornerRadius);
 
     segment_ = std::make_shared<ui::SegmentedControl>(titles_);
     segment_->setBackgroundColor(theme.backgroundColor);
     segment_->setSelectedSegmentIndex(0);
     segment_->setTitleTextAttributes(
-        ui::TextAttributes{.font = CommonKit::numberFontWithFontName("Roboto-Regular", kTitleFontSize),
+        ui::TextAttributes{.font = CommonKit::numberFontWithFontName("Roboto-Regular", kSegmentTitleFontSize),
                            .foregroundColor = theme.subtitleColor},
         ui::ControlState::normal);
     segment_->setTitleTextAttributes(
-        ui::TextAttributes{.font = CommonKit::numberFontWithFontName("Roboto-Bold", kTitleFontSize),
+        ui::TextAttributes{.font = CommonKit::numberFontWithFontName("Roboto-Bold", kSegmentTitleFontSize),
                            .foregroundColor = theme.titleColor},
         ui::ControlState::selected);
     std::weak_ptr<PXMMarketSegmentVW> weakSelf = std::static_pointer_cast<PXMMarketSegmentVW>(shared_from_this());
@@ -50,7 +50,7 @@ void PXMMarketSegmentVW::p_setupViews() {
     addSubview(segment_);
     ui::ConstraintMaker::makeConstraints(*segment_, [this](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });
 
-    textLabel_ = PXMLabel::labelWithInset(ui::EdgeInsets{0, 10, 0, 10}, "", kTextColor,
+    textLabel_ = PXMLabel::labelWithInset(ui::EdgeInsets{0, 10, 0, 10}, "", kSegmentTextColor,
                                           ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::left);
     textLabel_->setBackgroundColor(theme.backgroundColor);
     textLabel_->setAdjustsFontSizeToFitWidth(true);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kTop = 100;
-constexpr double kHeight = 420;
+constexpr double kSnapshotTop = 100;
+constexpr double kSnapshotHeight = 420;
 
 // Screens of the chart block written as PNGs for the developer to look at.
 class ChartBlockSnapshotTest : public KeyWindowTest {
@@ -33,7 +33,7 @@ protected:
 
     std::shared_ptr<PXMChartContentVW> makeBlock(uint64_t style, PXMKLineTypeDTO::List frames) {
         window->view()->setBackgroundColor(ui::Color::white());
-        auto block = PXMChartContentVW::create(ui::Rect(0, kTop, 375, kHeight), std::move(frames), style);
+        auto block = PXMChartContentVW::create(ui::Rect(0, kSnapshotTop, 375, kSnapshotHeight), std::move(frames), style);
         window->view()->addSubview(block);
         window->layoutIfNeeded();
         return block;
@@ -56,9 +56,9 @@ protected:
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
         const auto snapshot = window->snapshot(1);
-        const auto background = snapshot->colorAtPixel(2, static_cast<int>(kTop + kHeight / 2));
+        const auto background = snapshot->colorAtPixel(2, static_cast<int>(kSnapshotTop + kSnapshotHeight / 2));
         int drawn = 0;
-        for (int y = static_cast<int>(kTop); y < static_cast<int>(kTop + kHeight); y += 2) {
+        for (int y = static_cast<int>(kSnapshotTop); y < static_cast<int>(kSnapshotTop + kSnapshotHeight); y += 2) {
             for (int x = 0; x < 375; x += 2) {
                 const auto color = snapshot->colorAtPixel(x, y);
                 if (color && background && *color != *background) ++drawn;
@@ -99,7 +99,7 @@ TEST_F(ChartBlockSnapshotTest, CrosshairUp) {
     const auto block = makeBlock(0, PXMKLineTypeDTO::defaultLineTypeArray());
     block->updateMftKLineInChartViewUsingData(fixedCandles(), true);
     block->lineChart()->scrollChartToRightAnimated(false);
-    window->touchDispatcher().dispatch({{3, ui::TouchPhase::began, {150, kTop + 100}}});
+    window->touchDispatcher().dispatch({{3, ui::TouchPhase::began, {150, kSnapshotTop + 100}}});
     ui::EventDriver::advance(800);
     ASSERT_TRUE(block->lineChart()->isLongPressing());
     writeAndCheck("chart_block_crosshair");

@@ -23,10 +23,10 @@ namespace {
 
 using chart_test::candle;
 
-constexpr double kMinute = 60000;
-constexpr double kDay = 86400000;
+constexpr double kBlockTestMinute = 60000;
+constexpr double kBlockTestDay = 86400000;
 // Monday 1 January 2024, 00:00 UTC.
-constexpr double kJanuaryFirst = 1704067200000.0;
+constexpr double kBlockTestJanuaryFirst = 1704067200000.0;
 
 class PXMChartContentVWTest : public KeyWindowTest {
 protected:
@@ -63,29 +63,29 @@ TEST_F(PXMChartContentVWTest, LiveQuotesMergeIntoTheLastBar) {
         const char* low;
         const char* close;
     };
-    const double bar = kJanuaryFirst + 600 * kMinute;
+    const double bar = kBlockTestJanuaryFirst + 600 * kBlockTestMinute;
     const Case cases[] = {
         {"inside the bar", "MINUTE1", bar, "1.15", bar + 30000, 1, bar, "1.10", "1.20", "1.00", "1.15"},
         {"a new high", "MINUTE1", bar, "1.25", bar + 30000, 1, bar, "1.10", "1.25", "1.00", "1.25"},
         {"equal to the high", "MINUTE1", bar, "1.2", bar + 30000, 1, bar, "1.10", "1.20", "1.00", "1.2"},
         {"below the low", "MINUTE1", bar, "0.95", bar + 30000, 1, bar, "1.10", "1.20", "0.95", "0.95"},
-        {"a millisecond early", "MINUTE1", bar, "1.15", bar + kMinute - 1, 1, bar, "1.10", "1.20", "1.00", "1.15"},
-        {"a whole frame later", "MINUTE1", bar, "1.15", bar + kMinute, 2, bar + kMinute, "1.15", "1.15", "1.15",
+        {"a millisecond early", "MINUTE1", bar, "1.15", bar + kBlockTestMinute - 1, 1, bar, "1.10", "1.20", "1.00", "1.15"},
+        {"a whole frame later", "MINUTE1", bar, "1.15", bar + kBlockTestMinute, 2, bar + kBlockTestMinute, "1.15", "1.15", "1.15",
          "1.15"},
-        {"an older time", "MINUTE1", bar, "1.15", bar - 5 * kMinute, 1, bar, "1.10", "1.20", "1.00", "1.15"},
-        {"the first quote", "MINUTE5", std::nullopt, "1.15", bar + 7 * kMinute + 123, 1, bar + 5 * kMinute, "1.15",
+        {"an older time", "MINUTE1", bar, "1.15", bar - 5 * kBlockTestMinute, 1, bar, "1.10", "1.20", "1.00", "1.15"},
+        {"the first quote", "MINUTE5", std::nullopt, "1.15", bar + 7 * kBlockTestMinute + 123, 1, bar + 5 * kBlockTestMinute, "1.15",
          "1.15", "1.15", "1.15"},
         // The server's days start at 21:00 UTC: the next bar keeps that grid.
-        {"the next day", "DAY", kJanuaryFirst - 3 * 3600000, "1.15", kJanuaryFirst + kDay, 2,
-         kJanuaryFirst + kDay - 3 * 3600000, "1.15", "1.15", "1.15", "1.15"},
+        {"the next day", "DAY", kBlockTestJanuaryFirst - 3 * 3600000, "1.15", kBlockTestJanuaryFirst + kBlockTestDay, 2,
+         kBlockTestJanuaryFirst + kBlockTestDay - 3 * 3600000, "1.15", "1.15", "1.15", "1.15"},
         // Weeks start on the server's Monday, not on the epoch's Thursday.
-        {"the week after next", "WEEK", kJanuaryFirst, "1.15", kJanuaryFirst + 15 * kDay, 2,
-         kJanuaryFirst + 14 * kDay, "1.15", "1.15", "1.15", "1.15"},
+        {"the week after next", "WEEK", kBlockTestJanuaryFirst, "1.15", kBlockTestJanuaryFirst + 15 * kBlockTestDay, 2,
+         kBlockTestJanuaryFirst + 14 * kBlockTestDay, "1.15", "1.15", "1.15", "1.15"},
         // January has 31 days: its last day is still January's bar.
-        {"the 31st of a month", "MONTH", kJanuaryFirst, "1.15", kJanuaryFirst + 30.5 * kDay, 1, kJanuaryFirst,
+        {"the 31st of a month", "MONTH", kBlockTestJanuaryFirst, "1.15", kBlockTestJanuaryFirst + 30.5 * kBlockTestDay, 1, kBlockTestJanuaryFirst,
          "1.10", "1.20", "1.00", "1.15"},
-        {"the next month", "MONTH", kJanuaryFirst, "1.15", kJanuaryFirst + 31 * kDay + 3600000, 2,
-         kJanuaryFirst + 31 * kDay, "1.15", "1.15", "1.15", "1.15"},
+        {"the next month", "MONTH", kBlockTestJanuaryFirst, "1.15", kBlockTestJanuaryFirst + 31 * kBlockTestDay + 3600000, 2,
+         kBlockTestJanuaryFirst + 31 * kBlockTestDay, "1.15", "1.15", "1.15", "1.15"},
         {"not a number", "MINUTE1", bar, "1.1x", bar + 30000, 1, bar, "1.10", "1.20", "1.00", "1.10"},
     };
     for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(PXMChartContentVWTest, CalendarFramesWaitForCandles) {
         SCOPED_TRACE(code);
         const auto block = makeBlock(0, PXMKLineTypeDTO::defaultLineTypeArray());
         block->timeView()->changeMftKLineViewsTimeModeOfTheCode(code);
-        block->onReceivedLatestQuotation("1.15", kJanuaryFirst + 5 * kDay, 0);
+        block->onReceivedLatestQuotation("1.15", kBlockTestJanuaryFirst + 5 * kBlockTestDay, 0);
         EXPECT_TRUE(block->lineChart()->kLineArray().empty());
         block->removeFromSuperview();
     }
@@ -121,10 +121,10 @@ TEST_F(PXMChartContentVWTest, CalendarFramesWaitForCandles) {
 TEST_F(PXMChartContentVWTest, QuotesAlsoMoveTheLastTick) {
     const auto block = makeBlock(3, quoteFrames());
     // The decision follows the candles, whichever chart is shown.
-    block->updateMftKLineInChartViewUsingData({candle(kJanuaryFirst, "1.10", "1.10", "1.10", "1.10")}, true);
-    block->updateMftMinuteLineInChartViewUsingData({chart_test::tick("1.10", kJanuaryFirst)}, 1440);
-    block->onReceivedLatestQuotation("1.12", kJanuaryFirst + 10000, 1);
-    block->onReceivedLatestQuotation("1.13", kJanuaryFirst + kMinute, 1);
+    block->updateMftKLineInChartViewUsingData({candle(kBlockTestJanuaryFirst, "1.10", "1.10", "1.10", "1.10")}, true);
+    block->updateMftMinuteLineInChartViewUsingData({chart_test::tick("1.10", kBlockTestJanuaryFirst)}, 1440);
+    block->onReceivedLatestQuotation("1.12", kBlockTestJanuaryFirst + 10000, 1);
+    block->onReceivedLatestQuotation("1.13", kBlockTestJanuaryFirst + kBlockTestMinute, 1);
     const auto& ticks = block->minuteChart()->objTimeAry();
     ASSERT_EQ(ticks.size(), 2u);
     EXPECT_EQ(ticks[0]->price, "1.12");
