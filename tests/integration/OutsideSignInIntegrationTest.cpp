@@ -1,11 +1,14 @@
 #include "IntegrationBrokerTest.h"
 
 #include "AppDelegate.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Info/KeyChainManager.h"
 #include "SceneDelegate.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "core/UserNotificationCenter.h"
@@ -291,6 +294,56 @@ TEST_F(OutsideSignInIntegrationTest, ATapWhileASignInRunsIsIgnored) {
     EXPECT_EQ(signInRequests(), 1);
     EXPECT_TRUE(session().isLogin());
     EXPECT_EQ(navigation->viewControllers().back(), beneath) << "one sign-in pops one screen";
+}
+
+// A provider sign-in begun on the real screens, reached through their links:
+// it leaves the sign-in screen and a registration screen directly below it,
+// the registration screen alone, or the sign-in screen alone over anything else.
+TEST_F(OutsideSignInIntegrationTest, AProviderSignInLeavesTheSignInScreensItWasBegunOn) {
+    enum class Start { registration, signInOverRegistration, signInOverPlainScreen };
+    const struct {
+        const char* name;
+        Start start;
+    } cases[] = {
+        {"on the registration screen", Start::registration},
+        {"on the sign-in screen opened from registration", Start::signInOverRegistration},
+        {"on the sign-in screen over a plain screen", Start::signInOverPlainScreen},
+    };
+    social->scriptAnswer(sdk::SocialPlatform::google, {Outcome::success, "g", {{"id_token", "g-1"}}, {}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto beneath = std::make_shared<ui::ViewController>();
+        const auto plain = std::make_shared<ui::ViewController>();
+        navigation->setViewControllers({bottom, beneath}, false);
+        if (c.start == Start::signInOverPlainScreen) navigation->pushViewController(plain, false);
+        advance(kTransitionMs);
+
+        const std::string link = c.start == Start::signInOverPlainScreen ? "vexlin://qzr/app/login"
+                                                                        : "vexlin://qzr/app/login/register";
+        ASSERT_TRUE(PXMRouter::openURLString(link, navigation->topViewController()));
+        advance(kTransitionMs);
+        if (c.start == Start::signInOverRegistration) {
+            const auto registration = std::dynamic_pointer_cast<PXMRegisterVC>(navigation->topViewController());
+            ASSERT_TRUE(registration);
+            registration->loginButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+            advance(kTransitionMs);
+        }
+        const auto top = navigation->topViewController();
+        std::shared_ptr<PXMThirdLoginVW> buttons;
+        if (const auto signIn = std::dynamic_pointer_cast<PXMLogInVC>(top)) buttons = signIn->thirdLoginView();
+        if (const auto registration = std::dynamic_pointer_cast<PXMRegisterVC>(top)) buttons = registration->thirdLoginView();
+        ASSERT_TRUE(buttons) << "the screen of the link is on top";
+        ASSERT_EQ(navigation->viewControllers().size(), c.start == Start::registration ? 3u : 4u);
+
+        buttons->googleButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        waitFor([&] { return !buttons->isSigningIn(); });
+        advance(kTransitionMs);
+
+        EXPECT_TRUE(session().isLogin());
+        EXPECT_EQ(navigation->topViewController(), c.start == Start::signInOverPlainScreen ? plain : beneath);
+        session().logout();
+        advance(kHudGoneMs);
+    }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
+#include "Util/Router/PXMKycHandler.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
+#include "Util/Router/PXMOpenAccountHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -24,4 +26,6 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMDepositInterceptor", std::make_shared<PXMDepositInterceptor>());
     registry.registerInterceptor("PXMWithdrawalInterceptor", std::make_shared<PXMWithdrawalInterceptor>());
     registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
+    registry.registerInterceptor("PXMOpenAccountHandler", std::make_shared<PXMOpenAccountHandler>());
+    registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());
 }

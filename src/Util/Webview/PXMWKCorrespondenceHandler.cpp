@@ -16,6 +16,7 @@
 #include "Util/Webview/PXMScriptMessageBody.h"
 #include "Util/Webview/PXMTrustedWebOrigin.h"
 #include "Util/Webview/PXMWebViewVC.h"
+#include "Util/Webview/UIViewController+WebView.h"
 #include "core/PhotoAlbum.h"
 #include "core/RunLoop.h"
 #include "core/Url.h"
@@ -53,18 +54,6 @@ bool isFetchableImageAddress(const std::string& address) {
     return *url->scheme() == "http" && core::Url::isLoopbackHost(*url->host());
 }
 
-// Whether another screen now stands over the screen: pushed above it or
-// presented over it or over a container holding it.
-bool isCovered(const ui::ViewController& screen) {
-    if (const auto stack = screen.navigationController(); stack && stack->topViewController().get() != &screen) {
-        return true;
-    }
-    for (auto holder = screen.shared_from_this(); holder; holder = holder->parentViewController()) {
-        if (holder->presentedViewController()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::shared_ptr<PXMWKCorrespondenceHandler> PXMWKCorrespondenceHandler::create(
@@ -80,9 +69,9 @@ PXMWKCorrespondenceHandler::PXMWKCorrespondenceHandler(Key, const std::shared_pt
 
 const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHandler::operations() {
     using Self = PXMWKCorrespondenceHandler;
-    // The names in the order pages know them. The trading actions, account
-    // opening and the share messages are accepted without an effect until the
-    // quick order ticket, the account opening and the share screen exist.
+    // The names in the order pages know them. The trading actions and the
+    // share messages are accepted without an effect until the quick order
+    // ticket and the share screen exist.
     static const std::vector<Operation> operations = {
         {"close", &Self::close, true},
         {"getToken", &Self::getToken, false},
@@ -108,7 +97,7 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"enablBackAndForward", &Self::enablBackAndForward, true},
         {"encryptParams", &Self::encryptParams, false},
         {"encryptParamsWithJson", &Self::encryptParamsWithJson, false},
-        {"openTradeAccount", &Self::ignore, false},
+        {"openTradeAccount", &Self::openTradeAccount, false},
         {"saveImage", &Self::saveImage, false},
         {"pending", &Self::ignore, false},
         {"buy", &Self::ignore, false},
@@ -155,7 +144,7 @@ bool PXMWKCorrespondenceHandler::handleMessageScirptMessage(const host::ScriptMe
     if (!operation) return false;
     // After the delivery has returned, in arrival order.
     core::dispatchMain([weakSelf = weak_from_this(), operation, message] {
-        if (const auto self = weakSelf.lock()) self->p_run(*operation, message);
+        if (const auto self = weakSelf.lock()) self->run(*operation, message);
     });
     return true;
 }
@@ -164,7 +153,7 @@ bool PXMWKCorrespondenceHandler::isTrustedSender(const host::ScriptMessage& mess
     return message.isMainFrame && PXMTrustedWebOrigin::isTrusted(message.frameOrigin);
 }
 
-void PXMWKCorrespondenceHandler::p_run(const Operation& operation, const host::ScriptMessage& message) {
+void PXMWKCorrespondenceHandler::run(const Operation& operation, const host::ScriptMessage& message) {
     if (!operation.harmless && !isTrustedSender(message)) return;
     (this->*operation.handler)(message);
 }
@@ -202,7 +191,7 @@ nlohmann::ordered_json PXMWKCorrespondenceHandler::accountObject(
     return object;
 }
 
-std::shared_ptr<ui::View> PXMWKCorrespondenceHandler::p_pageView() const {
+std::shared_ptr<ui::View> PXMWKCorrespondenceHandler::pageView() const {
     const auto webView = webView_.lock();
     return webView ? webView->superview() : nullptr;
 }
@@ -230,33 +219,29 @@ void PXMWKCorrespondenceHandler::openPage(const host::ScriptMessage& message) {
     const auto callback = callBackMethod(message);
     if (!judgeStringIsEffectiveWith(url)) return;
     if (url == PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath)) {
-        p_openSignIn(callback);
+        openSignIn(callback);
         return;
     }
     PXMRouter::openURLString(url, webViewController_.lock());
     doCallBack(callback, std::nullopt);
 }
 
-void PXMWKCorrespondenceHandler::p_openSignIn(const std::optional<std::string>& callback) {
+// The page hears the outcome once the sign-in screen has gone, however it
+// went; a bridge gone by then calls nothing.
+void PXMWKCorrespondenceHandler::openSignIn(const std::optional<std::string>& callback) {
     const auto controller = webViewController_.lock();
-    const std::string link = PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath);
-    signInCallbacks_.push_back(callback);
-    if (controller) PXMRouter::openURLString(link, controller);
-    // When no screen came over the page, there is nothing to wait for.
-    if (!controller || !isCovered(*controller)) webviewControllerDidAppear();
-}
-
-void PXMWKCorrespondenceHandler::webviewControllerDidAppear() {
-    const auto callbacks = std::move(signInCallbacks_);
-    signInCallbacks_.clear();
-    const auto& token = PXMUserManager::sharedManager().token();
-    for (const auto& callback : callbacks) {
-        doCallBack(callback, token ? std::optional(nlohmann::ordered_json{{"token", *token}}) : std::nullopt);
-    }
+    if (!controller) return;
+    const std::weak_ptr<PXMWKCorrespondenceHandler> weakSelf = weak_from_this();
+    jumpToLoginControllerAndCloseBlock(*controller, [weakSelf, callback] {
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        const auto& token = PXMUserManager::sharedManager().token();
+        self->doCallBack(callback, token ? std::optional(nlohmann::ordered_json{{"token", *token}}) : std::nullopt);
+    });
 }
 
 void PXMWKCorrespondenceHandler::showLoading(const host::ScriptMessage& message) {
-    const auto view = p_pageView();
+    const auto view = pageView();
     if (!view) return;
     if (PXMScriptMessageBody(message.body).flag("isShow")) {
         showHUDLoading(*view);
@@ -298,6 +283,19 @@ void PXMWKCorrespondenceHandler::getGeneralUserAndDeviceInfo(const host::ScriptM
     doCallBack(callBackMethod(message), info);
 }
 
+void PXMWKCorrespondenceHandler::openTradeAccount(const host::ScriptMessage& message) {
+    const auto type = PXMScriptMessageBody(message.body).text("accountType");
+    const auto controller = webViewController_.lock();
+    const auto stack = controller ? controller->navigationController() : nullptr;
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    // Exact, upper-case types only, as the account records write them.
+    if (type == PXMMetaTraderAccountModel::kAccountTypeLive) {
+        service.doOpenLiveAccoutOnController(stack);
+    } else if (type == PXMMetaTraderAccountModel::kAccountTypeDemo) {
+        service.doOpenDemoAccountOnController(stack);
+    }
+}
+
 void PXMWKCorrespondenceHandler::toast(const host::ScriptMessage& message) {
     if (const auto text = PXMScriptMessageBody(message.body).text("message")) showHUDMessage(*text);
 }
@@ -323,14 +321,14 @@ void PXMWKCorrespondenceHandler::enablBackAndForward(const host::ScriptMessage& 
 }
 
 void PXMWKCorrespondenceHandler::encryptParams(const host::ScriptMessage& message) {
-    p_encrypt(message, PXMNetWorkConfig::kEncryptMethodForm);
+    encrypt(message, PXMNetWorkConfig::kEncryptMethodForm);
 }
 
 void PXMWKCorrespondenceHandler::encryptParamsWithJson(const host::ScriptMessage& message) {
-    p_encrypt(message, PXMNetWorkConfig::kEncryptMethodJSON);
+    encrypt(message, PXMNetWorkConfig::kEncryptMethodJSON);
 }
 
-void PXMWKCorrespondenceHandler::p_encrypt(const host::ScriptMessage& message, int64_t method) {
+void PXMWKCorrespondenceHandler::encrypt(const host::ScriptMessage& message, int64_t method) {
     const auto params = PXMScriptMessageBody(message.body).object("params");
     if (!params) return;
     if (const auto sealed = PXMNetWorkConfig::encryptRequestArgument(*params, method)) {

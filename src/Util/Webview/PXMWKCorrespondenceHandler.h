@@ -82,10 +82,6 @@ public:
     // Runs for the "close" message.
     void setOnCloseWebViewBlock(std::function<void()> block) { onCloseWebViewBlock_ = std::move(block); }
 
-    // The screen calls this each time it has appeared: a sign-in screen opened
-    // over it has then gone, and the page that asked hears the outcome.
-    void webviewControllerDidAppear();
-
 private:
     using Handler = void (PXMWKCorrespondenceHandler::*)(const host::ScriptMessage& message);
     struct Operation {
@@ -97,7 +93,7 @@ private:
     static const std::vector<Operation>& operations();
     static const Operation* operationNamed(const std::string& name);
 
-    void p_run(const Operation& operation, const host::ScriptMessage& message);
+    void run(const Operation& operation, const host::ScriptMessage& message);
 
     void close(const host::ScriptMessage& message);
     void getToken(const host::ScriptMessage& message);
@@ -114,20 +110,20 @@ private:
     void enablBackAndForward(const host::ScriptMessage& message);
     void encryptParams(const host::ScriptMessage& message);
     void encryptParamsWithJson(const host::ScriptMessage& message);
+    // "accountType" "LIVE" or "DEMO": the account opening on the page's stack.
+    void openTradeAccount(const host::ScriptMessage& message);
     void saveImage(const host::ScriptMessage& message);
     void getThemeColor(const host::ScriptMessage& message);
     // Names accepted without an effect.
     void ignore(const host::ScriptMessage& message);
 
-    void p_encrypt(const host::ScriptMessage& message, int64_t method);
-    void p_openSignIn(const std::optional<std::string>& callback);
-    std::shared_ptr<ui::View> p_pageView() const;
+    void encrypt(const host::ScriptMessage& message, int64_t method);
+    void openSignIn(const std::optional<std::string>& callback);
+    std::shared_ptr<ui::View> pageView() const;
 
     std::weak_ptr<host::WebView> webView_;
     MessageReceiver messageHandler_;
     std::weak_ptr<ui::ViewController> webViewController_;
     bool disableBackAndForward_ = true;
     std::function<void()> onCloseWebViewBlock_;
-    // Callbacks of pages waiting for the sign-in screen to go, in order.
-    std::vector<std::optional<std::string>> signInCallbacks_;
 };

@@ -241,11 +241,6 @@ void PXMWebViewVC::viewWillAppear(bool animated) {
     if (messageHandler_) messageHandler_->addAllScripsMessagHandle();
 }
 
-void PXMWebViewVC::viewDidAppear(bool animated) {
-    PXMBaseVC::viewDidAppear(animated);
-    if (messageHandler_) messageHandler_->webviewControllerDidAppear();
-}
-
 void PXMWebViewVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
     if (messageHandler_) messageHandler_->removeAllScripsMessageHandler();

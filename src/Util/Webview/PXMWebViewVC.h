@@ -84,7 +84,6 @@ public:
     // ViewController overrides:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // BackButtonHandlerProtocol: back goes back in the page history first.

@@ -7,7 +7,11 @@
 
 void jumpToLoginControllerAndCloseBlock(ui::ViewController& receiver, std::function<void()> block) {
     const auto navigation = receiver.navigationController();
-    if (!navigation) return;
+    // No stack to show it in: no sign-in screen, so it has gone at once.
+    if (!navigation) {
+        if (block) block();
+        return;
+    }
     auto screen = std::make_shared<PXMLogInVC>();
     screen->deallocBlock = std::move(block);
     navigation->pushViewController(screen, true);

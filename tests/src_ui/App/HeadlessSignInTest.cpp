@@ -39,4 +39,24 @@ TEST(HeadlessSignInTest, TheSignInLinkOpensTheSignInScreen) {
     EXPECT_EQ(countIn(*image, belowLogo, isSelectionRed), 0);
 }
 
+// The registration link opens the registration screen in e-mail mode: the
+// logo, the red "Log in" link at the bar's right end and, unlike the sign-in
+// screen, the code box's red "Send" in the second box.
+TEST(HeadlessSignInTest, TheRegistrationLinkOpensTheRegistrationScreen) {
+    TemporaryFolder folder;
+    const auto shot = folder.path() / "register.png";
+    ASSERT_EQ(runClientForScreenshot(folder, shot, "--open 'vexlin://qzr/app/login/register'"), 0);
+    const auto image = readPng(shot);
+    ASSERT_TRUE(image);
+    for (int tab = 0; tab < kTabs; ++tab) EXPECT_EQ(countInTab(*image, tab, isSelectionRed), 0) << "tab " << tab;
+    constexpr double kBarBottom = 44 + 44;
+    EXPECT_GT(countIn(*image, {25, kBarBottom + 12, 32, 32}, isSelectionRed), 60) << "the logo";
+    EXPECT_GT(countIn(*image, {375 - 80, 44, 80, 44}, isSelectionRed), 10) << "the sign-in link";
+    // Logo bottom 44 + 40 + tabs 20: the account box starts 82 below the logo,
+    // the code box 20 below it, 46 high.
+    constexpr double kCodeBoxTop = kBarBottom + 12 + 32 + 82 + 46 + 20;
+    EXPECT_GT(countIn(*image, {375 - 100, kCodeBoxTop, 80, 46}, isSelectionRed), 10) << "the send button";
+    EXPECT_EQ(countIn(*image, {0, kCodeBoxTop - 66, 375, 46}, isSelectionRed), 0) << "the e-mail box";
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Request/PXMResponseResult.h"
@@ -26,10 +25,15 @@ using Delegate = PXMMetaTraderACTManagerProtocol;
 
 bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
 
-// An amount as a decimal; missing, empty and non-numeric texts ("null",
-// "abc") count as 0, so that one bad value never turns a sum into NaN.
-Decimal amountOf(const std::string& text) { return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal(); }
-Decimal amountOf(const std::optional<std::string>& text) { return text ? amountOf(*text) : Decimal(); }
+// An amount as the sums count it; a missing one counts as 0 too.
+Decimal amountOf(const std::optional<std::string>& text) {
+    return text ? PXMFloatingProfitTotal::amountOf(*text) : Decimal();
+}
+
+const Decimal& hundred() {
+    static const Decimal value = Decimal::fromString("100");
+    return value;
+}
 
 // The message a failed load hands on: the server's, or the network-error
 // text when the answer itself was unusable.
@@ -149,6 +153,7 @@ void PXMMetaTraderACTManager::reset() {
     positionTask_ = false;
     capitalTask_ = false;
     closingOrderIds_.clear();
+    p_forgetOpening();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
@@ -439,10 +444,8 @@ void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO
 // Totals.
 
 void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionList repriced) {
-    Decimal floatProfitLoss;
-    if (positionArray_) {
-        for (const auto& position : *positionArray_) floatProfitLoss = floatProfitLoss.add(amountOf(position->profit));
-    }
+    // Kept up by the positions whose profit changed: a quote re-prices a few of many.
+    const Decimal floatProfitLoss = positionArray_ ? floatProfitTotal_.sumOf(*positionArray_) : Decimal();
     if (capitalModel_) {
         auto& capital = *capitalModel_;
         const Decimal equity = amountOf(capital.balance).add(amountOf(capital.creadit)).add(floatProfitLoss);
@@ -450,7 +453,7 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionLis
         std::string marginLevel = "0";
         // Divided out only above zero: no division by a zero or negative margin.
         if (!margin.isZero() && !margin.isNegative()) {
-            marginLevel = equity.divide(margin).multiply(Decimal::fromString("100")).toFixedString(2);
+            marginLevel = equity.divide(margin).multiply(hundred()).toFixedString(2);
         }
         capital.equity = equity.toPlainString();
         capital.freeMargin = equity.subtract(margin).toPlainString();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Business/Other/Account/PXMFloatingProfitTotal.h"
 #include "Business/Other/Account/PXMKycInfoModel.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Business/Other/Account/PXMMetaTraderOpenACTInfoDTO.h"
@@ -40,7 +42,8 @@ struct PXMMetaTraderCapitalDTO;
 // An answer whose data has the wrong shape is a failed load. Money stays in
 // decimal texts throughout. Delegates are held weakly and hear of every
 // change later on the main loop, in the order of the changes. Main thread only.
-class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate {
+// The account-opening operations come from PXMMetaTraderACTManagerOpenAccount.
+class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate, public PXMMetaTraderACTManagerOpenAccount {
 public:
     using Position = PXMMetaTraderACTManagerProtocol::Position;
     using PositionList = PXMMetaTraderACTManagerProtocol::PositionList;
@@ -189,6 +192,8 @@ private:
     std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo_;
     std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;
     std::optional<PositionList> positionArray_;
+    // The floating profit of positionArray_, kept up by the re-priced positions.
+    PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;
     bool capitalTask_ = false;
     // The order ids of the positions whose close is in flight.

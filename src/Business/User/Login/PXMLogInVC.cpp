@@ -3,24 +3,23 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/Login/PXMSignInAnswer.h"
 #include "Business/User/Login/Password/PXMForgetPasswordVC.h"
+#include "Business/User/Login/TextField/PXMAccountInputGroup.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Network/PXMUserNetwork.h"
-#include "Extension/NSString+Addition.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
-#include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/H5/PXMH5Url.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Webview/PXMWebViewVC.h"
-#include "core/ClassName.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -31,7 +30,6 @@
 #include "ui/kit/LinkLabel.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
-#include "ui/text/Utf16.h"
 #include "ui/window/Screen.h"
 
 #include <optional>
@@ -47,8 +45,6 @@ constexpr double kLogoLeft = 25;
 constexpr double kLogoTop = 12;
 constexpr double kTitleGap = 8;
 constexpr double kTabTop = 40;
-constexpr double kTabHeight = 20;
-constexpr double kTabGap = 24;
 constexpr double kBoxTop = 82;
 constexpr double kPasswordTop = 24;
 constexpr double kForgetTop = 16;
@@ -63,17 +59,7 @@ constexpr double kAgreementFontSize = 12;
 constexpr const char* kAgreementColor = "6D6D6D";
 constexpr const char* kLoginEvent = "login";
 
-bool isRegisterScreen(const ui::ViewController& screen) {
-    return core::className(typeid(screen)) == PXMLogInVC::kRegisterScreenClassName;
-}
-
-std::shared_ptr<ui::Button> makeTab(const std::string& key) {
-    const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    auto tab = createACustomStyleButtonWith(BundleEx::localized(key), theme.lightTitleColor,
-                                            ui::Font::system(16, ui::FontWeight::semibold));
-    tab->setTitleColor(theme.titleColor, ui::ControlState::selected);
-    return tab;
-}
+bool isRegisterScreen(const ui::ViewController& screen) { return dynamic_cast<const PXMRegisterVC*>(&screen) != nullptr; }
 
 // The agreement sentence and where each of its four documents is.
 struct AgreementLink {
@@ -109,6 +95,22 @@ PXMLogInVC::~PXMLogInVC() {
     if (deallocBlock) deallocBlock();
 }
 
+std::shared_ptr<PXMPhoneTextFieldVW> PXMLogInVC::phoneInputView() const {
+    return accountInputs_ ? accountInputs_->phoneBox() : nullptr;
+}
+
+std::shared_ptr<PXMEmailTextFieldVW> PXMLogInVC::emailInputView() const {
+    return accountInputs_ ? accountInputs_->emailBox() : nullptr;
+}
+
+std::shared_ptr<ui::Button> PXMLogInVC::phoneLoginButton() const {
+    return accountInputs_ ? accountInputs_->phoneTab() : nullptr;
+}
+
+std::shared_ptr<ui::Button> PXMLogInVC::emailLoginButton() const {
+    return accountInputs_ ? accountInputs_->emailTab() : nullptr;
+}
+
 void PXMLogInVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     onInitView();
@@ -117,7 +119,7 @@ void PXMLogInVC::viewDidLoad() {
 void PXMLogInVC::viewWillAppear(bool animated) {
     PXMBaseTBVC::viewWillAppear(animated);
     const std::string remembered = PXMUserManager::sharedManager().loginMobile();
-    if (!remembered.empty()) phoneInputView_->setRegionPhone(remembered);
+    if (!remembered.empty()) accountInputs_->phoneBox()->setRegionPhone(remembered);
 }
 
 void PXMLogInVC::onInitView() {
@@ -126,16 +128,13 @@ void PXMLogInVC::onInitView() {
     registerButton_ = addNormalRightButtonWithText(*this, BundleEx::localized("Register"), [weakSelf] {
         if (const auto self = weakSelf.lock()) self->p_gotoRegister();
     });
-    p_buildHeader();
-    p_buildHelpButton();
-    emailLoginButton_->setSelected(isEmailLogin_);
-    phoneLoginButton_->setSelected(!isEmailLogin_);
-    emailInputView_->setHidden(!isEmailLogin_);
-    phoneInputView_->setHidden(isEmailLogin_);
+    buildHeader();
+    buildHelpButton();
+    accountInputs_->setEmailMode(isEmailLogin_);
     p_checkInputValid();
 }
 
-void PXMLogInVC::p_buildHeader() {
+void PXMLogInVC::buildHeader() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     headerView_ = std::make_shared<ui::View>();
     headerView_->setBackgroundColor(theme.backgroundColor);
@@ -157,86 +156,47 @@ void PXMLogInVC::p_buildHeader() {
         make.centerY().equalTo(*logo);
     });
 
-    p_buildTabs(*headerView_, *logo);
-    p_buildBoxes(*headerView_, *logo);
-    p_buildActions(*headerView_);
+    buildBoxes(*headerView_, *logo);
+    buildActions(*headerView_);
     thirdLoginView_ = PXMThirdLoginVW::init();
     headerView_->addSubview(thirdLoginView_);
     ui::ConstraintMaker::makeConstraints(*thirdLoginView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*headerView_);
         make.top().equalTo(ui::bottomAnchor(*loginButton_)).offset(kProvidersTop);
     });
-    p_buildAgreement(*headerView_, *thirdLoginView_);
-    p_sizeHeader();
+    buildAgreement(*headerView_, *thirdLoginView_);
+    sizeHeader();
 }
 
-void PXMLogInVC::p_buildTabs(ui::View& header, ui::View& logo) {
-    const auto weakSelf = core::weakSelf(this);
-    emailLoginButton_ = makeTab("Open_Data_Email");
-    phoneLoginButton_ = makeTab("Service_Type_PHONE");
-    emailLoginButton_->addTarget(
-        [weakSelf](ui::Control&) {
-            if (const auto self = weakSelf.lock()) self->setIsEmailLogin(true);
-        },
-        ui::ControlEvents::touchUpInside);
-    phoneLoginButton_->addTarget(
-        [weakSelf](ui::Control&) {
-            if (const auto self = weakSelf.lock()) self->setIsEmailLogin(false);
-        },
-        ui::ControlEvents::touchUpInside);
-    header.addSubview(emailLoginButton_);
-    header.addSubview(phoneLoginButton_);
-    ui::ConstraintMaker::makeConstraints(*emailLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kSideInset);
-        make.height().equalTo(kTabHeight);
-        make.top().equalTo(ui::bottomAnchor(logo)).offset(kTabTop);
-    });
-    ui::ConstraintMaker::makeConstraints(*phoneLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.top().height().equalTo(*emailLoginButton_);
-        make.left().equalTo(ui::rightAnchor(*emailLoginButton_)).offset(kTabGap);
-    });
-}
-
-void PXMLogInVC::p_buildBoxes(ui::View& header, ui::View& logo) {
+void PXMLogInVC::buildBoxes(ui::View& header, ui::View& logo) {
     const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kSideInset, kBoxHeight};
     const auto weakSelf = core::weakSelf(this);
-    const auto check = [weakSelf](const std::string&) {
+    accountInputs_ = PXMAccountInputGroup::create(boxFrame, {.phoneIsLogin = true, .emailIsLogin = true});
+    accountInputs_->tabTappedBlock = [weakSelf](bool email) {
+        if (const auto self = weakSelf.lock()) self->setIsEmailLogin(email);
+    };
+    accountInputs_->changedBlock = [weakSelf] {
         if (const auto self = weakSelf.lock()) self->p_checkInputValid();
     };
+    accountInputs_->layOutTabs(header, logo, kTabTop, true);
+    accountInputs_->layOutBoxes(header, logo, kBoxTop);
 
-    phoneInputView_ = PXMPhoneTextFieldVW::initWithFrame(boxFrame);
-    phoneInputView_->setPlaceholder(BundleEx::localized("Login_Phone_PlaceHolder"));
-    phoneInputView_->setIsLogin(true);
-    phoneInputView_->valueChangedBlock = check;
-    emailInputView_ = PXMEmailTextFieldVW::initWithFrame(boxFrame);
-    emailInputView_->setPlaceholder(BundleEx::localized("Login_Email_Placeholder"));
-    emailInputView_->setIsLogin(true);
-    emailInputView_->valueChangedBlock = check;
     pwdInputView_ = PXMPwdTextFieldVW::initWithFrame(boxFrame);
     pwdInputView_->setPlaceholder(BundleEx::localized("Login_Pwd_PlaceHolder"));
     pwdInputView_->field()->setReturnKeyType(ui::ReturnKeyType::done);
     pwdInputView_->setDelegate(std::static_pointer_cast<PXMLogInVC>(shared_from_this()));
-    pwdInputView_->valueChangedBlock = check;
-
-    for (const std::shared_ptr<PXMTextFieldVW>& box :
-         std::vector<std::shared_ptr<PXMTextFieldVW>>{phoneInputView_, emailInputView_}) {
-        header.addSubview(box);
-        ui::ConstraintMaker::makeConstraints(*box, [&](ui::ConstraintMaker& make) {
-            make.left().equalTo(header).offset(kSideInset);
-            make.right().equalTo(header).offset(-kSideInset);
-            make.height().equalTo(kBoxHeight);
-            make.top().equalTo(ui::bottomAnchor(logo)).offset(kBoxTop);
-        });
-    }
+    pwdInputView_->valueChangedBlock = [weakSelf](const std::string&) {
+        if (const auto self = weakSelf.lock()) self->p_checkInputValid();
+    };
     header.addSubview(pwdInputView_);
     ui::ConstraintMaker::makeConstraints(*pwdInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(*phoneInputView_);
+        make.left().right().equalTo(*accountInputs_->phoneBox());
         make.height().equalTo(kBoxHeight);
-        make.top().equalTo(ui::bottomAnchor(*phoneInputView_)).offset(kPasswordTop);
+        make.top().equalTo(ui::bottomAnchor(*accountInputs_->phoneBox())).offset(kPasswordTop);
     });
 }
 
-void PXMLogInVC::p_buildActions(ui::View& header) {
+void PXMLogInVC::buildActions(ui::View& header) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const auto weakSelf = core::weakSelf(this);
     forgetPwdButton_ = createACustomStyleButtonWith(BundleEx::localized("Login_Btn_ForgetPwd"), theme.subtitleColor,
@@ -259,13 +219,13 @@ void PXMLogInVC::p_buildActions(ui::View& header) {
         ui::ControlEvents::touchUpInside);
     header.addSubview(loginButton_);
     ui::ConstraintMaker::makeConstraints(*loginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(*phoneInputView_);
+        make.left().right().equalTo(*pwdInputView_);
         make.height().equalTo(kLoginHeight);
         make.top().equalTo(ui::bottomAnchor(*forgetPwdButton_)).offset(kLoginTop);
     });
 }
 
-void PXMLogInVC::p_buildAgreement(ui::View& header, ui::View& above) {
+void PXMLogInVC::buildAgreement(ui::View& header, ui::View& above) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     std::vector<AgreementLink> links;
     ui::AttributedString text = agreementText(links);
@@ -282,7 +242,7 @@ void PXMLogInVC::p_buildAgreement(ui::View& header, ui::View& above) {
     privceLabel_->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
     const auto weakSelf = core::weakSelf(this);
     privceLabel_->linkTapBlock = [weakSelf](const std::string& url) {
-        if (const auto self = weakSelf.lock()) self->p_openAgreementLink(url);
+        if (const auto self = weakSelf.lock()) self->openAgreementLink(url);
     };
     header.addSubview(privceLabel_);
     ui::ConstraintMaker::makeConstraints(*privceLabel_, [&](ui::ConstraintMaker& make) {
@@ -294,7 +254,7 @@ void PXMLogInVC::p_buildAgreement(ui::View& header, ui::View& above) {
 }
 
 // The header takes the height its content needs at the screen's width.
-void PXMLogInVC::p_sizeHeader() {
+void PXMLogInVC::sizeHeader() {
     const double width = ui::Screen::main().shorterSide();
     const ui::Size size = ui::systemLayoutSizeFittingSize(*headerView_, {width, ui::kLayoutFittingCompressedSize.height},
                                                           ui::LayoutPriority::required,
@@ -303,7 +263,7 @@ void PXMLogInVC::p_sizeHeader() {
     tableView()->setTableHeaderView(headerView_);
 }
 
-void PXMLogInVC::p_buildHelpButton() {
+void PXMLogInVC::buildHelpButton() {
     needHelpButton_ = createANeedStyleButton();
     view()->addSubview(needHelpButton_);
     ui::ConstraintMaker::makeConstraints(*needHelpButton_, [&](ui::ConstraintMaker& make) {
@@ -315,45 +275,29 @@ void PXMLogInVC::p_buildHelpButton() {
 void PXMLogInVC::setIsEmailLogin(bool isEmailLogin) {
     isEmailLogin_ = isEmailLogin;
     if (!isViewLoaded()) return;
-    emailLoginButton_->setSelected(isEmailLogin);
-    phoneLoginButton_->setSelected(!isEmailLogin);
-    emailInputView_->setHidden(!isEmailLogin);
-    phoneInputView_->setHidden(isEmailLogin);
+    accountInputs_->setEmailMode(isEmailLogin);
     p_checkInputValid();
 }
 
 bool PXMLogInVC::p_checkInputValid() {
-    const std::string account = isEmailLogin_ ? emailInputView_->text() : phoneInputView_->phone();
-    const bool complete = !account.empty() && !pwdInputView_->text().empty();
+    const bool complete = !accountInputs_->typedAccount().empty() && !pwdInputView_->text().empty();
     if (loginButton_->isEnabled() != complete) loginButton_->setEnabled(complete);
     return complete;
 }
 
 void PXMLogInVC::p_onLoginAction() {
-    if (isEmailLogin_) {
-        const std::string email = emailInputView_->text();
-        if (email.empty() || !isValidateEmail(email)) {
-            emailInputView_->showWarnMessage(BundleEx::localized("Email_Msg_Invalid"));
-            return;
-        }
-    } else {
-        const auto phoneLength = PXMRunInfo::sharedManager().settingModel().phoneLength;
-        if (static_cast<int64_t>(ui::utf16::length(phoneInputView_->phone())) < phoneLength) {
-            phoneInputView_->showWarnMessage(BundleEx::localized("Login_Msg_Phone_InValid"));
-            return;
-        }
-    }
+    if (!accountInputs_->checkAccount()) return;
     showHUDLoading(*view());
     core::UserDefaults::standard().setString(isEmailLogin_ ? kLoginTypeEmail : kLoginTypeMobile, kLoginTypeKey);
-    const std::string mobile = isEmailLogin_ ? "" : phoneInputView_->regionPhone();
-    const std::string email = isEmailLogin_ ? emailInputView_->text() : "";
-    PXMUserNetwork::loginWithMobile(mobile, email, pwdInputView_->text(), PXMUserNetwork::ModelClass(),
+    const std::string account = accountInputs_->account();
+    PXMUserNetwork::loginWithMobile(isEmailLogin_ ? "" : account, isEmailLogin_ ? account : "", pwdInputView_->text(),
+                                    PXMUserNetwork::ModelClass(),
                                     core::weakCallback(this, [](PXMLogInVC& self, const PXMResponseResult& result) {
-                                        self.p_loginDidFinish(result);
+                                        self.loginDidFinish(result);
                                     }));
 }
 
-void PXMLogInVC::p_loginDidFinish(const PXMResponseResult& result) {
+void PXMLogInVC::loginDidFinish(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
     const std::string message = result.responseMessage().value_or("");
     if (result.isSuccess()) {
@@ -364,7 +308,7 @@ void PXMLogInVC::p_loginDidFinish(const PXMResponseResult& result) {
             return;
         }
         PXMAnalytics::logEvent(kLoginEvent);
-        p_leaveAfterSignIn();
+        leaveAfterSignIn();
         return;
     }
     if (result.responseCode() == kCodeUnknownAccount || result.responseCode() == kCodeWrongPassword) {
@@ -374,7 +318,7 @@ void PXMLogInVC::p_loginDidFinish(const PXMResponseResult& result) {
     showHUDMessage(*view(), message);
 }
 
-void PXMLogInVC::p_leaveAfterSignIn() {
+void PXMLogInVC::leaveAfterSignIn() {
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();
@@ -417,7 +361,7 @@ void PXMLogInVC::p_OnForgetPassword() {
     navigation->pushViewController(screen, true);
 }
 
-void PXMLogInVC::p_openAgreementLink(const std::string& url) {
+void PXMLogInVC::openAgreementLink(const std::string& url) {
     const auto navigation = navigationController();
     if (!navigation || url.empty()) return;
     auto page = PXMWebViewVC::create(url, std::nullopt);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class PXMAccountInputGroup;
 class PXMEmailTextFieldVW;
 class PXMPhoneTextFieldVW;
 class PXMPwdTextFieldVW;
@@ -43,8 +44,6 @@ public:
     // The server's answers that concern the password box.
     static constexpr int64_t kCodeUnknownAccount = 603;
     static constexpr int64_t kCodeWrongPassword = 604;
-    // The registration screen, found in the stack by its class name.
-    static constexpr const char* kRegisterScreenClassName = "PXMRegisterVC";
     static constexpr const char* kRegisterPath = "/app/login/register";
 
     PXMLogInVC() = default;
@@ -60,11 +59,11 @@ public:
     void setIsEmailLogin(bool isEmailLogin);
 
     // None until the view has loaded.
-    const std::shared_ptr<PXMPhoneTextFieldVW>& phoneInputView() const { return phoneInputView_; }
-    const std::shared_ptr<PXMEmailTextFieldVW>& emailInputView() const { return emailInputView_; }
+    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView() const;
+    std::shared_ptr<PXMEmailTextFieldVW> emailInputView() const;
     const std::shared_ptr<PXMPwdTextFieldVW>& pwdInputView() const { return pwdInputView_; }
-    const std::shared_ptr<ui::Button>& phoneLoginButton() const { return phoneLoginButton_; }
-    const std::shared_ptr<ui::Button>& emailLoginButton() const { return emailLoginButton_; }
+    std::shared_ptr<ui::Button> phoneLoginButton() const;
+    std::shared_ptr<ui::Button> emailLoginButton() const;
     const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
     const std::shared_ptr<ui::Button>& forgetPwdButton() const { return forgetPwdButton_; }
     const std::shared_ptr<ui::Button>& registerButton() const { return registerButton_; }
@@ -88,25 +87,21 @@ public:
 
 private:
     void onInitView();
-    void p_buildHeader();
-    void p_buildTabs(ui::View& header, ui::View& logo);
-    void p_buildBoxes(ui::View& header, ui::View& logo);
-    void p_buildActions(ui::View& header);
-    void p_buildAgreement(ui::View& header, ui::View& above);
-    void p_buildHelpButton();
-    void p_sizeHeader();
-    void p_loginDidFinish(const PXMResponseResult& result);
+    void buildHeader();
+    void buildBoxes(ui::View& header, ui::View& logo);
+    void buildActions(ui::View& header);
+    void buildAgreement(ui::View& header, ui::View& above);
+    void buildHelpButton();
+    void sizeHeader();
+    void loginDidFinish(const PXMResponseResult& result);
     // Closes the screen after a sign-in, with a registration screen right below it.
-    void p_leaveAfterSignIn();
-    void p_openAgreementLink(const std::string& url);
+    void leaveAfterSignIn();
+    void openAgreementLink(const std::string& url);
 
     bool isEmailLogin_ = false;
     std::shared_ptr<ui::View> headerView_;
-    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView_;
-    std::shared_ptr<PXMEmailTextFieldVW> emailInputView_;
+    std::shared_ptr<PXMAccountInputGroup> accountInputs_;
     std::shared_ptr<PXMPwdTextFieldVW> pwdInputView_;
-    std::shared_ptr<ui::Button> phoneLoginButton_;
-    std::shared_ptr<ui::Button> emailLoginButton_;
     std::shared_ptr<ui::Button> loginButton_;
     std::shared_ptr<ui::Button> forgetPwdButton_;
     std::shared_ptr<ui::Button> registerButton_;

@@ -79,10 +79,10 @@ void PXMInvitationCodeVW::p_setupViews() {
         make.height().equalTo(kPanelHeight);
         make.width().equalTo(zt_shorterSide() - kPanelWidthInset);
     });
-    p_setupField();
+    setupField();
 }
 
-void PXMInvitationCodeVW::p_setupField() {
+void PXMInvitationCodeVW::setupField() {
     const auto& theme = PXMThemeManager::sharedManager();
     textField_ = std::make_shared<ui::TextField>();
     textField_->setTextColor(theme.titleColor);
@@ -97,7 +97,7 @@ void PXMInvitationCodeVW::p_setupField() {
 
     pasteButton_ = createACustomStyleButtonWith(
         BundleEx::localized("Btn_Paste"), theme.mainColor, ui::Font::system(14),
-        core::weakCallback(this, [](PXMInvitationCodeVW& self, ui::Button&) { self.p_pasteAction(); }));
+        core::weakCallback(this, [](PXMInvitationCodeVW& self, ui::Button&) { self.pasteAction(); }));
     pasteButton_->sizeToFit();
     textField_->setRightView(pasteButton_);
     textField_->setRightViewMode(ui::TextField::ViewMode::always);
@@ -123,6 +123,6 @@ void PXMInvitationCodeVW::p_selectAction() {
     if (toggledBlock) toggledBlock();
 }
 
-void PXMInvitationCodeVW::p_pasteAction() {
+void PXMInvitationCodeVW::pasteAction() {
     textField_->setText(core::Pasteboard::general().string().value_or(""));
 }

@@ -53,11 +53,11 @@ public:
     void p_selectAction();
     // The field's text becomes the pasteboard's whole text, untrimmed; an
     // empty pasteboard empties the field.
-    void p_pasteAction();
+    void pasteAction();
 
 private:
     void p_setupViews();
-    void p_setupField();
+    void setupField();
 
     std::shared_ptr<ui::Button> enterCodeButton_;
     std::shared_ptr<ui::Button> selectButton_;

@@ -2,6 +2,7 @@
 
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Business/User/Register/PXMRegisterSuccessCard.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/SafeStringsJoin.h"
 #include "Extension/UIButton+Init.h"
@@ -27,13 +28,15 @@
 
 namespace {
 
-constexpr double kCardCornerRadius = 3;
-constexpr double kPictureSide = 66;
-constexpr double kPictureTop = 24;
-constexpr double kCloseSide = 24;
-constexpr double kCloseInset = 10;
-constexpr double kTitleBelowPicture = 18;
-constexpr double kOfferTitleSideInset = 20;
+constexpr PXMRegisterSuccessCard::Style kOfferCard{.cornerRadius = 3,
+                                                   .pictureImage = "icon_register_success",
+                                                   .pictureSize = {66, 66},
+                                                   .pictureTop = 24,
+                                                   .closeImage = "icon_close_small",
+                                                   .closeInset = 10,
+                                                   .titleTop = 18,
+                                                   .titleSideInset = 20};
+
 constexpr double kLineSpacing = 5;
 constexpr const char* kOfferPanelColor = "FBF6F6";
 constexpr double kOfferPanelCornerRadius = 11;
@@ -78,10 +81,7 @@ std::string PXMRegisterSuccessAT::bonusText(const std::optional<std::string>& de
     return SafeStringsJoin({"$", demoBonus.value_or("0")});
 }
 
-double PXMRegisterSuccessAT::widthAdaptePercent() const {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return kWidth / std::min(screen.width(), screen.height());
-}
+double PXMRegisterSuccessAT::widthAdaptePercent() const { return PXMRegisterSuccessCard::widthAdaptePercent(); }
 
 void PXMRegisterSuccessAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
@@ -91,18 +91,8 @@ void PXMRegisterSuccessAT::setupViews() {
 
 void PXMRegisterSuccessAT::makeViews() {
     const auto& theme = PXMThemeManager::sharedManager();
-    container_ = std::make_shared<ui::View>();
-    container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(kCardCornerRadius);
-    topImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_register_success"));
-
-    const auto close = core::weakCallback(this, [](PXMRegisterSuccessAT& self, ui::Button&) { self.closeAction(); });
-    closeButton_ = createACustomStyleButtonWith(std::nullopt, theme.titleColor, ui::Font::system(14), close);
-    closeButton_->setImage(ui::Image::named("icon_close_small"), ui::ControlState::normal);
-
     titleLabel_ = makeLineLabel(BundleEx::localized("Open_Demo_Free"), ui::TextAlignment::center,
                                 ui::Font::system(18, ui::FontWeight::bold));
-    titleLabel_->setPreferredMaxLayoutWidth(kWidth - 2 * kOfferTitleSideInset);
     const double lineWidth = kWidth - 2 * kPanelInset - 2 * kPanelInset - kDotSide - kDotGap;
     subTitleLabel1_ =
         makeLineLabel(BundleEx::localized("Open_Demo_Directly"), ui::TextAlignment::left, ui::Font::system(kLineFontSize));
@@ -116,34 +106,19 @@ void PXMRegisterSuccessAT::makeViews() {
     button_ = createANormalStyleButtonWithTitle(BundleEx::localized("AccountList_OpenDemoTitle"));
     button_->addTarget(core::weakCallback(this, [](PXMRegisterSuccessAT& self, ui::Control&) { self.openAction(); }),
                        ui::ControlEvents::touchUpInside);
-    laterButton_ =
-        createACustomStyleButtonWith(BundleEx::localized("Open_It_Later"), theme.subtitleColor, ui::Font::system(14), close);
+    laterButton_ = createACustomStyleButtonWith(BundleEx::localized("Open_It_Later"), theme.subtitleColor,
+                                                ui::Font::system(14), closeBlock());
+}
+
+ButtonBlock PXMRegisterSuccessAT::closeBlock() {
+    return core::weakCallback(this, [](PXMRegisterSuccessAT& self, ui::Button&) { self.closeAction(); });
 }
 
 void PXMRegisterSuccessAT::layOut() {
-    pxm_addChildView(*this, container_);
-    pxm_createMasonries(*container_, [this](ui::ConstraintMaker& make) {
-        make.edges().equalTo(*this);
-        make.width().equalTo(kWidth);
-    });
-    pxm_addChildView(*container_, topImageView_);
-    pxm_createMasonries(*topImageView_, [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kPictureSide, kPictureSide});
-        make.top().equalTo(*container_).offset(kPictureTop);
-        make.centerX().equalTo(*container_);
-    });
-    pxm_addChildView(*container_, closeButton_);
-    pxm_createMasonries(*closeButton_, [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kCloseSide, kCloseSide});
-        make.top().equalTo(*container_).offset(kCloseInset);
-        make.right().equalTo(*container_).offset(-kCloseInset);
-    });
-    pxm_addChildView(*container_, titleLabel_);
-    pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*topImageView_)).offset(kTitleBelowPicture);
-        make.centerX().equalTo(*container_);
-        make.left().greaterThanOrEqualTo(*container_).offset(kOfferTitleSideInset);
-    });
+    auto card = PXMRegisterSuccessCard::layOut(*this, kOfferCard, titleLabel_, closeBlock());
+    container_ = std::move(card.container);
+    topImageView_ = std::move(card.topImageView);
+    closeButton_ = std::move(card.closeButton);
     auto panel = std::make_shared<ui::View>();
     panel->setBackgroundColor(ui::Color::fromHex(kOfferPanelColor).value_or(ui::Color::white()));
     panel->layer()->setCornerRadius(kOfferPanelCornerRadius);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/User/Register/PXMRegisterSuccessCard.h"
+#include "Extension/UIButton+Action.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +26,7 @@ class Label;
 // The bonus is read once, when the alert is built.
 class PXMRegisterSuccessAT : public PXMBaseAlertSTVW {
 public:
-    static constexpr double kWidth = 315;
+    static constexpr double kWidth = PXMRegisterSuccessCard::kWidth;
     static constexpr int64_t kOpenDelayMs = 500;
     // The route that opens the demo account.
     static constexpr const char* kOpenDemoPath = "/account/open/demo";
@@ -51,6 +53,8 @@ public:
     void openAction();
 
 private:
+    // Closes the alert; holds it weakly.
+    ButtonBlock closeBlock();
     void makeViews();
     void layOut();
     void layOutPanel(ui::View& panel);

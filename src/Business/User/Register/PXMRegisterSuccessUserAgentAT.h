@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/User/Register/PXMRegisterSuccessCard.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ class Label;
 // close it, and so does its button.
 class PXMRegisterSuccessUserAgentAT : public PXMBaseAlertSTVW {
 public:
-    static constexpr double kWidth = 315;
+    static constexpr double kWidth = PXMRegisterSuccessCard::kWidth;
     static constexpr const char* kRegisterSuccessUserAgentKey = "kRegisterSuccessUserAgentKey";
 
     // Shows a new introduction over controller when the flag is raised, and

@@ -1,6 +1,8 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Login/TextField/PXMAccountInputGroup.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
@@ -31,7 +33,6 @@
 #include "Util/Router/PXMRouter.h"
 #include "Util/Utf16.h"
 #include "Util/Webview/PXMWebViewVC.h"
-#include "core/ClassName.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
@@ -59,8 +60,6 @@ constexpr double kLogoLeft = 25;
 constexpr double kLogoTop = 12;
 constexpr double kTitleGap = 8;
 constexpr double kTabTop = 40;
-constexpr double kTabHeight = 20;
-constexpr double kTabGap = 24;
 constexpr double kAccountBoxTop = 82;
 constexpr double kBoxGap = 20;
 constexpr double kButtonTop = 30;
@@ -72,11 +71,6 @@ constexpr double kHelpBottom = 56;
 constexpr const char* kAgreementColor = "6D6D6D";
 constexpr const char* kAgreementFormat = "%@ %@, %@, %@ %@ %@";
 constexpr const char* kPasswordPlaceholderFormat = "%@ (%@) ";
-// The request's names for the two modes.
-constexpr const char* kRequestTypeEmail = "EMAIL";
-constexpr const char* kRequestTypePhone = "PHONE";
-// The sign-in screen's class, found in the stack by name.
-constexpr const char* kLoginScreenClass = "PXMLogInVC";
 constexpr const char* kSignUpEvent = "signUp";
 
 double boxWidth() { return zt_shorterSide() - 2 * kRegisterSideInset; }
@@ -90,38 +84,37 @@ std::string secondsText(int64_t wallMs) {
     return text;
 }
 
-std::shared_ptr<ui::Button> makeTab(const std::string& key) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto tab = createACustomStyleButtonWith(BundleEx::localized(key), theme.lightTitleColor,
-                                            ui::Font::system(16, ui::FontWeight::semibold));
-    tab->setTitleColor(theme.titleColor, ui::ControlState::selected);
-    return tab;
+}  // namespace
+
+std::shared_ptr<PXMEmailTextFieldVW> PXMRegisterVC::emailInputView() const {
+    return accountInputs_ ? accountInputs_->emailBox() : nullptr;
 }
 
-}  // namespace
+std::shared_ptr<PXMPhoneTextFieldVW> PXMRegisterVC::phoneInputView() const {
+    return accountInputs_ ? accountInputs_->phoneBox() : nullptr;
+}
+
+std::shared_ptr<ui::Button> PXMRegisterVC::emailLoginButton() const {
+    return accountInputs_ ? accountInputs_->emailTab() : nullptr;
+}
+
+std::shared_ptr<ui::Button> PXMRegisterVC::phoneLoginButton() const {
+    return accountInputs_ ? accountInputs_->phoneTab() : nullptr;
+}
 
 void PXMRegisterVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
-    p_setupViews();
+    setupViews();
     setIsEmailLogin(true);
     p_checkInputValid();
 }
 
 void PXMRegisterVC::setIsEmailLogin(bool isEmailLogin) {
     isEmailLogin_ = isEmailLogin;
-    if (!emailInputView_) return;
-    emailInputView_->setHidden(!isEmailLogin);
-    phoneInputView_->setHidden(isEmailLogin);
-    if (isEmailLogin) {
-        smsCodeInputView_->setDestInputView(emailInputView_);
-        smsCodeInputView_->updateDest(emailInputView_->text(), PXMSmsCodeTextFieldVW::kTypeEmail);
-    } else {
-        smsCodeInputView_->setDestInputView(phoneInputView_);
-        smsCodeInputView_->updateDest(phoneInputView_->regionPhone(), PXMSmsCodeTextFieldVW::kTypePhone);
-    }
+    if (accountInputs_) accountInputs_->setEmailMode(isEmailLogin);
 }
 
-void PXMRegisterVC::p_setupViews() {
+void PXMRegisterVC::setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     loginButton_ = createACustomStyleButtonWith(
         BundleEx::localized("Login"), theme.mainColor, ui::Font::system(15, ui::FontWeight::medium),
@@ -129,9 +122,9 @@ void PXMRegisterVC::p_setupViews() {
     loginButton_->sizeToFit();
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(loginButton_));
 
-    p_makeBoxes();
-    p_wireBoxes();
-    p_makeHeader();
+    makeBoxes();
+    wireBoxes();
+    makeHeader();
 
     needHelpButton_ = createANeedStyleButton();
     pxm_addChildView(*view(), needHelpButton_);
@@ -141,14 +134,10 @@ void PXMRegisterVC::p_setupViews() {
     });
 }
 
-void PXMRegisterVC::p_makeBoxes() {
+void PXMRegisterVC::makeBoxes() {
     const ui::Rect frame{0, 0, boxWidth(), kBoxHeight};
     const auto& setting = PXMRunInfo::sharedManager().settingModel();
-    emailInputView_ = PXMEmailTextFieldVW::initWithFrame(frame);
-    emailInputView_->setPlaceholder(BundleEx::localized("Login_Email_Placeholder"));
-    phoneInputView_ = PXMPhoneTextFieldVW::initWithFrame(frame);
-    phoneInputView_->setPlaceholder(BundleEx::localized("Login_Phone_PlaceHolder"));
-    phoneInputView_->setIsLogin(true);
+    accountInputs_ = PXMAccountInputGroup::create(frame, {.phoneIsLogin = true});
     smsCodeInputView_ = PXMSmsCodeTextFieldVW::initWithFrame(frame);
     smsCodeInputView_->setPlaceholder(BundleEx::localized("Input_VerifiyCode_Title"));
     smsCodeInputView_->field()->setKeyboardType(ui::KeyboardType::numberPad);
@@ -162,46 +151,26 @@ void PXMRegisterVC::p_makeBoxes() {
     invitationView_ = PXMInvitationCodeVW::create();
 }
 
-void PXMRegisterVC::p_wireBoxes() {
-    using Kind = PXMSmsCodeTextFieldVW;
+void PXMRegisterVC::wireBoxes() {
     const auto weakSelf = core::weakSelf(this);
-    phoneInputView_->inputValueChangeBlock = [weakSelf](const std::string& regionPhone, const std::string&,
-                                                        const std::string&) {
-        const auto self = weakSelf.lock();
-        if (!self) return;
-        self->p_checkInputValid();
-        self->smsCodeInputView_->updateDest(regionPhone, Kind::kTypePhone);
-    };
-    emailInputView_->valueChangedBlock = [weakSelf](const std::string& text) {
-        const auto self = weakSelf.lock();
-        if (!self) return;
-        self->p_checkInputValid();
-        self->smsCodeInputView_->updateDest(text, Kind::kTypeEmail);
-    };
-    smsCodeInputView_->setDestInputView(phoneInputView_);
-    smsCodeInputView_->updateDest(phoneInputView_->regionPhone(), Kind::kTypePhone);
-    const auto check = [weakSelf](const std::string&) {
+    const auto check = [weakSelf] {
         if (const auto self = weakSelf.lock()) self->p_checkInputValid();
     };
-    smsCodeInputView_->valueChangedBlock = check;
-    pwdInputView_->valueChangedBlock = check;
+    accountInputs_->tabTappedBlock = [weakSelf](bool email) {
+        if (const auto self = weakSelf.lock()) self->setIsEmailLogin(email);
+    };
+    accountInputs_->changedBlock = check;
+    accountInputs_->setCodeBox(smsCodeInputView_);
+    smsCodeInputView_->valueChangedBlock = [check](const std::string&) { check(); };
+    pwdInputView_->valueChangedBlock = [check](const std::string&) { check(); };
     invitationView_->toggledBlock = [weakSelf] {
-        if (const auto self = weakSelf.lock()) self->p_fitHeader();
+        if (const auto self = weakSelf.lock()) self->fitHeader();
     };
 }
 
-void PXMRegisterVC::p_makeHeader() {
+void PXMRegisterVC::makeHeader() {
     headerView_ = std::make_shared<ui::View>();
     headerView_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-
-    emailLoginButton_ = makeTab("Open_Data_Email");
-    phoneLoginButton_ = makeTab("Service_Type_PHONE");
-    emailLoginButton_->setSelected(true);
-    emailLoginButton_->addTarget(core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_selectTab(true); }),
-                                 ui::ControlEvents::touchUpInside);
-    phoneLoginButton_->addTarget(
-        core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_selectTab(false); }),
-        ui::ControlEvents::touchUpInside);
 
     checkButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Register"));
     checkButton_->addTarget(core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_onCheckAction(); }),
@@ -241,11 +210,11 @@ void PXMRegisterVC::p_makeHeader() {
     privceLabel_ = label;
     thirdLoginView_ = PXMThirdLoginVW::init();
 
-    p_layOutHeader(*headerView_);
-    p_fitHeader();
+    layOutHeader(*headerView_);
+    fitHeader();
 }
 
-void PXMRegisterVC::p_layOutHeader(ui::View& header) {
+void PXMRegisterVC::layOutHeader(ui::View& header) {
     auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_logo_new"));
     pxm_addChildView(header, logo);
     pxm_createMasonries(*logo, [&](ui::ConstraintMaker& make) {
@@ -262,31 +231,14 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
         make.left().equalTo(ui::rightAnchor(*logo)).offset(kTitleGap);
         make.centerY().equalTo(*logo);
     });
-    pxm_addChildView(header, emailLoginButton_);
-    pxm_createMasonries(*emailLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kRegisterSideInset);
-        make.height().equalTo(kTabHeight);
-        make.top().equalTo(ui::bottomAnchor(*logo)).offset(kTabTop);
-    });
-    pxm_addChildView(header, phoneLoginButton_);
-    pxm_createMasonries(*phoneLoginButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*emailLoginButton_)).offset(kTabGap);
-        make.top().height().equalTo(*emailLoginButton_);
-    });
-    for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(emailInputView_), std::shared_ptr<ui::View>(phoneInputView_)}) {
-        pxm_addChildView(header, box);
-        pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
-            make.left().equalTo(header).offset(kRegisterSideInset);
-            make.width().equalTo(boxWidth());
-            make.height().equalTo(kBoxHeight);
-            make.top().equalTo(ui::bottomAnchor(*logo)).offset(kAccountBoxTop);
-        });
-    }
-    ui::View* above = phoneInputView_.get();
+    accountInputs_->layOutTabs(header, *logo, kTabTop, true);
+    accountInputs_->layOutBoxes(header, *logo, kAccountBoxTop);
+    auto& phoneBox = *accountInputs_->phoneBox();
+    ui::View* above = &phoneBox;
     for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(smsCodeInputView_), std::shared_ptr<ui::View>(pwdInputView_)}) {
         pxm_addChildView(header, box);
         pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
-            make.left().right().height().equalTo(*phoneInputView_);
+            make.left().right().height().equalTo(phoneBox);
             make.top().equalTo(ui::bottomAnchor(*above)).offset(kBoxGap);
         });
         above = box.get();
@@ -300,7 +252,7 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
     });
     pxm_addChildView(header, checkButton_);
     pxm_createMasonries(*checkButton_, [&](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(*phoneInputView_);
+        make.left().right().equalTo(phoneBox);
         make.height().equalTo(kRegisterButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*invitationView_)).offset(kButtonTop);
     });
@@ -318,7 +270,7 @@ void PXMRegisterVC::p_layOutHeader(ui::View& header) {
     privceLabel_->setPreferredMaxLayoutWidth(boxWidth());
 }
 
-void PXMRegisterVC::p_fitHeader() {
+void PXMRegisterVC::fitHeader() {
     const ui::Size size = ui::systemLayoutSizeFittingSize(*headerView_, {zt_shorterSide(), 0},
                                                           ui::LayoutPriority::required,
                                                           ui::LayoutPriority::fittingSizeLevel);
@@ -326,31 +278,16 @@ void PXMRegisterVC::p_fitHeader() {
     tableView()->setTableHeaderView(headerView_);
 }
 
-void PXMRegisterVC::p_selectTab(bool email) {
-    emailLoginButton_->setSelected(email);
-    phoneLoginButton_->setSelected(!email);
-    setIsEmailLogin(email);
-}
-
 bool PXMRegisterVC::p_checkInputValid() {
-    const bool account = isEmailLogin_ ? emailInputView_->isNotEmpty() : !phoneInputView_->phone().empty();
-    const bool complete = account && pwdInputView_->isNotEmpty() && smsCodeInputView_->isNotEmpty();
+    const bool complete = !accountInputs_->typedAccount().empty() && pwdInputView_->isNotEmpty() &&
+                          smsCodeInputView_->isNotEmpty();
     checkButton_->setEnabled(complete);
     return complete;
 }
 
-bool PXMRegisterVC::p_checkForm() {
+bool PXMRegisterVC::checkForm() {
     const auto& setting = PXMRunInfo::sharedManager().settingModel();
-    if (isEmailLogin_) {
-        const std::string email = emailInputView_->text();
-        if (email.empty() || !isValidateEmail(email)) {
-            emailInputView_->showWarnMessage(BundleEx::localized("Email_Msg_Invalid"));
-            return false;
-        }
-    } else if (static_cast<int64_t>(utf16::fromUtf8(phoneInputView_->phone()).size()) < setting.phoneLength) {
-        phoneInputView_->showWarnMessage(BundleEx::localized("Login_Msg_Phone_InValid"));
-        return false;
-    }
+    if (!accountInputs_->checkAccount()) return false;
     if (smsCodeInputView_->text().empty()) {
         smsCodeInputView_->showWarnMessage(BundleEx::localized("Login_Msg_Code_Null"));
         return false;
@@ -369,30 +306,29 @@ bool PXMRegisterVC::p_checkForm() {
 }
 
 void PXMRegisterVC::p_onCheckAction() {
-    if (!p_checkForm()) return;
+    if (!checkForm()) return;
     auto& defaults = core::UserDefaults::standard();
     defaults.setString(isEmailLogin_ ? kLoginTypeEmail : kLoginTypeMobile, kLoginTypeKey);
     showHUDLoading(*view());
-    const std::string mobile = isEmailLogin_ ? std::string() : phoneInputView_->regionPhone();
-    const std::string email = isEmailLogin_ ? emailInputView_->text() : std::string();
+    const std::string account = accountInputs_->account();
     PXMUserNetwork::registerWithMobile(
-        mobile, email, pwdInputView_->text(), smsCodeInputView_->text(),
-        isEmailLogin_ ? kRequestTypeEmail : kRequestTypePhone, invitationView_->invitationCode(), nullptr,
+        isEmailLogin_ ? std::string() : account, isEmailLogin_ ? account : std::string(), pwdInputView_->text(),
+        smsCodeInputView_->text(), accountInputs_->requestType(), invitationView_->invitationCode(), nullptr,
         [weakSelf = core::weakSelf(this)](const PXMResponseResult& result) {
-            if (const auto self = weakSelf.lock()) self->p_handleAnswer(result);
+            if (const auto self = weakSelf.lock()) self->handleAnswer(result);
         });
 }
 
-void PXMRegisterVC::p_handleAnswer(const PXMResponseResult& result) {
+void PXMRegisterVC::handleAnswer(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
     const std::string message = result.responseMessage().value_or("");
     switch (result.responseCode()) {
-        case PXMResponseResult::kCodeSuccess: p_registerDidSucceed(result); return;
+        case PXMResponseResult::kCodeSuccess: registerDidSucceed(result); return;
         case kCodeAccountTaken:
             if (isEmailLogin_) {
-                emailInputView_->showWarnMessage(message);
+                accountInputs_->emailBox()->showWarnMessage(message);
             } else {
-                phoneInputView_->showWarnMessage(message);
+                accountInputs_->phoneBox()->showWarnMessage(message);
             }
             return;
         case kCodeWrongCode:
@@ -401,7 +337,7 @@ void PXMRegisterVC::p_handleAnswer(const PXMResponseResult& result) {
     }
 }
 
-void PXMRegisterVC::p_registerDidSucceed(const PXMResponseResult& result) {
+void PXMRegisterVC::registerDidSucceed(const PXMResponseResult& result) {
     const nlohmann::ordered_json* data = result.rawData();
     const nlohmann::ordered_json token =
         data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json();
@@ -441,7 +377,7 @@ void PXMRegisterVC::p_gotoLoginAction() {
     const auto navigation = navigationController();
     if (navigation) {
         for (const auto& screen : navigation->viewControllers()) {
-            if (core::className(typeid(*screen)) == kLoginScreenClass) {
+            if (dynamic_cast<const PXMLogInVC*>(screen.get())) {
                 navigation->popToViewController(*screen, true);
                 return;
             }

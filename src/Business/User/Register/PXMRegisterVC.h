@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class PXMAccountInputGroup;
 class PXMEmailTextFieldVW;
 class PXMInvitationCodeVW;
 class PXMPhoneTextFieldVW;
@@ -74,13 +75,13 @@ public:
     // The sign-in screen: back to one below in the stack, else opened anew.
     void p_gotoLoginAction();
 
-    const std::shared_ptr<PXMEmailTextFieldVW>& emailInputView() const { return emailInputView_; }
-    const std::shared_ptr<PXMPhoneTextFieldVW>& phoneInputView() const { return phoneInputView_; }
+    std::shared_ptr<PXMEmailTextFieldVW> emailInputView() const;
+    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView() const;
     const std::shared_ptr<PXMSmsCodeTextFieldVW>& smsCodeInputView() const { return smsCodeInputView_; }
     const std::shared_ptr<PXMPwdTextFieldVW>& pwdInputView() const { return pwdInputView_; }
     const std::shared_ptr<PXMInvitationCodeVW>& invitationView() const { return invitationView_; }
-    const std::shared_ptr<ui::Button>& emailLoginButton() const { return emailLoginButton_; }
-    const std::shared_ptr<ui::Button>& phoneLoginButton() const { return phoneLoginButton_; }
+    std::shared_ptr<ui::Button> emailLoginButton() const;
+    std::shared_ptr<ui::Button> phoneLoginButton() const;
     const std::shared_ptr<ui::Button>& checkButton() const { return checkButton_; }
     const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
     const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
@@ -94,27 +95,23 @@ public:
     bool shouldReturn(ui::TextField& textField) override;
 
 private:
-    void p_setupViews();
-    void p_makeBoxes();
-    void p_wireBoxes();
-    void p_makeHeader();
-    void p_layOutHeader(ui::View& header);
-    void p_fitHeader();
-    void p_selectTab(bool email);
+    void setupViews();
+    void makeBoxes();
+    void wireBoxes();
+    void makeHeader();
+    void layOutHeader(ui::View& header);
+    void fitHeader();
     // The first failing local check's warning, under its box; true when all pass.
-    bool p_checkForm();
-    void p_handleAnswer(const PXMResponseResult& result);
-    void p_registerDidSucceed(const PXMResponseResult& result);
+    bool checkForm();
+    void handleAnswer(const PXMResponseResult& result);
+    void registerDidSucceed(const PXMResponseResult& result);
 
     bool isEmailLogin_ = true;
     std::shared_ptr<ui::View> headerView_;
-    std::shared_ptr<PXMEmailTextFieldVW> emailInputView_;
-    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView_;
+    std::shared_ptr<PXMAccountInputGroup> accountInputs_;
     std::shared_ptr<PXMSmsCodeTextFieldVW> smsCodeInputView_;
     std::shared_ptr<PXMPwdTextFieldVW> pwdInputView_;
     std::shared_ptr<PXMInvitationCodeVW> invitationView_;
-    std::shared_ptr<ui::Button> emailLoginButton_;
-    std::shared_ptr<ui::Button> phoneLoginButton_;
     std::shared_ptr<ui::Button> checkButton_;
     std::shared_ptr<ui::Button> loginButton_;
     std::shared_ptr<ui::Button> needHelpButton_;

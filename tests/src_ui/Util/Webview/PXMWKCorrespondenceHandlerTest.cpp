@@ -4,6 +4,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Request/PXMNetWorkConfig.h"
@@ -336,30 +337,53 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageCallsBackOnceTheLinkIsOpened) {
     EXPECT_EQ(top(), page);
 }
 
+// The sign-in screen is pushed over the page; the page hears the outcome
+// only once that screen has gone, whether the user signed in there or not.
 TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkAnswersWhenTheSignInScreenHasGone) {
     const auto page = open();
     ASSERT_TRUE(page);
     const std::string signInLink = PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login");
     for (const bool signedIn : {false, true}) {
         SCOPED_TRACE(signedIn ? "signed in" : "signed out");
-        if (signedIn) signIn();
         const std::size_t before = calls(*page, "onSignIn").size();
         post(*page, "openPage", {{"url", signInLink}, {"callback", "onSignIn"}});
         advance(kTransitionMs);
-        const auto shown = top();
-        if (shown != page) {
-            EXPECT_EQ(calls(*page, "onSignIn").size(), before) << "answered while the sign-in screen shows";
-            if (shown->presentingViewController()) {
-                shown->dismissViewController(false);
-            } else {
-                shown->navigationController()->popViewController(false);
-            }
-            advance(kTransitionMs);
-        }
+        std::weak_ptr<PXMLogInVC> signInScreen = std::dynamic_pointer_cast<PXMLogInVC>(top());
+        ASSERT_FALSE(signInScreen.expired()) << "the sign-in screen is on top";
+        EXPECT_EQ(signInScreen.lock()->navigationController(), page->navigationController());
+        if (signedIn) signIn();
+        advance(kTransitionMs);
+        EXPECT_EQ(calls(*page, "onSignIn").size(), before) << "answered while the sign-in screen shows";
+
+        page->navigationController()->popViewController(false);
+        advance(kTransitionMs);
+        EXPECT_TRUE(signInScreen.expired());
+        EXPECT_EQ(top(), page);
         const auto answers = calls(*page, "onSignIn");
         ASSERT_EQ(answers.size(), before + 1);
         EXPECT_EQ(answers.back(), signedIn ? std::string("onSignIn(`{\"token\":\"") + kToken + "\"}`)" : "onSignIn()");
     }
+}
+
+// A page whose screen has gone before the sign-in screen hears nothing and
+// nothing breaks.
+TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkCallsNoGonePage) {
+    auto page = open();
+    ASSERT_TRUE(page);
+    post(*page, "openPage", {{"url", PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login")}, {"callback", "onSignIn"}});
+    advance(kTransitionMs);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(top()));
+    const std::weak_ptr<PXMWKCorrespondenceHandler> bridge = page->messageHandler();
+    const auto navigation = page->navigationController();
+    auto stack = navigation->viewControllers();
+    stack.erase(stack.end() - 2);
+    navigation->setViewControllers(stack, false);
+    page.reset();
+    advance(kTransitionMs);
+    EXPECT_TRUE(bridge.expired());
+    navigation->popViewController(false);
+    advance(kTransitionMs);
+    EXPECT_FALSE(std::dynamic_pointer_cast<PXMLogInVC>(top()));
 }
 
 TEST_F(PXMWKCorrespondenceHandlerTest, SaveImageFetchesHttpsOrLoopbackPicturesIntoTheAlbum) {

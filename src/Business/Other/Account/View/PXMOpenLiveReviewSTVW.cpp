@@ -1,5 +1,6 @@
 #include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIView+LSCore.h"
 #include "Extension/UIView+Common.h"
@@ -42,6 +43,11 @@ double PXMOpenLiveReviewSTVW::widthAdaptePercent() const { return 1; }
 
 void PXMOpenLiveReviewSTVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
+    // The review may have ended meanwhile: the service tells its delegates
+    // what the reloads bring; the sheet itself stays as it is either way.
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    service.getMTOpenUserInfoOnCompletionBlock(nullptr);
+    service.getMTAccountList(nullptr);
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     container_ = std::make_shared<ui::View>();

@@ -14,7 +14,8 @@ class Label;
 // As wide as the screen's shorter side, as tall as its texts need plus the
 // home indicator's inset; top corners rounded. The confirm button (or a tap
 // on the dimmed background) closes it and then runs the opener's dismissal
-// block.
+// block. Making it has the trading-account service reload the opening
+// information and then the account list, whose delegates hear the outcome.
 class PXMOpenLiveReviewSTVW : public PXMBaseAlertSTVW {
 public:
     double widthAdaptePercent() const override;

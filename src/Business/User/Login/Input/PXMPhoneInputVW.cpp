@@ -71,7 +71,7 @@ void PXMPhoneInputVW::onInitView() {
 
     const std::weak_ptr<PXMPhoneInputVW> weakSelf = weakAs<PXMPhoneInputVW>();
     addAction(shared_from_this(), [weakSelf](ui::GestureRecognizer& recognizer) {
-        if (const auto self = weakSelf.lock()) self->p_regionTapped(recognizer.locationInView(self.get()));
+        if (const auto self = weakSelf.lock()) self->regionTapped(recognizer.locationInView(self.get()));
     });
     setPlaceHolder(BundleEx::localized("Register_Phone_PlaceHolder"));
     nameLabel()->setText(BundleEx::localized("Input_Phone_Title"));
@@ -90,7 +90,7 @@ void PXMPhoneInputVW::loginStyleDifferentiation() {
     });
 }
 
-void PXMPhoneInputVW::p_regionTapped(ui::Point location) {
+void PXMPhoneInputVW::regionTapped(ui::Point location) {
     if (location.x >= textField()->frame().x()) return;
     const auto navigation = weakNaigationController_.lock();
     if (!navigation) return;
@@ -108,14 +108,14 @@ void PXMPhoneInputVW::setRegion(const std::string& region) {
     region_ = region;
     saveRegion(region);
     regionLabel_->setText("+" + region);
-    p_notifyInputValueChange();
+    notifyInputValueChange();
 }
 
 void PXMPhoneInputVW::setPhone(const std::string& phone) {
     phone_ = phone;
     if (textField()->text() != phone) textField()->setText(phone);
     onTextFieldBecomeFirstResponder();
-    p_notifyInputValueChange();
+    notifyInputValueChange();
 }
 
 std::string PXMPhoneInputVW::regionPhone() const { return region_ + "-" + phone_; }
@@ -148,9 +148,9 @@ std::string PXMPhoneInputVW::selectRegion() {
 void PXMPhoneInputVW::textFieldDidTextValueChanged(ui::TextField& textField) {
     phone_ = textField.text();
     if (valueChangedBlock) valueChangedBlock(phone_);
-    p_notifyInputValueChange();
+    notifyInputValueChange();
 }
 
-void PXMPhoneInputVW::p_notifyInputValueChange() {
+void PXMPhoneInputVW::notifyInputValueChange() {
     if (inputValueChangeBlock) inputValueChangeBlock(regionPhone(), region_, phone_);
 }

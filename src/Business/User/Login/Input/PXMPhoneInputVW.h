@@ -61,8 +61,8 @@ protected:
     void loginStyleDifferentiation() override;
 
 private:
-    void p_regionTapped(ui::Point location);
-    void p_notifyInputValueChange();
+    void regionTapped(ui::Point location);
+    void notifyInputValueChange();
 
     std::string region_;
     std::string phone_;

@@ -151,7 +151,7 @@ void PXMSMSCodeInputVW::startTimer() {
     currentTime_ = kCountdownSeconds;
     const std::weak_ptr<PXMSMSCodeInputVW> weakSelf = weakAs<PXMSMSCodeInputVW>();
     timer_ = core::Timer::schedule(kTickMs, true, weakSelf, [weakSelf](core::Timer&) {
-        if (const auto self = weakSelf.lock()) self->p_tick();
+        if (const auto self = weakSelf.lock()) self->tick();
     });
     timer_->fire();
 }
@@ -162,7 +162,7 @@ void PXMSMSCodeInputVW::stopTimer() {
     timer_.reset();
 }
 
-void PXMSMSCodeInputVW::p_tick() {
+void PXMSMSCodeInputVW::tick() {
     --currentTime_;
     if (currentTime_ < 1) {
         stopTimer();

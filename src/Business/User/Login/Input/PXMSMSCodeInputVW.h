@@ -55,7 +55,7 @@ protected:
     void onInitView() override;
 
 private:
-    void p_tick();
+    void tick();
     bool p_checkDest();
     void p_showCodeTip();
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Business/Base/PXMBaseVC.h"
+#include "Business/User/Login/Password/PXMPasswordBaseVC.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class PXMAccountInputGroup;
 class PXMEmailTextFieldVW;
 class PXMPhoneTextFieldVW;
 class PXMResponseResult;
@@ -13,7 +14,6 @@ class PXMSmsCodeTextFieldVW;
 
 namespace ui {
 class Button;
-class LayoutConstraint;
 }  // namespace ui
 
 // The first step of a password reset: the user names the account by phone
@@ -26,7 +26,7 @@ class LayoutConstraint;
 // of mode needs no retyping. A local check warns under the account box and
 // sends nothing; the server's "wrong code" and "expired code" go under the
 // code box, anything else is a passing HUD text. Nothing is stored.
-class PXMForgetPasswordVC : public PXMBaseVC {
+class PXMForgetPasswordVC : public PXMPasswordBaseVC {
 public:
     // The server's answers about the code.
     static constexpr int64_t kCodeWrongCode = 630;
@@ -40,12 +40,12 @@ public:
     void setIsEmailLogin(bool isEmailLogin);
 
     // None until the view has loaded.
-    const std::shared_ptr<PXMPhoneTextFieldVW>& phoneInputView() const { return phoneInputView_; }
-    const std::shared_ptr<PXMEmailTextFieldVW>& emailInputView() const { return emailInputView_; }
+    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView() const;
+    std::shared_ptr<PXMEmailTextFieldVW> emailInputView() const;
     const std::shared_ptr<PXMSmsCodeTextFieldVW>& smsCodeInputView() const { return smsCodeInputView_; }
     const std::shared_ptr<ui::Button>& nextButton() const { return nextButton_; }
-    const std::shared_ptr<ui::Button>& phoneLoginButton() const { return phoneLoginButton_; }
-    const std::shared_ptr<ui::Button>& emailLoginButton() const { return emailLoginButton_; }
+    std::shared_ptr<ui::Button> phoneLoginButton() const;
+    std::shared_ptr<ui::Button> emailLoginButton() const;
     const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
 
     // Whether Next may be tapped: an account of the mode (a phone number of
@@ -55,24 +55,16 @@ public:
     void gotoResetPwdController();
 
     void viewDidLoad() override;
-    void viewSafeAreaInsetsDidChange() override;
 
 private:
     void buildBodyViews();
-    void p_buildTabs(ui::View& title);
-    void p_buildInputs();
-    void p_buildNextAndHelp();
-    // The account of the visible mode: the region-joined number or the e-mail text.
-    std::string p_account() const;
-    void p_verifyDidFinish(const PXMResponseResult& result);
+    void buildInputs(ui::View& title);
+    void buildNextAndHelp();
+    void verifyDidFinish(const PXMResponseResult& result);
 
     bool isEmailLogin_ = false;
-    std::shared_ptr<PXMPhoneTextFieldVW> phoneInputView_;
-    std::shared_ptr<PXMEmailTextFieldVW> emailInputView_;
+    std::shared_ptr<PXMAccountInputGroup> accountInputs_;
     std::shared_ptr<PXMSmsCodeTextFieldVW> smsCodeInputView_;
     std::shared_ptr<ui::Button> nextButton_;
-    std::shared_ptr<ui::Button> phoneLoginButton_;
-    std::shared_ptr<ui::Button> emailLoginButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
-    std::shared_ptr<ui::LayoutConstraint> titleTop_;
 };

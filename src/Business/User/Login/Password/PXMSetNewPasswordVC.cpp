@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double kNewPasswordSideInset = 20;
-constexpr double kNewPasswordTitleTop = 16;
 constexpr double kRuleTop = 12;
 constexpr double kNewPasswordTop = 25;
 constexpr double kConfirmTop = 20;
@@ -48,52 +46,30 @@ int64_t lengthOf(const std::string& text) { return static_cast<int64_t>(ui::utf1
 PXMSetNewPasswordVC::PXMSetNewPasswordVC(Text phone, Text email, std::string code)
     : phone_(std::move(phone)), email_(std::move(email)), code_(std::move(code)) {}
 
-// The content starts below the navigation bar, which the view reaches under.
-void PXMSetNewPasswordVC::viewSafeAreaInsetsDidChange() {
-    PXMBaseVC::viewSafeAreaInsetsDidChange();
-    if (titleTop_) titleTop_->setConstant(safeAreaInsets().top + kNewPasswordTitleTop);
-}
-
 void PXMSetNewPasswordVC::viewDidLoad() {
-    PXMBaseVC::viewDidLoad();
+    PXMPasswordBaseVC::viewDidLoad();
     buildBodyViews();
 }
 
 void PXMSetNewPasswordVC::buildBodyViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const auto weakSelf = core::weakSelf(this);
-    addLeftButtonWithImage(*this, ui::Image::named("icon_close_black"), [weakSelf] {
-        const auto self = weakSelf.lock();
-        if (const auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
-    });
-
-    auto title = std::make_shared<ui::Label>();
-    title->setText(BundleEx::localized("Pwd_Reset_Subtitle"));
-    title->setFont(ui::Font::system(20, ui::FontWeight::semibold));
-    title->setTextColor(theme.titleColor);
-    title->setTextAlignment(ui::TextAlignment::left);
-    view()->addSubview(title);
-    ui::ConstraintMaker::makeConstraints(*title, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
-    });
-    titleTop_ = ui::ConstraintMaker::makeConstraints(
-                    *title, [&](ui::ConstraintMaker& make) { make.top().equalTo(*view()).offset(kNewPasswordTitleTop); })
-                    .front();
+    const auto title = buildCloseButtonAndTitle("Pwd_Reset_Subtitle", ui::FontWeight::semibold);
     auto rule = std::make_shared<ui::Label>();
     rule->setText(BundleEx::localized("Pwd_Reset_RuleTips"));
     rule->setFont(ui::Font::system(13));
     rule->setTextColor(theme.lightTitleColor);
     rule->setTextAlignment(ui::TextAlignment::left);
     rule->setNumberOfLines(0);
-    rule->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kNewPasswordSideInset);
+    rule->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
     view()->addSubview(rule);
     ui::ConstraintMaker::makeConstraints(*rule, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
+        make.left().equalTo(*view()).offset(kSideInset);
         make.centerX().equalTo(*view());
         make.top().equalTo(ui::bottomAnchor(*title)).offset(kRuleTop);
     });
 
-    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kNewPasswordSideInset, kNewPasswordBoxHeight};
+    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kSideInset, kNewPasswordBoxHeight};
     const int64_t maxLength = PXMRunInfo::sharedManager().settingModel().maxPwdLength;
     const auto changed = [weakSelf](const std::string&) {
         if (const auto self = weakSelf.lock()) self->textFieldDidTextValueChanged();
@@ -109,8 +85,8 @@ void PXMSetNewPasswordVC::buildBodyViews() {
         view()->addSubview(box);
     }
     ui::ConstraintMaker::makeConstraints(*pwdInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view()).offset(kNewPasswordSideInset);
-        make.right().equalTo(*view()).offset(-kNewPasswordSideInset);
+        make.left().equalTo(*view()).offset(kSideInset);
+        make.right().equalTo(*view()).offset(-kSideInset);
         make.top().equalTo(ui::bottomAnchor(*rule)).offset(kNewPasswordTop);
         make.height().equalTo(kNewPasswordBoxHeight);
     });
@@ -145,7 +121,7 @@ void PXMSetNewPasswordVC::textFieldDidTextValueChanged() {
     saveButton_->setEnabled(!pwdInputView_->text().empty() && !confirmPwdInputView_->text().empty());
 }
 
-bool PXMSetNewPasswordVC::p_checkPasswords() {
+bool PXMSetNewPasswordVC::checkPasswords() {
     const int64_t minLength = PXMRunInfo::sharedManager().settingModel().minPwdLength;
     const std::string password = pwdInputView_->text();
     const std::string confirmation = confirmPwdInputView_->text();
@@ -169,19 +145,19 @@ bool PXMSetNewPasswordVC::p_checkPasswords() {
 }
 
 void PXMSetNewPasswordVC::p_onSaveAction() {
-    if (!p_checkPasswords()) return;
+    if (!checkPasswords()) return;
     showHUDLoading(*view());
     PXMUserNetwork::resetPwdWithMobile(phone_, email_, pwdInputView_->text(), code_, PXMUserNetwork::ModelClass(),
                                        core::weakCallback(this, [](PXMSetNewPasswordVC& self,
                                                                    const PXMResponseResult& result) {
-                                           self.p_resetDidFinish(result);
+                                           self.resetDidFinish(result);
                                        }));
 }
 
-void PXMSetNewPasswordVC::p_resetDidFinish(const PXMResponseResult& result) {
+void PXMSetNewPasswordVC::resetDidFinish(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
     if (result.isSuccess()) {
-        p_backToSignIn();
+        backToSignIn();
         return;
     }
     const std::string message = result.responseMessage().value_or("");
@@ -193,7 +169,7 @@ void PXMSetNewPasswordVC::p_resetDidFinish(const PXMResponseResult& result) {
 }
 
 // To the first sign-in screen from the bottom of the stack, else to the root.
-void PXMSetNewPasswordVC::p_backToSignIn() {
+void PXMSetNewPasswordVC::backToSignIn() {
     const auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseVC.h"
+#include "Business/User/Login/Password/PXMPasswordBaseVC.h"
 
 #include <memory>
 #include <optional>
@@ -11,7 +11,6 @@ class PXMResponseResult;
 
 namespace ui {
 class Button;
-class LayoutConstraint;
 }  // namespace ui
 
 // The second step of a password reset: the forgot-password screen hands over
@@ -22,7 +21,7 @@ class LayoutConstraint;
 // to the sign-in screen below (or to the root) so that the user signs in
 // with it; it does not sign in itself. The account and the code are kept
 // only for the screen's life.
-class PXMSetNewPasswordVC : public PXMBaseVC {
+class PXMSetNewPasswordVC : public PXMPasswordBaseVC {
 public:
     using Text = std::optional<std::string>;
 
@@ -43,14 +42,13 @@ public:
     void p_onSaveAction();
 
     void viewDidLoad() override;
-    void viewSafeAreaInsetsDidChange() override;
 
 private:
     void buildBodyViews();
     // The first broken rule's text under its box; false when one broke.
-    bool p_checkPasswords();
-    void p_resetDidFinish(const PXMResponseResult& result);
-    void p_backToSignIn();
+    bool checkPasswords();
+    void resetDidFinish(const PXMResponseResult& result);
+    void backToSignIn();
 
     Text phone_;
     Text email_;
@@ -59,5 +57,4 @@ private:
     std::shared_ptr<PXMPwdTextFieldVW> confirmPwdInputView_;
     std::shared_ptr<ui::Button> saveButton_;
     std::shared_ptr<ui::Button> needHelpButton_;
-    std::shared_ptr<ui::LayoutConstraint> titleTop_;
 };

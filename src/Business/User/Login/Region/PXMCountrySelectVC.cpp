@@ -128,7 +128,7 @@ void PXMCountrySelectVC::p_setupViews() {
     ui::ConstraintMaker::makeConstraints(*header, [&](ui::ConstraintMaker& make) {
         make.top().left().right().equalTo(*view());
     });
-    p_setupSearchHeader(*header);
+    setupSearchHeader(*header);
 
     const std::shared_ptr<ui::TableView>& table = tableView();
     ui::ConstraintMaker::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
@@ -150,7 +150,7 @@ void PXMCountrySelectVC::p_setupViews() {
     });
 }
 
-void PXMCountrySelectVC::p_setupSearchHeader(ui::View& header) {
+void PXMCountrySelectVC::setupSearchHeader(ui::View& header) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     searchField_ = std::make_shared<ui::TextField>();
     searchField_->setBorderStyle(ui::TextField::BorderStyle::roundedRect);
@@ -323,11 +323,11 @@ void PXMCountrySelectVC::willDisplayHeaderView(ui::TableView& tableView, ui::Vie
 void PXMCountrySelectVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     const auto region = regionAt(tableView, indexPath);
     if (!region) return;
-    if (isResultTableView(tableView) || indexPath.section != kRecentSection) p_rememberPick(region);
-    p_pick(*region);
+    if (isResultTableView(tableView) || indexPath.section != kRecentSection) rememberPick(region);
+    pick(*region);
 }
 
-void PXMCountrySelectVC::p_rememberPick(const std::shared_ptr<const PXMRegionDTO>& region) {
+void PXMCountrySelectVC::rememberPick(const std::shared_ptr<const PXMRegionDTO>& region) {
     const bool known = std::any_of(cacheSelectArray_.begin(), cacheSelectArray_.end(),
                                    [&](const auto& recent) { return recent->code == region->code; });
     if (known) return;
@@ -340,7 +340,7 @@ void PXMCountrySelectVC::p_rememberPick(const std::shared_ptr<const PXMRegionDTO
     PXMGeneralConfigPreferences::updateLocalSelectRegion(codes);
 }
 
-void PXMCountrySelectVC::p_pick(const PXMRegionDTO& region) {
+void PXMCountrySelectVC::pick(const PXMRegionDTO& region) {
     if (selectBlock) selectBlock(region.code, region.desc, region.phoneCode);
     if (const auto navigation = navigationController()) navigation->popViewController(true);
 }

@@ -69,7 +69,7 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupSearchHeader(ui::View& header);
+    void setupSearchHeader(ui::View& header);
     void p_getRegionList();
     void filterLocalCacheRegion(const Regions& regions);
     void fieldValueChanged(ui::TextField& field);
@@ -77,8 +77,8 @@ private:
     // The region a row shows; nullptr for a row out of range.
     std::shared_ptr<const PXMRegionDTO> regionAt(ui::TableView& tableView, const ui::IndexPath& indexPath) const;
     // Puts a region that is not yet among the recent picks first and stores them.
-    void p_rememberPick(const std::shared_ptr<const PXMRegionDTO>& region);
-    void p_pick(const PXMRegionDTO& region);
+    void rememberPick(const std::shared_ptr<const PXMRegionDTO>& region);
+    void pick(const PXMRegionDTO& region);
 
     std::shared_ptr<ui::TextField> searchField_;
     std::shared_ptr<ui::TableView> resultTableView_;

@@ -23,7 +23,7 @@ void PXMEmailTextFieldVW::setupViews() {
         const auto self = weakSelf.lock();
         if (!self) return;
         self->setText(address);
-        self->p_rememberIfLogin(address);
+        self->rememberIfLogin(address);
         if (self->valueChangedBlock) self->valueChangedBlock(address);
     };
 }
@@ -53,7 +53,7 @@ void PXMEmailTextFieldVW::didMoveToSuperview() {
 
 void PXMEmailTextFieldVW::editChanged(ui::TextField& textField) {
     emailTipView_->setText(textField.text());
-    p_rememberIfLogin(textField.text());
+    rememberIfLogin(textField.text());
     PXMTextFieldVW::editChanged(textField);
 }
 
@@ -63,7 +63,7 @@ void PXMEmailTextFieldVW::setIsLogin(bool isLogin) {
     if (isLogin) setText(PXMUserManager::sharedManager().loginEmail());
 }
 
-void PXMEmailTextFieldVW::p_rememberIfLogin(const std::string& text) {
+void PXMEmailTextFieldVW::rememberIfLogin(const std::string& text) {
     if (isLogin_) PXMUserManager::sharedManager().setLoginEmail(text);
 }
 

@@ -36,7 +36,7 @@ protected:
     void didMoveToSuperview() override;
 
 private:
-    void p_rememberIfLogin(const std::string& text);
+    void rememberIfLogin(const std::string& text);
 
     bool isLogin_ = false;
     std::shared_ptr<PXMEmailTipVW> emailTipView_;

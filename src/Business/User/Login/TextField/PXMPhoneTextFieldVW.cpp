@@ -37,7 +37,7 @@ void PXMPhoneTextFieldVW::setLeftView() {
     const std::weak_ptr<PXMPhoneTextFieldVW> weakSelf = weakAs<PXMPhoneTextFieldVW>();
     regionButton_ = createACustomStyleButtonWith(kUnsetRegionTitle, theme.titleColor, ui::Font::system(kPhoneBoxButtonFontSize),
                                                  [weakSelf](ui::Button&) {
-                                                     if (const auto self = weakSelf.lock()) self->p_openRegionPicker();
+                                                     if (const auto self = weakSelf.lock()) self->openRegionPicker();
                                                  });
     regionButton_->setImage(ui::Image::named("icon_region_triangle_new"), ui::ControlState::normal);
     separator_ = std::make_shared<ui::View>();
@@ -60,7 +60,7 @@ void PXMPhoneTextFieldVW::layoutSubviews() {
 
 // The part sizes itself from the button's fitted width: button, gap,
 // separator, then room before the number.
-void PXMPhoneTextFieldVW::p_arrangeRegionButton() {
+void PXMPhoneTextFieldVW::arrangeRegionButton() {
     const double height = frame().height();
     const double buttonWidth = regionButton_->sizeThatFits({0, 0}).width + kButtonExtraWidth;
     regionButton_->setFrame({kButtonLeft, 0, buttonWidth, height});
@@ -73,7 +73,7 @@ void PXMPhoneTextFieldVW::p_arrangeRegionButton() {
     setWarningLeft(partWidth);
 }
 
-void PXMPhoneTextFieldVW::p_openRegionPicker() {
+void PXMPhoneTextFieldVW::openRegionPicker() {
     const auto navigation = CommonKit::currentNavigationViewController();
     if (!navigation) return;
     auto picker = std::make_shared<PXMCountrySelectVC>();
@@ -90,15 +90,15 @@ void PXMPhoneTextFieldVW::setRegion(const std::string& region) {
     region_ = region;
     saveRegion(region);
     regionButton_->setTitle("+" + region, ui::ControlState::normal);
-    p_arrangeRegionButton();
-    p_notifyInputValueChange();
+    arrangeRegionButton();
+    notifyInputValueChange();
 }
 
 void PXMPhoneTextFieldVW::setPhone(const std::string& phone) {
     phone_ = phone;
     // Typing already put the text there; writing it again would end a composition.
     if (field()->text() != phone) field()->setText(phone);
-    p_notifyInputValueChange();
+    notifyInputValueChange();
 }
 
 void PXMPhoneTextFieldVW::setIsLogin(bool isLogin) {
@@ -137,6 +137,6 @@ void PXMPhoneTextFieldVW::editChanged(ui::TextField& textField) {
     PXMTextFieldVW::editChanged(textField);
 }
 
-void PXMPhoneTextFieldVW::p_notifyInputValueChange() {
+void PXMPhoneTextFieldVW::notifyInputValueChange() {
     if (inputValueChangeBlock) inputValueChangeBlock(regionPhone(), region_, phone_);
 }

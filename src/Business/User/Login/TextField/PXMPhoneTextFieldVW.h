@@ -63,9 +63,9 @@ protected:
     void setLeftView() override;
 
 private:
-    void p_arrangeRegionButton();
-    void p_openRegionPicker();
-    void p_notifyInputValueChange();
+    void arrangeRegionButton();
+    void openRegionPicker();
+    void notifyInputValueChange();
 
     bool isLogin_ = false;
     std::string region_;

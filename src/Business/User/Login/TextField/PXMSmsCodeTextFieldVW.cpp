@@ -8,7 +8,6 @@
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
@@ -20,7 +19,6 @@
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
-#include "ui/text/Utf16.h"
 #include "Business/User/Login/LoginCountdown.h"
 
 
@@ -45,10 +43,10 @@ PXMSmsCodeTextFieldVW::~PXMSmsCodeTextFieldVW() { stopTimer(); }
 void PXMSmsCodeTextFieldVW::setupViews() {
     PXMTextFieldVW::setupViews();
     field()->setKeyboardType(ui::KeyboardType::numberPad);
-    p_setupTipBubble();
+    setupTipBubble();
 }
 
-void PXMSmsCodeTextFieldVW::p_setupTipBubble() {
+void PXMSmsCodeTextFieldVW::setupTipBubble() {
     const ui::Color white = ui::Color::white();
     const ui::Font font = ui::Font::system(kTipFontSize);
     tipLabel_ = PXMLabel::labelWithInset(kTipInsets, "", white, font, ui::TextAlignment::left);
@@ -120,40 +118,24 @@ void PXMSmsCodeTextFieldVW::updateDest(const std::string& dest, uint64_t type) {
     type_ = type;
 }
 
-void PXMSmsCodeTextFieldVW::p_warnAboutDest(const std::string& key) {
-    const std::string message = BundleEx::localized(key);
-    if (const auto destView = destInputView_.lock()) {
-        destView->showWarnMessage(message);
-    } else {
-        showWarnMessage(message);
-    }
-}
-
-bool PXMSmsCodeTextFieldVW::p_checkDest() {
-    if (type_ != kTypePhone) {
-        if (dest_.find('@') != std::string::npos) return true;
-        p_warnAboutDest("Email_Msg_Invalid");
-        return false;
-    }
+bool PXMSmsCodeTextFieldVW::checkDest() {
+    const auto destView = destInputView_.lock();
+    PXMTextFieldVW& warnIn = destView ? *destView : *this;
+    if (type_ != kTypePhone) return warnIn.checkAccount(dest_, AccountRule::emailWithAt);
     const std::size_t dash = dest_.find('-');
     // A region-joined number always holds "-"; without one there is no
     // number to check, and the user still learns why nothing was sent.
     if (dash == std::string::npos) {
-        p_warnAboutDest("Login_Msg_Phone_InValid");
+        warnIn.showWarnMessage(BundleEx::localized("Login_Msg_Phone_InValid"));
         return false;
     }
-    const bool twoParts = dest_.find('-', dash + 1) == std::string::npos;
-    const int64_t minimum = PXMRunInfo::sharedManager().settingModel().phoneLength;
-    const auto numberLength = static_cast<int64_t>(ui::utf16::length(dest_.substr(dash + 1)));
-    if (twoParts && numberLength < minimum) {
-        p_warnAboutDest("Login_Msg_Phone_InValid");
-        return false;
-    }
-    return true;
+    // More parts than a code and a number: nothing to measure.
+    if (dest_.find('-', dash + 1) != std::string::npos) return true;
+    return warnIn.checkAccount(dest_.substr(dash + 1), AccountRule::phoneNumber);
 }
 
 void PXMSmsCodeTextFieldVW::sendCodeAction(ui::Button& button) {
-    if (!p_checkDest()) return;
+    if (!checkDest()) return;
     button.setEnabled(false);
     const auto topScreen = CommonKit::currentViewController();
     const std::shared_ptr<ui::View> hudView = topScreen ? topScreen->view() : nullptr;

@@ -71,10 +71,9 @@ protected:
 
 private:
     // Whether dest may be sent to; when not, the warning is shown.
-    bool p_checkDest();
-    // Under the destination's box, or under this one when none is linked.
-    void p_warnAboutDest(const std::string& key);
-    void p_setupTipBubble();
+    // Warnings go under the destination's box, or under this one when none is linked.
+    bool checkDest();
+    void setupTipBubble();
 
     std::string dest_;
     uint64_t type_ = kTypePhone;

@@ -1,5 +1,8 @@
 #include "Business/User/Login/TextField/PXMTextFieldVW.h"
 
+#include "Extension/NSString+Addition.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Utf16.h"
 #include "ui/controls/Button.h"
@@ -7,6 +10,7 @@
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/text/Utf16.h"
 #include "ui/view/Layer.h"
 
 namespace {
@@ -70,7 +74,7 @@ void PXMTextFieldVW::setRightView() {
     const std::weak_ptr<PXMTextFieldVW> weakSelf = weakAs<PXMTextFieldVW>();
     clear->addTarget(
         [weakSelf](ui::Control&) {
-            if (const auto self = weakSelf.lock()) self->p_clearAction();
+            if (const auto self = weakSelf.lock()) self->clearAction();
         },
         ui::ControlEvents::touchUpInside);
     field_->setRightView(clear);
@@ -98,11 +102,28 @@ void PXMTextFieldVW::showWarnMessage(const std::string& message) {
     errorMsgLabel_->setHidden(false);
 }
 
+bool PXMTextFieldVW::checkAccount(const std::string& account, AccountRule rule) {
+    bool passes = false;
+    switch (rule) {
+        case AccountRule::phoneNumber:
+            passes = static_cast<int64_t>(ui::utf16::length(account)) >=
+                     PXMRunInfo::sharedManager().settingModel().phoneLength;
+            break;
+        case AccountRule::emailAddress: passes = !account.empty() && isValidateEmail(account); break;
+        case AccountRule::emailWithAt: passes = account.find('@') != std::string::npos; break;
+    }
+    if (!passes) {
+        showWarnMessage(BundleEx::localized(rule == AccountRule::phoneNumber ? "Login_Msg_Phone_InValid"
+                                                                             : "Email_Msg_Invalid"));
+    }
+    return passes;
+}
+
 void PXMTextFieldVW::editChanged(ui::TextField& textField) {
     if (valueChangedBlock) valueChangedBlock(textField.text());
 }
 
-void PXMTextFieldVW::p_clearAction() {
+void PXMTextFieldVW::clearAction() {
     field_->setText("");
     editChanged(*field_);
 }

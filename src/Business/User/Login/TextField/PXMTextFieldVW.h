@@ -74,6 +74,20 @@ public:
     bool isNotEmpty() const;
     void showWarnMessage(const std::string& message);
 
+    // What an account must be before anything is sent to it.
+    enum class AccountRule {
+        // A bare phone number of at least the settings' phoneLength (UTF-16 units).
+        phoneNumber,
+        // A well-formed e-mail address.
+        emailAddress,
+        // Any text holding "@": the code box's looser test of its destination.
+        emailWithAt,
+    };
+    // Whether the account passes the rule. When it does not, the rule's
+    // warning ("Login_Msg_Phone_InValid" or "Email_Msg_Invalid") shows in
+    // this box. The one check of every screen and of the code box.
+    bool checkAccount(const std::string& account, AccountRule rule);
+
     // The field's text changed by the user: the boxes add their own steps,
     // then the base calls valueChangedBlock.
     virtual void editChanged(ui::TextField& textField);
@@ -102,7 +116,7 @@ protected:
     }
 
 private:
-    void p_clearAction();
+    void clearAction();
 
     std::shared_ptr<ui::TextField> field_;
     std::shared_ptr<ui::Label> errorMsgLabel_;

@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/ConstraintMaker+Extension.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
@@ -14,7 +15,6 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
-#include "core/ClassName.h"
 #include "core/Log.h"
 #include "core/WeakSelf.h"
 #include "sdk/SocialShare.h"
@@ -29,7 +29,6 @@
 namespace {
 
 constexpr const char* kLogTag = "third-login";
-constexpr const char* kRegisterScreenClass = "PXMRegisterVC";
 constexpr const char* kLoginEvent = "login";
 constexpr double kTitleFontSize = 13;
 constexpr double kImageTitleSpacing = 10;
@@ -102,7 +101,7 @@ void leaveSignInScreens() {
     if (!navigation) return;
     const auto& screens = navigation->viewControllers();
     const std::size_t count = screens.size();
-    if (count >= 3 && core::className(typeid(*screens[count - 2])) == kRegisterScreenClass) {
+    if (count >= 3 && dynamic_cast<const PXMRegisterVC*>(screens[count - 2].get())) {
         navigation->popToViewController(*screens[count - 3], true);
         return;
     }

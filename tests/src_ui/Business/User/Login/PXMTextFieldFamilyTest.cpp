@@ -2,6 +2,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/Common/EmailTip/PXMEmailTipVW.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "core/UserDefaults.h"
 #include "src_ui/KeyWindowTest.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,6 +77,42 @@ TEST_F(PXMTextFieldFamilyTest, AChangeBeyondTheLengthLimitIsRefusedWhole) {
         box->setText(each.held);
         box->field()->insertText(each.pasted);
         EXPECT_EQ(box->text(), each.accepted ? each.held + each.pasted : each.held);
+    }
+}
+
+// The one account check of the screens and the code box: what passes each
+// rule, and the warning a failure leaves in the box (the built-in phone
+// length is 3).
+TEST_F(PXMTextFieldFamilyTest, TheAccountCheckWarnsInTheBoxByItsRule) {
+    using Rule = PXMTextFieldVW::AccountRule;
+    struct Case {
+        Rule rule;
+        std::string account;
+        std::optional<std::string> warning;
+    };
+    const Case cases[] = {
+        {Rule::phoneNumber, "123", std::nullopt},
+        {Rule::phoneNumber, "12", "Login_Msg_Phone_InValid"},
+        {Rule::phoneNumber, "", "Login_Msg_Phone_InValid"},
+        // Three UTF-16 units, though only two characters.
+        {Rule::phoneNumber, "1\U0001F600", std::nullopt},
+        {Rule::emailAddress, "ann@example.com", std::nullopt},
+        {Rule::emailAddress, "a@", "Email_Msg_Invalid"},
+        {Rule::emailAddress, "", "Email_Msg_Invalid"},
+        {Rule::emailWithAt, "a@", std::nullopt},
+        {Rule::emailWithAt, "ann.example.com", "Email_Msg_Invalid"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.account);
+        const auto box = shown<PXMEmailTextFieldVW>();
+        EXPECT_EQ(box->checkAccount(each.account, each.rule), !each.warning);
+        if (each.warning) {
+            EXPECT_FALSE(box->errorMsgLabel()->isHidden());
+            EXPECT_EQ(box->errorMsgLabel()->text(), BundleEx::localized(*each.warning));
+        } else {
+            EXPECT_TRUE(box->errorMsgLabel()->text().empty());
+        }
+        box->removeFromSuperview();
     }
 }
 

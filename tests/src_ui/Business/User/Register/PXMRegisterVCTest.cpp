@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMInvitationCodeVW.h"
 #include "Business/User/Register/PXMQuitRegisterAT.h"
 #include "Business/User/Register/PXMRegisterVC.h"
@@ -32,14 +33,13 @@ namespace {
 enum class Box { none, email, phone, code, password };
 
 // The registration screen pushed over a plain root, in a shown window, with
-// no mode remembered from an earlier attempt.
+// no mode or sign-in account remembered from an earlier attempt.
 class PXMRegisterVCTest : public PopupScreenFixture {
 protected:
     void SetUp() override {
         PopupScreenFixture::SetUp();
         BundleEx::setLanguage("en");
-        core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
-        core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        forgetRememberedAccount();
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         navigation->setViewControllers({std::make_shared<PXMBaseVC>(), screen}, false);
         window->setRootViewController(navigation);
@@ -47,11 +47,18 @@ protected:
     }
     void TearDown() override {
         navigation->setViewControllers({}, false);
-        core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
-        core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        forgetRememberedAccount();
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
+    }
+
+    static void forgetRememberedAccount() {
+        auto& defaults = core::UserDefaults::standard();
+        for (const char* key : {PXMRegisterVC::kLoginTypeKey, PXMPhoneTextFieldVW::kRegionKey,
+                                PXMUserManager::kLoginMobileKey, PXMUserManager::kLoginEmailKey}) {
+            defaults.removeObjectForKey(key);
+        }
     }
 
     PXMTextFieldVW& box(Box which) {

@@ -1,0 +1,441 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
+#include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Extension/NSString+Common.h"
+#include "Info/BundleEx.h"
+#include "Info/KeyChainManager.h"
+#include "SceneDelegate.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "sdk/CallLog.h"
+#include "sdk/FacebookEvents.h"
+#include "sdk/LiveChat.h"
+#include "sdk/PushMessaging.h"
+#include "sdk/SocialShare.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/PXMUserManagerTestAccess.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Trading = TestBrokerTrading;
+
+constexpr const char* kDemoRoute = "vexlin://qzr/account/open/demo?accountType=DEMO";
+constexpr const char* kLiveRoute = "vexlin://qzr/account/open/live";
+constexpr const char* kKycRoute = "vexlin://qzr/account/kyc";
+constexpr const char* kOpenPath = "/trade/account/open";
+constexpr const char* kListPath = "/trade/account/list";
+constexpr const char* kOpenInfoPath = "/trade/account/open/info";
+constexpr const char* kKycPath = "/user/info/identity/status";
+constexpr int64_t kTransitionMs = 1000;
+// Scripted here: a live account still in review and no demo account.
+constexpr const char* kReviewOnlyUserId = "10008";
+
+// The application launched against the broker as the client starts, signed
+// out; account opening is reached through the app's own routes and screens.
+class AccountOpeningIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        BundleEx::setLanguage("en");
+        sdk::CallLog::shared().clear();
+        sdk::LiveChatStandIn::install();
+        sdk::PushMessagingStandIn::install();
+        sdk::FacebookEventsStandIn::install();
+        sdk::SocialShareStandIn::install();
+        AppDelegate::setRouteOpener({});
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        PXMUserManagerTestAccess::relaunch();
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+        advance(kTransitionMs);
+        removeAlerts();
+        Trading::Account inReview;
+        inReview.accountId = "L-10008";
+        inReview.accountType = "LIVE";
+        inReview.underReview = true;
+        broker().trading().user(kReviewOnlyUserId).accounts = {inReview};
+    }
+    void TearDown() override {
+        removeAlerts();
+        for (const auto& key : acceptedKeys_) core::UserDefaults::standard().removeObjectForKey(key);
+        ui::Application::shared().setDelegate(nullptr);
+        if (session().isLogin()) session().logout();
+        service().reset();
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        BundleEx::setLanguage(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
+    static PXMMetaTraderACTManager& service() { return PXMMetaTraderACTManager::shardManager(); }
+    static std::shared_ptr<ui::NavigationController> stack() { return CommonKit::currentNavigationViewController(); }
+
+    // Signs the user in and waits until everything the sign-in loads has landed.
+    void signInAs(const std::string& userId) {
+        if (session().isLogin()) session().logout();
+        core::RunLoop::main().drain();
+        const int listsBefore = requestsTo(kListPath);
+        const int kycBefore = requestsTo(kKycPath);
+        const int openInfoBefore = requestsTo(kOpenInfoPath);
+        session().updateToken(broker().users().issueToken(userId));
+        waitFor([&] {
+            return session().user() && session().user()->userId == userId && requestsTo(kListPath) > listsBefore &&
+                   requestsTo(kKycPath) > kycBefore && requestsTo(kOpenInfoPath) > openInfoBefore &&
+                   service().kycInfo() && service().openInfo();
+        });
+        bool listed = false;
+        service().getMTAccountList([&](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed && !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    // Whether the user accepted the opening agreements on this device.
+    void setAgreementsAccepted(bool accepted) {
+        const std::string key = JoinUserIDAfterLastCharacter(PXMMetaTraderACTManager::kAcceptProtocolsKey);
+        acceptedKeys_.insert(key);
+        core::UserDefaults::standard().setBool(accepted, key);
+    }
+
+    static int requestsTo(std::string_view path) {
+        int count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
+        return count;
+    }
+    // The paths asked for since the first index, in order, among those named.
+    static std::vector<std::string> pathsSince(std::size_t first, const std::set<std::string>& named) {
+        std::vector<std::string> paths;
+        const auto& requests = broker().requests();
+        for (std::size_t i = first; i < requests.size(); ++i) {
+            if (named.contains(requests[i].recorded.path)) paths.push_back(requests[i].recorded.path);
+        }
+        return paths;
+    }
+    static std::shared_ptr<ui::ProgressHUD> hudOn(const std::shared_ptr<ui::ViewController>& controller) {
+        const auto hud = controller ? ui::ProgressHUD::HUDForView(*controller->view()) : nullptr;
+        return hud && !hud->isHidden() && hud->alpha() > 0 ? hud : nullptr;
+    }
+    static bool isLoading(const std::shared_ptr<ui::ViewController>& controller) {
+        const auto hud = hudOn(controller);
+        return hud && hud->mode() == ui::ProgressHUD::Mode::indeterminate;
+    }
+    static std::string messageOn(const std::shared_ptr<ui::ViewController>& controller) {
+        const auto hud = hudOn(controller);
+        return hud && hud->mode() != ui::ProgressHUD::Mode::indeterminate ? hud->label()->text() : "";
+    }
+    // Opens the link and, when it started a request, waits for its answer.
+    // Answers whether the loading indicator showed, i.e. a request went out.
+    bool openAndSettle(const char* link) {
+        const auto host = stack();
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(link)));
+        const bool loading = isLoading(host);
+        if (loading) waitFor([&] { return !isLoading(host); });
+        core::RunLoop::main().drain();
+        return loading;
+    }
+    template <class T>
+    static std::shared_ptr<T> shown() {
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (auto found = std::dynamic_pointer_cast<T>(task)) return found;
+        }
+        return nullptr;
+    }
+    // Closes what is on show, as a tap on the background would, and forgets
+    // what waits.
+    void closeAlerts() {
+        const auto tasks = PXMBaseAlertGroup::shared().tasks();
+        for (const auto& task : tasks) task->doDismissAlertAndSheetView();
+        advance(kTransitionMs);
+        removeAlerts();
+    }
+    static void removeAlerts() {
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+    }
+    bool signInScreenOpened() {
+        advance(kTransitionMs);
+        return std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()) != nullptr;
+    }
+
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+    std::set<std::string> acceptedKeys_;
+};
+
+// A demo account is opened only for a user with no usable live account and
+// no demo account, or one whose expired demo may be reset; the others tap
+// and nothing is sent.
+TEST_F(AccountOpeningIntegrationTest, TheDemoRouteOpensADemoAccountOnlyWhereTheAccountsAllowIt) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"usable live account", TestBrokerUsers::kSampleUserId, false},
+        {"live in review, usable demo", Trading::kLiveUnderReviewUserId, false},
+        {"live in review, no demo", kReviewOnlyUserId, true},
+        {"no account", Trading::kNoAccountUserId, true},
+        {"usable demo only", Trading::kDemoOnlyUserId, false},
+        {"expired demo that may be reset", Trading::kExpiredDemoUserId, true},
+        {"expired demo that may not", Trading::kExpiredDemoNoResetUserId, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signInAs(test.userId);
+        const int opensBefore = requestsTo(kOpenPath);
+
+        EXPECT_EQ(openAndSettle(kDemoRoute), test.opens) << "the loading indicator covers the screen while it waits";
+        EXPECT_EQ(requestsTo(kOpenPath), opensBefore + (test.opens ? 1 : 0));
+        EXPECT_EQ(shown<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr, test.opens);
+        if (test.opens) {
+            const auto* sent = broker().lastRequest(kOpenPath);
+            ASSERT_NE(sent, nullptr);
+            EXPECT_EQ(sent->parameter("accountType"), "DEMO");
+            EXPECT_EQ(sent->parameter("leverage"), std::nullopt) << "no leverage is asked for a demo account";
+            // The reload that follows brings the new demo account in.
+            waitFor([] {
+                const auto demo = service().demoAccout();
+                return demo && demo->isUsable() && !demo->expired;
+            });
+        }
+        closeAlerts();
+    }
+}
+
+// Signed out the user is sent to sign in; with demo accounts switched off
+// for the user, the message says so. Neither sends a request.
+TEST_F(AccountOpeningIntegrationTest, TheDemoRouteSendsNothingSignedOutOrWithDemoAccountsOff) {
+    EXPECT_FALSE(openAndSettle(kDemoRoute));
+    EXPECT_TRUE(signInScreenOpened());
+
+    broker().on("GET", "/user/info", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", {{"id", Trading::kNoAccountUserId}, {"demoSwitch", false}});
+    });
+    signInAs(Trading::kNoAccountUserId);
+    const auto top = CommonKit::currentViewController();
+    EXPECT_FALSE(openAndSettle(kDemoRoute));
+    EXPECT_EQ(messageOn(top), "This function is not available.");
+    EXPECT_EQ(requestsTo(kOpenPath), 0);
+}
+
+// The registration offer's open button asks for the demo account through
+// the demo route, half a second after the offer has gone.
+TEST_F(AccountOpeningIntegrationTest, TheRegistrationOffersButtonOpensTheDemoAccount) {
+    signInAs(Trading::kNoAccountUserId);
+    const auto offer = PXMBaseAlertSTVW::create<PXMRegisterSuccessAT>();
+    offer->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    offer->button()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    advance(PXMRegisterSuccessAT::kOpenDelayMs);
+    waitFor([] { return shown<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr; });
+    EXPECT_EQ(requestsTo(kOpenPath), 1);
+    EXPECT_EQ(broker().trading().user(Trading::kNoAccountUserId).accounts.size(), 1u);
+}
+
+// A second tap while the first request travels sends nothing; once the
+// account exists, further taps send nothing either.
+TEST_F(AccountOpeningIntegrationTest, OneDemoOpeningAtATime) {
+    signInAs(Trading::kNoAccountUserId);
+    const auto host = stack();
+    service().doOpenDemoAccountOnController(host);
+    service().doOpenDemoAccountOnController(host);
+    ASSERT_TRUE(isLoading(host));
+    waitFor([&] { return !isLoading(host); });
+    waitFor([] { return service().demoAccout().has_value(); });
+    service().doOpenDemoAccountOnController(host);
+    EXPECT_FALSE(isLoading(host));
+    core::RunLoop::main().drain();
+
+    EXPECT_EQ(requestsTo(kOpenPath), 1);
+    EXPECT_EQ(broker().trading().user(Trading::kNoAccountUserId).accounts.size(), 1u) << "one demo account";
+}
+
+// The server's refusal is shown on the screen; no congratulation follows.
+TEST_F(AccountOpeningIntegrationTest, ARefusedDemoOpeningShowsTheServersMessage) {
+    broker().on("POST", kOpenPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(400, "Demo accounts are paused");
+    });
+    signInAs(Trading::kNoAccountUserId);
+    const auto host = stack();
+    EXPECT_TRUE(openAndSettle(kDemoRoute));
+    EXPECT_EQ(messageOn(host), "Demo accounts are paused");
+    EXPECT_EQ(shown<PXMMetaTraderOpenDemoFinishedAlert>(), nullptr);
+}
+
+// Closing the congratulation takes the stack on top back to its root.
+TEST_F(AccountOpeningIntegrationTest, ClosingTheDemoAlertReturnsToTheRootOfTheStack) {
+    signInAs(Trading::kNoAccountUserId);
+    const auto host = stack();
+    host->pushViewController(std::make_shared<ui::ViewController>(), false);
+    ASSERT_EQ(host->viewControllers().size(), 2u);
+    openAndSettle(kDemoRoute);
+    const auto alert = shown<PXMMetaTraderOpenDemoFinishedAlert>();
+    ASSERT_NE(alert, nullptr);
+    advance(kTransitionMs);
+    alert->closeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    EXPECT_EQ(host->viewControllers().size(), 1u);
+}
+
+// The live route reloads the opening information (the opening wizard's
+// entry) unless a live account exists and the user accepted the agreements
+// on this device; signed out it sends the user to sign in.
+TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUnlessALiveAccountIsSettled) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        bool accepted;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false},
+        {"live account, agreements not accepted here", TestBrokerUsers::kSampleUserId, false, true},
+        {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false},
+        {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true},
+        {"no account, agreements accepted", Trading::kNoAccountUserId, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signInAs(test.userId);
+        setAgreementsAccepted(test.accepted);
+        const int reloadsBefore = requestsTo(kOpenInfoPath);
+
+        EXPECT_EQ(openAndSettle(kLiveRoute), test.reloads);
+        EXPECT_EQ(requestsTo(kOpenInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
+        EXPECT_EQ(requestsTo(kOpenPath), 0) << "the live route opens no account by itself";
+    }
+    session().logout();
+    EXPECT_FALSE(openAndSettle(kLiveRoute));
+    EXPECT_TRUE(signInScreenOpened());
+}
+
+TEST_F(AccountOpeningIntegrationTest, AFailedReloadBeforeLiveOpeningShowsItsMessage) {
+    signInAs(Trading::kNoAccountUserId);
+    broker().on("GET", kOpenInfoPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(500, "Opening is unavailable");
+    });
+    const auto host = stack();
+    EXPECT_TRUE(openAndSettle(kLiveRoute));
+    EXPECT_EQ(messageOn(host), "Opening is unavailable");
+}
+
+// The identity route reloads the status and shows the review sheet while the
+// documents are in review; the sheet has the service reload the opening
+// information and the account list, once each.
+TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhileInReview) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        bool sheet;
+    };
+    const Case cases[] = {
+        {"approved", TestBrokerUsers::kSampleUserId, false},
+        {"pending review", Trading::kLiveUnderReviewUserId, true},
+        {"not submitted", Trading::kNoAccountUserId, false},
+        {"rejected", Trading::kExpiredDemoUserId, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signInAs(test.userId);
+        const int statusBefore = requestsTo(kKycPath);
+        const int openInfoBefore = requestsTo(kOpenInfoPath);
+        const int listBefore = requestsTo(kListPath);
+        const std::size_t first = broker().requests().size();
+
+        EXPECT_TRUE(openAndSettle(kKycRoute));
+        EXPECT_EQ(requestsTo(kKycPath), statusBefore + 1);
+        EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        if (test.sheet) {
+            waitFor([&] { return pathsSince(first, {kOpenInfoPath, kListPath}).size() == 2; });
+            EXPECT_EQ(requestsTo(kOpenInfoPath) - openInfoBefore, 1);
+            EXPECT_EQ(requestsTo(kListPath) - listBefore, 1);
+        }
+        closeAlerts();
+    }
+    session().logout();
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kKycRoute)));
+    EXPECT_TRUE(signInScreenOpened());
+}
+
+// A failed status reload acts on the last known status; failed reloads of
+// the sheet leave it as it is.
+TEST_F(AccountOpeningIntegrationTest, TheIdentityEntryActsOnTheLastKnownStatusWhenTheReloadFails) {
+    signInAs(Trading::kLiveUnderReviewUserId);
+    ASSERT_EQ(service().openInfoStatus(), PXMMetaTraderACTManager::kOpenInfoPendingReview);
+    for (const char* path : {kKycPath, kOpenInfoPath, kListPath}) {
+        broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+    }
+    const std::size_t first = broker().requests().size();
+    EXPECT_TRUE(openAndSettle(kKycRoute));
+    const auto sheet = shown<PXMOpenLiveReviewSTVW>();
+    ASSERT_NE(sheet, nullptr);
+    waitFor([&] { return pathsSince(first, {kOpenInfoPath, kListPath}).size() == 2; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>(), sheet) << "still on show";
+    EXPECT_EQ(sheet->titleLabel()->text(),
+              BundleEx::localized("Open_Review_Title") + "\n" + BundleEx::localized("Open_Review_SubTitle"));
+    EXPECT_EQ(service().liveAccount().value_or(PXMMetaTraderAccountModel()).accountId, "L-10005")
+        << "the held accounts stay";
+}
+
+// Live access: yes only with a usable live account current; otherwise sign-in
+// or the live opening take over.
+TEST_F(AccountOpeningIntegrationTest, LiveAccessNeedsAUsableLiveAccount) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        bool accepted;
+        bool access;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"usable live account", TestBrokerUsers::kSampleUserId, false, true, false},
+        {"demo current", Trading::kDemoOnlyUserId, true, false, true},
+        {"demo current, live in review, accepted", Trading::kLiveUnderReviewUserId, true, false, false},
+        {"no account", Trading::kNoAccountUserId, false, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signInAs(test.userId);
+        setAgreementsAccepted(test.accepted);
+        const int reloadsBefore = requestsTo(kOpenInfoPath);
+        const auto host = stack();
+        EXPECT_EQ(service().checkHasLiveAccessAndHanleOpenLiveAccess(host), test.access);
+        EXPECT_EQ(isLoading(host), test.reloads);
+        waitFor([&] { return !isLoading(host); });
+        EXPECT_EQ(requestsTo(kOpenInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
+    }
+    session().logout();
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(service().checkHasLiveAccessAndHanleOpenLiveAccess(stack()));
+    EXPECT_TRUE(signInScreenOpened());
+}
+
+}  // namespace

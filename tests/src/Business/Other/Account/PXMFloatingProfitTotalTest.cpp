@@ -1,0 +1,65 @@
+#include "Business/Other/Account/PXMFloatingProfitTotal.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PositionList = PXMFloatingProfitTotal::PositionList;
+
+PositionList positionsWithProfits(const std::vector<std::string>& profits) {
+    PositionList positions;
+    for (const auto& profit : profits) {
+        auto position = std::make_shared<PXMMetaTraderPositionDTO>();
+        position->profit = profit;
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+// The same positions re-priced step after step: the running sum always
+// writes exactly what a sum worked out afresh writes.
+TEST(PXMFloatingProfitTotalTest, TheRunningSumEqualsTheSumWorkedOutAfresh) {
+    struct Step {
+        const char* name;
+        std::vector<std::string> profits;
+        const char* sum;
+    };
+    const Step steps[] = {
+        {"first sum", {"12.5", "-2.25", "0"}, "10.25"},
+        {"one position moves", {"12.5", "-2.75", "0"}, "9.75"},
+        {"back to nothing at all", {"0", "0", "0"}, "0"},
+        {"a loss turns into the same gain", {"0", "2.75", "-2.75"}, "0"},
+        {"more places than before, then fewer", {"0.12345", "2.75", "-2.75"}, "0.12345"},
+        {"trailing zeros", {"0.10", "2.750", "-2.75"}, "0.1"},
+        {"a text that is no number counts as 0", {"abc", "null", ""}, "0"},
+        {"numbers again", {"1", "NaN", "-0.5"}, "0.5"},
+        {"large amounts", {"123456789012.34", "-0.01", "0.5"}, "123456789012.83"},
+    };
+    PXMFloatingProfitTotal running;
+    const PositionList positions = positionsWithProfits(steps[0].profits);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i]->profit = step.profits[i];
+        PXMFloatingProfitTotal fresh;
+        EXPECT_EQ(running.sumOf(positions).toPlainString(), step.sum);
+        EXPECT_EQ(fresh.sumOf(positions).toPlainString(), step.sum);
+    }
+}
+
+// Another list, longer or shorter, is summed afresh; a list of the same
+// length whose positions differ still counts every changed text.
+TEST(PXMFloatingProfitTotalTest, AnotherListIsCountedWhole) {
+    PXMFloatingProfitTotal running;
+    EXPECT_EQ(running.sumOf(positionsWithProfits({"1", "2"})).toPlainString(), "3");
+    EXPECT_EQ(running.sumOf(positionsWithProfits({"1", "2", "4"})).toPlainString(), "7");
+    EXPECT_EQ(running.sumOf(positionsWithProfits({"4", "2", "1"})).toPlainString(), "7");
+    EXPECT_EQ(running.sumOf(positionsWithProfits({"10", "20", "30"})).toPlainString(), "60");
+    EXPECT_EQ(running.sumOf(positionsWithProfits({})).toPlainString(), "0");
+}
+
+}  // namespace
