@@ -1,0 +1,102 @@
+// The candle chart's hot paths: one frame of a scrolled or zoomed chart, and
+// one live quote merged into a long chart and drawn again.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "Common/Chart/PXMChartContentVW.h"
+#include "StockChart/Charts/KLineChart.h"
+#include "StockChart/DTO/KLineDataDTO.h"
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/view/Renderer.h"
+
+namespace {
+
+constexpr double kChartBenchScale = ui::Renderer::kScreenScale;
+constexpr double kChartBenchWidth = 375;
+constexpr double kChartBenchHeight = 420;
+
+std::string chartBenchPriceText(int tenThousandths) {
+    return std::to_string(tenThousandths / 10000) + "." + std::to_string(10000 + tenThousandths % 10000).substr(1);
+}
+
+PXMChartContentVW::Candles chartBenchCandles(int count) {
+    PXMChartContentVW::Candles bars;
+    int price = 11000;
+    for (int i = 0; i < count; ++i) {
+        const int close = price + (i * 7919 % 41) - 20;
+        auto bar = std::make_shared<KLineDataDTO>();
+        bar->setTime(1700000000000.0 + i * 60000.0);
+        bar->openPrice = chartBenchPriceText(price);
+        bar->closePrice = chartBenchPriceText(close);
+        bar->highestPrice = chartBenchPriceText(std::max(price, close) + 8);
+        bar->lowestPrice = chartBenchPriceText(std::min(price, close) - 8);
+        bar->newvol = 100 + i % 50;
+        bars.push_back(bar);
+        price = close;
+    }
+    return bars;
+}
+
+class ChartSurface {
+public:
+    ChartSurface()
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kChartBenchWidth * kChartBenchScale),
+                                              static_cast<int>(kChartBenchHeight * kChartBenchScale))) {
+        cairo_surface_set_device_scale(surface_, kChartBenchScale, kChartBenchScale);
+    }
+    ~ChartSurface() { cairo_surface_destroy(surface_); }
+    ChartSurface(const ChartSurface&) = delete;
+    ChartSurface& operator=(const ChartSurface&) = delete;
+
+    void draw(const ui::View& view) {
+        cairo_t* cr = cairo_create(surface_);
+        ui::GraphicsContext context(cr);
+        cairo_destroy(cr);
+        ui::Renderer(context).drawLayerInOwnSpace(*view.layer());
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+// 500 candles with MA over them, MACD below and the grid: the visible range
+// turned into paths and drawn at scale 3, as each scroll step does.
+void BM_KLineFrame500Candles(benchmark::State& state) {
+    const auto chart = KLineChart::create(ui::Rect(0, 0, kChartBenchWidth, kChartBenchHeight));
+    const auto bars = chartBenchCandles(500);
+    chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()));
+    chart->updateChart(true);
+    chart->scrollChartToRightAnimated(false);
+    ChartSurface surface;
+    double step = 0;
+    for (auto _ : state) {
+        step = step > 0 ? 0 : 5.4;  // a scroll step, then back
+        chart->scrollChartToPrecentPosition(0.5 + step / 1000, false);
+        surface.draw(*chart);
+    }
+}
+BENCHMARK(BM_KLineFrame500Candles)->Unit(benchmark::kMillisecond);
+
+// A live bid into 1,000 candles with MA and MACD: merged, the indicators
+// computed again by fresh script states, and the frame drawn.
+void BM_LiveQuoteInto1000Candles(benchmark::State& state) {
+    const auto block = PXMChartContentVW::create(ui::Rect(0, 0, kChartBenchWidth, kChartBenchHeight + 42),
+                                                 PXMKLineTypeDTO::defaultLineTypeArray(), 0);
+    block->layoutIfNeeded();
+    block->updateMftKLineInChartViewUsingData(chartBenchCandles(1000), true);
+    ChartSurface surface;
+    const double lastTime = 1700000000000.0 + 999 * 60000.0;
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        block->onReceivedLatestQuotation(chartBenchPriceText(11000 + tick % 30), lastTime + 1000, tick % 2);
+        surface.draw(*block);
+    }
+}
+BENCHMARK(BM_LiveQuoteInto1000Candles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "StockChart/Charts/KLineChart.h"
+#include "StockChart/QueryView/CrissCrossQueryView.h"
+
+#include "src_ui/KeyWindowTest.h"
+#include "src_ui/StockChart/ChartTestCandles.h"
+#include "ui/event/TouchDispatcher.h"
+#include "ui/scroll/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using chart_test::candles;
+
+constexpr double kInteractionTop = 100;
+const ui::Point kInteractionCenter{187, kInteractionTop + 150};
+
+class KLineChartInteractionTest : public KeyWindowTest {
+protected:
+    void SetUp() override {
+        KeyWindowTest::SetUp();
+        chart = KLineChart::create(ui::Rect(0, kInteractionTop, 375, 300));
+        window->view()->addSubview(chart);
+        window->layoutIfNeeded();
+        const auto bars = candles(120);
+        chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()));
+        chart->updateChart(true);
+    }
+
+    // Two fingers on a horizontal line through kInteractionCenter, distance apart.
+    void fingers(double distance, ui::TouchPhase phase) {
+        window->touchDispatcher().dispatch({{101, phase, {kInteractionCenter.x - distance / 2, kInteractionCenter.y}},
+                                            {102, phase, {kInteractionCenter.x + distance / 2, kInteractionCenter.y}}});
+        ui::EventDriver::advance(16);
+    }
+
+    void doubleTapAt(ui::Point point) {
+        driver->tapAt(point);
+        ui::EventDriver::advance(ui::EventDriver::kDoubleTapPauseMs);
+        driver->tapAt(point);
+        ui::EventDriver::advance(500);
+    }
+
+    std::shared_ptr<KLineChart> chart;
+};
+
+TEST_F(KLineChartInteractionTest, PinchShowsBetweenTwentyAndEightyBars) {
+    struct Case {
+        int64_t startCount;
+        std::vector<double> distances;  // after the first, which begins the pinch
+        std::vector<int64_t> counts;    // the visible count after each step
+    };
+    const Case cases[] = {
+        {60, {30, 60, 120, 240}, {60, 30, 20, 20}},  // ratio 2 each step: 30, 15 shown as 20, then nothing
+        {75, {90, 72}, {75, 80}},                    // ratio 0.8: 94 shown as 80
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startCount);
+        chart->kLineCountVisibale = c.startCount;
+        chart->updateChart(true);
+        fingers(c.distances.front() - 10, ui::TouchPhase::began);
+        for (std::size_t i = 0; i < c.distances.size(); ++i) {
+            fingers(c.distances[i], ui::TouchPhase::moved);
+            EXPECT_EQ(chart->kLineCountVisibale, c.counts[i]) << "step " << i;
+        }
+        fingers(c.distances.back(), ui::TouchPhase::ended);
+        EXPECT_TRUE(chart->scrollView()->isScrollEnabled());
+        const double expectedWidth = 325.0 / static_cast<double>(c.counts.back()) - 3;
+        EXPECT_NEAR(chart->candleWidth(), expectedWidth, 1e-9);
+    }
+}
+
+TEST_F(KLineChartInteractionTest, PullingPastTheOldestBarAsksForOlderBarsOnce) {
+    int requests = 0;
+    chart->RefreshBlock = [&requests] { ++requests; };
+    const auto bounce = [this](std::vector<double> offsets) {
+        for (double x : offsets) chart->scrollView()->setContentOffset({x, 0});
+    };
+    bounce({-10, -30, -12, 0});
+    EXPECT_EQ(requests, 0);  // 30 pt is not enough
+    bounce({-20, -45});
+    EXPECT_EQ(requests, 0);  // nothing while the content is pulled
+    bounce({-20, 0});
+    EXPECT_EQ(requests, 1);  // back at its end
+    bounce({-45, 0, -50, 0});
+    EXPECT_EQ(requests, 1);  // still loading
+    chart->endLoadingState();
+    bounce({-45, 0});
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(KLineChartInteractionTest, AFlingComesToRestOnAWholeBar) {
+    chart->scrollChartToPrecentPosition(0.5, false);
+    driver->drag({300, kInteractionTop + 120}, {120, kInteractionTop + 120}, 4, 40);
+    ui::EventDriver::advance(5000);
+    const double x = chart->scrollView()->contentOffset().x;
+    const double bars = x / chart->pitch();
+    EXPECT_NEAR(bars, std::round(bars), 1e-9);
+    EXPECT_GT(x, 0);
+}
+
+TEST_F(KLineChartInteractionTest, XMapsToABarWithinTheBars) {
+    const double pitch = chart->pitch();
+    struct Case {
+        double x;
+        int64_t bar;
+    };
+    for (const Case& c : {Case{-10, 0}, Case{0, 0}, Case{pitch * 5.5, 5}, Case{pitch * 119.9, 119}, Case{1e6, 119}}) {
+        EXPECT_EQ(chart->pointConvertIndex(c.x), c.bar) << c.x;
+    }
+}
+
+TEST_F(KLineChartInteractionTest, DoubleTapStepsTheIndicatorOfTheTappedArea) {
+    const ui::Point candleArea{150, kInteractionTop + 60};
+    for (const char* expected : {"EMA", "BOLL", "MA"}) {
+        doubleTapAt(candleArea);
+        EXPECT_EQ(chart->kLineIndexIndexName(), expected);
+    }
+    EXPECT_EQ(chart->volumIndexIndexName(), "MACD");
+    const ui::Point lowerArea{150, kInteractionTop + chart->volumFrame().minY() + 20};
+    for (const char* expected : {"KDJ", "RSI", "MACD"}) {
+        doubleTapAt(lowerArea);
+        EXPECT_EQ(chart->volumIndexIndexName(), expected);
+    }
+    EXPECT_EQ(chart->kLineIndexIndexName(), "MA");
+
+    int taps = 0;
+    chart->tapBlock = [&taps](KLineChart&) { ++taps; };
+    doubleTapAt(candleArea);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(chart->kLineIndexIndexName(), "MA");
+}
+
+TEST_F(KLineChartInteractionTest, CrosshairHidesTwoSecondsAfterTheFingerLifts) {
+    std::vector<bool> states;
+    std::vector<int64_t> reported;
+    chart->longPressStateBlock = [&states](bool pressing) { states.push_back(pressing); };
+    chart->longPressBlock = [&reported](KLineChart&, int64_t index, const std::shared_ptr<KLineAbstract>&) {
+        reported.push_back(index);
+    };
+    chart->scrollChartToPrecentPosition(0, false);
+    ASSERT_TRUE(driver->longPress(*chart, 800));
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_LT(reported.back(), 60);  // the bar under the finger
+    EXPECT_FALSE(chart->queryPriceView()->isHidden());
+    EXPECT_FALSE(chart->scrollView()->isScrollEnabled());
+
+    ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs - 10);
+    EXPECT_FALSE(chart->queryPriceView()->isHidden());
+    ui::EventDriver::advance(10);
+    EXPECT_TRUE(chart->queryPriceView()->isHidden());
+    EXPECT_TRUE(chart->scrollView()->isScrollEnabled());
+    EXPECT_FALSE(chart->isLongPressing());
+    EXPECT_EQ(reported.back(), 119);  // the newest bar
+}
+
+TEST_F(KLineChartInteractionTest, ANewPressWithinTwoSecondsKeepsTheCrosshair) {
+    ASSERT_TRUE(driver->longPress(*chart, 800));
+    ui::EventDriver::advance(1000);
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kInteractionCenter}});
+    ui::EventDriver::advance(1500);  // the second press has begun
+    EXPECT_FALSE(chart->queryPriceView()->isHidden());
+    EXPECT_TRUE(chart->isLongPressing());
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, kInteractionCenter}});
+    ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
+    EXPECT_TRUE(chart->queryPriceView()->isHidden());
+}
+
+TEST_F(KLineChartInteractionTest, CancelledGesturesEndAsIfTheFingersLifted) {
+    std::vector<bool> states;
+    chart->longPressStateBlock = [&states](bool pressing) { states.push_back(pressing); };
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, kInteractionCenter}});
+    ui::EventDriver::advance(800);
+    ASSERT_TRUE(chart->isLongPressing());
+    window->touchDispatcher().dispatch({{7, ui::TouchPhase::cancelled, kInteractionCenter}});
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
+    EXPECT_TRUE(chart->queryPriceView()->isHidden());
+    EXPECT_TRUE(chart->scrollView()->isScrollEnabled());
+    EXPECT_FALSE(chart->isLongPressing());
+
+    fingers(40, ui::TouchPhase::began);
+    fingers(60, ui::TouchPhase::moved);
+    EXPECT_FALSE(chart->scrollView()->isScrollEnabled());
+    fingers(60, ui::TouchPhase::cancelled);
+    EXPECT_TRUE(chart->scrollView()->isScrollEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include "StockChart/Charts/KLineChart.h"
+#include "StockChart/DataScaler/DBarScaler.h"
+#include "StockChart/DataScaler/DKLineScaler.h"
+#include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
+#include "StockChart/QueryView/CrissCrossQueryView.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "src_ui/KeyWindowTest.h"
+#include "src_ui/StockChart/ChartTestCandles.h"
+#include "ui/controls/Label.h"
+#include "ui/graphics/BezierPath.h"
+#include "ui/kit/ChartAxisRenderer.h"
+#include "ui/kit/ChartTextRenderer.h"
+#include "ui/scroll/ScrollView.h"
+#include "ui/view/ShapeLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using chart_test::candle;
+using chart_test::candles;
+
+constexpr double kKLineTestWidth = 375;
+constexpr double kKLineTestHeight = 300;
+constexpr double kKLineTestDayMs = 86400000;
+
+class KLineChartTest : public KeyWindowTest {
+protected:
+    std::shared_ptr<KLineChart> makeChart(const std::vector<std::shared_ptr<KLineDataDTO>>& bars, uint64_t kind = 0,
+                                          double proportion = 0.6) {
+        auto chart = KLineChart::create(ui::Rect(0, 100, kKLineTestWidth, kKLineTestHeight));
+        chart->kLineProportion = proportion;
+        window->view()->addSubview(chart);
+        window->layoutIfNeeded();
+        chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()), kind);
+        chart->updateChart(true);
+        return chart;
+    }
+
+    static int countVerticalLinesBetween(const ui::BezierPath& path, double from, double to) {
+        int lines = 0;
+        const auto& elements = path.elements();
+        for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+            const auto& start = elements[i];
+            const auto& end = elements[i + 1];
+            if (start.kind != ui::BezierPath::Element::Kind::moveTo ||
+                end.kind != ui::BezierPath::Element::Kind::lineTo) {
+                continue;
+            }
+            const double x = start.points[0].x;
+            if (x == end.points[0].x && x > from && x < to) ++lines;
+        }
+        return lines;
+    }
+};
+
+TEST_F(KLineChartTest, GeometryFollowsTheVisibleCount) {
+    struct Case {
+        std::size_t bars;
+        double contentWidth;
+        double scrollRange;
+    };
+    const double candleWidth = 325.0 / 60 - 3;
+    const double pitch = candleWidth + 3;
+    const Case cases[] = {
+        {120, 120 * pitch, 120 * pitch - 325},
+        {30, kKLineTestWidth, 50},  // the bars do not fill the view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bars);
+        const auto chart = makeChart(candles(c.bars));
+        EXPECT_NEAR(chart->candleWidth(), candleWidth, 1e-9);
+        EXPECT_NEAR(chart->pitch(), 5.41666, 1e-4);
+        EXPECT_NEAR(chart->scrollView()->contentSize().width, c.contentWidth, 1e-9);
+        EXPECT_NEAR(chart->scrollView()->contentSize().width - chart->scrollView()->bounds().width(), c.scrollRange,
+                    1e-9);
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(KLineChartTest, RisingAndFallingCandlesGoToTheirOwnLayers) {
+    struct Case {
+        const char* open;
+        const char* close;
+        bool rising;
+    };
+    const Case cases[] = {{"1.2", "1.2", true}, {"1.2", "1.3", true}, {"1.3", "1.2", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.open) + " -> " + c.close);
+        const auto chart = makeChart({candle(0, c.open, "1.4", "1.1", c.close)});
+        const bool risingDrawn = chart->redLineLayer()->path() && !chart->redLineLayer()->path()->isEmpty();
+        const bool fallingDrawn = chart->greenLineLayer()->path() && !chart->greenLineLayer()->path()->isEmpty();
+        EXPECT_EQ(risingDrawn, c.rising);
+        EXPECT_EQ(fallingDrawn, !c.rising);
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(KLineChartTest, LatestPriceLineHidesBelowTheCandleArea) {
+    struct Case {
+        double pointsBelowBottom;
+        bool shown;
+    };
+    for (const Case& c : {Case{10, false}, Case{-10, true}}) {
+        SCOPED_TRACE(c.pointsBelowBottom);
+        auto bars = candles(120);
+        const auto chart = makeChart(bars);
+        chart->scrollView()->setContentOffset({0, 0});  // the first 60 bars set the scale
+        const DKLineScaler& scaler = *chart->kLineScaler();
+        const double max = doubleValueOf(scaler.max);
+        const double min = doubleValueOf(scaler.min());
+        const double priceAtBottom = min;
+        const double perPoint = (max - min) / scaler.rect.height();
+        char close[32];
+        std::snprintf(close, sizeof close, "%.5f", priceAtBottom - c.pointsBelowBottom * perPoint);
+        bars.back()->closePrice = close;
+        chart->updateChart(true);
+        chart->scrollView()->setContentOffset({0, 0});
+        EXPECT_EQ(chart->latestPriceNameRender()->text, c.shown ? "Current" : "");
+        EXPECT_EQ(chart->latestPriceStringRender()->text, c.shown ? close : "");
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(KLineChartTest, HighestLabelSideDependsOnTheDistanceToTheRightEdge) {
+    struct Case {
+        std::size_t highestBar;
+        bool endsAtBar;  // "high→" left of the bar, else "←high" right of it
+    };
+    const double pitch = 325.0 / 60;
+    for (const Case& c : {Case{52, true}, Case{48, false}}) {
+        SCOPED_TRACE(c.highestBar);
+        auto bars = candles(60);
+        bars[c.highestBar]->highestPrice = "1.20000";
+        const auto chart = makeChart(bars);
+        const double x = (static_cast<double>(c.highestBar) + 0.5) * pitch;
+        const auto& label = *chart->maxStingRender();
+        if (c.endsAtBar) {
+            EXPECT_LT(325 - x, 50);
+            EXPECT_EQ(label.text, "1.20000→");
+            EXPECT_NEAR(label.anchor.x + label.boxFrame().width(), x, 1.0);
+        } else {
+            EXPECT_GE(325 - x, 50);
+            EXPECT_EQ(label.text, "←1.20000");
+            EXPECT_NEAR(label.anchor.x, x, 1e-9);
+        }
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(KLineChartTest, WholeHeightForCandlesLeavesNoLowerArea) {
+    struct Case {
+        double proportion;
+        bool lowerShown;
+        double crosshairShortening;
+    };
+    for (const Case& c : {Case{1, false, 20}, Case{0.6, true, 0}}) {
+        SCOPED_TRACE(c.proportion);
+        const auto chart = makeChart(candles(60), 0, c.proportion);
+        EXPECT_EQ(chart->volumFrame().height() > 0, c.lowerShown);
+        EXPECT_EQ(chart->lableVolumIndex()->isHidden(), !c.lowerShown);
+        const double top = chart->redLineLayer()->frame().minY();
+        EXPECT_DOUBLE_EQ(chart->queryPriceView()->frame().height(), kKLineTestHeight - top - c.crosshairShortening);
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(KLineChartTest, SubIndicatorsHideTheVolumeBars) {
+    const auto chart = makeChart(candles(60));
+    for (const char* name : {"MACD", "KDJ", "RSI"}) {
+        SCOPED_TRACE(name);
+        chart->setIndex(name);
+        EXPECT_EQ(chart->volumIndexIndexName(), name);
+        EXPECT_TRUE(chart->redVolumLayer()->isHidden());
+        EXPECT_TRUE(chart->greenVolumLayer()->isHidden());
+    }
+}
+
+TEST_F(KLineChartTest, AnEmptyListClearsWhatThePreviousBarsDrew) {
+    const auto chart = makeChart(candles(60));
+    ASSERT_FALSE(chart->maxStingRender()->text.empty());
+    chart->clear();
+    chart->updateChart(true);
+    EXPECT_TRUE(!chart->redLineLayer()->path() || chart->redLineLayer()->path()->isEmpty());
+    EXPECT_TRUE(!chart->greenLineLayer()->path() || chart->greenLineLayer()->path()->isEmpty());
+    EXPECT_EQ(chart->maxStingRender()->text, "");
+    EXPECT_EQ(chart->minStringRender()->text, "");
+    EXPECT_EQ(chart->latestPriceStringRender()->text, "");
+    EXPECT_TRUE(chart->lableKLineIndex()->attributedText().empty());
+    EXPECT_DOUBLE_EQ(chart->scrollView()->contentSize().width, kKLineTestWidth);
+}
+
+TEST_F(KLineChartTest, CandlesAndTheMainIndicatorShareOneScale) {
+    // A sudden fall puts the upper band above every visible high.
+    auto bars = candles(60);
+    for (std::size_t i = 40; i < bars.size(); ++i) {
+        bars[i] = candle(bars[i]->time, "1.00000", "1.00020", "0.99980", "1.00000");
+    }
+    const auto chart = makeChart(bars);
+    chart->setIndex("BOLL");
+    const ChartRange range = chart->visibleRange();
+    double bandMax = kChartMaxSearchStart;
+    double bandMin = kChartMinSearchStart;
+    chart->kLineIndexLayer()->getIndexWithRange(range, bandMax, bandMin);
+    const DKLineScaler& scaler = *chart->kLineScaler();
+    const double highest = 1.10045;  // the highest visible high of the fixture
+    ASSERT_GT(bandMax, highest);
+    EXPECT_GE(doubleValueOf(scaler.max), bandMax);
+    EXPECT_LT(doubleValueOf(scaler.max) - bandMax, 0.00001);
+    EXPECT_EQ(scaler.digitalNumber(), 5);  // the candles' decimals
+}
+
+TEST_F(KLineChartTest, DateTitlesFollowTheTimeAxisKind) {
+    const auto titled = [](const KLineChart& chart) {
+        std::vector<std::pair<std::size_t, std::string>> titles;
+        for (std::size_t i = 0; i < chart.kLineTitles().size(); ++i) {
+            if (!chart.kLineTitles()[i].empty()) titles.emplace_back(i, chart.kLineTitles()[i]);
+        }
+        return titles;
+    };
+    // Noon UTC keeps every date on its day in any zone within twelve hours.
+    const double novemberFifth2023 = 1699185600000.0;
+    const double januaryFifteenth2019 = 1547553600000.0;
+    const auto days = makeChart(candles(20, novemberFifth2023, kKLineTestDayMs), KLineChart::kStyleDay);
+    const auto dayTitles = titled(*days);
+    ASSERT_EQ(dayTitles.size(), 3u);
+    EXPECT_EQ(dayTitles[0].first, 0u);
+    EXPECT_EQ(dayTitles[1].first, 8u);
+    EXPECT_EQ(dayTitles[2].first, 16u);
+    EXPECT_EQ(dayTitles[1].second.size(), 5u);  // MM/dd
+    EXPECT_EQ(dayTitles[1].second[2], '/');
+
+    const auto minutes = makeChart(candles(9), KLineChart::kStyleIntraday);
+    EXPECT_EQ(titled(*minutes).size(), 2u);
+    EXPECT_EQ(titled(*minutes)[0].second[2], ':');  // HH:mm
+
+    // Weekly bars from November 2023 to March 2024.
+    const auto weeks = makeChart(candles(20, novemberFifth2023, 7 * kKLineTestDayMs), KLineChart::kStyleWeek);
+    const auto weekTitles = titled(*weeks);
+    ASSERT_EQ(weekTitles.size(), 2u);
+    EXPECT_EQ(weekTitles[0], std::make_pair(std::size_t{0}, std::string("11")));
+    EXPECT_EQ(weekTitles[1].second, "2024-01");
+
+    // Monthly bars from January 2019: a title every other year.
+    std::vector<std::shared_ptr<KLineDataDTO>> months;
+    for (int m = 0; m < 36; ++m) {
+        months.push_back(candle(januaryFifteenth2019 + m * 30.4 * kKLineTestDayMs, "1.1", "1.2", "1.0", "1.15"));
+    }
+    const auto monthly = makeChart(months, KLineChart::kStyleMonth);
+    const auto monthTitles = titled(*monthly);
+    ASSERT_EQ(monthTitles.size(), 2u);
+    EXPECT_EQ(monthTitles[0].second, "2019-01");
+    EXPECT_EQ(monthTitles[1].second, "2021-01");
+}
+
+TEST_F(KLineChartTest, PriceAxisHasNoTextAtTheTopAndFourBelow) {
+    const auto chart = makeChart(candles(60));
+    const auto texts = chart->kAxisRenderer()->texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "");
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        EXPECT_TRUE(isPlainDecimalText(texts[i])) << texts[i];
+        EXPECT_EQ(texts[i].size() - texts[i].find('.') - 1, 5u);
+    }
+    // From the top down, prices fall; the last one is the lowest visible low.
+    EXPECT_GT(doubleValueOf(texts[1]), doubleValueOf(texts[4]));
+    EXPECT_EQ(texts[4], chart->kLineScaler()->min());
+}
+
+TEST_F(KLineChartTest, DateLinesContinueBeyondTheNewestBar) {
+    const auto chart = makeChart(candles(30, 1699185600000.0, kKLineTestDayMs), KLineChart::kStyleDay);
+    const double lastBar = chart->scrollView()->contentSize().width > 0 ? 30 * chart->pitch() : 0;
+    ASSERT_LT(lastBar, kKLineTestWidth);
+    EXPECT_GT(countVerticalLinesBetween(*chart->gridLayer()->path(), lastBar, kKLineTestWidth), 0);
+
+    const auto full = makeChart(candles(120, 1699185600000.0, kKLineTestDayMs), KLineChart::kStyleDay);
+    EXPECT_EQ(countVerticalLinesBetween(*full->gridLayer()->path(), 120 * full->pitch(), 1e9), 0);
+}
+
+TEST_F(KLineChartTest, OpenPriceLineShowsInsideTheRangeOnly) {
+    const auto chart = makeChart(candles(60));
+    chart->setOpenPrice(std::string("1.10000"));
+    EXPECT_EQ(chart->openPriceNameRender()->text, "Opening");
+    EXPECT_DOUBLE_EQ(chart->openPriceNameRender()->anchor.x, 5);
+    EXPECT_EQ(chart->openPriceStringRender()->text, "1.10000");
+    chart->setOpenPrice(std::string("0"));
+    EXPECT_EQ(chart->openPriceNameRender()->text, "");
+    EXPECT_EQ(chart->openPriceStringRender()->text, "");
+}
+
+TEST_F(KLineChartTest, SettingsChangeRebuildsTheIndicatorLayers) {
+    const auto chart = makeChart(candles(60));
+    const auto before = chart->kLineIndexLayer();
+    core::NotificationCenter::defaultCenter().post("kLineSettingChangedNotification");
+    EXPECT_NE(chart->kLineIndexLayer(), before);
+    EXPECT_EQ(chart->kLineIndexLayer()->superlayer().get(), chart->scrollView()->layer().get());
+}
+
+}  // namespace
