@@ -4,6 +4,7 @@
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #endif
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
@@ -108,6 +109,7 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMCommonSwitchManager::sharedManager();
     PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::p_showAccountRestrictedAlert);
     return true;
 }

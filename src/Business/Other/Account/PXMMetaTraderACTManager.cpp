@@ -149,6 +149,7 @@ void PXMMetaTraderACTManager::reset() {
     positionTask_ = false;
     capitalTask_ = false;
     closingOrderIds_.clear();
+    p_runCapitalWaiters();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
@@ -319,6 +320,13 @@ void PXMMetaTraderACTManager::p_onCapitalAnswer(const PXMResponseResult& result,
     if (completion) completion(success);
     p_sendCapitalChanged();
     capitalTask_ = false;
+    p_runCapitalWaiters();
+}
+
+void PXMMetaTraderACTManager::p_runCapitalWaiters() {
+    auto waiters = std::move(capitalWaiters_);
+    capitalWaiters_.clear();
+    for (const auto& waiter : waiters) waiter();
 }
 
 void PXMMetaTraderACTManager::asyncPositonListOnCompletionBlock(PositionsCompletion completion) {
