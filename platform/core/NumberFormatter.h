@@ -14,6 +14,22 @@ public:
     // ("de_DE" writes 1234567 as "1.234.567", "en_IN" as "12,34,567");
     // nothing when the locale cannot format it.
     static std::optional<std::string> decimalString(int64_t number, const std::string& localeIdentifier);
+
+    // A plain decimal text ("-1234.5") in the currency style of the locale
+    // with the given currency symbol ("" for none) and between minDecimals
+    // and maxDecimals places, a tie rounded to the even digit: en_US with "$"
+    // writes -1234.505 as "-$1,234.50". Exact: the digits never pass through
+    // binary floating point. Nothing when the text is no number or the locale
+    // cannot format it.
+    static std::optional<std::string> currencyString(const std::string& decimalText,
+                                                     const std::string& localeIdentifier,
+                                                     const std::string& currencySymbol, int minDecimals,
+                                                     int maxDecimals);
+    // A plain decimal text in the percent style of the locale (times 100 and
+    // the percent sign), without grouping, with exactly `decimals` places, a
+    // tie rounded to the even digit: 0.1234 gives "12.34%" in en_US.
+    static std::optional<std::string> percentString(const std::string& decimalText,
+                                                    const std::string& localeIdentifier, int decimals);
 };
 
 }  // namespace core

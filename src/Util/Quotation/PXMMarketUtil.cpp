@@ -1,12 +1,22 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Extension/NSString+Decimal.h"
+#include "Extension/NSString+TimeSpan.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMBaseNetwork.h"
 #include "Util/Decimal.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Utf16.h"
+#include "core/Device.h"
+#include "core/NumberFormatter.h"
 #include "ui/text/AttributedString.h"
 #include "ui/text/Font.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +26,52 @@ constexpr double kLastDigitFontSize = 12;
 constexpr double kLastDigitRaise = 5;
 // From this many decimals on, the last one is the raised small digit.
 constexpr std::size_t kDecimalsWithRaisedDigit = 3;
+
+// Money and percentages are written the American way whatever the device's region.
+constexpr const char* kMoneyLocale = "en_US";
+constexpr const char* kDollarSymbol = "$";
+constexpr int kMoneyDecimals = 2;
+constexpr int kPercentDecimals = 2;
+constexpr const char* kZeroPercent = "0.00%";
+constexpr const char* kNextOpenTimeFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr unsigned kPrimaryAction = 1;
+
+using Text = std::optional<std::string>;
+
+// One step of a formula; the helper's text for "NaN" stays in the result so
+// that a broken operand never turns into a believable number.
+std::string calculate(PXMPriceOperationType type, const Text& one, const Text& two) {
+    return calculateTwoPriceOperationWithType(type, one, two).value_or("0");
+}
+
+std::string add(const Text& one, const Text& two) { return calculate(PXMPriceOperationType::Add, one, two); }
+std::string subtract(const Text& one, const Text& two) {
+    return calculate(PXMPriceOperationType::Subtract, one, two);
+}
+std::string multiply(const Text& one, const Text& two) {
+    return calculate(PXMPriceOperationType::Multiply, one, two);
+}
+std::string divide(const Text& one, const Text& two) { return calculate(PXMPriceOperationType::Divide, one, two); }
+
+// The offset of limitLevel ticks.
+std::string ticksOffset(int64_t limitLevel, const Text& tickSize) {
+    return multiply(std::to_string(limitLevel), tickSize);
+}
+
+// The amount as a plain decimal text for the formatters; nothing when it is
+// absent, empty or no number.
+Text plainAmount(const Text& value) {
+    if (!value || value->empty()) return std::nullopt;
+    const Decimal amount = Decimal::fromString(*value);
+    if (amount.isNaN()) return std::nullopt;
+    return amount.toPlainString();
+}
+
+// Whether the text is an optional sign followed by digits only.
+bool isWholeNumberText(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 ui::TextAttributes boldOfSize(double size) {
     ui::TextAttributes attributes;
@@ -39,6 +95,144 @@ ui::Color PXMMarketUtil::colorWithRise(int64_t rise, const ui::Color& defaultCol
 ui::Color PXMMarketUtil::quotationTextColorWithRise(int64_t rise) {
     if (PXMMarketPreferencesManager::shared().showColor) return ui::Color::white();
     return colorWithRise(rise);
+}
+
+ui::Color PXMMarketUtil::colorForSide(int64_t side) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    return side == kSideSell ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
+ui::Color PXMMarketUtil::colorWithDirection(const std::optional<std::string>& direction) {
+    return colorForSide(sideWithDirection(direction));
+}
+
+ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value) {
+    return currencyColor(value, PXMThemeManager::sharedManager().titleColor);
+}
+
+ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value, const ui::Color& defaultColor) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const int order = compare(value, "0");
+    // A text that is no number orders below every number, yet is no loss.
+    if (!plainAmount(value) || order == 0) return defaultColor;
+    return order < 0 ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
+int64_t PXMMarketUtil::oppositeSideWithSide(int64_t side) { return side == kSideBuy ? kSideSell : kSideBuy; }
+
+int64_t PXMMarketUtil::sideWithDirection(const std::optional<std::string>& direction) {
+    return direction == kDirectionBuy ? kSideBuy : kSideSell;
+}
+
+int64_t PXMMarketUtil::oppositeSideWithDirection(const std::optional<std::string>& direction) {
+    return oppositeSideWithSide(sideWithDirection(direction));
+}
+
+std::string PXMMarketUtil::sideStringWithSide(int64_t side) {
+    if (side == kSideBuy) return BundleEx::localized("Deal_Buy");
+    if (side == kSideSell) return BundleEx::localized("Deal_Sell");
+    return "";
+}
+
+std::string PXMMarketUtil::sideStringWithDirection(const std::optional<std::string>& direction) {
+    return sideStringWithSide(sideWithDirection(direction));
+}
+
+std::string PXMMarketUtil::oppositeSideStringWithDirection(const std::optional<std::string>& direction) {
+    return sideStringWithSide(oppositeSideWithDirection(direction));
+}
+
+std::string PXMMarketUtil::USDCurrencyString() { return "USD"; }
+
+std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value) {
+    return currencyString(value, kEmptyAmount);
+}
+
+std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, const std::string& emptyReplace) {
+    return currencyString(value, emptyReplace, kDollarSymbol);
+}
+
+std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, const std::string& emptyReplace,
+                                          const std::string& symbol) {
+    const Text amount = plainAmount(value);
+    if (!amount) return emptyReplace;
+    return core::NumberFormatter::currencyString(*amount, kMoneyLocale, symbol, kMoneyDecimals, kMoneyDecimals)
+        .value_or(emptyReplace);
+}
+
+std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, int64_t minDecimals) {
+    const Text amount = plainAmount(value);
+    if (!amount) return kEmptyAmount;
+    const int decimals = static_cast<int>(std::clamp<int64_t>(minDecimals, 0, kMoneyDecimals));
+    const auto number = core::NumberFormatter::currencyString(*amount, kMoneyLocale, "", decimals, kMoneyDecimals);
+    if (!number) return kEmptyAmount;
+    return *number + " " + USDCurrencyString();
+}
+
+std::string PXMMarketUtil::percentFormatterString(const std::optional<std::string>& value) {
+    const Text amount = plainAmount(value);
+    if (!amount) return "";
+    return core::NumberFormatter::percentString(*amount, kMoneyLocale, kPercentDecimals).value_or("");
+}
+
+std::string PXMMarketUtil::marginLevelPercentFormmate(const std::optional<std::string>& text) {
+    const Decimal level = Decimal::fromString(text.value_or(""));
+    if (level.isNaN() || level.isZero() || level.isNegative()) return kZeroPercent;
+    return *text + "%";
+}
+
+std::string PXMMarketUtil::profitWithPriceChange(const std::optional<std::string>& priceChange,
+                                                 const std::optional<std::string>& lot,
+                                                 const std::optional<std::string>& contractSize,
+                                                 const std::optional<std::string>& rate) {
+    const std::string perContract = multiply(priceChange, lot);
+    return multiply(multiply(contractSize, perContract), rate);
+}
+
+std::string PXMMarketUtil::priceChangeWithProfit(const std::optional<std::string>& profit,
+                                                 const std::optional<std::string>& lot,
+                                                 const std::optional<std::string>& contractSize,
+                                                 const std::optional<std::string>& rate) {
+    const std::string perPoint = multiply(multiply(lot, contractSize), rate);
+    if (Decimal::fromString(perPoint).isZero()) return "0";
+    return divide(profit, perPoint);
+}
+
+std::string PXMMarketUtil::sltpWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
+                                               int64_t limitLevel, const std::optional<std::string>& tickSize,
+                                               bool isTP, int64_t /*priceScale*/) {
+    const std::string offset = ticksOffset(limitLevel, tickSize);
+    const bool above = (side == kSideBuy && isTP) || (side == kSideSell && !isTP);
+    return above ? add(offset, price) : subtract(price, offset);
+}
+
+std::string PXMMarketUtil::pendingPriceWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
+                                                       int64_t limitLevel, const std::optional<std::string>& tickSize,
+                                                       int64_t /*priceScale*/) {
+    const std::string offset = ticksOffset(limitLevel, tickSize);
+    return side == kSideBuy ? add(offset, price) : subtract(price, offset);
+}
+
+std::string PXMMarketUtil::marginWithPrice(const std::optional<std::string>& price,
+                                           const std::optional<std::string>& lots,
+                                           const std::optional<std::string>& contractSize,
+                                           const std::optional<std::string>& initMarginRate, int64_t leverage,
+                                           const std::optional<std::string>& marginRate,
+                                           const std::optional<std::string>& type) {
+    const std::string base = multiply(multiply(multiply(lots, contractSize), initMarginRate), marginRate);
+    const std::string leverageText = std::to_string(leverage > 0 ? leverage : 1);
+    if (type == kTypeForex) return divide(base, leverageText);
+    if (type == kTypeCfdLeverage) return divide(multiply(base, price), leverageText);
+    if (type == kTypeCfd) return multiply(base, price);
+    return base;
+}
+
+bool PXMMarketUtil::isValidStepValue(const std::optional<std::string>& value,
+                                     const std::optional<std::string>& ticketSize) {
+    const Decimal step = Decimal::fromString(ticketSize.value_or(""));
+    if (step.isNaN() || step.isZero()) return true;
+    if (!value || value->empty()) return false;
+    return isWholeNumberText(divide(value, ticketSize));
 }
 
 int PXMMarketUtil::compare(const std::optional<std::string>& str1, const std::optional<std::string>& str2) {
@@ -74,6 +268,28 @@ std::optional<ui::AttributedString> PXMMarketUtil::quotationAttributedString(con
     styled.addAttributes(lastDigit, {last, 1});
     styled.addAttributes(boldOfSize(kLargeDigitsFontSize), {last - 2, 2});
     return styled;
+}
+
+void PXMMarketUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller) {
+    if (nextOpenTime == 0) return;
+    const std::string content = BundleEx::localized("Quotation_NextOpenTime") + ": " +
+                                timeSpane(nextOpenTime, kNextOpenTimeFormat) + "\n(" +
+                                core::Device::current().timeZoneAbbreviation() + ")";
+    const auto alert = PXMAlertVW::viewWithTitle(
+        BundleEx::localized("Deal_ISClosed"), content,
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), kPrimaryAction)});
+    alert->showAlertViewStyleOnParentController(controller);
+}
+
+std::shared_ptr<PXMSymbolDTO> PXMMarketUtil::syncLatestQuotation(
+    const PXMLatestMarketDTO& quote, const std::vector<std::shared_ptr<PXMSymbolDTO>>& symbols) {
+    const auto match = std::find_if(symbols.begin(), symbols.end(), [&](const std::shared_ptr<PXMSymbolDTO>& symbol) {
+        return symbol && symbol->symbolCode == quote.s;
+    });
+    if (match == symbols.end()) return nullptr;
+    const std::shared_ptr<PXMSymbolDTO>& symbol = *match;
+    symbol->syncAsk(quote.a, quote.b);
+    return symbol->askRiseType == symbol->bidRiseType ? symbol : nullptr;
 }
 
 nlohmann::ordered_json PXMMarketUtil::assembleAccountWithParms(const nlohmann::ordered_json& parms) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,45 @@ TEST(NumberFormatterTest, GroupsDigitsAsTheLocaleDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.number));
         EXPECT_EQ(core::NumberFormatter::decimalString(c.number, c.locale), c.expected);
+    }
+}
+
+TEST(NumberFormatterTest, WritesDecimalTextsAsMoneyWithoutLosingDigits) {
+    struct Case {
+        const char* text;
+        const char* symbol;
+        int minDecimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1234.5", "$", 2, "$1,234.50"},
+        {"-1234.5", "$", 2, "-$1,234.50"},
+        {"0", "$", 2, "$0.00"},
+        // A tie goes to the even digit.
+        {"0.125", "$", 2, "$0.12"},
+        {"0.135", "$", 2, "$0.14"},
+        {"-0.005", "$", 2, "-$0.00"},
+        // Beyond what a double holds exactly.
+        {"12345678901234567.89", "$", 2, "$12,345,678,901,234,567.89"},
+        {"1234567.5", "", 0, "1,234,567.5"},
+        {"1234", "", 0, "1,234"},
+        {"0.129", "", 0, "0.13"},
+        {"7", "\u20ac", 2, "\u20ac7.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::NumberFormatter::currencyString(c.text, "en_US", c.symbol, c.minDecimals, 2), c.expected);
+    }
+}
+
+TEST(NumberFormatterTest, WritesPercentTextsWithoutGrouping) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.1234", "12.34%"}, {"0.5", "50.00%"},     {"-0.0001", "-0.01%"},
+        {"123.45", "12345.00%"}, {"0.000125", "0.01%"}, {"0.000135", "0.01%"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(core::NumberFormatter::percentString(text, "en_US", 2), expected);
     }
 }
 

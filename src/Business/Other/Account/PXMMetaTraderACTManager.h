@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Other/Account/PXMKycInfoModel.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Business/Other/Account/PXMMetaTraderOpenACTInfoDTO.h"
@@ -43,7 +44,8 @@ struct PXMSubmitDTO;
 // An answer whose data has the wrong shape is a failed load. Money stays in
 // decimal texts throughout. Delegates are held weakly and hear of every
 // change later on the main loop, in the order of the changes. Main thread only.
-class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate {
+// The account-opening operations come from PXMMetaTraderACTManagerOpenAccount.
+class PXMMetaTraderACTManager : public PXMQuotationWebSocketDelegate, public PXMMetaTraderACTManagerOpenAccount {
 public:
     using Position = PXMMetaTraderACTManagerProtocol::Position;
     using PositionList = PXMMetaTraderACTManagerProtocol::PositionList;

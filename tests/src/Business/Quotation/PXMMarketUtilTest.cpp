@@ -1,9 +1,15 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
 #include "ui/text/AttributedString.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +82,214 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PXMMarketUtilTest, NoStyledTextWithoutAPrice) {
     EXPECT_FALSE(PXMMarketUtil::quotationAttributedString(std::nullopt, ui::Color::white()));
+}
+
+struct SideCase {
+    Text direction;
+    int64_t side, opposite;
+};
+
+TEST(PXMMarketUtilTest, OnlyAnExactBuyIsABuy) {
+    const SideCase cases[] = {{"BUY", 0, 1}, {"SELL", 1, 0}, {"buy", 1, 0}, {"", 1, 0}, {std::nullopt, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction.value_or("(none)"));
+        EXPECT_EQ(PXMMarketUtil::sideWithDirection(c.direction), c.side);
+        EXPECT_EQ(PXMMarketUtil::oppositeSideWithDirection(c.direction), c.opposite);
+    }
+    // Every side that is not a buy has the buy as its opposite.
+    for (const auto& [side, opposite] : {std::pair<int64_t, int64_t>{0, 1}, {1, 0}, {2, 0}, {-1, 0}}) {
+        EXPECT_EQ(PXMMarketUtil::oppositeSideWithSide(side), opposite) << side;
+    }
+}
+
+class PXMMarketUtilTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { BundleEx::setLanguage("en"); }
+    void TearDown() override { BundleEx::setLanguage(std::nullopt); }
+};
+
+TEST_F(PXMMarketUtilTextTest, SidesReadInTheUsersLanguage) {
+    EXPECT_EQ(PXMMarketUtil::sideStringWithSide(0), "Buy");
+    EXPECT_EQ(PXMMarketUtil::sideStringWithSide(1), "Sell");
+    EXPECT_EQ(PXMMarketUtil::sideStringWithSide(2), "");
+    EXPECT_EQ(PXMMarketUtil::sideStringWithDirection("BUY"), "Buy");
+    EXPECT_EQ(PXMMarketUtil::sideStringWithDirection("buy"), "Sell");
+    EXPECT_EQ(PXMMarketUtil::oppositeSideStringWithDirection("BUY"), "Sell");
+    EXPECT_EQ(PXMMarketUtil::oppositeSideStringWithDirection(std::nullopt), "Buy");
+}
+
+struct MoneyCase {
+    Text value;
+    std::string dollars;      // currencyString(value)
+    std::string withCode;     // currencyString(value, 0)
+    std::string percent;      // percentFormatterString(value)
+};
+
+TEST(PXMMarketUtilTest, MoneyAndPercentTexts) {
+    const MoneyCase cases[] = {
+        {"1234.5", "$1,234.50", "1,234.5 USD", "123450.00%"},
+        {"-0.5", "-$0.50", "-0.5 USD", "-50.00%"},
+        {"1234", "$1,234.00", "1,234 USD", "123400.00%"},
+        {"0.1234", "$0.12", "0.12 USD", "12.34%"},
+        // Two decimals, a tie to the even digit.
+        {"2.345", "$2.34", "2.34 USD", "234.50%"},
+        {"2.355", "$2.36", "2.36 USD", "235.50%"},
+        {"1234567.891", "$1,234,567.89", "1,234,567.89 USD", "123456789.10%"},
+        {"0", "$0.00", "0 USD", "0.00%"},
+        // Nothing to show is not a zero.
+        {"", "--", "--", ""},
+        {std::nullopt, "--", "--", ""},
+        {"abc", "--", "--", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(none)"));
+        EXPECT_EQ(PXMMarketUtil::currencyString(c.value), c.dollars);
+        EXPECT_EQ(PXMMarketUtil::currencyString(c.value, int64_t{0}), c.withCode);
+        EXPECT_EQ(PXMMarketUtil::percentFormatterString(c.value), c.percent);
+    }
+    EXPECT_EQ(PXMMarketUtil::currencyString(std::string(""), std::string("0")), "0");
+    EXPECT_EQ(PXMMarketUtil::currencyString(std::string("-1234.5"), std::string("--"), std::string("")), "-1,234.50");
+    EXPECT_EQ(PXMMarketUtil::currencyString(std::string("5"), int64_t{2}), "5.00 USD");
+}
+
+TEST(PXMMarketUtilTest, MarginLevelKeepsThePercentageItWasGiven) {
+    const std::pair<Text, std::string> cases[] = {
+        {"153.2", "153.2%"}, {"0.01", "0.01%"}, {"0", "0.00%"},           {"-3", "0.00%"},
+        {"", "0.00%"},       {std::nullopt, "0.00%"}, {"abc", "0.00%"},
+    };
+    for (const auto& [level, expected] : cases) {
+        EXPECT_EQ(PXMMarketUtil::marginLevelPercentFormmate(level), expected) << level.value_or("(none)");
+    }
+}
+
+TEST(PXMMarketUtilTest, ColoursFollowSidesAndSigns) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const ui::Color other = ui::Color::white();
+    EXPECT_EQ(PXMMarketUtil::colorForSide(0), theme.increasePriceColor);
+    EXPECT_EQ(PXMMarketUtil::colorForSide(1), theme.decreasePriceColor);
+    EXPECT_EQ(PXMMarketUtil::colorForSide(7), theme.increasePriceColor);
+    EXPECT_EQ(PXMMarketUtil::colorWithDirection("SELL"), theme.decreasePriceColor);
+    EXPECT_EQ(PXMMarketUtil::colorWithDirection("BUY"), theme.increasePriceColor);
+    const std::pair<Text, ui::Color> amounts[] = {
+        {"-0.01", theme.decreasePriceColor}, {"0.01", theme.increasePriceColor}, {"0", other},
+        {"0.00", other},                     {"", other},                        {"abc", other},
+    };
+    for (const auto& [amount, colour] : amounts) {
+        EXPECT_EQ(PXMMarketUtil::currencyColor(amount, other), colour) << amount.value_or("(none)");
+    }
+    EXPECT_EQ(PXMMarketUtil::currencyColor(std::string("0")), theme.titleColor);
+}
+
+struct StopCase {
+    int64_t side;
+    bool isTP;
+    std::string price;  // from 1.10000, 50 ticks of 0.00001
+};
+
+TEST(PXMMarketUtilTest, DefaultStopsLieOnTheRightSideOfThePrice) {
+    const StopCase cases[] = {
+        {0, false, "1.0995"}, {0, true, "1.1005"}, {1, false, "1.1005"}, {1, true, "1.0995"},
+        // Any other side is treated below the price either way.
+        {2, false, "1.0995"}, {2, true, "1.0995"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << (c.isTP ? " take profit" : " stop loss"));
+        EXPECT_EQ(PXMMarketUtil::sltpWithCurrenPrice("1.10000", c.side, 50, "0.00001", c.isTP, 5), c.price);
+    }
+    const std::pair<int64_t, std::string> pending[] = {{0, "1.1005"}, {1, "1.0995"}, {5, "1.0995"}};
+    for (const auto& [side, price] : pending) {
+        EXPECT_EQ(PXMMarketUtil::pendingPriceWithCurrenPrice("1.10000", side, 50, "0.00001", 5), price) << side;
+    }
+    // Beyond what binary floating point would carry exactly.
+    EXPECT_EQ(PXMMarketUtil::sltpWithCurrenPrice("0.1", 0, 2, "0.1", false, 1), "-0.1");
+    EXPECT_EQ(PXMMarketUtil::pendingPriceWithCurrenPrice("123456789.123456789", 0, 1, "0.000000001", 9),
+              "123456789.12345679");
+}
+
+struct MarginCase {
+    Text type;
+    std::string price;
+    int64_t leverage;
+    std::string margin;  // of 0.1 lots of 100000 at rates 1
+};
+
+TEST(PXMMarketUtilTest, MarginFollowsTheCalculationType) {
+    const MarginCase cases[] = {
+        {"FOREX", "2", 100, "100"},
+        {"CFD_LEVERAGE", "2", 100, "200"},
+        {"CFD", "2", 100, "20000"},
+        {"SHARE", "2", 100, "10000"},
+        {std::nullopt, "2", 100, "10000"},
+        {"forex", "2", 100, "10000"},
+        // No leverage is no discount, never a free order.
+        {"FOREX", "2", 0, "10000"},
+        {"CFD_LEVERAGE", "2", -5, "20000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.value_or("(none)") + " leverage " + std::to_string(c.leverage));
+        EXPECT_EQ(PXMMarketUtil::marginWithPrice(c.price, "0.1", "100000", "1", c.leverage, "1", c.type), c.margin);
+    }
+    // The rates multiply in.
+    EXPECT_EQ(PXMMarketUtil::marginWithPrice("1", "0.3", "100000", "0.5", 30, "1.1", "FOREX"), "550");
+}
+
+TEST(PXMMarketUtilTest, ProfitAndPriceMoveAreInverse) {
+    EXPECT_EQ(PXMMarketUtil::profitWithPriceChange("0.0012", "0.5", "100000", "1.25"), "75");
+    EXPECT_EQ(PXMMarketUtil::priceChangeWithProfit("75", "0.5", "100000", "1.25"), "0.0012");
+    EXPECT_EQ(PXMMarketUtil::priceChangeWithProfit("75", "0", "100000", "1.25"), "0");
+    EXPECT_EQ(PXMMarketUtil::priceChangeWithProfit("75", "0.5", "100000", ""), "0");
+}
+
+struct StepCase {
+    Text value, step;
+    bool valid;
+};
+
+TEST(PXMMarketUtilTest, VolumesMustBeWholeSteps) {
+    const StepCase cases[] = {
+        {"0.03", "0.01", true},  {"0.035", "0.01", false}, {"3", "1", true},        {"2.5", "1", false},
+        {"-0.02", "0.01", true}, {"0.03", "", true},       {"0.035", "0", true},    {"0.035", std::nullopt, true},
+        {"0.035", "x", true},    {"", "0.01", false},      {std::nullopt, "0.01", false},
+        {"abc", "0.01", false},  {"100", "0.01", true},    {"0.1", "0.03", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(none)") + " by " + c.step.value_or("(none)"));
+        EXPECT_EQ(PXMMarketUtil::isValidStepValue(c.value, c.step), c.valid);
+    }
+}
+
+std::shared_ptr<PXMSymbolDTO> symbol(const std::string& code, const std::string& ask, const std::string& bid) {
+    auto record = std::make_shared<PXMSymbolDTO>();
+    record->symbolCode = code;
+    record->ask = ask;
+    record->bid = bid;
+    return record;
+}
+
+PXMLatestMarketDTO quote(const std::string& code, const std::string& ask, const std::string& bid) {
+    PXMLatestMarketDTO latest;
+    latest.s = code;
+    latest.a = ask;
+    latest.b = bid;
+    return latest;
+}
+
+TEST(PXMMarketUtilTest, AQuoteMergesIntoTheFirstRecordOfItsSymbol) {
+    const auto first = symbol("EURUSD", "1.1", "1.0");
+    const auto second = symbol("EURUSD", "1.1", "1.0");
+    const auto other = symbol("GBPUSD", "1.3", "1.2");
+    const std::vector<std::shared_ptr<PXMSymbolDTO>> list{other, first, second};
+    // Both sides rose: the record comes back.
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.2", "1.1"), list), first);
+    EXPECT_EQ(first->ask, "1.2");
+    EXPECT_EQ(second->ask, "1.1");
+    EXPECT_EQ(other->ask, "1.3");
+    // The bid fell while the ask rose: updated, yet not returned.
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.3", "1.0"), list), nullptr);
+    EXPECT_EQ(first->ask, "1.3");
+    EXPECT_EQ(first->bid, "1.0");
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("USDJPY", "150", "149"), list), nullptr);
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.3", "1.0"), {}), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
+#include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Common.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/UserDefaults.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr unsigned kSecondaryAction = 0;
+constexpr unsigned kPrimaryAction = 1;
+constexpr const char* kOpenDemoEvent = "openDemoAccount";
+
+bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
+
+void openLogin(const std::shared_ptr<ui::ViewController>& from) {
+    PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath),
+                             from);
+}
+
+// A user record without a demo switch, or none loaded yet, leaves demo accounts allowed.
+bool demoAllowed() {
+    const auto& user = PXMUserManager::sharedManager().user();
+    return !user || user->u_demoSwitch();
+}
+
+bool agreementsAccepted() {
+    return core::UserDefaults::standard().boolForKey(
+        JoinUserIDAfterLastCharacter(PXMMetaTraderACTManagerOpenAccount::kAcceptProtocolsKey));
+}
+
+void showMessage(const std::shared_ptr<ui::ViewController>& controller, const std::optional<std::string>& message) {
+    const std::string text = message && !message->empty() ? *message : BundleEx::localized("Net_Error");
+    if (controller) {
+        showHUDMessage(*controller->view(), text);
+    } else {
+        showHUDMessage(text);
+    }
+}
+
+void showDemoOpened() {
+    const auto alert = PXMBaseAlertSTVW::create<PXMMetaTraderOpenDemoFinishedAlert>();
+    alert->setOnDismissBlock([] {
+        if (const auto stack = CommonKit::currentNavigationViewController()) stack->popToRootViewController(true);
+    });
+    alert->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
+}
+
+}  // namespace
+
+PXMMetaTraderACTManager& PXMMetaTraderACTManagerOpenAccount::service() {
+    return static_cast<PXMMetaTraderACTManager&>(*this);
+}
+
+bool PXMMetaTraderACTManagerOpenAccount::beginOpening(const std::shared_ptr<ui::ViewController>& controller) {
+    // A second tap while the first request travels would open a second account.
+    if (openingTask_) return false;
+    openingTask_ = true;
+    if (controller) showHUDLoading(*controller->view());
+    return true;
+}
+
+void PXMMetaTraderACTManagerOpenAccount::endOpening(const std::shared_ptr<ui::ViewController>& controller) {
+    openingTask_ = false;
+    if (controller) dismissHUDLoading(*controller->view());
+}
+
+void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
+    const std::shared_ptr<ui::ViewController>& controller) {
+    if (!isLogin()) {
+        openLogin(nullptr);
+        return;
+    }
+    if (!demoAllowed()) {
+        const auto top = CommonKit::currentViewController();
+        showMessage(top, kDemoUnavailableMessage);
+        return;
+    }
+    auto& manager = service();
+    // A usable live account needs no demo account; an existing demo account
+    // is opened again only once it has expired and may be reset.
+    if (const auto live = manager.liveAccount(); live && !live->accountId.empty() && !live->underReview) return;
+    if (const auto demo = manager.demoAccout(); demo && !(demo->expired && demo->canReset)) return;
+    if (!beginOpening(controller)) return;
+    manager.openMTAccountWithLiveStatus(false, "", [this, controller](const PXMResponseResult& result) {
+        endOpening(controller);
+        // The user signed out while the account was being opened: nothing to congratulate.
+        if (!isLogin()) return;
+        if (!result.isSuccess()) {
+            showMessage(controller, result.responseMessage());
+            return;
+        }
+        showDemoOpened();
+        service().getMTAccountList(nullptr);
+        PXMAnalytics::logEvent(kOpenDemoEvent);
+    });
+}
+
+void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
+    const std::shared_ptr<ui::ViewController>& controller) {
+    if (!isLogin()) {
+        openLogin(nullptr);
+        return;
+    }
+    const int64_t status = service().status();
+    if (agreementsAccepted() && status != PXMMetaTraderACTManager::kStatusNone &&
+        status != PXMMetaTraderACTManager::kStatusDemoOnly) {
+        return;
+    }
+    if (!beginOpening(controller)) return;
+    service().getMTOpenUserInfoOnCompletionBlock(
+        [this, controller](bool success, const std::optional<std::string>& message) {
+            endOpening(controller);
+            if (!success) showMessage(controller, message);
+            // On success the live-account opening wizard is pushed onto the
+            // stack here, tab bar hidden, once the wizard is part of the app.
+        });
+}
+
+void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<ui::ViewController>& controller) {
+    if (!isLogin()) {
+        openLogin(nullptr);
+        return;
+    }
+    if (!beginOpening(controller)) return;
+    // A failed reload acts on the last known status.
+    service().getKycStatusOnCompletionBlock([this, controller](bool, const std::optional<std::string>&) {
+        endOpening(controller);
+        switch (service().openInfoStatus()) {
+            case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
+            // Not submitted or rejected: the identity form is pushed onto the
+            // stack here, tab bar hidden, once the form is part of the app.
+            default: break;
+        }
+    });
+}
+
+bool PXMMetaTraderACTManagerOpenAccount::checkHasLiveAccessAndHanleOpenLiveAccess(
+    const std::shared_ptr<ui::ViewController>& controller) {
+    if (!isLogin()) {
+        openLogin(controller);
+        return false;
+    }
+    const auto current = service().currentAccount();
+    if (!service().hasAccount() || !current || current->isDemoAccount()) {
+        doOpenLiveAccoutOnController(controller);
+        return false;
+    }
+    return true;
+}
+
+void PXMMetaTraderACTManagerOpenAccount::showOpenLiveReviewSheet(Dismissal dismissal) {
+    const auto sheet = PXMBaseAlertSTVW::create<PXMOpenLiveReviewSTVW>();
+    sheet->setOnDismissBlock(std::move(dismissal));
+    sheet->showSheetViewStyleOnParentController(CommonKit::currentViewController());
+}
+
+void PXMMetaTraderACTManagerOpenAccount::p_showCompletionOpenInfoAlert(
+    const std::shared_ptr<ui::ViewController>& controller, Dismissal completion) {
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::nullopt, BundleEx::localized("Open_Account_Alert_CompletionContent"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), kSecondaryAction),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("Open_Account_Alert_Btn_Complete"), kPrimaryAction,
+                                         [completion = std::move(completion)] {
+                                             if (completion) completion();
+                                         })});
+    alert->showAlertViewStyleOnParentController(controller);
+}
+
+void PXMMetaTraderACTManagerOpenAccount::p_showReplaceDemoAccountAlert(
+    const std::shared_ptr<ui::ViewController>& controller, Dismissal completion) {
+    p_showCompletionOpenInfoAlert(controller, std::move(completion));
+}
