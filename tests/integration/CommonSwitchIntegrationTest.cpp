@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
         if (session().isLogin()) session().logout();
+        // Made at launch by the application; from then on it follows sign-ins.
+        PXMCommonSwitchManager::sharedManager();
         core::RunLoop::main().drain();
     }
     void TearDown() override {

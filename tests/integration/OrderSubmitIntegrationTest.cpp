@@ -221,6 +221,7 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
         settle();
 
         const bool sent = test.expect == Expect::sent;
+        if (sent) waitFor([&] { return !placed_.codes.empty(); });
         ASSERT_EQ(broker().trading().orders().size(), orders + (sent ? 1 : 0));
         EXPECT_EQ(placed_.codes, sent ? std::vector<int64_t>{200} : std::vector<int64_t>{});
         if (sent) {
@@ -517,7 +518,7 @@ TEST_F(CloseProfitAlertIntegrationTest, ADemoOnlyUserSeesTheAlertOnceTheBonusIsF
     const int bonusFetches = requestsTo(kBonusPath);
 
     closeAndAwaitProfit(9100001, "");
-    waitFor([&] { return requestsTo(kBonusPath) == bonusFetches + 1; });
+    waitFor([&] { return requestsTo(kBonusPath) > bonusFetches; });
     EXPECT_FALSE(shown<PXMTradingProfitLossAlert>()) << "not before the bonus is in";
     advance(1'000);
     waitFor([] { return shown<PXMTradingProfitLossAlert>() != nullptr; });
@@ -527,6 +528,8 @@ TEST_F(CloseProfitAlertIntegrationTest, ADemoOnlyUserSeesTheAlertOnceTheBonusIsF
     EXPECT_TRUE(alert->openLiveButton());
     ASSERT_TRUE(alert->rewardLabel());
     EXPECT_NE(alert->rewardLabel()->text().find("$50"), std::string::npos);
+    // The fetches at sign-out answer at once again.
+    broker().on("GET", kBonusPath, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "sdk/FacebookEvents.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
 #include <nlohmann/json.hpp>
@@ -56,6 +57,13 @@ std::string successSubtitle(const PXMSubmitDTO& order) {
            " " + BundleEx::localized("Deal_Lot") + "," + BundleEx::localized("Deal_Price") + " " + price;
 }
 
+// The stack that pushed screens go onto: the screen's own, or the screen itself.
+std::shared_ptr<ui::ViewController> stackOf(const std::shared_ptr<ui::ViewController>& controller) {
+    if (!controller) return nullptr;
+    if (auto navigation = controller->navigationController()) return navigation;
+    return controller;
+}
+
 }  // namespace
 
 // One order on its way: everything held until its answer has been handled.
@@ -79,7 +87,9 @@ bool PXMMetaTraderACTManager::checkAndHandleEnableSubmit(const std::shared_ptr<u
         return false;
     }
     if (!hasAccount()) return false;
-    return !currentIsExpiredDemo();
+    if (!currentIsExpiredDemo()) return true;
+    doOpenLiveAccoutOnController(stackOf(controller));
+    return false;
 }
 
 void PXMMetaTraderACTManager::submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
@@ -246,7 +256,10 @@ void PXMMetaTraderACTManager::p_showInsufficientAmountAlertForLive(
             PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", kDepositPath), nullptr);
         }));
     } else {
-        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_OpenRealAccount"), 1));
+        const std::weak_ptr<ui::ViewController> screen = controller;
+        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_OpenRealAccount"), 1, [screen] {
+            PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(stackOf(screen.lock()));
+        }));
     }
     PXMAlertVW::viewWithTitle(std::nullopt, BundleEx::localized("Deal_Live_InsufficientAmount"), actions)
         ->showAlertViewStyleOnParentController(controller);

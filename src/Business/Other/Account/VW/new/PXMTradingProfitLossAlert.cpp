@@ -14,6 +14,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Decimal.h"
+#include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Utf16.h"
@@ -342,7 +343,10 @@ void PXMTradingProfitLossAlert::p_onCheckAction() {
 }
 
 void PXMTradingProfitLossAlert::p_onOpenLiveAction() {
-    doDismissAlertAndSheetView([] {});
+    doDismissAlertAndSheetView([] {
+        PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(
+            CommonKit::currentNavigationViewController());
+    });
 }
 
 void PXMTradingProfitLossAlert::p_onHistoryAction() {
