@@ -52,6 +52,7 @@ constexpr const char* kOpenPath = "/trade/order/open";
 constexpr const char* kPendingPath = "/trade/pending/add";
 constexpr const char* kCapitalPath = "/trade/account/capital";
 constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
+constexpr const char* kOpenInfoPath = "/trade/account/open/info";
 // Long enough for any sheet, banner or pop-up animation to end.
 constexpr int64_t kAnimationsMs = 1'000;
 
@@ -176,7 +177,7 @@ protected:
 // Who may place an order, what stops it, and when it goes at once or after
 // the confirmation sheet.
 TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMargin) {
-    enum class Expect { sent, notSent, alertLive, alertDemo, sheet, signIn };
+    enum class Expect { sent, notSent, liveOpening, alertLive, alertDemo, sheet, signIn };
     struct Case {
         const char* name;
         std::optional<std::string> userId;  // none: signed out
@@ -193,7 +194,7 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
         {"no account", std::string(TestBrokerTrading::kNoAccountUserId), "0", "new", false, "", false,
          Expect::notSent, kOpenPath},
         {"expired demo", std::string(TestBrokerTrading::kExpiredDemoUserId), "0", "new", false, "", false,
-         Expect::notSent, kOpenPath},
+         Expect::liveOpening, kOpenPath},
         {"margin equal to the free margin", sample, "0", "new", false, "", false, Expect::sent, kOpenPath},
         {"0.01 short on a live account", sample, "0.01", "new", false, "", false, Expect::alertLive, kOpenPath},
         {"0.01 short on a demo account", std::string(TestBrokerTrading::kDemoOnlyUserId), "0.01", "new", false, "",
@@ -216,9 +217,13 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
                 : "1";
         const auto orders = broker().trading().orders().size();
         placed_ = {};
+        settle();
+        const int openings = requestsTo(kOpenInfoPath);
 
         place(test.pending ? pendingOrder() : marketOrder(), margin, test.version, test.followOrderId);
         settle();
+        // The live-account opening starts by loading the opening information.
+        EXPECT_EQ(requestsTo(kOpenInfoPath), openings + (test.expect == Expect::liveOpening ? 1 : 0));
 
         const bool sent = test.expect == Expect::sent;
         if (sent) waitFor([&] { return !placed_.codes.empty(); });
@@ -235,6 +240,9 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
                                                          BundleEx::localized("Capital_Deposit")}));
         } else if (test.expect == Expect::alertDemo) {
             EXPECT_EQ(buttons, (std::vector<std::string>{BundleEx::localized("Capital_OpenRealAccount")}));
+            shown<PXMAlertVW>()->actions().front()->block()();
+            settle();
+            EXPECT_EQ(requestsTo(kOpenInfoPath), openings + 1) << "the button starts the live-account opening";
         } else {
             EXPECT_FALSE(buttons);
         }
