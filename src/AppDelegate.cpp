@@ -6,6 +6,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -22,6 +23,7 @@
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMMarketClosePositionSocket.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/AdvertisingIdentifier.h"
 #include "core/Device.h"
@@ -155,9 +157,12 @@ void AppDelegate::onStartService() {
     PXMDeveloperSignIn::signInFromEnvironment();
 #endif
     PXMMarketSocket::sharedInstance().connect();
+    PXMMarketClosePositionSocket::sharedInstance().connect();
     PXMBonusInfoManager::sharedManager();
     PXMRouter::doRegisterAllDefaultConfigRouters();
     PXMMarketManager::sharedInstance().config();
+    // Fetched early for the symbol tags and leverages the order and list screens show.
+    PXMCommonSymbolListManager::sharedManager();
     PXMMetaTraderACTManager::shardManager().config();
     PXMMetaTraderACTManager::shardManager().addDelegate(shared_from_this());
     PXMCommonNetwork::startAppWithModelClass(PXMCommonNetwork::ModelClass(), [](const PXMResponseResult&) {});

@@ -127,7 +127,7 @@ TEST_F(CommonEndpointsIntegrationTest, EndpointsReachTheirPathsWithTheirParamete
     EXPECT_EQ(version.record<VersionRecord>()->currentVersion, "1.0.0");
 
     auto symbols = call([](auto done) { PXMCommonNetwork::getCommonSymbolListWithModelClass(nullptr, done); });
-    EXPECT_EQ(symbols.rawData()->size(), 3u);
+    EXPECT_EQ(symbols.rawData()->size(), TestBrokerMarkets::symbols().size());
     EXPECT_NE(broker().lastRequest("/market/common/symbol/list"), nullptr);
 
     call([](auto done) { PXMCommonNetwork::requestBannerWithType("MINE", nullptr, done); });

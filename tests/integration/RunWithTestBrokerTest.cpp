@@ -3,6 +3,7 @@
 // nothing answers, and stops it when the client ends. The client here is a
 // small shell command that stands in for vexlin and talks to the broker.
 #include "BuildPaths.h"
+#include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -30,14 +31,6 @@
 namespace {
 
 constexpr int kPollGuardMs = 30000;
-
-sockaddr_in loopbackAddress(uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
 
 // A loopback socket bound to a free port, listening when asked.
 class LoopbackSocket {

@@ -259,24 +259,6 @@ void TestBroker::serveCommonEndpoints() {
                          {{"contactType", "LIVE_CHAT"}, {"webLink", address("/support/chat")}, {"appLink", ""}}}));
     });
     on("GET", "/front/common/profitPost", [this](const TestBrokerRequest& request) { return profitPosts(request); });
-    on("GET", "/market/common/symbol/list", [](const TestBrokerRequest&) {
-        return envelope(200, "success",
-                        Json::array({{{"symbol", "EURUSD"},
-                                      {"categoryCode", "FOREX"},
-                                      {"tag", "Hot"},
-                                      {"leverage", "1:500"},
-                                      {"isStock", false}},
-                                     {{"symbol", "XAUUSD"},
-                                      {"categoryCode", "METAL"},
-                                      {"tag", "Hot"},
-                                      {"leverage", "1:200"},
-                                      {"isStock", false}},
-                                     {{"symbol", "AAPL"},
-                                      {"categoryCode", "STOCK"},
-                                      {"tag", ""},
-                                      {"leverage", "1:5"},
-                                      {"isStock", true}}}));
-    });
     on("GET", "/common/region/code", [](const TestBrokerRequest&) {
         return envelope(200, "success",
                         Json::array({{{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}},

@@ -43,68 +43,7 @@ constexpr int64_t kMinutesOfShareDay = 390;
 // Points of the minute line that come with each symbol of a list.
 constexpr int kListMinutePoints = 30;
 
-Symbol forex(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
-    return {code, name, "FOREX", "", scale, bid, spread, 1, "100000", "FOREX", 100, false};
-}
-Symbol cfd(const char* code, const char* name, const char* category, int scale, int64_t bid, int64_t spread,
-           const char* contractSize) {
-    return {code, name, category, "", scale, bid, spread, 1, contractSize, "CFD_LEVERAGE", 100, false};
-}
-Symbol crypto(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
-    return {code, name, "CRYPTO", "", scale, bid, spread, 1, "1", "CFD_LEVERAGE", 10, true};
-}
-Symbol share(const char* code, const char* name, const char* category, const char* industry, int64_t bid) {
-    return {code, name, category, industry, 2, bid, 2, 1, "1", "CFD", 1, true};
-}
-
-const std::vector<Symbol>& allSymbols() {
-    static const std::vector<Symbol> symbols = {
-        forex("EURUSD", "Euro / US Dollar", 5, 108456, 12),
-        forex("GBPUSD", "British Pound / US Dollar", 5, 126731, 15),
-        forex("USDJPY", "US Dollar / Japanese Yen", 3, 149532, 14),
-        forex("AUDUSD", "Australian Dollar / US Dollar", 5, 65812, 13),
-        forex("USDCAD", "US Dollar / Canadian Dollar", 5, 135214, 18),
-        forex("USDCHF", "US Dollar / Swiss Franc", 5, 88123, 16),
-        forex("NZDUSD", "New Zealand Dollar / US Dollar", 5, 60234, 19),
-        forex("EURGBP", "Euro / British Pound", 5, 85567, 14),
-        forex("EURJPY", "Euro / Japanese Yen", 3, 162115, 21),
-        forex("GBPJPY", "British Pound / Japanese Yen", 3, 189456, 28),
-        cfd("XAUUSD", "Gold / US Dollar", "METAL", 2, 203456, 30, "100"),
-        cfd("XAGUSD", "Silver / US Dollar", "METAL", 3, 23105, 25, "5000"),
-        cfd("XPTUSD", "Platinum / US Dollar", "METAL", 2, 91240, 120, "50"),
-        cfd("XPDUSD", "Palladium / US Dollar", "METAL", 2, 101020, 180, "50"),
-        cfd("USOIL", "WTI Crude Oil", "ENERGY", 2, 7245, 3, "1000"),
-        cfd("UKOIL", "Brent Crude Oil", "ENERGY", 2, 7783, 3, "1000"),
-        cfd("NGAS", "Natural Gas", "ENERGY", 3, 2512, 6, "10000"),
-        cfd("US30", "Dow Jones 30", "INDEX", 1, 375623, 20, "1"),
-        cfd("US500", "S&P 500", "INDEX", 2, 476825, 50, "1"),
-        cfd("NAS100", "Nasdaq 100", "INDEX", 2, 1683250, 150, "1"),
-        cfd("GER40", "DAX 40", "INDEX", 1, 167512, 12, "1"),
-        cfd("UK100", "FTSE 100", "INDEX", 1, 76834, 10, "1"),
-        cfd("JPN225", "Nikkei 225", "INDEX", 0, 33464, 8, "1"),
-        crypto("BTCUSD", "Bitcoin / US Dollar", 2, 4251135, 3500),
-        crypto("ETHUSD", "Ethereum / US Dollar", 2, 223148, 250),
-        crypto("LTCUSD", "Litecoin / US Dollar", 2, 7125, 12),
-        crypto("XRPUSD", "Ripple / US Dollar", 4, 6123, 9),
-        crypto("SOLUSD", "Solana / US Dollar", 2, 9876, 15),
-        share("AAPL", "Apple", "SHARE", "TECH", 19358),
-        share("MSFT", "Microsoft", "SHARE", "TECH", 37451),
-        share("NVDA", "NVIDIA", "SHARE", "TECH", 49522),
-        share("AMZN", "Amazon", "SHARE", "CONSUMER", 15342),
-        share("TSLA", "Tesla", "SHARE", "AUTO", 25254),
-        share("JPM", "JPMorgan Chase", "SHARE", "FINANCE", 16984),
-        share("XOM", "Exxon Mobil", "SHARE", "ENERGY", 10025),
-        share("KO", "Coca-Cola", "SHARE", "CONSUMER", 5931),
-        share("00700", "Tencent", "SHARE_HK", "TECH", 28960),
-        share("09988", "Alibaba", "SHARE_HK", "CONSUMER", 7235),
-        share("00005", "HSBC", "SHARE_HK", "FINANCE", 6120),
-        share("01211", "BYD", "SHARE_HK", "AUTO", 21840),
-        share("00941", "China Mobile", "SHARE_HK", "TELECOM", 6615),
-    };
-    return symbols;
-}
-
-std::size_t indexOf(const Symbol& symbol) { return static_cast<std::size_t>(&symbol - allSymbols().data()); }
+std::size_t indexOf(const Symbol& symbol) { return static_cast<std::size_t>(&symbol - testMarketSymbols().data()); }
 
 // The day's figures, all in points: the previous close a quarter to 1.75
 // percent under or over the bid (every second symbol falls), the open a third
@@ -145,7 +84,7 @@ int64_t nowSeconds() {
         .count();
 }
 
-std::string price(const Symbol& symbol, int64_t points) { return TestBrokerMarkets::priceText(points, symbol.scale); }
+std::string price(const Symbol& symbol, int64_t points) { return testPriceText(points, symbol.scale); }
 
 Json minuteLine(const Symbol& symbol, int points, bool full) {
     Json line = Json::array();
@@ -229,7 +168,7 @@ Json riseFallRows(const Symbol& symbol) {
                         {"minPrice", price(symbol, std::min(symbol.bid, open) - spread)},
                         {"minute", std::to_string(minutes)},
                         {"openPrice", price(symbol, open)},
-                        {"volatility", TestBrokerMarkets::priceText(change, 4)},
+                        {"volatility", testPriceText(change, 4)},
                         {"t", now * 1000}});
     }
     return rows;
@@ -315,7 +254,7 @@ TestAnswer symbolPage(const TestBrokerRequest& request) {
     const auto industry = request.parameter("industryCode");
     const auto search = request.parameter("symbolCode");
     std::vector<const Symbol*> found;
-    for (const Symbol& symbol : allSymbols()) {
+    for (const Symbol& symbol : testMarketSymbols()) {
         if (symbol.category != *category) continue;
         if (industry && symbol.industry != *industry) continue;
         if (search && !contains(symbol.code, *search) && !contains(symbol.name, *search)) continue;
@@ -338,6 +277,30 @@ TestAnswer symbolPage(const TestBrokerRequest& request) {
     return TestBroker::envelope(200, "success", TestBroker::paged(std::move(list), haveNext));
 }
 
+// How the common list reads each symbol's leverage: forex by the account
+// group's, the other contracts by half the account's own, crypto and shares
+// fixed.
+Json commonSymbolJson(const Symbol& symbol) {
+    static const std::map<std::string, std::string> tags = {
+        {"EURUSD", "Hot"}, {"XAUUSD", "Hot"}, {"BTCUSD", "Hot"}, {"NAS100", "Hot"}, {"SOLUSD", "New"}};
+    const auto tag = tags.find(symbol.code);
+    Json json = {{"symbolCode", symbol.code},
+                 {"categoryCode", symbol.category},
+                 {"groupCode", symbol.category == "FOREX" ? "FX" : "CFD"},
+                 {"tag", tag == tags.end() ? "" : tag->second}};
+    if (symbol.type == "FOREX") {
+        json["leverageType"] = "GROUP";
+        json["leverage"] = "1";
+    } else if (symbol.category == "CRYPTO" || symbol.type == "CFD") {
+        json["leverageType"] = "FIXED";
+        json["leverage"] = std::to_string(symbol.leverage);
+    } else {
+        json["leverageType"] = "ACCOUNT";
+        json["leverage"] = "0.5";
+    }
+    return json;
+}
+
 // The symbol the request names in key, or the error answer.
 const Symbol* namedSymbol(const TestBrokerRequest& request, const char* key, TestAnswer& error) {
     const auto code = request.parameter(key);
@@ -348,24 +311,9 @@ const Symbol* namedSymbol(const TestBrokerRequest& request, const char* key, Tes
 
 }  // namespace
 
-const std::vector<Symbol>& TestBrokerMarkets::symbols() { return allSymbols(); }
+const std::vector<Symbol>& TestBrokerMarkets::symbols() { return testMarketSymbols(); }
 
-const Symbol* TestBrokerMarkets::symbol(const std::string& code) {
-    for (const Symbol& symbol : allSymbols()) {
-        if (symbol.code == code) return &symbol;
-    }
-    return nullptr;
-}
-
-std::string TestBrokerMarkets::priceText(int64_t points, int scale) {
-    const bool negative = points < 0;
-    std::string digits = std::to_string(negative ? -points : points);
-    if (scale > 0) {
-        if (digits.size() <= static_cast<std::size_t>(scale)) digits.insert(0, scale + 1 - digits.size(), '0');
-        digits.insert(digits.size() - scale, ".");
-    }
-    return negative ? "-" + digits : digits;
-}
+const Symbol* TestBrokerMarkets::symbol(const std::string& code) { return testMarketSymbol(code); }
 
 const std::vector<std::string>& TestBrokerMarkets::defaultWatchList() {
     static const std::vector<std::string> codes = {"XAUUSD", "EURUSD", "BTCUSD", "US500"};
@@ -385,13 +333,18 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         Json categories = Json::array();
         for (const Category& category : kCategories) {
             Json symbols = Json::array();
-            for (const Symbol& symbol : allSymbols()) {
+            for (const Symbol& symbol : testMarketSymbols()) {
                 if (symbol.category == category.code) symbols.push_back(symbolJson(symbol, false));
             }
             categories.push_back(
                 {{"categoryCode", category.code}, {"categoryName", category.name}, {"symbolList", std::move(symbols)}});
         }
         return TestBroker::envelope(200, "success", std::move(categories));
+    });
+    broker.on("GET", "/market/common/symbol/list", [](const TestBrokerRequest&) {
+        Json list = Json::array();
+        for (const Symbol& symbol : testMarketSymbols()) list.push_back(commonSymbolJson(symbol));
+        return TestBroker::envelope(200, "success", std::move(list));
     });
     broker.on("GET", "/market/symbol/industry", [](const TestBrokerRequest&) {
         Json industries = Json::array();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestMarketSymbols.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,21 +19,8 @@ class TestBroker;
 // broker ever passes through binary floating point.
 class TestBrokerMarkets {
 public:
-    // One sample symbol.
-    struct Symbol {
-        std::string code;
-        std::string name;
-        std::string category;
-        std::string industry;  // shares only
-        int scale = 0;          // decimals of the price
-        int64_t bid = 0;        // in points of 10^-scale
-        int64_t spread = 0;     // points
-        int64_t tick = 1;       // points
-        std::string contractSize;
-        std::string type;  // margin rule
-        int64_t leverage = 0;
-        bool hasVolume = false;  // shares and crypto report turnover and volume
-    };
+    // One sample symbol, from the broker's one symbol table.
+    using Symbol = TestMarketSymbol;
 
     // Candles in one K-line page.
     static constexpr int kCandlePageSize = 100;
@@ -44,8 +33,6 @@ public:
 
     static const std::vector<Symbol>& symbols();
     static const Symbol* symbol(const std::string& code);
-    // A price in points written with the symbol's decimals: 108456 at 5 is "1.08456".
-    static std::string priceText(int64_t points, int scale);
 
     // The user's stored watchlist (the default one when the user never saved one).
     std::vector<std::string> watchList(const std::string& userId) const;

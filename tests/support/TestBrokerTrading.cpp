@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestMarketSymbols.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,32 +13,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Amount = TestBrokerDecimal;
 
-struct TradedSymbol {
-    const char* code;
-    const char* description;
-    const char* contractSize;
-    int64_t priceScale;
-    const char* tickSize;
-};
-
-// Every symbol counts its profit in US dollars, the accounts' currency.
-constexpr TradedSymbol kTradedSymbols[] = {
-    {"EURUSD", "Euro vs US Dollar", "100000", 5, "0.00001"},
-    {"GBPUSD", "Pound vs US Dollar", "100000", 5, "0.00001"},
-    {"XAUUSD", "Gold vs US Dollar", "100", 2, "0.01"},
-};
+// The broker's symbol table; every symbol counts its profit in US dollars,
+// the accounts' currency.
+using TradedSymbol = TestMarketSymbol;
 
 constexpr int64_t kSampleOpenTime = 1765000000000;   // a day in December 2025
 constexpr int64_t kDemoLifetimeMs = 14LL * 86400000;  // a new demo runs two weeks
 constexpr const char* kDemoBalance = "10000";
 constexpr int kMoneyPlaces = 2;
 
-const TradedSymbol* tradedSymbolOf(const std::string& code) {
-    for (const TradedSymbol& symbol : kTradedSymbols) {
-        if (code == symbol.code) return &symbol;
-    }
-    return nullptr;
-}
+const TradedSymbol* tradedSymbolOf(const std::string& code) { return testMarketSymbol(code); }
 
 std::string parameterOr(const TestBrokerRequest& request, const char* name) {
     return request.parameter(name).value_or("");
@@ -83,7 +68,7 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"margin", position.margin},
             {"openTime", kSampleOpenTime},
             {"orderId", position.orderId},
-            {"priceScale", symbol ? symbol->priceScale : 0},
+            {"priceScale", symbol ? symbol->scale : 0},
             {"profit", position.profit},
             {"profitAskExchangeRate", "1"},
             {"profitBidExchangeRate", "1"},
@@ -95,10 +80,10 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"volume", position.volume},
             {"volumeSize", "0.01"},
             {"volumeScale", 2},
-            {"symbolDesc", symbol ? symbol->description : ""},
+            {"symbolDesc", symbol ? symbol->name : ""},
             {"tradeOpen", true},
             {"nextOpenTime", 0},
-            {"tickSize", symbol ? symbol->tickSize : ""},
+            {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
             {"limitLevel", 10},
             {"publishOrderFlag", false}};
 }

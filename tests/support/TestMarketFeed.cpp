@@ -25,16 +25,10 @@ std::string_view withoutGroup(std::string_view rest) {
     return slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
 }
 
-const TestMarketSymbol* symbolNamed(const std::string& code) {
-    const auto& symbols = testMarketSymbols();
-    const auto found = std::find_if(symbols.begin(), symbols.end(), [&code](const auto& each) { return each.code == code; });
-    return found == symbols.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 TestMarketFeed::TestMarketFeed(TestStompServer& server) : server_(server), random_(kSeed) {
-    for (const auto& symbol : testMarketSymbols()) bidTicks_[symbol.code] = symbol.startBidTicks;
+    for (const auto& symbol : testMarketSymbols()) bidTicks_[symbol.code] = symbol.bid;
     server_.setSubscribeListener([this] { start(); });
 }
 
@@ -47,6 +41,16 @@ TestMarketFeed::~TestMarketFeed() {
 void TestMarketFeed::start() {
     if (timer_ && timer_->isValid()) return;
     timer_ = core::Timer::schedule(kStepMs, true, [this](core::Timer&) { step(); });
+}
+
+int TestMarketFeed::publishUserEvent(const std::string& userId, const std::string& type, const std::string& title,
+                                     const std::string& content, const std::string& link) {
+    const nlohmann::ordered_json event = {{"type", type}, {"title", title}, {"content", content}, {"link", link}};
+    return publishUserEvent(userId, event.dump());
+}
+
+int TestMarketFeed::publishUserEvent(const std::string& userId, const std::string& body) {
+    return server_.publishTo(userEventTopic(userId), body);
 }
 
 bool TestMarketFeed::quoteTopicTakes(const std::string& destination, const std::string& category,
@@ -76,14 +80,13 @@ void TestMarketFeed::step() {
         const TestMarketSymbol& symbol = symbols[pick(random_)];
         int64_t& bid = bidTicks_[symbol.code];
         bid = std::max<int64_t>(1, bid + move(random_));
-        publishQuote(symbol.code, testPriceText(bid + symbol.spreadTicks, symbol.digits),
-                     testPriceText(bid, symbol.digits));
+        publishQuote(symbol.code, testPriceText(bid + symbol.spread, symbol.scale), testPriceText(bid, symbol.scale));
     }
     if (++steps_ % kRateEverySteps == 0) publishRates();
 }
 
 int TestMarketFeed::publishQuote(const std::string& code, const std::string& body) {
-    const TestMarketSymbol* symbol = symbolNamed(code);
+    const TestMarketSymbol* symbol = testMarketSymbol(code);
     const std::string category = symbol ? symbol->category : "";
     return server_.publish(
         [&](const std::string& destination) { return quoteTopicTakes(destination, category, code); }, body);

@@ -36,6 +36,15 @@ public:
     // A well-formed quote of code with these prices.
     int publishQuote(const std::string& code, const std::string& ask, const std::string& bid);
 
+    // One order event of a user (type "SL", "TP", "STOP_OUT", "MARGIN_CALL",
+    // "SUCCESS" or "FAIL", with a title, a text and a link) to
+    // "/topic/login_USERID"; answers how many sessions got it.
+    int publishUserEvent(const std::string& userId, const std::string& type, const std::string& title,
+                         const std::string& content, const std::string& link);
+    // A body of the test's own, well-formed or not, to the user's topic.
+    int publishUserEvent(const std::string& userId, const std::string& body);
+    static std::string userEventTopic(const std::string& userId) { return "/topic/login_" + userId; }
+
     // Whether a quote destination takes a symbol of category.
     static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
     static bool isRateTopic(const std::string& destination);

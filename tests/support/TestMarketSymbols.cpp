@@ -2,35 +2,97 @@
 
 #include <cstdlib>
 
+namespace {
+
+TestMarketSymbol forex(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
+    return {code, name, "FOREX", "", scale, bid, spread, 1, "100000", "FOREX", 100, false};
+}
+TestMarketSymbol cfd(const char* code, const char* name, const char* category, int scale, int64_t bid,
+                     int64_t spread, const char* contractSize) {
+    return {code, name, category, "", scale, bid, spread, 1, contractSize, "CFD_LEVERAGE", 100, false};
+}
+TestMarketSymbol crypto(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
+    return {code, name, "CRYPTO", "", scale, bid, spread, 1, "1", "CFD_LEVERAGE", 10, true};
+}
+TestMarketSymbol share(const char* code, const char* name, const char* category, const char* industry, int64_t bid) {
+    return {code, name, category, industry, 2, bid, 2, 1, "1", "CFD", 1, true};
+}
+
+}  // namespace
+
 const std::vector<TestMarketSymbol>& testMarketSymbols() {
     static const std::vector<TestMarketSymbol> symbols = {
-        {"EURUSD", "FOREX", 5, 108523, 12},   {"GBPUSD", "FOREX", 5, 126410, 15},
-        {"USDJPY", "FOREX", 3, 151274, 14},   {"XAUUSD", "METALS", 2, 234150, 30},
-        {"XAGUSD", "METALS", 3, 29412, 25},   {"USOIL", "ENERGY", 2, 7843, 4},
-        {"US30", "INDICES", 1, 389250, 20},   {"BTCUSD", "CRYPTO", 2, 6512300, 2500},
-        {"AAPL", "SHARE", 2, 18925, 4},       {"00700", "SHARE_HK", 1, 3684, 2},
+        forex("EURUSD", "Euro / US Dollar", 5, 108456, 12),
+        forex("GBPUSD", "British Pound / US Dollar", 5, 126731, 15),
+        forex("USDJPY", "US Dollar / Japanese Yen", 3, 149532, 14),
+        forex("AUDUSD", "Australian Dollar / US Dollar", 5, 65812, 13),
+        forex("USDCAD", "US Dollar / Canadian Dollar", 5, 135214, 18),
+        forex("USDCHF", "US Dollar / Swiss Franc", 5, 88123, 16),
+        forex("NZDUSD", "New Zealand Dollar / US Dollar", 5, 60234, 19),
+        forex("EURGBP", "Euro / British Pound", 5, 85567, 14),
+        forex("EURJPY", "Euro / Japanese Yen", 3, 162115, 21),
+        forex("GBPJPY", "British Pound / Japanese Yen", 3, 189456, 28),
+        cfd("XAUUSD", "Gold / US Dollar", "METAL", 2, 203456, 30, "100"),
+        cfd("XAGUSD", "Silver / US Dollar", "METAL", 3, 23105, 25, "5000"),
+        cfd("XPTUSD", "Platinum / US Dollar", "METAL", 2, 91240, 120, "50"),
+        cfd("XPDUSD", "Palladium / US Dollar", "METAL", 2, 101020, 180, "50"),
+        cfd("USOIL", "WTI Crude Oil", "ENERGY", 2, 7245, 3, "1000"),
+        cfd("UKOIL", "Brent Crude Oil", "ENERGY", 2, 7783, 3, "1000"),
+        cfd("NGAS", "Natural Gas", "ENERGY", 3, 2512, 6, "10000"),
+        cfd("US30", "Dow Jones 30", "INDEX", 1, 375623, 20, "1"),
+        cfd("US500", "S&P 500", "INDEX", 2, 476825, 50, "1"),
+        cfd("NAS100", "Nasdaq 100", "INDEX", 2, 1683250, 150, "1"),
+        cfd("GER40", "DAX 40", "INDEX", 1, 167512, 12, "1"),
+        cfd("UK100", "FTSE 100", "INDEX", 1, 76834, 10, "1"),
+        cfd("JPN225", "Nikkei 225", "INDEX", 0, 33464, 8, "1"),
+        crypto("BTCUSD", "Bitcoin / US Dollar", 2, 4251135, 3500),
+        crypto("ETHUSD", "Ethereum / US Dollar", 2, 223148, 250),
+        crypto("LTCUSD", "Litecoin / US Dollar", 2, 7125, 12),
+        crypto("XRPUSD", "Ripple / US Dollar", 4, 6123, 9),
+        crypto("SOLUSD", "Solana / US Dollar", 2, 9876, 15),
+        share("AAPL", "Apple", "SHARE", "TECH", 19358),
+        share("MSFT", "Microsoft", "SHARE", "TECH", 37451),
+        share("NVDA", "NVIDIA", "SHARE", "TECH", 49522),
+        share("AMZN", "Amazon", "SHARE", "CONSUMER", 15342),
+        share("TSLA", "Tesla", "SHARE", "AUTO", 25254),
+        share("JPM", "JPMorgan Chase", "SHARE", "FINANCE", 16984),
+        share("XOM", "Exxon Mobil", "SHARE", "ENERGY", 10025),
+        share("KO", "Coca-Cola", "SHARE", "CONSUMER", 5931),
+        share("00700", "Tencent", "SHARE_HK", "TECH", 28960),
+        share("09988", "Alibaba", "SHARE_HK", "CONSUMER", 7235),
+        share("00005", "HSBC", "SHARE_HK", "FINANCE", 6120),
+        share("01211", "BYD", "SHARE_HK", "AUTO", 21840),
+        share("00941", "China Mobile", "SHARE_HK", "TELECOM", 6615),
     };
     return symbols;
+}
+
+const TestMarketSymbol* testMarketSymbol(const std::string& code) {
+    for (const TestMarketSymbol& symbol : testMarketSymbols()) {
+        if (symbol.code == code) return &symbol;
+    }
+    return nullptr;
 }
 
 const std::vector<TestMarketRate>& testMarketRates() {
     static const std::vector<TestMarketRate> rates = {
         {"JPY", 5, 661, 1},
-        {"GBP", 5, 126410, 15},
-        {"EUR", 5, 108523, 12},
+        // As the EURUSD and GBPUSD of the symbols open.
+        {"GBP", 5, 126731, 15},
+        {"EUR", 5, 108456, 12},
         {"HKD", 5, 12811, 3},
     };
     return rates;
 }
 
-std::string testPriceText(int64_t ticks, int digits) {
-    const bool negative = ticks < 0;
-    std::string digitsText = std::to_string(std::llabs(ticks));
-    if (digits > 0) {
-        if (static_cast<int>(digitsText.size()) <= digits) {
-            digitsText.insert(0, static_cast<std::size_t>(digits) + 1 - digitsText.size(), '0');
+std::string testPriceText(int64_t points, int scale) {
+    const bool negative = points < 0;
+    std::string digits = std::to_string(std::llabs(points));
+    if (scale > 0) {
+        if (static_cast<int>(digits.size()) <= scale) {
+            digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
         }
-        digitsText.insert(digitsText.size() - static_cast<std::size_t>(digits), ".");
+        digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
     }
-    return (negative ? "-" : "") + digitsText;
+    return (negative ? "-" : "") + digits;
 }

@@ -4,15 +4,24 @@
 #include <string>
 #include <vector>
 
-// The symbols and currencies the test broker quotes, in one place, so that
-// the broker's market data can take them over. Prices are whole ticks: a
-// price is ticks × 10^-digits, written as a decimal text.
+// The one table of the symbols the test broker trades: its market data, its
+// live feed and its trading side all read it, so that a symbol's price,
+// decimals and contract agree everywhere. Prices are whole points: a price is
+// points × 10^-scale, written as a decimal text, so no price of the broker
+// ever passes through binary floating point.
 struct TestMarketSymbol {
     std::string code;
+    std::string name;
     std::string category;
-    int digits;
-    int64_t startBidTicks;
-    int64_t spreadTicks;
+    std::string industry;  // shares only
+    int scale = 0;          // decimals of the price
+    int64_t bid = 0;        // the opening bid, in points of 10^-scale
+    int64_t spread = 0;     // points
+    int64_t tick = 1;       // points
+    std::string contractSize;
+    std::string type;  // margin rule
+    int64_t leverage = 0;
+    bool hasVolume = false;  // shares and crypto report turnover and volume
 };
 
 struct TestMarketRate {
@@ -23,7 +32,9 @@ struct TestMarketRate {
 };
 
 const std::vector<TestMarketSymbol>& testMarketSymbols();
+// The symbol of code; nullptr for a code the broker does not trade.
+const TestMarketSymbol* testMarketSymbol(const std::string& code);
 const std::vector<TestMarketRate>& testMarketRates();
 
-// ticks × 10^-digits as a plain decimal text: 108523 with 5 digits gives "1.08523".
-std::string testPriceText(int64_t ticks, int digits);
+// points × 10^-scale as a plain decimal text: 108523 at 5 gives "1.08523".
+std::string testPriceText(int64_t points, int scale);

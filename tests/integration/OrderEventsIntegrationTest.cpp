@@ -1,0 +1,221 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Common/Toast/PXMCommonToastVW.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/KeyChainManager.h"
+#include "SceneDelegate.h"
+#include "Util/Socket/PXMMarketClosePositionSocket.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/PXMUserManagerTestAccess.h"
+
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "net/Reachability.h"
+#include "sdk/FacebookEvents.h"
+#include "sdk/LiveChat.h"
+#include "sdk/PushMessaging.h"
+#include "sdk/SocialShare.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUser = TestBrokerUsers::kSampleUserId;
+constexpr const char* kOtherUser = TestBrokerUsers::kOtherUserId;
+
+// The application launched against the broker: its start opens the order
+// event socket next to the quote feed, and fetches the common symbol list.
+class OrderEventsIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
+        liveChat_ = sdk::LiveChatStandIn::install();
+        push_ = sdk::PushMessagingStandIn::install();
+        facebook_ = sdk::FacebookEventsStandIn::install();
+        social_ = sdk::SocialShareStandIn::install();
+        AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
+        PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+        core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+            if (message.find("event link") != std::string_view::npos) logLines_.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        core::Log::setSink({});
+        PXMMarketSocketTestAccess::forgetConnection(PXMMarketSocket::sharedInstance());
+        AppDelegate::setRouteOpener({});
+        ui::Application::shared().setDelegate(nullptr);
+        if (session().isLogin()) session().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        net::Reachability::shared().setStatusForTesting(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    void launchSignedOut() {
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        PXMUserManagerTestAccess::relaunch();
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+    }
+
+    void signInAs(const std::string& userId) {
+        session().updateToken(broker().users().issueToken(userId));
+        waitFor([&] { return session().user() && session().user()->userId == userId; });
+        // The socket follows a sign-in a second later.
+        advance(PXMMarketClosePositionSocket::kLoginChangeDelayMs);
+    }
+
+    std::vector<std::string> destinations() {
+        std::vector<std::string> topics;
+        for (const auto& subscription : broker().market().subscriptions()) topics.push_back(subscription.destination);
+        return topics;
+    }
+    bool subscribed(const std::string& topic) {
+        const auto topics = destinations();
+        return std::find(topics.begin(), topics.end(), topic) != topics.end();
+    }
+
+    // The banners on the key window, oldest first.
+    static std::vector<std::shared_ptr<PXMCommonToastVW>> banners() {
+        std::vector<std::shared_ptr<PXMCommonToastVW>> found;
+        const auto window = ui::Application::shared().keyWindow();
+        if (!window) return found;
+        for (const auto& view : window->view()->subviews()) {
+            if (auto banner = std::dynamic_pointer_cast<PXMCommonToastVW>(view)) found.push_back(std::move(banner));
+        }
+        return found;
+    }
+
+    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
+    TestMarketFeed& feed() { return broker().marketFeed(); }
+
+    std::vector<std::string> logLines_;
+    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
+    std::shared_ptr<sdk::PushMessagingStandIn> push_;
+    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
+    std::shared_ptr<sdk::SocialShareStandIn> social_;
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+};
+
+TEST_F(OrderEventsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinksOpenOnlyWhenTheyAreOurOwn) {
+    launchSignedOut();
+    // Signed out, the socket connects yet subscribes nothing.
+    waitFor([&] { return broker().market().connectedSessions() == 2; });
+    EXPECT_FALSE(subscribed(TestMarketFeed::userEventTopic(kUser)));
+
+    signInAs(kUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+
+    struct Case {
+        const char* type;
+        const char* link;
+        PXMToastStyle style;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"TP", "vexlin://qzr/trade/history", PXMToastStyleStopLossTakeProfit, true},
+        {"STOP_OUT", "", PXMToastStyleStopOut, false},
+        {"MARGIN_CALL", "https://evil.test/deposit?token=secret", PXMToastStyleMarginCall, false},
+        {"FAIL", "vexlin://qzr/app/login", PXMToastStyleFailure, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::size_t before = banners().size();
+        PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+        ASSERT_EQ(feed().publishUserEvent(kUser, c.type, std::string("Title ") + c.type, "Ticket 42", c.link), 1);
+        waitFor([&] { return banners().size() == before + 1; });
+        const auto banner = banners().back();
+        EXPECT_EQ(banner->style(), c.style);
+        EXPECT_EQ(banner->title(), std::string("Title ") + c.type);
+        EXPECT_EQ(banner->subtitle(), "Ticket 42");
+        EXPECT_EQ(static_cast<bool>(banner->block()), c.opens);
+        EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    }
+    // The foreign link was logged without its query.
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_.front().find("https://evil.test/deposit"), std::string::npos);
+    EXPECT_EQ(logLines_.front().find("secret"), std::string::npos);
+
+    // A body that is no event is dropped; the next one still shows.
+    const std::size_t before = banners().size();
+    feed().publishUserEvent(kUser, "[not an event");
+    feed().publishUserEvent(kUser, "SL", "Stop loss", "EURUSD", "");
+    waitFor([&] { return banners().size() == before + 1; });
+    EXPECT_EQ(banners().back()->title(), "Stop loss");
+}
+
+TEST_F(OrderEventsIntegrationTest, TheTopicFollowsTheSignedInUser) {
+    launchSignedOut();
+    signInAs(kUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+
+    session().logout();
+    advance(PXMMarketClosePositionSocket::kLoginChangeDelayMs);
+    waitFor([&] { return !subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    EXPECT_EQ(feed().publishUserEvent(kUser, "SL", "Stop loss", "EURUSD", ""), 0);
+
+    signInAs(kOtherUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kOtherUser)); });
+    EXPECT_FALSE(subscribed(TestMarketFeed::userEventTopic(kUser)));
+}
+
+TEST_F(OrderEventsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
+    int changes = 0;
+    const auto observer = core::NotificationCenter::defaultCenter().addObserver(
+        PXMCommonSymbolListManager::kCommonSymbolListChangedNotification, nullptr,
+        [&changes](const core::Notification&) { ++changes; });
+    launchSignedOut();
+    auto& manager = PXMCommonSymbolListManager::sharedManager();
+    waitFor([&] { return manager.symbolList().size() == TestBrokerMarkets::symbols().size(); });
+    const auto gold = manager.getCommonSymbolListModelWithCode(std::string("XAUUSD"));
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->tag, "Hot");
+    EXPECT_FALSE(gold->isStock());
+    const auto apple = manager.getCommonSymbolListModelWithCode(std::string("AAPL"));
+    ASSERT_TRUE(apple);
+    EXPECT_TRUE(apple->isStock());
+    EXPECT_FALSE(manager.getCommonSymbolListModelWithCode(std::string("NOPE")));
+    EXPECT_FALSE(manager.getCommonSymbolListModelWithCode(std::nullopt));
+
+    // A failed fetch on the next sign-in change keeps the list and posts nothing.
+    const int before = changes;
+    const auto fetches = [&] {
+        return std::count_if(broker().requests().begin(), broker().requests().end(), [](const TestBrokerRequest& each) {
+            return each.recorded.path == "/market/common/symbol/list";
+        });
+    };
+    const auto fetched = fetches();
+    broker().on("GET", "/market/common/symbol/list",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "unavailable"); });
+    signInAs(kUser);
+    waitFor([&] { return fetches() > fetched; });
+    // Time for the answer to come back.
+    core::runUntil([] { return false; }, 200);
+    EXPECT_EQ(changes, before);
+    EXPECT_EQ(manager.symbolList().size(), TestBrokerMarkets::symbols().size());
+
+    // A successful fetch on the next change is announced once.
+    broker().markets().serve(broker());
+    session().logout();
+    waitFor([&] { return changes == before + 1; });
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+
+// The IPv4 loopback address with port, for tests that open sockets by hand.
+sockaddr_in loopbackAddress(uint16_t port);
