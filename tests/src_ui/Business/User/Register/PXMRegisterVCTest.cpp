@@ -9,6 +9,7 @@
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
 #include "Business/User/Register/PXMInvitationCodeVW.h"
 #include "Business/User/Register/PXMQuitRegisterAT.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Info/BundleEx.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -40,6 +41,8 @@ protected:
         BundleEx::setLanguage("en");
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        // The phone box starts from the remembered sign-in phone, which outlives a test's process.
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         navigation->setViewControllers({std::make_shared<PXMBaseVC>(), screen}, false);
         window->setRootViewController(navigation);
@@ -49,6 +52,8 @@ protected:
         navigation->setViewControllers({}, false);
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterVC::kLoginTypeKey);
         core::UserDefaults::standard().removeObjectForKey(PXMPhoneTextFieldVW::kRegionKey);
+        // The phone box starts from the remembered sign-in phone, which outlives a test's process.
+        core::UserDefaults::standard().removeObjectForKey(PXMUserManager::kLoginMobileKey);
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
