@@ -38,8 +38,8 @@ namespace {
 
 constexpr const char* kUser = TestBrokerUsers::kSampleUserId;
 constexpr const char* kOtherUser = TestBrokerUsers::kOtherUserId;
-constexpr int64_t kQuietMs = 200;
-constexpr int kPublishTries = 20;
+constexpr int64_t kEventQuietMs = 200;
+constexpr int kEventPublishTries = 20;
 
 std::string eventBody(const std::string& type, const std::string& title, const std::string& link) {
     return nlohmann::ordered_json{{"type", type}, {"title", title}, {"content", "Ticket 42"}, {"link", link}}.dump();
@@ -128,9 +128,9 @@ protected:
     // The node binds the topic once it has read the socket's SUBSCRIBE, which
     // nobody waits for: publishes until the first event shows.
     void publishUntilShown(const std::string& topic, const std::string& body, const std::string& title) {
-        for (int tries = 0; tries < kPublishTries && !showsBanner(title); ++tries) {
+        for (int tries = 0; tries < kEventPublishTries && !showsBanner(title); ++tries) {
             ASSERT_TRUE(node().publish(topic, body));
-            core::runUntil([&] { return showsBanner(title); }, kQuietMs);
+            core::runUntil([&] { return showsBanner(title); }, kEventQuietMs);
         }
         ASSERT_TRUE(showsBanner(title)) << title;
     }
@@ -186,7 +186,7 @@ TEST_F(RabbitMqOrderEventsTest, AfterABrokerRestartTheEventSocketSubscribesAgain
     // The back-off waits at most 16 seconds between attempts.
     for (int second = 0; second < 60 && !eventSocketHolds(topic); ++second) {
         advance(1000);
-        core::runUntil([&] { return eventSocketHolds(topic); }, kQuietMs);
+        core::runUntil([&] { return eventSocketHolds(topic); }, kEventQuietMs);
     }
     ASSERT_TRUE(eventSocketHolds(topic));
     publishUntilShown(topic, eventBody("STOP_OUT", "Stop out", ""), "Stop out");

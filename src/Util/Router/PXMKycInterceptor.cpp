@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned kPrimaryAction = 1;
+constexpr unsigned kKycPrimaryAction = 1;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ bool PXMKycInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional
     // The identity form comes with account opening; until then the alert explains.
     const auto alert = PXMAlertVW::viewWithTitle(
         std::string(), BundleEx::localized("Mine_Kyc_To_Withdraw"),
-        {PXMAlertAction::actionWithTitle(BundleEx::localized("Home_Authorization"), kPrimaryAction)});
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Home_Authorization"), kKycPrimaryAction)});
     alert->showAlertViewStyleOnParentController(CommonKit::currentViewController());
     return false;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kLogTag = "close-position-socket";
+constexpr const char* kEventSocketLogTag = "close-position-socket";
 
 struct EventStyle {
     const char* type;
@@ -113,7 +113,7 @@ void PXMMarketClosePositionSocket::userInfoChanged() {
 void PXMMarketClosePositionSocket::receivedEvent(const std::string& body) {
     const auto event = PXMBaseDTO::modelWithJSONString<PXMLatestClosePostionDTO>(body);
     if (!event) {
-        core::Log::warning(kLogTag, "event dropped: the body is no JSON object");
+        core::Log::warning(kEventSocketLogTag, "event dropped: the body is no JSON object");
         return;
     }
     p_handleLatestClosePostion(*event);
@@ -129,7 +129,7 @@ void PXMMarketClosePositionSocket::p_handleLatestClosePostion(const PXMLatestClo
 PXMCommonToastVW::TapBlock PXMMarketClosePositionSocket::tapBlockForLink(const std::optional<std::string>& link) const {
     if (!link || link->empty()) return {};
     if (!isOpenableLink(link, PXMRunInfo::sharedManager().settingModel().webDomain)) {
-        core::Log::warning(kLogTag, "event link not opened: neither an app route nor a page of the web base address: " +
+        core::Log::warning(kEventSocketLogTag, "event link not opened: neither an app route nor a page of the web base address: " +
                                         core::Log::redactedUrl(*link));
         return {};
     }
