@@ -4,6 +4,7 @@
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #endif
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -109,6 +110,7 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMCommonSwitchManager::sharedManager();
     PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::showAccountRestrictedAlert);
     return true;
 }

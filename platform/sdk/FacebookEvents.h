@@ -11,6 +11,8 @@ namespace sdk {
 
 // The service's standard event of a completed registration.
 inline constexpr const char* kAppEventNameCompletedRegistration = "fb_mobile_complete_registration";
+// The service's standard event of added payment information.
+inline constexpr const char* kAppEventNameAddedPaymentInfo = "fb_mobile_add_payment_info";
 
 // Facebook's application events: the launch and each activation are
 // reported, with switches for automatic event logging, advertiser tracking

@@ -1,5 +1,9 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 
+#include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMLocalized.h"
@@ -12,6 +16,7 @@
 #include "ui/window/Application.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -184,4 +189,30 @@ void PXMGeneralConfigPreferences::updateScreenBright(bool on) {
     defaults.setString(kScreenBrightDisabled, kScreenBrightKey);
     PXMScreenBrightManager::sharedManager().endNotifing();
     application.setIdleTimerDisabled(false);
+}
+
+bool PXMGeneralConfigPreferences::enableQuickOpen() {
+    return PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeOpenQuickOrder);
+}
+
+void PXMGeneralConfigPreferences::updateQuickOpen(bool on) {
+    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeOpenQuickOrder, on, nullptr);
+}
+
+bool PXMGeneralConfigPreferences::enableQuickClose() {
+    return PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeOpenQuickClose);
+}
+
+void PXMGeneralConfigPreferences::updateQuickClose(bool on) {
+    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeOpenQuickClose, on, nullptr);
+}
+
+void PXMGeneralConfigPreferences::enableQuickFollow(const std::function<void(bool on)>& block) {
+    const auto& session = PXMUserManager::sharedManager();
+    const bool on = session.isLogin() && session.user() && session.user()->autoFollowFlag();
+    if (block) block(on);
+}
+
+void PXMGeneralConfigPreferences::updateQuickFollow(bool on, std::function<void()> completion) {
+    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeAutoFollowOrder, on, std::move(completion));
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,20 @@ public:
     // Stores the choice and applies it: on keeps the screen awake and guards
     // that (PXMScreenBrightManager); off lets it dim again.
     static void updateScreenBright(bool on);
+
+    // The trading conveniences, kept on the server as the user's switches:
+    // one-tap order opening (market orders without the confirmation sheet)
+    // and one-tap closing. The updates ask the server and keep the new
+    // state only when it accepts.
+    static bool enableQuickOpen();
+    static void updateQuickOpen(bool on);
+    static bool enableQuickClose();
+    static void updateQuickClose(bool on);
+    // Automatic following of copied masters' orders as the signed-in user's
+    // record says (off when signed out), handed to block at once.
+    static void enableQuickFollow(const std::function<void(bool on)>& block);
+    // completion (may be empty) runs once the server has answered.
+    static void updateQuickFollow(bool on, std::function<void()> completion);
 
 private:
     static std::string p_appType();

@@ -4,7 +4,9 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "Info/PXMAnalytics.h"
@@ -12,6 +14,7 @@
 #include "Util/Decimal.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
 #include "ui/controller/ViewController.h"
 
 #include <string>
@@ -32,6 +35,16 @@ void dismissLoading(const std::shared_ptr<ui::ViewController>& controller) {
 // Lots compared by value, not by text: "0.10" closes a "0.1" position. A
 // text that is no number counts as 0.
 Decimal lotsOf(const std::string& text) { return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal(); }
+
+// The answer's data as a decimal text: the server writes the profit and the
+// deal id as a number or as a text. Nothing for any other data.
+std::optional<std::string> dataText(const PXMResponseResult& result) {
+    const auto* data = result.rawData();
+    if (!data) return std::nullopt;
+    if (data->is_string()) return data->get<std::string>();
+    if (data->is_number()) return data->dump();
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -56,14 +69,16 @@ void PXMMetaTraderACTManager::close(const Position& position, const std::string&
             const PXMResponseResult& result) {
             if (isCurrent(generation)) {
                 closingOrderIds_.erase(position->orderId);
-                if (result.isSuccess()) p_onCloseAnswer(position, closedLots);
+                if (result.isSuccess()) p_onCloseAnswer(position, closedLots, dataText(result), controller);
             }
             dismissLoading(controller);
             if (completion) completion(result);
         });
 }
 
-void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const std::string& closedLots) {
+void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const std::string& closedLots,
+                                              const std::optional<std::string>& closeOrderId,
+                                              const std::shared_ptr<ui::ViewController>& controller) {
     const auto account = currentAccount();
     nlohmann::ordered_json params;
     params["symbolId"] = position->symbol;
@@ -75,6 +90,8 @@ void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const st
     core::NotificationCenter::defaultCenter().post(PXMClosePositionUnreadManager::kClosePositionChangedNotification,
                                                    nullptr);
 
+    // The alert shows the position as it was, before the list below changes it.
+    const PXMMetaTraderPositionDTO closed = *position;
     const Decimal remaining = lotsOf(position->volume).subtract(lotsOf(closedLots));
     // Nothing (or less) left: the position is gone, whatever the texts look like.
     if (remaining.isZero() || remaining.isNegative()) {
@@ -82,4 +99,35 @@ void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const st
     } else {
         updatePosition(position->orderId, remaining.toPlainString(), position->sl, position->tp);
     }
+    handleCloseAlert(closed, closeOrderId.value_or(""), closedLots, controller);
+}
+
+void PXMMetaTraderACTManager::handleCloseAlert(const PXMMetaTraderPositionDTO& position,
+                                               const std::string& closeOrderId, const std::string& volume,
+                                               const std::shared_ptr<ui::ViewController>& controller) {
+    auto copy = std::make_shared<PXMMetaTraderPositionDTO>(position);
+    const uint64_t generation = generation_;
+    core::dispatchAfter(kProfitQueryDelayMs, [this, copy, closeOrderId, volume, controller, generation] {
+        if (!isCurrent(generation)) return;
+        PXMMetaTraderNetwork::getClosePositionProfitWithOrderId(
+            closeOrderId, PXMMetaTraderNetwork::ModelClass(),
+            [this, copy, volume, controller, generation](const PXMResponseResult& result) {
+                const auto profit = result.isSuccess() ? dataText(result) : std::nullopt;
+                // Without the booked result there is nothing true to show: the
+                // live estimate is not what the deal made.
+                if (!isCurrent(generation) || !profit) return;
+                copy->profit = *profit;
+                if (lotsOf(copy->profit).isZero() || PXMTradingProfitLossAlert::isNoMoreTip()) return;
+                auto display = [copy, volume, controller] {
+                    copy->volume = volume;
+                    PXMTradingProfitLossAlert::viewWithModel(*copy)->showAlertViewStyleOnParentController(controller);
+                };
+                // A demo-only user's alert names the live-account reward: fetch it fresh first.
+                if (status() == kStatusDemoOnly) {
+                    PXMBonusInfoManager::sharedManager().getBonusWithCompletion(display);
+                } else {
+                    display();
+                }
+            });
+    });
 }

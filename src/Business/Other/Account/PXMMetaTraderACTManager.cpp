@@ -161,6 +161,7 @@ void PXMMetaTraderACTManager::reset() {
     capitalTask_ = false;
     closingOrderIds_.clear();
     p_forgetOpening();
+    p_runCapitalWaiters();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
@@ -331,6 +332,13 @@ void PXMMetaTraderACTManager::p_onCapitalAnswer(const PXMResponseResult& result,
     if (completion) completion(success);
     p_sendCapitalChanged();
     capitalTask_ = false;
+    p_runCapitalWaiters();
+}
+
+void PXMMetaTraderACTManager::p_runCapitalWaiters() {
+    auto waiters = std::move(capitalWaiters_);
+    capitalWaiters_.clear();
+    for (const auto& waiter : waiters) waiter();
 }
 
 void PXMMetaTraderACTManager::asyncPositonListOnCompletionBlock(PositionsCompletion completion) {

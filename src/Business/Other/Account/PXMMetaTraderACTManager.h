@@ -10,6 +10,8 @@
 #include "core/MulticastDelegate.h"
 #include "core/NotificationCenter.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@ class ViewController;
 }
 class PXMResponseResult;
 struct PXMMetaTraderCapitalDTO;
+struct PXMSubmitDTO;
 
 // The signed-in user's trading accounts (at most one live and one demo), the
 // identity-verification status, the opening information, and the capital and
@@ -56,6 +59,8 @@ public:
 
     static constexpr int64_t kRefreshIntervalMs = 30'000;
     static constexpr int64_t kBecomeActiveDelayMs = 500;
+    // The server books a closing deal's profit a moment after the close.
+    static constexpr int64_t kProfitQueryDelayMs = 200;
     // Quotes rework the capital many times a second: its cached copy follows
     // at most this often, so that the disk is not written on every quote.
     static constexpr int64_t kCapitalCacheDelayMs = 2'000;
@@ -154,6 +159,49 @@ public:
     // loading indicator; the completion gets every answer.
     void close(const Position& position, const std::string& lots,
                const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion);
+    // A moment after a close, the deal's realised profit or loss from the
+    // server, shown on the screen (the top one without) on the position as
+    // it was with the closed volume. Nothing shows for a result of 0, while
+    // muted, or when the server could not tell the result. A demo-only
+    // user's alert waits for the welcome bonus to be fetched again.
+    void handleCloseAlert(const PXMMetaTraderPositionDTO& position, const std::string& closeOrderId,
+                          const std::string& volume, const std::shared_ptr<ui::ViewController>& controller);
+
+    // Placing orders (PXMMetaTraderACTManager+Submit.cpp).
+    using SubmitCompletion = std::function<void(const PXMResponseResult& result)>;
+    using GotoRecorderBlock = std::function<void()>;
+    // Posted after an order was accepted, user info {"symbolCode": the order's symbol}.
+    static constexpr const char* kSubmitOrderSuccessNotification = "kSubmitOrderSuccessNotification";
+    // The server refused an order for want of margin.
+    static constexpr int64_t kCodeNotEnoughMargin = 803;
+    // Places the order for the current account, one at a time: a submit
+    // while an order is on its way sends nothing, and the client never sends
+    // an order again by itself. Signed out, without a usable account, with
+    // an expired demo account or with less free margin than margin (both as
+    // decimals) the order is not sent and the user is led on or told why;
+    // with no capital known yet it is loaded first. A market order of
+    // version "old" asks for confirmation unless quick opening is on; the
+    // other versions, pending and copied orders go at once. The order record
+    // is shared with the confirmation sheet, which keeps its price current.
+    // The completion receives the answer of every order sent; gotoRecorder
+    // runs when the user taps the success banner. autoFollow has no effect.
+    void submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
+                const std::string& followOrderId, const std::optional<std::string>& userRedpackageIds,
+                bool autoFollow, const std::string& version, const nlohmann::ordered_json& extra,
+                const std::shared_ptr<ui::ViewController>& controller, SubmitCompletion completion,
+                GotoRecorderBlock gotoRecorder);
+    void submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
+                const std::string& followOrderId, bool autoFollow, const std::string& version,
+                const std::shared_ptr<ui::ViewController>& controller, SubmitCompletion completion,
+                GotoRecorderBlock gotoRecorder);
+    void submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin, bool autoFollow,
+                const std::string& version, const std::shared_ptr<ui::ViewController>& controller,
+                SubmitCompletion completion, GotoRecorderBlock gotoRecorder);
+    // Whether the user may place an order now; otherwise leads to sign-in,
+    // or to opening a live account when the current demo account expired.
+    bool checkAndHandleEnableSubmit(const std::shared_ptr<ui::ViewController>& controller);
+    // Whether an order is on its way (its capital check or its request).
+    bool isSubmitting() const { return submitting_; }
 
     // PXMQuotationWebSocketDelegate overrides: every quote and exchange rate.
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
@@ -182,8 +230,25 @@ private:
     void p_onPositionsAnswer(const PXMResponseResult& result, const PositionsCompletion& completion);
     void p_sendCapitalChanged();
     // A close the server took: the unread mark, and the position gone or smaller at once.
-    void p_onCloseAnswer(const Position& position, const std::string& closedLots);
+    void p_onCloseAnswer(const Position& position, const std::string& closedLots,
+                         const std::optional<std::string>& closeOrderId,
+                         const std::shared_ptr<ui::ViewController>& controller);
     void p_sendPositionListChanged();
+    // Submitting: the margin check once capital is known, the route to
+    // sending, the request and its answer.
+    struct SubmitRequest;
+    void p_submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request);
+    bool p_checkMargin(const std::string& margin, const std::shared_ptr<ui::ViewController>& controller);
+    bool p_checkEnableQuickSubmit(const std::shared_ptr<SubmitRequest>& request);
+    void p_send(const std::shared_ptr<SubmitRequest>& request);
+    void p_onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request, const PXMResponseResult& result,
+                          bool sameUser);
+    void p_showSubmitSuccess(const SubmitRequest& request);
+    void p_showInsufficientAmountAlertForLive(bool live, const std::shared_ptr<ui::ViewController>& controller);
+    // Runs block once the capital request in flight, or one started now, has
+    // answered (or was dropped by a reset).
+    void p_whenCapitalAnswered(std::function<void()> block);
+    void p_runCapitalWaiters();
     // Whether an answer to a request sent in the given sign-in generation still counts.
     bool isCurrent(uint64_t generation) const { return generation == generation_; }
 
@@ -196,6 +261,10 @@ private:
     PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;
     bool capitalTask_ = false;
+    // Waiting for the capital request in flight.
+    std::vector<std::function<void()>> capitalWaiters_;
+    // An order is on its way.
+    bool submitting_ = false;
     // The order ids of the positions whose close is in flight.
     std::set<int64_t> closingOrderIds_;
     std::shared_ptr<core::Timer> timer_;

@@ -1,0 +1,266 @@
+// Placing market and pending orders for the current account.
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Common/Toast/PXMCommonToastVW.h"
+#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
+#include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMGeneralConfigPreferences.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/Decimal.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/NotificationCenter.h"
+#include "sdk/FacebookEvents.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kVersionOld = "old";
+constexpr const char* kOpenPositionsLink = "vexlin://qzr/app/main?tab=trade&type=hold";
+constexpr const char* kDepositPath = "/account/recharge";
+
+// A text that is no number counts as 0.
+Decimal amountOf(const std::optional<std::string>& text) {
+    return text && isPlainDecimalText(*text) ? Decimal::fromString(*text) : Decimal();
+}
+
+// The decimal value of a text such as the server's bonus amounts, 0 when it is none.
+bool isAboveZero(const std::optional<std::string>& text) {
+    const Decimal value = amountOf(text);
+    return !value.isZero() && !value.isNegative();
+}
+
+std::string optionalText(const std::optional<std::string>& text) { return text.value_or(""); }
+
+// "%@\n%@ %@ %@,%@ %@": symbol, side, lots, the lot word, the price word, the price.
+std::string successSubtitle(const PXMSubmitDTO& order) {
+    const std::string price = order.isPending ? optionalText(order.pendingPrice) : order.price;
+    return order.symbolCode + "\n" +
+           BundleEx::localized(order.side == PXMSubmitDTO::kSideSell ? "Deal_Sell" : "Deal_Buy") + " " + order.lots +
+           " " + BundleEx::localized("Deal_Lot") + "," + BundleEx::localized("Deal_Price") + " " + price;
+}
+
+// The stack that pushed screens go onto: the screen's own, or the screen itself.
+std::shared_ptr<ui::ViewController> stackOf(const std::shared_ptr<ui::ViewController>& controller) {
+    if (!controller) return nullptr;
+    if (auto navigation = controller->navigationController()) return navigation;
+    return controller;
+}
+
+}  // namespace
+
+// One order on its way: everything held until its answer has been handled.
+struct PXMMetaTraderACTManager::SubmitRequest {
+    std::shared_ptr<PXMSubmitDTO> order;
+    std::string margin;
+    std::string followOrderId;
+    std::optional<std::string> userRedpackageIds;
+    std::string version;
+    nlohmann::ordered_json extra;
+    std::shared_ptr<ui::ViewController> controller;
+    SubmitCompletion completion;
+    GotoRecorderBlock gotoRecorder;
+    // The sign-in generation the order was placed in.
+    uint64_t generation = 0;
+};
+
+bool PXMMetaTraderACTManager::checkAndHandleEnableSubmit(const std::shared_ptr<ui::ViewController>& controller) {
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMRouter::kLoginPath), controller);
+        return false;
+    }
+    if (!hasAccount()) return false;
+    if (!currentIsExpiredDemo()) return true;
+    doOpenLiveAccoutOnController(stackOf(controller));
+    return false;
+}
+
+void PXMMetaTraderACTManager::submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
+                                     bool autoFollow, const std::string& version,
+                                     const std::shared_ptr<ui::ViewController>& controller,
+                                     SubmitCompletion completion, GotoRecorderBlock gotoRecorder) {
+    submit(order, margin, "", autoFollow, version, controller, std::move(completion), std::move(gotoRecorder));
+}
+
+void PXMMetaTraderACTManager::submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
+                                     const std::string& followOrderId, bool autoFollow, const std::string& version,
+                                     const std::shared_ptr<ui::ViewController>& controller,
+                                     SubmitCompletion completion, GotoRecorderBlock gotoRecorder) {
+    submit(order, margin, followOrderId, std::nullopt, autoFollow, version, nlohmann::ordered_json(), controller,
+           std::move(completion), std::move(gotoRecorder));
+}
+
+void PXMMetaTraderACTManager::submit(const std::shared_ptr<PXMSubmitDTO>& order, const std::string& margin,
+                                     const std::string& followOrderId,
+                                     const std::optional<std::string>& userRedpackageIds, bool /*autoFollow*/,
+                                     const std::string& version, const nlohmann::ordered_json& extra,
+                                     const std::shared_ptr<ui::ViewController>& controller,
+                                     SubmitCompletion completion, GotoRecorderBlock gotoRecorder) {
+    if (!order || !checkAndHandleEnableSubmit(controller)) return;
+    // A second tap while the first order travels would open a second position.
+    if (submitting_) return;
+    auto request = std::make_shared<SubmitRequest>(SubmitRequest{order, margin, followOrderId, userRedpackageIds,
+                                                                 version, extra, controller, std::move(completion),
+                                                                 std::move(gotoRecorder), generation_});
+    if (capitalModel_) {
+        p_submitWithKnownCapital(request);
+        return;
+    }
+    // Not knowing the capital is not the same as having none: ask first.
+    submitting_ = true;
+    if (controller) showHUDLoading(*controller->view());
+    p_whenCapitalAnswered([this, request] {
+        submitting_ = false;
+        if (request->controller) dismissHUDLoading(*request->controller->view());
+        if (!isCurrent(request->generation)) return;
+        if (capitalModel_) {
+            p_submitWithKnownCapital(request);
+        } else if (request->controller) {
+            showHUDMessage(*request->controller->view(), BundleEx::localized("Net_Error"));
+        }
+    });
+}
+
+void PXMMetaTraderACTManager::p_whenCapitalAnswered(std::function<void()> block) {
+    capitalWaiters_.push_back(std::move(block));
+    if (!capitalTask_) getMTAccountCapitalOnCompletionBlock(nullptr);
+    // No request went out (no usable account any more): nothing to wait for.
+    if (!capitalTask_) p_runCapitalWaiters();
+}
+
+void PXMMetaTraderACTManager::p_submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request) {
+    if (!p_checkMargin(request->margin, request->controller)) return;
+    const bool atOnce = request->order->isPending || !request->followOrderId.empty() ||
+                        request->version != kVersionOld || p_checkEnableQuickSubmit(request);
+    if (atOnce) p_send(request);
+}
+
+bool PXMMetaTraderACTManager::p_checkMargin(const std::string& margin,
+                                            const std::shared_ptr<ui::ViewController>& controller) {
+    const Decimal freeMargin = amountOf(capitalModel_ ? capitalModel_->freeMargin : std::nullopt);
+    if (!freeMargin.subtract(amountOf(margin)).isNegative()) return true;
+    const auto account = currentAccount();
+    p_showInsufficientAmountAlertForLive(!(account && account->isDemoAccount()), controller);
+    return false;
+}
+
+// Whether the order goes at once; otherwise the confirmation sheet sends it.
+bool PXMMetaTraderACTManager::p_checkEnableQuickSubmit(const std::shared_ptr<SubmitRequest>& request) {
+    if (request->order->isPending || PXMGeneralConfigPreferences::enableQuickOpen()) return true;
+    PXMSubmitConfirmVW::showSubmitConfirm(request->order, request->controller, [this, request] {
+        if (!isCurrent(request->generation) || submitting_) return;
+        p_send(request);
+    });
+    return false;
+}
+
+void PXMMetaTraderACTManager::p_send(const std::shared_ptr<SubmitRequest>& request) {
+    submitting_ = true;
+    if (request->controller) showHUDLoading(*request->controller->view());
+    const PXMSubmitDTO& order = *request->order;
+    auto answer = [this, request](const PXMResponseResult& result) {
+        submitting_ = false;
+        p_onSubmitAnswer(request, result, isCurrent(request->generation));
+    };
+    if (order.isPending) {
+        PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
+            order.symbolCode, order.side, order.lots, order.pendingPrice, order.stopLoss, order.takeProfit,
+            PXMMetaTraderNetwork::ModelClass(), std::move(answer));
+        return;
+    }
+    PXMMetaTraderNetwork::openOrderWithSymbolCode(order.symbolCode, order.side, order.lots, order.price,
+                                                  order.stopLoss, order.takeProfit, request->followOrderId,
+                                                  request->userRedpackageIds, PXMMetaTraderNetwork::ModelClass(),
+                                                  std::move(answer));
+}
+
+void PXMMetaTraderACTManager::p_onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request,
+                                               const PXMResponseResult& result, bool sameUser) {
+    const auto& controller = request->controller;
+    if (controller) dismissHUDLoading(*controller->view());
+    // Another user signed in meanwhile: nothing of this order is theirs to see.
+    if (!sameUser) {
+        if (request->completion) request->completion(result);
+        return;
+    }
+    const PXMSubmitDTO& order = *request->order;
+    if (result.isSuccess()) {
+        p_showSubmitSuccess(*request);
+        asyncPositionAndCapital();
+        core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
+                                                       {{"symbolCode", order.symbolCode}});
+        const auto account = currentAccount();
+        nlohmann::ordered_json params;
+        params["symbolId"] = order.symbolCode;
+        params["type"] = order.isPending ? "Pending" : "Market";
+        params["volume"] = order.lots;
+        params["direction"] = PXMMarketUtil::sideStringWithSide(order.side);
+        params["accountType"] = account && account->isDemoAccount() ? "Demo" : "Live";
+        params["detailVersion"] = request->version;
+        PXMAnalytics::logEvent("submit_order", params);
+        sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameAddedPaymentInfo, params);
+    } else if (result.responseCode() == kCodeNotEnoughMargin) {
+        const auto account = currentAccount();
+        p_showInsufficientAmountAlertForLive(!(account && account->isDemoAccount()), controller);
+    } else {
+        if (controller && result.responseMessage()) showHUDMessage(*controller->view(), *result.responseMessage());
+        // The order may have reached the server before the line broke: show what it holds now.
+        if (result.responseCode() == PXMResponseResult::kCodeLocalFailure) asyncPositionAndCapital();
+    }
+    if (request->completion) request->completion(result);
+}
+
+void PXMMetaTraderACTManager::p_showSubmitSuccess(const SubmitRequest& request) {
+    const PXMSubmitDTO& order = *request.order;
+    const std::string title = BundleEx::localized("Open_Position_Success_Title");
+    if (request.extra.is_object() && request.extra.contains("toast") && request.extra["toast"] == 1) {
+        showHUDMessage(title);
+        return;
+    }
+    const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
+    const bool firstDepositPrompt = liveAccount() && bonus && !bonus->liveOpenPosition &&
+                                    !bonus->finishFirstDeposit && !order.isPending &&
+                                    isAboveZero(bonus->firstDepositMaxCashBonus);
+    // The first live position changes what the bonus offers next.
+    if (firstDepositPrompt) PXMBonusInfoManager::sharedManager().getBonusWithCompletion(nullptr);
+    auto gotoRecorder = request.gotoRecorder;
+    PXMCommonToastVW::viewWithStyle(PXMToastStyleOpenPosition, title, successSubtitle(order), [gotoRecorder] {
+        PXMRouter::openURLString(std::string(kOpenPositionsLink), nullptr);
+        if (gotoRecorder) gotoRecorder();
+    })->show();
+}
+
+void PXMMetaTraderACTManager::p_showInsufficientAmountAlertForLive(
+    bool live, const std::shared_ptr<ui::ViewController>& controller) {
+    PXMAlertVW::Actions actions;
+    if (live) {
+        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0));
+        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_Deposit"), 1, [] {
+            PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", kDepositPath), nullptr);
+        }));
+    } else {
+        const std::weak_ptr<ui::ViewController> screen = controller;
+        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_OpenRealAccount"), 1, [screen] {
+            PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(stackOf(screen.lock()));
+        }));
+    }
+    PXMAlertVW::viewWithTitle(std::nullopt, BundleEx::localized("Deal_Live_InsufficientAmount"), actions)
+        ->showAlertViewStyleOnParentController(controller);
+}

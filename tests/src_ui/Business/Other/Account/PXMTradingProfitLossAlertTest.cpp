@@ -1,0 +1,139 @@
+#include "../../Base/PopupScreenFixture.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "support/PXMBonusInfoManagerTestAccess.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/view/Layer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Access = PXMMetaTraderACTManagerTestAccess;
+using Alert = PXMTradingProfitLossAlert;
+
+class PXMTradingProfitLossAlertTest : public PopupScreenFixture {
+protected:
+    void SetUp() override {
+        PopupScreenFixture::SetUp();
+        BundleEx::setLanguage("en");
+        core::UserDefaults::standard().removeObjectForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+    }
+    void TearDown() override {
+        core::UserDefaults::standard().removeObjectForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+        PXMMetaTraderACTManager::shardManager().reset();
+        PXMBonusInfoManagerTestAccess::answer(nullptr);
+        BundleEx::setLanguage(std::nullopt);
+        PopupScreenFixture::TearDown();
+    }
+
+    std::shared_ptr<Alert> show(const std::string& profit) {
+        PXMMetaTraderPositionDTO position;
+        position.symbol = "USDJPY";
+        position.volume = "0.1";
+        position.direction = "BUY";
+        position.profit = profit;
+        auto alert = Alert::viewWithModel(position);
+        alert->showAlertViewStyleOnParentController(root);
+        advance(kTransitionMs);
+        window->layoutIfNeeded();
+        return alert;
+    }
+    static void demoOnly(bool only) {
+        Access::setAccounts(only ? std::nullopt : std::optional(Access::account("L-1")), Access::account("D-1"));
+    }
+    static void bonus(const char* total) {
+        auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
+        record->totalWelcomeBonus = total;
+        PXMBonusInfoManagerTestAccess::answer(record);
+    }
+    static double nowSeconds() { return double(core::RunLoop::main().clock().wallMs()) / 1000; }
+};
+
+TEST_F(PXMTradingProfitLossAlertTest, ShowsTheSignedResultInTheColourOfItsDirection) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    struct Case {
+        const char* profit;
+        const char* amount;
+        bool gain;
+    };
+    for (const Case& test : {Case{"12.5", "+$12.50", true}, Case{"-3", "-$3.00", false},
+                             Case{"1234.567", "+$1,234.57", true}}) {
+        SCOPED_TRACE(test.profit);
+        demoOnly(false);
+        const auto alert = show(test.profit);
+        EXPECT_EQ(alert->amountLabel()->text(), test.amount);
+        EXPECT_EQ(alert->amountLabel()->textColor(),
+                  test.gain ? theme.increasePriceColor : theme.decreasePriceColor);
+        EXPECT_EQ(alert->topLabel()->text(), BundleEx::localized(test.gain ? "You_Have_Earned" : "You_Have_Lossed"));
+        EXPECT_EQ(alert->backgroundImageView()->isHidden(), !test.gain);
+        EXPECT_DOUBLE_EQ(alert->frame().width(), ui::Screen::main().shorterSide());
+        const ui::Rect card = alert->container()->frame();
+        EXPECT_DOUBLE_EQ(card.x(), 30);
+        EXPECT_DOUBLE_EQ(card.width(), alert->frame().width() - 60);
+        EXPECT_DOUBLE_EQ(card.y(), 80);
+        EXPECT_DOUBLE_EQ(alert->frame().height() - card.maxY(), 80);
+        alert->doDismissAlertAndSheetView();
+        advance(kTransitionMs);
+    }
+}
+
+TEST_F(PXMTradingProfitLossAlertTest, ADemoOnlyUserIsOfferedALiveAccount) {
+    struct Case {
+        const char* name;
+        bool demoOnly;
+        const char* totalBonus;
+        bool rewardLine;
+    };
+    const Case cases[] = {
+        {"demo only with a bonus", true, "50", true},
+        {"demo only without a bonus", true, "0", false},
+        {"a live account", false, "50", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        demoOnly(test.demoOnly);
+        bonus(test.totalBonus);
+        const auto alert = show("10");
+        EXPECT_EQ(alert->rewardLabel() != nullptr, test.rewardLine);
+        if (test.rewardLine) EXPECT_NE(alert->rewardLabel()->text().find("$50"), std::string::npos);
+        EXPECT_EQ(alert->openLiveButton() != nullptr, test.demoOnly);
+        // A live user's history button is outlined; a demo-only user's is a link.
+        EXPECT_EQ(alert->historyButton()->layer()->borderWidth() > 0, !test.demoOnly);
+        alert->doDismissAlertAndSheetView();
+        advance(kTransitionMs);
+    }
+}
+
+TEST_F(PXMTradingProfitLossAlertTest, TheCheckBoxMutesForSevenDaysAndUntickingLiftsIt) {
+    EXPECT_FALSE(Alert::isNoMoreTip());
+    const auto alert = show("5");
+    alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_TRUE(alert->checkButton()->isSelected());
+    const double until = core::UserDefaults::standard().doubleForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+    EXPECT_NEAR(until - nowSeconds(), 7 * 86'400, 3'600) << "seven calendar days, give or take a clock change";
+    EXPECT_TRUE(Alert::isNoMoreTip());
+
+    alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_FALSE(Alert::isNoMoreTip());
+    EXPECT_FALSE(core::UserDefaults::standard().objectForKey(Alert::kProfitLossAlertNotTip7DaysKey));
+
+    core::UserDefaults::standard().setDouble(nowSeconds(), Alert::kProfitLossAlertNotTip7DaysKey);
+    EXPECT_FALSE(Alert::isNoMoreTip()) << "a moment equal to now no longer mutes";
+}
+
+}  // namespace
