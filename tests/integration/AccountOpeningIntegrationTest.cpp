@@ -168,7 +168,9 @@ protected:
     // what waits.
     void closeAlerts() {
         const auto tasks = PXMBaseAlertGroup::shared().tasks();
-        for (const auto& task : tasks) task->doDismissAlertAndSheetView();
+        for (const auto& task : tasks) {
+            if (const auto popup = std::dynamic_pointer_cast<PXMBaseAlertSTVW>(task)) popup->doDismissAlertAndSheetView();
+        }
         advance(kOpeningTransitionMs);
         removeAlerts();
     }

@@ -50,7 +50,7 @@ constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
 constexpr const char* kGatedDeposit = "vexlin://qzr/account/recharge";
 constexpr const char* kOfferPath = "/activity/deposit/info";
 // Long enough for a push or the loading indicator's fade.
-constexpr int64_t kTransitionMs = 1000;
+constexpr int64_t kGatesTransitionMs = 1000;
 
 // The application launched against the broker with its own router, as the
 // client starts, signed out.
@@ -277,7 +277,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
         waitFor([&] { return logged("is not in the app yet"); });
         EXPECT_TRUE(logged(std::string(test.next) + " is not in the app yet"));
         EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
-        advance(kTransitionMs);
+        advance(kGatesTransitionMs);
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";
     }
     core::UserDefaults::standard().removeObjectForKey(acceptedKey);
@@ -288,7 +288,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksASignedOutUserToSignInFirst
     ASSERT_FALSE(session().isLogin());
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedDeposit)));
     settle();
-    advance(kTransitionMs);
+    advance(kGatesTransitionMs);
     EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()), nullptr);
     EXPECT_EQ(requestsTo(kOfferPath), 0);
 }

@@ -156,7 +156,7 @@ bool PXMRouter::p_handleURL(const core::UrlRouter::Parameters& routerParms, cons
     if (item.handler && !item.handler->empty()) {
         const auto handler = registry.interceptorNamed(*item.handler);
         if (!handler) {
-            core::Log::warning(kLogTag, "no handler named " + *item.handler + " is registered");
+            core::Log::warning(kRouterLogTag, "no handler named " + *item.handler + " is registered");
             return false;
         }
         handler->customePageOpenHandleWithURL(url, item);
@@ -164,7 +164,7 @@ bool PXMRouter::p_handleURL(const core::UrlRouter::Parameters& routerParms, cons
     }
     const auto* factory = item.target ? registry.targetNamed(*item.target) : nullptr;
     if (!factory) {
-        core::Log::warning(kLogTag, "no screen named " + item.target.value_or("(none)") + " is registered");
+        core::Log::warning(kRouterLogTag, "no screen named " + item.target.value_or("(none)") + " is registered");
         return false;
     }
     const auto screen = (*factory)(queryDicFromURL(url));

@@ -37,13 +37,13 @@ constexpr const char* kOpenPositionsLink = "vexlin://qzr/app/main?tab=trade&type
 constexpr const char* kDepositPath = "/account/recharge";
 
 // A text that is no number counts as 0.
-Decimal amountOf(const std::optional<std::string>& text) {
+Decimal orderAmountOf(const std::optional<std::string>& text) {
     return text && isPlainDecimalText(*text) ? Decimal::fromString(*text) : Decimal();
 }
 
 // The decimal value of a text such as the server's bonus amounts, 0 when it is none.
-bool isAboveZero(const std::optional<std::string>& text) {
-    const Decimal value = amountOf(text);
+bool isPositiveAmount(const std::optional<std::string>& text) {
+    const Decimal value = orderAmountOf(text);
     return !value.isZero() && !value.isNegative();
 }
 
@@ -154,8 +154,8 @@ void PXMMetaTraderACTManager::p_submitWithKnownCapital(const std::shared_ptr<Sub
 
 bool PXMMetaTraderACTManager::p_checkMargin(const std::string& margin,
                                             const std::shared_ptr<ui::ViewController>& controller) {
-    const Decimal freeMargin = amountOf(capitalModel_ ? capitalModel_->freeMargin : std::nullopt);
-    if (!freeMargin.subtract(amountOf(margin)).isNegative()) return true;
+    const Decimal freeMargin = orderAmountOf(capitalModel_ ? capitalModel_->freeMargin : std::nullopt);
+    if (!freeMargin.subtract(orderAmountOf(margin)).isNegative()) return true;
     const auto account = currentAccount();
     p_showInsufficientAmountAlertForLive(!(account && account->isDemoAccount()), controller);
     return false;
@@ -237,7 +237,7 @@ void PXMMetaTraderACTManager::p_showSubmitSuccess(const SubmitRequest& request) 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     const bool firstDepositPrompt = liveAccount() && bonus && !bonus->liveOpenPosition &&
                                     !bonus->finishFirstDeposit && !order.isPending &&
-                                    isAboveZero(bonus->firstDepositMaxCashBonus);
+                                    isPositiveAmount(bonus->firstDepositMaxCashBonus);
     // The first live position changes what the bonus offers next.
     if (firstDepositPrompt) PXMBonusInfoManager::sharedManager().getBonusWithCompletion(nullptr);
     auto gotoRecorder = request.gotoRecorder;

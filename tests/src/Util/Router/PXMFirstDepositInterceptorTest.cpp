@@ -7,7 +7,7 @@
 
 namespace {
 
-using Next = PXMFirstDepositInterceptor::NextScreen;
+using FirstDepositNext = PXMFirstDepositInterceptor::NextScreen;
 
 // The offer opens only for a user who can deposit into a live account
 // already; a failed offer request still lets the user deposit.
@@ -17,15 +17,15 @@ TEST(PXMFirstDepositInterceptorTest, TheAnswerTheEmailAndTheAgreementsPickTheNex
         int64_t code;
         std::optional<std::string> email;
         bool accepted;
-        Next next;
+        FirstDepositNext next;
     };
     const Case cases[] = {
-        {"ready for the offer", 200, "a@b.test", true, Next::offer},
-        {"agreements not accepted", 200, "a@b.test", false, Next::liveAccountOpening},
-        {"no e-mail", 200, std::nullopt, true, Next::liveAccountOpening},
-        {"empty e-mail", 200, "", true, Next::liveAccountOpening},
-        {"server busy", 500, "a@b.test", true, Next::channelList},
-        {"signed out meanwhile", 402, std::nullopt, false, Next::channelList},
+        {"ready for the offer", 200, "a@b.test", true, FirstDepositNext::offer},
+        {"agreements not accepted", 200, "a@b.test", false, FirstDepositNext::liveAccountOpening},
+        {"no e-mail", 200, std::nullopt, true, FirstDepositNext::liveAccountOpening},
+        {"empty e-mail", 200, "", true, FirstDepositNext::liveAccountOpening},
+        {"server busy", 500, "a@b.test", true, FirstDepositNext::channelList},
+        {"signed out meanwhile", 402, std::nullopt, false, FirstDepositNext::channelList},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(PXMFirstDepositInterceptor::nextScreenFor(test.code, test.email, test.accepted), test.next)

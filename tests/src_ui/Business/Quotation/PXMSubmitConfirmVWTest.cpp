@@ -19,7 +19,7 @@
 
 namespace {
 
-using Sheet = PXMSubmitConfirmVW;
+using ConfirmSheet = PXMSubmitConfirmVW;
 
 class PXMSubmitConfirmVWTest : public PopupScreenFixture {
 protected:
@@ -32,10 +32,10 @@ protected:
         PopupScreenFixture::TearDown();
     }
 
-    std::shared_ptr<Sheet> show(int64_t side, const char* lots = "0.10") {
+    std::shared_ptr<ConfirmSheet> show(int64_t side, const char* lots = "0.10") {
         order_ = std::make_shared<PXMSubmitDTO>("EURUSD", side, "1.0990", lots, std::nullopt, std::nullopt, false,
                                                 false);
-        auto sheet = Sheet::showSubmitConfirm(order_, root, [this] { ++confirmed_; });
+        auto sheet = ConfirmSheet::showSubmitConfirm(order_, root, [this] { ++confirmed_; });
         advance(kTransitionMs);
         window->layoutIfNeeded();
         return sheet;
@@ -75,7 +75,7 @@ TEST_F(PXMSubmitConfirmVWTest, SpansTheWidthAlongTheBottomWithTheLotsAsTheOrderH
     const auto sheet = show(PXMSubmitDTO::kSideBuy, "0.10");
     EXPECT_DOUBLE_EQ(sheet->frame().width(), ui::Screen::main().shorterSide());
     EXPECT_DOUBLE_EQ(sheet->frame().maxY(), window->bounds().maxY());
-    EXPECT_DOUBLE_EQ(sheet->tableView()->frame().height(), Sheet::tableViewRowHeight * Sheet::rows);
+    EXPECT_DOUBLE_EQ(sheet->tableView()->frame().height(), ConfirmSheet::tableViewRowHeight * ConfirmSheet::rows);
     const auto lots = sheet->tableView()->cellForRowAtIndexPath({0, 0});
     ASSERT_TRUE(lots);
     EXPECT_EQ(lots->textLabel()->text(), BundleEx::localized("Deal_Lot"));

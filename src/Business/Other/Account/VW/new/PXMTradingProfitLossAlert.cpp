@@ -41,7 +41,7 @@ constexpr double kCardSideInset = 30;
 constexpr double kCardTopBottomInset = 80;
 constexpr double kCardCornerRadius = 24;
 constexpr double kCloseSide = 24;
-constexpr double kCloseInset = 10;
+constexpr double kProfitAlertCloseInset = 10;
 constexpr double kBadgeMinFittedWidth = 130;
 constexpr double kBadgeNarrowWidth = 160;
 constexpr double kBadgeMargin = 30;
@@ -77,7 +77,7 @@ Decimal valueOf(const std::string& text) {
     return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
 }
 
-bool isAboveZero(const std::optional<std::string>& text) {
+bool isPositiveAmountText(const std::optional<std::string>& text) {
     const Decimal value = valueOf(text.value_or(""));
     return !value.isZero() && !value.isNegative();
 }
@@ -154,8 +154,8 @@ void PXMTradingProfitLossAlert::p_setupViews() {
     container_->addSubview(closeButton_);
     ui::ConstraintMaker::makeConstraints(*closeButton_, [this](ui::ConstraintMaker& make) {
         make.width().height().equalTo(kCloseSide);
-        make.top().equalTo(*container_).offset(kCloseInset);
-        make.right().equalTo(*container_).offset(-kCloseInset);
+        make.top().equalTo(*container_).offset(kProfitAlertCloseInset);
+        make.right().equalTo(*container_).offset(-kProfitAlertCloseInset);
     });
     p_setupBadge();
     p_setupPanel();
@@ -205,7 +205,7 @@ void PXMTradingProfitLossAlert::p_setupPanel() {
     panel_->addSubview(amountLabel_);
 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
-    const bool reward = demoOnly_ && bonus && isAboveZero(bonus->totalWelcomeBonus);
+    const bool reward = demoOnly_ && bonus && isPositiveAmountText(bonus->totalWelcomeBonus);
     ui::ConstraintMaker::makeConstraints(*amountLabel_, [this, reward](ui::ConstraintMaker& make) {
         make.left().equalTo(*panel_).offset(kAmountSideInset);
         make.right().equalTo(*panel_).offset(-kAmountSideInset);
