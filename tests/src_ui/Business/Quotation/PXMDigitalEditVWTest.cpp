@@ -1,4 +1,5 @@
 #include "../../KeyWindowTest.h"
+#include "HeldPress.h"
 
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         KeyWindowTest::SetUp();
         input_ = PXMDigitalEditVW::create({20, 200, 200, 30});
-        window->addSubview(input_);
+        window->view()->addSubview(input_);
         window->layoutIfNeeded();
         input_->setValueChangeBlock([this](const std::string& value) { told_.push_back(value); });
     }
@@ -129,7 +130,7 @@ TEST_F(PXMDigitalEditVWTest, LegalValuesLieOnTheStepGridWithinTheBounds) {
 
 TEST_F(PXMDigitalEditVWTest, HoldingRepeatsTenTimesASecondAndStopsAtTheMaximum) {
     configure("1", "1", 0, "0", "10", "0");
-    const ui::Point at = driver->centerOf(*input_->addButton());
+    const ui::Point at = centerInWindow(*input_->addButton());
     window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, at}});
     advance(500);  // the press begins: one step at once
     ASSERT_EQ(told_, std::vector<std::string>{"1"});
@@ -145,7 +146,7 @@ TEST_F(PXMDigitalEditVWTest, HoldingRepeatsTenTimesASecondAndStopsAtTheMaximum) 
 
 TEST_F(PXMDigitalEditVWTest, ACancelledPressStopsTheRepeat) {
     configure("1", "1", 0, "0", "1000", "100");
-    const ui::Point at = driver->centerOf(*input_->minusButton());
+    const ui::Point at = centerInWindow(*input_->minusButton());
     window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, at}});
     advance(500);
     advance(300);
@@ -159,7 +160,7 @@ TEST_F(PXMDigitalEditVWTest, ACancelledPressStopsTheRepeat) {
 
 TEST_F(PXMDigitalEditVWTest, TheRepeatGoesWithTheInput) {
     configure("1", "1", 0, "0", "1000", "100");
-    const ui::Point at = driver->centerOf(*input_->addButton());
+    const ui::Point at = centerInWindow(*input_->addButton());
     window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, at}});
     advance(600);
     const std::size_t heard = told_.size();

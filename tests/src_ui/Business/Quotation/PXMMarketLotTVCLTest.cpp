@@ -48,7 +48,7 @@ protected:
         KeyWindowTest::SetUp();
         row_ = PXMBaseTVCL::create<PXMMarketLotTVCL>(ui::TableViewCellStyle::standard, "lots");
         row_->setFrame({0, 100, 375, 100});
-        window->addSubview(row_);
+        window->view()->addSubview(row_);
         row_->setOnLotChangedBlock([this](const std::string& lots) { lots_.push_back(lots); });
         row_->updateLots("0.10", "0.01", 2, "0.01", "40", {"0.01", "0.1", "0.5", "1"}, PXMMarketLotTVCL::kDepositHidden);
         window->layoutIfNeeded();
@@ -86,9 +86,9 @@ TEST_F(PXMMarketLotTVCLTest, AFirstTapTakesTheOptionARepeatedTapAddsIt) {
     EXPECT_FALSE(row_->valuesBtnArray()[1]->isSelected());
     EXPECT_EQ(lots_, (std::vector<std::string>{"0.1", "0.2", "0.5"}));
 
-    row_->digigtalView()->updateTextFiled("39.95");
     row_->setOptionsArray({"0.01", "0.1", "50"});
     tapOption(1);
+    row_->digigtalView()->updateTextFiled("39.95");
     tapOption(1);
     EXPECT_EQ(shown(), "40");
     tapOption(2);
@@ -101,12 +101,13 @@ TEST_F(PXMMarketLotTVCLTest, AFirstTapTakesTheOptionARepeatedTapAddsIt) {
 
 TEST_F(PXMMarketLotTVCLTest, TheDepositLinkShowsWhileTheMarginIsShort) {
     EXPECT_TRUE(row_->depositButton()->isHidden());
-    const double hiddenBottom = row_->valuesBtnArray()[0]->frame().maxY();
+    const auto fittingHeight = [this] { return row_->sizeThatFits({375, 0}).height; };
+    const double hiddenHeight = fittingHeight();
     row_->updateLots("0.10", "0.01", 2, "0.01", "40", {}, PXMMarketLotTVCL::kDepositShown);
-    window->layoutIfNeeded();
     EXPECT_FALSE(row_->depositButton()->isHidden());
-    EXPECT_NEAR(hiddenBottom - row_->valuesBtnArray()[0]->frame().maxY(),
-                PXMMarketLotTVCL::kOptionsBottomWithDeposit - PXMMarketLotTVCL::kOptionsBottom, 1e-6);
+    EXPECT_NEAR(fittingHeight() - hiddenHeight,
+                PXMMarketLotTVCL::kOptionsBottomWithDeposit - PXMMarketLotTVCL::kOptionsBottom, 1e-6)
+        << "the row grows by the room the link takes";
     row_->updateLots("0.10", "0.01", 2, "0.01", "40", {}, PXMMarketLotTVCL::kDepositUnchanged);
     EXPECT_FALSE(row_->depositButton()->isHidden());
     row_->updateLots("0.10", "0.01", 2, "0.01", "40", {}, PXMMarketLotTVCL::kDepositHidden);

@@ -1,4 +1,5 @@
 #include "../../KeyWindowTest.h"
+#include "HeldPress.h"
 
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
@@ -21,7 +22,7 @@ protected:
         KeyWindowTest::SetUp();
         BundleEx::setLanguage("en");
         input_ = PXMPendingDigitalEditVW::create({0, 200, 375, 50});
-        window->addSubview(input_);
+        window->view()->addSubview(input_);
         input_->setValueChangeBlock([this](const std::string& value) { told_.push_back(value); });
         input_->updateLatest("1.2345", "0.0001", "0.0050", 4);
         window->layoutIfNeeded();
@@ -98,7 +99,7 @@ TEST_F(PXMPendingDigitalEditVWTest, TypedPricesPassTheKeyCheckAndReachTheOwnerAs
 
 TEST_F(PXMPendingDigitalEditVWTest, ACancelledHoldStopsStepping) {
     input_->textField()->setText("1.2400");
-    const ui::Point at = driver->centerOf(*input_->addButton());
+    const ui::Point at = centerInWindow(*input_->addButton());
     window->touchDispatcher().dispatch({{3, ui::TouchPhase::began, at}});
     advance(500);
     advance(200);

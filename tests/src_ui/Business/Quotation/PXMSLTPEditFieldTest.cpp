@@ -20,7 +20,7 @@ protected:
         auto field = PXMSLTPEditField::viewWithTitle("Price", isAmount,
                                                      [this](const std::string& value) { handed_.push_back(value); });
         field->setFrame({15, 300, 160, 25});
-        window->addSubview(field);
+        window->view()->addSubview(field);
         window->layoutIfNeeded();
         return field;
     }

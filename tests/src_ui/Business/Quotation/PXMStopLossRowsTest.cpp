@@ -40,7 +40,7 @@ protected:
         BundleEx::setLanguage("en");
         row_ = PXMBaseTVCL::create<ExpandRow>(ui::TableViewCellStyle::standard, "row");
         row_->setFrame({0, 100, 375, 120});
-        window->addSubview(row_);
+        window->view()->addSubview(row_);
         window->layoutIfNeeded();
         row_->setOnValueChangeBlock([this](const std::string& price) {
             prices_.push_back(price);
@@ -197,7 +197,7 @@ TEST_F(PXMStopLossRowsTest, NoUpdateWritesAFieldBeingEdited) {
 TEST_F(PXMStopLossRowsTest, ThePlainRowNamesItsLimitAndReportsItsSwitch) {
     auto plain = PXMBaseTVCL::create<PXMMarketStopLossTVCL>(ui::TableViewCellStyle::standard, "plain");
     plain->setFrame({0, 300, 375, 60});
-    window->addSubview(plain);
+    window->view()->addSubview(plain);
     window->layoutIfNeeded();
     std::vector<bool> switched;
     plain->setOnSwitchChangeBlock([&switched](bool on) { switched.push_back(on); });

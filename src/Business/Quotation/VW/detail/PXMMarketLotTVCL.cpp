@@ -27,7 +27,6 @@ constexpr double kTitleLeft = 20;
 constexpr double kTitleTop = 15;
 constexpr double kTitleHeight = 20;
 constexpr double kInputRight = 15;
-constexpr double kInputHeight = 22;
 constexpr double kOptionsTop = 20;
 constexpr double kDepositHeight = 26;
 constexpr double kDepositExtraWidth = 32;
@@ -52,8 +51,8 @@ void PXMMarketLotTVCL::pxm_initUI() {
     });
     ui::ConstraintMaker::makeConstraints(*digigtalView(), [this, &content](ui::ConstraintMaker& make) {
         make.right().equalTo(*content).offset(-kInputRight);
+        // The input's own field fixes its height.
         make.centerY().equalTo(*nameLabel());
-        make.height().equalTo(kInputHeight);
     });
     setupOptionButtons();
 }
