@@ -128,8 +128,9 @@ void AppDelegate::configureKeyboardAndPlaceholders() {
 
 // Through the pop-up list, so that several restricted answers give alerts one after another.
 void AppDelegate::showAccountRestrictedAlert() {
-    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1,
-                                                         [] { openLinkString(std::string(kCustomerServiceLink), false); });
+    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1, [] {
+        openLinkString(std::string(kCustomerServiceLink), false);
+    });
     const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
                                                  BundleEx::localized("Account_Restricted_Desc"), {service, cancel});

@@ -225,8 +225,9 @@ int KeyValueCache::openDatabase() {
     if (result == SQLITE_OK) result = sqlite3_busy_timeout(database_, kBusyTimeoutMs);
     // Write-ahead logging keeps the last committed state readable whenever a
     // write is cut short; NORMAL syncs at checkpoints, enough for a cache.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
         if (result == SQLITE_OK) result = sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
     }
     if (result == SQLITE_OK) result = prepare(select_, "SELECT value FROM entries WHERE key = ?1");

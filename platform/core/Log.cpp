@@ -61,13 +61,15 @@ bool isHostAndPort(std::string_view authority) {
         const auto colon = authority.find(':');
         const std::string_view host = authority.substr(0, colon);
         const bool plainHost = std::all_of(host.begin(), host.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~%").find(c) != std::string_view::npos;
+            return std::isalnum(static_cast<unsigned char>(c)) ||
+                   std::string_view("-._~%").find(c) != std::string_view::npos;
         });
         if (!plainHost) return false;
         if (colon != std::string_view::npos) port = authority.substr(colon);
     }
     if (port.empty()) return true;
-    return std::all_of(port.begin() + 1, port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(port.begin() + 1, port.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // The path without the ";name=value" parameters of its segments, which can
@@ -121,7 +123,7 @@ std::string Log::redactedUrl(std::string_view url) {
     } else if (!isHostAndPort(authority)) {
         // A password holding "/" makes the user info reach into what parses
         // as the path; whatever stands before the last "@" may be a secret.
-        if (const auto at = url.rfind('@'); at != std::string_view::npos) hostStart = at + 1;
+        if (const auto lastAt = url.rfind('@'); lastAt != std::string_view::npos) hostStart = lastAt + 1;
     }
     std::string redacted(url.substr(0, authorityStart));
     redacted += withoutPathParameters(url.substr(hostStart));

@@ -9,26 +9,21 @@
 
 namespace core {
 
-namespace {
-
-struct Observer {
-    uint64_t id;
-    std::string name;
-    const void* sender;
-    NotificationCenter::Callback callback;
-    bool active = true;
-};
-
-bool observes(const Observer& observer, const Notification& notification) {
-    return (observer.name.empty() || observer.name == notification.name) &&
-           (observer.sender == nullptr || observer.sender == notification.sender);
-}
-
-}  // namespace
-
 // Shared with the tokens and with posts queued from other threads, so that
 // both stay safe when the centre has gone before them.
 struct NotificationCenter::Registry {
+    struct Observer {
+        uint64_t id;
+        std::string name;
+        const void* sender;
+        NotificationCenter::Callback callback;
+        bool active = true;
+
+        bool observes(const Notification& notification) const {
+            return (name.empty() || name == notification.name) && (sender == nullptr || sender == notification.sender);
+        }
+    };
+
     std::mutex mutex;
     uint64_t nextId = 1;
     std::vector<std::shared_ptr<Observer>> observers;
@@ -61,7 +56,7 @@ NotificationCenter::Token NotificationCenter::addObserver(std::string name, cons
         std::lock_guard lock(registry_->mutex);
         id = registry_->nextId++;
         registry_->observers.push_back(
-            std::make_shared<Observer>(Observer{id, std::move(name), sender, std::move(callback)}));
+            std::make_shared<Registry::Observer>(Registry::Observer{id, std::move(name), sender, std::move(callback)}));
     }
     return std::make_unique<NotificationObserverToken>(
         [weakRegistry = std::weak_ptr<Registry>(registry_), id] {
@@ -75,11 +70,11 @@ void NotificationCenter::deliver(Registry& registry, const Notification& notific
     // The observers are picked before any is called: one added by a callback
     // waits for the next post, and the copies keep a callback alive while it
     // runs even if it removes itself.
-    std::vector<std::shared_ptr<Observer>> matching;
+    std::vector<std::shared_ptr<Registry::Observer>> matching;
     {
         std::lock_guard lock(registry.mutex);
         for (const auto& observer : registry.observers) {
-            if (observes(*observer, notification)) matching.push_back(observer);
+            if (observer->observes(notification)) matching.push_back(observer);
         }
     }
     for (const auto& observer : matching) {
@@ -94,7 +89,7 @@ void NotificationCenter::deliver(Registry& registry, const Notification& notific
 void NotificationCenter::remove(Registry& registry, uint64_t observerId) {
     // The observer is released after the lock: its callback may own tokens
     // whose destruction comes back here.
-    std::shared_ptr<Observer> removed;
+    std::shared_ptr<Registry::Observer> removed;
     std::lock_guard lock(registry.mutex);
     auto& observers = registry.observers;
     const auto found = std::find_if(observers.begin(), observers.end(),

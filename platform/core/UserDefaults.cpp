@@ -267,8 +267,9 @@ void UserDefaults::setAsideUnreadableFile() {
                                "); the settings start empty and are not saved");
         return;
     }
-    Log::warning(kDefaultsLogTag, file_.string() + " is not a readable settings file; starting empty (the old file is kept as " +
-                           aside + ")");
+    Log::warning(
+        kDefaultsLogTag,
+        file_.string() + " is not a readable settings file; starting empty (the old file is kept as " + aside + ")");
 }
 
 void UserDefaults::save() const {
@@ -297,7 +298,8 @@ void UserDefaults::writeAtomically(const std::string& text) const {
         syncFolder(folder_);
         return;
     }
-    Log::warning(kDefaultsLogTag, "cannot save the settings to " + file_.string() + ": " + (written ? errnoText() : writeError));
+    Log::warning(kDefaultsLogTag,
+                 "cannot save the settings to " + file_.string() + ": " + (written ? errnoText() : writeError));
     ::unlink(temporary.c_str());
 }
 

@@ -69,7 +69,9 @@ void GtkHost::buildWindow() {
     gtk_widget_set_focusable(area_, TRUE);
     gtk_drawing_area_set_draw_func(
         GTK_DRAWING_AREA(area_),
-        [](GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer self) { hostOf(self)->draw(cr, width, height); },
+        [](GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer self) {
+            hostOf(self)->draw(cr, width, height);
+        },
         this, nullptr);
     g_signal_connect(area_, "resize", G_CALLBACK(+[](GtkDrawingArea*, int width, int height, gpointer self) {
                          hostOf(self)->viewport_.setWidgetSize({double(width), double(height)});
@@ -117,7 +119,8 @@ void GtkHost::addInputControllers() {
     g_signal_connect(im_, "preedit-changed",
                      G_CALLBACK(+[](GtkIMContext*, gpointer self) { hostOf(self)->handlePreedit(); }), this);
     g_signal_connect(im_, "preedit-end",
-                     G_CALLBACK(+[](GtkIMContext*, gpointer self) { hostOf(self)->text_.preeditChanged("", 0); }), this);
+                     G_CALLBACK(+[](GtkIMContext*, gpointer self) { hostOf(self)->text_.preeditChanged("", 0); }),
+                     this);
 
     GtkEventController* keys = gtk_event_controller_key_new();
     gtk_event_controller_key_set_im_context(GTK_EVENT_CONTROLLER_KEY(keys), im_);
@@ -130,11 +133,12 @@ void GtkHost::addInputControllers() {
     controllers_.push_back(keys);
 
     GtkEventController* focus = gtk_event_controller_focus_new();
-    g_signal_connect(focus, "enter",
-                     G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) { gtk_im_context_focus_in(hostOf(self)->im_); }),
-                     this);
-    g_signal_connect(focus, "leave",
-                     G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) { gtk_im_context_focus_out(hostOf(self)->im_); }),
+    g_signal_connect(
+        focus, "enter",
+        G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) { gtk_im_context_focus_in(hostOf(self)->im_); }), this);
+    g_signal_connect(focus, "leave", G_CALLBACK(+[](GtkEventControllerFocus*, gpointer self) {
+                         gtk_im_context_focus_out(hostOf(self)->im_);
+                     }),
                      this);
     gtk_widget_add_controller(area_, focus);
     controllers_.push_back(focus);

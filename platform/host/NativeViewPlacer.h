@@ -1,15 +1,8 @@
 #pragma once
 
-#include "ui/graphics/Geometry.h"
-
-#include <map>
+#include <memory>
 
 typedef struct _GtkOverlay GtkOverlay;
-typedef struct _GtkWidget GtkWidget;
-
-namespace ui {
-class View;
-}
 
 namespace host {
 
@@ -29,20 +22,11 @@ public:
 
     // Brings the widgets in line with the surface's trees as they are now.
     void update(const HostSurface& surface);
-    // How many widgets are placed, and where one is (widget coordinates).
-    std::size_t placedCount() const { return placed_.size(); }
 
 private:
-    // Finds the widgets of view and its subviews; origin is where view's
-    // tree sits on the screen.
-    void collect(const ui::View& view, ui::Point origin, std::map<GtkWidget*, ui::Rect>& found) const;
-    static int childPosition(GtkOverlay* overlay, GtkWidget* widget, void* allocation, void* self);
-
-    GtkOverlay* overlay_;
-    const Viewport& viewport_;
-    // The widgets placed, each with a reference of ours, and their places.
-    std::map<GtkWidget*, ui::Rect> placed_;
-    unsigned long signalHandler_ = 0;
+    // The overlay, the widgets placed with their places, and GTK's callback.
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace host

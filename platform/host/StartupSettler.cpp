@@ -18,20 +18,38 @@ bool anyNeedsLayout(const ui::View& view) {
     return false;
 }
 
+GSource* attach(GSource* source, int (*callback)(void* self), void* self) {
+    g_source_set_callback(source, callback, self, nullptr);
+    g_source_attach(source, g_main_context_default());
+    return source;
+}
+
+void removeSource(GSource*& source) {
+    if (!source) return;
+    g_source_destroy(source);
+    g_source_unref(source);
+    source = nullptr;
+}
+
 }  // namespace
 
+struct StartupSettler::Sources {
+    GSource* look = nullptr;
+    GSource* deadline = nullptr;
+};
+
 StartupSettler::StartupSettler(HostSurface& surface, int64_t timeoutMs, std::function<void(bool settled)> done)
-    : surface_(surface), done_(std::move(done)) {
-    deadline_ = attach(g_timeout_source_new(static_cast<guint>(timeoutMs)), [](void* self) {
+    : surface_(surface), done_(std::move(done)), sources_(std::make_unique<Sources>()) {
+    sources_->deadline = attach(g_timeout_source_new(static_cast<guint>(timeoutMs)), [](void* self) {
         static_cast<StartupSettler*>(self)->finish(false);
         return int{G_SOURCE_REMOVE};
-    });
+    }, this);
     lookWhenIdle();
 }
 
 StartupSettler::~StartupSettler() {
-    removeSource(look_);
-    removeSource(deadline_);
+    removeSource(sources_->look);
+    removeSource(sources_->deadline);
 }
 
 bool StartupSettler::isSettled(HostSurface& surface) {
@@ -46,15 +64,15 @@ bool StartupSettler::isSettled(HostSurface& surface) {
 }
 
 void StartupSettler::lookWhenIdle() {
-    removeSource(look_);
+    removeSource(sources_->look);
     // Below the priority of the run loop's queue and timers: the look comes
     // only once the loop has drained what was queued.
     GSource* idle = g_idle_source_new();
     g_source_set_priority(idle, G_PRIORITY_LOW);
-    look_ = attach(idle, [](void* self) {
+    sources_->look = attach(idle, [](void* self) {
         static_cast<StartupSettler*>(self)->look();
         return int{G_SOURCE_REMOVE};
-    });
+    }, this);
 }
 
 void StartupSettler::look() {
@@ -66,33 +84,20 @@ void StartupSettler::look() {
 }
 
 void StartupSettler::recheckSoon() {
-    removeSource(look_);
-    look_ = attach(g_timeout_source_new(static_cast<guint>(kRecheckIntervalMs)), [](void* self) {
+    removeSource(sources_->look);
+    sources_->look = attach(g_timeout_source_new(static_cast<guint>(kRecheckIntervalMs)), [](void* self) {
         static_cast<StartupSettler*>(self)->lookWhenIdle();
         return int{G_SOURCE_REMOVE};
-    });
+    }, this);
 }
 
 void StartupSettler::finish(bool settled) {
-    removeSource(look_);
-    removeSource(deadline_);
+    removeSource(sources_->look);
+    removeSource(sources_->deadline);
     if (!done_) return;
     auto done = std::move(done_);
     done_ = nullptr;
     done(settled);
-}
-
-GSource* StartupSettler::attach(GSource* source, int (*callback)(void* self)) {
-    g_source_set_callback(source, callback, this, nullptr);
-    g_source_attach(source, g_main_context_default());
-    return source;
-}
-
-void StartupSettler::removeSource(GSource*& source) {
-    if (!source) return;
-    g_source_destroy(source);
-    g_source_unref(source);
-    source = nullptr;
 }
 
 }  // namespace host

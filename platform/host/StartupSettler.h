@@ -2,8 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-
-typedef struct _GSource GSource;
+#include <memory>
 
 namespace host {
 
@@ -33,13 +32,12 @@ private:
     void look();
     void recheckSoon();
     void finish(bool settled);
-    GSource* attach(GSource* source, int (*callback)(void* self));
-    static void removeSource(GSource*& source);
 
     HostSurface& surface_;
     std::function<void(bool)> done_;
-    GSource* look_ = nullptr;
-    GSource* deadline_ = nullptr;
+    // The main loop's sources for the next look and for the time limit.
+    struct Sources;
+    std::unique_ptr<Sources> sources_;
 };
 
 }  // namespace host

@@ -91,6 +91,18 @@ nlohmann::json toJson(JSCValue* value) {
 
 }  // namespace
 
+struct WebKitEngine::Signals {
+    static int decidePolicy(WebKitWebView* view, void* decision, int type, void* self);
+    static void loadChanged(WebKitWebView* view, int event, void* self);
+    static int loadFailed(WebKitWebView* view, int event, const char* uri, void* error, void* self);
+    static int loadFailedWithTlsErrors(WebKitWebView* view, const char* uri, void* certificate, int errors,
+                                       void* self);
+    static void propertyChanged(WebKitWebView* view, void* property, void* self);
+    static void historyChanged(void* list, void* added, void* removed, void* self);
+    static int scriptDialog(WebKitWebView* view, void* dialog, void* self);
+    static void webProcessTerminated(WebKitWebView* view, int reason, void* self);
+};
+
 WebKitEngine::WebKitEngine(WebEngineClient& client)
     : client_(client), cancellable_(g_cancellable_new()) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
@@ -100,16 +112,18 @@ WebKitEngine::WebKitEngine(WebEngineClient& client)
         manager, [this](const ScriptMessage& message) { client_.engineDidReceiveScriptMessage(message); });
     g_object_unref(manager);
 
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(decidePolicy), this);
-    g_signal_connect(view_, "load-changed", G_CALLBACK(loadChanged), this);
-    g_signal_connect(view_, "load-failed", G_CALLBACK(loadFailed), this);
-    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(loadFailedWithTlsErrors), this);
-    for (const char* property : {"notify::uri", "notify::title", "notify::estimated-load-progress", "notify::is-loading"}) {
-        g_signal_connect(view_, property, G_CALLBACK(propertyChanged), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(Signals::decidePolicy), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(Signals::loadChanged), this);
+    g_signal_connect(view_, "load-failed", G_CALLBACK(Signals::loadFailed), this);
+    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(Signals::loadFailedWithTlsErrors), this);
+    for (const char* property :
+         {"notify::uri", "notify::title", "notify::estimated-load-progress", "notify::is-loading"}) {
+        g_signal_connect(view_, property, G_CALLBACK(Signals::propertyChanged), this);
     }
-    g_signal_connect(webkit_web_view_get_back_forward_list(view_), "changed", G_CALLBACK(historyChanged), this);
-    g_signal_connect(view_, "script-dialog", G_CALLBACK(scriptDialog), this);
-    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(webProcessTerminated), this);
+    g_signal_connect(webkit_web_view_get_back_forward_list(view_), "changed", G_CALLBACK(Signals::historyChanged),
+                     this);
+    g_signal_connect(view_, "script-dialog", G_CALLBACK(Signals::scriptDialog), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(Signals::webProcessTerminated), this);
 }
 
 WebKitEngine::~WebKitEngine() {
@@ -225,7 +239,7 @@ void WebKitEngine::setBackgroundColor(const ui::Color& color) {
 // with it this engine, so each handler tells the client last and touches
 // nothing of the engine afterwards.
 
-int WebKitEngine::decidePolicy(WebKitWebView* view, void* decisionPointer, int type, void* self) {
+int WebKitEngine::Signals::decidePolicy(WebKitWebView* view, void* decisionPointer, int type, void* self) {
     auto* engine = static_cast<WebKitEngine*>(self);
     auto* decision = WEBKIT_POLICY_DECISION(decisionPointer);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
@@ -258,7 +272,7 @@ int WebKitEngine::decidePolicy(WebKitWebView* view, void* decisionPointer, int t
     return TRUE;
 }
 
-void WebKitEngine::loadChanged(WebKitWebView*, int event, void* self) {
+void WebKitEngine::Signals::loadChanged(WebKitWebView*, int event, void* self) {
     auto* engine = static_cast<WebKitEngine*>(self);
     switch (event) {
     case WEBKIT_LOAD_STARTED:
@@ -279,7 +293,7 @@ void WebKitEngine::loadChanged(WebKitWebView*, int event, void* self) {
     }
 }
 
-int WebKitEngine::loadFailed(WebKitWebView*, int event, const char* uri, void* errorPointer, void* self) {
+int WebKitEngine::Signals::loadFailed(WebKitWebView*, int event, const char* uri, void* errorPointer, void* self) {
     auto* engine = static_cast<WebKitEngine*>(self);
     const auto* error = static_cast<const GError*>(errorPointer);
     WebNavigationError failure;
@@ -288,7 +302,8 @@ int WebKitEngine::loadFailed(WebKitWebView*, int event, const char* uri, void* e
     if (engine->timedOut_) {
         failure.kind = WebNavigationError::Kind::timedOut;
     } else if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-               g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
+               g_error_matches(error, WEBKIT_POLICY_ERROR,
+                               WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
         failure.kind = WebNavigationError::Kind::cancelled;
     } else if (error && error->domain == WEBKIT_NETWORK_ERROR) {
         failure.kind = WebNavigationError::Kind::network;
@@ -299,7 +314,7 @@ int WebKitEngine::loadFailed(WebKitWebView*, int event, const char* uri, void* e
     return TRUE;
 }
 
-int WebKitEngine::loadFailedWithTlsErrors(WebKitWebView*, const char* uri, void*, int, void* self) {
+int WebKitEngine::Signals::loadFailedWithTlsErrors(WebKitWebView*, const char* uri, void*, int, void* self) {
     WebNavigationError failure;
     failure.kind = WebNavigationError::Kind::tls;
     failure.url = uri ? uri : "";
@@ -316,7 +331,7 @@ void WebKitEngine::fail(const WebNavigationError& error, bool provisional) {
     client_.engineDidFailNavigation(error, provisional);
 }
 
-void WebKitEngine::propertyChanged(WebKitWebView* view, void* propertyPointer, void* self) {
+void WebKitEngine::Signals::propertyChanged(WebKitWebView* view, void* propertyPointer, void* self) {
     auto& client = static_cast<WebKitEngine*>(self)->client_;
     const std::string property = g_param_spec_get_name(static_cast<GParamSpec*>(propertyPointer));
     if (property == "uri") {
@@ -332,13 +347,13 @@ void WebKitEngine::propertyChanged(WebKitWebView* view, void* propertyPointer, v
     }
 }
 
-void WebKitEngine::historyChanged(void*, void*, void*, void* self) {
+void WebKitEngine::Signals::historyChanged(void*, void*, void*, void* self) {
     auto* engine = static_cast<WebKitEngine*>(self);
     engine->client_.engineDidChangeHistory(webkit_web_view_can_go_back(engine->view_),
                                            webkit_web_view_can_go_forward(engine->view_));
 }
 
-int WebKitEngine::scriptDialog(WebKitWebView*, void* dialogPointer, void* self) {
+int WebKitEngine::Signals::scriptDialog(WebKitWebView*, void* dialogPointer, void* self) {
     auto& client = static_cast<WebKitEngine*>(self)->client_;
     auto* dialog = static_cast<WebKitScriptDialog*>(dialogPointer);
     const std::string message = webkit_script_dialog_get_message(dialog);
@@ -366,7 +381,7 @@ int WebKitEngine::scriptDialog(WebKitWebView*, void* dialogPointer, void* self) 
     return TRUE;
 }
 
-void WebKitEngine::webProcessTerminated(WebKitWebView*, int, void* self) {
+void WebKitEngine::Signals::webProcessTerminated(WebKitWebView*, int, void* self) {
     static_cast<WebKitEngine*>(self)->client_.engineWebContentProcessDidTerminate();
 }
 

@@ -47,16 +47,8 @@ public:
     void setBackgroundColor(const ui::Color& color) override;
 
 private:
-    // WebKit's signals; self is the engine.
-    static int decidePolicy(WebKitWebView* view, void* decision, int type, void* self);
-    static void loadChanged(WebKitWebView* view, int event, void* self);
-    static int loadFailed(WebKitWebView* view, int event, const char* uri, void* error, void* self);
-    static int loadFailedWithTlsErrors(WebKitWebView* view, const char* uri, void* certificate, int errors,
-                                       void* self);
-    static void propertyChanged(WebKitWebView* view, void* property, void* self);
-    static void historyChanged(void* list, void* added, void* removed, void* self);
-    static int scriptDialog(WebKitWebView* view, void* dialog, void* self);
-    static void webProcessTerminated(WebKitWebView* view, int reason, void* self);
+    // WebKit's signal handlers; each is handed the engine.
+    struct Signals;
 
     void startTimeout(double seconds);
     void stopTimeout();

@@ -52,11 +52,15 @@ void addScript(WebKitUserContentManager* manager, const char* source, const char
 
 }  // namespace
 
+struct WebKitScriptBridge::Signals {
+    static void received(WebKitUserContentManager* manager, JSCValue* value, gpointer self);
+};
+
 WebKitScriptBridge::WebKitScriptBridge(WebKitUserContentManager* manager, MessageCallback onMessage)
     : manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))), onMessage_(std::move(onMessage)) {
     addScript(manager_, kPageWorldScript, nullptr);
     addScript(manager_, kBridgeWorldScript, kWorldName);
-    signalHandler_ = g_signal_connect(manager_, "script-message-received", G_CALLBACK(received), this);
+    signalHandler_ = g_signal_connect(manager_, "script-message-received", G_CALLBACK(Signals::received), this);
 }
 
 WebKitScriptBridge::~WebKitScriptBridge() {
@@ -95,9 +99,9 @@ std::optional<ScriptMessage> WebKitScriptBridge::decode(const std::string& paylo
     return message;
 }
 
-void WebKitScriptBridge::received(WebKitUserContentManager*, void* value, void* self) {
+void WebKitScriptBridge::Signals::received(WebKitUserContentManager*, JSCValue* value, gpointer self) {
     auto* bridge = static_cast<WebKitScriptBridge*>(self);
-    char* text = jsc_value_to_string(static_cast<JSCValue*>(value));
+    char* text = jsc_value_to_string(value);
     const std::string payload = text ? text : "";
     g_free(text);
     const auto message = decode(payload);

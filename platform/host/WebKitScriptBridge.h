@@ -44,7 +44,8 @@ public:
     static std::optional<ScriptMessage> decode(const std::string& payload);
 
 private:
-    static void received(WebKitUserContentManager* manager, void* value, void* self);
+    // The manager's signal handler; it is handed the bridge.
+    struct Signals;
 
     WebKitUserContentManager* manager_;
     MessageCallback onMessage_;

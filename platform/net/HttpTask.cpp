@@ -189,7 +189,8 @@ void HttpTask::Impl::onGotRedirectHeaders(SoupMessage* message, void* task) {
     if (!SOUP_STATUS_IS_REDIRECTION(soup_message_get_status(message))) return;
     const char* location = soup_message_headers_get_one(soup_message_get_response_headers(message), "Location");
     if (!location) return;
-    GUri* target = g_uri_parse_relative(soup_message_get_uri(message), location, static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
+    GUri* target = g_uri_parse_relative(soup_message_get_uri(message), location,
+                                        static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
     const bool staysHome = target && sameOrigin(target, self->impl_->originalUri);
     if (target) g_uri_unref(target);
     if (!staysHome) self->refuseRedirect();

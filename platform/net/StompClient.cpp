@@ -78,7 +78,8 @@ void StompClient::connect(const Headers& headers, ConnectCompletion completion) 
     webSocket_->onClose = core::weakCallback(this, [](StompClient& client, int code, const std::string& reason, bool) {
         auto error = client.failure_;
         if (client.closingOnPurpose_) error.reset();
-        else if (!error) error = StompError{StompError::Kind::Closed, "closed with " + std::to_string(code) + " " + reason};
+        else if (!error)
+            error = StompError{StompError::Kind::Closed, "closed with " + std::to_string(code) + " " + reason};
         client.closed(std::move(error));
     });
     // A URL that cannot be opened fails later, through onError and onClose.

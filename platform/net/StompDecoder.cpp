@@ -7,8 +7,9 @@ namespace net {
 
 namespace {
 
-constexpr std::array kCommands = {"CONNECT", "STOMP",  "CONNECTED", "SEND",  "SUBSCRIBE", "UNSUBSCRIBE", "ACK",    "NACK",
-                                  "BEGIN",   "COMMIT", "ABORT",     "DISCONNECT", "MESSAGE", "RECEIPT",   "ERROR"};
+constexpr std::array kCommands = {"CONNECT",     "STOMP",      "CONNECTED", "SEND",    "SUBSCRIBE",
+                                  "UNSUBSCRIBE", "ACK",        "NACK",      "BEGIN",   "COMMIT",
+                                  "ABORT",       "DISCONNECT", "MESSAGE",   "RECEIPT", "ERROR"};
 // A content-length of more digits could not be a frame under the cap anyway.
 constexpr std::size_t kMaxLengthDigits = 10;
 

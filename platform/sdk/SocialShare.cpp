@@ -71,7 +71,9 @@ void SocialShareStandIn::authorize(int providerNumber, const std::optional<nlohm
     case SocialAuthResult::Outcome::success:
         onStateChanged(kSocialAuthStateSuccess, SocialUser{result.userId.value_or(""), result.rawData}, std::nullopt);
         return;
-    case SocialAuthResult::Outcome::cancelled: onStateChanged(kSocialAuthStateCancelled, std::nullopt, std::nullopt); return;
+    case SocialAuthResult::Outcome::cancelled:
+        onStateChanged(kSocialAuthStateCancelled, std::nullopt, std::nullopt);
+        return;
     case SocialAuthResult::Outcome::failed:
     case SocialAuthResult::Outcome::unavailable:
         onStateChanged(kSocialAuthStateFailure, std::nullopt, result.reason.value_or("unavailable"));

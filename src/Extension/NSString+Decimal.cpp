@@ -64,6 +64,15 @@ bool isPlainDecimalText(std::string_view text) {
     return digits > 0;
 }
 
+Decimal decimalOrZero(std::string_view text) {
+    return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
+}
+
+bool isAboveZeroDecimalText(std::string_view text) {
+    const Decimal value = decimalOrZero(text);
+    return !value.isZero() && !value.isNegative();
+}
+
 std::optional<std::string> trimmedDecimalText(std::string_view text) {
     if (!isPlainDecimalText(text)) return std::nullopt;
     std::string trimmed(text.front() == '+' ? text.substr(1) : text);

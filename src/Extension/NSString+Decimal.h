@@ -63,6 +63,11 @@ double doubleValueOf(std::string_view text);
 // Whether the text is a plain decimal number: an optional sign, digits and at
 // most one "." (1.10, -2, .5), with nothing else around it.
 bool isPlainDecimalText(std::string_view text);
+// A plain decimal text's value, 0 for any other text ("", "null", "abc",
+// "1e3"), so that one bad amount never turns a sum or a check into NaN.
+Decimal decimalOrZero(std::string_view text);
+// Whether the text is a plain decimal above zero; any other text is not.
+bool isAboveZeroDecimalText(std::string_view text);
 // A plain decimal text as the server wrote it, only without trailing zeros
 // after the point (and without the point when nothing follows it): 1.2300
 // gives 1.23, 2.0 gives 2, 1.23456789 stays. Nothing for any other text, so

@@ -1,6 +1,5 @@
-#include "IntegrationBrokerTest.h"
+#include "support/LaunchedAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
@@ -10,25 +9,16 @@
 #include "Business/User/Register/PXMRegisterSuccessAT.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
-#include "sdk/CallLog.h"
-#include "sdk/FacebookEvents.h"
-#include "sdk/LiveChat.h"
-#include "sdk/PushMessaging.h"
-#include "sdk/SocialShare.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/ProgressHUD.h"
-#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +46,12 @@ constexpr const char* kReviewOnlyUserId = "10008";
 
 // The application launched against the broker as the client starts, signed
 // out; account opening is reached through the app's own routes and screens.
-class AccountOpeningIntegrationTest : public IntegrationBrokerTest {
+class AccountOpeningIntegrationTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
+        LaunchedAppTest::SetUp();
         BundleEx::setLanguage("en");
-        sdk::CallLog::shared().clear();
-        sdk::LiveChatStandIn::install();
-        sdk::PushMessagingStandIn::install();
-        sdk::FacebookEventsStandIn::install();
-        sdk::SocialShareStandIn::install();
-        AppDelegate::setRouteOpener({});
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
+        launchSignedOut();
         advance(kOpeningTransitionMs);
         removeAlerts();
         Trading::Account inReview;
@@ -81,18 +61,11 @@ protected:
         broker().trading().user(kReviewOnlyUserId).accounts = {inReview};
     }
     void TearDown() override {
-        removeAlerts();
         for (const auto& key : acceptedKeys_) core::UserDefaults::standard().removeObjectForKey(key);
-        ui::Application::shared().setDelegate(nullptr);
-        if (session().isLogin()) session().logout();
-        service().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
+        LaunchedAppTest::TearDown();
         BundleEx::setLanguage(std::nullopt);
-        IntegrationBrokerTest::TearDown();
     }
 
-    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
     static PXMMetaTraderACTManager& service() { return PXMMetaTraderACTManager::shardManager(); }
     static std::shared_ptr<ui::NavigationController> stack() { return CommonKit::currentNavigationViewController(); }
 
@@ -105,9 +78,9 @@ protected:
         const int openInfoBefore = requestsTo(kOpeningInfoPath);
         session().updateToken(broker().users().issueToken(userId));
         waitFor([&] {
-            return session().user() && session().user()->userId == userId && requestsTo(kOpeningListPath) > listsBefore &&
-                   requestsTo(kOpeningKycPath) > kycBefore && requestsTo(kOpeningInfoPath) > openInfoBefore &&
-                   service().kycInfo() && service().openInfo();
+            return session().user() && session().user()->userId == userId &&
+                   requestsTo(kOpeningListPath) > listsBefore && requestsTo(kOpeningKycPath) > kycBefore &&
+                   requestsTo(kOpeningInfoPath) > openInfoBefore && service().kycInfo() && service().openInfo();
         });
         bool listed = false;
         service().getMTAccountList([&](bool, const std::optional<std::string>&) { listed = true; });
@@ -121,11 +94,6 @@ protected:
         core::UserDefaults::standard().setBool(accepted, key);
     }
 
-    static int requestsTo(std::string_view path) {
-        int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
-        return count;
-    }
     // The paths asked for since the first index, in order, among those named.
     static std::vector<std::string> pathsSince(std::size_t first, const std::set<std::string>& named) {
         std::vector<std::string> paths;
@@ -169,23 +137,17 @@ protected:
     void closeAlerts() {
         const auto tasks = PXMBaseAlertGroup::shared().tasks();
         for (const auto& task : tasks) {
-            if (const auto popup = std::dynamic_pointer_cast<PXMBaseAlertSTVW>(task)) popup->doDismissAlertAndSheetView();
+            if (const auto popup = std::dynamic_pointer_cast<PXMBaseAlertSTVW>(task))
+                popup->doDismissAlertAndSheetView();
         }
         advance(kOpeningTransitionMs);
         removeAlerts();
-    }
-    static void removeAlerts() {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
     }
     bool signInScreenOpened() {
         advance(kOpeningTransitionMs);
         return std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()) != nullptr;
     }
 
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
     std::set<std::string> acceptedKeys_;
 };
 

@@ -282,14 +282,18 @@ TEST_F(AccountServiceIntegrationTest, AnAnswerToARequestSentBeforeASignOutIsDrop
     const std::string first = broker().users().issueToken();
     const std::string second = broker().users().issueToken(TestBrokerUsers::kOtherUserId);
     for (const char* path : {kAccountListPath, kAccountOpenInfoPath, kAccountKycPath}) {
-        const Json data = path == std::string(kAccountListPath) ? kAccounts : Json{{"name", "Ada Li"}, {"status", "APPROVED"}};
+        const Json data =
+            path == std::string(kAccountListPath) ? kAccounts : Json{{"name", "Ada Li"}, {"status", "APPROVED"}};
         broker().on("GET", path, [data, first](const TestBrokerRequest& request) {
             const bool slow = request.recorded.header("Authorization") == "Bearer " + first;
             return TestBroker::envelope(200, "success", slow ? data : Json(nullptr), slow ? 1'000 : 0);
         });
     }
     session().updateToken(first);
-    waitFor([] { return requestsTo(kAccountListPath) == 1 && requestsTo(kAccountKycPath) == 1 && requestsTo(kAccountOpenInfoPath) == 1; });
+    waitFor([] {
+        return requestsTo(kAccountListPath) == 1 && requestsTo(kAccountKycPath) == 1 &&
+               requestsTo(kAccountOpenInfoPath) == 1;
+    });
     session().logout();
     session().updateToken(second);
     advance(1'000);
@@ -416,8 +420,8 @@ TEST_F(AccountServiceIntegrationTest, OpeningAnAccountReloadsTheListWhenTheServe
         });
         const int lists = requestsTo(kAccountListPath);
         std::optional<int64_t> code;
-        service().openMTAccountWithLiveStatus(false, std::nullopt,
-                                              [&code](const PXMResponseResult& result) { code = result.responseCode(); });
+        service().openMTAccountWithLiveStatus(
+            false, std::nullopt, [&code](const PXMResponseResult& result) { code = result.responseCode(); });
         waitFor([&] { return code.has_value(); });
         EXPECT_EQ(*code, test.code);
         EXPECT_EQ(broker().lastRequest("/trade/account/open")->parameter("accountType"), "DEMO");
@@ -455,7 +459,8 @@ protected:
     }
     static int64_t closeAndWait(const PXMMetaTraderACTManager::Position& position, const std::string& lots) {
         std::optional<int64_t> code;
-        service().close(position, lots, nullptr, [&code](const PXMResponseResult& result) { code = result.responseCode(); });
+        service().close(position, lots, nullptr,
+                        [&code](const PXMResponseResult& result) { code = result.responseCode(); });
         waitFor([&] { return code.has_value(); });
         return *code;
     }

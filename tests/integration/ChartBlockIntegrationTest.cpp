@@ -58,7 +58,8 @@ public:
 
     void candlesArrived(const PXMResponseResult& result, bool older) {
         PXMChartContentVW::Candles page;
-        for (const auto& record : result.records<KLineDataDTO>()) page.push_back(std::make_shared<KLineDataDTO>(*record));
+        for (const auto& record : result.records<KLineDataDTO>())
+            page.push_back(std::make_shared<KLineDataDTO>(*record));
         KLineChart& chart = *block->lineChart();
         const std::size_t olderCount = page.size();
         if (older) {

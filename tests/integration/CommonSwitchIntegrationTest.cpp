@@ -139,8 +139,8 @@ TEST_F(CommonSwitchIntegrationTest, ALoadSentBeforeAnAcceptedChangeDoesNotUndoIt
     ASSERT_FALSE(PXMGeneralConfigPreferences::enableQuickOpen());
     // The load answers late with the switch still off.
     broker().on("GET", kListPath, [](const TestBrokerRequest&) {
-        return TestBroker::envelope(200, "success", Json::array({{{"type", "OPEN_QUICK_ORDER"}, {"status", "DISABLE"}}}),
-                                    500);
+        return TestBroker::envelope(200, "success",
+                                    Json::array({{{"type", "OPEN_QUICK_ORDER"}, {"status", "DISABLE"}}}), 500);
     });
     session().logout();
     const int loads = requestsTo(kListPath);

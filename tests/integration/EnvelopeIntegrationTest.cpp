@@ -158,7 +158,8 @@ TEST_F(EnvelopeIntegrationTest, ExpiredSignInSignsOutBeforeTheCallerHearsOfIt) {
         [&](const core::Notification&) { events.push_back("sign-out"); });
     broker().on("GET", "/user/info", [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Signed out"); });
     std::optional<PXMResponseResult> result;
-    send("GET", "/user/info", result, [&] { events.push_back(session.isLogin() ? "completion, signed in" : "completion"); });
+    send("GET", "/user/info", result,
+         [&] { events.push_back(session.isLogin() ? "completion, signed in" : "completion"); });
     waitFor([&] { return result.has_value(); });
     EXPECT_EQ(result->responseCode(), 402);
     EXPECT_EQ(result->responseMessage(), "Signed out");

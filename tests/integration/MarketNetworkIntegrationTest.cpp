@@ -193,8 +193,8 @@ TEST_F(MarketNetworkIntegrationTest, CategoryPagesFilterSortAndPage) {
 
 TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
     const auto info = send([](auto done) {
-        PXMMarketNetwork::getSymbolInfoWithSymbolCode("XAUUSD",
-                                                      PXMResponseResult::modelClass<PXMMetaTraderSymbolInfoDTO>(), done);
+        PXMMarketNetwork::getSymbolInfoWithSymbolCode(
+            "XAUUSD", PXMResponseResult::modelClass<PXMMetaTraderSymbolInfoDTO>(), done);
     });
     const auto record = info.record<PXMMetaTraderSymbolInfoDTO>();
     ASSERT_TRUE(record);

@@ -91,7 +91,8 @@ TEST_F(MarketSocketIntegrationTest, TheRandomWalkReachesListenersAsDecimalTexts)
         for (const auto& price : {ask, bid}) {
             EXPECT_TRUE(isPlainDecimalText(price)) << line;
             const auto point = price.find('.');
-            EXPECT_EQ(point == std::string::npos ? 0 : static_cast<int>(price.size() - point - 1), symbol->scale) << line;
+            EXPECT_EQ(point == std::string::npos ? 0 : static_cast<int>(price.size() - point - 1), symbol->scale)
+                << line;
         }
     }
     EXPECT_EQ(quotes, TestMarketFeed::kSymbolsPerStep * TestMarketFeed::kRateEverySteps);

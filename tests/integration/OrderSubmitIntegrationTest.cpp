@@ -300,7 +300,8 @@ TEST_F(OrderSubmitIntegrationTest, WithNoCapitalHeldItIsLoadedBeforeTheCheck) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         if (!test.capitalAnswers) {
-            broker().on("GET", kCapitalPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+            broker().on("GET", kCapitalPath,
+                        [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
         }
         Access::setCapital(std::nullopt);
         const auto orders = broker().trading().orders().size();
@@ -456,7 +457,8 @@ protected:
         ASSERT_TRUE(position);
         std::optional<int64_t> code;
         const int profitQueries = requestsTo(kProfitPath);
-        service().close(position, lots, screen(), [&code](const PXMResponseResult& result) { code = result.responseCode(); });
+        service().close(position, lots, screen(),
+                        [&code](const PXMResponseResult& result) { code = result.responseCode(); });
         waitFor([&] { return code.has_value(); });
         ASSERT_EQ(*code, 200);
         advance(PXMMetaTraderACTManager::kProfitQueryDelayMs);
@@ -537,7 +539,8 @@ TEST_F(CloseProfitAlertIntegrationTest, ADemoOnlyUserSeesTheAlertOnceTheBonusIsF
     ASSERT_TRUE(alert->rewardLabel());
     EXPECT_NE(alert->rewardLabel()->text().find("$50"), std::string::npos);
     // The fetches at sign-out answer at once again.
-    broker().on("GET", kBonusPath, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
+    broker().on("GET", kBonusPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
 }
 
 }  // namespace

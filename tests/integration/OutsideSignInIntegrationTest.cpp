@@ -107,12 +107,14 @@ protected:
         return hud && hud->mode() == ui::ProgressHUD::Mode::indeterminate;
     }
     int signInRequests() const {
-        return static_cast<int>(std::count_if(broker().requests().begin(), broker().requests().end(),
-                                              [](const auto& request) { return request.recorded.path == kOtherLoginPath; }));
+        return static_cast<int>(
+            std::count_if(broker().requests().begin(), broker().requests().end(),
+                          [](const auto& request) { return request.recorded.path == kOtherLoginPath; }));
     }
     int authorizeCalls() const {
-        return static_cast<int>(std::count_if(sdk::CallLog::shared().calls().begin(), sdk::CallLog::shared().calls().end(),
-                                              [](const std::string& call) { return call.rfind("SocialShare.authorize", 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(sdk::CallLog::shared().calls().begin(), sdk::CallLog::shared().calls().end(),
+                          [](const std::string& call) { return call.rfind("SocialShare.authorize", 0) == 0; }));
     }
     // Taps the button and waits for the broker's answer when a request went.
     void tapAndSettle(const ui::Button& button) {
@@ -190,7 +192,8 @@ TEST_F(OutsideSignInIntegrationTest, TheProvidersAnswersDecideWhatIsSent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         social = sdk::SocialShareStandIn::install();
-        for (const auto platform : {sdk::SocialPlatform::google, sdk::SocialPlatform::facebook, sdk::SocialPlatform::apple}) {
+        for (const auto platform :
+             {sdk::SocialPlatform::google, sdk::SocialPlatform::facebook, sdk::SocialPlatform::apple}) {
             social->registerPlatforms({{platform, "id", "", "", ""}});
         }
         const auto platform = c.button == Button::google     ? sdk::SocialPlatform::google
@@ -331,7 +334,8 @@ TEST_F(OutsideSignInIntegrationTest, AProviderSignInLeavesTheSignInScreensItWasB
         const auto top = navigation->topViewController();
         std::shared_ptr<PXMThirdLoginVW> buttons;
         if (const auto signIn = std::dynamic_pointer_cast<PXMLogInVC>(top)) buttons = signIn->thirdLoginView();
-        if (const auto registration = std::dynamic_pointer_cast<PXMRegisterVC>(top)) buttons = registration->thirdLoginView();
+        if (const auto registration = std::dynamic_pointer_cast<PXMRegisterVC>(top))
+            buttons = registration->thirdLoginView();
         ASSERT_TRUE(buttons) << "the screen of the link is on top";
         ASSERT_EQ(navigation->viewControllers().size(), c.start == Start::registration ? 3u : 4u);
 

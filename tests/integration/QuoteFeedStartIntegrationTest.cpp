@@ -1,23 +1,12 @@
-#include "IntegrationBrokerTest.h"
+#include "support/LaunchedAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
-#include "SceneDelegate.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMMarketSocketTestAccess.h"
 
-#include "core/RunLoop.h"
-#include "net/Reachability.h"
-#include "sdk/FacebookEvents.h"
-#include "sdk/LiveChat.h"
-#include "sdk/PushMessaging.h"
-#include "sdk/SocialShare.h"
-#include "ui/window/Application.h"
-
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,32 +16,17 @@ using FeedAccountsAccess = PXMMetaTraderACTManagerTestAccess;
 
 // The application launched against the broker: its start opens the quote
 // feed, and the feed's topics follow the trading account's group.
-class QuoteFeedStartIntegrationTest : public IntegrationBrokerTest {
+class QuoteFeedStartIntegrationTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
-        liveChat_ = sdk::LiveChatStandIn::install();
-        push_ = sdk::PushMessagingStandIn::install();
-        facebook_ = sdk::FacebookEventsStandIn::install();
-        social_ = sdk::SocialShareStandIn::install();
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
         AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
     }
     void TearDown() override {
         PXMMarketSocketTestAccess::forgetConnection(PXMMarketSocket::sharedInstance());
-        AppDelegate::setRouteOpener({});
-        ui::Application::shared().setDelegate(nullptr);
         FeedAccountsAccess::setAccounts(std::nullopt, std::nullopt);
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
-        net::Reachability::shared().setStatusForTesting(std::nullopt);
-        IntegrationBrokerTest::TearDown();
-    }
-
-    void launch() {
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
+        LaunchedAppTest::TearDown();
     }
 
     std::vector<std::string> destinations() {
@@ -64,14 +38,6 @@ protected:
         waitFor([&] { return destinations() == topics; });
         EXPECT_EQ(destinations(), topics);
     }
-
-
-    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
-    std::shared_ptr<sdk::PushMessagingStandIn> push_;
-    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
-    std::shared_ptr<sdk::SocialShareStandIn> social_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
 };
 
 TEST_F(QuoteFeedStartIntegrationTest, TheStartOpensTheFeedAndItsTopicsFollowTheCurrentAccount) {

@@ -1,6 +1,5 @@
-#include "IntegrationBrokerTest.h"
+#include "support/LaunchedAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
@@ -13,24 +12,16 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
-#include "sdk/CallLog.h"
 #include "sdk/FacebookEvents.h"
-#include "sdk/LiveChat.h"
-#include "sdk/PushMessaging.h"
-#include "sdk/SocialShare.h"
-#include "support/PXMUserManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
 #include "ui/kit/ProgressHUD.h"
-#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +42,12 @@ constexpr int64_t kRegisterTransitionMs = 500;
 
 // The application launched against the broker, signed out, with the
 // registration screen opened by its link from the first tab.
-class RegisterIntegrationTest : public IntegrationBrokerTest {
+class RegisterIntegrationTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
+        LaunchedAppTest::SetUp();
         BundleEx::setLanguage("en");
-        sdk::CallLog::shared().clear();
-        sdk::LiveChatStandIn::install();
-        sdk::PushMessagingStandIn::install();
-        facebook_ = sdk::FacebookEventsStandIn::install();
-        sdk::SocialShareStandIn::install();
-        AppDelegate::setRouteOpener({});
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
+        launchSignedOut();
         core::RunLoop::main().drain();
         removeAlerts();
 
@@ -77,15 +58,10 @@ protected:
         navigation_ = screen_->navigationController();
     }
     void TearDown() override {
-        removeAlerts();
-        ui::Application::shared().setDelegate(nullptr);
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        core::RunLoop::main().drain();
         screen_.reset();
         navigation_.reset();
-        appDelegate_.reset();
+        LaunchedAppTest::TearDown();
         BundleEx::setLanguage(std::nullopt);
-        IntegrationBrokerTest::TearDown();
     }
 
     // Asks the broker for a code to the e-mail box's address with the code
@@ -139,15 +115,7 @@ protected:
         }
         return nullptr;
     }
-    static void removeAlerts() {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
-    }
 
-    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
     std::shared_ptr<PXMRegisterVC> screen_;
     std::shared_ptr<ui::NavigationController> navigation_;
 };
@@ -194,7 +162,8 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     const std::string code = requestCode(kNewEmail);
     fillIn(code, kPassword);
     broker().on("GET", kRegisterBonusPath, [](const TestBrokerRequest&) {
-        TestAnswer answer = TestBroker::envelope(200, "success", {{"totalWelcomeBonus", "50.00"}, {"demoBonus", "0.5"}});
+        TestAnswer answer =
+            TestBroker::envelope(200, "success", {{"totalWelcomeBonus", "50.00"}, {"demoBonus", "0.5"}});
         answer.delayMs = kSlowBonusMs;
         return answer;
     });

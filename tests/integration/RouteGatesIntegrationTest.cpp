@@ -1,17 +1,13 @@
-#include "IntegrationBrokerTest.h"
+#include "support/LaunchedAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
-#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
@@ -20,16 +16,9 @@
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
-#include "sdk/CallLog.h"
-#include "sdk/FacebookEvents.h"
-#include "sdk/LiveChat.h"
-#include "sdk/PushMessaging.h"
-#include "sdk/SocialShare.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
-#include "ui/kit/ProgressHUD.h"
-#include "ui/window/Application.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/kit/ProgressHUD.h"
 
 #include <gtest/gtest.h>
 
@@ -54,42 +43,24 @@ constexpr int64_t kGatesTransitionMs = 1000;
 
 // The application launched against the broker with its own router, as the
 // client starts, signed out.
-class RouteGatesIntegrationTest : public IntegrationBrokerTest {
+class RouteGatesIntegrationTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        sdk::CallLog::shared().clear();
-        liveChat_ = sdk::LiveChatStandIn::install();
-        push_ = sdk::PushMessagingStandIn::install();
-        facebook_ = sdk::FacebookEventsStandIn::install();
-        social_ = sdk::SocialShareStandIn::install();
+        LaunchedAppTest::SetUp();
         core::UserNotificationCenter::current().reset();
-        AppDelegate::setRouteOpener({});
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
             // The request layer logs its answers from worker threads.
             const std::lock_guard lock(logMutex_);
             logLines_.emplace_back(message);
         });
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
+        launchSignedOut();
         core::RunLoop::main().drain();
     }
     void TearDown() override {
         core::Log::setSink({});
-        removeAlerts();
-        ui::Application::shared().setDelegate(nullptr);
-        if (session().isLogin()) session().logout();
-        PXMMetaTraderACTManager::shardManager().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
+        LaunchedAppTest::TearDown();
         core::UserNotificationCenter::current().reset();
-        IntegrationBrokerTest::TearDown();
     }
-
-    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
 
     void signIn() {
         session().updateToken(broker().users().issueToken());
@@ -128,16 +99,6 @@ protected:
         }
         return "";
     }
-    static void removeAlerts() {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
-    }
-    int requestsTo(std::string_view path) const {
-        int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
-        return count;
-    }
     bool logged(const std::string& text) const {
         const std::lock_guard lock(logMutex_);
         for (const auto& line : logLines_) {
@@ -146,12 +107,6 @@ protected:
         return false;
     }
 
-    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
-    std::shared_ptr<sdk::PushMessagingStandIn> push_;
-    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
-    std::shared_ptr<sdk::SocialShareStandIn> social_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
     mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };

@@ -1,28 +1,16 @@
-#include "IntegrationBrokerTest.h"
+#include "support/LaunchedAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Common/Toast/PXMCommonToastVW.h"
-#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
-#include "Business/User/Manager/PXMUserManager.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/Socket/PXMMarketClosePositionSocket.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
 
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
-#include "core/RunLoop.h"
-#include "net/Reachability.h"
-#include "sdk/FacebookEvents.h"
-#include "sdk/LiveChat.h"
-#include "sdk/PushMessaging.h"
-#include "sdk/SocialShare.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
@@ -41,15 +29,11 @@ constexpr const char* kOtherUser = TestBrokerUsers::kOtherUserId;
 // The application launched against the broker, as a user signs in and out:
 // its start opens the order-event socket next to the quote feed and fetches
 // the common symbol list.
-class SignedInFeedsIntegrationTest : public IntegrationBrokerTest {
+class SignedInFeedsIntegrationTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
-        liveChat_ = sdk::LiveChatStandIn::install();
-        push_ = sdk::PushMessagingStandIn::install();
-        facebook_ = sdk::FacebookEventsStandIn::install();
-        social_ = sdk::SocialShareStandIn::install();
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
         AppDelegate::setRouteOpener([](const std::string&, bool) { return true; });
         PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
@@ -59,22 +43,7 @@ protected:
     void TearDown() override {
         core::Log::setSink({});
         PXMMarketSocketTestAccess::forgetConnection(PXMMarketSocket::sharedInstance());
-        AppDelegate::setRouteOpener({});
-        ui::Application::shared().setDelegate(nullptr);
-        if (session().isLogin()) session().logout();
-        PXMMetaTraderACTManager::shardManager().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
-        net::Reachability::shared().setStatusForTesting(std::nullopt);
-        IntegrationBrokerTest::TearDown();
-    }
-
-    void launchSignedOut() {
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
+        LaunchedAppTest::TearDown();
     }
 
     void signInAs(const std::string& userId) {
@@ -105,16 +74,9 @@ protected:
         return found;
     }
 
-    static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
     TestMarketFeed& feed() { return broker().marketFeed(); }
 
     std::vector<std::string> logLines_;
-    std::shared_ptr<sdk::LiveChatStandIn> liveChat_;
-    std::shared_ptr<sdk::PushMessagingStandIn> push_;
-    std::shared_ptr<sdk::FacebookEventsStandIn> facebook_;
-    std::shared_ptr<sdk::SocialShareStandIn> social_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
 };
 
 TEST_F(SignedInFeedsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinksOpenOnlyWhenTheyAreOurOwn) {
@@ -194,7 +156,8 @@ TEST_F(SignedInFeedsIntegrationTest, QuotesOfTheBrokersFeedRepriceTheUsersPositi
     };
     waitFor([&] { return position(7000001) && position(7000002); });
     // The topics of the current account's group are in place.
-    const std::string quotes = PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    const std::string quotes =
+        PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
     waitFor([&] { return accounts.currentAccount() && subscribed(quotes); });
 
     struct Case {

@@ -261,7 +261,8 @@ TEST_F(UserEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
 }
 
 TEST_F(UserEndpointsIntegrationTest, LeverageCallsNameTheCurrentAccount) {
-    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("MT-5001", "g1"), nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("MT-5001", "g1"),
+                                                   nullopt);
     EXPECT_EQ(send([](Completion done) { PXMUserNetwork::requestLeverageList(true, nullptr, done); }).parameters,
               (Json{{"accountId", "MT-5001"}}));
     EXPECT_EQ(send([](Completion done) { PXMUserNetwork::requestLeverageList(false, nullptr, done); }).parameters,

@@ -182,8 +182,9 @@ TEST_F(WebPageIntegrationTest, AnEndedSignInSignsOutAndTheOpenPageHearsAnEmptyTo
     const std::size_t revoked = broker().requests().size();
     broker().users().revokeToken(token);
     std::optional<int64_t> code;
-    PXMCashOutNetwork::withdrawChannelWithModelClass(PXMResponseResult::modelClass<PXMCashOutChannelDTO>(),
-                                                     [&](const PXMResponseResult& result) { code = result.responseCode(); });
+    PXMCashOutNetwork::withdrawChannelWithModelClass(
+        PXMResponseResult::modelClass<PXMCashOutChannelDTO>(),
+        [&](const PXMResponseResult& result) { code = result.responseCode(); });
     ASSERT_TRUE(core::runUntil([&] { return code.has_value(); }, kPageTimeoutMs));
     EXPECT_EQ(code, PXMResponseResult::kCodeSignInExpired);
     EXPECT_FALSE(session.isLogin());

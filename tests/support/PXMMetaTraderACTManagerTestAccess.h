@@ -56,13 +56,17 @@ public:
         PXMKycInfoModel kyc;
         switch (status) {
             case PXMMetaTraderACTManager::kOpenInfoApproved: kyc.status = PXMKycInfoModel::kStatusApproved; break;
-            case PXMMetaTraderACTManager::kOpenInfoPendingReview: kyc.status = PXMKycInfoModel::kStatusPendingReview; break;
+            case PXMMetaTraderACTManager::kOpenInfoPendingReview:
+                kyc.status = PXMKycInfoModel::kStatusPendingReview;
+                break;
             case PXMMetaTraderACTManager::kOpenInfoRejected: kyc.status = PXMKycInfoModel::kStatusRejected; break;
             default: break;
         }
         setKycInfo(std::move(kyc));
     }
-    static void setKycInfo(std::optional<PXMKycInfoModel> kyc) { PXMMetaTraderACTManager::shardManager().kycInfo_ = std::move(kyc); }
+    static void setKycInfo(std::optional<PXMKycInfoModel> kyc) {
+        PXMMetaTraderACTManager::shardManager().kycInfo_ = std::move(kyc);
+    }
 
     static void setCapital(std::optional<PXMMetaTraderCapitalDTO> capital) {
         PXMMetaTraderACTManager::shardManager().capitalModel_ =

@@ -14,6 +14,6 @@ public:
         manager.counters_ = {};
         manager.messageTask_.reset();
         manager.couponTask_.reset();
-        manager.p_restoreStoredSession();
+        manager.restoreStoredSession();
     }
 };

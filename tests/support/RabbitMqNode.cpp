@@ -182,7 +182,8 @@ std::string lastLines(const std::filesystem::path& file) {
 std::optional<std::string> RabbitMqNode::unavailableReason() {
     for (const char* program : {kStartScript, kEpmd}) {
         if (access(program, X_OK) != 0) {
-            return std::string(program) + " is missing: install the Debian package rabbitmq-server (scripts/install-deps)";
+            return std::string(program) +
+                   " is missing: install the Debian package rabbitmq-server (scripts/install-deps)";
         }
     }
     return std::nullopt;
@@ -300,7 +301,9 @@ std::string RabbitMqNode::logTail() const {
     return lastLines(folder_ / "node.out") + lastLines(folder_ / "log" / (nodeName_ + ".log"));
 }
 
-std::string RabbitMqNode::socketBaseUrl() const { return "ws://" + std::string(kHost) + ":" + std::to_string(webStompPort_); }
+std::string RabbitMqNode::socketBaseUrl() const {
+    return "ws://" + std::string(kHost) + ":" + std::to_string(webStompPort_);
+}
 
 std::string RabbitMqNode::webSocketUrl() const { return socketBaseUrl() + kWebSocketPath; }
 

@@ -36,7 +36,9 @@ public:
 
     // The user's stored watchlist (the default one when the user never saved one).
     std::vector<std::string> watchList(const std::string& userId) const;
-    void setWatchList(const std::string& userId, std::vector<std::string> codes) { watchLists_[userId] = std::move(codes); }
+    void setWatchList(const std::string& userId, std::vector<std::string> codes) {
+        watchLists_[userId] = std::move(codes);
+    }
 
 private:
     std::map<std::string, std::vector<std::string>> watchLists_;

@@ -52,8 +52,8 @@ std::optional<int64_t> leverageOf(const std::optional<std::string>& text) {
 bool isDirection(const std::string& direction) { return direction == "BUY" || direction == "SELL"; }
 
 // What a position of lots earns between two prices, to the cent.
-Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
-                     const Amount& closePrice) {
+Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots,
+                     const Amount& openPrice, const Amount& closePrice) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
     return (move * lots * Amount::orZero(symbol.contractSize)).rounded(kMoneyPlaces);
 }
@@ -115,8 +115,8 @@ TestBrokerTrading::Position samplePosition(int64_t orderId, const char* symbol, 
     position.openPrice = openPrice;
     position.currentPrice = currentPrice;
     position.margin = TestBrokerTrading::margin(symbol, volume, openPrice, leverage).value_or("0");
-    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
-                                    Amount::orZero(currentPrice))
+    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume),
+                                    Amount::orZero(openPrice), Amount::orZero(currentPrice))
                           .text();
     return position;
 }
@@ -359,8 +359,8 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     const std::string direction = parameterOr(request, "direction");
     const auto lots = positiveAmount(request.parameter("volume"));
     const auto price = positiveAmount(request.parameter("price"));
-    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !price || !isLevel(request.parameter("sl")) ||
-        !isLevel(request.parameter("tp"))) {
+    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !price ||
+        !isLevel(request.parameter("sl")) || !isLevel(request.parameter("tp"))) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
     const std::string needed = *margin(symbolCode, lots->text(), price->text(), account->leverage);

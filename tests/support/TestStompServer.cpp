@@ -108,7 +108,8 @@ void TestStompServer::startHeartBeats() {
     });
 }
 
-std::vector<std::pair<TestWebSocketConnection*, const TestStompServer::Session*>> TestStompServer::openSessions() const {
+std::vector<std::pair<TestWebSocketConnection*, const TestStompServer::Session*>> TestStompServer::openSessions()
+    const {
     std::vector<std::pair<TestWebSocketConnection*, const Session*>> open;
     for (const auto& connection : endpoint_.connections()) {
         const auto found = sessions_.find(connection.get());

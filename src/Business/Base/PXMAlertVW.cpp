@@ -86,7 +86,7 @@ void PXMAlertVW::p_setupViews() {
     layer()->setCornerRadius(kAlertCornerRadius);
     setClipsToBounds(true);
 
-    p_setupTitle();
+    setupTitle();
     setupContent();
     if (actions_.empty()) {
         ui::ConstraintMaker::makeConstraints(*tableView_, [this](ui::ConstraintMaker& make) {
@@ -108,7 +108,7 @@ void PXMAlertVW::p_setupViews() {
     }
 }
 
-void PXMAlertVW::p_setupTitle() {
+void PXMAlertVW::setupTitle() {
     if (!title_ || title_->empty()) return;
     const auto& theme = PXMThemeManager::sharedManager();
     titleLabel_ = std::make_shared<ui::Label>();

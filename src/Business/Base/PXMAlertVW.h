@@ -66,7 +66,7 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupTitle();
+    void setupTitle();
     void setupContent();
     void setupButtonsSideBySide(const std::shared_ptr<ui::View>& line);
     void setupButtonsStacked(const std::shared_ptr<ui::View>& line);

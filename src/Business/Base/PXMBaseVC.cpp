@@ -157,7 +157,8 @@ const std::vector<std::shared_ptr<ui::ScrollView>>& PXMBaseVC::skeletons() {
     if (!skeletons_) {
         skeletons_.emplace();
         for (const auto& subview : view()->subviews()) {
-            if (std::dynamic_pointer_cast<ui::TableView>(subview) || std::dynamic_pointer_cast<ui::CollectionView>(subview)) {
+            if (std::dynamic_pointer_cast<ui::TableView>(subview) ||
+                std::dynamic_pointer_cast<ui::CollectionView>(subview)) {
                 skeletons_->push_back(std::static_pointer_cast<ui::ScrollView>(subview));
             }
         }

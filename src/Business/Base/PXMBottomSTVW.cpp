@@ -31,7 +31,7 @@ namespace {
 constexpr double kSheetCornerRadius = 15;
 constexpr double kTitleLeft = 15;
 constexpr double kSheetTitleTop = 18;
-constexpr double kTitleHeight = 21;
+constexpr double kBottomSheetTitleHeight = 21;
 constexpr double kTitleToButton = 15;
 constexpr double kCloseButtonSide = 44;
 constexpr double kRowSeparatorInset = 15;
@@ -63,11 +63,11 @@ void PXMBottomSTVW::p_setupViews() {
     setFrame({0, 0, ui::Screen::main().shorterSide(), height});
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
                          {kSheetCornerRadius, kSheetCornerRadius}, bounds());
-    p_setupTitle();
+    setupTitle();
     p_setupTable();
 }
 
-void PXMBottomSTVW::p_setupTitle() {
+void PXMBottomSTVW::setupTitle() {
     const auto& theme = PXMThemeManager::sharedManager();
     titleLable_ = createACustomStyleLabelWithText(title_, ui::Font::system(17, ui::FontWeight::medium),
                                                   theme.titleColor, ui::TextAlignment::left);
@@ -92,7 +92,7 @@ void PXMBottomSTVW::placeTitleBeside(ui::Button& button) {
     ui::ConstraintMaker::remakeConstraints(*titleLable_, [this, &button](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kTitleLeft);
         make.top().equalTo(*this).offset(kSheetTitleTop);
-        make.height().equalTo(kTitleHeight);
+        make.height().equalTo(kBottomSheetTitleHeight);
         make.right().equalTo(ui::leftAnchor(button)).offset(-kTitleToButton);
     });
 }

@@ -62,7 +62,7 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupTitle();
+    void setupTitle();
     void p_setupTable();
     void placeTitleBeside(ui::Button& button);
     void placeOnTitleRow(ui::Button& button, double rightInset);

@@ -145,7 +145,8 @@ std::shared_ptr<ui::PagerViewListViewDelegate> PXMPagerBaseVC::initListInPagerVi
     auto list = childArray_[static_cast<std::size_t>(index)];
     // A list that is a screen becomes a child of this one, so that it can
     // reach the navigation controller.
-    if (const auto child = std::dynamic_pointer_cast<ui::ViewController>(list); child && !child->parentViewController()) {
+    if (const auto child = std::dynamic_pointer_cast<ui::ViewController>(list);
+        child && !child->parentViewController()) {
         addChildViewController(child);
         child->didMoveToParentViewController(this);
     }

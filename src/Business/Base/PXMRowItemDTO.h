@@ -35,13 +35,14 @@ public:
     // itself after construction, else its constructor.
     template <class Cell>
     static CellMaker cellMaker() {
-        return [](ui::TableViewCellStyle style, const std::string& reuseIdentifier) -> std::shared_ptr<ui::TableViewCell> {
-            if constexpr (PXMHasCellFactory<Cell>) {
-                return Cell::template create<Cell>(style, reuseIdentifier);
-            } else {
-                return std::make_shared<Cell>(style, reuseIdentifier);
-            }
-        };
+        return
+            [](ui::TableViewCellStyle style, const std::string& reuseIdentifier) -> std::shared_ptr<ui::TableViewCell> {
+                if constexpr (PXMHasCellFactory<Cell>) {
+                    return Cell::template create<Cell>(style, reuseIdentifier);
+                } else {
+                    return std::make_shared<Cell>(style, reuseIdentifier);
+                }
+            };
     }
 
     PXMRowItemDTO(long type, std::string cellClassName, CellMaker cellMaker);

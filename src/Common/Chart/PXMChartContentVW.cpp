@@ -401,7 +401,7 @@ void PXMChartContentVW::clear() {
 // MARK: - Header
 
 std::string PXMChartContentVW::changeText(const std::string& open, const std::string& close, bool& rising) {
-    const Decimal openValue = isPlainDecimalText(open) ? Decimal::fromString(open) : Decimal();
+    const Decimal openValue = decimalOrZero(open);
     Decimal ratio;
     if (!openValue.isZero()) {
         const Decimal change = Decimal::fromString(close).subtract(openValue);

@@ -13,7 +13,8 @@ void PXMMarketWarningATHandler::customePageOpenHandleWithURL(const std::optional
     const auto json = query->contains("jsonParam") ? PXMRouter::paramsFromJson(query->at("jsonParam")) : std::nullopt;
     const auto alert = json ? PXMBaseDTO::modelWithJSON<PXMMarketWarningNotificationDTO>(*json) : std::nullopt;
     if (!alert) return;
-    const bool detail = query->contains("detailFlag") && std::strtoll(query->at("detailFlag").c_str(), nullptr, 10) == 1;
+    const bool detail =
+        query->contains("detailFlag") && std::strtoll(query->at("detailFlag").c_str(), nullptr, 10) == 1;
     // Without the tap the fired-alert pop-up shows: it comes with the price-alert screens.
     if (!detail) return;
     // The code comes from the push: encoded, it stays one value of the link's query.

@@ -46,14 +46,14 @@ core::UrlRouter& PXMRouter::patternCore() {
 bool PXMRouter::openURLString(const std::optional<std::string>& url,
                               const std::shared_ptr<ui::ViewController>& fromController,
                               const std::optional<Parms>& parms) {
-    return p_open(url, fromController, parms, false);
+    return openLink(url, fromController, parms, false);
 }
 
 bool PXMRouter::openPushURLString(const std::optional<std::string>& url) {
-    return p_open(url, nullptr, std::nullopt, true);
+    return openLink(url, nullptr, std::nullopt, true);
 }
 
-bool PXMRouter::p_open(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
+bool PXMRouter::openLink(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
                        const std::optional<Parms>& parms, bool fromPush) {
     if (!url || !judgeStringIsEffectiveWith(*url)) {
         core::Log::info(kRouterLogTag, "router illegal");
@@ -62,7 +62,7 @@ bool PXMRouter::p_open(const std::optional<std::string>& url, const std::shared_
     if (hasPrefix(*url, "http")) {
         const std::string browser =
             urlWithScheme(kScheme, kHost, kBrowserPath) + "?url=" + zt_stringByURLEncode(*url);
-        return p_open(browser, from, parms, fromPush);
+        return openLink(browser, from, parms, fromPush);
     }
     std::string link = *url;
     if (hasPrefix(link, kOlderSchemePrefix)) replaceAll(link, kOlderSchemePrefix, kSchemePrefix);

@@ -89,7 +89,7 @@ private:
     static void p_transition(int64_t transition, const std::shared_ptr<ui::ViewController>& from,
                              const std::shared_ptr<ui::ViewController>& toController);
     struct OpenContext;
-    static bool p_open(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
+    static bool openLink(const std::optional<std::string>& url, const std::shared_ptr<ui::ViewController>& from,
                        const std::optional<Parms>& parms, bool fromPush);
     static bool p_handleURL(const core::UrlRouter::Parameters& routerParms, const PXMRouterItem& item);
     static core::UrlRouter& patternCore();

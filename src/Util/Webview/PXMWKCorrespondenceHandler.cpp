@@ -20,6 +20,7 @@
 #include "core/PhotoAlbum.h"
 #include "core/RunLoop.h"
 #include "core/Url.h"
+#include "core/WeakSelf.h"
 #include "host/ScriptMessage.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
@@ -143,7 +144,7 @@ bool PXMWKCorrespondenceHandler::handleMessageScirptMessage(const host::ScriptMe
     const Operation* operation = operationNamed(message.name);
     if (!operation) return false;
     // After the delivery has returned, in arrival order.
-    core::dispatchMain([weakSelf = weak_from_this(), operation, message] {
+    core::dispatchMain([weakSelf = core::weakSelf(this), operation, message] {
         if (const auto self = weakSelf.lock()) self->run(*operation, message);
     });
     return true;
@@ -231,7 +232,7 @@ void PXMWKCorrespondenceHandler::openPage(const host::ScriptMessage& message) {
 void PXMWKCorrespondenceHandler::openSignIn(const std::optional<std::string>& callback) {
     const auto controller = webViewController_.lock();
     if (!controller) return;
-    const std::weak_ptr<PXMWKCorrespondenceHandler> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     jumpToLoginControllerAndCloseBlock(*controller, [weakSelf, callback] {
         const auto self = weakSelf.lock();
         if (!self) return;
@@ -254,7 +255,7 @@ void PXMWKCorrespondenceHandler::showDialog(const host::ScriptMessage& message) 
     const auto controller = webViewController_.lock();
     if (!controller) return;
     const PXMScriptMessageBody body(message.body);
-    const std::weak_ptr<PXMWKCorrespondenceHandler> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     const auto negativeCallback = body.text("negativeCallback");
     const auto positiveCallback = body.text("positiveCallback");
     auto negative = PXMAlertAction::actionWithTitle(body.textOrEmpty("negativeStr"), 0, [weakSelf, negativeCallback] {
@@ -339,7 +340,7 @@ void PXMWKCorrespondenceHandler::encrypt(const host::ScriptMessage& message, int
 void PXMWKCorrespondenceHandler::saveImage(const host::ScriptMessage& message) {
     const auto address = PXMScriptMessageBody(message.body).text("image");
     if (!address || !isFetchableImageAddress(*address)) return;
-    const std::weak_ptr<PXMWKCorrespondenceHandler> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     ui::ImageDownloader::shared().loadImage(*address, [weakSelf](const ui::ImagePtr& image) {
         auto png = image ? image->pngData() : std::vector<uint8_t>();
         if (png.empty()) return;

@@ -41,9 +41,9 @@ public:
     // screen, which hands the message back to handleMessageScirptMessage.
     using MessageReceiver = host::WebView::ScriptMessageHandler;
 
-    static std::shared_ptr<PXMWKCorrespondenceHandler> create(const std::shared_ptr<host::WebView>& webView,
-                                                              MessageReceiver messageHandler,
-                                                              const std::shared_ptr<ui::ViewController>& webviewController);
+    static std::shared_ptr<PXMWKCorrespondenceHandler> create(
+        const std::shared_ptr<host::WebView>& webView, MessageReceiver messageHandler,
+        const std::shared_ptr<ui::ViewController>& webviewController);
     PXMWKCorrespondenceHandler(Key, const std::shared_ptr<host::WebView>& webView, MessageReceiver messageHandler,
                                const std::shared_ptr<ui::ViewController>& webviewController);
 

@@ -16,6 +16,7 @@
 #include "Util/Webview/PXMWKCorrespondenceHandler.h"
 #include "core/Log.h"
 #include "core/Url.h"
+#include "core/WeakSelf.h"
 #include "host/WebView.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/AlertController.h"
@@ -158,12 +159,13 @@ void PXMWebViewVC::p_setupUserAgent() {
                                                                       const std::optional<std::string>&) {
         const auto webView = weakWebView.lock();
         if (!webView || !result.is_string()) return;
-        webView->setCustomUserAgent(result.get<std::string>() + " " + kUserAgentSuffix + PXMSystemProfile::appVersion());
+        webView->setCustomUserAgent(result.get<std::string>() + " " + kUserAgentSuffix +
+                                    PXMSystemProfile::appVersion());
     });
 }
 
 void PXMWebViewVC::p_setupMessageHandler() {
-    const std::weak_ptr<PXMWebViewVC> weakSelf = std::static_pointer_cast<PXMWebViewVC>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     messageHandler_ = PXMWKCorrespondenceHandler::create(
         webView_,
         [weakSelf](const host::ScriptMessage& message) {
@@ -201,7 +203,7 @@ void PXMWebViewVC::p_didReceiveScriptMessage(const host::ScriptMessage& message)
 }
 
 void PXMWebViewVC::p_observeWebView() {
-    const std::weak_ptr<PXMWebViewVC> weakSelf = std::static_pointer_cast<PXMWebViewVC>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     observerKey_ = webView_->addObserver([weakSelf](host::WebView& webView, host::WebViewProperty property) {
         const auto page = weakSelf.lock();
         if (!page) return;
@@ -228,11 +230,12 @@ void PXMWebViewVC::p_observeWebView() {
 }
 
 void PXMWebViewVC::p_addCloseItem() {
-    const std::weak_ptr<PXMWebViewVC> weakSelf = std::static_pointer_cast<PXMWebViewVC>(shared_from_this());
-    auto close = std::make_shared<ui::BarButtonItem>(ui::Image::named(kCloseImage), ui::BarButtonItemStyle::plain, [weakSelf] {
-        const auto page = weakSelf.lock();
-        if (const auto stack = page ? page->navigationController() : nullptr) stack->popViewController(true);
-    });
+    const auto weakSelf = core::weakSelf(this);
+    auto close =
+        std::make_shared<ui::BarButtonItem>(ui::Image::named(kCloseImage), ui::BarButtonItemStyle::plain, [weakSelf] {
+            const auto page = weakSelf.lock();
+            if (const auto stack = page ? page->navigationController() : nullptr) stack->popViewController(true);
+        });
     navigationItem()->setLeftBarButtonItems({close});
     navigationItem()->setLeftItemsSupplementBackButton(true);
     showClose_ = false;
@@ -260,7 +263,8 @@ void PXMWebViewVC::viewWillAppear(bool animated) {
 
 void PXMWebViewVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
-    if (const auto stack = navigationController()) stack->navigationBar()->setBarTintColor(savedNavigationbarTintColor_);
+    if (const auto stack = navigationController())
+        stack->navigationBar()->setBarTintColor(savedNavigationbarTintColor_);
     if (messageHandler_) messageHandler_->removeAllScripsMessageHandler();
 }
 

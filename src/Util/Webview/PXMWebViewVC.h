@@ -56,7 +56,8 @@ public:
     // From the route's "url", "title" and "html" (percent-encoded); never none.
     static std::shared_ptr<PXMWebViewVC> instanceWithParms(const std::optional<QueryDic>& parms);
     static std::shared_ptr<PXMWebViewVC> create(const std::string& url, const std::optional<std::string>& title);
-    static std::shared_ptr<PXMWebViewVC> createWithHtml(const std::string& html, const std::optional<std::string>& title);
+    static std::shared_ptr<PXMWebViewVC> createWithHtml(const std::string& html,
+                                                        const std::optional<std::string>& title);
 
     PXMWebViewVC(Key, std::optional<std::string> url, std::optional<std::string> html,
                  const std::optional<std::string>& title);

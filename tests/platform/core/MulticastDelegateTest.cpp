@@ -17,7 +17,9 @@ struct Listener {
 
 class MulticastDelegateTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Listener> make(const std::string& name) { return std::make_shared<Listener>(Listener{name, &heard}); }
+    std::shared_ptr<Listener> make(const std::string& name) {
+        return std::make_shared<Listener>(Listener{name, &heard});
+    }
 
     core::MulticastDelegate<Listener> delegates;
     std::vector<std::string> heard;

@@ -276,11 +276,11 @@ TEST(UrlTest, LoopbackHostsAreThisMachineOnly) {
         const char* host;
         bool loopback;
     };
-    for (const Case test : {Case{"localhost", true}, Case{"::1", true}, Case{"127.0.0.1", true},
-                            Case{"127.255.10.3", true}, Case{"128.0.0.1", false}, Case{"127.0.0", false},
-                            Case{"127.0.0.1.5", false}, Case{"127.0.0.256", false}, Case{"127.0.0.1.example.com", false},
-                            Case{"127.0..1", false}, Case{"127.0.0.0001", false}, Case{"0127.0.0.1", false},
-                            Case{"", false}, Case{"example.com", false}, Case{"::2", false}}) {
+    for (const Case test :
+         {Case{"localhost", true}, Case{"::1", true}, Case{"127.0.0.1", true}, Case{"127.255.10.3", true},
+          Case{"128.0.0.1", false}, Case{"127.0.0", false}, Case{"127.0.0.1.5", false}, Case{"127.0.0.256", false},
+          Case{"127.0.0.1.example.com", false}, Case{"127.0..1", false}, Case{"127.0.0.0001", false},
+          Case{"0127.0.0.1", false}, Case{"", false}, Case{"example.com", false}, Case{"::2", false}}) {
         EXPECT_EQ(core::Url::isLoopbackHost(test.host), test.loopback) << test.host;
     }
 }

@@ -28,8 +28,8 @@ TEST(GtkHostTest, OpensDrawsTakesAClickRedrawsAndCloses) {
     root->setBackgroundColor(ui::Color::white());
     auto button = std::make_shared<ui::View>(ui::Rect{100, 100, 80, 40});
     int taps = 0;
-    ui::ViewGestureRecognizers::add(button,
-                                    std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++taps; }));
+    ui::ViewGestureRecognizers::add(
+        button, std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++taps; }));
     root->addSubview(button);
     host::RootViewSurface surface(root);
 

@@ -74,11 +74,12 @@ protected:
     nlohmann::json evaluate(const std::string& script, std::optional<std::string>* error = nullptr) {
         bool done = false;
         nlohmann::json answer;
-        webView->evaluateJavaScript(script, [&](const nlohmann::json& result, const std::optional<std::string>& failure) {
-            answer = result;
-            if (error) *error = failure;
-            done = true;
-        });
+        webView->evaluateJavaScript(script,
+                                    [&](const nlohmann::json& result, const std::optional<std::string>& failure) {
+                                        answer = result;
+                                        if (error) *error = failure;
+                                        done = true;
+                                    });
         EXPECT_TRUE(core::runUntil([&] { return done; }, kPageTimeoutMs));
         return answer;
     }
@@ -94,7 +95,8 @@ protected:
 TEST_F(WebKitEngineTest, PagesPostMessagesThatCarryTheirFramesOrigin) {
     ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&webView->engine()), nullptr);
     std::vector<host::ScriptMessage> messages;
-    webView->addScriptMessageHandler("getToken", [&](const host::ScriptMessage& message) { messages.push_back(message); });
+    webView->addScriptMessageHandler("getToken",
+                                     [&](const host::ScriptMessage& message) { messages.push_back(message); });
 
     load(R"(<html><body><script>
            window.webkit.messageHandlers.getToken.postMessage({callback: "cb"});

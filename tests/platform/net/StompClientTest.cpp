@@ -87,8 +87,9 @@ TEST_F(StompClientTest, ConnectsWithVersionHostAndHeartBeatOnly) {
     EXPECT_TRUE(client->connected());
     const auto& connectFrame = stomp->receivedFrames().at(0);
     EXPECT_EQ(connectFrame.command, "CONNECT");
-    EXPECT_EQ(connectFrame.headers, (std::vector<std::pair<std::string, std::string>>{
-                                        {"accept-version", "1.2"}, {"host", "127.0.0.1"}, {"heart-beat", "5000,10000"}}));
+    EXPECT_EQ(connectFrame.headers,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"accept-version", "1.2"}, {"host", "127.0.0.1"}, {"heart-beat", "5000,10000"}}));
     EXPECT_EQ(client->heartBeat(), (HeartBeat{5000, 10000}));
 }
 
@@ -173,9 +174,10 @@ TEST_F(StompClientTest, AnErrorAnswerEndsTheAttemptWithTheFrame) {
 
 TEST_F(StompClientTest, AFailedHandshakeEndsTheAttemptWithoutAFrame) {
     client = makeClient("/nowhere");
-    client->connect({}, [this](const std::optional<net::StompFrame>& frame, const std::optional<net::StompError>& error) {
-        events.push_back(std::string(frame ? "frame" : "no frame") + (error ? " error" : ""));
-    });
+    client->connect({},
+                    [this](const std::optional<net::StompFrame>& frame, const std::optional<net::StompError>& error) {
+                        events.push_back(std::string(frame ? "frame" : "no frame") + (error ? " error" : ""));
+                    });
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events[0], "no frame error");
     EXPECT_TRUE(events[1].starts_with("closed "));

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StompEscapeCases,
                                            EscapeCase{"\\n", "\\\\n"}, EscapeCase{"", ""}));
 
 TEST(StompFrameTest, UndefinedEscapesAreRefused) {
-    for (const char* text : {"\\t", "end\\", "\\C", "a\\"}) EXPECT_EQ(net::StompFrame::unescape(text), std::nullopt) << text;
+    for (const char* text : {"\\t", "end\\", "\\C", "a\\"})
+        EXPECT_EQ(net::StompFrame::unescape(text), std::nullopt) << text;
 }
 
 TEST(StompFrameTest, EncodesWithEscapesAndContentLength) {

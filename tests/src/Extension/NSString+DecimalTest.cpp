@@ -145,4 +145,35 @@ TEST(NSStringDecimalTest, PositiveNumberFormatPrefixesZeroAndPositiveValues) {
     EXPECT_EQ(zt_positiveNumberFormat("1.25", std::nullopt), std::nullopt);
 }
 
+struct PlainValueCase {
+    const char* text;
+    const char* value;
+    bool aboveZero;
+};
+
+TEST(NSStringDecimalTest, OnlyPlainDecimalTextsHaveAValueAndOnlyPositiveOnesAreAboveZero) {
+    const PlainValueCase cases[] = {
+        {"12.50", "12.5", true},
+        {"+0.01", "0.01", true},
+        {".5", "0.5", true},
+        {"12345678901234567890.123456789", "12345678901234567890.123456789", true},
+        {"-3", "-3", false},
+        {"0.000", "0", false},
+        {"-0", "0", false},
+        {"", "0", false},
+        {"null", "0", false},
+        {"abc", "0", false},
+        {"1e3", "0", false},
+        {" 1", "0", false},
+        {"1.2.3", "0", false},
+        {"-", "0", false},
+        {".", "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(decimalOrZero(c.text).toPlainString(), c.value);
+        EXPECT_EQ(isAboveZeroDecimalText(c.text), c.aboveZero);
+    }
+}
+
 }  // namespace

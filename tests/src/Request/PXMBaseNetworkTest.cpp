@@ -146,8 +146,9 @@ TEST_F(PXMBaseNetworkTest, RefusedRedirectsAndOversizedAnswersAreTheNetworkError
     TestServer other;
     other.answer("GET", "/api", TestAnswer::json(R"({"code":200})"));
     server.answer("GET", "/moved", {302, {{"Location", other.url("/api")}}, ""});
-    server.answer("GET", "/huge",
-                  TestAnswer::json(R"({"code":200,"data":")" + std::string(PXMHTTPClient::kMaxResponseBytes, 'x') + "\"}"));
+    server.answer(
+        "GET", "/huge",
+        TestAnswer::json(R"({"code":200,"data":")" + std::string(PXMHTTPClient::kMaxResponseBytes, 'x') + "\"}"));
     for (const char* path : {"/moved", "/huge"}) {
         SCOPED_TRACE(path);
         const PXMResponseResult result = request("GET", Json::object(), path);
@@ -215,7 +216,8 @@ TEST_F(PXMBaseNetworkTest, AccountBoundParametersStartWithTheCurrentAccountAndTh
     PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("live-7"), std::nullopt);
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"symbol", "EURUSD"}}).dump(),
               R"({"accountId":"live-7","symbol":"EURUSD"})");
-    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"accountId", "demo-1"}}).dump(), R"({"accountId":"demo-1"})");
+    EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(Json{{"accountId", "demo-1"}}).dump(),
+              R"({"accountId":"demo-1"})");
     EXPECT_EQ(PXMBaseNetwork::assembleAccountWithParms(nullptr).dump(), R"({"accountId":"live-7"})");
 
     PXMMetaTraderACTManager::shardManager().reset();

@@ -166,7 +166,8 @@ TEST_F(PXMHTTPClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
     server.answer("GET", "/target", TestAnswer::json(R"({"code":200})"));
     server.answer("GET", "/same", {302, {{"Location", "/target"}}, ""});
     server.answer("GET", "/away", {302, {{"Location", other.url("/collect")}}, ""});
-    server.answer("GET", "/host", {307, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/target"}}, ""});
+    server.answer("GET", "/host",
+                  {307, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/target"}}, ""});
     const Json credentials = {{"Authorization", "Bearer secret"}, {"GeneralParam", "device"}};
     struct Case {
         const char* path;

@@ -111,9 +111,10 @@ TEST_F(AppDelegateTest, ConnectingTheSceneAgainMakesANewRootButRegistersNothingT
     EXPECT_EQ(appDelegate->window(), scene.window());
     EXPECT_EQ(calls().size(), callsAfterFirstStart) << "a second start registered again: " << calls().back();
     EXPECT_EQ(push->registrationCount(), 1);
-    EXPECT_EQ(std::count_if(calls().begin(), calls().end(),
-                            [](const std::string& call) { return call.rfind("SocialShare.registerPlatforms", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(calls().begin(), calls().end(),
+                      [](const std::string& call) { return call.rfind("SocialShare.registerPlatforms", 0) == 0; }),
+        1);
     EXPECT_EQ(core::UserNotificationCenter::current().requestedOptions().size(), 1u);
 }
 
@@ -269,14 +270,16 @@ TEST_F(AppDelegateTest, TrackingIsAskedOnceAndItsAnswerSetsTheAdvertiserFlags) {
 
 TEST_F(AppDelegateTest, ARegistrationTokenIsUploadedWithoutBeingLogged) {
     std::vector<std::string> lines;
-    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) { lines.emplace_back(message); });
+    core::Log::setSink(
+        [&](core::LogLevel, std::string_view, std::string_view message) { lines.emplace_back(message); });
     launchAndConnect();
     push->deliverRegistrationToken("secret-push-token");
     push->failRegistration("no network");
     core::Log::setSink({});
 
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                             [](const std::string& line) { return line.find("secret-push-token") != std::string::npos; }));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("secret-push-token") != std::string::npos;
+    }));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line == "Unable to register for remote notifications: no network";
     }));
@@ -297,8 +300,6 @@ TEST_F(AppDelegateTest, AChatMessageTellsTheSessionDelegatesThatCountersMayHaveC
     EXPECT_EQ(listener->calls, 1);
     PXMUserManager::sharedManager().removeDelegate(listener.get());
 }
-
-}  // namespace
 
 TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
     launchAndConnect();
@@ -363,3 +364,5 @@ TEST_F(AppDelegateTest, AfterLaunchATapOutsideAnInputEndsItsEditingAndPlaceholde
     EXPECT_DOUBLE_EQ(pulse.secondsEachWay, 1);
     EXPECT_DOUBLE_EQ(pulse.timing.valueAt(0.5), ui::TimingFunction::easeIn().valueAt(0.5));
 }
+
+}  // namespace

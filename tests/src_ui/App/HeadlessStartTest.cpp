@@ -76,9 +76,12 @@ TEST(HeadlessStartTest, ACommandLineItCannotCarryOutEndsWithItsReason) {
     const Case cases[] = {
         {"--bogus", 2, {"unknown option --bogus", "Usage: vexlin"}},
         {"--headless extra", 2, {"unexpected argument extra", "Usage: vexlin"}},
-        {"--headless --screenshot '" + missing + "'", 1,
+        {"--headless --screenshot '" + missing + "'",
+         1,
          {"cannot write the screenshot " + missing + ": No such file or directory"}},
-        {"--headless --screenshot '" + aFolder + "'", 1, {"cannot write the screenshot " + aFolder + ": Is a directory"}},
+        {"--headless --screenshot '" + aFolder + "'",
+         1,
+         {"cannot write the screenshot " + aFolder + ": Is a directory"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -3,10 +3,6 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Extension/NSString+Decimal.h"
 
-Decimal PXMFloatingProfitTotal::amountOf(std::string_view text) {
-    return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
-}
-
 const Decimal& PXMFloatingProfitTotal::sumOf(const PositionList& positions) {
     if (positions.size() != counted_.size()) {
         sumAfresh(positions);
@@ -16,7 +12,7 @@ const Decimal& PXMFloatingProfitTotal::sumOf(const PositionList& positions) {
         Counted& counted = counted_[i];
         const std::string& text = positions[i]->profit;
         if (text == counted.text) continue;
-        const Decimal amount = amountOf(text);
+        const Decimal amount = decimalOrZero(text);
         total_ = total_.subtract(counted.amount).add(amount);
         counted.text = text;
         counted.amount = amount;
@@ -31,7 +27,7 @@ void PXMFloatingProfitTotal::sumAfresh(const PositionList& positions) {
     counted_.reserve(positions.size());
     total_ = Decimal();
     for (const auto& position : positions) {
-        const Decimal amount = amountOf(position->profit);
+        const Decimal amount = decimalOrZero(position->profit);
         total_ = total_.add(amount);
         counted_.push_back({position->profit, amount});
     }

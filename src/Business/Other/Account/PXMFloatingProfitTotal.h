@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct PXMMetaTraderPositionDTO;
@@ -20,10 +19,6 @@ public:
     using PositionList = std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>>;
 
     const Decimal& sumOf(const PositionList& positions);
-
-    // An amount as the sums count it: empty and non-numeric texts ("null",
-    // "abc") count as 0, so that one bad value never turns a sum into NaN.
-    static Decimal amountOf(std::string_view text);
 
 private:
     struct Counted {

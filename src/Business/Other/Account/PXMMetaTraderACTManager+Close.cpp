@@ -32,9 +32,7 @@ void dismissLoading(const std::shared_ptr<ui::ViewController>& controller) {
     if (controller) dismissHUDLoading(*controller->view());
 }
 
-// Lots compared by value, not by text: "0.10" closes a "0.1" position. A
-// text that is no number counts as 0.
-Decimal lotsOf(const std::string& text) { return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal(); }
+// Lots are compared by value, not by text: "0.10" closes a "0.1" position.
 
 // The answer's data as a decimal text: the server writes the profit and the
 // deal id as a number or as a text. Nothing for any other data.
@@ -92,7 +90,7 @@ void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const st
 
     // The alert shows the position as it was, before the list below changes it.
     const PXMMetaTraderPositionDTO closed = *position;
-    const Decimal remaining = lotsOf(position->volume).subtract(lotsOf(closedLots));
+    const Decimal remaining = decimalOrZero(position->volume).subtract(decimalOrZero(closedLots));
     // Nothing (or less) left: the position is gone, whatever the texts look like.
     if (remaining.isZero() || remaining.isNegative()) {
         removePosition(*position);
@@ -117,7 +115,7 @@ void PXMMetaTraderACTManager::handleCloseAlert(const PXMMetaTraderPositionDTO& p
                 // live estimate is not what the deal made.
                 if (!isCurrent(generation) || !profit) return;
                 copy->profit = *profit;
-                if (lotsOf(copy->profit).isZero() || PXMTradingProfitLossAlert::isNoMoreTip()) return;
+                if (decimalOrZero(copy->profit).isZero() || PXMTradingProfitLossAlert::isNoMoreTip()) return;
                 auto display = [copy, volume, controller] {
                     copy->volume = volume;
                     PXMTradingProfitLossAlert::viewWithModel(*copy)->showAlertViewStyleOnParentController(controller);

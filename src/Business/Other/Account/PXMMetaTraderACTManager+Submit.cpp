@@ -36,17 +36,6 @@ constexpr const char* kVersionOld = "old";
 constexpr const char* kOpenPositionsLink = "vexlin://qzr/app/main?tab=trade&type=hold";
 constexpr const char* kDepositPath = "/account/recharge";
 
-// A text that is no number counts as 0.
-Decimal orderAmountOf(const std::optional<std::string>& text) {
-    return text && isPlainDecimalText(*text) ? Decimal::fromString(*text) : Decimal();
-}
-
-// The decimal value of a text such as the server's bonus amounts, 0 when it is none.
-bool isPositiveAmount(const std::optional<std::string>& text) {
-    const Decimal value = orderAmountOf(text);
-    return !value.isZero() && !value.isNegative();
-}
-
 std::string optionalText(const std::optional<std::string>& text) { return text.value_or(""); }
 
 // "%@\n%@ %@ %@,%@ %@": symbol, side, lots, the lot word, the price word, the price.
@@ -154,8 +143,8 @@ void PXMMetaTraderACTManager::p_submitWithKnownCapital(const std::shared_ptr<Sub
 
 bool PXMMetaTraderACTManager::p_checkMargin(const std::string& margin,
                                             const std::shared_ptr<ui::ViewController>& controller) {
-    const Decimal freeMargin = orderAmountOf(capitalModel_ ? capitalModel_->freeMargin : std::nullopt);
-    if (!freeMargin.subtract(orderAmountOf(margin)).isNegative()) return true;
+    const Decimal freeMargin = decimalOrZero(capitalModel_ ? capitalModel_->freeMargin.value_or("") : "");
+    if (!freeMargin.subtract(decimalOrZero(margin)).isNegative()) return true;
     const auto account = currentAccount();
     p_showInsufficientAmountAlertForLive(!(account && account->isDemoAccount()), controller);
     return false;
@@ -237,7 +226,7 @@ void PXMMetaTraderACTManager::p_showSubmitSuccess(const SubmitRequest& request) 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     const bool firstDepositPrompt = liveAccount() && bonus && !bonus->liveOpenPosition &&
                                     !bonus->finishFirstDeposit && !order.isPending &&
-                                    isPositiveAmount(bonus->firstDepositMaxCashBonus);
+                                    isAboveZeroDecimalText(bonus->firstDepositMaxCashBonus.value_or(""));
     // The first live position changes what the bonus offers next.
     if (firstDepositPrompt) PXMBonusInfoManager::sharedManager().getBonusWithCompletion(nullptr);
     auto gotoRecorder = request.gotoRecorder;

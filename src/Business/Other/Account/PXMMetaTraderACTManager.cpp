@@ -5,6 +5,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Request/PXMBaseNetwork.h"
@@ -27,9 +28,7 @@ using Delegate = PXMMetaTraderACTManagerProtocol;
 bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
 
 // An amount as the sums count it; a missing one counts as 0 too.
-Decimal amountOf(const std::optional<std::string>& text) {
-    return text ? PXMFloatingProfitTotal::amountOf(*text) : Decimal();
-}
+Decimal amountOf(const std::optional<std::string>& text) { return decimalOrZero(text.value_or("")); }
 
 const Decimal& hundred() {
     static const Decimal value = Decimal::fromString("100");

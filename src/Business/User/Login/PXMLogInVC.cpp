@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
+#include "Business/User/Login/View/AgreementLabel.h"
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMRegisterVC.h"
@@ -17,9 +18,7 @@
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
-#include "Util/H5/PXMH5Url.h"
 #include "Util/Router/PXMRouter.h"
-#include "Util/Webview/PXMWebViewVC.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -38,7 +37,7 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
+constexpr double kLogInSideInset = 20;
 constexpr double kBoxHeight = 46;
 constexpr double kLogoSide = 32;
 constexpr double kLogoLeft = 25;
@@ -55,38 +54,10 @@ constexpr double kProvidersTop = 15;
 constexpr double kAgreementTop = 40;
 constexpr double kAgreementBottom = 20;
 constexpr double kHelpBottom = 56;
-constexpr double kAgreementFontSize = 12;
-constexpr const char* kAgreementColor = "6D6D6D";
 constexpr const char* kLoginEvent = "login";
 
-bool isRegisterScreen(const ui::ViewController& screen) { return dynamic_cast<const PXMRegisterVC*>(&screen) != nullptr; }
-
-// The agreement sentence and where each of its four documents is.
-struct AgreementLink {
-    std::string searched;
-    std::string url;
-};
-
-ui::AttributedString agreementText(std::vector<AgreementLink>& links) {
-    const std::string tips = BundleEx::localized("Register_AgreementDisclosureTips");
-    const std::string client = BundleEx::localized("Register_ClientAgreement");
-    const std::string risk = BundleEx::localized("Register_RiskDisclosure");
-    const std::string privacy = BundleEx::localized("Register_PrivacyPolicy");
-    const std::string andOther = BundleEx::localized("Register_AndOther");
-    const std::string legal = BundleEx::localized("Register_LegialNotice");
-    const std::string text = tips + " " + client + ", " + risk + ", " + privacy + " " + andOther + " " + legal;
-    // The first two documents' links take the comma after them along.
-    links = {{risk + ",", PXMH5Url::riskDisclosureUrl()},
-             {privacy, PXMH5Url::privacyAndCookieDisclosureUrl()},
-             {legal, PXMH5Url::legalNoticeUrl()},
-             {client + ",", PXMH5Url::clientAgreementUrl()}};
-    ui::ParagraphStyle paragraph;
-    paragraph.alignment = ui::TextAlignment::center;
-    paragraph.lineBreakMode = ui::LineBreakMode::charWrap;
-    const ui::Color grey = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black());
-    return ui::AttributedString(text, {.font = ui::Font::system(kAgreementFontSize),
-                                       .foregroundColor = grey,
-                                       .paragraphStyle = paragraph});
+bool isRegisterScreen(const ui::ViewController& screen) {
+    return dynamic_cast<const PXMRegisterVC*>(&screen) != nullptr;
 }
 
 }  // namespace
@@ -169,7 +140,7 @@ void PXMLogInVC::buildHeader() {
 }
 
 void PXMLogInVC::buildBoxes(ui::View& header, ui::View& logo) {
-    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kSideInset, kBoxHeight};
+    const ui::Rect boxFrame{0, 0, ui::Screen::main().shorterSide() - 2 * kLogInSideInset, kBoxHeight};
     const auto weakSelf = core::weakSelf(this);
     accountInputs_ = PXMAccountInputGroup::create(boxFrame, {.phoneIsLogin = true, .emailIsLogin = true});
     accountInputs_->tabTappedBlock = [weakSelf](bool email) {
@@ -199,11 +170,11 @@ void PXMLogInVC::buildBoxes(ui::View& header, ui::View& logo) {
 void PXMLogInVC::buildActions(ui::View& header) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const auto weakSelf = core::weakSelf(this);
-    forgetPwdButton_ = createACustomStyleButtonWith(BundleEx::localized("Login_Btn_ForgetPwd"), theme.subtitleColor,
-                                                    ui::Font::system(12, ui::FontWeight::medium),
-                                                    [weakSelf](ui::Button&) {
-                                                        if (const auto self = weakSelf.lock()) self->p_OnForgetPassword();
-                                                    });
+    forgetPwdButton_ =
+        createACustomStyleButtonWith(BundleEx::localized("Login_Btn_ForgetPwd"), theme.subtitleColor,
+                                     ui::Font::system(12, ui::FontWeight::medium), [weakSelf](ui::Button&) {
+                                         if (const auto self = weakSelf.lock()) self->p_OnForgetPassword();
+                                     });
     header.addSubview(forgetPwdButton_);
     ui::ConstraintMaker::makeConstraints(*forgetPwdButton_, [&](ui::ConstraintMaker& make) {
         make.right().equalTo(*pwdInputView_);
@@ -226,28 +197,12 @@ void PXMLogInVC::buildActions(ui::View& header) {
 }
 
 void PXMLogInVC::buildAgreement(ui::View& header, ui::View& above) {
-    const PXMThemeManager& theme = PXMThemeManager::sharedManager();
-    std::vector<AgreementLink> links;
-    ui::AttributedString text = agreementText(links);
-    for (const AgreementLink& link : links) {
-        const auto range = text.rangeOf(link.searched);
-        if (!range || link.searched.empty()) continue;
-        text.addAttributes({.foregroundColor = theme.mainColor, .link = link.url}, *range);
-    }
-    privceLabel_ = std::make_shared<ui::LinkLabel>();
-    privceLabel_->setNumberOfLines(0);
-    privceLabel_->setTextAlignment(ui::TextAlignment::center);
-    privceLabel_->setLineBreakMode(ui::LineBreakMode::charWrap);
-    privceLabel_->setAttributedText(text);
-    privceLabel_->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
-    const auto weakSelf = core::weakSelf(this);
-    privceLabel_->linkTapBlock = [weakSelf](const std::string& url) {
-        if (const auto self = weakSelf.lock()) self->openAgreementLink(url);
-    };
+    privceLabel_ = makeAgreementLabel(core::weakSelf(this));
+    privceLabel_->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kLogInSideInset);
     header.addSubview(privceLabel_);
     ui::ConstraintMaker::makeConstraints(*privceLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kSideInset);
-        make.right().equalTo(header).offset(-kSideInset);
+        make.left().equalTo(header).offset(kLogInSideInset);
+        make.right().equalTo(header).offset(-kLogInSideInset);
         make.top().equalTo(ui::bottomAnchor(above)).offset(kAgreementTop);
         make.bottom().equalTo(header).offset(-kAgreementBottom);
     });
@@ -256,9 +211,9 @@ void PXMLogInVC::buildAgreement(ui::View& header, ui::View& above) {
 // The header takes the height its content needs at the screen's width.
 void PXMLogInVC::sizeHeader() {
     const double width = ui::Screen::main().shorterSide();
-    const ui::Size size = ui::systemLayoutSizeFittingSize(*headerView_, {width, ui::kLayoutFittingCompressedSize.height},
-                                                          ui::LayoutPriority::required,
-                                                          ui::LayoutPriority::fittingSizeLevel);
+    const ui::Size size =
+        ui::systemLayoutSizeFittingSize(*headerView_, {width, ui::kLayoutFittingCompressedSize.height},
+                                        ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
     headerView_->setFrame({0, 0, width, size.height});
     tableView()->setTableHeaderView(headerView_);
 }
@@ -361,10 +316,3 @@ void PXMLogInVC::p_OnForgetPassword() {
     navigation->pushViewController(screen, true);
 }
 
-void PXMLogInVC::openAgreementLink(const std::string& url) {
-    const auto navigation = navigationController();
-    if (!navigation || url.empty()) return;
-    auto page = PXMWebViewVC::create(url, std::nullopt);
-    page->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(page, true);
-}

@@ -96,7 +96,6 @@ private:
     void loginDidFinish(const PXMResponseResult& result);
     // Closes the screen after a sign-in, with a registration screen right below it.
     void leaveAfterSignIn();
-    void openAgreementLink(const std::string& url);
 
     bool isEmailLogin_ = false;
     std::shared_ptr<ui::View> headerView_;

@@ -11,7 +11,7 @@ PXMBonusInfoManager& PXMBonusInfoManager::sharedManager() {
 
 PXMBonusInfoManager::PXMBonusInfoManager() : owner_(signedInUser()) {
     auto& center = core::NotificationCenter::defaultCenter();
-    const auto changed = [this](const core::Notification&) { p_signedInUserMayHaveChanged(); };
+    const auto changed = [this](const core::Notification&) { signedInUserMayHaveChanged(); };
     loginObserver_ = center.addObserver(PXMUserManager::kUserLoginStateChangeNotification, nullptr, changed);
     // A renewal can bring another user without a sign-out between.
     userObserver_ = center.addObserver(PXMUserManager::kUserInfoChangeNotification, nullptr, changed);
@@ -25,7 +25,7 @@ std::optional<std::string> PXMBonusInfoManager::signedInUser() {
     return user && user->userId ? *user->userId : std::string();
 }
 
-void PXMBonusInfoManager::p_signedInUserMayHaveChanged() {
+void PXMBonusInfoManager::signedInUserMayHaveChanged() {
     const auto now = signedInUser();
     // The record of a user who has just signed in names the same person as the session did before.
     const bool sameUser = now == owner_ || (owner_ && owner_->empty() && now);

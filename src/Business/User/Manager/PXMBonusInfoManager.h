@@ -37,7 +37,7 @@ private:
     // Who the session says is signed in: nothing when signed out, else the
     // user's id (empty while the record is not yet known).
     static std::optional<std::string> signedInUser();
-    void p_signedInUserMayHaveChanged();
+    void signedInUserMayHaveChanged();
 
     std::shared_ptr<const PXMWelcomeBonusInfoModel> bonusInfoModel_;
     std::optional<std::string> owner_;

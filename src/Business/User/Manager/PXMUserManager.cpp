@@ -23,7 +23,8 @@ constexpr const char* kUserManagerLogTag = "session";
 // The refreshed token: the answer's data itself or its "token".
 std::optional<std::string> refreshedToken(const Json& data) {
     if (data.is_string()) return data.get<std::string>();
-    if (data.is_object() && data.contains("token") && data["token"].is_string()) return data["token"].get<std::string>();
+    if (data.is_object() && data.contains("token") && data["token"].is_string())
+        return data["token"].get<std::string>();
     return std::nullopt;
 }
 
@@ -71,11 +72,11 @@ PXMUserManager& PXMUserManager::sharedManager() {
     return manager;
 }
 
-PXMUserManager::PXMUserManager() { p_restoreStoredSession(); }
+PXMUserManager::PXMUserManager() { restoreStoredSession(); }
 
 PXMUserManager::~PXMUserManager() = default;
 
-void PXMUserManager::p_restoreStoredSession() {
+void PXMUserManager::restoreStoredSession() {
     auto& defaults = core::UserDefaults::standard();
     token_ = KeyChainManager::load(kUserToken);
     const auto olderToken = defaults.stringForKey(kUserToken);
@@ -129,7 +130,7 @@ void PXMUserManager::logout() {
     defaults.removeObjectForKey(kUserToken);
     defaults.removeObjectForKey(kSetEmailOrMobileBadgeKey);
     core::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
-    p_notifyCountersChanged();
+    notifyCountersChanged();
 }
 
 void PXMUserManager::updateUserInfo(std::shared_ptr<const PXMUserDTO> user) {
@@ -218,18 +219,18 @@ void PXMUserManager::updateUserInfoOnCompletionBlock(UserCompletion completion) 
 
 void PXMUserManager::updateCounters(const UnreadCounters& counters) {
     counters_ = counters;
-    p_notifyCountersChanged();
+    notifyCountersChanged();
 }
 
 void PXMUserManager::updateUnReadMessageCount(int64_t count) {
     counters_.unReadMessageCount = count;
-    p_notifyCountersChanged();
+    notifyCountersChanged();
 }
 
 void PXMUserManager::checkHasUnReadMessageAndNotice() {
     const auto group = std::make_shared<PXMDispatchGroup>();
-    p_checkUnreadMessages(group);
-    p_checkClaimableCoupons(group);
+    checkUnreadMessages(group);
+    checkClaimableCoupons(group);
     counters_.unReadServiceCount = sdk::LiveChat::shared().unreadMessagesCount();
     // The group's step already runs later on the main queue.
     group->notify([] {
@@ -238,7 +239,7 @@ void PXMUserManager::checkHasUnReadMessageAndNotice() {
     });
 }
 
-void PXMUserManager::p_checkUnreadMessages(const std::shared_ptr<PXMDispatchGroup>& group) {
+void PXMUserManager::checkUnreadMessages(const std::shared_ptr<PXMDispatchGroup>& group) {
     if (!isLogin()) {
         if (messageTask_) messageTask_->cancel();
         messageTask_.reset();
@@ -261,7 +262,7 @@ void PXMUserManager::p_checkUnreadMessages(const std::shared_ptr<PXMDispatchGrou
     if (task && !task->isFinished()) messageTask_ = *sent = std::move(task);
 }
 
-void PXMUserManager::p_checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group) {
+void PXMUserManager::checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group) {
     if (!isLogin()) {
         if (couponTask_) couponTask_->cancel();
         couponTask_.reset();
@@ -283,7 +284,7 @@ void PXMUserManager::p_checkClaimableCoupons(const std::shared_ptr<PXMDispatchGr
     if (task && !task->isFinished()) couponTask_ = *sent = std::move(task);
 }
 
-void PXMUserManager::p_notifyCountersChanged() {
+void PXMUserManager::notifyCountersChanged() {
     delegates_.invokeLater([](PXMUserManagerDelegate& delegate) { delegate.userManagerOnUnReadMessageCountChanged(); });
 }
 

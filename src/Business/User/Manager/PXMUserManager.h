@@ -132,10 +132,10 @@ public:
 private:
     friend class PXMUserManagerTestAccess;
 
-    void p_restoreStoredSession();
-    void p_notifyCountersChanged();
-    void p_checkUnreadMessages(const std::shared_ptr<PXMDispatchGroup>& group);
-    void p_checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group);
+    void restoreStoredSession();
+    void notifyCountersChanged();
+    void checkUnreadMessages(const std::shared_ptr<PXMDispatchGroup>& group);
+    void checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group);
 
     std::optional<std::string> token_;
     std::shared_ptr<const PXMUserDTO> user_;

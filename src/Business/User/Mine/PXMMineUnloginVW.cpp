@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
+constexpr double kUnloginSideInset = 20;
 constexpr double kUnloginButtonHeight = 42;
 constexpr double kButtonGap = 12;
 
@@ -30,17 +30,18 @@ void PXMMineUnloginVW::p_setupViews() {
     setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     registerButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Register"));
     registerButton_->addTarget(
-        core::weakCallback(this, [](PXMMineUnloginVW& self, ui::Control&) { self.p_open(PXMRegisterVC::kRegisterPath); }),
+        core::weakCallback(this,
+                           [](PXMMineUnloginVW& self, ui::Control&) { self.openPath(PXMRegisterVC::kRegisterPath); }),
         ui::ControlEvents::touchUpInside);
     loginButton_ = createACustomStyleButtonWith(
         BundleEx::localized("Login"), PXMThemeManager::sharedManager().mainColor,
         ui::Font::system(15, ui::FontWeight::medium),
-        core::weakCallback(this, [](PXMMineUnloginVW& self, ui::Button&) { self.p_open(PXMRouter::kLoginPath); }));
+        core::weakCallback(this, [](PXMMineUnloginVW& self, ui::Button&) { self.openPath(PXMRouter::kLoginPath); }));
 
     pxm_addChildView(*this, registerButton_);
     pxm_createMasonries(*registerButton_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
-        make.right().equalTo(*this).offset(-kSideInset);
+        make.left().equalTo(*this).offset(kUnloginSideInset);
+        make.right().equalTo(*this).offset(-kUnloginSideInset);
         make.height().equalTo(kUnloginButtonHeight);
         make.centerY().equalTo(*this);
     });
@@ -51,7 +52,7 @@ void PXMMineUnloginVW::p_setupViews() {
     });
 }
 
-void PXMMineUnloginVW::p_open(const char* path) {
+void PXMMineUnloginVW::openPath(const char* path) {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, path),
                              CommonKit::currentViewController());
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     void p_setupViews();
-    void p_open(const char* path);
+    void openPath(const char* path);
 
     std::shared_ptr<ui::Button> registerButton_;
     std::shared_ptr<ui::Button> loginButton_;

@@ -27,15 +27,15 @@ const char* authProviderType(int64_t type) {
     }
 }
 
-PXMUserNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+PXMUserNetwork::Task sendUserRequest(std::string_view path, const Json& parms, const char* method,
                           const PXMUserNetwork::ModelClass& modelClass, PXMUserNetwork::Completion completion) {
     return PXMUserNetwork::requestDataFromUrl(PXMUserNetwork::urlWithSuffixPath(path), parms, method, modelClass,
                                               std::move(completion));
 }
 
-PXMUserNetwork::Task send(std::string_view path, const Json& parms, const char* method,
+PXMUserNetwork::Task sendUserRequest(std::string_view path, const Json& parms, const char* method,
                           PXMUserNetwork::Completion completion) {
-    return send(path, parms, method, PXMUserNetwork::ModelClass(), std::move(completion));
+    return sendUserRequest(path, parms, method, PXMUserNetwork::ModelClass(), std::move(completion));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ PXMUserNetwork::Task PXMUserNetwork::loginWithMobile(const Text& mobile, const T
     putRequired(parms, "password", pwd);
     putWhenNonEmpty(parms, "mobile", mobile);
     putWhenNonEmpty(parms, "email", orEmail);
-    return send("/user/auth/login", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/login", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
@@ -60,7 +60,7 @@ PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const Text& mobile, cons
     putWhenNonEmpty(parms, "mobile", mobile);
     putWhenNonEmpty(parms, "email", orEmail);
     putWhenNonEmpty(parms, "type", type);
-    return send("/user/auth/register", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/register", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::otherLoginOrRegisterWithType(int64_t type, const Text& authToken,
@@ -69,17 +69,19 @@ PXMUserNetwork::Task PXMUserNetwork::otherLoginOrRegisterWithType(int64_t type, 
     Json parms = Json::object();
     parms["authProviderType"] = authProviderType(type);
     putRequired(parms, "authToken", authToken);
-    return send("/user/auth/otherLoginOrRegister", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/otherLoginOrRegister", parms, PXMNetPOST, classModel,
+                           std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::refreshTokenWithClassModel(const ModelClass& classModel,
                                                                 Completion onCompletionBlock) {
-    return send("/user/auth/token/refresh", Json::object(), PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/token/refresh", Json::object(), PXMNetPUT, classModel,
+                           std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getUserInfoWithClassModel(const ModelClass& classModel,
                                                                Completion onCompletionBlock) {
-    return send("/user/info", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/info", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const Text& local, const Text& nickname,
@@ -89,7 +91,7 @@ PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const Text& local, 
     putWhenGiven(parms, "locale", local);
     putWhenGiven(parms, "nickname", nickname);
     putWhenGiven(parms, "profilePhoto", profilePhoto);
-    return send("/user/info/update", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/info/update", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const Text& originPwd, const Text& newPwd,
@@ -98,7 +100,7 @@ PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const Text& originPw
     Json parms = Json::object();
     putWhenGiven(parms, "oldPassword", originPwd);
     putWhenGiven(parms, "newPassword", newPwd);
-    return send("/user/auth/password/modify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/password/modify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::resetPwdWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
@@ -115,12 +117,12 @@ PXMUserNetwork::Task PXMUserNetwork::resetPwdWithMobile(const Text& mobile, cons
     }
     putWhenGiven(parms, "password", pwd);
     putWhenGiven(parms, "verificationCode", verificationCode);
-    return send("/user/auth/password/reset", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/auth/password/reset", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getRegionCodeListWithClassModel(const ModelClass& classModel,
                                                                      Completion onCompletionBlock) {
-    return send("/common/region/code", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/common/region/code", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const Text& dest, const Text& type,
@@ -128,7 +130,7 @@ PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const Text& dest, const Te
     Json parms = Json::object();
     putWhenGiven(parms, "type", type);
     if (dest) parms["dest"] = trim(*dest);
-    return send("/user/vcode/send", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/vcode/send", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const Text& dest, const Text& type, const Text& code,
@@ -137,7 +139,7 @@ PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const Text& dest, const T
     putWhenGiven(parms, "dest", dest);
     putWhenGiven(parms, "type", type);
     putWhenGiven(parms, "verificationCode", code);
-    return send("/user/vcode/verify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/vcode/verify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::updateEmail(const Text& email, const Text& code, const Text& oldCode,
@@ -146,7 +148,7 @@ PXMUserNetwork::Task PXMUserNetwork::updateEmail(const Text& email, const Text& 
     parms["email"] = trim(email.value_or(""));
     putRequired(parms, "newCode", code);
     putWhenNonEmpty(parms, "oldCode", oldCode);
-    return send("/user/info/update/email", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/info/update/email", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::updateMobile(const Text& mobile, const Text& newMobileCode,
@@ -156,7 +158,7 @@ PXMUserNetwork::Task PXMUserNetwork::updateMobile(const Text& mobile, const Text
     parms["mobile"] = trim(mobile.value_or(""));
     putRequired(parms, "newMobileCode", newMobileCode);
     putWhenNonEmpty(parms, "oldMobileCode", oldMobileCode);
-    return send("/user/info/update/mobile", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/info/update/mobile", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::updateIdenfierAuditWithName(const Text& name, const Text& birthday,
@@ -171,30 +173,31 @@ PXMUserNetwork::Task PXMUserNetwork::updateIdenfierAuditWithName(const Text& nam
     putWhenGiven(parms, "documentType", documentType);
     putWhenGiven(parms, "photos", photos);
     putWhenGiven(parms, "region", region);
-    return send("/user/info/update/identity/audit", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
+    return sendUserRequest("/user/info/update/identity/audit", parms, PXMNetPUT, classModel,
+                           std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::requestLeverageList(bool forAccount, const ModelClass& modelClass,
                                                          Completion onCompletionBlock) {
     Json parms = Json::object();
     if (forAccount) putCurrentAccountId(parms);
-    return send("/trade/account/leverageList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
+    return sendUserRequest("/trade/account/leverageList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::putLeverage(const Text& leverage, Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "leverage", leverage);
     putCurrentAccountId(parms);
-    return send("/trade/account/leverage", parms, PXMNetPUT, std::move(onCompletionBlock));
+    return sendUserRequest("/trade/account/leverage", parms, PXMNetPUT, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::feedbackWithParams(const Json& params, Completion onCompletionBlock) {
-    return send("/front/common/feedback", params, PXMNetPOST, std::move(onCompletionBlock));
+    return sendUserRequest("/front/common/feedback", params, PXMNetPOST, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getIdentityRegionListWithModelClass(const ModelClass& modelClass,
                                                                          Completion onCompletionBlock) {
-    return send("/user/info/identity/region/list", Json::object(), PXMNetGET, modelClass,
+    return sendUserRequest("/user/info/identity/region/list", Json::object(), PXMNetGET, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -202,15 +205,15 @@ PXMUserNetwork::Task PXMUserNetwork::getPageInfoWithRegion(const Text& region, C
     Json parms = Json::object();
     putRequired(parms, "region", region);
     // The address joiner puts the leading "/" in front.
-    return send("user/info/identity/pageInfo", parms, PXMNetGET, std::move(onCompletionBlock));
+    return sendUserRequest("user/info/identity/pageInfo", parms, PXMNetGET, std::move(onCompletionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getIsVipWithCompletionBlock(Completion completion) {
-    return send("/user/vip", Json::object(), PXMNetGET, std::move(completion));
+    return sendUserRequest("/user/vip", Json::object(), PXMNetGET, std::move(completion));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getDestroyStatusWithCompletionBlock(Completion completion) {
-    return send("/user/auth/userDestroyStatus", Json::object(), PXMNetGET, std::move(completion));
+    return sendUserRequest("/user/auth/userDestroyStatus", Json::object(), PXMNetGET, std::move(completion));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::destructionWithServerType(const Text& serverType, const Text& verificationCode,
@@ -224,33 +227,34 @@ PXMUserNetwork::Task PXMUserNetwork::destructionWithServerType(const Text& serve
     putWhenGiven(parms, "idNo", idNo);
     putWhenGiven(parms, "img", img);
     putWhenGiven(parms, "name", name);
-    return send("/user/auth/destruction", parms, PXMNetPUT, std::move(completionBlock));
+    return sendUserRequest("/user/auth/destruction", parms, PXMNetPUT, std::move(completionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getDocumentTypeWithModelClass(const ModelClass& modelClass,
                                                                    Completion completionBlock) {
-    return send("/user/auth/documentType", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+    return sendUserRequest("/user/auth/documentType", Json::object(), PXMNetGET, modelClass,
+                           std::move(completionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getUserTagWithModelClass(const ModelClass& modelClass,
                                                               Completion completionBlock) {
-    return send("/user/tag", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+    return sendUserRequest("/user/tag", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getGroupListWithModelClass(const ModelClass& modelClass,
                                                                 Completion completionBlock) {
-    return send("/association/list", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+    return sendUserRequest("/association/list", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::addGroupWithGroupId(const Text& groupId, Completion completionBlock) {
     Json parms = Json::object();
     putRequired(parms, "associationId", groupId);
-    return send("/association/join", parms, PXMNetPOST, std::move(completionBlock));
+    return sendUserRequest("/association/join", parms, PXMNetPOST, std::move(completionBlock));
 }
 
 PXMUserNetwork::Task PXMUserNetwork::getWelcomeBonusInfoWithClass(const ModelClass& modelClass, bool latest,
                                                                   Completion completionBlock) {
     Json parms = Json::object();
     parms["latest"] = latest;
-    return send("/activity/welcome/bonusInfo", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return sendUserRequest("/activity/welcome/bonusInfo", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }

@@ -22,14 +22,14 @@ constexpr double kCheckBoxSize = 16;
 constexpr double kCheckBoxGap = 6;
 constexpr double kPanelTopGap = 12;
 constexpr double kPanelHeight = 44;
-constexpr double kPanelCornerRadius = 4;
+constexpr double kInvitationPanelCornerRadius = 4;
 // The panel is as wide as the shorter screen side less this.
 constexpr double kPanelWidthInset = 48;
 constexpr double kInvitationFieldInset = 15;
 constexpr const char* kEnterCodeColor = "000613";
 constexpr const char* kPanelColor = "F8F8F8";
 
-ui::Color hex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
+ui::Color invitationColor(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool PXMInvitationCodeVW::isOpen() const { return selectButton_->isSelected(); }
 void PXMInvitationCodeVW::p_setupViews() {
     const auto toggle = core::weakCallback(this, [](PXMInvitationCodeVW& self, ui::Button&) { self.p_selectAction(); });
 
-    enterCodeButton_ = createACustomStyleButtonWith(BundleEx::localized("Enter_Invitation_Code"), hex(kEnterCodeColor),
+    enterCodeButton_ = createACustomStyleButtonWith(BundleEx::localized("Enter_Invitation_Code"), invitationColor(kEnterCodeColor),
                                                     ui::Font::system(14), toggle);
     pxm_addChildView(*this, enterCodeButton_);
     pxm_createMasonries(*enterCodeButton_, [this](ui::ConstraintMaker& make) {
@@ -57,7 +57,7 @@ void PXMInvitationCodeVW::p_setupViews() {
         make.height().equalTo(normalHeight);
     });
 
-    selectButton_ = createACustomStyleButtonWith(std::nullopt, hex(kEnterCodeColor), ui::Font::system(14), toggle);
+    selectButton_ = createACustomStyleButtonWith(std::nullopt, invitationColor(kEnterCodeColor), ui::Font::system(14), toggle);
     selectButton_->setImage(ui::Image::named("icon_login_invitation_normal"), ui::ControlState::normal);
     selectButton_->setImage(ui::Image::named("icon_login_invitation_selected"), ui::ControlState::selected);
     pxm_addChildView(*this, selectButton_);
@@ -68,8 +68,8 @@ void PXMInvitationCodeVW::p_setupViews() {
     });
 
     bottomContentView_ = std::make_shared<ui::View>();
-    bottomContentView_->setBackgroundColor(hex(kPanelColor));
-    bottomContentView_->layer()->setCornerRadius(kPanelCornerRadius);
+    bottomContentView_->setBackgroundColor(invitationColor(kPanelColor));
+    bottomContentView_->layer()->setCornerRadius(kInvitationPanelCornerRadius);
     bottomContentView_->setClipsToBounds(true);
     bottomContentView_->setAlpha(0);
     pxm_addChildView(*this, bottomContentView_);

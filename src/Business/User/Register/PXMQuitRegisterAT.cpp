@@ -23,8 +23,8 @@
 namespace {
 
 constexpr double kQuitAlertCornerRadius = 16;
-constexpr double kTitleTop = 20;
-constexpr double kTitleSideInset = 20;
+constexpr double kQuitTitleTop = 20;
+constexpr double kQuitTitleSideInset = 20;
 constexpr ui::Size kPictureSize = {272, 97};
 constexpr double kPictureBelowTitle = 18;
 constexpr double kRewardInset = 18;
@@ -39,7 +39,7 @@ constexpr double kBottomInset = 16;
 
 ui::Color quitAlertHex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
-std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color) {
+std::shared_ptr<ui::Label> makeQuitLabel(const ui::Font& font, const ui::Color& color) {
     auto label = std::make_shared<ui::Label>();
     label->setFont(font);
     label->setTextColor(color);
@@ -85,9 +85,9 @@ void PXMQuitRegisterAT::setupViews() {
 
 void PXMQuitRegisterAT::makeLabels() {
     const auto& theme = PXMThemeManager::sharedManager();
-    titleLabel_ = makeLabel(CommonKit::numberFontWithFontName("FZDHTJW--GB1-0", 21), theme.titleColor);
+    titleLabel_ = makeQuitLabel(CommonKit::numberFontWithFontName("FZDHTJW--GB1-0", 21), theme.titleColor);
     titleLabel_->setNumberOfLines(0);
-    titleLabel_->setPreferredMaxLayoutWidth(kWidth - 2 * kTitleSideInset);
+    titleLabel_->setPreferredMaxLayoutWidth(kWidth - 2 * kQuitTitleSideInset);
     titleLabel_->setText(BundleEx::localized("New_User_Reward_Give_Up"));
 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
@@ -98,11 +98,11 @@ void PXMQuitRegisterAT::makeLabels() {
     ui::AttributedString text("$", {.font = CommonKit::numberFontWithFontName("Roboto-Regular", 13),
                                     .foregroundColor = amountColor});
     text.append(reward);
-    rewardLabel_ = makeLabel(CommonKit::numberFontWithFontName("Roboto-Bold", 26), amountColor);
+    rewardLabel_ = makeQuitLabel(CommonKit::numberFontWithFontName("Roboto-Bold", 26), amountColor);
     rewardLabel_->setAdjustsFontSizeToFitWidth(true);
     rewardLabel_->setAttributedText(text);
 
-    rewardTextLabel_ = makeLabel(CommonKit::numberFontWithFontName("HarmonyOS_Sans_Bold", 15), quitAlertHex("12225D"));
+    rewardTextLabel_ = makeQuitLabel(CommonKit::numberFontWithFontName("HarmonyOS_Sans_Bold", 15), quitAlertHex("12225D"));
     rewardTextLabel_->setNumberOfLines(0);
     rewardTextLabel_->setPreferredMaxLayoutWidth(kRewardTextWidth);
     rewardTextLabel_->setText(BundleEx::localized("New_User_Reward"));
@@ -131,9 +131,9 @@ void PXMQuitRegisterAT::layOut() {
     });
     pxm_addChildView(*container_, titleLabel_);
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(*container_).offset(kTitleTop);
+        make.top().equalTo(*container_).offset(kQuitTitleTop);
         make.centerX().equalTo(*container_);
-        make.left().greaterThanOrEqualTo(*container_).offset(kTitleSideInset);
+        make.left().greaterThanOrEqualTo(*container_).offset(kQuitTitleSideInset);
     });
     pxm_addChildView(*container_, imageView_);
     pxm_createMasonries(*imageView_, [this](ui::ConstraintMaker& make) {

@@ -45,7 +45,7 @@ constexpr double kPanelBelowTitle = 12;
 constexpr double kDotSide = 5;
 constexpr double kDotGap = 10;
 constexpr double kLineFontSize = 14;
-constexpr double kButtonSideInset = 25;
+constexpr double kSuccessButtonSideInset = 25;
 constexpr double kOfferButtonHeight = 42;
 constexpr double kButtonBelowPanel = 20;
 constexpr double kLaterGap = 15;
@@ -57,7 +57,8 @@ std::shared_ptr<ui::Label> makeLineLabel(const std::string& text, ui::TextAlignm
     auto label = std::make_shared<ui::Label>();
     label->setNumberOfLines(0);
     label->setAttributedText(ui::AttributedString(
-        text, {.font = font, .foregroundColor = PXMThemeManager::sharedManager().titleColor, .paragraphStyle = paragraph}));
+        text,
+        {.font = font, .foregroundColor = PXMThemeManager::sharedManager().titleColor, .paragraphStyle = paragraph}));
     return label;
 }
 
@@ -94,8 +95,8 @@ void PXMRegisterSuccessAT::makeViews() {
     titleLabel_ = makeLineLabel(BundleEx::localized("Open_Demo_Free"), ui::TextAlignment::center,
                                 ui::Font::system(18, ui::FontWeight::bold));
     const double lineWidth = kWidth - 2 * kPanelInset - 2 * kPanelInset - kDotSide - kDotGap;
-    subTitleLabel1_ =
-        makeLineLabel(BundleEx::localized("Open_Demo_Directly"), ui::TextAlignment::left, ui::Font::system(kLineFontSize));
+    subTitleLabel1_ = makeLineLabel(BundleEx::localized("Open_Demo_Directly"), ui::TextAlignment::left,
+                                    ui::Font::system(kLineFontSize));
     subTitleLabel1_->setPreferredMaxLayoutWidth(lineWidth);
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     const std::string amount = bonusText(bonus ? bonus->demoBonus : std::nullopt);
@@ -131,8 +132,8 @@ void PXMRegisterSuccessAT::layOut() {
     layOutPanel(*panel);
     pxm_addChildView(*container_, button_);
     pxm_createMasonries(*button_, [this, &panel](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kButtonSideInset);
-        make.right().equalTo(*container_).offset(-kButtonSideInset);
+        make.left().equalTo(*container_).offset(kSuccessButtonSideInset);
+        make.right().equalTo(*container_).offset(-kSuccessButtonSideInset);
         make.height().equalTo(kOfferButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*panel)).offset(kButtonBelowPanel);
     });

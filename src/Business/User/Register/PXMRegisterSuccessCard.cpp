@@ -16,7 +16,8 @@
 double PXMRegisterSuccessCard::widthAdaptePercent() { return kWidth / zt_shorterSide(); }
 
 PXMRegisterSuccessCard PXMRegisterSuccessCard::layOut(ui::View& alert, const Style& style,
-                                                      const std::shared_ptr<ui::Label>& title, ButtonBlock closeAction) {
+                                                      const std::shared_ptr<ui::Label>& title,
+                                                      ButtonBlock closeAction) {
     const auto& theme = PXMThemeManager::sharedManager();
     PXMRegisterSuccessCard card;
     card.container = std::make_shared<ui::View>();

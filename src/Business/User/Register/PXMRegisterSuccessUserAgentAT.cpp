@@ -29,10 +29,10 @@ constexpr PXMRegisterSuccessCard::Style kAgentCard{.cornerRadius = 15,
                                                    .titleTop = 25,
                                                    .titleSideInset = 20};
 
-constexpr double kButtonExtraWidth = 100;
+constexpr double kUserAgentButtonExtraWidth = 100;
 constexpr double kAgentButtonHeight = 40;
 constexpr double kButtonBelowText = 20;
-constexpr double kButtonBottom = 24;
+constexpr double kUserAgentButtonBottom = 24;
 
 }  // namespace
 
@@ -74,12 +74,12 @@ void PXMRegisterSuccessUserAgentAT::setupViews() {
 
 // Under the card's title.
 void PXMRegisterSuccessUserAgentAT::layOut() {
-    const double buttonWidth = button_->frame().width() + kButtonExtraWidth;
+    const double buttonWidth = button_->frame().width() + kUserAgentButtonExtraWidth;
     pxm_addChildView(*container_, button_);
     pxm_createMasonries(*button_, [this, buttonWidth](ui::ConstraintMaker& make) {
         make.size().equalTo(ui::Size{buttonWidth, kAgentButtonHeight});
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kButtonBelowText);
         make.centerX().equalTo(*container_);
-        make.bottom().equalTo(*container_).offset(-kButtonBottom);
+        make.bottom().equalTo(*container_).offset(-kUserAgentButtonBottom);
     });
 }

@@ -7,6 +7,7 @@
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Login/View/AgreementLabel.h"
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -28,11 +29,9 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
-#include "Util/H5/PXMH5Url.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Utf16.h"
-#include "Util/Webview/PXMWebViewVC.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
@@ -55,21 +54,19 @@
 namespace {
 
 constexpr double kRegisterSideInset = 20;
-constexpr double kLogoSide = 32;
-constexpr double kLogoLeft = 25;
-constexpr double kLogoTop = 12;
-constexpr double kTitleGap = 8;
-constexpr double kTabTop = 40;
+constexpr double kRegisterLogoSide = 32;
+constexpr double kRegisterLogoLeft = 25;
+constexpr double kRegisterLogoTop = 12;
+constexpr double kRegisterTitleGap = 8;
+constexpr double kRegisterTabTop = 40;
 constexpr double kAccountBoxTop = 82;
 constexpr double kBoxGap = 20;
 constexpr double kButtonTop = 30;
 constexpr double kRegisterButtonHeight = 42;
-constexpr double kProvidersTop = 15;
-constexpr double kAgreementTop = 52;
-constexpr double kAgreementBottom = 82;
-constexpr double kHelpBottom = 56;
-constexpr const char* kAgreementColor = "6D6D6D";
-constexpr const char* kAgreementFormat = "%@ %@, %@, %@ %@ %@";
+constexpr double kRegisterProvidersTop = 15;
+constexpr double kRegisterAgreementTop = 52;
+constexpr double kRegisterAgreementBottom = 82;
+constexpr double kRegisterHelpBottom = 56;
 constexpr const char* kPasswordPlaceholderFormat = "%@ (%@) ";
 constexpr const char* kSignUpEvent = "signUp";
 
@@ -130,7 +127,7 @@ void PXMRegisterVC::setupViews() {
     pxm_addChildView(*view(), needHelpButton_);
     pxm_createMasonries(*needHelpButton_, [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*view());
-        make.bottom().equalTo(*view()).offset(-kHelpBottom);
+        make.bottom().equalTo(*view()).offset(-kRegisterHelpBottom);
     });
 }
 
@@ -176,38 +173,7 @@ void PXMRegisterVC::makeHeader() {
     checkButton_->addTarget(core::weakCallback(this, [](PXMRegisterVC& self, ui::Control&) { self.p_onCheckAction(); }),
                             ui::ControlEvents::touchUpInside);
 
-    const std::string risk = BundleEx::localized("Register_RiskDisclosure");
-    const std::string privacy = BundleEx::localized("Register_PrivacyPolicy");
-    const std::string legal = BundleEx::localized("Register_LegialNotice");
-    const std::string client = BundleEx::localized("Register_ClientAgreement");
-    const std::string text = stringWithFormat(
-        kAgreementFormat, {BundleEx::localized("Register_AgreementDisclosureTips"), client, risk, privacy,
-                           BundleEx::localized("Register_AndOther"), legal});
-    auto label = std::make_shared<ui::LinkLabel>();
-    label->setNumberOfLines(0);
-    label->setTextAlignment(ui::TextAlignment::center);
-    label->setLineBreakMode(ui::LineBreakMode::charWrap);
-    ui::AttributedString shown(text, {.font = ui::Font::system(12),
-                                      .foregroundColor = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black())});
-    const std::pair<std::string, std::string> links[] = {
-        {risk + ",", PXMH5Url::riskDisclosureUrl()},
-        {privacy, PXMH5Url::privacyAndCookieDisclosureUrl()},
-        {legal, PXMH5Url::legalNoticeUrl()},
-        {client + ",", PXMH5Url::clientAgreementUrl()},
-    };
-    for (const auto& [searched, url] : links) {
-        const auto range = shown.rangeOf(searched);
-        if (range) shown.addAttributes({.foregroundColor = PXMThemeManager::sharedManager().mainColor, .link = url}, *range);
-    }
-    label->setAttributedText(shown);
-    label->linkTapBlock = [weakSelf = core::weakSelf(this)](const std::string& url) {
-        const auto self = weakSelf.lock();
-        if (!self || url.empty() || !self->navigationController()) return;
-        auto page = PXMWebViewVC::create(url, std::nullopt);
-        page->setHidesBottomBarWhenPushed(true);
-        self->navigationController()->pushViewController(page, true);
-    };
-    privceLabel_ = label;
+    privceLabel_ = makeAgreementLabel(core::weakSelf(this));
     thirdLoginView_ = PXMThirdLoginVW::init();
 
     layOutHeader(*headerView_);
@@ -218,9 +184,9 @@ void PXMRegisterVC::layOutHeader(ui::View& header) {
     auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_logo_new"));
     pxm_addChildView(header, logo);
     pxm_createMasonries(*logo, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kLogoLeft);
-        make.top().equalTo(header).offset(kLogoTop);
-        make.size().equalTo(ui::Size{kLogoSide, kLogoSide});
+        make.left().equalTo(header).offset(kRegisterLogoLeft);
+        make.top().equalTo(header).offset(kRegisterLogoTop);
+        make.size().equalTo(ui::Size{kRegisterLogoSide, kRegisterLogoSide});
     });
     auto title = std::make_shared<ui::Label>();
     title->setFont(ui::Font::system(20, ui::FontWeight::semibold));
@@ -228,14 +194,15 @@ void PXMRegisterVC::layOutHeader(ui::View& header) {
     title->setText(BundleEx::localized("Welcome_Register"));
     pxm_addChildView(header, title);
     pxm_createMasonries(*title, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*logo)).offset(kTitleGap);
+        make.left().equalTo(ui::rightAnchor(*logo)).offset(kRegisterTitleGap);
         make.centerY().equalTo(*logo);
     });
-    accountInputs_->layOutTabs(header, *logo, kTabTop, true);
+    accountInputs_->layOutTabs(header, *logo, kRegisterTabTop, true);
     accountInputs_->layOutBoxes(header, *logo, kAccountBoxTop);
     auto& phoneBox = *accountInputs_->phoneBox();
     ui::View* above = &phoneBox;
-    for (const std::shared_ptr<ui::View>& box : {std::shared_ptr<ui::View>(smsCodeInputView_), std::shared_ptr<ui::View>(pwdInputView_)}) {
+    for (const std::shared_ptr<ui::View>& box :
+         {std::shared_ptr<ui::View>(smsCodeInputView_), std::shared_ptr<ui::View>(pwdInputView_)}) {
         pxm_addChildView(header, box);
         pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
             make.left().right().height().equalTo(phoneBox);
@@ -259,13 +226,13 @@ void PXMRegisterVC::layOutHeader(ui::View& header) {
     pxm_addChildView(header, thirdLoginView_);
     pxm_createMasonries(*thirdLoginView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(header);
-        make.top().equalTo(ui::bottomAnchor(*checkButton_)).offset(kProvidersTop);
+        make.top().equalTo(ui::bottomAnchor(*checkButton_)).offset(kRegisterProvidersTop);
     });
     pxm_addChildView(header, privceLabel_);
     pxm_createMasonries(*privceLabel_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*checkButton_);
-        make.top().equalTo(ui::bottomAnchor(*thirdLoginView_)).offset(kAgreementTop);
-        make.bottom().equalTo(header).offset(-kAgreementBottom);
+        make.top().equalTo(ui::bottomAnchor(*thirdLoginView_)).offset(kRegisterAgreementTop);
+        make.bottom().equalTo(header).offset(-kRegisterAgreementBottom);
     });
     privceLabel_->setPreferredMaxLayoutWidth(boxWidth());
 }

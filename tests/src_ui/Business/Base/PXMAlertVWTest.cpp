@@ -43,7 +43,8 @@ protected:
     // The buttons' titles as they stand, left to right, then top to bottom.
     static std::vector<std::string> shownOrder(const PXMAlertVW& alert) {
         std::vector<std::pair<ui::Point, std::string>> placed;
-        for (const auto& button : alert.buttons()) placed.emplace_back(button->frame().origin, button->titleForState(ui::ControlState::normal).value_or(""));
+        for (const auto& button : alert.buttons())
+            placed.emplace_back(button->frame().origin, button->titleForState(ui::ControlState::normal).value_or(""));
         std::ranges::sort(placed, [](const auto& l, const auto& r) {
             return l.first.y != r.first.y ? l.first.y < r.first.y : l.first.x < r.first.x;
         });
@@ -83,7 +84,8 @@ TEST_F(PXMAlertVWTest, TwoButtonsStandSideBySideOnlyWhenBothTitlesFitAtTheScreen
         EXPECT_DOUBLE_EQ(fitting->frame().width(), c.alertWidth);
         present(fitting);
         EXPECT_TRUE(sideBySide(*fitting));
-        EXPECT_EQ(fitting->buttons()[0]->frame(), ui::Rect(0, fitting->buttons()[0]->frame().y(), c.alertWidth / 2, 50));
+        EXPECT_EQ(fitting->buttons()[0]->frame(),
+                  ui::Rect(0, fitting->buttons()[0]->frame().y(), c.alertWidth / 2, 50));
         EXPECT_EQ(fitting->buttons()[1]->frame().x(), c.alertWidth / 2);
         EXPECT_EQ(fitting->buttons()[1]->frame().maxY(), fitting->frame().height());
 
@@ -113,11 +115,16 @@ TEST_F(PXMAlertVWTest, ButtonsTakeTheirPlacesByCountTypeAndWidth) {
         bool sideBySide;
     };
     const Case cases[] = {
-        {"two that fit keep the given order", {{"Customer service", 1}, {"Cancel", 0}}, {"Customer service", "Cancel"}, true},
+        {"two that fit keep the given order",
+         {{"Customer service", 1}, {"Cancel", 0}},
+         {"Customer service", "Cancel"},
+         true},
         {"secondary first stays first side by side", {{"Cancel", 0}, {"OK", 1}}, {"Cancel", "OK"}, true},
         {"one too wide: stacked, primary on top", {{"Cancel", 0}, {wide, 1}}, {wide, "Cancel"}, false},
-        {"three: primaries first, then the rest in order", {{"Later", 0}, {"Update", 1}, {"Never", 0}},
-         {"Update", "Later", "Never"}, false},
+        {"three: primaries first, then the rest in order",
+         {{"Later", 0}, {"Update", 1}, {"Never", 0}},
+         {"Update", "Later", "Never"},
+         false},
         {"one alone", {{"OK", 1}}, {"OK"}, false},
     };
     for (const auto& c : cases) {
@@ -246,7 +253,8 @@ TEST_F(PXMAlertVWTest, AButtonClosesTheAlertAndThenRunsItsBlock) {
 }
 
 TEST_F(PXMAlertVWTest, ATapOnTheDimLayerClosesWithoutAnyButtonBlock) {
-    const auto alert = PXMAlertVW::viewWithTitle("Title", "Text", {action("OK", 1), PXMAlertAction::actionWithTitle("Later", 0)});
+    const auto alert =
+        PXMAlertVW::viewWithTitle("Title", "Text", {action("OK", 1), PXMAlertAction::actionWithTitle("Later", 0)});
     bool openerBlockCalled = false;
     alert->setOnDismissBlock([&] { openerBlockCalled = true; });
     present(alert);

@@ -25,8 +25,8 @@ TEST_F(PXMBaseCVCLTest, CollectionCellsAreBuiltThroughTheirRegistration) {
     EXPECT_EQ(PXMBaseCVCL::collectionViewCellID<PXMTileCVCL>(), "PXMTileCVCL");
     EXPECT_EQ(PXMTileCVCL::collectionViewCellItemSize(), (ui::Size{0, 0}));
 
-    const auto cell = std::dynamic_pointer_cast<PXMTileCVCL>(
-        collection->dequeueReusableCell(PXMBaseCVCL::collectionViewCellID<PXMTileCVCL>(), ui::IndexPath::forItem(0, 0)));
+    const auto cell = std::dynamic_pointer_cast<PXMTileCVCL>(collection->dequeueReusableCell(
+        PXMBaseCVCL::collectionViewCellID<PXMTileCVCL>(), ui::IndexPath::forItem(0, 0)));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->built, 1);
 }

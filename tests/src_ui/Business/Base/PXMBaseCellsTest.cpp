@@ -91,8 +91,8 @@ TEST_F(PXMBaseCellsTest, HeaderFooterViewsAreBuiltThroughTheirRegistration) {
     EXPECT_EQ(PXMBaseTableViewHFVW::tableViewHeaderFooterViewID<PXMSectionHFVW>(), "PXMSectionHFVW");
     EXPECT_DOUBLE_EQ(PXMSectionHFVW::tableViewHeaderFooterViewHeight(), 10);
 
-    const auto header =
-        std::dynamic_pointer_cast<PXMSectionHFVW>(table.dequeueReusableHeaderFooterViewWithIdentifier("PXMSectionHFVW"));
+    const auto header = std::dynamic_pointer_cast<PXMSectionHFVW>(
+        table.dequeueReusableHeaderFooterViewWithIdentifier("PXMSectionHFVW"));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->built, 1);
 }

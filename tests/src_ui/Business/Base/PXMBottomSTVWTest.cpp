@@ -85,7 +85,8 @@ TEST_F(PXMBottomSTVWTest, HeightShowsAtMostEightRowsAboveTheBottomInset) {
 
 TEST_F(PXMBottomSTVWTest, ASwitchRowReportsItsSwitchAndLeavesTheSheetOpen) {
     std::vector<bool> states;
-    SheetActions rows{PXMBottomSheetSwitchModel::modelWithTitle("Show grid", true, [&states](bool on) { states.push_back(on); })};
+    SheetActions rows{
+        PXMBottomSheetSwitchModel::modelWithTitle("Show grid", true, [&states](bool on) { states.push_back(on); })};
     const auto sheet = PXMBottomSTVW::viewWithTitle("Chart", rows);
     present(sheet);
     const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(cellAt(*sheet, 0));

@@ -328,7 +328,8 @@ TEST_F(PXMCommonPagerVCTest, DotsShowOnlyInTheDotStyle) {
         const auto dotBar = std::dynamic_pointer_cast<ui::CategoryDotView>(screen->categoryView());
         ASSERT_EQ(dotBar != nullptr, c.dots);
         if (!c.dots) {
-            for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::dynamic_pointer_cast<ui::CategoryDotCell>(titleCell(*screen, i)));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(std::dynamic_pointer_cast<ui::CategoryDotCell>(titleCell(*screen, i)));
             continue;
         }
         EXPECT_EQ(dotBar->dotStates(), (std::vector<bool>{true, false, true}));

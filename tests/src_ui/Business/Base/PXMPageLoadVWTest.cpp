@@ -83,7 +83,8 @@ TEST_F(PXMPageLoadVWTest, FactoriesDescribeTheStandardStates) {
         ASSERT_TRUE(config->titleAttr);
         EXPECT_EQ(config->titleAttr->string(), c.text);
         ASSERT_EQ(config->titleAttr->runs().size(), 1u);
-        EXPECT_EQ(config->titleAttr->runs()[0].attributes, ui::TextAttributes{.foregroundColor = ui::Color::black(0.5)});
+        EXPECT_EQ(config->titleAttr->runs()[0].attributes,
+                  ui::TextAttributes{.foregroundColor = ui::Color::black(0.5)});
         EXPECT_EQ(config->imageName, c.image);
         EXPECT_EQ(config->buttonTitle, c.button);
         EXPECT_DOUBLE_EQ(config->offsetY, 0);

@@ -120,7 +120,8 @@ TEST_F(PXMHudTest, SuccessWithoutTextShowsTheWhiteTickAloneInASquare) {
     for (int y = 0; y < image->pixelHeight() && !whitePixel; ++y) {
         for (int x = 0; x < image->pixelWidth() && !whitePixel; ++x) {
             const auto colour = image->colorAtPixel(x, y);
-            whitePixel = colour && colour->alpha > 0.9 && colour->red > 0.9 && colour->green > 0.9 && colour->blue > 0.9;
+            whitePixel =
+                colour && colour->alpha > 0.9 && colour->red > 0.9 && colour->green > 0.9 && colour->blue > 0.9;
         }
     }
     EXPECT_TRUE(whitePixel);

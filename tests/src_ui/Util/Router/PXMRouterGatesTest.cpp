@@ -83,7 +83,8 @@ TEST_F(RoutedAppFixture, ALinkThatWaitedForTheRootOpensOnceTheRoutesAreRegistere
 
 TEST_F(RoutedAppFixture, TheWebPageJumpEncodesItsParametersAndAnAbsentTitleIsEmpty) {
     const auto home = root()->navigationControllerWithTag(PXMRTVC::kTagHome);
-    gotoWebViewController(home->topViewController(), std::string("https://www.example.com/a?b=1&title=c"), std::nullopt);
+    gotoWebViewController(home->topViewController(), std::string("https://www.example.com/a?b=1&title=c"),
+                          std::nullopt);
     advance(kTransitionMs);
     const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(home->topViewController());
     ASSERT_TRUE(page);

@@ -77,12 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"AlertFromAPushOnly", "vexlin://qzr/deposit/arrived?cashBonus=5", false, PXMRTVC::kTagHome},
         LinkCase{"AlarmFromAPushOnly", "vexlin://qzr/market/alarm/detail?jsonParam=%7B%7D", false,
                  PXMRTVC::kTagHome}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The names come from the route table; the link itself is not logged.
 TEST_F(RoutedAppFixture, ARouteToWhatTheAppDoesNotHaveIsLoggedByName) {
     std::vector<std::string> logged;
-    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
+    core::Log::setSink(
+        [&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
     EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/setting?secret=1")));
     EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/master/ranking")));
     core::Log::setSink({});
@@ -92,7 +93,8 @@ TEST_F(RoutedAppFixture, ARouteToWhatTheAppDoesNotHaveIsLoggedByName) {
 
 TEST_F(RoutedAppFixture, OnlyTheAppsPushesOpenTheRoutesMarkedForThem) {
     std::vector<std::string> logged;
-    core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
+    core::Log::setSink(
+        [&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
     const std::string link = "vexlin://qzr/market/alarm/detail?jsonParam=%7B%7D";
     EXPECT_FALSE(PXMRouter::openURLString(link));
     EXPECT_TRUE(PXMRouter::openPushURLString(link));

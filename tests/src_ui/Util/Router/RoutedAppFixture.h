@@ -25,7 +25,9 @@ protected:
         advance(kTransitionMs);
     }
 
-    std::shared_ptr<PXMRTVC> root() const { return std::dynamic_pointer_cast<PXMRTVC>(scene.window()->rootViewController()); }
+    std::shared_ptr<PXMRTVC> root() const {
+        return std::dynamic_pointer_cast<PXMRTVC>(scene.window()->rootViewController());
+    }
     int selectedTag() const {
         const auto selected = root() ? root()->selectedViewController() : nullptr;
         return selected && selected->tabBarItem() ? selected->tabBarItem()->tag() : -1;

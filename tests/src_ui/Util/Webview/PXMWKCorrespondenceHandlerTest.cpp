@@ -372,7 +372,8 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkAnswersWhenTheSi
 TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkCallsNoGonePage) {
     auto page = open();
     ASSERT_TRUE(page);
-    post(*page, "openPage", {{"url", PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login")}, {"callback", "onSignIn"}});
+    post(*page, "openPage",
+         {{"url", PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login")}, {"callback", "onSignIn"}});
     advance(kTransitionMs);
     ASSERT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(top()));
     const std::weak_ptr<PXMWKCorrespondenceHandler> bridge = page->messageHandler();

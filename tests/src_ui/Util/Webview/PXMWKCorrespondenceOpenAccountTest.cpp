@@ -49,7 +49,8 @@ protected:
     }
 
     std::shared_ptr<PXMWebViewVC> open() {
-        const std::string address = core::Url::percentEncode(kOpeningBrokerPage, core::Url::queryItemAllowedCharacters());
+        const std::string address =
+            core::Url::percentEncode(kOpeningBrokerPage, core::Url::queryItemAllowedCharacters());
         EXPECT_TRUE(PXMRouter::openURLString(
             PXMRouter::generateURLWithPattern("vexlin://qzr/app/browser", PXMRouter::Parms{{"url", address}})));
         advance(kTransitionMs);

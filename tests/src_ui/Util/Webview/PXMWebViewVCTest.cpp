@@ -132,16 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, PXMWebViewVCLoginTest,
                          ::testing::Values(LoginCase{"BrokersPage", "http://127.0.0.1:8686/protocol/client.html", true},
                                            LoginCase{"OtherPort", "http://127.0.0.1:8687/protocol/client.html", false},
                                            LoginCase{"OtherHost", "https://www.example.com/", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PXMWebViewVCTest, TheAccountReachesTrustedPagesOnly) {
     const auto trusted = open("http://127.0.0.1:8686/protocol/risk.html");
     const auto other = open("https://www.example.com/");
     ASSERT_TRUE(trusted && other);
-    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("1001", "g1"), std::nullopt);
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("1001", "g1"),
+                                                   std::nullopt);
     advance(1);
-    EXPECT_EQ(scriptsCalling(*trusted, "onAccountChanged"),
-              std::vector<std::string>{R"(onAccountChanged({"accountId":"1001","accountType":"LIVE","underReview":false}))"});
+    EXPECT_EQ(
+        scriptsCalling(*trusted, "onAccountChanged"),
+        std::vector<std::string>{R"(onAccountChanged({"accountId":"1001","accountType":"LIVE","underReview":false}))"});
     EXPECT_EQ(scriptsCalling(*other, "onAccountChanged"),
               std::vector<std::string>{R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"});
 }
@@ -226,7 +228,8 @@ TEST_F(PXMWebViewVCTest, ThePagesCloseTakesAStackOpenedForItAlong) {
         ASSERT_TRUE(page);
         ASSERT_EQ(page->navigationController() != home, test.presented);
 
-        engine(*page).postScriptMessage(host::ScriptMessage{"close", nlohmann::json::object(), "https://www.example.com"});
+        engine(*page).postScriptMessage(
+            host::ScriptMessage{"close", nlohmann::json::object(), "https://www.example.com"});
         advance(kTransitionMs);
         EXPECT_EQ(root()->presentedViewController(), nullptr);
         EXPECT_EQ(home->viewControllers().size(), 1u);

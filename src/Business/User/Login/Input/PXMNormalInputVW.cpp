@@ -47,7 +47,8 @@ void PXMNormalInputVW::onInitView() {
     const std::weak_ptr<PXMNormalInputVW> weakSelf = weakAs<PXMNormalInputVW>();
     textField_->addTarget(
         [weakSelf](ui::Control& field) {
-            if (const auto self = weakSelf.lock()) self->textFieldDidTextValueChanged(static_cast<ui::TextField&>(field));
+            if (const auto self = weakSelf.lock())
+                self->textFieldDidTextValueChanged(static_cast<ui::TextField&>(field));
         },
         ui::ControlEvents::editingChanged);
     auto clear = std::make_shared<ui::Button>();

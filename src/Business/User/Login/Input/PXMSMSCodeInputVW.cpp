@@ -26,7 +26,7 @@ namespace {
 
 const ui::Rect kAccessoryFrame{0, 0, 80, 25};
 constexpr double kCodeInputSeparatorHeightShare = 0.7;
-constexpr double kButtonGap = 10;
+constexpr double kCodeInputButtonGap = 10;
 constexpr double kButtonTrailing = 3;
 constexpr double kButtonMinimumWidth = 60;
 constexpr double kButtonFontSize = 13;
@@ -74,7 +74,7 @@ void PXMSMSCodeInputVW::onInitView() {
         ui::ControlEvents::touchUpInside);
     accessory->addSubview(sendCodeButton_);
     ui::ConstraintMaker::makeConstraints(*sendCodeButton_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*separator)).offset(kButtonGap);
+        make.left().equalTo(ui::rightAnchor(*separator)).offset(kCodeInputButtonGap);
         make.right().equalTo(*accessory).offset(-kButtonTrailing);
         make.width().greaterThanOrEqualTo(kButtonMinimumWidth);
         make.centerY().equalTo(*accessory);
@@ -83,9 +83,10 @@ void PXMSMSCodeInputVW::onInitView() {
     textField()->setRightViewMode(ui::TextField::ViewMode::always);
     textField()->setClearButtonMode(ui::TextField::ViewMode::whileEditing);
 
-    textField()->setAttributedPlaceholder(ui::AttributedString(
-        BundleEx::localized("Pwd_Forget_VerifyCode_PlaceHolder"),
-        ui::TextAttributes{.font = ui::Font::system(kCodeInputPlaceholderFontSize), .foregroundColor = theme.subtitleColor}));
+    textField()->setAttributedPlaceholder(
+        ui::AttributedString(BundleEx::localized("Pwd_Forget_VerifyCode_PlaceHolder"),
+                             ui::TextAttributes{.font = ui::Font::system(kCodeInputPlaceholderFontSize),
+                                                .foregroundColor = theme.subtitleColor}));
     nameLabel()->setText(BundleEx::localized("Input_VerifiyCode_Title"));
     type_ = true;
 }
@@ -95,7 +96,7 @@ void PXMSMSCodeInputVW::updateDest(const std::string& dest, bool type) {
     type_ = type;
 }
 
-bool PXMSMSCodeInputVW::p_checkDest() {
+bool PXMSMSCodeInputVW::checkDest() {
     const auto warn = [this](const std::string& key) {
         const auto destView = destInputView_.lock();
         (destView ? *destView : static_cast<PXMNormalInputVW&>(*this)).showWarnMessage(BundleEx::localized(key));
@@ -115,7 +116,7 @@ bool PXMSMSCodeInputVW::p_checkDest() {
 
 void PXMSMSCodeInputVW::p_sendCodeAction(ui::Button& button) {
     if (isInOpenAccountFlow_) PXMAnalytics::logEvent(kOpenAccountEvent);
-    if (!p_checkDest()) return;
+    if (!checkDest()) return;
     button.setEnabled(false);
     const std::weak_ptr<PXMSMSCodeInputVW> weakSelf = weakAs<PXMSMSCodeInputVW>();
     PXMUserNetwork::sendCodeWithdest(dest_, type_ ? "PHONE" : "EMAIL", nullptr,
@@ -125,7 +126,7 @@ void PXMSMSCodeInputVW::p_sendCodeAction(ui::Button& button) {
                                          self->sendCodeButton_->setEnabled(true);
                                          if (result.isSuccess()) {
                                              self->startTimer();
-                                             if (!self->type_ && !self->isInOpenAccountFlow_) self->p_showCodeTip();
+                                             if (!self->type_ && !self->isInOpenAccountFlow_) self->showCodeTip();
                                              if (self->sendCodeSuccessBlock) self->sendCodeSuccessBlock();
                                              return;
                                          }
@@ -138,7 +139,7 @@ void PXMSMSCodeInputVW::p_sendCodeAction(ui::Button& button) {
                                      });
 }
 
-void PXMSMSCodeInputVW::p_showCodeTip() {
+void PXMSMSCodeInputVW::showCodeTip() {
     const auto alert = PXMAlertVW::viewWithTitle(
         BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Open_Add_Email_Tip"),
         std::string(kCodeInputTipHighlight), ui::TextAlignment::center,

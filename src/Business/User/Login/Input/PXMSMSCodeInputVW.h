@@ -56,8 +56,8 @@ protected:
 
 private:
     void tick();
-    bool p_checkDest();
-    void p_showCodeTip();
+    bool checkDest();
+    void showCodeTip();
 
     bool type_ = true;
     bool isInOpenAccountFlow_ = false;

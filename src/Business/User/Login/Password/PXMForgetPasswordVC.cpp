@@ -134,12 +134,11 @@ bool PXMForgetPasswordVC::p_checkInputValid() {
 void PXMForgetPasswordVC::p_onNextAction() {
     if (!accountInputs_->checkAccount()) return;
     showHUDLoading(*view());
-    PXMUserNetwork::checkCodeWithdest(accountInputs_->account(), accountInputs_->requestType(), smsCodeInputView_->text(),
-                                      PXMUserNetwork::ModelClass(),
-                                      core::weakCallback(this, [](PXMForgetPasswordVC& self,
-                                                                  const PXMResponseResult& result) {
-                                          self.verifyDidFinish(result);
-                                      }));
+    PXMUserNetwork::checkCodeWithdest(
+        accountInputs_->account(), accountInputs_->requestType(), smsCodeInputView_->text(),
+        PXMUserNetwork::ModelClass(),
+        core::weakCallback(
+            this, [](PXMForgetPasswordVC& self, const PXMResponseResult& result) { self.verifyDidFinish(result); }));
 }
 
 void PXMForgetPasswordVC::verifyDidFinish(const PXMResponseResult& result) {

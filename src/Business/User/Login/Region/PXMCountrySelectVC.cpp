@@ -159,7 +159,8 @@ void PXMCountrySelectVC::setupSearchHeader(ui::View& header) {
     searchField_->setTextColor(theme.titleColor);
     const std::string placeholder = BundleEx::localized("Region_Title");
     searchField_->setAttributedPlaceholder(ui::AttributedString(
-        placeholder, ui::TextAttributes{.font = ui::Font::system(kSearchFieldFontSize), .foregroundColor = theme.subtitleColor}));
+        placeholder,
+        ui::TextAttributes{.font = ui::Font::system(kSearchFieldFontSize), .foregroundColor = theme.subtitleColor}));
     searchField_->setReturnKeyType(ui::ReturnKeyType::search);
 
     auto magnifierBox = std::make_shared<ui::View>(kMagnifierBox);

@@ -6,6 +6,7 @@
 #include "Extension/UIButton+Init.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
@@ -50,7 +51,7 @@ PXMAccountInputGroup::PXMAccountInputGroup(Key, const ui::Rect& boxFrame, Option
 }
 
 void PXMAccountInputGroup::wire() {
-    const std::weak_ptr<PXMAccountInputGroup> weakSelf = weak_from_this();
+    const auto weakSelf = core::weakSelf(this);
     const auto tapped = [weakSelf](bool email) {
         return [weakSelf, email](ui::Control&) {
             const auto self = weakSelf.lock();
@@ -140,5 +141,6 @@ void PXMAccountInputGroup::layOutBoxes(ui::View& container, ui::View& below, dou
         make.top().equalTo(ui::bottomAnchor(below)).offset(top);
     });
     container.addSubview(emailBox_);
-    ui::ConstraintMaker::makeConstraints(*emailBox_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*phoneBox_); });
+    ui::ConstraintMaker::makeConstraints(*emailBox_,
+                                         [&](ui::ConstraintMaker& make) { make.edges().equalTo(*phoneBox_); });
 }

@@ -35,8 +35,8 @@ void PXMPhoneTextFieldVW::setupViews() {
 void PXMPhoneTextFieldVW::setLeftView() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const std::weak_ptr<PXMPhoneTextFieldVW> weakSelf = weakAs<PXMPhoneTextFieldVW>();
-    regionButton_ = createACustomStyleButtonWith(kUnsetRegionTitle, theme.titleColor, ui::Font::system(kPhoneBoxButtonFontSize),
-                                                 [weakSelf](ui::Button&) {
+    regionButton_ = createACustomStyleButtonWith(kUnsetRegionTitle, theme.titleColor,
+                                                 ui::Font::system(kPhoneBoxButtonFontSize), [weakSelf](ui::Button&) {
                                                      if (const auto self = weakSelf.lock()) self->openRegionPicker();
                                                  });
     regionButton_->setImage(ui::Image::named("icon_region_triangle_new"), ui::ControlState::normal);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kCornerRadius = 4;
+constexpr double kTextFieldCornerRadius = 4;
 constexpr double kEditingBorderWidth = 1;
 constexpr double kBoxFieldFontSize = 16;
 constexpr double kBoxWarningFontSize = 10;
@@ -30,7 +30,7 @@ PXMTextFieldVW::~PXMTextFieldVW() = default;
 void PXMTextFieldVW::setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.darkBackgroundColor);
-    layer()->setCornerRadius(kCornerRadius);
+    layer()->setCornerRadius(kTextFieldCornerRadius);
     setClipsToBounds(true);
     layer()->setBorderColor(theme.mainColor);
     layer()->setBorderWidth(0);

@@ -4,6 +4,7 @@
 #include "Extension/UILabel+Category.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr double kSpacing = 15;
 constexpr double kContentWidthShare = 0.9;
-constexpr double kButtonHeight = 34;
-constexpr double kButtonCornerRadius = 17;
+constexpr double kValidSendButtonHeight = 34;
+constexpr double kValidSendButtonCornerRadius = 17;
 
 }  // namespace
 
@@ -73,9 +74,9 @@ void PXMSMSValidSendVW::setupViews() {
     confirmButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     confirmButton_->titleLabel()->setFont(ui::Font::system(16, ui::FontWeight::medium));
     confirmButton_->setBackgroundImage(zt_imageWithPureColor(theme.mainColor), ui::ControlState::normal);
-    confirmButton_->layer()->setCornerRadius(kButtonCornerRadius);
+    confirmButton_->layer()->setCornerRadius(kValidSendButtonCornerRadius);
     confirmButton_->setClipsToBounds(true);
-    const std::weak_ptr<PXMSMSValidSendVW> weakSelf = std::static_pointer_cast<PXMSMSValidSendVW>(shared_from_this());
+    const auto weakSelf = core::weakSelf(this);
     confirmButton_->addTarget(
         [weakSelf](ui::Control&) {
             if (const auto self = weakSelf.lock()) self->onSubmitAction();
@@ -83,7 +84,7 @@ void PXMSMSValidSendVW::setupViews() {
         ui::ControlEvents::touchUpInside);
     addSubview(confirmButton_);
     ui::ConstraintMaker::makeConstraints(*confirmButton_, [&](ui::ConstraintMaker& make) {
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kValidSendButtonHeight);
         make.width().equalTo(*titleLabel_);
         make.centerX().equalTo(*this);
         make.bottom().equalTo(*this).offset(-kSpacing);

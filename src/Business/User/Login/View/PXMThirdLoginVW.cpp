@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr const char* kLogTag = "third-login";
-constexpr const char* kLoginEvent = "login";
+constexpr const char* kThirdLoginLogTag = "third-login";
+constexpr const char* kThirdLoginEvent = "login";
 constexpr double kTitleFontSize = 13;
 constexpr double kImageTitleSpacing = 10;
 constexpr double kBorderWidth = 1;
@@ -83,7 +83,8 @@ std::optional<std::string> tokenIn(const nlohmann::json& rawData, const Provider
         return std::nullopt;
     }
     std::string bytes;
-    if (found != rawData.end() && found->is_binary()) bytes.assign(found->get_binary().begin(), found->get_binary().end());
+    if (found != rawData.end() && found->is_binary())
+        bytes.assign(found->get_binary().begin(), found->get_binary().end());
     if (found != rawData.end() && found->is_string()) bytes = found->get<std::string>();
     if (!g_utf8_validate_len(bytes.data(), bytes.size(), nullptr)) return std::string();
     return bytes;
@@ -197,7 +198,7 @@ void PXMThirdLoginVW::onAuthorized(int64_t type, int state, const std::optional<
     const auto view = hudView();
     if (view && (provider.hudOnlyUntilAuthorized || state != sdk::kSocialAuthStateSuccess)) dismissHUDLoading(*view);
     if (state == sdk::kSocialAuthStateFailure) {
-        core::Log::warning(kLogTag, std::string(provider.title) + " sign-in failed: " + error.value_or(""));
+        core::Log::warning(kThirdLoginLogTag, std::string(provider.title) + " sign-in failed: " + error.value_or(""));
     }
     const bool sendable = state == sdk::kSocialAuthStateSuccess && (provider.appleStyle || (token && !token->empty()));
     if (!sendable) {
@@ -233,7 +234,7 @@ void PXMThirdLoginVW::onAnswer(const std::weak_ptr<PXMThirdLoginVW>& weakSelf,
     PXMUserManager::sharedManager().onUpdateToken(
         data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json());
     if (const Provider* provider = providerOfType(type)) {
-        PXMAnalytics::logEvent(kLoginEvent, nlohmann::ordered_json{{"method", provider->analyticsMethod}});
+        PXMAnalytics::logEvent(kThirdLoginEvent, nlohmann::ordered_json{{"method", provider->analyticsMethod}});
     }
     if (self) leaveSignInScreens();
 }

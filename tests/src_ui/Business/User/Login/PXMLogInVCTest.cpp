@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = 1000;
+constexpr int64_t kLogInTransitionMs = 1000;
 
 // A sign-in screen pushed over a plain first screen, with no mode and no
 // account remembered from an earlier test.
@@ -258,18 +258,18 @@ TEST_F(PXMLogInVCTest, TheAgreementLinksCoverTheirDocumentsAndTheCommaOfTheFirst
 TEST_F(PXMLogInVCTest, ATappedLinkPushesItsPageAndForgotPasswordItsScreen) {
     const auto screen = show();
     ASSERT_TRUE(driver->tapAt(pointOf(*screen->privceLabel(), "the")));
-    advance(kTransitionMs);
+    advance(kLogInTransitionMs);
     EXPECT_EQ(navigation->topViewController(), screen) << "the sentence around the links opens nothing";
 
     ASSERT_TRUE(driver->tapAt(pointOf(*screen->privceLabel(), "Legal Notice")));
-    advance(kTransitionMs);
+    advance(kLogInTransitionMs);
     const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
     navigation->popViewController(false);
 
     tap(*screen->forgetPwdButton());
-    advance(kTransitionMs);
+    advance(kLogInTransitionMs);
     const auto forget = std::dynamic_pointer_cast<PXMForgetPasswordVC>(navigation->topViewController());
     ASSERT_NE(forget, nullptr);
     EXPECT_TRUE(forget->hidesBottomBarWhenPushed());
@@ -279,12 +279,12 @@ TEST_F(PXMLogInVCTest, AScreenPushedByAPageRunsItsBlockWhenItGoes) {
     const auto first = navigation->viewControllers().front();
     int calls = 0;
     jumpToLoginControllerAndCloseBlock(*first, [&calls] { ++calls; });
-    advance(kTransitionMs);
+    advance(kLogInTransitionMs);
     ASSERT_NE(std::dynamic_pointer_cast<PXMLogInVC>(navigation->topViewController()), nullptr);
     EXPECT_EQ(calls, 0);
 
     navigation->popViewController(true);
-    advance(kTransitionMs);
+    advance(kLogInTransitionMs);
     EXPECT_EQ(calls, 1) << "gone without signing in";
 }
 

@@ -67,7 +67,8 @@ TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
     ASSERT_NE(introduction, nullptr);
     EXPECT_DOUBLE_EQ(introduction->frame().width(), PXMRegisterSuccessUserAgentAT::kWidth);
     EXPECT_EQ(introduction->titleLabel()->text(), BundleEx::localized("User_Agent_Contact"));
-    EXPECT_FALSE(core::UserDefaults::standard().boolForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey));
+    EXPECT_FALSE(
+        core::UserDefaults::standard().boolForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey));
 
     introduction->closeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kTransitionMs);

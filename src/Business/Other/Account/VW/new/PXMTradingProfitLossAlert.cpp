@@ -72,16 +72,6 @@ constexpr double kHistoryBottom = 30;
 
 ui::Color hex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
-// A text that is no number counts as 0.
-Decimal valueOf(const std::string& text) {
-    return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
-}
-
-bool isPositiveAmountText(const std::optional<std::string>& text) {
-    const Decimal value = valueOf(text.value_or(""));
-    return !value.isZero() && !value.isNegative();
-}
-
 double nowSeconds() { return double(core::RunLoop::main().clock().wallMs()) / 1000; }
 
 // The same clock time seven calendar days on, in the device's time zone.
@@ -118,7 +108,7 @@ PXMTradingProfitLossAlert::~PXMTradingProfitLossAlert() = default;
 
 void PXMTradingProfitLossAlert::setupViews() {
     PXMBaseAlertSTVW::setupViews();
-    const Decimal profit = valueOf(position_->profit);
+    const Decimal profit = decimalOrZero(position_->profit);
     profit_ = !profit.isZero() && !profit.isNegative();
     demoOnly_ = PXMMetaTraderACTManager::shardManager().status() == PXMMetaTraderACTManager::kStatusDemoOnly;
     p_setupViews();
@@ -205,7 +195,7 @@ void PXMTradingProfitLossAlert::p_setupPanel() {
     panel_->addSubview(amountLabel_);
 
     const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
-    const bool reward = demoOnly_ && bonus && isPositiveAmountText(bonus->totalWelcomeBonus);
+    const bool reward = demoOnly_ && bonus && isAboveZeroDecimalText(bonus->totalWelcomeBonus.value_or(""));
     ui::ConstraintMaker::makeConstraints(*amountLabel_, [this, reward](ui::ConstraintMaker& make) {
         make.left().equalTo(*panel_).offset(kAmountSideInset);
         make.right().equalTo(*panel_).offset(-kAmountSideInset);
@@ -317,7 +307,7 @@ void PXMTradingProfitLossAlert::p_setupButtons() {
 
 void PXMTradingProfitLossAlert::layoutSubviews() {
     PXMBaseAlertSTVW::layoutSubviews();
-    const bool gain = !valueOf(position_->profit).isNegative();
+    const bool gain = !decimalOrZero(position_->profit).isNegative();
     if (gradientLayer_) gradientLayer_->removeFromSuperlayer();
     gradientLayer_ = createViewGradientLayerWithFrame(*container_, container_->bounds(), PXMGradientStyle::topToBottom,
                                                       hex(gain ? "FFF9D9" : "FADFDA"),
