@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <class Record>
-Record decoded(const Json& json) {
+Record decodedTradeRecord(const Json& json) {
     auto record = PXMBaseDTO::modelWithJSON<Record>(json);
     EXPECT_TRUE(record.has_value());
     return record.value_or(Record());
@@ -38,7 +38,7 @@ TEST(PXMMetaTraderClosePositionDTOTest, ProfitWithSwapIsTheExactSumOfWhatCame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto deal = decoded<PXMMetaTraderClosePositionDTO>({{"dealId", 1}, {"profit", c.profit}, {"storage", c.storage}});
+        const auto deal = decodedTradeRecord<PXMMetaTraderClosePositionDTO>({{"dealId", 1}, {"profit", c.profit}, {"storage", c.storage}});
         EXPECT_EQ(deal.u_profit(), c.total);
     }
 }
@@ -52,20 +52,20 @@ TEST(PXMMetaTraderClosePositionDTOTest, OnlyDealsClosedByTheServerCarryUnreadMar
                                      {"sl", false},     {"", false},   {nullptr, false},   {"STOP_OUT ", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.closeType.dump());
-        const auto deal = decoded<PXMMetaTraderClosePositionDTO>({{"dealId", 1}, {"closeType", c.closeType}});
+        const auto deal = decodedTradeRecord<PXMMetaTraderClosePositionDTO>({{"dealId", 1}, {"closeType", c.closeType}});
         EXPECT_EQ(deal.u_show_unread_flags(), c.flags);
     }
 }
 
 TEST(PXMMetaTraderClosePositionDTOTest, MarksAndCouponsBecomeRecordsOnlyWhenSent) {
     const Json mark = {{"markType", "LOSS_PROTECTION"}, {"markTitle", "Protected"}, {"markContent", "Refunded"}};
-    const auto plain = decoded<PXMMetaTraderClosePositionDTO>({{"dealId", 5}});
+    const auto plain = decodedTradeRecord<PXMMetaTraderClosePositionDTO>({{"dealId", 5}});
     EXPECT_FALSE(plain.u_mark.has_value());
-    const auto marked = decoded<PXMMetaTraderClosePositionDTO>({{"dealId", 5}, {"mark", mark}});
+    const auto marked = decodedTradeRecord<PXMMetaTraderClosePositionDTO>({{"dealId", 5}, {"mark", mark}});
     ASSERT_TRUE(marked.u_mark.has_value());
     EXPECT_TRUE(marked.u_mark->isLossProtection());
 
-    const auto detail = decoded<PXMMetaTraderClosePositionDetailDTO>(
+    const auto detail = decodedTradeRecord<PXMMetaTraderClosePositionDetailDTO>(
         {{"dealId", 6},
          {"orderId", 7000001},
          {"closeReason", "Closed by you"},
@@ -77,13 +77,13 @@ TEST(PXMMetaTraderClosePositionDTOTest, MarksAndCouponsBecomeRecordsOnlyWhenSent
     EXPECT_EQ(detail.u_bindRedpackage->statusType, PXMCouponsDTO::kStatusReceived);
     ASSERT_TRUE(detail.u_mark.has_value()) << "the deal's own step runs too";
     EXPECT_EQ(detail.orderId, 7000001);
-    EXPECT_FALSE(decoded<PXMMetaTraderClosePositionDetailDTO>({{"dealId", 6}}).u_bindRedpackage.has_value());
-    EXPECT_FALSE(decoded<PXMMetaTraderClosePositionDetailDTO>({{"dealId", 6}, {"bindRedpackage", "none"}})
+    EXPECT_FALSE(decodedTradeRecord<PXMMetaTraderClosePositionDetailDTO>({{"dealId", 6}}).u_bindRedpackage.has_value());
+    EXPECT_FALSE(decodedTradeRecord<PXMMetaTraderClosePositionDetailDTO>({{"dealId", 6}, {"bindRedpackage", "none"}})
                      .u_bindRedpackage.has_value());
 }
 
 TEST(PXMMetaTraderClosePositionDTOTest, CachedDealsAreWorkedOutAgain) {
-    const auto deal = decoded<PXMMetaTraderClosePositionDTO>(
+    const auto deal = decodedTradeRecord<PXMMetaTraderClosePositionDTO>(
         {{"dealId", 9}, {"closeType", "TP"}, {"profit", "5"}, {"storage", "-0.5"},
          {"mark", {{"markType", "LOSS_PROTECTION"}}}});
     const auto rebuilt = PXMBaseDTO::initWithCoder<PXMMetaTraderClosePositionDTO>(deal.encodeWithCoder());
@@ -102,7 +102,7 @@ TEST(PXMMetaTraderClosePositionDTOTest, FundFlowAmountsThatAreNoNumberDecodeEmpt
                                      {"12,5", ""},           {"free", ""},         {Json::object(), ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount.dump());
-        EXPECT_EQ(decoded<PXMCapitalFlowDTO>({{"amount", c.amount}, {"desc", "Deposit"}}).amount, c.decoded);
+        EXPECT_EQ(decodedTradeRecord<PXMCapitalFlowDTO>({{"amount", c.amount}, {"desc", "Deposit"}}).amount, c.decoded);
     }
 }
 

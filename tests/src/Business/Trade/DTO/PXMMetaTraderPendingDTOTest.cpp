@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-PXMMetaTraderPendingDTO pending(const std::string& direction) {
+PXMMetaTraderPendingDTO eurusdPending(const std::string& direction) {
     const Json json = {{"orderId", 7003},         {"symbol", "EURUSD"},      {"direction", direction},
                        {"pendingPrice", "1.09000"}, {"currentPrice", "1.10500"}, {"volume", "0.2"},
                        {"limitLevel", 10},          {"tickSize", "0.00001"},   {"type", "BUY_LIMIT"}};
@@ -21,7 +21,7 @@ PXMMetaTraderPendingDTO pending(const std::string& direction) {
 }
 
 TEST(PXMMetaTraderPendingDTOTest, DecodingNormalisesTheCurrentPriceOnly) {
-    const PXMMetaTraderPendingDTO record = pending("BUY");
+    const PXMMetaTraderPendingDTO record = eurusdPending("BUY");
     EXPECT_EQ(record.currentPrice, "1.105");
     EXPECT_EQ(record.pendingPrice, "1.09000") << "the pending price stays as sent";
     EXPECT_EQ(record.u_limitLevelPrice, "0.0001");
@@ -67,7 +67,7 @@ TEST(PXMMetaTraderPendingDTOTest, QuotesMoveTheOpeningSidePriceAndItsRiseType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        PXMMetaTraderPendingDTO record = pending(c.direction);
+        PXMMetaTraderPendingDTO record = eurusdPending(c.direction);
         for (const Step& step : c.steps) {
             SCOPED_TRACE(std::string(step.ask) + "/" + step.bid);
             record.syncAsk(step.ask, step.bid);
@@ -78,7 +78,7 @@ TEST(PXMMetaTraderPendingDTOTest, QuotesMoveTheOpeningSidePriceAndItsRiseType) {
 }
 
 TEST(PXMMetaTraderPendingDTOTest, RatesAreStoredAndTheCacheStartsWithoutRise) {
-    PXMMetaTraderPendingDTO record = pending("BUY");
+    PXMMetaTraderPendingDTO record = eurusdPending("BUY");
     record.syncAsk("1.2", "1.1");
     record.syncProfitRateWithAskRate("0.9134", "0.9127");
     EXPECT_EQ(record.profitAskExchangeRate, "0.9134");
