@@ -799,16 +799,18 @@ std::optional<std::string> TestBrokerTrading::profitAt(const std::string& accoun
 void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
     Account* book = account(accountId);
     if (!book) return;
+    // Funded well enough to hold all of it.
+    book->balance = "25000";
     const auto open = [book](int64_t orderId, const char* symbol, const char* direction, const char* volume,
                              const char* openPrice, const char* currentPrice) {
         return samplePosition(orderId, symbol, direction, volume, openPrice, currentPrice, book->leverage);
     };
     book->positions = {open(7100001, "EURUSD", "BUY", "0.5", "1.08210", "1.08456"),
                        open(7100002, "GBPUSD", "SELL", "0.2", "1.27010", "1.26746"),
-                       open(7100003, "USDJPY", "BUY", "1", "150.125", "149.532"),
+                       open(7100003, "USDJPY", "BUY", "0.01", "150.125", "149.532"),
                        open(7100004, "XAUUSD", "SELL", "0.05", "2041.20", "2034.86"),
                        open(7100005, "AAPL", "BUY", "10", "190.25", "193.58"),
-                       open(7100006, "EURJPY", "SELL", "0.3", "161.842", "162.136")};
+                       open(7100006, "EURJPY", "SELL", "0.02", "161.842", "162.136")};
     book->positions[0].sl = "1.07500";
     book->positions[0].tp = "1.09500";
     book->positions[1].tp = "1.25000";
