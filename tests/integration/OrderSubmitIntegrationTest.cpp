@@ -383,9 +383,12 @@ TEST_F(OrderSubmitIntegrationTest, AMarketOrderBecomesAPositionAndHoldsMargin) {
     waitFor([&] { return service().positionArray()->size() == held + 1; });
     waitFor([] { return !Access::inFlight(); });
 
-    EXPECT_EQ(service().positionArray()->back()->openPrice, "1.2");
+    // Filled at the market's ask, not at the price the form saw.
+    const std::string ask = broker().marketFeed().quote("EURUSD")->ask;
+    EXPECT_EQ(service().positionArray()->back()->openPrice, ask);
     EXPECT_EQ(*service().capitalModel()->margin,
-              *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, margin, "120"));
+              *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, margin,
+                                                  *TestBrokerTrading::margin("EURUSD", "0.1", ask, 100)));
 }
 
 TEST_F(OrderSubmitIntegrationTest, TheServersWantOfMarginShowsTheAlertAndReachesTheCompletion) {

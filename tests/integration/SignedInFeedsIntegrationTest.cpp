@@ -2,8 +2,13 @@
 
 #include "Business/Common/Toast/PXMCommonToastVW.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "Request/Manager/PXMNetworkRequestManager.h"
 #include "Util/Socket/PXMMarketClosePositionSocket.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
@@ -17,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,3 +226,140 @@ TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
 }
 
 }  // namespace
+
+// A day of trading at the broker through the trade endpoints, while the
+// broker's feed re-prices what the client holds: the client's profit is the
+// broker's own to the cent at every quote.
+TEST_F(SignedInFeedsIntegrationTest, TradesAtTheBrokerFollowTheFeedToTheCent) {
+    using Network = PXMMetaTraderNetwork;
+    using Query = PXMMetaTraderQueryNetwork;
+    using Completion = PXMBaseNetwork::Completion;
+    launchSignedOut();
+    signInAs(kUser);
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    const std::string quotes =
+        PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    waitFor([&] { return accounts.currentAccount() && subscribed(quotes); });
+    const std::string accountId = accounts.currentAccount()->accountId;
+    auto& books = broker().trading();
+    // Enough money for a position of a yen symbol.
+    books.account(accountId)->balance = "100000";
+
+    std::optional<PXMResponseResult> answer;
+    const auto send = [&](const std::function<void(Completion)>& request) {
+        answer.reset();
+        request([&answer](const PXMResponseResult& result) { answer = result; });
+        waitFor([&] { return answer.has_value(); });
+        return *answer;
+    };
+    const auto reload = [&] {
+        bool loaded = false;
+        accounts.asyncPositonListOnCompletionBlock([&loaded](const auto&) { loaded = true; });
+        waitFor([&] { return loaded; });
+    };
+    const auto held = [&](int64_t orderId) -> std::shared_ptr<PXMMetaTraderPositionDTO> {
+        for (const auto& each : accounts.positionArray().value_or(PXMMetaTraderACTManager::PositionList())) {
+            if (each->orderId == orderId) return each;
+        }
+        return nullptr;
+    };
+
+    // A sell of a 3-digit symbol fills at the feed's bid, not the price the client saw.
+    const std::string bid = feed().quote("USDJPY")->bid;
+    const PXMResponseResult opened = send([](Completion done) {
+        Network::openOrderWithSymbolCode("USDJPY", 1, "0.37", "149.000", "", "", "", "", {}, done);
+    });
+    ASSERT_EQ(opened.responseCode(), 200);
+    const int64_t orderId = (*opened.rawData())["orderId"].get<int64_t>();
+    reload();
+    ASSERT_TRUE(held(orderId));
+    EXPECT_EQ(held(orderId)->openPrice, trimmedDecimalText(bid));
+
+    struct Quote {
+        const char* ask;
+        const char* bid;
+    };
+    for (const Quote& quote : {Quote{"149.560", "149.546"}, Quote{"149.487", "149.473"}, Quote{"150.0015", "149.9"},
+                               Quote{"149.532", "149.518"}}) {
+        SCOPED_TRACE(quote.ask);
+        ASSERT_GE(feed().publishQuote("USDJPY", quote.ask, quote.bid), 1);
+        waitFor([&] { return held(orderId)->currentPrice == quote.ask; });
+        const auto cents = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, held(orderId)->profit,
+                                                              std::string("0"), 2);
+        EXPECT_EQ(cents, books.profitAt(accountId, orderId));
+    }
+
+    // Part of it closed at the client's price.
+    const std::string order = std::to_string(orderId);
+    EXPECT_EQ(send([&](Completion done) {
+                  Network::closePositionOrderWithOrderId(order, "0.12", held(orderId)->currentPrice, {}, done);
+              }).responseCode(),
+              200);
+    reload();
+    EXPECT_EQ(held(orderId)->volume, "0.25");
+
+    // Levels keep the stop level from the ask the sell closes at; "0" clears them.
+    EXPECT_EQ(send([&](Completion done) { Network::updateOrderWithOrderID(order, "149.535", "149.000", {}, done); })
+                  .responseCode(),
+              TestBrokerTrading::kCodeRefused)
+        << "a stop loss inside the stop level";
+    books.refuseNext("/trade/order/update", 10086, "Market closed");
+    EXPECT_EQ(send([&](Completion done) { Network::updateOrderWithOrderID(order, "150.000", "149.000", {}, done); })
+                  .responseMessage(),
+              std::optional<std::string>("Market closed"));
+    ASSERT_EQ(send([&](Completion done) { Network::updateOrderWithOrderID(order, "150.000", "149.000", {}, done); })
+                  .responseCode(),
+              200);
+    reload();
+    EXPECT_EQ(held(orderId)->sl, "150");
+    EXPECT_EQ(held(orderId)->tp, "149");
+    ASSERT_EQ(send([&](Completion done) {
+                  Network::updateOrderWithOrderID(order, std::nullopt, std::nullopt, {}, done);
+              }).responseCode(),
+              200);
+    reload();
+    EXPECT_EQ(held(orderId)->sl, "");
+    EXPECT_EQ(held(orderId)->tp, "");
+
+    // A pending buy below the market: added, moved, then cancelled with its
+    // answer lost on the way back.
+    const auto pendings = [&] {
+        return send([](Completion done) {
+                   Query::getPendingListWithModelClass(PXMResponseResult::modelClass<PXMMetaTraderPendingDTO>(), done);
+               })
+            .records<PXMMetaTraderPendingDTO>();
+    };
+    const std::size_t before = pendings().size();
+    ASSERT_EQ(send([](Completion done) {
+                  Network::addPendingOrderWithSymbolCode("EURUSD", 0, "0.1", "1.07000", "", "", {}, done);
+              }).responseCode(),
+              200);
+    auto list = pendings();
+    ASSERT_EQ(list.size(), before + 1);
+    const auto added = list.back();
+    EXPECT_EQ(added->type, "BUY_LIMIT");
+    const std::string pendingId = std::to_string(added->orderId);
+    books.slowNext("/trade/pending/update", 2'000);
+    bool updated = false;
+    Network::updatePendingOrderWithOrderId(pendingId, "1.06000", "1.05000", "", {},
+                                           [&updated](const PXMResponseResult&) { updated = true; });
+    waitFor([&] { return broker().lastRequest("/trade/pending/update") != nullptr; });
+    EXPECT_FALSE(updated) << "the answer is on its way";
+    advance(2'000);
+    waitFor([&] { return updated; });
+    list = pendings();
+    EXPECT_EQ(list.back()->pendingPrice, "1.06");
+    EXPECT_EQ(list.back()->sl, "1.05");
+
+    books.dropNextAnswer("/trade/pending/cancel");
+    std::optional<int64_t> cancelled;
+    Network::cancelPendingOrderWithOrderId(pendingId, {},
+                                           [&cancelled](const PXMResponseResult& result) { cancelled = result.responseCode(); });
+    waitFor([&] { return broker().lastRequest("/trade/pending/cancel") != nullptr; });
+    EXPECT_FALSE(cancelled.has_value());
+    EXPECT_EQ(books.account(accountId)->pendings.size(), before) << "the change was made all the same";
+    advance(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000);
+    waitFor([&] { return cancelled.has_value(); });
+    EXPECT_EQ(*cancelled, PXMResponseResult::kCodeLocalFailure);
+    EXPECT_EQ(pendings().size(), before);
+}

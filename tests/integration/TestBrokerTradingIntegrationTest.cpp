@@ -29,13 +29,14 @@ protected:
     struct Answer {
         int64_t code = 0;
         Json data;
+        bool haveNext = false;
     };
     Answer call(const char* method, const char* path, const Json& parms) {
         std::optional<Answer> answer;
         PXMBaseNetwork::requestDataFromUrl(PXMBaseNetwork::urlWithSuffixPath(path), parms, method, {},
                                            [&answer](const PXMResponseResult& result) {
                                                const Json* raw = result.rawData();
-                                               answer = Answer{result.responseCode(), raw ? *raw : Json()};
+                                               answer = Answer{result.responseCode(), raw ? *raw : Json(), result.haveNext()};
                                            });
         waitFor([&] { return answer.has_value(); });
         return *answer;
@@ -69,6 +70,17 @@ TEST_F(TestBrokerTradingIntegrationTest, SignedOutGetsSignInAgainEverywhere) {
         {"POST", "/trade/pending/add"},
         {"POST", "/trade/order/close"},
         {"GET", "/trade/query/closePosition/profit"},
+        {"PUT", "/trade/order/update"},
+        {"PUT", "/trade/pending/update"},
+        {"PUT", "/trade/pending/cancel"},
+        {"GET", "/trade/query/holdPosition/detail"},
+        {"GET", "/trade/query/closePosition/list"},
+        {"GET", "/trade/query/closePosition/detail"},
+        {"GET", "/trade/query/closePosition/unread"},
+        {"GET", "/trade/query/pendingRealtime/list"},
+        {"GET", "/trade/query/capitalFlow/list"},
+        {"GET", "/trade/query/holdingAndPending"},
+        {"GET", "/trade/symbol/info"},
     };
     for (const auto& [method, path] : endpoints) {
         SCOPED_TRACE(path);
@@ -91,28 +103,29 @@ TEST_F(TestBrokerTradingIntegrationTest, CapitalFollowsPositionsAndOtherUsersAcc
     EXPECT_EQ(call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.size(), 2u);
 }
 
-TEST_F(TestBrokerTradingIntegrationTest, MarketOrderHoldsItsMarginUpToTheFreeMargin) {
+TEST_F(TestBrokerTradingIntegrationTest, MarketOrderFillsAtTheFeedAndHoldsItsMarginUpToTheFreeMargin) {
     signIn(TestBrokerUsers::kSampleUserId);
     // 0.1 x 100000 x 1.2 / 100.
     EXPECT_EQ(TestBrokerTrading::margin("EURUSD", "0.1", "1.2", 100), std::optional<std::string>("120"));
+    // The client saw 1.2; the market's ask is 1.08468.
     ASSERT_EQ(order(kLive, "EURUSD", "0.1", "1.2"), 200);
-    EXPECT_EQ(capital(kLive)["margin"], "250");
+    EXPECT_EQ(capital(kLive)["margin"], "238.468");
     const Json positions = call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data;
     ASSERT_EQ(positions.size(), 3u);
-    EXPECT_EQ(positions[2]["openPrice"], "1.2");
-    EXPECT_EQ(positions[2]["margin"], "120");
+    EXPECT_EQ(positions[2]["openPrice"], "1.08468");
+    EXPECT_EQ(positions[2]["margin"], "108.468");
 
-    // 840 left free; gold at lots x price of margin.
+    // 851.532 left free; gold's ask of 2034.86 holds 2034.86 a lot.
     struct Case {
-        const char* price;
+        const char* lots;
         int64_t code;
     };
-    for (const Case& c : {Case{"840.01", 803}, Case{"840", 200}, Case{"0.01", 803}}) {
-        SCOPED_TRACE(c.price);
-        EXPECT_EQ(order(kLive, "XAUUSD", "1", c.price), c.code);
+    for (const Case& c : {Case{"0.42", 803}, Case{"0.41", 200}, Case{"0.01", 803}, Case{"0.005", 400}}) {
+        SCOPED_TRACE(c.lots);
+        EXPECT_EQ(order(kLive, "XAUUSD", c.lots, "2000"), c.code);
     }
-    EXPECT_EQ(capital(kLive)["freeMargin"], "0");
-    ASSERT_EQ(broker().trading().orders().size(), 4u);
+    EXPECT_EQ(capital(kLive)["freeMargin"], "17.2394");
+    ASSERT_EQ(broker().trading().orders().size(), 5u);
     EXPECT_EQ(broker().trading().orders()[1].code, 803);
     EXPECT_EQ(broker().trading().orders()[1].userId, TestBrokerUsers::kSampleUserId);
 }
@@ -124,6 +137,7 @@ TEST_F(TestBrokerTradingIntegrationTest, PartialThenFullCloseBooksEachProfit) {
                     {{"accountId", kLive}, {"orderId", "7000001"}, {"volume", volume}, {"price", price}});
     };
     EXPECT_EQ(close("0.11", "1.11").code, 400) << "more than is held";
+    EXPECT_EQ(close("0.015", "1.11").code, 400) << "off the lot step";
     const Answer partial = close("0.04", "1.1100");
     ASSERT_EQ(partial.code, 200);
     const Answer profit =
@@ -140,7 +154,7 @@ TEST_F(TestBrokerTradingIntegrationTest, PartialThenFullCloseBooksEachProfit) {
     EXPECT_EQ(after["balance"], "1010");
     EXPECT_EQ(call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.size(), 1u);
     EXPECT_EQ(close("0.01", "1.1").code, 400) << "the position is gone";
-    EXPECT_EQ(broker().trading().closes().size(), 4u) << "refused closes too";
+    EXPECT_EQ(broker().trading().closes().size(), 5u) << "refused closes too";
 }
 
 TEST_F(TestBrokerTradingIntegrationTest, ScriptedUsersAndOpeningAccounts) {
@@ -179,6 +193,92 @@ TEST_F(TestBrokerTradingIntegrationTest, ScriptedUsersAndOpeningAccounts) {
     signIn(TestBrokerTrading::kExpiredDemoNoResetUserId);
     EXPECT_EQ(call("GET", "/user/info/identity/status", Json::object()).data["status"], "REJECTED");
     EXPECT_EQ(order("D-10007", "EURUSD", "0.01", "1.1"), 400) << "an expired demo cannot trade";
+}
+
+TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    broker().trading().scriptSampleBook(kLive);
+    const auto query = [&](const char* path, Json parms) {
+        parms["accountId"] = kLive;
+        return call("GET", path, parms);
+    };
+    const auto ids = [](const Json& list, const char* key) {
+        std::vector<int64_t> found;
+        for (const Json& each : list) found.push_back(each[key].get<int64_t>());
+        return found;
+    };
+
+    const Json positions = query("/trade/query/holdPositionRealtime/list", Json::object()).data;
+    ASSERT_EQ(positions.size(), 6u);
+    std::vector<int64_t> scales;
+    for (const Json& each : positions) scales.push_back(each["priceScale"].get<int64_t>());
+    EXPECT_EQ(scales, (std::vector<int64_t>{5, 5, 3, 2, 2, 3}));
+    EXPECT_EQ(positions[4]["mark"]["markType"], "LOSS_PROTECTION");
+    EXPECT_EQ(query("/trade/query/pendingRealtime/list", Json::object()).data.size(), 2u);
+
+    struct Page {
+        int64_t page;
+        std::size_t count;
+        bool haveNext;
+        int64_t first;  // newest first
+    };
+    for (const Page& p : {Page{1, 20, true, 8810030}, Page{2, 10, false, 8810010}, Page{3, 0, false, 0}}) {
+        SCOPED_TRACE(p.page);
+        const Answer page = query("/trade/query/closePosition/list", {{"page", p.page}, {"pageSize", 20}});
+        ASSERT_EQ(page.code, 200);
+        EXPECT_EQ(page.data.size(), p.count);
+        EXPECT_EQ(page.haveNext, p.haveNext);
+        if (p.count) {
+            EXPECT_EQ(ids(page.data, "dealId").front(), p.first);
+        }
+    }
+    EXPECT_EQ(query("/trade/query/closePosition/list", {{"page", "x"}}).code, 400);
+    const Answer flows = query("/trade/query/capitalFlow/list", Json::object());
+    EXPECT_EQ(flows.data.size(), 6u);
+    EXPECT_EQ(flows.data[0]["desc"], "Loss protection refund");
+    const Json unread = query("/trade/query/closePosition/unread", Json::object()).data;
+    EXPECT_EQ(unread["haveUnread"], true) << "SL and TP deals after the last one read";
+    EXPECT_EQ(unread["lastReadDealId"], 8810027);
+
+    const Json detail = query("/trade/query/closePosition/detail", {{"dealId", 8810001}}).data;
+    EXPECT_EQ(detail["closeType"], "SL");
+    EXPECT_EQ(detail["orderId"], 7090001);
+    EXPECT_EQ(query("/trade/query/holdPosition/detail", {{"orderId", "7100005"}}).data["symbol"], "AAPL");
+    EXPECT_EQ(query("/trade/query/holdPosition/detail", {{"orderId", "1"}}).code, 400);
+    const Json eurusd = query("/trade/query/holdingAndPending", {{"symbol", "EURUSD"}}).data;
+    EXPECT_EQ(ids(eurusd["holding"], "orderId"), (std::vector<int64_t>{7100001}));
+    EXPECT_EQ(ids(eurusd["pending"], "orderId"), (std::vector<int64_t>{7100011}));
+    EXPECT_EQ(query("/trade/symbol/info", {{"symbolCode", "XAUUSD"}}).data["tickSize"], "0.01");
+}
+
+TEST_F(TestBrokerTradingIntegrationTest, LevelsKeepTheStopLevelFromTheClosingPrice) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    // 7000001 buys EURUSD, closing at the feed's bid of 1.08456; the stop level is 10 ticks.
+    struct Case {
+        const char* sl;
+        const char* tp;
+        int64_t code;
+        const char* storedSl;
+        const char* storedTp;
+    };
+    const std::vector<Case> cases = {
+        {"1.08446", "1.08466", 200, "1.08446", "1.08466"},
+        {"1.08447", "", 400, "1.08446", "1.08466"},
+        {"", "1.08465", 400, "1.08446", "1.08466"},
+        {"0", "0", 200, "", ""},
+        {"1.2", "", 400, "", ""},
+        {"abc", "", 400, "", ""},
+        {"1.07", "", 200, "1.07", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sl) + "/" + c.tp);
+        EXPECT_EQ(call("PUT", "/trade/order/update", {{"accountId", kLive}, {"orderId", "7000001"}, {"sl", c.sl}, {"tp", c.tp}})
+                      .code,
+                  c.code);
+        const auto& held = broker().trading().account(kLive)->positions.front();
+        EXPECT_EQ(held.sl, c.storedSl);
+        EXPECT_EQ(held.tp, c.storedTp);
+    }
 }
 
 }  // namespace

@@ -23,11 +23,19 @@ class TradeEndpointsIntegrationTest : public IntegrationBrokerTest {
 protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
+        const auto ok = [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); };
         for (const char* path : {"/trade/order/open", "/trade/pending/add", "/trade/order/close"}) {
-            broker().on("POST", path, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+            broker().on("POST", path, ok);
         }
-        for (const char* path : {"/trade/query/closePosition/profit", "/trade/query/holdPositionRealtime/list"}) {
-            broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+        for (const char* path : {"/trade/order/update", "/trade/pending/cancel", "/trade/pending/update"}) {
+            broker().on("PUT", path, ok);
+        }
+        for (const char* path :
+             {"/trade/query/closePosition/profit", "/trade/query/holdPositionRealtime/list", "/trade/symbol/info",
+              "/trade/query/holdPosition/detail", "/trade/query/closePosition/list", "/trade/query/closePosition/detail",
+              "/trade/query/pendingRealtime/list", "/trade/query/capitalFlow/list",
+              "/trade/query/closePosition/unread"}) {
+            broker().on("GET", path, ok);
         }
     }
     void TearDown() override {
@@ -97,6 +105,47 @@ TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
         {"open positions",
          [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionListWithModelClass(none, done); },
          "GET", "/trade/query/holdPositionRealtime/list", Json::object()},
+        {"levels left out mean none",
+         [&](Completion done) { Network::updateOrderWithOrderID("7001", nullopt, "1.2", none, done); },
+         "PUT", "/trade/order/update", {{"orderId", "7001"}, {"sl", "0"}, {"tp", "1.2"}}},
+        {"empty levels travel as they are",
+         [&](Completion done) { Network::updateOrderWithOrderID("7001", "", "0", none, done); },
+         "PUT", "/trade/order/update", {{"orderId", "7001"}, {"sl", ""}, {"tp", "0"}}},
+        {"cancel of a pending order",
+         [&](Completion done) { Network::cancelPendingOrderWithOrderId("7003", none, done); },
+         "PUT", "/trade/pending/cancel", {{"orderId", "7003"}}},
+        {"change of a pending order keeps an empty level",
+         [&](Completion done) { Network::updatePendingOrderWithOrderId("7003", "1.0800", "", nullopt, none, done); },
+         "PUT", "/trade/pending/update", {{"orderId", "7003"}, {"pendingPrice", "1.0800"}, {"sl", ""}}},
+        {"trading conditions of a symbol",
+         [&](Completion done) { Network::getMTSymbolInfo("XAUUSD", none, done); },
+         "GET", "/trade/symbol/info", {{"symbolCode", "XAUUSD"}}},
+        {"one position without an order still names the key",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionDetail(nullopt, none, done); },
+         "GET", "/trade/query/holdPosition/detail", {{"orderId", ""}}},
+        {"first page of closed deals: zeros left out",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getClosePositionListFrom(0, 0, 20, 0, none, done); },
+         "GET", "/trade/query/closePosition/list", {{"pageSize", "20"}}},
+        {"closed deals of a time range",
+         [&](Completion done) {
+             PXMMetaTraderQueryNetwork::getClosePositionListFrom(1765000000000.0, 3, 20, 1765086400000.0, none, done);
+         },
+         "GET", "/trade/query/closePosition/list",
+         {{"from", "1765000000000"}, {"page", "3"}, {"pageSize", "20"}, {"to", "1765086400000"}}},
+        {"one closed deal",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getClosePositionDetail(8800001, none, done); },
+         "GET", "/trade/query/closePosition/detail", {{"dealId", "8800001"}}},
+        {"pending orders",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getPendingListWithModelClass(none, done); },
+         "GET", "/trade/query/pendingRealtime/list", Json::object()},
+        {"fund flow with nothing given",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getCapitalListFrom(0, 0, 0, 0, none, done); },
+         "GET", "/trade/query/capitalFlow/list", Json::object()},
+        {"fund flow page 2",
+         [&](Completion done) { PXMMetaTraderQueryNetwork::getCapitalListFrom(0, 2, 20, 0, none, done); },
+         "GET", "/trade/query/capitalFlow/list", {{"page", "2"}, {"pageSize", "20"}}},
+        {"unread state", [&](Completion done) { PXMMetaTraderQueryNetwork::getUnreadClosePosition(done); },
+         "GET", "/trade/query/closePosition/unread", Json::object()},
     };
     for (const TradeEndpointCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -115,6 +164,16 @@ TEST_F(TradeEndpointsIntegrationTest, EveryCallCarriesTheCurrentAccount) {
     const Network::ModelClass none;
     const std::vector<std::function<void(Completion)>> requests = {
         [&](Completion done) { Network::openOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", "", "", none, done); },
+        [&](Completion done) { Network::updateOrderWithOrderID("1", "1", "2", none, done); },
+        [&](Completion done) { Network::cancelPendingOrderWithOrderId("1", none, done); },
+        [&](Completion done) { Network::updatePendingOrderWithOrderId("1", "1", "", "", none, done); },
+        [&](Completion done) { Network::getMTSymbolInfo("EURUSD", none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getHoldPositionDetail("1", none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getClosePositionListFrom(1, 1, 20, 2, none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getClosePositionDetail(1, none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getPendingListWithModelClass(none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getCapitalListFrom(1, 1, 20, 2, none, done); },
+        [&](Completion done) { PXMMetaTraderQueryNetwork::getUnreadClosePosition(done); },
         [&](Completion done) { Network::addPendingOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", none, done); },
         [&](Completion done) { Network::closePositionOrderWithOrderId("1", "1", "1", none, done); },
         [&](Completion done) { Network::getClosePositionProfitWithOrderId("1", none, done); },
@@ -124,6 +183,8 @@ TEST_F(TradeEndpointsIntegrationTest, EveryCallCarriesTheCurrentAccount) {
         const TestBrokerRequest& sent = send(request);
         SCOPED_TRACE(sent.recorded.path);
         EXPECT_EQ(sent.parameter("accountId"), std::optional<std::string>("D-77"));
+        ASSERT_FALSE(sent.parameters.empty());
+        EXPECT_EQ(sent.parameters.begin().key(), "accountId") << "the account comes first";
     }
 }
 

@@ -403,10 +403,6 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
             200, "success",
             Json{{"minute1Count", total}, {"selectKlineCacheSubList", minuteLine(*symbol, points, false)}});
     });
-    broker.on("GET", "/trade/query/holdingAndPending", [&broker](const TestBrokerRequest& request) {
-        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
-        return TestBroker::envelope(200, "success", Json{{"holding", Json::array()}, {"pending", Json::array()}});
-    });
     broker.on("GET", "/market/watchlist", [this, &broker](const TestBrokerRequest& request) {
         const std::string user = broker.users().signedInUser(request);
         Json list = Json::array();

@@ -2,7 +2,10 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestMarketFeed.h"
 #include "support/TestMarketSymbols.h"
+
+#include "core/RunLoop.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,9 +38,6 @@ std::optional<Amount> positiveAmount(const std::optional<std::string>& text) {
     return amount;
 }
 
-// An empty level means none; anything else must be a decimal.
-bool isLevel(const std::optional<std::string>& text) { return !text || text->empty() || Amount::parse(*text); }
-
 // A leverage of 1 to 9999; 100 when none is asked for.
 std::optional<int64_t> leverageOf(const std::optional<std::string>& text) {
     if (!text || text->empty()) return 100;
@@ -51,22 +51,78 @@ std::optional<int64_t> leverageOf(const std::optional<std::string>& text) {
 
 bool isDirection(const std::string& direction) { return direction == "BUY" || direction == "SELL"; }
 
+constexpr int kPageSize = 20;
+constexpr const char* kNoLevel = "0";
+
+int64_t nowMs() { return core::RunLoop::main().clock().wallMs(); }
+
+// A stop loss or take profit as the broker keeps it: "" for none ("0" or
+// nothing); nothing for a text that is no price.
+std::optional<std::string> storedLevel(const std::optional<std::string>& text) {
+    if (!text || text->empty() || *text == kNoLevel) return std::string();
+    const auto level = Amount::parse(*text);
+    if (!level || !level->isPositive()) return std::nullopt;
+    return level->text();
+}
+
+// A whole number of lot steps.
+bool onVolumeStep(const Amount& lots) {
+    const Amount steps = lots / Amount::orZero(TestBrokerTrading::kVolumeStep);
+    return steps.rounded(0) == steps;
+}
+
+// A positive whole number parameter, or fallback when it is missing.
+std::optional<int64_t> wholeParameter(const TestBrokerRequest& request, const char* name, int64_t fallback) {
+    if (!request.parameters.contains(name)) return fallback;
+    const auto& value = request.parameters[name];
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string text = value.get<std::string>();
+    if (text.empty() || text.size() > 15 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoll(text);
+}
+
+// One page of records, newest first, within [from, to] when those are given.
+template <class Record, class TimeOf, class ToJson>
+std::optional<Json> pageOf(const std::vector<Record>& records, const TestBrokerRequest& request, TimeOf timeOf,
+                           ToJson toJson) {
+    const auto page = wholeParameter(request, "page", 1);
+    const auto pageSize = wholeParameter(request, "pageSize", kPageSize);
+    const auto from = wholeParameter(request, "from", 0);
+    const auto to = wholeParameter(request, "to", 0);
+    if (!page || !pageSize || !from || !to || *page < 1 || *pageSize < 1) return std::nullopt;
+    std::vector<const Record*> chosen;
+    for (auto each = records.rbegin(); each != records.rend(); ++each) {
+        const int64_t time = timeOf(*each);
+        if (time >= *from && (*to == 0 || time <= *to)) chosen.push_back(&*each);
+    }
+    Json list = Json::array();
+    const std::size_t first = std::size_t(*page - 1) * std::size_t(*pageSize);
+    for (std::size_t i = first; i < chosen.size() && i < first + std::size_t(*pageSize); ++i) {
+        list.push_back(toJson(*chosen[i]));
+    }
+    return TestBroker::paged(std::move(list), first + std::size_t(*pageSize) < chosen.size());
+}
+
 // What a position of lots earns between two prices, to the cent.
-Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots,
-                     const Amount& openPrice, const Amount& closePrice) {
+Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
+                     const Amount& closePrice) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
     return (move * lots * Amount::orZero(symbol.contractSize)).rounded(kMoneyPlaces);
 }
 
 Json positionJson(const TestBrokerTrading::Position& position) {
     const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
-    return {{"commission", "0"},
+    Json json = {{"commission", position.commission},
             {"contractSize", symbol ? symbol->contractSize : ""},
             {"currentPrice", position.currentPrice},
             {"direction", position.direction},
             {"openPrice", position.openPrice},
             {"margin", position.margin},
-            {"openTime", kSampleOpenTime},
+            {"openTime", position.openTime ? position.openTime : kSampleOpenTime},
             {"orderId", position.orderId},
             {"priceScale", symbol ? symbol->scale : 0},
             {"profit", position.profit},
@@ -74,7 +130,7 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"profitBidExchangeRate", "1"},
             {"profitCurrency", "USD"},
             {"sl", position.sl},
-            {"storage", "0"},
+            {"storage", position.storage},
             {"symbol", position.symbol},
             {"tp", position.tp},
             {"volume", position.volume},
@@ -84,8 +140,61 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"tradeOpen", true},
             {"nextOpenTime", 0},
             {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
-            {"limitLevel", 10},
+            {"limitLevel", TestBrokerTrading::kLimitLevel},
             {"publishOrderFlag", false}};
+    if (position.lossProtected) {
+        json["mark"] = {{"markType", "LOSS_PROTECTION"},
+                        {"markTitle", "Loss protection"},
+                        {"markContent", "A loss on this position is refunded up to 50 USD."}};
+    }
+    return json;
+}
+
+Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
+    const TradedSymbol* symbol = tradedSymbolOf(order.symbol);
+    return {{"pendingPrice", order.pendingPrice},
+            {"currentPrice", ""},
+            {"direction", order.direction},
+            {"time", order.time ? order.time : kSampleOpenTime},
+            {"orderId", order.orderId},
+            {"sl", order.sl},
+            {"symbol", order.symbol},
+            {"tp", order.tp},
+            {"volume", order.volume},
+            {"symbolDesc", symbol ? symbol->name : ""},
+            {"tradeOpen", true},
+            {"nextOpenTime", 0},
+            {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
+            {"priceScale", symbol ? symbol->scale : 0},
+            {"limitLevel", TestBrokerTrading::kLimitLevel},
+            {"profitAskExchangeRate", "1"},
+            {"profitBidExchangeRate", "1"},
+            {"contractSize", symbol ? symbol->contractSize : ""},
+            {"type", order.type}};
+}
+
+Json dealJson(const TestBrokerTrading::Deal& deal) {
+    const TradedSymbol* symbol = tradedSymbolOf(deal.symbol);
+    return {{"closePrice", deal.closePrice},
+            {"closeType", deal.closeType},
+            {"closeTime", deal.closeTime ? deal.closeTime : kSampleOpenTime},
+            {"commission", "0"},
+            {"dealId", deal.dealId},
+            {"openDirection", deal.direction},
+            {"openPrice", deal.openPrice},
+            {"openTime", kSampleOpenTime},
+            {"priceScale", symbol ? symbol->scale : 0},
+            {"profit", deal.profit},
+            {"sl", deal.sl},
+            {"storage", deal.storage},
+            {"symbol", deal.symbol},
+            {"tp", deal.tp},
+            {"volume", deal.volume},
+            {"symbolDesc", symbol ? symbol->name : ""}};
+}
+
+Json flowJson(const TestBrokerTrading::Flow& flow) {
+    return {{"amount", flow.amount}, {"time", flow.time}, {"desc", flow.desc}};
 }
 
 Json accountJson(const TestBrokerTrading::Account& account) {
@@ -115,8 +224,8 @@ TestBrokerTrading::Position samplePosition(int64_t orderId, const char* symbol, 
     position.openPrice = openPrice;
     position.currentPrice = currentPrice;
     position.margin = TestBrokerTrading::margin(symbol, volume, openPrice, leverage).value_or("0");
-    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume),
-                                    Amount::orZero(openPrice), Amount::orZero(currentPrice))
+    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
+                                    Amount::orZero(currentPrice))
                           .text();
     return position;
 }
@@ -155,18 +264,29 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     users_.clear();
     orders_.clear();
     closes_.clear();
+    scripts_.clear();
+    feed_ = &broker.marketFeed();
+    feed_->forgetQuotes();
     nextOrderId_ = 7000101;
     nextDealId_ = 8800101;
     scriptSampleUsers();
 
     using Action = std::function<Reply(const std::string& userId, const TestBrokerRequest& request)>;
-    // Answers for the signed-in user, or 402; records the request in tickets.
-    const auto signedIn = [&broker](Action action, std::vector<Ticket>* tickets = nullptr) {
-        return [&broker, action = std::move(action), tickets](const TestBrokerRequest& request) {
+    // Answers for the signed-in user, or 402, as a test scripted it;
+    // records the request in tickets.
+    const auto signedIn = [this, &broker](Action action, std::vector<Ticket>* tickets = nullptr) {
+        return [this, &broker, action = std::move(action), tickets](const TestBrokerRequest& request) {
             const std::string userId = broker.users().signedInUser(request);
-            const Reply reply = userId.empty() ? Reply{402, "Please sign in again", nullptr} : action(userId, request);
+            const std::optional<Script> script = userId.empty() ? std::nullopt : takeScript(request.recorded.path);
+            Reply reply{402, "Please sign in again", nullptr};
+            if (script && script->code != 0) {
+                reply = {script->code, script->msg, nullptr};
+            } else if (!userId.empty()) {
+                reply = action(userId, request);
+            }
             if (tickets) tickets->push_back({userId, request.recorded.path, request.parameters, reply.code});
-            return TestBroker::envelope(reply.code, reply.msg, reply.data);
+            if (script && script->drop) return TestAnswer::none();
+            return TestBroker::envelope(reply.code, reply.msg, reply.data, script ? script->delayMs : 0);
         };
     };
     const auto ofOwnAccount = [this](std::function<Json(const Account&)> data) -> Action {
@@ -214,6 +334,51 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     broker.on("POST", "/trade/pending/add", signedIn(call(&TestBrokerTrading::addPending), &orders_));
     broker.on("POST", "/trade/order/close", signedIn(call(&TestBrokerTrading::closePosition), &closes_));
     broker.on("GET", "/trade/query/closePosition/profit", signedIn(call(&TestBrokerTrading::closeProfit)));
+    broker.on("PUT", "/trade/order/update", signedIn(call(&TestBrokerTrading::updateOrder)));
+    broker.on("PUT", "/trade/pending/update", signedIn(call(&TestBrokerTrading::updatePending)));
+    broker.on("PUT", "/trade/pending/cancel", signedIn(call(&TestBrokerTrading::cancelPending)));
+    broker.on("GET", "/trade/query/holdPosition/detail", signedIn(call(&TestBrokerTrading::positionDetail)));
+    broker.on("GET", "/trade/query/closePosition/detail", signedIn(call(&TestBrokerTrading::dealDetail)));
+    broker.on("GET", "/trade/query/closePosition/unread", signedIn(call(&TestBrokerTrading::unread)));
+    broker.on("GET", "/trade/query/holdingAndPending", signedIn(call(&TestBrokerTrading::holdingAndPending)));
+    broker.on("GET", "/trade/symbol/info", signedIn(call(&TestBrokerTrading::symbolInfo)));
+    broker.on("GET", "/trade/query/pendingRealtime/list", signedIn(ofOwnAccount([](const Account& account) {
+                  Json list = Json::array();
+                  for (const PendingOrder& order : account.pendings) list.push_back(pendingJson(order));
+                  return list;
+              })));
+    // The pages of the account's history; a page that cannot be read is refused.
+    const auto pages = [this](auto records, auto timeOf, auto toJson) -> Action {
+        return [this, records, timeOf, toJson](const std::string& userId, const TestBrokerRequest& request) {
+            const Account* account = ownAccount(userId, request);
+            if (!account) return Reply{kCodeRefused, "No such trading account", nullptr};
+            auto page = pageOf(account->*records, request, timeOf, toJson);
+            if (!page) return Reply{kCodeRefused, "The page is not valid", nullptr};
+            return Reply{200, "success", std::move(*page)};
+        };
+    };
+    broker.on("GET", "/trade/query/closePosition/list",
+              signedIn(pages(&Account::deals, [](const Deal& deal) { return deal.closeTime; }, dealJson)));
+    broker.on("GET", "/trade/query/capitalFlow/list",
+              signedIn(pages(&Account::flows, [](const Flow& flow) { return flow.time; }, flowJson)));
+}
+
+void TestBrokerTrading::refuseNext(const std::string& path, int64_t code, const std::string& msg) {
+    scripts_[path].push_back({code, msg, 0, false});
+}
+
+void TestBrokerTrading::slowNext(const std::string& path, int64_t delayMs) {
+    scripts_[path].push_back({0, "", delayMs, false});
+}
+
+void TestBrokerTrading::dropNextAnswer(const std::string& path) { scripts_[path].push_back({0, "", 0, true}); }
+
+std::optional<TestBrokerTrading::Script> TestBrokerTrading::takeScript(const std::string& path) {
+    const auto found = scripts_.find(path);
+    if (found == scripts_.end() || found->second.empty()) return std::nullopt;
+    Script script = found->second.front();
+    found->second.pop_front();
+    return script;
 }
 
 void TestBrokerTrading::scriptSampleUsers() {
@@ -225,7 +390,7 @@ void TestBrokerTrading::scriptSampleUsers() {
     live.tag = "trusted";
     live.positions = {samplePosition(7000001, "EURUSD", "BUY", "0.1", "1.1000", "1.1050", live.leverage),
                       samplePosition(7000002, "XAUUSD", "SELL", "0.01", "2000", "2010", live.leverage)};
-    live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0900", "", ""}};
+    live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0900", "", "", "BUY_LIMIT"}};
     live.deals = {{8800001, 7000000, "GBPUSD", "BUY", "0.1", "1.2500", "1.2530", "30"}};
     Account demo = demoAccount(sample);
     demo.stockSellSwitch = false;
@@ -358,12 +523,16 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     const std::string symbolCode = parameterOr(request, "symbol");
     const std::string direction = parameterOr(request, "direction");
     const auto lots = positiveAmount(request.parameter("volume"));
-    const auto price = positiveAmount(request.parameter("price"));
-    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !price ||
-        !isLevel(request.parameter("sl")) || !isLevel(request.parameter("tp"))) {
+    const auto asked = positiveAmount(request.parameter("price"));
+    const auto sl = storedLevel(request.parameter("sl"));
+    const auto tp = storedLevel(request.parameter("tp"));
+    const auto quote = feed_->quote(symbolCode);
+    if (!quote || !isDirection(direction) || !lots || !asked || !sl || !tp || !onVolumeStep(*lots)) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
-    const std::string needed = *margin(symbolCode, lots->text(), price->text(), account->leverage);
+    // The order fills at the market's price now, whatever the client saw.
+    const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
+    const std::string needed = *margin(symbolCode, lots->text(), price, account->leverage);
     const Amount freeMargin = Amount::orZero(capital(*account)["freeMargin"].get<std::string>());
     if (Amount::orZero(needed) > freeMargin) return {kCodeNotEnoughMargin, "Not enough margin", nullptr};
     Position position;
@@ -371,12 +540,13 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     position.symbol = symbolCode;
     position.direction = direction;
     position.volume = lots->text();
-    position.openPrice = price->text();
-    position.currentPrice = price->text();
-    position.sl = parameterOr(request, "sl");
-    position.tp = parameterOr(request, "tp");
+    position.openPrice = price;
+    position.currentPrice = price;
+    position.sl = *sl;
+    position.tp = *tp;
     position.margin = needed;
     position.profit = "0";
+    position.openTime = nowMs();
     account->positions.push_back(position);
     return {200, "success", {{"orderId", position.orderId}, {"publishOrderFlag", false}}};
 }
@@ -390,12 +560,20 @@ TestBrokerTrading::Reply TestBrokerTrading::addPending(const std::string& userId
     const std::string direction = parameterOr(request, "direction");
     const auto lots = positiveAmount(request.parameter("volume"));
     const auto pendingPrice = positiveAmount(request.parameter("pendingPrice"));
-    if (!tradedSymbolOf(symbolCode) || !isDirection(direction) || !lots || !pendingPrice ||
-        !isLevel(request.parameter("sl")) || !isLevel(request.parameter("tp"))) {
+    const auto sl = storedLevel(request.parameter("sl"));
+    const auto tp = storedLevel(request.parameter("tp"));
+    const auto quote = feed_->quote(symbolCode);
+    if (!quote || !isDirection(direction) || !lots || !pendingPrice || !sl || !tp || !onVolumeStep(*lots)) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
-    account->pendings.push_back({nextOrderId_++, symbolCode, direction, lots->text(), pendingPrice->text(),
-                                 parameterOr(request, "sl"), parameterOr(request, "tp")});
+    const std::string problem = levelProblem(symbolCode, direction, pendingPrice->text(), *sl, *tp);
+    if (!problem.empty()) return {kCodeRefused, problem, nullptr};
+    // A buy waits for a lower price (limit) or a higher one (stop); a sell the other way.
+    const bool buy = direction == "BUY";
+    const bool below = *pendingPrice < Amount::orZero(buy ? quote->ask : quote->bid);
+    const std::string type = direction + (below == buy ? "_LIMIT" : "_STOP");
+    account->pendings.push_back(
+        {nextOrderId_++, symbolCode, direction, lots->text(), pendingPrice->text(), *sl, *tp, type, nowMs()});
     return {200, "success", nullptr};
 }
 
@@ -411,7 +589,7 @@ TestBrokerTrading::Reply TestBrokerTrading::closePosition(const std::string& use
     const auto lots = positiveAmount(request.parameter("volume"));
     const auto price = positiveAmount(request.parameter("price"));
     const Amount held = Amount::orZero(found->volume);
-    if (!lots || *lots > held || !price) return {kCodeRefused, "The close is not valid", nullptr};
+    if (!lots || *lots > held || !onVolumeStep(*lots) || !price) return {kCodeRefused, "The close is not valid", nullptr};
 
     const TradedSymbol& symbol = *tradedSymbolOf(found->symbol);
     const Amount openPrice = Amount::orZero(found->openPrice);
@@ -419,7 +597,7 @@ TestBrokerTrading::Reply TestBrokerTrading::closePosition(const std::string& use
     account->balance = (Amount::orZero(account->balance) + profit).text();
     const int64_t dealId = nextDealId_++;
     account->deals.push_back({dealId, found->orderId, found->symbol, found->direction, lots->text(), found->openPrice,
-                              price->text(), profit.text()});
+                              price->text(), profit.text(), "MANUAL", nowMs(), found->sl, found->tp});
     const Amount remaining = held - *lots;
     if (remaining.isZero()) {
         account->positions.erase(found);
@@ -441,4 +619,231 @@ TestBrokerTrading::Reply TestBrokerTrading::closeProfit(const std::string& userI
         if (std::to_string(deal.dealId) == dealId) return {200, "success", Json::parse(deal.profit)};
     }
     return {kCodeRefused, "No such deal", nullptr};
+}
+
+std::string TestBrokerTrading::closingPrice(const Position& position) const {
+    const auto quote = feed_->quote(position.symbol);
+    if (!quote) return position.currentPrice;
+    return position.direction == "BUY" ? quote->bid : quote->ask;
+}
+
+std::string TestBrokerTrading::levelProblem(const std::string& symbolCode, const std::string& direction,
+                                            const std::string& price, const std::string& sl, const std::string& tp) {
+    const TradedSymbol* symbol = tradedSymbolOf(symbolCode);
+    if (!symbol) return "No such symbol";
+    const Amount distance =
+        Amount::orZero(testPriceText(symbol->tick, symbol->scale)) * Amount::orZero(std::to_string(kLimitLevel));
+    const Amount reference = Amount::orZero(price);
+    const Amount below = reference - distance;
+    const Amount above = reference + distance;
+    const bool buy = direction == "BUY";
+    // A buy's stop loss lies below the price and its take profit above; a sell's the other way.
+    if (!sl.empty() && (buy ? Amount::orZero(sl) > below : Amount::orZero(sl) < above)) {
+        return "The stop loss is inside the stop level";
+    }
+    if (!tp.empty() && (buy ? Amount::orZero(tp) < above : Amount::orZero(tp) > below)) {
+        return "The take profit is inside the stop level";
+    }
+    return "";
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::updateOrder(const std::string& userId, const TestBrokerRequest& request) {
+    Account* account = ownAccount(userId, request);
+    if (!account || account->underReview) return {kCodeRefused, "This account cannot trade", nullptr};
+    const std::string orderId = parameterOr(request, "orderId");
+    const auto found = std::find_if(account->positions.begin(), account->positions.end(), [&](const Position& each) {
+        return std::to_string(each.orderId) == orderId;
+    });
+    if (found == account->positions.end()) return {kCodeRefused, "No such position", nullptr};
+    const auto sl = storedLevel(request.parameter("sl"));
+    const auto tp = storedLevel(request.parameter("tp"));
+    if (!sl || !tp) return {kCodeRefused, "The levels are not valid", nullptr};
+    const std::string problem = levelProblem(found->symbol, found->direction, closingPrice(*found), *sl, *tp);
+    if (!problem.empty()) return {kCodeRefused, problem, nullptr};
+    found->sl = *sl;
+    found->tp = *tp;
+    return {200, "success", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::updatePending(const std::string& userId,
+                                                          const TestBrokerRequest& request) {
+    Account* account = ownAccount(userId, request);
+    if (!account || account->underReview) return {kCodeRefused, "This account cannot trade", nullptr};
+    const std::string orderId = parameterOr(request, "orderId");
+    const auto found = std::find_if(account->pendings.begin(), account->pendings.end(),
+                                    [&](const PendingOrder& each) { return std::to_string(each.orderId) == orderId; });
+    if (found == account->pendings.end()) return {kCodeRefused, "No such pending order", nullptr};
+    const auto pendingPrice = positiveAmount(request.parameter("pendingPrice"));
+    const auto sl = storedLevel(request.parameter("sl"));
+    const auto tp = storedLevel(request.parameter("tp"));
+    if (!pendingPrice || !sl || !tp) return {kCodeRefused, "The order is not valid", nullptr};
+    const std::string problem = levelProblem(found->symbol, found->direction, pendingPrice->text(), *sl, *tp);
+    if (!problem.empty()) return {kCodeRefused, problem, nullptr};
+    found->pendingPrice = pendingPrice->text();
+    found->sl = *sl;
+    found->tp = *tp;
+    return {200, "success", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::cancelPending(const std::string& userId,
+                                                          const TestBrokerRequest& request) {
+    Account* account = ownAccount(userId, request);
+    if (!account || account->underReview) return {kCodeRefused, "This account cannot trade", nullptr};
+    const std::string orderId = parameterOr(request, "orderId");
+    const auto found = std::find_if(account->pendings.begin(), account->pendings.end(),
+                                    [&](const PendingOrder& each) { return std::to_string(each.orderId) == orderId; });
+    if (found == account->pendings.end()) return {kCodeRefused, "No such pending order", nullptr};
+    account->pendings.erase(found);
+    return {200, "success", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::positionDetail(const std::string& userId,
+                                                           const TestBrokerRequest& request) {
+    const Account* account = ownAccount(userId, request);
+    if (!account) return {kCodeRefused, "No such trading account", nullptr};
+    const std::string orderId = parameterOr(request, "orderId");
+    for (const Position& position : account->positions) {
+        if (std::to_string(position.orderId) != orderId) continue;
+        Json detail = positionJson(position);
+        detail["openReason"] = "Opened by you";
+        return {200, "success", std::move(detail)};
+    }
+    return {kCodeRefused, "No such position", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId, const TestBrokerRequest& request) {
+    const Account* account = ownAccount(userId, request);
+    if (!account) return {kCodeRefused, "No such trading account", nullptr};
+    const auto dealId = wholeParameter(request, "dealId", 0);
+    for (const Deal& deal : account->deals) {
+        if (!dealId || deal.dealId != *dealId) continue;
+        Json detail = dealJson(deal);
+        detail["orderId"] = deal.orderId;
+        detail["closeReason"] = deal.closeType == "MANUAL" ? "Closed by you" : "Closed by the server: " + deal.closeType;
+        detail["margin"] = margin(deal.symbol, deal.volume, deal.openPrice, account->leverage).value_or("0");
+        return {200, "success", std::move(detail)};
+    }
+    return {kCodeRefused, "No such deal", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::unread(const std::string& userId, const TestBrokerRequest& request) {
+    const Account* account = ownAccount(userId, request);
+    if (!account) return {kCodeRefused, "No such trading account", nullptr};
+    const bool haveUnread = std::any_of(account->deals.begin(), account->deals.end(), [account](const Deal& deal) {
+        return deal.dealId > account->lastReadDealId && deal.closeType != "MANUAL";
+    });
+    return {200, "success", {{"haveUnread", haveUnread}, {"lastReadDealId", account->lastReadDealId}}};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::holdingAndPending(const std::string& userId,
+                                                              const TestBrokerRequest& request) {
+    const Account* account = ownAccount(userId, request);
+    const std::string symbol = parameterOr(request, "symbol");
+    Json holding = Json::array();
+    Json pending = Json::array();
+    // Without an account there is nothing held.
+    if (account) {
+        for (const Position& position : account->positions) {
+            if (position.symbol == symbol) holding.push_back(positionJson(position));
+        }
+        for (const PendingOrder& order : account->pendings) {
+            if (order.symbol == symbol) pending.push_back(pendingJson(order));
+        }
+    }
+    return {200, "success", {{"holding", std::move(holding)}, {"pending", std::move(pending)}}};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const TestBrokerRequest& request) {
+    const TradedSymbol* symbol = tradedSymbolOf(parameterOr(request, "symbolCode"));
+    if (!symbol) return {kCodeRefused, "No such symbol", nullptr};
+    return {200,
+            "success",
+            {{"symbolCode", symbol->code},
+             {"contractSize", symbol->contractSize},
+             {"tickSize", testPriceText(symbol->tick, symbol->scale)},
+             {"priceScale", symbol->scale},
+             {"limitLevel", kLimitLevel},
+             {"leverage", symbol->leverage},
+             {"type", symbol->type},
+             {"volumeSize", kVolumeStep},
+             {"volumeScale", 2},
+             {"minVolume", kVolumeStep},
+             {"maxVolume", "100"},
+             {"volumeInterval", "0.01,0.1,0.5,1"},
+             {"profitCurrency", "USD"},
+             {"profitAskExchangeRate", "1"},
+             {"profitBidExchangeRate", "1"},
+             {"tradeOpen", true},
+             {"nextOpenTime", 0}}};
+}
+
+std::optional<std::string> TestBrokerTrading::profitAt(const std::string& accountId, int64_t orderId) const {
+    for (const auto& [userId, holder] : users_) {
+        for (const Account& each : holder.accounts) {
+            if (each.accountId != accountId) continue;
+            for (const Position& position : each.positions) {
+                if (position.orderId != orderId) continue;
+                const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
+                if (!symbol) return std::nullopt;
+                const Amount floating = profitBetween(*symbol, position.direction, Amount::orZero(position.volume),
+                                                      Amount::orZero(position.openPrice),
+                                                      Amount::orZero(closingPrice(position)));
+                return (floating - Amount::orZero(position.commission) + Amount::orZero(position.storage))
+                    .fixed(kMoneyPlaces);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
+    Account* book = account(accountId);
+    if (!book) return;
+    // Funded well enough to hold all of it.
+    book->balance = "25000";
+    const auto open = [book](int64_t orderId, const char* symbol, const char* direction, const char* volume,
+                             const char* openPrice, const char* currentPrice) {
+        return samplePosition(orderId, symbol, direction, volume, openPrice, currentPrice, book->leverage);
+    };
+    book->positions = {open(7100001, "EURUSD", "BUY", "0.5", "1.08210", "1.08456"),
+                       open(7100002, "GBPUSD", "SELL", "0.2", "1.27010", "1.26746"),
+                       open(7100003, "USDJPY", "BUY", "0.01", "150.125", "149.532"),
+                       open(7100004, "XAUUSD", "SELL", "0.05", "2041.20", "2034.86"),
+                       open(7100005, "AAPL", "BUY", "10", "190.25", "193.58"),
+                       open(7100006, "EURJPY", "SELL", "0.02", "161.842", "162.136")};
+    book->positions[0].sl = "1.07500";
+    book->positions[0].tp = "1.09500";
+    book->positions[1].tp = "1.25000";
+    book->positions[3].sl = "2060.00";
+    book->positions[4].lossProtected = true;
+    for (Position& position : book->positions) {
+        position.commission = "0.35";
+        position.storage = "-0.12";
+    }
+    book->pendings = {{7100011, "EURUSD", "BUY", "0.1", "1.07000", "1.06500", "", "BUY_LIMIT", kSampleOpenTime},
+                      {7100012, "XAUUSD", "SELL", "0.02", "2060.00", "", "2000.00", "SELL_LIMIT", kSampleOpenTime}};
+    static const char* const kCloseTypes[] = {"SL", "TP", "STOP_OUT", "MANUAL"};
+    static const char* const kSymbols[] = {"EURUSD", "USDJPY", "XAUUSD", "AAPL", "GBPUSD"};
+    static const char* const kMoves[] = {"-0.00150", "0.450", "12.30", "-3.15", "0.00220"};
+    book->deals.clear();
+    for (int i = 0; i < 30; ++i) {
+        const TradedSymbol& symbol = *tradedSymbolOf(kSymbols[i % 5]);
+        const std::string openPrice = testPriceText(symbol.bid, symbol.scale);
+        const std::string closePrice = (Amount::orZero(openPrice) + Amount::orZero(kMoves[i % 5])).text();
+        const std::string direction = i % 3 == 0 ? "SELL" : "BUY";
+        const std::string lots = i % 2 ? "0.1" : "0.02";
+        Deal deal{8810001 + i, 7090001 + i, symbol.code, direction, lots, openPrice, closePrice,
+                  profitBetween(symbol, direction, Amount::orZero(lots), Amount::orZero(openPrice),
+                                Amount::orZero(closePrice))
+                      .text(),
+                  kCloseTypes[i % 4], kSampleOpenTime + int64_t(i) * 3600000};
+        book->deals.push_back(deal);
+    }
+    book->lastReadDealId = 8810027;
+    book->flows = {{"1000", kSampleOpenTime - 7 * 86400000LL, "Deposit"},
+                   {"50", kSampleOpenTime - 6 * 86400000LL, "Welcome bonus"},
+                   {"-200", kSampleOpenTime - 3 * 86400000LL, "Withdrawal"},
+                   {"500", kSampleOpenTime - 2 * 86400000LL, "Deposit"},
+                   {"-1.25", kSampleOpenTime - 86400000LL, "Swap"},
+                   {"12.50", kSampleOpenTime, "Loss protection refund"}};
 }

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TestBroker;
+class TestMarketFeed;
 struct TestBrokerRequest;
 
 // The broker's trading side: per user the trading accounts (at most one live
@@ -20,9 +22,17 @@ struct TestBrokerRequest;
 // market and pending orders, closes and the realised profit of a close, all
 // for a signed-in user only (402 otherwise) and only on that user's own
 // accounts. Money is worked in the broker's own decimals: a market order
-// holds lots x contract size x price / leverage of margin and is refused with
-// 803 beyond the free margin; a close books its profit into the balance.
-// Every order and close is recorded, refused ones too.
+// fills at the simulated feed's current ask (BUY) or bid (SELL), holds lots x
+// contract size x price / leverage of margin and is refused with 803 beyond
+// the free margin; a close of the whole or part of a position (on the lot
+// step, never more than held) books its profit into the balance and writes a
+// closed deal. Stop loss and take profit ("0": none) must keep the stop level
+// from the closing-side price; pending orders are added, changed and
+// cancelled. It also answers the queries: positions, one position, pending
+// orders, closed deals and fund flow by page, one deal, the unread state, a
+// symbol's positions and pending orders and its trading conditions. Every
+// order and close is recorded, refused ones too; tests may script a
+// refusal, a slow answer or an answer dropped after the change was made.
 class TestBrokerTrading {
 public:
     // Scripted users besides the sample user (a live and a demo account).
@@ -36,6 +46,9 @@ public:
 
     static constexpr int64_t kCodeNotEnoughMargin = 803;
     static constexpr int64_t kCodeRefused = 400;
+    // Every symbol's stop level in ticks, and its lot step.
+    static constexpr int64_t kLimitLevel = 10;
+    static constexpr const char* kVolumeStep = "0.01";
 
     struct Position {
         int64_t orderId = 0;
@@ -48,6 +61,10 @@ public:
         std::string tp;
         std::string margin;
         std::string profit;  // floating, at currentPrice
+        std::string commission = "0";
+        std::string storage = "0";
+        bool lossProtected = false;
+        int64_t openTime = 0;  // milliseconds since 1970; 0: the sample day
     };
     struct PendingOrder {
         int64_t orderId = 0;
@@ -57,6 +74,8 @@ public:
         std::string pendingPrice;
         std::string sl;
         std::string tp;
+        std::string type;  // "BUY_LIMIT", "SELL_STOP" ...; worked out from the price when empty
+        int64_t time = 0;
     };
     struct Deal {
         int64_t dealId = 0;
@@ -67,6 +86,16 @@ public:
         std::string openPrice;
         std::string closePrice;
         std::string profit;
+        std::string closeType = "MANUAL";  // "SL", "TP", "STOP_OUT" or "MANUAL"
+        int64_t closeTime = 0;
+        std::string sl;
+        std::string tp;
+        std::string storage = "0";
+    };
+    struct Flow {
+        std::string amount;  // signed
+        int64_t time = 0;
+        std::string desc;
     };
     struct Account {
         std::string accountId;
@@ -88,6 +117,9 @@ public:
         std::vector<Position> positions;
         std::vector<PendingOrder> pendings;
         std::vector<Deal> deals;
+        std::vector<Flow> flows;
+        // Deals up to this one have been seen; later SL, TP and STOP_OUT ones are unread.
+        int64_t lastReadDealId = 0;
     };
     struct User {
         std::vector<Account> accounts;
@@ -112,6 +144,23 @@ public:
     User& user(const std::string& userId) { return users_[userId]; }
     // An account of any user by its id; nullptr when none has it.
     Account* account(const std::string& accountId);
+
+    // What the next request to path gets instead of its usual answer, once
+    // each: a refusal that changes nothing, an answer that leaves delayMs
+    // later, or the change made and no answer at all.
+    void refuseNext(const std::string& path, int64_t code, const std::string& msg);
+    void slowNext(const std::string& path, int64_t delayMs);
+    void dropNextAnswer(const std::string& path);
+
+    // The sample book of `bash scripts/run` on the account: six positions
+    // over 5-, 3- and 2-digit symbols and a share (some with stop loss or
+    // take profit, one loss-protected), two pending orders, 30 closed deals
+    // of every close type and a fund flow.
+    void scriptSampleBook(const std::string& accountId);
+
+    // The broker's floating profit of a position at the feed's current
+    // quote, to the cent; nothing for an unknown account or position.
+    std::optional<std::string> profitAt(const std::string& accountId, int64_t orderId) const;
 
     // Market and pending orders, and closes, in order of arrival.
     const std::vector<Ticket>& orders() const { return orders_; }
@@ -139,11 +188,34 @@ private:
     Reply addPending(const std::string& userId, const TestBrokerRequest& request);
     Reply closePosition(const std::string& userId, const TestBrokerRequest& request);
     Reply closeProfit(const std::string& userId, const TestBrokerRequest& request);
+    Reply updateOrder(const std::string& userId, const TestBrokerRequest& request);
+    Reply updatePending(const std::string& userId, const TestBrokerRequest& request);
+    Reply cancelPending(const std::string& userId, const TestBrokerRequest& request);
+    Reply positionDetail(const std::string& userId, const TestBrokerRequest& request);
+    Reply dealDetail(const std::string& userId, const TestBrokerRequest& request);
+    Reply unread(const std::string& userId, const TestBrokerRequest& request);
+    Reply holdingAndPending(const std::string& userId, const TestBrokerRequest& request);
+    Reply symbolInfo(const std::string& userId, const TestBrokerRequest& request);
+    // The closing-side price of a position now, from the feed.
+    std::string closingPrice(const Position& position) const;
+    // Why a stop loss or take profit cannot stand for a side at price; "" when it can.
+    static std::string levelProblem(const std::string& symbol, const std::string& direction, const std::string& price,
+                                    const std::string& sl, const std::string& tp);
     // The user's own account named by the request's "accountId".
     Account* ownAccount(const std::string& userId, const TestBrokerRequest& request);
 
     void scriptSampleUsers();
 
+    struct Script {
+        int64_t code = 0;  // 0: answer as usual
+        std::string msg;
+        int64_t delayMs = 0;
+        bool drop = false;
+    };
+    std::optional<Script> takeScript(const std::string& path);
+
+    TestMarketFeed* feed_ = nullptr;
+    std::map<std::string, std::deque<Script>> scripts_;
     std::map<std::string, User> users_;
     std::vector<Ticket> orders_;
     std::vector<Ticket> closes_;

@@ -93,9 +93,18 @@ int TestMarketFeed::publishQuote(const std::string& code, const std::string& bod
 }
 
 int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask, const std::string& bid) {
+    lastQuotes_[code] = {ask, bid};
     const nlohmann::ordered_json quote = {
         {"s", code}, {"t", core::RunLoop::main().clock().wallMs()}, {"a", ask}, {"b", bid}};
     return publishQuote(code, quote.dump());
+}
+
+std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& code) const {
+    const auto last = lastQuotes_.find(code);
+    if (last != lastQuotes_.end()) return last->second;
+    const TestMarketSymbol* symbol = testMarketSymbol(code);
+    if (!symbol) return std::nullopt;
+    return Quote{testPriceText(symbol->bid + symbol->spread, symbol->scale), testPriceText(symbol->bid, symbol->scale)};
 }
 
 void TestMarketFeed::publishRates() {

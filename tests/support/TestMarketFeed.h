@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -33,8 +34,19 @@ public:
     void step();
     // One quote as JSON text to the quote topics that take code; answers how many got it.
     int publishQuote(const std::string& code, const std::string& body);
-    // A well-formed quote of code with these prices.
+    // A well-formed quote of code with these prices; it becomes the code's
+    // current quote.
     int publishQuote(const std::string& code, const std::string& ask, const std::string& bid);
+    // The current ask and bid of code: the last well-formed quote published,
+    // else the walk's opening prices; nothing for a code the broker does not
+    // trade. What orders fill at.
+    struct Quote {
+        std::string ask;
+        std::string bid;
+    };
+    std::optional<Quote> quote(const std::string& code) const;
+    // Back to the opening prices for quote().
+    void forgetQuotes() { lastQuotes_.clear(); }
 
     // One order event of a user (type "SL", "TP", "STOP_OUT", "MARGIN_CALL",
     // "SUCCESS" or "FAIL", with a title, a text and a link) to
@@ -56,6 +68,7 @@ private:
     TestStompServer& server_;
     std::mt19937 random_;
     std::map<std::string, int64_t> bidTicks_;
+    std::map<std::string, Quote> lastQuotes_;
     std::shared_ptr<core::Timer> timer_;
     int steps_ = 0;
 };

@@ -79,6 +79,7 @@ int serve(const std::filesystem::path& file) {
     core::RunLoop::main();
     const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
     TestBroker broker(settings.keyTable, settings.port);
+    broker.trading().scriptSampleBook(std::string("L-") + TestBrokerUsers::kSampleUserId);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "Business/Base/PXMBaseDTO.h"
+#include "Business/Trade/DTO/PXMTradeMarkDTO.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // One open position of the current trading account. The server sends it with
 // its prices, volume, charges and the exchange rates of its profit currency;
 // between the server's refreshes every quote of its symbol and every rate of
 // its profit currency re-price it here. Prices, amounts and lots are decimal
-// texts and every sum is decimal: no binary fraction ever touches money.
+// texts and every sum is decimal: no binary fraction ever touches money. A
+// field that arrives as no decimal decodes as empty, and what needs it shows
+// "--" (the change rate) or keeps the server's value (the profit).
 struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     static constexpr const char* kDirectionBuy = "BUY";
     static constexpr const char* kDirectionSell = "SELL";
@@ -49,21 +53,33 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
 
     // Worked out here, never sent by the server.
     std::string u_priceChange;       // currentPrice - openPrice, whatever the side
-    std::string u_priceChangeRate;   // u_priceChange / openPrice as percent text, "0.45%"
+    // u_priceChange / openPrice as percent text, "0.45%"; "--" without a
+    // price change or with an opening price of 0.
+    std::string u_priceChangeRate;
     int64_t u_priceCompareResult = 0;  // sign of u_priceChange: -1, 0, 1
     std::string u_limitLevelPrice;   // limitLevel x tickSize
     std::string u_profitWithOutStorage;  // profit before swap, commission taken off
+    std::optional<PXMTradeMarkDTO> u_mark;  // mark as a record; none without one
+
+    static constexpr const char* kNoFigure = "--";
 
     // Re-prices from a quote of the position's symbol: the bid for a buy, the
-    // ask for a sell. A price equal in text to the current one changes nothing.
+    // ask for a sell. A price equal in text to the current one changes
+    // nothing, nor does a frame whose ask or bid is no decimal.
     void syncAsk(const std::string& ask, const std::string& bid);
-    // New rates of the profit currency, always taken, then the profit again.
+    // New rates of the profit currency, always taken, then the profit again;
+    // a frame whose rates are not both decimals changes nothing.
     void syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate);
     // Price change, its sign and rate, then the profit.
     void calcute();
-    // The profit from the price change: without a price change, a direction
-    // or an ask rate the server's profit stays.
+    // The profit from the price change: a gain converts at the bid rate, a
+    // loss at the ask rate. Without a price change, a direction, lots, a
+    // contract size or the rate that the change's sign needs, the server's
+    // profit stays.
     void calcutePorfit();
+    // Copies the live values of a fresher record of the same order; a record
+    // of another order changes nothing.
+    void syncPosition(const PXMMetaTraderPositionDTO& other);
     // Whether the price lies nearer the take profit (or else the stop loss)
     // than the opening price: the signal to ask the server early. Never
     // without either level.
@@ -72,9 +88,13 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     bool isBuy() const { return direction == kDirectionBuy; }
 
     void describeFields(Fields& fields) override;
+    // Tells a price sent as a list or an object (no price) from one never
+    // sent (0).
+    void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) override;
 
 protected:
-    // Normalises the three prices to at most six decimals and works out the
-    // derived values, also for records rebuilt from the cache.
+    // Normalises the three prices (trailing zeros dropped, every digit kept)
+    // and works out the derived values, also for records rebuilt from the
+    // cache.
     void didFinishDecoding() override;
 };

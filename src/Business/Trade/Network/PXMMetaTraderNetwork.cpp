@@ -11,6 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr const char* kNoLevel = "0";
+
 PXMMetaTraderNetwork::Task sendTradeRequest(std::string_view path, const Json& parms, const char* method,
                                 const PXMMetaTraderNetwork::ModelClass& modelClass,
                                 PXMMetaTraderNetwork::Completion completion) {
@@ -72,4 +74,44 @@ PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getClosePositionProfitWithOrder
     Json parms = Json::object();
     putRequired(parms, "orderId", orderId);
     return sendTradeRequest("/trade/query/closePosition/profit", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::updateOrderWithOrderID(const Text& orderId, const Text& sl,
+                                                                        const Text& tp, const ModelClass& modelClass,
+                                                                        Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "orderId", orderId);
+    // The server reads "0" as no level.
+    parms["sl"] = sl.value_or(kNoLevel);
+    parms["tp"] = tp.value_or(kNoLevel);
+    return sendTradeRequest("/trade/order/update", parms, PXMNetPUT, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::cancelPendingOrderWithOrderId(const Text& orderId,
+                                                                               const ModelClass& modelClass,
+                                                                               Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "orderId", orderId);
+    return sendTradeRequest("/trade/pending/cancel", parms, PXMNetPUT, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::updatePendingOrderWithOrderId(const Text& orderId,
+                                                                               const Text& pendingPrice,
+                                                                               const Text& sl, const Text& tp,
+                                                                               const ModelClass& modelClass,
+                                                                               Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "orderId", orderId);
+    putWhenGiven(parms, "pendingPrice", pendingPrice);
+    putWhenGiven(parms, "sl", sl);
+    putWhenGiven(parms, "tp", tp);
+    return sendTradeRequest("/trade/pending/update", parms, PXMNetPUT, modelClass, std::move(onCompletionBlock));
+}
+
+PXMMetaTraderNetwork::Task PXMMetaTraderNetwork::getMTSymbolInfo(const Text& symbolCode,
+                                                                 const ModelClass& withClassModel,
+                                                                 Completion onCompletionBlock) {
+    Json parms = Json::object();
+    putWhenGiven(parms, "symbolCode", symbolCode);
+    return sendTradeRequest("/trade/symbol/info", parms, PXMNetGET, withClassModel, std::move(onCompletionBlock));
 }

@@ -30,6 +30,22 @@ public:
     // The data is the id of the closing deal.
     static Task closePositionOrderWithOrderId(const Text& orderId, const Text& volume, const Text& price,
                                               const ModelClass& modelClass, Completion onCompletionBlock);
+    // "PUT" "/trade/order/update": "orderId" when given; "sl" and "tp" as
+    // given, "0" (no level) for an absent one.
+    static Task updateOrderWithOrderID(const Text& orderId, const Text& sl, const Text& tp,
+                                       const ModelClass& modelClass, Completion onCompletionBlock);
+    // "PUT" "/trade/pending/cancel": "orderId" when given.
+    static Task cancelPendingOrderWithOrderId(const Text& orderId, const ModelClass& modelClass,
+                                              Completion onCompletionBlock);
+    // "PUT" "/trade/pending/update": "orderId", "pendingPrice", "sl" and
+    // "tp" when given (an empty level too).
+    static Task updatePendingOrderWithOrderId(const Text& orderId, const Text& pendingPrice, const Text& sl,
+                                              const Text& tp, const ModelClass& modelClass,
+                                              Completion onCompletionBlock);
+    // "GET" "/trade/symbol/info": "symbolCode" when given. The data is the
+    // symbol's trading conditions.
+    static Task getMTSymbolInfo(const Text& symbolCode, const ModelClass& withClassModel,
+                                Completion onCompletionBlock);
     // "GET" "/trade/query/closePosition/profit": "orderId" (the closing
     // deal's id, empty when absent). The data is the realised profit.
     static Task getClosePositionProfitWithOrderId(const Text& orderId, const ModelClass& withClassModel,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,26 +62,98 @@ TEST(PXMMetaTraderPositionDTOTest, QuoteRepricesAtTheClosingSideAndRate) {
     }
 }
 
-TEST(PXMMetaTraderPositionDTOTest, DecodingNormalisesPricesAndWorksOutDerivedValues) {
+TEST(PXMMetaTraderPositionDTOTest, DecodingNormalisesPricesWithoutLosingDigits) {
+    struct Case {
+        const char* label;
+        Json sent;  // as currentPrice
+        const char* current;
+    };
+    const std::vector<Case> cases = {
+        {"trailing zeros dropped", "1.234500", "1.2345"},
+        {"a seventh decimal kept", "1.1050499", "1.1050499"},
+        {"eight decimals kept", "0.00012345", "0.00012345"},
+        {"a whole number", "2000.00", "2000"},
+        {"a number in the JSON", 1.10504999, "1.10504999"},
+        {"a number in exponent form", 0.00001, "0.00001"},
+        {"missing", nullptr, "0"},
+        {"a word", "abc", ""},
+        {"an object", Json::object(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Json json = eurusd("BUY");
+        if (c.sent.is_null()) {
+            json.erase("currentPrice");
+        } else {
+            json["currentPrice"] = c.sent;
+        }
+        EXPECT_EQ(position(json).currentPrice, c.current);
+    }
+}
+
+TEST(PXMMetaTraderPositionDTOTest, DecodingWorksOutDerivedValues) {
     Json json = eurusd("BUY");
-    json["currentPrice"] = 1.10504999;
+    json["currentPrice"] = "1.10505";
     json["profit"] = "12.3400";
     json["limitLevel"] = 10;
     json["tickSize"] = "0.00001";
+    json["mark"] = {{"markType", "LOSS_PROTECTION"}, {"markTitle", "Covered"}, {"markContent", "Up to 50 USD"}};
     json.erase("profitAskExchangeRate");
     const PXMMetaTraderPositionDTO record = position(json);
     EXPECT_EQ(record.openPrice, "1.1");
-    EXPECT_EQ(record.currentPrice, "1.10505");
     EXPECT_EQ(record.profit, "12.34") << "no ask rate: the server's profit stays";
     EXPECT_EQ(record.u_priceChange, "0.00505");
     EXPECT_EQ(record.u_limitLevelPrice, "0.0001");
+    ASSERT_TRUE(record.u_mark.has_value());
+    EXPECT_TRUE(record.u_mark->isLossProtection());
+    EXPECT_EQ(record.u_mark->markContent, "Up to 50 USD");
+    EXPECT_FALSE(position(eurusd("BUY")).u_mark.has_value()) << "no mark, no mark record";
+}
 
-    Json bare = {{"orderId", 1}, {"openPrice", "abc"}};
-    const PXMMetaTraderPositionDTO empty = position(bare);
-    EXPECT_EQ(empty.openPrice, "0");
-    EXPECT_EQ(empty.currentPrice, "0");
-    EXPECT_EQ(empty.profit, "0");
-    EXPECT_EQ(empty.u_priceChangeRate, "0.00%") << "an open price of 0 divides to nothing";
+// Fields that arrive broken decode as empty; figures that need them show
+// "--" or keep the server's profit, and nothing is summed over a made-up 0.
+TEST(PXMMetaTraderPositionDTOTest, BrokenFieldsLeaveTheirFiguresOpen) {
+    struct Case {
+        const char* label;
+        const char* key;
+        Json value;
+        const char* changeRate;
+        const char* profit;
+    };
+    const std::vector<Case> cases = {
+        {"open price of 0: no rate, still a profit", "openPrice", "0", "--", "11048.1"},
+        {"open price a word", "openPrice", "n/a", "--", "-1.9"},
+        {"volume a word", "volume", "lots", "0.45%", "-1.9"},
+        {"contract size an object", "contractSize", Json::object(), "0.45%", "-1.9"},
+        {"bid rate missing: a gain stays the server's", "profitBidExchangeRate", nullptr, "0.45%", "-1.9"},
+        {"bid rate a word", "profitBidExchangeRate", "one", "0.45%", "-1.9"},
+        {"commission missing counts as none", "commission", nullptr, "0.45%", "48.8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Json json = eurusd("BUY");
+        json[c.key] = c.value;
+        PXMMetaTraderPositionDTO record = position(json);
+        record.syncAsk("1.1052", "1.1050");
+        EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
+        EXPECT_EQ(record.profit, c.profit);
+    }
+}
+
+TEST(PXMMetaTraderPositionDTOTest, AFrameThatIsNoPriceChangesNothing) {
+    const std::vector<std::pair<const char*, const char*>> frames = {
+        {"1.1052", ""}, {"1.1052", "abc"}, {"1.1052", "1.10.5"}, {"1.1052", "NaN"}, {"abc", "1.2000"}, {"", "1.2"}};
+    for (const auto& [ask, bid] : frames) {
+        SCOPED_TRACE(std::string(ask) + "/" + bid);
+        PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
+        record.syncAsk("1.1052", "1.1050");
+        record.syncAsk(ask, bid);
+        EXPECT_EQ(record.currentPrice, "1.1050");
+        EXPECT_EQ(record.profit, "48.1");
+        record.syncProfitRateWithAskRate(ask, bid);
+        EXPECT_EQ(record.profitBidExchangeRate, "1") << "a rate frame alike";
+        EXPECT_EQ(record.profit, "48.1");
+    }
 }
 
 TEST(PXMMetaTraderPositionDTOTest, CacheRoundTripWorksTheValuesOutAgain) {
@@ -141,6 +214,78 @@ TEST(PXMMetaTraderPositionDTOTest, ExceedsStopLossOrTakeProfitWhenNearerThanTheO
         json["tp"] = c.tp;
         PXMMetaTraderPositionDTO record = position(json);
         record.syncAsk(c.bid, c.bid);
+        EXPECT_EQ(record.isExceedSLTP(), c.exceeds);
+    }
+}
+
+TEST(PXMMetaTraderPositionDTOTest, SyncPositionCopiesLiveValuesOfTheSameOrderOnly) {
+    PXMMetaTraderPositionDTO fresher = position(eurusd("BUY"));
+    fresher.syncAsk("1.1052", "1.1050");
+    fresher.volume = "0.05";
+    fresher.sl = "1.09";
+
+    PXMMetaTraderPositionDTO other = position(eurusd("BUY"));
+    other.orderId = 9999;
+    other.syncPosition(fresher);
+    EXPECT_EQ(other.currentPrice, "1.1") << "another order";
+
+    PXMMetaTraderPositionDTO own = position(eurusd("BUY"));
+    own.syncPosition(fresher);
+    EXPECT_EQ(own.currentPrice, "1.1050");
+    EXPECT_EQ(own.profit, "48.1");
+    EXPECT_EQ(own.u_profitWithOutStorage, "49.3");
+    EXPECT_EQ(own.u_priceChange, "0.005");
+    EXPECT_EQ(own.u_priceChangeRate, "0.45%");
+    EXPECT_EQ(own.u_priceCompareResult, 1);
+    EXPECT_EQ(own.volume, "0.1") << "the volume is not a live value";
+    EXPECT_EQ(own.sl, "");
+}
+
+struct PositionOracleCase {
+    const char* direction;
+    const char* openPrice;
+    const char* ask;
+    const char* bid;
+    const char* volume;
+    const char* contractSize;
+    const char* askRate;
+    const char* bidRate;
+    const char* sl;
+    const char* tp;
+    const char* commission;
+    const char* storage;
+    const char* currentPrice;
+    const char* priceChange;
+    int64_t compare;
+    const char* changeRate;
+    const char* profitWithOutStorage;
+    const char* profit;
+    bool exceeds;
+};
+
+#include "../../../../data/position_oracle.inc"
+
+// Worked out by Python's decimal module (tests/data/make_position_oracle.py)
+// over both sides, 2, 3 and 5 digits, spreads of 0, 1 and 25 ticks, contract
+// sizes of 1, 100 and 100000, a few lots, and rates equal, apart or missing.
+TEST(PXMMetaTraderPositionDTOTest, RepricingMatchesTheDecimalOracle) {
+    for (const PositionOracleCase& c : kPositionOracle) {
+        SCOPED_TRACE(::testing::Message() << c.direction << " " << c.openPrice << " -> " << c.ask << "/" << c.bid
+                                          << " lots " << c.volume << " x " << c.contractSize << " rates "
+                                          << c.askRate << "/" << c.bidRate);
+        Json json = {{"orderId", 1},          {"direction", c.direction},      {"openPrice", c.openPrice},
+                     {"currentPrice", c.openPrice}, {"volume", c.volume},      {"contractSize", c.contractSize},
+                     {"commission", c.commission},  {"storage", c.storage},    {"profit", "12.34"},
+                     {"profitAskExchangeRate", c.askRate}, {"profitBidExchangeRate", c.bidRate},
+                     {"sl", c.sl},            {"tp", c.tp}};
+        PXMMetaTraderPositionDTO record = position(json);
+        record.syncAsk(c.ask, c.bid);
+        EXPECT_EQ(record.currentPrice, c.currentPrice);
+        EXPECT_EQ(record.u_priceChange, c.priceChange);
+        EXPECT_EQ(record.u_priceCompareResult, c.compare);
+        EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
+        EXPECT_EQ(record.u_profitWithOutStorage, c.profitWithOutStorage);
+        EXPECT_EQ(record.profit, c.profit);
         EXPECT_EQ(record.isExceedSLTP(), c.exceeds);
     }
 }

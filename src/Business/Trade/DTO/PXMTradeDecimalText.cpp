@@ -1,0 +1,36 @@
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "Util/Decimal.h"
+
+#include <string_view>
+
+namespace {
+
+// digits with an optional sign, as an exponent has them
+bool isExponent(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string tradeDecimalText(const std::string& text) {
+    if (isPlainDecimalText(text)) return text;
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos || !isPlainDecimalText(std::string_view(text).substr(0, e)) ||
+        !isExponent(std::string_view(text).substr(e + 1))) {
+        return "";
+    }
+    const Decimal value = Decimal::fromString(text);
+    return value.isNaN() ? "" : value.toPlainString();
+}
+
+std::string normalisedTradePrice(const std::string& text) {
+    if (text.empty()) return "0";
+    return trimmedDecimalText(tradeDecimalText(text)).value_or("");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// How the trade records take the decimal texts the server sends. A field
+// that arrived as something other than a decimal (a word, an object, a
+// number in exponent form that is no number) is made empty, so that every
+// figure needing it shows "--" instead of a sum over a made-up zero.
+
+// text as a plain decimal: as sent when it already is one, a number the
+// mapper wrote in exponent form (1e-05) written out plainly; "" otherwise.
+std::string tradeDecimalText(const std::string& text);
+
+// A price the records normalise on decode: its decimal text without
+// trailing zeros (1.234500 gives 1.2345, every digit kept), "0" when no
+// price came at all, "" when something that is no decimal came.
+std::string normalisedTradePrice(const std::string& text);

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes position_oracle.inc: open positions re-priced by one quote, with the
+price change, change rate, profit and the stop-loss/take-profit signal worked
+out by Python's decimal module, to check the app's position record against.
+
+The table is committed; run this again only to change the cases:
+    python3 tests/data/make_position_oracle.py > tests/data/position_oracle.inc
+
+Rules modelled (the record's own):
+- the position is valued at the bid for BUY and at the ask for SELL;
+- change = current - open; rate = change / open rounded half away from zero
+  to 4 places, times 100, to 2 places, "--" for an open price of 0;
+- profit = (signed change x lots x contract size) x rate - commission +
+  storage, a gain converting at the bid rate and a loss at the ask rate; when
+  the ask rate or the rate the sign needs is empty, the server's profit stays;
+- the signal: the price lies nearer the take profit (or else the stop loss)
+  than the open price.
+"""
+
+from decimal import ROUND_HALF_UP, Decimal
+
+SIDES = ["BUY", "SELL"]
+# digits -> (opening bid in ticks, as text)
+OPENS = {2: "2034.56", 3: "149.532", 5: "1.08456"}
+SPREADS = [0, 1, 25]
+CONTRACTS = ["1", "100", "100000"]
+LOTS = ["0.01", "0.37", "2"]
+# (ask rate, bid rate): equal, apart (so a wrong one shows), no bid rate, none
+RATES = [("1", "1"), ("0.9134", "0.9127"), ("0.9134", ""), ("", "0.9127")]
+MOVES = [12, -13]  # ticks of the bid after opening
+COMMISSION = "0.35"
+STORAGE = "-1.2"
+SERVER_PROFIT = "12.34"
+LEVEL_TICKS = 20
+
+
+def plain(value):
+    """The decimal as the app writes it: no exponent, no trailing zeros, no -0."""
+    if value == 0:
+        return "0"
+    text = format(value.normalize(), "f")
+    return text
+
+
+def tick(digits):
+    return Decimal(1).scaleb(-digits)
+
+
+def profit_step(direction, change, lots, contract, ask_rate, bid_rate, profit, without, commission, storage):
+    if change is None or ask_rate == "":
+        return profit, without
+    signed = change if direction == "BUY" else -change
+    rate = ask_rate if signed < 0 else bid_rate
+    if rate == "":
+        return profit, without
+    raw = signed * Decimal(lots) * Decimal(contract) * Decimal(rate)
+    without = raw - Decimal(commission)
+    return plain(without + Decimal(storage)), plain(without)
+
+
+def change_rate(change, open_price):
+    if open_price == 0:
+        return "--"
+    ratio = (change / open_price).quantize(Decimal("0.0001"), rounding=ROUND_HALF_UP)
+    percent = (ratio * 100).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
+    if percent == 0:
+        percent = Decimal("0.00")
+    return f"{percent}%"
+
+
+def exceeds(current, open_price, sl, tp):
+    if sl == "" and tp == "":
+        return False
+    from_open = abs(current - open_price)
+    if tp != "" and from_open > abs(current - Decimal(tp)):
+        return True
+    if sl == "":
+        return False
+    return from_open > abs(current - Decimal(sl))
+
+
+def levels(index, direction, open_price, digits):
+    """Both levels, only one, or none, in turn; placed the side's way."""
+    distance = LEVEL_TICKS * tick(digits)
+    up, down = plain(open_price + distance), plain(open_price - distance)
+    tp, sl = (up, down) if direction == "BUY" else (down, up)
+    return [(sl, tp), ("", tp), (sl, ""), ("", "")][index % 4]
+
+
+def row(index, direction, digits, spread, contract, lots, rates, move):
+    open_text = OPENS[digits]
+    open_price = Decimal(open_text)
+    step = tick(digits)
+    bid = open_price + move * step
+    ask = bid + spread * step
+    sl, tp = levels(index, direction, open_price, digits)
+    return case(direction, open_text, f"{ask:.{digits}f}", f"{bid:.{digits}f}", lots, contract, rates, sl, tp,
+                COMMISSION, STORAGE)
+
+
+def case(direction, open_text, ask_text, bid_text, lots, contract, rates, sl, tp, commission, storage):
+    open_price = Decimal(open_text)
+    ask_rate, bid_rate = rates
+    # Decoding: current equals open, so the change is 0 and a gain's rate applies.
+    profit, without = profit_step(direction, Decimal(0), lots, contract, ask_rate, bid_rate, SERVER_PROFIT, "",
+                                  commission, storage)
+    current_text = bid_text if direction == "BUY" else ask_text
+    current = Decimal(current_text)
+    change = current - open_price
+    profit, without = profit_step(direction, change, lots, contract, ask_rate, bid_rate, profit, without,
+                                  commission, storage)
+    compare = (change > 0) - (change < 0)
+    signal = "true" if exceeds(current, open_price, sl, tp) else "false"
+    fields = [direction, open_text, ask_text, bid_text, lots, contract, ask_rate, bid_rate, sl, tp, commission,
+              storage, current_text, plain(change)]
+    texts = ", ".join(f'"{f}"' for f in fields)
+    return (f"    {{{texts}, {compare}, \"{change_rate(change, open_price)}\", \"{without}\", "
+            f"\"{profit}\", {signal}}},")
+
+
+def main():
+    print("// Generated by make_position_oracle.py from Python's decimal module; do not edit.")
+    print("// {direction, open, ask, bid, lots, contract size, ask rate, bid rate, sl, tp, commission, storage,")
+    print("//  current, change, compare, change rate, profit before swap, profit, exceeds};")
+    print(f"// the server's profit is {SERVER_PROFIT}, the record's current price its open price.")
+    print("const PositionOracleCase kPositionOracle[] = {")
+    index = 0
+    for direction in SIDES:
+        for digits in sorted(OPENS):
+            for spread in SPREADS:
+                for contract in CONTRACTS:
+                    for lots in LOTS:
+                        for rates in RATES:
+                            for move in MOVES:
+                                print(row(index, direction, digits, spread, contract, lots, rates, move))
+                                index += 1
+    # The worked examples: 0.1 lots of EURUSD opened at 1.1000, a quote of
+    # 1.1052/1.1050, a commission of 0.7 and a swap of -1.2.
+    for direction in SIDES:
+        print(case(direction, "1.1000", "1.1052", "1.1050", "0.1", "100000", ("1", "1"), "", "", "0.7", "-1.2"))
+    print(case("BUY", "1.1000", "1.1062", "1.1060", "0.1", "100000", ("1", "1"), "", "1.1100", "0.7", "-1.2"))
+    print(case("BUY", "1.1000", "1.1042", "1.1040", "0.1", "100000", ("1", "1"), "", "1.1100", "0.7", "-1.2"))
+    print("};")
+
+
+if __name__ == "__main__":
+    main()
