@@ -71,6 +71,9 @@ double PXMMetaTraderDemoACTCDVW::pictureHeight() { return pictureWidth() * kPict
 void PXMMetaTraderDemoACTCDVW::onInitView() {
     PXMMetaTraderBaseACTCDVW::onInitView();
     setBackgroundColor(PXMThemeManager::sharedManager().darkBackgroundColor);
+    // The size its constraints will give it, so that nothing laid out while
+    // it is built squeezes it first.
+    setFrame({0, 0, zt_shorterSide(), pictureHeight() + kBelowPicture});
     securityObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         kAmountSecurityChangedNotification, nullptr,
         core::weakCallback(this, [](PXMMetaTraderDemoACTCDVW& self, const auto&) { self.handleSecurity(); }));

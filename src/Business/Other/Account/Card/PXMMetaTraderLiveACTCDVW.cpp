@@ -94,6 +94,14 @@ void PXMMetaTraderLiveACTCDVW::makeCashBonusPair() {
     addAction(cashBonusView_, action);
     cashBonusView_->setHidden(true);
     pxm_addChildView(*backgroundImageView(), cashBonusView_);
+    // Hidden in its column until a bonus shows it.
+    ui::View& picture = *backgroundImageView();
+    ui::View& profit = *profitView();
+    pxm_createMasonries(*cashBonusView_, [&picture, &profit](ui::ConstraintMaker& make) {
+        make.right().equalTo(picture).offset(-kPairSide);
+        make.centerY().equalTo(profit);
+        make.width().equalTo((zt_shorterSide() - 86) / 3);
+    });
 
     // Right-aligned: the caption and its icon end at the pair's right edge.
     ui::View& pair = *cashBonusView_;
@@ -144,10 +152,11 @@ void PXMMetaTraderLiveACTCDVW::makeButtons() {
         make.width().height().bottom().equalTo(*depositButton_);
         make.right().equalTo(*this).offset(-kButtonSide);
     });
-    // The icon before the title needs the buttons' final frames.
-    layoutIfNeeded();
-    adjustAt(*depositButton_, KelvaroTitlePosition::right, kButtonIconSpacing);
-    adjustAt(*withdrawButton_, KelvaroTitlePosition::right, kButtonIconSpacing);
+    // The icon is placed before the title by the buttons' final size.
+    for (ui::Button* button : {depositButton_.get(), withdrawButton_.get()}) {
+        button->setFrame({0, 0, width, kButtonHeight});
+        adjustAt(*button, KelvaroTitlePosition::right, kButtonIconSpacing);
+    }
 }
 
 void PXMMetaTraderLiveACTCDVW::onMTAccountManagerCapitalChanged(

@@ -69,7 +69,7 @@ TEST_F(PXMMetaTraderACTVWTest, ChoosesTheCardByStatusTimeLeftAndTheCurrentAccoun
         EXPECT_EQ(kindOf(container->contentView()), c.card);
         if (c.card) {
             EXPECT_EQ(container->frame(), (ui::Rect{{}, container->contentView()->bounds().size}));
-            EXPECT_EQ(container->contentView()->superview(), container.get());
+            EXPECT_EQ(container->contentView()->superview().get(), container.get());
         } else {
             EXPECT_EQ(container->frame(), ui::Rect{});
         }

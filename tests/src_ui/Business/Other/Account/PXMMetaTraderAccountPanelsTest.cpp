@@ -44,9 +44,11 @@ protected:
     };
     std::shared_ptr<Shown> showAgreements() {
         auto shown = std::make_shared<Shown>();
+        // The sheet's blocks must not keep the record that holds the sheet.
+        const std::weak_ptr<Shown> record = shown;
         shown->sheet = Agreements::showOpenAgreementOnController(
-            root, [shown](const std::string& address) { shown->clicked.push_back(address); },
-            [shown] { ++shown->accepted; });
+            root, [record](const std::string& address) { record.lock()->clicked.push_back(address); },
+            [record] { ++record.lock()->accepted; });
         advance(kTransitionMs);
         window->layoutIfNeeded();
         return shown;
@@ -249,8 +251,9 @@ TEST_F(PXMMetaTraderAccountPanelsTest, OpenLiveBannerIsOneTapTargetAcrossTheShor
     root->view()->addSubview(banner);
     window->layoutIfNeeded();
     const ui::Point centre = banner->label()->convertPointTo({banner->label()->bounds().midX(),
-                                                              banner->label()->bounds().midY()}, nullptr);
-    EXPECT_EQ(window->hitTest(centre), banner->imageView()) << "a tap on the text is a tap on the picture";
+                                                              banner->label()->bounds().midY()},
+                                                             window->view().get());
+    EXPECT_EQ(window->view()->hitTest(centre), banner->imageView()) << "a tap on the text is a tap on the picture";
 }
 
 }  // namespace
