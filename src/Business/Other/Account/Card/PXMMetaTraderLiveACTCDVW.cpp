@@ -13,7 +13,6 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
-#include "Util/Decimal.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
@@ -40,11 +39,6 @@ constexpr double kButtonCorner = 21;
 constexpr double kButtonSide = 15;
 constexpr double kButtonBottomInset = 16;
 constexpr double kButtonIconSpacing = 6;
-
-bool isAboveZero(const std::optional<std::string>& amount) {
-    const Decimal value = Decimal::fromString(amount.value_or(""));
-    return !value.isNaN() && !value.isZero() && !value.isNegative();
-}
 
 void alignPair(PXMTitleValueNewView& pair, ui::TextAlignment alignment) {
     pair.titleLabel()->setTextAlignment(alignment);
@@ -175,7 +169,7 @@ void PXMMetaTraderLiveACTCDVW::onMTAccountManagerCapitalChanged(
 void PXMMetaTraderLiveACTCDVW::setCashBonus(const std::optional<std::string>& bonus) {
     // The demo part of the construction applies capital before the pair exists.
     if (!cashBonusView_) return;
-    const bool above = isAboveZero(bonus);
+    const bool above = PXMMarketUtil::compare(bonus, "0") > 0;
     if (above && cashBonusView_->isHidden()) {
         cashBonusView_->setHidden(false);
         layOutThreeColumns();

@@ -8,7 +8,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
-#include "Util/Decimal.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Utf16.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -36,11 +36,6 @@ constexpr double kTitleAlonePadding = 15;
 constexpr double kTitleRight = 15;
 
 ui::Color hex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
-
-bool isAboveZero(const std::optional<std::string>& amount) {
-    const Decimal value = Decimal::fromString(amount.value_or(""));
-    return !value.isNaN() && !value.isZero() && !value.isNegative();
-}
 
 }  // namespace
 
@@ -138,7 +133,7 @@ void PXMMetaTraderKYCVW::handleKycStatus() {
     std::optional<ui::AttributedString> subtitle;
     if (status == PXMMetaTraderACTManager::kOpenInfoRejected || status == PXMMetaTraderACTManager::kOpenInfoApproved) {
         if (kyc && kyc->rejectReason) subtitle = ui::AttributedString(*kyc->rejectReason);
-    } else if (kyc && isAboveZero(kyc->bonus)) {
+    } else if (kyc && PXMMarketUtil::compare(kyc->bonus, "0") > 0) {
         const std::string bonus = "$" + *kyc->bonus + " " + BundleEx::localized("Bonus_Cash_Bonus");
         ui::AttributedString text(stringWithFormat(BundleEx::localized("Mine_Complete_Get_Bonus"), {bonus}));
         const std::u16string units = utf16::fromUtf8(text.string());
