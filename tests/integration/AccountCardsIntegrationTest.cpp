@@ -30,6 +30,8 @@ protected:
         IntegrationBrokerTest::SetUp();
         BundleEx::setLanguage("en");
         core::UserDefaults::standard().removeObjectForKey(PXMMetaTraderDemoACTCDVW::kAmountSecurityKey);
+        // The application makes the service at start, so that it follows sign-ins.
+        service();
     }
     void TearDown() override {
         if (session().isLogin()) session().logout();
