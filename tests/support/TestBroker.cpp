@@ -1,5 +1,6 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
 
@@ -127,6 +128,7 @@ void TestBroker::reset() {
     TestBrokerFunding::serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
+    TestBrokerAccountCards::script(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

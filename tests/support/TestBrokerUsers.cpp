@@ -49,6 +49,11 @@ void TestBrokerUsers::addSampleUsers() {
     nextUserId_ = kFirstRegisteredUserId;
 }
 
+void TestBrokerUsers::addUser(const std::string& id, const std::string& nickname, const std::string& email,
+                              const std::string& password) {
+    users_[id] = {id, nickname, "", email, password, ""};
+}
+
 void TestBrokerUsers::serveSignIn(TestBroker& broker) {
     broker.on("PUT", "/user/auth/login", [this](const TestBrokerRequest& request) {
         const User* user = accountOf(request);

@@ -38,6 +38,9 @@ public:
     void serve(TestBroker& broker);
     // A new token signed in as userId, as a sign-in would give.
     std::string issueToken(const std::string& userId = kSampleUserId);
+    // One more user who signs in by e-mail; it stays until the next reset.
+    void addUser(const std::string& id, const std::string& nickname, const std::string& email,
+                 const std::string& password);
     // Ends every session of the token: later requests with it get 402.
     void revokeToken(const std::string& token);
     // The user a request is signed in as; empty when its token is unknown.
