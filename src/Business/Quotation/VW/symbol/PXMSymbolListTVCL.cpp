@@ -250,7 +250,9 @@ void PXMSymbolListTVCL::p_reload() {
     const auto& settings = PXMMarketPreferencesManager::shared();
     const auto& theme = PXMThemeManager::sharedManager();
     if (!settings.showSpread) spreadL_->setHidden(true);
-    for (const auto& box : {askLabel_, bidLabel_}) box->setTextColor(settings.showColor ? ui::Color::white() : theme.subtitleColor);
+    const ui::Color placeholderColor = settings.showColor ? ui::Color::white() : theme.subtitleColor;
+    askLabel_->setTextColor(placeholderColor);
+    bidLabel_->setTextColor(placeholderColor);
     if (settings.showColor) {
         applyBoxBackgrounds();
     } else {
