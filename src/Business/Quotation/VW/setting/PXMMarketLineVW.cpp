@@ -55,6 +55,9 @@ void PXMMarketLineVW::setModel(std::shared_ptr<const PXMSymbolDTO> model) {
             if (minute) closes.push_back(doubleValueOf(minute->c.value_or("")));
         }
     }
+    // A quote of the symbol leaves its closes as they were: the drawing stands
+    // unless they or the direction changed.
+    if (lineShapeLayer_ && closes == values_ && lineShapeLayer_->strokeColor() == directionColor()) return;
     values_ = std::move(closes);
     stroke();
 }
@@ -71,6 +74,13 @@ void PXMMarketLineVW::clearDrawing() {
     lineShapeLayer_.reset();
 }
 
+// Rising unless the bid is below the previous close.
+ui::Color PXMMarketLineVW::directionColor() const {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const bool falling = model_ && PXMMarketUtil::compare(model_->bid, model_->yc) < 0;
+    return falling ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
 void PXMMarketLineVW::stroke() {
     clearDrawing();
     if (values_.empty()) {
@@ -79,9 +89,7 @@ void PXMMarketLineVW::stroke() {
         layoutIfNeeded();
         return;
     }
-    const auto& theme = PXMThemeManager::sharedManager();
-    const bool falling = model_ && PXMMarketUtil::compare(model_->bid, model_->yc) < 0;
-    const ui::Color color = falling ? theme.decreasePriceColor : theme.increasePriceColor;
+    const ui::Color color = directionColor();
 
     const double width = bounds().width();
     const double height = bounds().height();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/graphics/Color.h"
 #include "ui/view/View.h"
 
 #include <memory>
@@ -48,6 +49,7 @@ private:
     void p_setupViews();
     void stroke();
     void clearDrawing();
+    ui::Color directionColor() const;
 
     std::shared_ptr<PXMDashLineView> line_;
     std::shared_ptr<ui::ShapeLayer> viewShareLayer_;

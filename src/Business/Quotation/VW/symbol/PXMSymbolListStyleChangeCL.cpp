@@ -140,6 +140,8 @@ void PXMSymbolListStyleChangeCL::layoutParts() {
 
 // Under the code, or after the tag chip while a tag shows.
 void PXMSymbolListStyleChangeCL::placeDescription(bool afterTag) {
+    if (descAfterTag_ == afterTag) return;
+    descAfterTag_ = afterTag;
     ui::ConstraintMaker::remakeConstraints(*descLabel_, [&](ui::ConstraintMaker& make) {
         if (afterTag) {
             make.left().equalTo(ui::rightAnchor(*tagLabel_)).offset(4);

@@ -4,6 +4,7 @@
 #include "core/NotificationCenter.h"
 
 #include <memory>
+#include <optional>
 
 class PXMLabel;
 struct PXMSymbolDTO;
@@ -52,6 +53,8 @@ private:
     void placeDescription(bool afterTag);
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
+    // Where the description stands now; its constraints change only when this does.
+    std::optional<bool> descAfterTag_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::View> riseGradient_;
     std::shared_ptr<ui::View> fallGradient_;

@@ -194,6 +194,8 @@ void PXMSymbolListTVCL::layoutParts() {
 
 // At the code's left edge, or 4 right of the tag chip while a tag shows.
 void PXMSymbolListTVCL::placeDescription(bool afterTag) {
+    if (descAfterTag_ == afterTag) return;
+    descAfterTag_ = afterTag;
     ui::ConstraintMaker::remakeConstraints(*descLabel_, [&](ui::ConstraintMaker& make) {
         if (afterTag) {
             make.left().equalTo(ui::rightAnchor(*tagLabel_)).offset(4);

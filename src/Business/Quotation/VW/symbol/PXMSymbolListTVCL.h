@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class DateFormatter;
@@ -70,6 +71,8 @@ private:
     std::string secondLineText() const;
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
+    // Where the description stands now; its constraints change only when this does.
+    std::optional<bool> descAfterTag_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Label> nameLabel_;
     std::shared_ptr<ui::Label> descLabel_;
