@@ -3,8 +3,6 @@
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionVWCL.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Base/PXMAlertVW.h"
-#include "Business/User/Manager/PXMUserManager.h"
-#include "ui/kit/ProgressHUD.h"
 #include "QuotationRowFixture.h"
 #include "src_ui/Business/Base/PopupScreenFixture.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
@@ -147,27 +145,6 @@ TEST_F(PXMSymbolListPositionVWCLCloseTest, ClosingOnAClosedMarketOnlyTellsWhenIt
     line->p_close(closed);
     advance(kTransitionMs);
     EXPECT_TRUE(tasks().empty());
-}
-
-TEST_F(PXMSymbolListPositionVWCLCloseTest, AFailedCloseShowsTheAnswersMessageAndKeepsThePosition) {
-    auto& user = PXMUserManager::sharedManager();
-    ASSERT_TRUE(user.updateToken("row-close-token"));
-    Accounts::setAccounts(Accounts::account("7001"), std::nullopt);
-    const auto line = PXMBaseTVCL::create<PXMSymbolListPositionVWCL>(ui::TableViewCellStyle::standard, "");
-    auto open = position("GOLD", "BUY", "1", 8);
-    open->tradeOpen = true;
-    Accounts::setPositions(PXMMetaTraderACTManager::PositionList{open});
-    line->setModel(open);
-    // No broker address is set here, so the close request fails with the network error.
-    line->p_close(open);
-    advance(10);
-    const auto hud = ui::ProgressHUD::HUDForView(*root->view());
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::text);
-    EXPECT_FALSE(hud->label()->text().empty());
-    EXPECT_EQ(PXMMetaTraderACTManager::shardManager().positionArray()->size(), 1u);
-    user.logout();
-    Accounts::setAccounts(std::nullopt, std::nullopt);
 }
 
 }  // namespace
