@@ -1,7 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
@@ -65,7 +65,7 @@ std::vector<EndpointCase> endpointCases() {
          [](auto done) { N::getSymbolListWithCategoryCode("SHARE", "AA", "TECH", "VOLUME", 2, 20, kRaw, done); },
          "GET", "/market/symbol/page",
          {{"categoryCode", "SHARE"},
-          {"openTimeSharingDiagram", "0"},
+          {"openTimeSharingDiagram", "1"},
           {"pageNo", "2"},
           {"pageSize", "20"},
           {"symbolCode", "AA"},
@@ -76,13 +76,13 @@ std::vector<EndpointCase> endpointCases() {
         {"PageWithoutFilters",
          [](auto done) { N::getSymbolListWithCategoryCode("FOREX", std::nullopt, "", "", 1, 20, kRaw, done); },
          "GET", "/market/symbol/page",
-         {{"categoryCode", "FOREX"}, {"openTimeSharingDiagram", "0"}, {"pageNo", "1"}, {"pageSize", "20"}}, true},
+         {{"categoryCode", "FOREX"}, {"openTimeSharingDiagram", "1"}, {"pageNo", "1"}, {"pageSize", "20"}}, true},
         {"InfoWithoutCode", [](auto done) { N::getSymbolInfoWithSymbolCode(std::nullopt, kRaw, done); }, "GET",
          "/symbol/symbol/info", {{"symbolCode", ""}}, true},
         {"Prices", [](auto done) { N::getSymbolsPriceWithSymbolsString("EURUSD,AAPL", kRaw, done); }, "GET",
          "/market/symbol/price", {{"symbolCodeList", "EURUSD,AAPL"}}, true},
         {"WatchList", [](auto done) { N::getWatchListWithModelClass(kRaw, done); }, "GET", "/market/watchlist",
-         {{"openTimeSharingDiagram", "0"}}, true},
+         {{"openTimeSharingDiagram", "1"}}, true},
         {"WatchListUpdate", [](auto done) { N::updateWatchList("EURUSD,XAUUSD", kRaw, done); }, "PUT",
          "/market/watchlist/update", {{"watchlist", "EURUSD,XAUUSD"}}, false},
         {"RiseFall", [](auto done) { N::getRiseFallListWithModelClass(kRaw, "EURUSD", done); }, "GET",

@@ -1,0 +1,110 @@
+// The quotation rows under live quotes: a quote merged into its symbol and
+// the visible row bound again, per row style; and one frame of a scrolling
+// list (layout and drawing at scale 3) in the custom-columns and grid styles.
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangeCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleLineCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
+
+#include "ui/graphics/GraphicsContext.h"
+#include "ui/view/Renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kScale = ui::Renderer::kScreenScale;
+
+std::shared_ptr<PXMSymbolDTO> sampleSymbol(int index) {
+    auto symbol = std::make_shared<PXMSymbolDTO>();
+    symbol->symbolCode = "SYM" + std::to_string(index);
+    symbol->desc = "Symbol " + std::to_string(index);
+    symbol->priceScale = 5;
+    symbol->tickSize = "0.00001";
+    symbol->yc = "1.08000";
+    symbol->selectKlineCache = nlohmann::ordered_json::array();
+    for (int i = 0; i < 60; ++i) {
+        symbol->selectKlineCache.push_back({{"c", std::to_string(1.08 + 0.001 * std::sin((i + index) / 6.0))}});
+    }
+    symbol->syncAsk("1.08012", "1.08000", true);
+    return symbol;
+}
+
+// One quote after another for a visible row: merged, then the row bound again.
+template <class Row>
+void rebind(benchmark::State& state) {
+    const auto row = PXMBaseTVCL::create<Row>(ui::TableViewCellStyle::standard, "");
+    row->setFrame(ui::Rect(0, 0, 375, Row::tableViewRowHeight()));
+    const auto symbol = sampleSymbol(0);
+    const std::string bids[] = {"1.08010", "1.07990"};
+    const std::string asks[] = {"1.08022", "1.08002"};
+    int tick = 0;
+    for (auto _ : state) {
+        symbol->syncAsk(asks[tick & 1], bids[tick & 1]);
+        row->setSymbolModel(symbol);
+        ++tick;
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RebindColumnsRow(benchmark::State& state) { rebind<PXMSymbolListTVCL>(state); }
+BENCHMARK(BM_RebindColumnsRow);
+void BM_RebindChangeRow(benchmark::State& state) { rebind<PXMSymbolListStyleChangeCL>(state); }
+BENCHMARK(BM_RebindChangeRow);
+void BM_RebindLineRow(benchmark::State& state) { rebind<PXMSymbolListStyleLineCL>(state); }
+BENCHMARK(BM_RebindLineRow);
+
+// A phone screen of rows, moved by a few points each frame, laid out and drawn.
+void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::View>>& rows, double rowHeight) {
+    const auto screen = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
+    screen->setBackgroundColor(ui::Color::white());
+    for (const auto& row : rows) screen->addSubview(row);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
+                                                          static_cast<int>(812 * kScale));
+    cairo_surface_set_device_scale(surface, kScale, kScale);
+    double offset = 0;
+    for (auto _ : state) {
+        offset = std::fmod(offset + 7, rowHeight);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i]->setFrame(ui::Rect(0, static_cast<double>(i) * rowHeight - offset, 375, rowHeight));
+        }
+        screen->layoutIfNeeded();
+        cairo_t* cr = cairo_create(surface);
+        ui::GraphicsContext context(cr);
+        cairo_destroy(cr);
+        ui::Renderer(context).drawLayerInOwnSpace(*screen->layer());
+    }
+    cairo_surface_destroy(surface);
+}
+
+void BM_ScrollColumnsList(benchmark::State& state) {
+    std::vector<std::shared_ptr<ui::View>> rows;
+    for (int i = 0; i < 13; ++i) {
+        auto row = PXMBaseTVCL::create<PXMSymbolListTVCL>(ui::TableViewCellStyle::standard, "");
+        row->setSymbolModel(sampleSymbol(i));
+        rows.push_back(row);
+    }
+    scrollFrame(state, rows, PXMSymbolListTVCL::tableViewRowHeight());
+}
+BENCHMARK(BM_ScrollColumnsList)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollGridList(benchmark::State& state) {
+    std::vector<std::shared_ptr<ui::View>> rows;
+    for (int i = 0; i < 7; ++i) {
+        auto row = PXMBaseTVCL::create<PXMSymbolListStyleGridCL>(ui::TableViewCellStyle::standard, "");
+        row->setSymbolArray(PXMSymbolListStyleGridCL::SymbolList{sampleSymbol(3 * i), sampleSymbol(3 * i + 1),
+                                                                 sampleSymbol(3 * i + 2)});
+        rows.push_back(row);
+    }
+    scrollFrame(state, rows, PXMSymbolListStyleGridCL::tableViewRowHeight());
+}
+BENCHMARK(BM_ScrollGridList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
