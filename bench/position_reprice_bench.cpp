@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kPositions = 100;
+constexpr int kPositionRepricePositions = 100;
 
 std::vector<PXMMetaTraderPositionDTO> heldPositions() {
     std::vector<PXMMetaTraderPositionDTO> positions;
-    for (int i = 0; i < kPositions; ++i) {
+    for (int i = 0; i < kPositionRepricePositions; ++i) {
         const nlohmann::ordered_json json = {
             {"orderId", i + 1},          {"symbol", "EURUSD"},        {"direction", i % 2 ? "SELL" : "BUY"},
             {"volume", i % 3 ? "0.5" : "1.37"}, {"contractSize", "100000"}, {"openPrice", "1.08512"},

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kScale = ui::Renderer::kScreenScale;
+constexpr double kQuotationRowsScale = ui::Renderer::kScreenScale;
 
 std::shared_ptr<PXMSymbolDTO> sampleSymbol(int index) {
     auto symbol = std::make_shared<PXMSymbolDTO>();
@@ -66,9 +66,9 @@ void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::
     const auto screen = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
     screen->setBackgroundColor(ui::Color::white());
     for (const auto& row : rows) screen->addSubview(row);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
-                                                          static_cast<int>(812 * kScale));
-    cairo_surface_set_device_scale(surface, kScale, kScale);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kQuotationRowsScale),
+                                                          static_cast<int>(812 * kQuotationRowsScale));
+    cairo_surface_set_device_scale(surface, kQuotationRowsScale, kQuotationRowsScale);
     double offset = 0;
     for (auto _ : state) {
         offset = std::fmod(offset + 7, rowHeight);

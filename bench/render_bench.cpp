@@ -19,7 +19,7 @@ using ui::Color;
 using ui::Rect;
 using ui::View;
 
-constexpr double kScale = ui::Renderer::kScreenScale;
+constexpr double kRenderScale = ui::Renderer::kScreenScale;
 constexpr int kCards = 10;
 // Cards with a shadow, out of kCards.
 constexpr int kShadowedCards = 3;
@@ -101,9 +101,9 @@ std::shared_ptr<View> makeScreen(bool shadows, int& viewCount) {
 class ScreenSurface {
 public:
     ScreenSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
-                                              static_cast<int>(812 * kScale))) {
-        cairo_surface_set_device_scale(surface_, kScale, kScale);
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kRenderScale),
+                                              static_cast<int>(812 * kRenderScale))) {
+        cairo_surface_set_device_scale(surface_, kRenderScale, kRenderScale);
     }
     ~ScreenSurface() { cairo_surface_destroy(surface_); }
     ScreenSurface(const ScreenSurface&) = delete;

@@ -24,9 +24,9 @@ namespace {
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int64_t kTenDaysMs = 10 * kDayMs;
-constexpr ui::EdgeInsets kPillInsets = {0, 10, 0, 10};
-constexpr double kPillCorner = 9;
-constexpr double kPillAlpha = 0.94;
+constexpr ui::EdgeInsets kDemoExpiredPillInsets = {0, 10, 0, 10};
+constexpr double kDemoExpiredPillCorner = 9;
+constexpr double kDemoExpiredPillAlpha = 0.94;
 
 }  // namespace
 
@@ -45,11 +45,11 @@ std::optional<std::string> PXMMetaTraderDemoAccountExpiredCard::expiryText(
 void PXMMetaTraderDemoAccountExpiredCard::onInitView() {
     PXMMetaTraderDemoACTCDVW::onInitView();
     const auto& theme = PXMThemeManager::sharedManager();
-    expiredLabel_ = PXMLabel::labelWithInset(kPillInsets, BundleEx::localized("Coupons_Status_Timeout"),
+    expiredLabel_ = PXMLabel::labelWithInset(kDemoExpiredPillInsets, BundleEx::localized("Coupons_Status_Timeout"),
                                              theme.titleColor, ui::Font::system(11, ui::FontWeight::medium),
                                              ui::TextAlignment::center);
-    expiredLabel_->setBackgroundColor(ui::Color::white(kPillAlpha));
-    expiredLabel_->layer()->setCornerRadius(kPillCorner);
+    expiredLabel_->setBackgroundColor(ui::Color::white(kDemoExpiredPillAlpha));
+    expiredLabel_->layer()->setCornerRadius(kDemoExpiredPillCorner);
     expiredLabel_->setClipsToBounds(true);
     addAction(expiredLabel_, core::weakCallback(this, [](PXMMetaTraderDemoAccountExpiredCard& self, auto&&...) {
                   self.p_expiredAction();

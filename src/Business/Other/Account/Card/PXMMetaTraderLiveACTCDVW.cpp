@@ -24,20 +24,20 @@
 
 namespace {
 
-constexpr ui::EdgeInsets kPillInsets = {0, 10, 0, 10};
-constexpr double kCaptionAlpha = 0.7;
-constexpr double kPairSpacing = 2;
-constexpr ui::Size kInfoIconSize = {11, 11};
+constexpr ui::EdgeInsets kLiveACTPillInsets = {0, 10, 0, 10};
+constexpr double kLiveACTCaptionAlpha = 0.7;
+constexpr double kLiveACTPairSpacing = 2;
+constexpr ui::Size kLiveACTInfoIconSize = {11, 11};
 constexpr double kInfoIconGap = 3;
 // The info icon and its gap after the bonus caption.
-constexpr double kCaptionIconReach = kInfoIconSize.width + kInfoIconGap;
+constexpr double kCaptionIconReach = kLiveACTInfoIconSize.width + kInfoIconGap;
 constexpr double kPairSide = 20;
-constexpr double kPairGap = 15;
+constexpr double kLiveACTPairGap = 15;
 constexpr double kColumnsBelowEquity = 20;
 constexpr double kButtonHeight = 42;
-constexpr double kButtonCorner = 21;
+constexpr double kLiveACTButtonCorner = 21;
 constexpr double kButtonSide = 15;
-constexpr double kButtonBottomInset = 16;
+constexpr double kLiveACTButtonBottomInset = 16;
 constexpr double kButtonIconSpacing = 6;
 
 void alignPair(PXMTitleValueNewView& pair, ui::TextAlignment alignment) {
@@ -65,7 +65,7 @@ void PXMMetaTraderLiveACTCDVW::onInitView() {
     openLiveButton()->setHidden(true);
     gpt_recreateMasonries(*openLiveButton(), [](ui::ConstraintMaker&) {});
     titleView()->setText("LIVE");
-    titleView()->setU_edgeInset(kPillInsets);
+    titleView()->setU_edgeInset(kLiveACTPillInsets);
     makeCashBonusPair();
     alignPair(*levelView(), ui::TextAlignment::center);
     makeButtons();
@@ -73,17 +73,17 @@ void PXMMetaTraderLiveACTCDVW::onInitView() {
 
 void PXMMetaTraderLiveACTCDVW::makeCashBonusPair() {
     const auto& theme = PXMThemeManager::sharedManager();
-    const ui::Color caption = ui::Color::white(kCaptionAlpha);
+    const ui::Color caption = ui::Color::white(kLiveACTCaptionAlpha);
     const bool masked = eyeButton()->isSelected();
     cashBonusView_ = PXMTitleValueImageView::initWithDirection(
         PXMTitleValueDirectionVertical, BundleEx::localized("Ranking_Bonus") + " ", ui::Font::system(12), caption,
         ui::TextAlignment::right, masked ? kMaskedAmount : cashBonus_.value_or(""),
         CommonKit::numberFontWithFontName("Roboto-Regular", 13), theme.themeTextColor, ui::TextAlignment::right);
-    cashBonusView_->setSpacing(kPairSpacing);
+    cashBonusView_->setSpacing(kLiveACTPairSpacing);
     const auto action = core::weakCallback(this, [](PXMMetaTraderLiveACTCDVW& self, auto&&...) {
         self.cashBonusAction();
     });
-    cashBonusView_->setTitleImage(ui::Image::named("orvel_image_account_info")->withTintColor(caption), kInfoIconSize,
+    cashBonusView_->setTitleImage(ui::Image::named("orvel_image_account_info")->withTintColor(caption), kLiveACTInfoIconSize,
                                   kInfoIconGap, action);
     addAction(cashBonusView_, action);
     cashBonusView_->setHidden(true);
@@ -105,12 +105,12 @@ void PXMMetaTraderLiveACTCDVW::makeCashBonusPair() {
     });
     ui::View& title = *cashBonusView_->titleLabel();
     gpt_recreateMasonries(*cashBonusView_->titleImageView(), [&title](ui::ConstraintMaker& make) {
-        make.size().equalTo(kInfoIconSize);
+        make.size().equalTo(kLiveACTInfoIconSize);
         make.centerY().equalTo(title);
         make.left().equalTo(ui::rightAnchor(title)).offset(kInfoIconGap);
     });
     gpt_recreateMasonries(*cashBonusView_->valueLabel(), [&pair, &title](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(title)).offset(kPairSpacing);
+        make.top().equalTo(ui::bottomAnchor(title)).offset(kLiveACTPairSpacing);
         make.left().width().equalTo(pair);
         make.bottom().equalTo(pair);
     });
@@ -125,12 +125,12 @@ void PXMMetaTraderLiveACTCDVW::makeButtons() {
                                                   [](ui::Button&) { openAccountRoute("/account/recharge"); });
     depositButton_->setImage(ui::Image::named("icon_quel_deposit"), ui::ControlState::normal);
     depositButton_->setBackgroundColor(theme.mainColor);
-    depositButton_->layer()->setCornerRadius(kButtonCorner);
+    depositButton_->layer()->setCornerRadius(kLiveACTButtonCorner);
     withdrawButton_ = createACustomStyleButtonWith(BundleEx::localized("Capital_Withdrawal"), theme.mainColor, font,
                                                    [](ui::Button&) { openAccountRoute("/account/withdrawal"); });
     withdrawButton_->setImage(ui::Image::named("icon_quel_withdraw"), ui::ControlState::normal);
     withdrawButton_->setBackgroundColor(theme.backgroundColor);
-    withdrawButton_->layer()->setCornerRadius(kButtonCorner);
+    withdrawButton_->layer()->setCornerRadius(kLiveACTButtonCorner);
     withdrawButton_->layer()->setBorderWidth(1);
     withdrawButton_->layer()->setBorderColor(theme.mainColor);
 
@@ -139,7 +139,7 @@ void PXMMetaTraderLiveACTCDVW::makeButtons() {
         make.height().equalTo(kButtonHeight);
         make.width().equalTo(width);
         make.left().equalTo(*this).offset(kButtonSide);
-        make.bottom().equalTo(*this).offset(-kButtonBottomInset);
+        make.bottom().equalTo(*this).offset(-kLiveACTButtonBottomInset);
     });
     pxm_addChildView(*this, withdrawButton_);
     pxm_createMasonries(*withdrawButton_, [this](ui::ConstraintMaker& make) {
@@ -197,7 +197,7 @@ void PXMMetaTraderLiveACTCDVW::layOutThreeColumns() {
         make.width().equalTo(width);
     });
     gpt_recreateMasonries(*levelView(), [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(profit)).offset(kPairGap);
+        make.left().equalTo(ui::rightAnchor(profit)).offset(kLiveACTPairGap);
         make.centerY().width().equalTo(profit);
     });
     gpt_recreateMasonries(*cashBonusView_, [&](ui::ConstraintMaker& make) {
@@ -219,7 +219,7 @@ void PXMMetaTraderLiveACTCDVW::layOutTwoColumns() {
         make.width().equalTo(width);
     });
     gpt_recreateMasonries(*levelView(), [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(profit)).offset(kPairGap);
+        make.left().equalTo(ui::rightAnchor(profit)).offset(kLiveACTPairGap);
         make.centerY().width().equalTo(profit);
     });
     alignPair(*profitView(), ui::TextAlignment::center);

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int64_t kDayMs = 86'400'000;
-constexpr ui::EdgeInsets kPillInsets = {0, 10, 0, 10};
-constexpr double kPillCorner = 9;
-constexpr double kPillAlpha = 0.94;
+constexpr int64_t kLiveExpiredDayMs = 86'400'000;
+constexpr ui::EdgeInsets kLiveExpiredPillInsets = {0, 10, 0, 10};
+constexpr double kLiveExpiredPillCorner = 9;
+constexpr double kLiveExpiredPillAlpha = 0.94;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ PXMMetaTraderLiveAccountExpiredCard::Expiry PXMMetaTraderLiveAccountExpiredCard:
         return {expired, expired};
     }
     const int64_t left = account ? account->timeLeftBeforeExpire : 0;
-    const std::string days = std::to_string(std::max<int64_t>(left / kDayMs + 1, 1));
+    const std::string days = std::to_string(std::max<int64_t>(left / kLiveExpiredDayMs + 1, 1));
     return {stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days"), {days}),
             stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {days})};
 }
@@ -44,10 +44,10 @@ void PXMMetaTraderLiveAccountExpiredCard::onInitView() {
     PXMMetaTraderLiveACTCDVW::onInitView();
     const auto& theme = PXMThemeManager::sharedManager();
     const Expiry expiry = expiryOf(PXMMetaTraderACTManager::shardManager().currentAccount());
-    expiredLabel_ = PXMLabel::labelWithInset(kPillInsets, expiry.pill, theme.titleColor,
+    expiredLabel_ = PXMLabel::labelWithInset(kLiveExpiredPillInsets, expiry.pill, theme.titleColor,
                                              ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::center);
-    expiredLabel_->setBackgroundColor(ui::Color::white(kPillAlpha));
-    expiredLabel_->layer()->setCornerRadius(kPillCorner);
+    expiredLabel_->setBackgroundColor(ui::Color::white(kLiveExpiredPillAlpha));
+    expiredLabel_->layer()->setCornerRadius(kLiveExpiredPillCorner);
     expiredLabel_->setClipsToBounds(true);
     addAction(expiredLabel_,
               core::weakCallback(this, [content = expiry.alert](PXMMetaTraderLiveAccountExpiredCard& self, auto&&...) {

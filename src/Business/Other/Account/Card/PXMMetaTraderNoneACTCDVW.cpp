@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr double kPictureInset = 8;
-constexpr double kPictureAspect = 166.0 / 357.0;
-constexpr double kBelowPicture = 68;
+constexpr double kNoneACTPictureInset = 8;
+constexpr double kNoneACTPictureAspect = 166.0 / 357.0;
+constexpr double kNoneACTBelowPicture = 68;
 constexpr ui::Size kButtonSize = {216, 42};
-constexpr double kButtonCorner = 21;
+constexpr double kNoneACTButtonCorner = 21;
 constexpr double kLiveButtonRaise = 24;
 constexpr double kDemoButtonBottomInset = 16;
 
@@ -31,8 +31,8 @@ void PXMMetaTraderNoneACTCDVW::onInitView() {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto& user = PXMUserManager::sharedManager().user();
     const bool demoOffered = user && user->u_demoSwitch();
-    const double pictureWidth = zt_shorterSide() - 2 * kPictureInset;
-    const double pictureHeight = pictureWidth * kPictureAspect;
+    const double pictureWidth = zt_shorterSide() - 2 * kNoneACTPictureInset;
+    const double pictureHeight = pictureWidth * kNoneACTPictureAspect;
     setBackgroundColor(theme.darkBackgroundColor);
 
     bgImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_account_bg_none"));
@@ -40,11 +40,11 @@ void PXMMetaTraderNoneACTCDVW::onInitView() {
     pxm_addChildView(*this, bgImageView_);
     pxm_createMasonries(*bgImageView_, [&](ui::ConstraintMaker& make) {
         make.top().equalTo(*this);
-        make.left().equalTo(*this).offset(kPictureInset);
-        make.right().equalTo(*this).offset(-kPictureInset);
+        make.left().equalTo(*this).offset(kNoneACTPictureInset);
+        make.right().equalTo(*this).offset(-kNoneACTPictureInset);
         make.width().equalTo(pictureWidth);
         make.height().equalTo(pictureHeight);
-        make.bottom().equalTo(*this).offset(demoOffered ? -kBelowPicture : 0);
+        make.bottom().equalTo(*this).offset(demoOffered ? -kNoneACTBelowPicture : 0);
     });
 
     const ui::Font font = ui::Font::system(14, ui::FontWeight::medium);
@@ -54,7 +54,7 @@ void PXMMetaTraderNoneACTCDVW::onInitView() {
             if (self.onLiveTapBlock) self.onLiveTapBlock();
         }));
     liveButton_->setBackgroundColor(theme.backgroundColor);
-    liveButton_->layer()->setCornerRadius(kButtonCorner);
+    liveButton_->layer()->setCornerRadius(kNoneACTButtonCorner);
     pxm_addChildView(*this, liveButton_);
     pxm_createMasonries(*liveButton_, [this](ui::ConstraintMaker& make) {
         make.size().equalTo(kButtonSize);
@@ -69,7 +69,7 @@ void PXMMetaTraderNoneACTCDVW::onInitView() {
                 if (self.onDemoTapBlock) self.onDemoTapBlock();
             }));
         demoButton_->setBackgroundColor(theme.backgroundColor);
-        demoButton_->layer()->setCornerRadius(kButtonCorner);
+        demoButton_->layer()->setCornerRadius(kNoneACTButtonCorner);
         demoButton_->layer()->setBorderWidth(1);
         demoButton_->layer()->setBorderColor(theme.mainColor);
         pxm_addChildView(*this, demoButton_);
@@ -79,5 +79,5 @@ void PXMMetaTraderNoneACTCDVW::onInitView() {
         });
     }
 
-    setFrame({0, 0, zt_shorterSide(), pictureHeight + (demoOffered ? kBelowPicture : 0)});
+    setFrame({0, 0, zt_shorterSide(), pictureHeight + (demoOffered ? kNoneACTBelowPicture : 0)});
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kCardCorner = 6;
 constexpr double kCardVerticalInset = 5;
-constexpr double kCardSideInset = 13;
+constexpr double kACTListCardSideInset = 13;
 constexpr double kNameTop = 15;
 constexpr double kContentBelowName = 10;
 constexpr double kContentSideInset = 20;
@@ -70,7 +70,7 @@ void PXMACTListTVCL::pxm_initUI() {
     bgView_->setBackgroundColor(theme.backgroundColor);
     pxm_addChildView(content, bgView_);
     pxm_createMasonries(*bgView_, [&content](ui::ConstraintMaker& make) {
-        make.edges().equalTo(content).insets({kCardVerticalInset, kCardSideInset, kCardVerticalInset, kCardSideInset});
+        make.edges().equalTo(content).insets({kCardVerticalInset, kACTListCardSideInset, kCardVerticalInset, kACTListCardSideInset});
     });
     pxm_addChildView(*bgView_, nameLabel());
     pxm_addChildView(*bgView_, contentLabel());

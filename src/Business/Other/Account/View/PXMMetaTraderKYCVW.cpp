@@ -24,10 +24,10 @@ namespace {
 constexpr double kContainerInset = 15;
 constexpr double kInviteInset = 12;
 constexpr double kContainerCorner = 8;
-constexpr double kButtonHeight = 26;
+constexpr double kKYCButtonHeight = 26;
 constexpr double kButtonExtraWidth = 32;
 constexpr double kButtonRight = 13;
-constexpr double kButtonCorner = 13;
+constexpr double kKYCButtonCorner = 13;
 constexpr double kTextLeft = 15;
 constexpr double kTitleTopWithSubtitle = 10;
 constexpr double kSubtitleBelowTitle = 4;
@@ -35,7 +35,7 @@ constexpr double kSubtitleBottom = 10;
 constexpr double kTitleAlonePadding = 15;
 constexpr double kTitleRight = 15;
 
-ui::Color hex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
+ui::Color kycHex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void PXMMetaTraderKYCVW::p_setupViews() {
 
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setFont(ui::Font::system(13, ui::FontWeight::medium));
-    titleLabel_->setTextColor(hex("0253B1"));
+    titleLabel_->setTextColor(kycHex("0253B1"));
     titleLabel_->setNumberOfLines(0);
     subtitleLabel_ = std::make_shared<ui::Label>();
     subtitleLabel_->setFont(ui::Font::system(12, ui::FontWeight::medium));
@@ -67,7 +67,7 @@ void PXMMetaTraderKYCVW::p_setupViews() {
     subtitleLabel_->setNumberOfLines(0);
     button_ = std::make_shared<ui::Button>();
     button_->titleLabel()->setFont(ui::Font::system(12, ui::FontWeight::medium));
-    button_->layer()->setCornerRadius(kButtonCorner);
+    button_->layer()->setCornerRadius(kKYCButtonCorner);
     button_->addTarget(
         [](auto&&...) { PXMMetaTraderACTManager::shardManager().kycOnController(CommonKit::currentNavigationViewController()); },
         ui::ControlEvents::touchUpInside);
@@ -79,7 +79,7 @@ void PXMMetaTraderKYCVW::p_setupViews() {
     button_->sizeToFit();
     const double buttonWidth = button_->frame().width() + kButtonExtraWidth;
     pxm_createMasonries(*button_, [this, buttonWidth](ui::ConstraintMaker& make) {
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kKYCButtonHeight);
         make.width().equalTo(buttonWidth);
         make.centerY().equalTo(*container_);
         make.right().equalTo(*container_).offset(-kButtonRight);
@@ -139,7 +139,7 @@ void PXMMetaTraderKYCVW::handleKycStatus() {
         const std::u16string units = utf16::fromUtf8(text.string());
         const std::u16string marked = utf16::fromUtf8(bonus);
         if (const auto at = units.find(marked); at != std::u16string::npos) {
-            const ui::Color orange = hex("FF902A");
+            const ui::Color orange = kycHex("FF902A");
             text.addAttributes({.foregroundColor = orange,
                                 .underlineStyle = ui::UnderlineStyle::single,
                                 .underlineColor = orange},
@@ -151,16 +151,16 @@ void PXMMetaTraderKYCVW::handleKycStatus() {
     if (title) titleLabel_->setText(*title);
     if (subtitle) subtitleLabel_->setAttributedText(*subtitle);
     button_->setTitle(buttonTitle, ui::ControlState::normal);
-    button_->setTitleColor(red ? hex("FE0008") : theme.mainColor, ui::ControlState::normal);
-    button_->setBackgroundColor(red ? hex("FDEBEB") : hex("ECF0FA"));
+    button_->setTitleColor(red ? kycHex("FE0008") : theme.mainColor, ui::ControlState::normal);
+    button_->setBackgroundColor(red ? kycHex("FDEBEB") : kycHex("ECF0FA"));
     button_->setHidden(status == PXMMetaTraderACTManager::kOpenInfoPendingReview);
 }
 
 void PXMMetaTraderKYCVW::inviteStyle() {
     const auto& theme = PXMThemeManager::sharedManager();
-    container_->setBackgroundColor(hex("CEF5F5"));
+    container_->setBackgroundColor(kycHex("CEF5F5"));
     button_->setBackgroundColor(theme.backgroundColor);
-    button_->setTitleColor(hex("009B98"), ui::ControlState::normal);
+    button_->setTitleColor(kycHex("009B98"), ui::ControlState::normal);
     titleLabel_->setTextColor(theme.titleColor);
     gpt_adjustMasonries(*container_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kInviteInset);

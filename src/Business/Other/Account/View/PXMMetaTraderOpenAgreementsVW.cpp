@@ -20,13 +20,13 @@
 namespace {
 
 constexpr double kCornerRadius = 6;
-constexpr double kSideInset = 15;
+constexpr double kOpenAgreementsSideInset = 15;
 constexpr double kTitleTop = 20;
 constexpr double kSubBelowTitle = 20;
 constexpr double kTableBelowSub = 10;
 constexpr double kTableAboveButtons = 10;
-constexpr double kButtonHeight = 50;
-constexpr double kButtonBottomInset = 5;
+constexpr double kOpenAgreementsButtonHeight = 50;
+constexpr double kOpenAgreementsButtonBottomInset = 5;
 constexpr int kRowLabelTag = 1000;
 constexpr const char* kCellIdentifier = "UITableViewCell";
 
@@ -112,14 +112,14 @@ void PXMMetaTraderOpenAgreementsVW::setupViews() {
 
 void PXMMetaTraderOpenAgreementsVW::makeTexts() {
     const auto& theme = PXMThemeManager::sharedManager();
-    const double textWidth = ui::Screen::main().shorterSide() * widthAdaptePercent() - 2 * kSideInset;
+    const double textWidth = ui::Screen::main().shorterSide() * widthAdaptePercent() - 2 * kOpenAgreementsSideInset;
     titleLable_ = makeLabel(BundleEx::localized("Open_Agreement_Title"), ui::Font::system(20), theme.titleColor,
                             textWidth);
     pxm_addChildView(*this, titleLable_);
     pxm_createMasonries(*titleLable_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
+        make.left().equalTo(*this).offset(kOpenAgreementsSideInset);
         make.top().equalTo(*this).offset(kTitleTop);
-        make.right().equalTo(*this).offset(-kSideInset);
+        make.right().equalTo(*this).offset(-kOpenAgreementsSideInset);
     });
     subLabel_ = makeLabel(BundleEx::localized("Open_Agreement_SubTitle"), ui::Font::system(11), theme.subtitleColor,
                           textWidth);
@@ -160,14 +160,14 @@ void PXMMetaTraderOpenAgreementsVW::makeButtons() {
     pxm_addChildView(*this, cancelButton_);
     pxm_addChildView(*this, acceptButton_);
     pxm_createMasonries(*cancelButton_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kSideInset);
+        make.left().equalTo(*this).offset(kOpenAgreementsSideInset);
         make.top().equalTo(ui::bottomAnchor(*tableView_)).offset(kTableAboveButtons);
-        make.height().equalTo(kButtonHeight);
-        make.bottom().equalTo(*this).offset(-kButtonBottomInset);
+        make.height().equalTo(kOpenAgreementsButtonHeight);
+        make.bottom().equalTo(*this).offset(-kOpenAgreementsButtonBottomInset);
     });
     pxm_createMasonries(*acceptButton_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*cancelButton_));
-        make.right().equalTo(*this).offset(-kSideInset);
+        make.right().equalTo(*this).offset(-kOpenAgreementsSideInset);
         make.width().height().top().equalTo(*cancelButton_);
     });
 }

@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr double kCornerRadius = 11;
+constexpr double kOpenDemoFinishedAlertCornerRadius = 11;
 constexpr ui::Size kCloseSize = {24, 24};
 constexpr double kCloseInset = 10;
 constexpr ui::Size kSuccessImageSize = {66, 66};
 constexpr double kSuccessImageTop = 24;
 constexpr double kTitleSideInset = 20;
 constexpr double kTitleBelowImage = 17;
-constexpr double kSubtitleBelowTitle = 8;
+constexpr double kOpenDemoFinishedAlertSubtitleBelowTitle = 8;
 constexpr double kBoxSideInset = 15;
 constexpr double kBoxBelowSubtitle = 20;
 constexpr double kRuleInset = 15;
@@ -36,9 +36,9 @@ constexpr double kDotSize = 5;
 constexpr double kDotToText = 10;
 constexpr double kRuleFontSize = 14;
 constexpr double kButtonSideInset = 25;
-constexpr double kButtonHeight = 42;
+constexpr double kOpenDemoFinishedAlertButtonHeight = 42;
 constexpr double kButtonBelowBox = 15;
-constexpr double kButtonBottomInset = 20;
+constexpr double kOpenDemoFinishedAlertButtonBottomInset = 20;
 constexpr const char* kRuleKeys[] = {"Open_Demo_Success_Rule_1", "Open_Demo_Success_Rule_2",
                                      "Open_Demo_Success_Rule_3"};
 
@@ -72,7 +72,7 @@ double PXMMetaTraderOpenDemoFinishedAlert::widthAdaptePercent() const {
 void PXMMetaTraderOpenDemoFinishedAlert::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     const auto& theme = PXMThemeManager::sharedManager();
-    setCorner(*this, kCornerRadius);
+    setCorner(*this, kOpenDemoFinishedAlertCornerRadius);
     setBackgroundColor(theme.backgroundColor);
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
@@ -124,7 +124,7 @@ void PXMMetaTraderOpenDemoFinishedAlert::makeHeader() {
     pxm_addChildView(*container_, subtitleLabel_);
     pxm_createMasonries(*subtitleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*titleLabel_);
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kSubtitleBelowTitle);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kOpenDemoFinishedAlertSubtitleBelowTitle);
     });
 }
 
@@ -132,7 +132,7 @@ void PXMMetaTraderOpenDemoFinishedAlert::makeRules() {
     const auto& theme = PXMThemeManager::sharedManager();
     rulesBox_ = std::make_shared<ui::View>();
     rulesBox_->setBackgroundColor(ui::Color::fromHex("FBF6F6").value_or(theme.backgroundColor));
-    rulesBox_->layer()->setCornerRadius(kCornerRadius);
+    rulesBox_->layer()->setCornerRadius(kOpenDemoFinishedAlertCornerRadius);
     pxm_addChildView(*container_, rulesBox_);
     pxm_createMasonries(*rulesBox_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(kBoxSideInset);
@@ -182,8 +182,8 @@ void PXMMetaTraderOpenDemoFinishedAlert::makeConfirmButton() {
     pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(kButtonSideInset);
         make.right().equalTo(*container_).offset(-kButtonSideInset);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kOpenDemoFinishedAlertButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*rulesBox_)).offset(kButtonBelowBox);
-        make.bottom().equalTo(*container_).offset(-kButtonBottomInset);
+        make.bottom().equalTo(*container_).offset(-kOpenDemoFinishedAlertButtonBottomInset);
     });
 }

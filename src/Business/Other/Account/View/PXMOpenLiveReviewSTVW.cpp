@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr double kSideInset = 20;
-constexpr double kTitleTop = 30;
+constexpr double kOpenLiveReviewSideInset = 20;
+constexpr double kOpenLiveReviewTitleTop = 30;
 constexpr double kContentBelowTitle = 15;
-constexpr double kButtonBelowContent = 20;
+constexpr double kOpenLiveReviewButtonBelowContent = 20;
 constexpr double kReviewButtonHeight = 42;
 constexpr double kReviewButtonBottomInset = 20;
 constexpr ui::Size kTopCornerRadii = {16, 16};
@@ -33,7 +33,7 @@ std::shared_ptr<ui::Label> makeLabel(const std::string& text, const ui::Font& fo
     label->setTextColor(color);
     label->setTextAlignment(ui::TextAlignment::left);
     label->setNumberOfLines(0);
-    label->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kSideInset);
+    label->setPreferredMaxLayoutWidth(ui::Screen::main().shorterSide() - 2 * kOpenLiveReviewSideInset);
     return label;
 }
 
@@ -74,9 +74,9 @@ void PXMOpenLiveReviewSTVW::layOut() {
     pxm_createMasonries(*container_, [this](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });
     pxm_addChildView(*container_, titleLabel_);
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kSideInset);
-        make.top().equalTo(*container_).offset(kTitleTop);
-        make.right().equalTo(*container_).offset(-kSideInset);
+        make.left().equalTo(*container_).offset(kOpenLiveReviewSideInset);
+        make.top().equalTo(*container_).offset(kOpenLiveReviewTitleTop);
+        make.right().equalTo(*container_).offset(-kOpenLiveReviewSideInset);
     });
     pxm_addChildView(*container_, contentLabel_);
     pxm_createMasonries(*contentLabel_, [this](ui::ConstraintMaker& make) {
@@ -87,7 +87,7 @@ void PXMOpenLiveReviewSTVW::layOut() {
     pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().width().equalTo(*titleLabel_);
         make.height().equalTo(kReviewButtonHeight);
-        make.top().equalTo(ui::bottomAnchor(*contentLabel_)).offset(kButtonBelowContent);
+        make.top().equalTo(ui::bottomAnchor(*contentLabel_)).offset(kOpenLiveReviewButtonBelowContent);
         make.bottom().equalTo(*container_).offset(-PXMSystemProfile::safeAreaBottomAdapter(kReviewButtonBottomInset));
     });
 }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr double kPanelGapAbove = 0;
-constexpr double kPanelGapBelow = 12;
+constexpr double kChangePositionPanelGapAbove = 0;
+constexpr double kChangePositionPanelGapBelow = 12;
 
 }  // namespace
 
 double PXMSymbolListStyleChangePositionCL::rowHeightWithPositionCount(int64_t positionCount, bool isOpen) {
-    return tableViewRowHeight() + kPanelGapAbove + PXMSymbolListPositionVW::panelHeight(positionCount, isOpen) +
-           kPanelGapBelow;
+    return tableViewRowHeight() + kChangePositionPanelGapAbove + PXMSymbolListPositionVW::panelHeight(positionCount, isOpen) +
+           kChangePositionPanelGapBelow;
 }
 
 void PXMSymbolListStyleChangePositionCL::pxm_initUI() {
@@ -24,8 +24,8 @@ void PXMSymbolListStyleChangePositionCL::pxm_initUI() {
     ui::ConstraintMaker::makeConstraints(*positionView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*contentView()).offset(15);
         make.right().equalTo(*contentView()).offset(-15);
-        make.top().equalTo(ui::bottomAnchor(*container())).offset(kPanelGapAbove);
-        make.bottom().equalTo(*contentView()).offset(-kPanelGapBelow);
+        make.top().equalTo(ui::bottomAnchor(*container())).offset(kChangePositionPanelGapAbove);
+        make.bottom().equalTo(*contentView()).offset(-kChangePositionPanelGapBelow);
     });
 }
 

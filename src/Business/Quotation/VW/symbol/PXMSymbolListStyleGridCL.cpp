@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kSideMargin = 15;  // on the design width
+constexpr double kGridSideMargin = 15;  // on the design width
 constexpr double kCardGap = 10;
 constexpr double kCardTop = 10;
 
@@ -23,7 +23,7 @@ int PXMSymbolListStyleGridCL::rowCount(std::size_t symbolCount) {
 void PXMSymbolListStyleGridCL::pxm_initUI() {
     PXMBaseTVCL::pxm_initUI();
     contentView()->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-    const double margin = rowScaled(kSideMargin);
+    const double margin = rowScaled(kGridSideMargin);
     const double width = (zt_shorterSide() - 2 * margin - 2 * kCardGap) / kCardsPerRow;
     for (auto& card : cards_) {
         card = PXMSymbolListStyleGridVW::create(ui::Rect(0, 0, width, PXMSymbolListStyleGridVW::kCardHeight));

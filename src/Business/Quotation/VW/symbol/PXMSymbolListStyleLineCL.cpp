@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr double kRowHeight = 90;
-constexpr double kSideMargin = 15;      // on the design width
+constexpr double kLineRowHeight = 90;
+constexpr double kLineSideMargin = 15;      // on the design width
 constexpr double kTileWidth = 75;   // on the design width
 constexpr double kTileHeight = 38;
 constexpr double kLineWidth = 150;  // on the design width
@@ -80,10 +80,10 @@ void PXMSymbolListStyleLineCL::pxm_initUI() {
 }
 
 void PXMSymbolListStyleLineCL::layoutParts() {
-    const double margin = rowScaled(kSideMargin);
+    const double margin = rowScaled(kLineSideMargin);
     ui::ConstraintMaker::makeConstraints(*container_, [&](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(*contentView());
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kLineRowHeight);
     });
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(margin);

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr double kPanelGapAbove = 0;
-constexpr double kPanelGapBelow = 12;
+constexpr double kLinePositionPanelGapAbove = 0;
+constexpr double kLinePositionPanelGapBelow = 12;
 
 }  // namespace
 
 double PXMSymbolListStyleLinePositionCL::rowHeightWithPositionCount(int64_t positionCount, bool isOpen) {
-    return tableViewRowHeight() + kPanelGapAbove + PXMSymbolListPositionVW::panelHeight(positionCount, isOpen) +
-           kPanelGapBelow;
+    return tableViewRowHeight() + kLinePositionPanelGapAbove + PXMSymbolListPositionVW::panelHeight(positionCount, isOpen) +
+           kLinePositionPanelGapBelow;
 }
 
 void PXMSymbolListStyleLinePositionCL::pxm_initUI() {
@@ -24,8 +24,8 @@ void PXMSymbolListStyleLinePositionCL::pxm_initUI() {
     ui::ConstraintMaker::makeConstraints(*positionView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*contentView()).offset(15);
         make.right().equalTo(*contentView()).offset(-15);
-        make.top().equalTo(ui::bottomAnchor(*container())).offset(kPanelGapAbove);
-        make.bottom().equalTo(*contentView()).offset(-kPanelGapBelow);
+        make.top().equalTo(ui::bottomAnchor(*container())).offset(kLinePositionPanelGapAbove);
+        make.bottom().equalTo(*contentView()).offset(-kLinePositionPanelGapBelow);
     });
 }
 

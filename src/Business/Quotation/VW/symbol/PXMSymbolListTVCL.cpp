@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double kRowHeight = 69;
+constexpr double kSymbolListRowHeight = 69;
 constexpr double kBoxWidth = 78;
 constexpr double kBoxHeight = 28;
 constexpr double kBoxGap = 32;
@@ -137,7 +137,7 @@ void PXMSymbolListTVCL::buildParts() {
 void PXMSymbolListTVCL::layoutParts() {
     ui::ConstraintMaker::makeConstraints(*container_, [&](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(*contentView());
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kSymbolListRowHeight);
     });
     ui::ConstraintMaker::makeConstraints(*aImageView_, [&](ui::ConstraintMaker& make) {
         make.left().top().equalTo(*container_);

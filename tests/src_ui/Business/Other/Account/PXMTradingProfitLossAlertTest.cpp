@@ -23,38 +23,38 @@
 
 namespace {
 
-using Access = PXMMetaTraderACTManagerTestAccess;
-using Alert = PXMTradingProfitLossAlert;
+using ServiceAccess = PXMMetaTraderACTManagerTestAccess;
+using ProfitLossAlert = PXMTradingProfitLossAlert;
 
 class PXMTradingProfitLossAlertTest : public PopupScreenFixture {
 protected:
     void SetUp() override {
         PopupScreenFixture::SetUp();
         BundleEx::setLanguage("en");
-        core::UserDefaults::standard().removeObjectForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+        core::UserDefaults::standard().removeObjectForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
     }
     void TearDown() override {
-        core::UserDefaults::standard().removeObjectForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+        core::UserDefaults::standard().removeObjectForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
         PXMMetaTraderACTManager::shardManager().reset();
         PXMBonusInfoManagerTestAccess::answer(nullptr);
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
     }
 
-    std::shared_ptr<Alert> show(const std::string& profit) {
+    std::shared_ptr<ProfitLossAlert> show(const std::string& profit) {
         PXMMetaTraderPositionDTO position;
         position.symbol = "USDJPY";
         position.volume = "0.1";
         position.direction = "BUY";
         position.profit = profit;
-        auto alert = Alert::viewWithModel(position);
+        auto alert = ProfitLossAlert::viewWithModel(position);
         alert->showAlertViewStyleOnParentController(root);
         advance(kTransitionMs);
         window->layoutIfNeeded();
         return alert;
     }
     static void demoOnly(bool only) {
-        Access::setAccounts(only ? std::nullopt : std::optional(Access::account("L-1")), Access::account("D-1"));
+        ServiceAccess::setAccounts(only ? std::nullopt : std::optional(ServiceAccess::account("L-1")), ServiceAccess::account("D-1"));
     }
     static void bonus(const char* total) {
         auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
@@ -120,20 +120,20 @@ TEST_F(PXMTradingProfitLossAlertTest, ADemoOnlyUserIsOfferedALiveAccount) {
 }
 
 TEST_F(PXMTradingProfitLossAlertTest, TheCheckBoxMutesForSevenDaysAndUntickingLiftsIt) {
-    EXPECT_FALSE(Alert::isNoMoreTip());
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip());
     const auto alert = show("5");
     alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_TRUE(alert->checkButton()->isSelected());
-    const double until = core::UserDefaults::standard().doubleForKey(Alert::kProfitLossAlertNotTip7DaysKey);
+    const double until = core::UserDefaults::standard().doubleForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
     EXPECT_NEAR(until - nowSeconds(), 7 * 86'400, 3'600) << "seven calendar days, give or take a clock change";
-    EXPECT_TRUE(Alert::isNoMoreTip());
+    EXPECT_TRUE(ProfitLossAlert::isNoMoreTip());
 
     alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_FALSE(Alert::isNoMoreTip());
-    EXPECT_FALSE(core::UserDefaults::standard().objectForKey(Alert::kProfitLossAlertNotTip7DaysKey));
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip());
+    EXPECT_FALSE(core::UserDefaults::standard().objectForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey));
 
-    core::UserDefaults::standard().setDouble(nowSeconds(), Alert::kProfitLossAlertNotTip7DaysKey);
-    EXPECT_FALSE(Alert::isNoMoreTip()) << "a moment equal to now no longer mutes";
+    core::UserDefaults::standard().setDouble(nowSeconds(), ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip()) << "a moment equal to now no longer mutes";
 }
 
 }  // namespace
