@@ -8,6 +8,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
@@ -107,6 +108,7 @@ bool AppDelegate::didFinishLaunching() {
     facebook.setAdvertiserTrackingEnabled(true);
     facebook.setAdvertiserIDCollectionEnabled(true);
 
+    PXMMarketPreferencesManager::shared();  // the list settings, before any list shows
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();

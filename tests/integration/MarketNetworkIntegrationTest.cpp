@@ -1,7 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"

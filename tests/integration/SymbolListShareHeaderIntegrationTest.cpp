@@ -5,7 +5,7 @@
 #include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Base/PXMBottomSheetSelectModel.h"
 #include "Business/Common/View/PXMLabel.h"
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSectionShareHeader.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"

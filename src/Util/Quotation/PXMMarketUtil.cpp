@@ -1,7 +1,7 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 
 #include "Business/Base/PXMAlertVW.h"
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+TimeSpan.h"

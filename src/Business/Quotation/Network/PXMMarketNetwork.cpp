@@ -1,6 +1,6 @@
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/text/AttributedString.h"
@@ -114,7 +114,7 @@ TEST(PXMSymbolDTOTest, StyledTextsTakeTheSidesColours) {
     PXMMarketPreferencesManager::shared().showColor = true;
     symbol.syncAsk("1.12", "1.06");
     EXPECT_EQ(colorOf(symbol.askAttr), ui::Color::white());
-    PXMMarketPreferencesManager::shared().showColor = false;
+    PXMMarketPreferencesManager::shared().restore();
 }
 
 TEST(PXMSymbolDTOTest, FillingFromJSON) {

@@ -1,6 +1,6 @@
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"

@@ -3,7 +3,7 @@
 #include "Business/Base/PXMBottomSTVW.h"
 #include "Business/Base/PXMBottomSheetSelectModel.h"
 #include "Business/Common/View/PXMLabel.h"
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMIndustryDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Extension/UIButton+OCNEdgeInset.h"

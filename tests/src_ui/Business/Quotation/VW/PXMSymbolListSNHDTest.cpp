@@ -1,4 +1,4 @@
-#include "Business/Quotation/Market/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 #include "Info/BundleEx.h"
 #include "core/UserDefaults.h"
