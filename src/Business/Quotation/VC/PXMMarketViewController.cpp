@@ -12,6 +12,7 @@
 #include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
+#include "ui/layout/ConstraintMaker.h"
 
 void PXMMarketViewController::viewWillAppear(bool animated) {
     PXMNestPagerViewController::viewWillAppear(animated);
@@ -88,7 +89,13 @@ std::shared_ptr<ui::View> PXMMarketViewController::viewForPinSectionHeaderInPage
         const double height = heightForPinSectionHeaderInPagerView(pagerView);
         pinnedHeader_ = std::make_shared<ui::View>(ui::Rect{0, 0, zt_shorterSide(), height});
         pinnedHeader_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+        const double barHeight = height - kPinnedHeaderExtraHeight;
+        categoryView()->setFrame({0, 0, pinnedHeader_->bounds().width(), barHeight});
         pinnedHeader_->addSubview(categoryView());
+        ui::ConstraintMaker::makeConstraints(*categoryView(), [&](ui::ConstraintMaker& make) {
+            make.left().right().top().equalTo(*pinnedHeader_);
+            make.height().equalTo(barHeight);
+        });
     }
     return pinnedHeader_;
 }
