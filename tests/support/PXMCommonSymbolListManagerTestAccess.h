@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
-// Puts records into the common symbol list without the server and announces
-// the change as a fetch would.
+// Puts records into the common symbol list without the server: as a fetch
+// would have left them, with or without the change announcement.
 class PXMCommonSymbolListManagerTestAccess {
 public:
     static std::shared_ptr<const PXMCommonSymbolListModel> record(std::string symbolCode, std::string categoryCode,
@@ -21,8 +22,13 @@ public:
         model->leverage = std::move(leverage);
         return model;
     }
+    // Sets the list and announces the change as a fetch would.
     static void setList(PXMCommonSymbolListManager::List list) {
-        PXMCommonSymbolListManager::sharedManager().symbolList_ = std::move(list);
+        setSymbolList(std::move(list));
         core::NotificationCenter::defaultCenter().post(PXMCommonSymbolListManager::kCommonSymbolListChangedNotification);
+    }
+    // Sets the list without an announcement.
+    static void setSymbolList(PXMCommonSymbolListManager::List list) {
+        PXMCommonSymbolListManager::sharedManager().symbolList_ = std::move(list);
     }
 };
