@@ -10,6 +10,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/RunLoop.h"
+#include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
@@ -200,7 +201,8 @@ TEST_F(SymbolListShareHeaderIntegrationTest, GridStyleDropsTheBarButtonBackgroun
     EXPECT_EQ(header->allButton()->backgroundColor(), bar);
 
     PXMMarketPreferencesManager::shared().listStyle = PXMMarketPreferencesManager::kListStyleGrid;
-    PXMMarketPreferencesManager::shared().save();
+    // Announced as a save would, without writing the defaults other test processes read.
+    core::NotificationCenter::defaultCenter().post(PXMMarketPreferencesManager::kQuotationSettingChangedNotification);
     EXPECT_TRUE(header->isGirdStyle());
     EXPECT_EQ(header->chgButton()->backgroundColor(), background);
     EXPECT_EQ(header->allButton()->backgroundColor(), background);

@@ -1,6 +1,7 @@
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 #include "Info/BundleEx.h"
+#include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
 #include "support/ManualClockTest.h"
 #include "ui/controls/Label.h"
@@ -73,12 +74,14 @@ TEST_F(PXMSymbolListSNHDTest, ASavedStyleChangesHeadersOnScreen) {
     // Changed in memory only: nothing told the header yet.
     EXPECT_FALSE(header->bidLabel()->isHidden());
 
-    PXMMarketPreferencesManager::shared().save();
+    // Announced as a save would, without writing the defaults other test processes read.
+    core::NotificationCenter::defaultCenter().post(PXMMarketPreferencesManager::kQuotationSettingChangedNotification);
     EXPECT_TRUE(header->bidLabel()->isHidden());
     EXPECT_EQ(header->nameLabel()->text(), text("Market_Product") + "/" + text("Deal_Setting_RiseFall"));
 
     choose(1, false);
-    PXMMarketPreferencesManager::shared().save();
+    // Announced as a save would, without writing the defaults other test processes read.
+    core::NotificationCenter::defaultCenter().post(PXMMarketPreferencesManager::kQuotationSettingChangedNotification);
     EXPECT_FALSE(header->bidLabel()->isHidden());
     EXPECT_EQ(header->bidLabel()->text(), text("Deal_Price"));
 }
