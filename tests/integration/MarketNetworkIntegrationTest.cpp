@@ -26,6 +26,12 @@ using MarketAccountsAccess = PXMMetaTraderACTManagerTestAccess;
 
 class MarketNetworkIntegrationTest : public IntegrationBrokerTest {
 protected:
+    // The endpoint table expects lists that need no minute lines.
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        PXMMarketPreferencesManager::shared().showUpdateTime = false;
+        PXMMarketPreferencesManager::shared().listStyle = PXMMarketPreferencesManager::kListStyleColumns;
+    }
     void TearDown() override {
         MarketAccountsAccess::setAccounts(std::nullopt, std::nullopt);
         PXMMarketPreferencesManager::shared().restore();

@@ -1,0 +1,95 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/VC/PXMMarketViewController.h"
+#include "Business/Quotation/VC/PXMSymbolListVC.h"
+#include "Info/PXMCacheDictionary.h"
+#include "Info/PXMCacheManager.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "ui/graphics/Image.h"
+#include "ui/window/Screen.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kPricePath = "/market/symbol/price";
+
+// The markets page with the broker's categories in each list style, written
+// to PNG files for the developer to look at.
+class MarketPageSnapshotIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void TearDown() override {
+        pager.reset();
+        window.reset();
+        core::runUntil([] { return false; }, 50);
+        PXMCacheManager::sharedManager().marketSymbolList().removeAllCache();
+        core::UserDefaults::standard().removeObjectForKey(PXMMarketPreferencesManager::kCacheKey);
+        PXMMarketPreferencesManager::shared().restore();
+        IntegrationBrokerTest::TearDown();
+    }
+    static std::size_t requestsTo(const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path;
+        return count;
+    }
+
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<PXMMarketViewController> pager;
+};
+
+TEST_F(MarketPageSnapshotIntegrationTest, EveryListStyleDrawsTheFirstCategory) {
+    const std::map<int64_t, std::string> styles = {
+        {0, "columns"}, {1, "change"}, {2, "grid"}, {3, "trend_line"}};
+    PXMMarketManager& manager = PXMMarketManager::sharedInstance();
+    if (!manager.categorySymbolList() || manager.categorySymbolList()->empty()) {
+        bool synced = false;
+        manager.syncMarketSymbolListOnCompletionBlock([&synced](const auto&) { synced = true; });
+        waitFor([&synced] { return synced; });
+    }
+    for (const auto& [style, name] : styles) {
+        SCOPED_TRACE(name);
+        PXMMarketPreferencesManager::shared().listStyle = style;
+        ui::Screen::main().restoreDefaults();
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        pager = std::make_shared<PXMMarketViewController>();
+        const std::size_t prices = requestsTo(kPricePath);
+        window->setRootViewController(pager);
+        window->layoutIfNeeded();
+        // The first page is loaded and priced.
+        waitFor([&] { return requestsTo(kPricePath) > prices; });
+        core::runUntil([] { return false; }, 100);
+        advance(1000);
+        window->layoutIfNeeded();
+
+        const auto file = std::filesystem::current_path() / ("markets_page_" + name + ".png");
+        ASSERT_TRUE(window->writePng(file));
+        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+        const auto snapshot = window->snapshot(1);
+        ASSERT_NE(snapshot, nullptr);
+        // Not blank: the list's area holds many pixels unlike its background.
+        const auto background = snapshot->colorAtPixel(2, 600);
+        int drawn = 0;
+        for (int y = 100; y < 700; y += 3) {
+            for (int x = 0; x < 375; x += 3) {
+                const auto color = snapshot->colorAtPixel(x, y);
+                if (color && color != background) ++drawn;
+            }
+        }
+        EXPECT_GT(drawn, 400);
+        pager.reset();
+        window.reset();
+    }
+}
+
+}  // namespace
