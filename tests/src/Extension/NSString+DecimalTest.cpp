@@ -145,4 +145,18 @@ TEST(NSStringDecimalTest, PositiveNumberFormatPrefixesZeroAndPositiveValues) {
     EXPECT_EQ(zt_positiveNumberFormat("1.25", std::nullopt), std::nullopt);
 }
 
+TEST(NSStringDecimalTest, TrimmedDecimalTextDropsOnlyTrailingZerosAndKeepsAZero) {
+    const struct {
+        const char* text;
+        std::optional<std::string> trimmed;
+    } cases[] = {
+        {"1.2300", "1.23"}, {"2.0", "2"},    {"+1.50", "1.5"}, {"1.23456789", "1.23456789"}, {"100", "100"},
+        {".50", ".5"},      {".00", "0"},    {"-.0", "-0"},    {"+.000", "0"},               {"0.", "0"},
+        {"1e5", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(trimmedDecimalText(each.text), each.trimmed) << each.text;
+    }
+}
+
 }  // namespace
