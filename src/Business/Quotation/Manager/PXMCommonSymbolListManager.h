@@ -41,6 +41,8 @@ public:
         const std::optional<std::string>& symbolCode) const;
 
 private:
+    friend class PXMCommonSymbolListManagerTestAccess;
+
     static std::shared_ptr<PXMCommonSymbolListManager> create();
     void storeList(const PXMResponseResult& result);
 

@@ -1,0 +1,138 @@
+#include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Extension/UIButton+Lock.h"
+#include "Extension/UIImage+PureColor.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/view/Layer.h"
+#include "ui/window/Screen.h"
+
+namespace {
+
+constexpr double kTitleFontSize = 15;
+constexpr double kCornerRadius = 4;
+constexpr double kPendingShare = 0.2;
+constexpr double kSideShare = 0.4;
+constexpr double kBadgeOverlap = 6.5;
+const ui::Color kPendingColor = ui::Color::rgb255(0x41, 0x4B, 0x6E);
+const ui::Color kClosedColor = ui::Color::rgb255(0xC8, 0xC8, 0xC8);
+const ui::Color kBadgeColor = ui::Color::rgb255(0xEE, 0xF1, 0xFA);
+
+}  // namespace
+
+std::shared_ptr<PXMMarketDetailOperationVW> PXMMarketDetailOperationVW::create() {
+    auto bar = std::make_shared<PXMMarketDetailOperationVW>(Key{});
+    bar->setupViews();
+    return bar;
+}
+
+PXMMarketDetailOperationVW::PXMMarketDetailOperationVW(Key)
+    : ui::View(ui::Rect{0, 0, ui::Screen::main().shorterSide(), kHeight}) {}
+
+std::shared_ptr<ui::Button> PXMMarketDetailOperationVW::makeButton(const char* titleKey, const ui::Color& color) {
+    auto button = std::make_shared<ui::Button>(ui::ButtonType::custom);
+    button->setTitle(BundleEx::localized(titleKey), ui::ControlState::normal);
+    button->setTitleColor(ui::Color::white(), ui::ControlState::normal);
+    button->titleLabel()->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::medium));
+    button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+    button->layer()->setCornerRadius(kCornerRadius);
+    button->setClipsToBounds(true);
+    button->setBackgroundImage(zt_imageWithPureColor(color), ui::ControlState::normal);
+    button->setBackgroundImage(zt_imageWithPureColor(kClosedColor), ui::ControlState::selected);
+    return button;
+}
+
+void PXMMarketDetailOperationVW::setupViews() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    setBackgroundColor(ui::Color::white());
+    const double width = frame().width() - 2 * kSideInset - 2 * kButtonGap;
+    pendingB_ = makeButton("Deal_Price_Pending", kPendingColor);
+    sellB_ = makeButton("Deal_Sell", theme.decreasePriceColor);
+    buyB_ = makeButton("Deal_Buy", theme.increasePriceColor);
+    auto rule = std::make_shared<ui::View>();
+    rule->setBackgroundColor(theme.darkBackgroundColor);
+    spreadL_ = PXMLabel::labelWithInset({0, 5, 0, 5}, "", theme.subtitleColor, ui::Font::system(12),
+                                        ui::TextAlignment::center);
+    spreadL_->setBackgroundColor(kBadgeColor);
+    spreadL_->layer()->setCornerRadius(2);
+    spreadL_->setClipsToBounds(true);
+    spreadL_->setAdjustsFontSizeToFitWidth(true);
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<ui::View>>{pendingB_, buyB_, sellB_, rule, spreadL_})
+        addSubview(view);
+
+    ui::ConstraintMaker::makeConstraints(*rule, [this](ui::ConstraintMaker& make) {
+        make.left().right().top().equalTo(*this);
+        make.height().equalTo(1);
+    });
+    ui::ConstraintMaker::makeConstraints(*pendingB_, [this, width](ui::ConstraintMaker& make) {
+        make.left().equalTo(*this).offset(kSideInset);
+        make.top().equalTo(*this).offset(kButtonTop);
+        make.width().equalTo(width * kPendingShare);
+        make.height().equalTo(kButtonHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*sellB_, [this, width](ui::ConstraintMaker& make) {
+        make.left().equalTo(ui::rightAnchor(*pendingB_)).offset(kButtonGap);
+        make.centerY().height().equalTo(*pendingB_);
+        make.width().equalTo(width * kSideShare);
+    });
+    ui::ConstraintMaker::makeConstraints(*buyB_, [this, width](ui::ConstraintMaker& make) {
+        make.right().equalTo(*this).offset(-kSideInset);
+        make.centerY().height().equalTo(*sellB_);
+        make.width().equalTo(width * kSideShare);
+    });
+    ui::ConstraintMaker::makeConstraints(*spreadL_, [this](ui::ConstraintMaker& make) {
+        make.left().equalTo(ui::rightAnchor(*sellB_)).offset(-kBadgeOverlap);
+        make.centerY().equalTo(*sellB_);
+        make.width().equalTo(kBadgeWidth);
+        make.height().equalTo(kBadgeHeight);
+    });
+    setLockedBlock(*sellB_, core::weakCallback(this, [](PXMMarketDetailOperationVW& bar, auto&&...) {
+                       bar.showSellDisabledAlert();
+                   }));
+}
+
+void PXMMarketDetailOperationVW::updateSymbol(const std::shared_ptr<PXMSymbolDTO>& symbol) {
+    model_ = symbol;
+    if (!symbol) return;
+    const std::string buy = BundleEx::localized("Deal_Buy") + " " + symbol->ask.value_or("");
+    const std::string sell = BundleEx::localized("Deal_Sell") + " " + symbol->bid.value_or("");
+    for (const auto state : {ui::ControlState::normal, ui::ControlState::disabled}) {
+        buyB_->setTitle(buy, state);
+        sellB_->setTitle(sell, state);
+    }
+    const std::string spread = symbol->u_spread();
+    spreadL_->setText(spread);
+    spreadL_->setHidden(spread.empty());
+    sellB_->setSelected(!symbol->tradeOpen);
+    buyB_->setSelected(!symbol->tradeOpen);
+    setIsLocked(*sellB_, isSellLocked());
+}
+
+bool PXMMarketDetailOperationVW::isSellLocked() const {
+    if (PXMMetaTraderACTManager::shardManager().stockSellSwitch()) return false;
+    const auto entry = PXMCommonSymbolListManager::sharedManager().getCommonSymbolListModelWithCode(model_->symbolCode);
+    return entry && entry->isStock();
+}
+
+void PXMMarketDetailOperationVW::showSellDisabledAlert() {
+    const auto alert = PXMAlertVW::viewWithTitle(
+        BundleEx::localized("Sell_Disabled_Title"), BundleEx::localized("Sell_Disabled_Text"),
+        ui::TextAlignment::center,
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("User_Agent_Chat"), 1)});
+    alert->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
+}

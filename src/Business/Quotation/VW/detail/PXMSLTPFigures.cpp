@@ -1,0 +1,75 @@
+#include "Business/Quotation/VW/detail/PXMSLTPFigures.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "Util/Decimal.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+
+namespace {
+
+bool isNumber(const std::optional<std::string>& text) {
+    return text && !text->empty() && !Decimal::fromString(*text).isNaN();
+}
+
+Decimal valueOf(const std::optional<std::string>& text) {
+    return isNumber(text) ? Decimal::fromString(*text) : Decimal();
+}
+
+std::string operate(PXMPriceOperationType type, const std::optional<std::string>& one,
+                    const std::optional<std::string>& two) {
+    return calculateTwoPriceOperationWithType(type, one, two).value_or("0");
+}
+
+std::string scaled(const std::string& value, int64_t places) {
+    return calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, value, "0", static_cast<int16_t>(places))
+        .value_or("0");
+}
+
+}  // namespace
+
+bool PXMSLTPFigures::usesPendingPrice() const {
+    const Decimal pending = valueOf(pendingPrice);
+    return isPending && !pending.isZero() && !pending.isNegative();
+}
+
+std::string PXMSLTPFigures::closingPrice() const {
+    if (usesPendingPrice()) return *pendingPrice;
+    return (side == PXMMarketUtil::kSideBuy ? bid : ask).value_or("");
+}
+
+std::string PXMSLTPFigures::openingPrice() const {
+    if (usesPendingPrice()) return *pendingPrice;
+    return (side == PXMMarketUtil::kSideBuy ? ask : bid).value_or("");
+}
+
+PXMSLTPFigures::Range PXMSLTPFigures::allowedRange() const {
+    Range range;
+    range.atLeast = (side == PXMMarketUtil::kSideBuy) == isTakeProfit;
+    const auto type = range.atLeast ? PXMPriceOperationType::Add : PXMPriceOperationType::Subtract;
+    range.limit = scaled(operate(type, closingPrice(), limitLevel), priceScale);
+    if (Decimal::fromString(range.limit).isNegative()) range.limit = "0";
+    return range;
+}
+
+std::optional<std::string> PXMSLTPFigures::expectedProfit() const {
+    if (isPending && !usesPendingPrice()) return std::nullopt;
+    if (!isNumber(settingValue) || !isNumber(lots) || !isNumber(contractSize) || !isNumber(rate)) return std::nullopt;
+    const std::string change = side == PXMMarketUtil::kSideBuy
+                                   ? operate(PXMPriceOperationType::Subtract, settingValue, openingPrice())
+                                   : operate(PXMPriceOperationType::Subtract, openingPrice(), settingValue);
+    return PXMMarketUtil::profitWithPriceChange(change, lots, contractSize, rate);
+}
+
+std::optional<std::string> PXMSLTPFigures::targetPrice(const std::optional<std::string>& amount) const {
+    const std::string perPoint =
+        operate(PXMPriceOperationType::Multiply, operate(PXMPriceOperationType::Multiply, lots, contractSize), rate);
+    if (!isNumber(rate) || Decimal::fromString(perPoint).isZero()) return std::nullopt;
+    const std::string change = PXMMarketUtil::priceChangeWithProfit(amount, lots, contractSize, rate);
+    const auto type = side == PXMMarketUtil::kSideBuy ? PXMPriceOperationType::Add : PXMPriceOperationType::Subtract;
+    return scaled(operate(type, openingPrice(), change), priceScale);
+}
+
+std::optional<std::string> PXMSLTPFigures::profitRatePercent(const std::optional<std::string>& amount) const {
+    if (!isNumber(amount) || !isNumber(margin) || valueOf(margin).isZero()) return std::nullopt;
+    const std::string ratio = operate(PXMPriceOperationType::Divide, amount, margin);
+    return calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100", 2);
+}

@@ -1,0 +1,107 @@
+#include "../../KeyWindowTest.h"
+
+#include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+#include "Extension/UIButton+Lock.h"
+#include "Info/BundleEx.h"
+#include "support/PXMCommonSymbolListManagerTestAccess.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controls/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+class PXMMarketDetailOperationVWTest : public KeyWindowTest {
+protected:
+    void SetUp() override {
+        KeyWindowTest::SetUp();
+        BundleEx::setLanguage("en");
+        bar_ = PXMMarketDetailOperationVW::create();
+        window->view()->addSubview(bar_);
+        window->layoutIfNeeded();
+    }
+    void TearDown() override {
+        PXMCommonSymbolListManagerTestAccess::setSymbolList({});
+        PXMMetaTraderACTManagerTestAccess::forget();
+        BundleEx::setLanguage(std::nullopt);
+        KeyWindowTest::TearDown();
+    }
+    static std::shared_ptr<PXMSymbolDTO> symbol(const char* code, std::optional<std::string> tickSize, bool open) {
+        auto model = std::make_shared<PXMSymbolDTO>();
+        model->symbolCode = code;
+        model->ask = "1.23456";
+        model->bid = "1.23446";
+        model->tickSize = std::move(tickSize);
+        model->tradeOpen = open;
+        return model;
+    }
+    // The current account, with or without a stock-sell switch of its own.
+    static void account(std::optional<bool> stockSellSwitch) {
+        auto live = PXMMetaTraderACTManagerTestAccess::account("9001");
+        live.stockSellSwitch = stockSellSwitch;
+        PXMMetaTraderACTManagerTestAccess::setAccounts(live, std::nullopt);
+    }
+    static void shares(const char* code, const char* category) {
+        auto entry = std::make_shared<PXMCommonSymbolListModel>();
+        entry->symbolCode = code;
+        entry->categoryCode = category;
+        PXMCommonSymbolListManagerTestAccess::setSymbolList({entry});
+    }
+
+    std::shared_ptr<PXMMarketDetailOperationVW> bar_;
+};
+
+TEST_F(PXMMarketDetailOperationVWTest, ShowsTheLivePricesAndTheSpreadInPoints) {
+    EXPECT_EQ(bar_->buyB()->titleForState(ui::ControlState::normal), BundleEx::localized("Deal_Buy"));
+    bar_->updateSymbol(symbol("EURUSD", "0.00001", true));
+    EXPECT_EQ(bar_->buyB()->titleForState(ui::ControlState::normal), BundleEx::localized("Deal_Buy") + " 1.23456");
+    EXPECT_EQ(bar_->sellB()->titleForState(ui::ControlState::normal), BundleEx::localized("Deal_Sell") + " 1.23446");
+    EXPECT_EQ(bar_->spreadL()->text(), "10");
+    EXPECT_FALSE(bar_->spreadL()->isHidden());
+    bar_->updateSymbol(symbol("EURUSD", std::nullopt, true));
+    EXPECT_TRUE(bar_->spreadL()->isHidden()) << "no tick size, no spread";
+}
+
+TEST_F(PXMMarketDetailOperationVWTest, AClosedMarketGreysSellAndBuyOnly) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        bar_->updateSymbol(symbol("EURUSD", "0.00001", open));
+        EXPECT_EQ(bar_->sellB()->isSelected(), !open);
+        EXPECT_EQ(bar_->buyB()->isSelected(), !open);
+        EXPECT_FALSE(bar_->pendingB()->isSelected());
+    }
+}
+
+TEST_F(PXMMarketDetailOperationVWTest, SellIsLockedForSharesOnlyWhereTheAccountSaysSo) {
+    struct Case {
+        const char* name;
+        std::optional<bool> stockSellSwitch;
+        const char* category;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"switch off, a share", false, "SHARE_HK", true},
+        {"switch off, a plain share", false, "SHARE", true},
+        {"switch off, forex", false, "FOREX", false},
+        {"no switch value", std::nullopt, "SHARE_HK", false},
+        {"switch on", true, "SHARE_HK", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        account(test.stockSellSwitch);
+        shares("00700", test.category);
+        bar_->updateSymbol(symbol("00700", "0.01", true));
+        EXPECT_EQ(isLocked(*bar_->sellB()), test.locked);
+        EXPECT_FALSE(isLocked(*bar_->buyB()));
+        EXPECT_FALSE(isLocked(*bar_->pendingB()));
+    }
+}
+
+}  // namespace
