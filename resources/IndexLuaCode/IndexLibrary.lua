@@ -85,12 +85,50 @@ function stddev(values, i, period, mean)
   return math.sqrt(sum / period)
 end
 
+-- The row fillers of rowsOf by field count, compiled on first use.
+local rowFillers = {}
+-- Beyond this many fields a row is filled field by field.
+local maxFillerFields = 60
+
+-- Code that fills the rows of `fields` named series with one table
+-- constructor per row: a constructor makes its table with room for every
+-- field at once, where filling an empty table grows it again and again.
+-- The code is made of generated names only; the field names and series
+-- arrive as its arguments.
+local function rowFiller(fields)
+  local filler = rowFillers[fields]
+  if filler == nil then
+    local keys, series, entries = {}, {}, {}
+    for n = 1, fields do
+      keys[n] = "k" .. n
+      series[n] = "s" .. n
+      entries[n] = "[k" .. n .. "] = s" .. n .. "[i]"
+    end
+    local source = "local count, " .. table.concat(keys, ", ") .. ", " .. table.concat(series, ", ") .. " = ...\n" ..
+      "local rows = {}\n" ..
+      "for i = 1, count do rows[i] = {" .. table.concat(entries, ", ") .. "} end\n" ..
+      "return rows\n"
+    filler = load(source, "rows", "t")
+    rowFillers[fields] = filler
+  end
+  return filler
+end
+
 -- Rows of named series: rows[i][name] = series[name][i].
 function rowsOf(count, names, series)
+  local fields = #names
+  if fields > 0 and fields <= maxFillerFields then
+    local arguments = {count}
+    for n = 1, fields do
+      arguments[1 + n] = names[n]
+      arguments[1 + fields + n] = series[n]
+    end
+    return rowFiller(fields)(table.unpack(arguments, 1, 1 + 2 * fields))
+  end
   local rows = {}
   for i = 1, count do
     local row = {}
-    for n = 1, #names do
+    for n = 1, fields do
       row[names[n]] = series[n][i]
     end
     rows[i] = row

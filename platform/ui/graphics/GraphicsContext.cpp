@@ -180,6 +180,8 @@ void GraphicsContext::setShouldAntialias(bool antialias) {
     cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
+void GraphicsContext::setFastAntialias() { cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST); }
+
 void GraphicsContext::setLineWidth(double width) {
     if (std::isfinite(width)) cairo_set_line_width(cr_, std::max(width, 0.0));
 }

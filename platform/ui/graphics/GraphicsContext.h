@@ -83,6 +83,8 @@ public:
     double alpha() const { return state_.alpha; }
     void setBlendMode(BlendMode mode);
     void setShouldAntialias(bool antialias);
+    // Antialiasing with 16 levels of coverage: cheaper, slightly coarser.
+    void setFastAntialias();
 
     void setLineWidth(double width);
     void setLineCap(LineCap cap);

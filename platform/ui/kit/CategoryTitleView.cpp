@@ -1,5 +1,6 @@
 #include "ui/kit/CategoryTitleView.h"
 
+#include "core/WeakSelf.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
 #include "ui/controls/Label.h"
@@ -42,8 +43,7 @@ CategoryTitleView::CategoryTitleView(const Rect& frame) : View(frame) {
 void CategoryTitleView::connectCollectionView() {
     if (connected_) return;
     const auto self = std::static_pointer_cast<CategoryTitleView>(shared_from_this());
-    const std::weak_ptr<CategoryTitleView> weak = self;
-    collectionView_->registerCell(kCellIdentifier, [weak]() -> std::shared_ptr<CollectionViewCell> {
+    collectionView_->registerCell(kCellIdentifier, [weak = core::weakSelf(this)]() -> std::shared_ptr<CollectionViewCell> {
         const auto bar = weak.lock();
         if (!bar) return std::make_shared<CategoryTitleCell>();
         auto cell = bar->makeCell();

@@ -44,6 +44,9 @@ public:
     Rect boxFrame() const;
 
     void drawInContext(GraphicsContext& context) const override;
+
+private:
+    Rect boxFrame(Size textSize) const;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/kit/PagerView.h"
 
+#include "core/WeakSelf.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerMainTableView.h"
@@ -97,10 +98,7 @@ std::shared_ptr<PagerViewListViewDelegate> PagerView::makeList(int index) {
     const auto delegate = this->delegate();
     auto list = delegate ? delegate->initListInPagerView(*this, index) : nullptr;
     if (!list) return nullptr;
-    const std::weak_ptr<PagerView> weak = std::static_pointer_cast<PagerView>(shared_from_this());
-    list->listViewDidScrollCallback([weak](ScrollView& scrollView) {
-        if (const auto pager = weak.lock()) pager->listViewDidScroll(scrollView);
-    });
+    list->listViewDidScrollCallback(core::weakCallback(this, &PagerView::listViewDidScroll));
     if (const auto scrollView = list->listScrollView()) {
         // To hear where its drags begin; its scrolling comes through the callback.
         scrollView->addScrollObserver(std::static_pointer_cast<PagerView>(shared_from_this()));

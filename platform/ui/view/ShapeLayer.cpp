@@ -40,6 +40,17 @@ void ShapeLayer::setStrokeEnd(double fraction) {
 
 void ShapeLayer::drawInContext(GraphicsContext& context) const {
     if (!path_ || path_->isEmpty()) return;
+    if (fastAntialiasing_) {
+        context.saveGState();
+        context.setFastAntialias();
+        drawPath(context);
+        context.restoreGState();
+    } else {
+        drawPath(context);
+    }
+}
+
+void ShapeLayer::drawPath(GraphicsContext& context) const {
     if (fillColor_ && fillColor_->alpha > 0) {
         BezierPath fill = *path_;
         fill.setFillRule(fillRule_);

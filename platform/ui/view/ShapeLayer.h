@@ -41,6 +41,12 @@ public:
     double strokeEnd() const { return strokeEnd_; }
     void setStrokeEnd(double fraction);
 
+    // Edges with 16 levels of coverage instead of 256: several times cheaper
+    // to draw for long lines, and hard to tell apart at a scale of 3. For
+    // paths redrawn on every frame, such as a chart's while it scrolls.
+    bool fastAntialiasing() const { return fastAntialiasing_; }
+    void setFastAntialiasing(bool fast) { fastAntialiasing_ = fast; }
+
     void drawInContext(GraphicsContext& context) const override;
     bool clipsDrawingToBounds() const override { return false; }
     Rect drawingExtent() const override;
@@ -53,6 +59,8 @@ protected:
     std::shared_ptr<Layer> copyForPresentation() const override;
 
 private:
+    void drawPath(GraphicsContext& context) const;
+
     std::optional<BezierPath> path_;
     std::optional<Color> fillColor_ = Color::black();
     FillRule fillRule_ = FillRule::nonZero;
@@ -65,6 +73,7 @@ private:
     double miterLimit_ = 10;
     double strokeStart_ = 0;
     double strokeEnd_ = 1;
+    bool fastAntialiasing_ = false;
 };
 
 }  // namespace ui

@@ -42,12 +42,20 @@ const std::shared_ptr<DBarScaler>& BaseStockChart::volumScaler() {
 }
 
 const std::shared_ptr<ui::ShapeLayer>& BaseStockChart::redVolumLayer() {
-    if (!redVolumLayer_) redVolumLayer_ = std::make_shared<ui::ShapeLayer>();
+    if (!redVolumLayer_) {
+        redVolumLayer_ = std::make_shared<ui::ShapeLayer>();
+        // Redrawn on every scroll step: the cheaper edges pay off.
+        redVolumLayer_->setFastAntialiasing(true);
+    }
     return redVolumLayer_;
 }
 
 const std::shared_ptr<ui::ShapeLayer>& BaseStockChart::greenVolumLayer() {
-    if (!greenVolumLayer_) greenVolumLayer_ = std::make_shared<ui::ShapeLayer>();
+    if (!greenVolumLayer_) {
+        greenVolumLayer_ = std::make_shared<ui::ShapeLayer>();
+        // Redrawn on every scroll step: the cheaper edges pay off.
+        greenVolumLayer_->setFastAntialiasing(true);
+    }
     return greenVolumLayer_;
 }
 

@@ -15,6 +15,7 @@
 #include "StockChart/QueryView/QueryView.h"
 #include "Util/CommonKit.h"
 #include "core/Timer.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
@@ -114,6 +115,8 @@ void KLineChart::setupViews() {
     gridLayer_ = std::make_shared<ui::ShapeLayer>();
     redLineLayer_ = std::make_shared<ui::ShapeLayer>();
     greenLineLayer_ = std::make_shared<ui::ShapeLayer>();
+    // Candles and grid are redrawn on every scroll step: the cheaper edges pay off.
+    for (const auto& layer : {gridLayer_, redLineLayer_, greenLineLayer_}) layer->setFastAntialiasing(true);
     backScrollView()->layer()->addSublayer(gridLayer_);
     scrollView()->layer()->addSublayer(redLineLayer_);
     scrollView()->layer()->addSublayer(greenLineLayer_);
@@ -156,25 +159,17 @@ void KLineChart::setupViews() {
 
     installGestures();
 
-    std::weak_ptr<KLineChart> weakSelf = std::static_pointer_cast<KLineChart>(shared_from_this());
     settingObserver_ = core::NotificationCenter::defaultCenter().addObserver(
-        KLineSettingManager::kChangedNotification, nullptr, [weakSelf](const core::Notification&) {
-            if (auto self = weakSelf.lock()) self->refreshKlineAndVolumIndexLayer();
-        });
+        KLineSettingManager::kChangedNotification, nullptr,
+        core::weakCallback(this, [](KLineChart& self, const core::Notification&) { self.refreshKlineAndVolumIndexLayer(); }));
 }
 
 void KLineChart::installGestures() {
     auto self = std::static_pointer_cast<KLineChart>(shared_from_this());
-    std::weak_ptr<KLineChart> weakSelf = self;
-    auto pinch = std::make_shared<ui::PinchGestureRecognizer>([weakSelf](ui::GestureRecognizer& g) {
-        if (auto chart = weakSelf.lock()) chart->pinchesViewOnGesturer(g);
-    });
-    auto press = std::make_shared<ui::LongPressGestureRecognizer>([weakSelf](ui::GestureRecognizer& g) {
-        if (auto chart = weakSelf.lock()) chart->longPressViewOnGesturer(g);
-    });
-    auto doubleTap = std::make_shared<ui::TapGestureRecognizer>([weakSelf](ui::GestureRecognizer& g) {
-        if (auto chart = weakSelf.lock()) chart->touchIndexLayer(g);
-    });
+    auto pinch = std::make_shared<ui::PinchGestureRecognizer>(core::weakCallback(this, &KLineChart::pinchesViewOnGesturer));
+    auto press =
+        std::make_shared<ui::LongPressGestureRecognizer>(core::weakCallback(this, &KLineChart::longPressViewOnGesturer));
+    auto doubleTap = std::make_shared<ui::TapGestureRecognizer>(core::weakCallback(this, &KLineChart::touchIndexLayer));
     doubleTap->setNumberOfTapsRequired(2);
     ui::ViewGestureRecognizers::add(self, pinch);
     ui::ViewGestureRecognizers::add(self, press);
@@ -362,7 +357,7 @@ void KLineChart::baseConfigRendererAndLayer() {
         axis->drawsLine = false;
         axis->font = axisFont;
     }
-    std::weak_ptr<KLineChart> weakSelf = std::static_pointer_cast<KLineChart>(shared_from_this());
+    const std::weak_ptr<KLineChart> weakSelf = core::weakSelf(this);
     kAxisRenderer_->anchorRatio = {1, -1};
     kAxisRenderer_->textBlock = [weakSelf](std::size_t index, std::size_t, ui::Point point) {
         auto self = weakSelf.lock();
@@ -678,9 +673,11 @@ void KLineChart::updateKLineIndexLayer(int64_t position) {
     // A position outside the list falls back to the first indicator.
     if (position < 0 || position >= static_cast<int64_t>(names.size())) position = 0;
     kLineIndexIndex = position;
-    if (kLineIndexLayer_) kLineIndexLayer_->removeFromSuperlayer();
+    const std::shared_ptr<BaseIndexLayer> previous = kLineIndexLayer_;
+    if (previous) previous->removeFromSuperlayer();
     kLineIndexIndexName_ = names[static_cast<std::size_t>(position)];
     kLineIndexLayer_ = BaseIndexLayer::layerWithName(kLineIndexIndexName_);
+    kLineIndexLayer_->setPredecessor(previous);
     ui::Rect frame = redLineLayer_->frame();
     frame.size.width = kLineScaler()->contentSize().width;
     kLineIndexLayer_->setFrame(frame);
@@ -696,9 +693,11 @@ void KLineChart::updateVolumIndexLayer(int64_t position) {
     const auto& names = kVolumIndexLayerClazzName();
     if (position < 0 || position >= static_cast<int64_t>(names.size())) position = 0;
     volumIndexIndex = position;
-    if (volumIndexLayer_) volumIndexLayer_->removeFromSuperlayer();
+    const std::shared_ptr<BaseIndexLayer> previous = volumIndexLayer_;
+    if (previous) previous->removeFromSuperlayer();
     volumIndexIndexName_ = names[static_cast<std::size_t>(position)];
     volumIndexLayer_ = BaseIndexLayer::layerWithName(volumIndexIndexName_);
+    volumIndexLayer_->setPredecessor(previous);
     volumIndexLayer_->setFrame(redVolumLayer()->frame());
     volumIndexLayer_->setKLineArray(kLineArray_);
     volumIndexLayer_->setCurrentKLineWidth(kLineScaler()->shapeWidth);
@@ -826,10 +825,8 @@ void KLineChart::longPressViewOnGesturer(ui::GestureRecognizer& recognizer) {
 void KLineChart::endLongPress() {
     updateSubLayer();
     if (longPressStateBlock) longPressStateBlock(false);
-    std::weak_ptr<KLineChart> weakSelf = std::static_pointer_cast<KLineChart>(shared_from_this());
-    hideTimer_ = core::Timer::schedule(kCrosshairHideDelayMs, false, [weakSelf](core::Timer&) {
-        if (auto self = weakSelf.lock()) self->p_hiddenQueryLayer();
-    });
+    hideTimer_ = core::Timer::schedule(kCrosshairHideDelayMs, false,
+                                       core::weakCallback(this, [](KLineChart& self, core::Timer&) { self.p_hiddenQueryLayer(); }));
 }
 
 void KLineChart::cancelPendingHide() {

@@ -11,10 +11,10 @@
 namespace {
 
 constexpr std::string_view kSettingLogTag = "kline-setting";
-using Json = nlohmann::ordered_json;
+using SettingsJson = nlohmann::ordered_json;
 
 // A number or a numeric text as a whole number, fraction cut; 0 otherwise.
-int64_t integerOf(const Json& value) {
+int64_t integerOf(const SettingsJson& value) {
     if (value.is_number()) return static_cast<int64_t>(value.get<double>());
     if (value.is_string()) {
         try {
@@ -26,12 +26,12 @@ int64_t integerOf(const Json& value) {
     return 0;
 }
 
-std::string textOf(const Json& object, const char* key) {
+std::string textOf(const SettingsJson& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-int64_t integerOf(const Json& object, const char* key) {
+int64_t integerOf(const SettingsJson& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() ? integerOf(*found) : 0;
 }
@@ -62,7 +62,7 @@ void KLineSettingManager::loadStored() {
             return;
         }
         indicators.push_back(std::make_shared<KLineIndicators>(
-            PXMBaseDTO::initWithCoder<KLineIndicators>(Json::parse(archive.dump()))));
+            PXMBaseDTO::initWithCoder<KLineIndicators>(SettingsJson::parse(archive.dump()))));
     }
     adopt(std::move(indicators));
 }
@@ -71,20 +71,20 @@ void KLineSettingManager::loadDefaults(const std::filesystem::path& defaultsFile
     std::ifstream in(defaultsFile, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const Json file = Json::parse(text.str(), nullptr, false);
+    const SettingsJson file = SettingsJson::parse(text.str(), nullptr, false);
     if (!file.is_array()) {
         core::Log::error(kSettingLogTag, "the default indicator settings are missing or not a list");
         return;
     }
     std::vector<std::shared_ptr<KLineIndicators>> indicators;
-    for (const Json& entry : file) {
+    for (const SettingsJson& entry : file) {
         if (!entry.is_object()) continue;
         auto indicator = std::make_shared<KLineIndicators>();
         indicator->code = textOf(entry, "code");
         indicator->explain = textOf(entry, "explain");
         const auto items = entry.find("items");
         if (items != entry.end() && items->is_array()) {
-            for (const Json& element : *items) {
+            for (const SettingsJson& element : *items) {
                 if (!element.is_object()) continue;
                 KLineIndicatorsItems item;
                 item.name = textOf(element, "name");

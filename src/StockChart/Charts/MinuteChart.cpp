@@ -5,12 +5,14 @@
 #include "StockChart/DTO/MATimeModel.h"
 #include "StockChart/DTO/TimeModel.h"
 #include "StockChart/DashLine/PXMDashLineView.h"
+#include "StockChart/DataScaler/DBarScaler.h"
 #include "StockChart/DataScaler/DLineScaler.h"
 #include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/QueryView/CrissCrossQueryView.h"
 #include "StockChart/QueryView/QueryView.h"
 #include "Util/CommonKit.h"
 #include "core/Timer.h"
+#include "core/WeakSelf.h"
 #include "ui/animation/DisplayLink.h"
 #include "ui/controls/Label.h"
 #include "ui/event/LongPressGestureRecognizer.h"
@@ -46,6 +48,8 @@ int minuteDecimalsOf(const std::string& text) {
 
 double minuteTickPrice(const ChartRecord& record) { return dynamic_cast<const MinuteAbstract&>(record).ggTimePrice(); }
 
+double minuteTickVolume(const ChartRecord& record) { return dynamic_cast<const VolumeAbstract&>(record).ggVolume(); }
+
 double minuteAveragePrice(const ChartRecord& record) { return dynamic_cast<const MATimeModel&>(record).ggTimeAveragePrice(); }
 
 // The comparison of a label with the previous close, exactly.
@@ -77,6 +81,7 @@ void MinuteChart::setUp() {
     negColor = theme.decreasePriceColor;
     lineScaler_ = std::make_shared<DLineScaler>();
     averageScaler_ = std::make_shared<DLineScaler>();
+    barScaler_ = std::make_shared<DBarScaler>();
     backCanvas_ = std::make_shared<ui::ChartCanvasLayer>();
     animationCanvas_ = std::make_shared<ui::ChartCanvasLayer>();
     layer()->addSublayer(backCanvas_);
@@ -101,24 +106,19 @@ void MinuteChart::setUp() {
 
     installBaseGestures();
     auto self = std::static_pointer_cast<MinuteChart>(shared_from_this());
-    std::weak_ptr<MinuteChart> weakSelf = self;
-    ui::ViewGestureRecognizers::add(self, std::make_shared<ui::LongPressGestureRecognizer>(
-                                              [weakSelf](ui::GestureRecognizer& g) {
-                                                  if (auto chart = weakSelf.lock()) chart->longPressViewOnGesturer(g);
-                                              }));
-    ui::ViewGestureRecognizers::add(self, std::make_shared<ui::TapGestureRecognizer>([weakSelf](ui::GestureRecognizer&) {
-                                        auto chart = weakSelf.lock();
-                                        if (chart && chart->onTapBlock) chart->onTapBlock(*chart);
-                                    }));
+    ui::ViewGestureRecognizers::add(
+        self, std::make_shared<ui::LongPressGestureRecognizer>(core::weakCallback(this, &MinuteChart::longPressViewOnGesturer)));
+    ui::ViewGestureRecognizers::add(
+        self, std::make_shared<ui::TapGestureRecognizer>(core::weakCallback(this, [](MinuteChart& chart, ui::GestureRecognizer&) {
+            if (chart.onTapBlock) chart.onTapBlock(chart);
+        })));
     // A pinch is taken so it does not reach the page, and does nothing.
     ui::ViewGestureRecognizers::add(self, std::make_shared<ui::PinchGestureRecognizer>());
     base_ = 1;
-    displayLink_ = ui::DisplayLink::create([weakSelf](ui::DisplayLink&) {
-        auto chart = weakSelf.lock();
-        if (!chart) return;
-        chart->frameCount_ = (chart->frameCount_ + 1) % kPulseFrameInterval;
-        if (chart->frameCount_ == 0) chart->displayAnimationCircle();
-    });
+    displayLink_ = ui::DisplayLink::create(core::weakCallback(this, [](MinuteChart& chart, ui::DisplayLink&) {
+        chart.frameCount_ = (chart.frameCount_ + 1) % kPulseFrameInterval;
+        if (chart.frameCount_ == 0) chart.displayAnimationCircle();
+    }));
     displayLink_->setPaused(true);
 }
 
@@ -132,6 +132,11 @@ void MinuteChart::layoutSubviews() {
 
 ui::Rect MinuteChart::lineRect() const {
     return ui::Rect(0, kMargin, bounds().width(), bounds().height() - 2 * kMargin);
+}
+
+ui::Rect MinuteChart::volumRect() const {
+    const double top = lineRect().maxY() + kVolumeStripGap;
+    return ui::Rect(0, top, bounds().width(), std::max(0.0, bounds().height() - top));
 }
 
 void MinuteChart::setTrading(bool trading) {
@@ -220,8 +225,19 @@ void MinuteChart::getMAObjTimeArray() {
         scaler->xMaxCount = kBottomXInterval;
         scaler->xRatio = 0;
     }
-    lineScaler_->setObjAry(DLineScaler::Records(objTimeAry_.begin(), objTimeAry_.end()), minuteTickPrice);
+    const DLineScaler::Records ticks(objTimeAry_.begin(), objTimeAry_.end());
+    lineScaler_->setObjAry(ticks, minuteTickPrice);
     averageScaler_->setObjAry(DLineScaler::Records(objMATimeAry_.begin(), objMATimeAry_.end()), minuteAveragePrice);
+
+    double volumeMax = kChartMaxSearchStart;
+    double volumeMin = kChartMinSearchStart;
+    getMax(ticks, volumeMax, volumeMin, minuteTickVolume, {0, ticks.size()}, 0);
+    barScaler_->max = volumeMax;
+    barScaler_->setMin(0);
+    barScaler_->xMaxCount = kBottomXInterval;
+    barScaler_->xRatio = 0;
+    barScaler_->barWidth = 1;
+    barScaler_->setObjAry(ticks, minuteTickVolume);
 }
 
 // MARK: - Drawing
@@ -276,6 +292,7 @@ void MinuteChart::drawLineChart() {
 
     averageScaler_->rect = area;
     averageScaler_->updateScaler();
+    barScaler_->rect = volumRect();
     std::vector<ui::Point> averages = averageScaler_->linePoints();
     averages.resize(points.size());
     for (std::size_t i = 0; i < averages.size(); ++i) averages[i].x = points[i].x;
@@ -421,13 +438,10 @@ void MinuteChart::longPressViewOnGesturer(ui::GestureRecognizer& recognizer) {
 }
 
 void MinuteChart::hideCrosshairLater() {
-    std::weak_ptr<MinuteChart> weakSelf = std::static_pointer_cast<MinuteChart>(shared_from_this());
-    hideTimer_ = core::Timer::schedule(kCrosshairHideDelayMs, false, [weakSelf](core::Timer&) {
-        if (auto self = weakSelf.lock()) {
-            self->hideTimer_.reset();
-            self->queryPriceView_->setHidden(true);
-        }
-    });
+    hideTimer_ = core::Timer::schedule(kCrosshairHideDelayMs, false, core::weakCallback(this, [](MinuteChart& self, core::Timer&) {
+                                           self.hideTimer_.reset();
+                                           self.queryPriceView_->setHidden(true);
+                                       }));
 }
 
 void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
@@ -438,17 +452,13 @@ void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
     // A touch left of the chart selects the first tick, one past the last tick the last.
     const int64_t index = std::clamp<int64_t>(static_cast<int64_t>(std::max(point.x, 0.0) / slotWidth), 0, count - 1);
     const auto& tick = objTimeAry_[static_cast<std::size_t>(index)];
-    const ui::Rect area = lineRect();
     const double top = queryPriceView_->frame().minY();
-    queryPriceView_->xAxisOffsetY = area.maxY() - top + 2;
+    queryPriceView_->xAxisOffsetY = lineRect().maxY() - top + 2;
     queryPriceView_->queryView()->setQueryData(tick);
     queryPriceView_->queryView()->setHidden(true);
 
     const ui::Point tickPoint = lineScaler_->linePoints()[static_cast<std::size_t>(index)];
-    // The area's edges count as inside: the last tick and the day's low lie on them.
-    const bool inside = tickPoint.x >= area.minX() && tickPoint.x <= area.maxX() && tickPoint.y >= area.minY() &&
-                        tickPoint.y <= area.maxY();
-    const std::string price = inside ? tick->ggTimePriceString() : std::string();
+    const std::string price = crosshairValueText(point, tickPoint, *tick);
 
     const std::string close = preCloseText();
     const Decimal difference = Decimal::fromString(tick->ggTimePriceString()).subtract(Decimal::fromString(close));
@@ -472,4 +482,18 @@ void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
     priceCircle_->fillColor = lineColor;
     priceCircle_->center = {tickPoint.x, tickPoint.y - top};
     queryPriceView_->setCenterPoint({tickPoint.x, tickPoint.y - top});
+}
+
+std::string MinuteChart::crosshairValueText(ui::Point touch, ui::Point tickPoint, const TimeModel& tick) const {
+    const auto within = [](const ui::Rect& rect, ui::Point point) {
+        return point.x >= rect.minX() && point.x <= rect.maxX() && point.y >= rect.minY() && point.y <= rect.maxY();
+    };
+    const ui::Rect& strip = barScaler_->rect;
+    if (strip.height() > 0 && within(strip, touch)) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f手", barScaler_->getPriceWithYPixel(touch.y));
+        return buffer;
+    }
+    // The area's edges count as inside: the last tick and the day's low lie on them.
+    return within(lineRect(), tickPoint) ? tick.ggTimePriceString() : std::string();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CrissCrossQueryView;
+class DBarScaler;
 class DLineScaler;
 class MATimeModel;
 class PXMDashLineView;
@@ -45,6 +46,8 @@ public:
     static constexpr int kBottomXCount = 6;
     static constexpr int kAverageWindow = 300;
     static constexpr double kMargin = 15;
+    // The volume strip starts this far below the price area: the last 2 pt.
+    static constexpr double kVolumeStripGap = 13;
     static constexpr int64_t kCrosshairHideDelayMs = 2000;
     static constexpr int kPulseFrameInterval = 3;
 
@@ -79,6 +82,8 @@ public:
     double kTimeChartMinPrice() const { return minPrice_; }
     double ratio() const { return ratio_; }
     ui::Rect lineRect() const;
+    // The strip at the very bottom where the crosshair reads the ticks' volume.
+    ui::Rect volumRect() const;
     const std::vector<std::string>& bottomTitleArray() const { return bottomTitleArray_; }
     const std::shared_ptr<ui::ChartAxisRenderer>& leftRenderer() const { return leftRenderer_; }
     const std::shared_ptr<ui::ChartAxisRenderer>& rightRenderer() const { return rightRenderer_; }
@@ -90,6 +95,7 @@ public:
     const std::shared_ptr<ui::Label>& latestPriceLabel() const { return latestPriceLabel_; }
     const std::shared_ptr<DLineScaler>& lineScaler() const { return lineScaler_; }
     const std::shared_ptr<DLineScaler>& averageScaler() const { return averageScaler_; }
+    const std::shared_ptr<DBarScaler>& barScaler() const { return barScaler_; }
     const std::shared_ptr<ui::DisplayLink>& displayLink() const { return displayLink_; }
     // The price format of the labels: "%.2f" for two places.
     std::string priceFormat() const;
@@ -113,6 +119,10 @@ private:
     void updateLatestPriceDashLine();
     std::string preCloseText() const;
     void hideCrosshairLater();
+    // The crosshair's price label: the volume at the touch's height inside
+    // the volume strip, else the tick's price when its point lies in the
+    // price area, else nothing.
+    std::string crosshairValueText(ui::Point touch, ui::Point tickPoint, const TimeModel& tick) const;
 
     Ticks objTimeAry_;
     std::vector<std::shared_ptr<MATimeModel>> objMATimeAry_;
@@ -126,6 +136,7 @@ private:
     std::vector<std::string> leftLabels_;
     std::shared_ptr<DLineScaler> lineScaler_;
     std::shared_ptr<DLineScaler> averageScaler_;
+    std::shared_ptr<DBarScaler> barScaler_;
     std::shared_ptr<ui::ChartCanvasLayer> backCanvas_;
     std::shared_ptr<ui::ChartCanvasLayer> animationCanvas_;
     std::shared_ptr<ui::ChartGridRenderer> gridRenderer_;

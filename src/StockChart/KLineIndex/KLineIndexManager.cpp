@@ -4,12 +4,14 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 
+#include <lua.hpp>
+
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-constexpr std::string_view kLogTag = "indicator";
+constexpr std::string_view kIndexLogTag = "indicator";
 constexpr const char* kLibrary = "IndexLibrary";
 
 std::optional<std::string> readScript(const std::filesystem::path& file) {
@@ -29,88 +31,101 @@ KLineIndexManager& KLineIndexManager::shareInstans() {
 
 KLineIndexManager::KLineIndexManager(std::filesystem::path scriptFolder) : scriptFolder_(std::move(scriptFolder)) {}
 
-const std::string& KLineIndexManager::scriptText(const std::string& name) {
-    if (const auto found = scriptTexts_.find(name); found != scriptTexts_.end()) return found->second;
+const KLineIndexManager::Script& KLineIndexManager::script(const std::string& name) {
+    if (const auto found = scripts_.find(name); found != scripts_.end()) return found->second;
     const auto library = readScript(scriptFolder_ / (std::string(kLibrary) + ".lua"));
-    const auto script = readScript(scriptFolder_ / (name + ".lua"));
-    std::string text;
-    if (library && script) {
-        text = *library + " " + *script;
+    const auto text = readScript(scriptFolder_ / (name + ".lua"));
+    Script script;
+    if (library && text) {
+        LuaIndexState::Compiled compiled = LuaIndexState::compile(*library + " " + *text);
+        script.bytecode = std::move(compiled.bytecode);
+        script.failure = std::move(compiled.failure);
     } else {
-        core::Log::warning(kLogTag, "indicator script " + name + " or its library is missing");
+        core::Log::warning(kIndexLogTag, "indicator script " + name + " or its library is missing");
     }
-    return scriptTexts_.emplace(name, std::move(text)).first->second;
+    return scripts_.emplace(name, std::move(script)).first->second;
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::compute(const std::string& script, const std::string& entry,
-                                                                  const Json& rows, std::vector<std::string> fieldNames,
+std::optional<KLineIndexManager::Json> KLineIndexManager::compute(const std::string& name, const std::string& entry,
+                                                                  const IndexInput& rows,
+                                                                  const std::vector<std::string>& fieldNames,
                                                                   const Json& param) {
+    const Script& chunk = script(name);
     LuaIndexState state;
-    if (const auto failure = state.run(scriptText(script))) core::Log::warning(kLogTag, *failure);
-    std::vector<Json> names(fieldNames.begin(), fieldNames.end());
-    LuaIndexState::Arguments arguments{rows};
-    arguments.insert(arguments.end(), names.begin(), names.end());
-    arguments.push_back(param);
-    return state.call(entry, arguments).value;
+    if (chunk.failure) {
+        core::Log::warning(kIndexLogTag, *chunk.failure);
+    } else if (const auto failure = state.run(chunk.bytecode)) {
+        core::Log::warning(kIndexLogTag, *failure);
+    }
+    const int count = static_cast<int>(fieldNames.size()) + 2;
+    return state
+        .call(entry, count,
+              [&](lua_State* lua) {
+                  rows.push(lua);
+                  for (const std::string& field : fieldNames) lua_pushlstring(lua, field.data(), field.size());
+                  LuaIndexState::push(lua, param);
+                  return count;
+              })
+        .value;
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMAIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getMAIndexWith(const IndexInput& rows, const Json& param,
                                                                          const std::string& priceString) {
     return compute("MA", "MAIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getEMAIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getEMAIndexWith(const IndexInput& rows, const Json& param,
                                                                           const std::string& priceString) {
     return compute("EMA", "EMAIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getBOLLIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getBOLLIndexWith(const IndexInput& rows, const Json& param,
                                                                            const std::string& priceString) {
     return compute("BOLL", "BOLLIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMACDIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getMACDIndexWith(const IndexInput& rows, const Json& param,
                                                                            const std::string& priceString) {
     return compute("MACD", "MACDIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getRSIIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getRSIIndexWith(const IndexInput& rows, const Json& param,
                                                                           const std::string& priceString) {
     return compute("RSI", "RSIIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMAVOLIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getMAVOLIndexWith(const IndexInput& rows, const Json& param,
                                                                             const std::string& priceString) {
     return compute("MAVOL", "MAVOLIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getBBIIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getBBIIndexWith(const IndexInput& rows, const Json& param,
                                                                           const std::string& priceString) {
     return compute("BBI", "BBIIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getKDJIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getKDJIndexWith(const IndexInput& rows, const Json& param,
                                                                           const std::string& highPriceString,
                                                                           const std::string& lowPriceString,
                                                                           const std::string& closePriceString) {
     return compute("KDJ", "KDJIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMikeIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getMikeIndexWith(const IndexInput& rows, const Json& param,
                                                                            const std::string& highPriceString,
                                                                            const std::string& lowPriceString,
                                                                            const std::string& closePriceString) {
     return compute("MIKE", "MIKEIndex", rows, {highPriceString, lowPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getAtrIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getAtrIndexWith(const IndexInput& rows, const Json& param,
                                                                           const std::string& highPriceString,
                                                                           const std::string& lowPriceString,
                                                                           const std::string& closePriceString) {
     return compute("ATR", "ATRIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getTDIndexWith(const Json& rows, const Json& param,
+std::optional<KLineIndexManager::Json> KLineIndexManager::getTDIndexWith(const IndexInput& rows, const Json& param,
                                                                          const std::string& highPriceString,
                                                                          const std::string& lowPriceString,
                                                                          const std::string& closePriceString) {

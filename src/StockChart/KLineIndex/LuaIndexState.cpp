@@ -1,5 +1,6 @@
 #include "StockChart/KLineIndex/LuaIndexState.h"
 
+#include "StockChart/KLineIndex/LuaArena.h"
 #include "core/Log.h"
 
 #include <lua.hpp>
@@ -14,7 +15,7 @@ constexpr std::string_view kLuaLogTag = "indicator";
 // results are rows of numbers, two levels deep.
 constexpr int kMaxDepth = 32;
 
-using Json = nlohmann::ordered_json;
+using LuaJson = nlohmann::ordered_json;
 
 int panic(lua_State* state) {
     const char* message = lua_tostring(state, -1);
@@ -22,8 +23,8 @@ int panic(lua_State* state) {
     return 0;
 }
 
-std::string describe(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string describe(const LuaJson& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, LuaJson::error_handler_t::replace);
 }
 
 // dumpVar(...): Lua calls it, so nothing may escape it as a C++ exception.
@@ -39,19 +40,28 @@ int dumpVar(lua_State* state) {
     return 1;
 }
 
+int appendBytecode(lua_State*, const void* data, std::size_t size, void* into) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(data), size);
+    return 0;
+}
+
 void openLibrary(lua_State* state, const char* name, lua_CFunction open) {
     luaL_requiref(state, name, open, 1);
     lua_pop(state, 1);
 }
 
-Json convert(lua_State* state, int index, int depth);
+LuaJson convert(lua_State* state, int index, int depth);
+LuaJson convertObject(lua_State* state, int index, int depth);
 
 // A table keyed exactly 1..n is a list; anything else is an object whose
 // number keys become their text.
-Json convertTable(lua_State* state, int index, int depth) {
+LuaJson convertTable(lua_State* state, int index, int depth) {
     if (depth > kMaxDepth || !lua_checkstack(state, 3)) return nullptr;
     index = lua_absindex(state, index);
     const lua_Integer length = static_cast<lua_Integer>(lua_rawlen(state, index));
+    // With no border above 0 the table is a list only when it is empty: read
+    // it once, as an object (the rows of a result are such tables).
+    if (length == 0) return convertObject(state, index, depth);
     bool isSequence = true;
     lua_Integer keys = 0;
     lua_pushnil(state);
@@ -66,7 +76,8 @@ Json convertTable(lua_State* state, int index, int depth) {
         lua_pop(state, 1);
     }
     if (isSequence && keys == length) {
-        Json list = Json::array();
+        LuaJson list = LuaJson::array();
+        list.get_ref<LuaJson::array_t&>().reserve(static_cast<std::size_t>(length));
         for (lua_Integer i = 1; i <= length; ++i) {
             lua_rawgeti(state, index, i);
             list.push_back(convert(state, -1, depth + 1));
@@ -74,7 +85,21 @@ Json convertTable(lua_State* state, int index, int depth) {
         }
         return list;
     }
-    Json object = Json::object();
+    return convertObject(state, index, depth);
+}
+
+// Every key of the table, number keys as their text; no key at all is an
+// empty list. Counted first, so the object is made at its size.
+LuaJson convertObject(lua_State* state, int index, int depth) {
+    std::size_t keys = 0;
+    lua_pushnil(state);
+    while (lua_next(state, index) != 0) {
+        ++keys;
+        lua_pop(state, 1);
+    }
+    if (keys == 0) return LuaJson::array();
+    LuaJson object = LuaJson::object();
+    object.get_ref<LuaJson::object_t&>().reserve(keys);
     lua_pushnil(state);
     while (lua_next(state, index) != 0) {
         std::string key;
@@ -85,7 +110,7 @@ Json convertTable(lua_State* state, int index, int depth) {
         } else if (lua_isinteger(state, -2)) {
             key = std::to_string(lua_tointeger(state, -2));
         } else if (lua_type(state, -2) == LUA_TNUMBER) {
-            key = Json(lua_tonumber(state, -2)).dump();
+            key = LuaJson(lua_tonumber(state, -2)).dump();
         } else {
             key = luaL_typename(state, -2);
         }
@@ -95,7 +120,7 @@ Json convertTable(lua_State* state, int index, int depth) {
     return object;
 }
 
-Json convert(lua_State* state, int index, int depth) {
+LuaJson convert(lua_State* state, int index, int depth) {
     switch (lua_type(state, index)) {
         case LUA_TNUMBER:
             return static_cast<double>(lua_tonumber(state, index));
@@ -115,8 +140,10 @@ Json convert(lua_State* state, int index, int depth) {
 
 }  // namespace
 
-LuaIndexState::LuaIndexState() : state_(luaL_newstate()) {
+LuaIndexState::LuaIndexState()
+    : arena_(std::make_unique<LuaArena>()), state_(lua_newstate(LuaArena::allocate, arena_.get())) {
     lua_atpanic(state_, panic);
+    lua_gc(state_, LUA_GCSTOP, 0);
     openLibrary(state_, "_G", luaopen_base);
     openLibrary(state_, LUA_TABLIBNAME, luaopen_table);
     openLibrary(state_, LUA_STRLIBNAME, luaopen_string);
@@ -137,59 +164,81 @@ std::optional<std::string> LuaIndexState::run(const std::string& chunk) {
     return description;
 }
 
+LuaIndexState::Compiled LuaIndexState::compile(const std::string& source) {
+    lua_State* state = luaL_newstate();
+    lua_atpanic(state, panic);
+    Compiled compiled;
+    if (luaL_loadbuffer(state, source.data(), source.size(), "indicator") == LUA_OK) {
+        lua_dump(state, appendBytecode, &compiled.bytecode, 0);
+    } else {
+        const char* message = lua_tostring(state, -1);
+        compiled.failure = std::string("Could not parse script: ") + (message ? message : "?");
+    }
+    lua_close(state);
+    return compiled;
+}
+
 LuaIndexState::CallResult LuaIndexState::call(const std::string& function, const Arguments& arguments) {
+    return call(function, static_cast<int>(arguments.size()), [&arguments](lua_State* state) {
+        for (const LuaJson& argument : arguments) push(state, argument);
+        return static_cast<int>(arguments.size());
+    });
+}
+
+LuaIndexState::CallResult LuaIndexState::call(const std::string& function, int maxArguments,
+                                              const ArgumentPusher& pushArguments) {
     const int top = lua_gettop(state_);
     lua_getglobal(state_, function.c_str());
     if (!lua_isfunction(state_, -1)) {
         lua_settop(state_, top);
         return {std::nullopt, "Function " + function + " not found"};
     }
-    if (!lua_checkstack(state_, static_cast<int>(arguments.size()) + 8)) {
+    if (!lua_checkstack(state_, maxArguments + 8)) {
         lua_settop(state_, top);
         return {std::nullopt, "function " + function + " threw an error: too many arguments"};
     }
-    for (const Json& argument : arguments) push(state_, argument);
-    if (lua_pcall(state_, static_cast<int>(arguments.size()), 1, 0) != LUA_OK) {
+    const int count = pushArguments(state_);
+    if (lua_pcall(state_, count, 1, 0) != LUA_OK) {
         const std::string error = describe(valueAt(state_, -1));
         lua_settop(state_, top);
         return {std::nullopt, "function " + function + " threw an error: " + error};
     }
-    Json value = valueAt(state_, -1);
+    LuaJson value = valueAt(state_, -1);
     lua_settop(state_, top);
     if (value.is_null()) return {std::nullopt, {}};
     return {std::move(value), {}};
 }
 
-void LuaIndexState::push(lua_State* state, const Json& value) {
+void LuaIndexState::push(lua_State* state, const LuaJson& value) {
     luaL_checkstack(state, 3, "nested value");
     switch (value.type()) {
-        case Json::value_t::string: {
+        case LuaJson::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
             lua_pushlstring(state, text.data(), text.size());
             break;
         }
-        case Json::value_t::number_integer:
+        case LuaJson::value_t::number_integer:
             lua_pushinteger(state, value.get<int64_t>());
             break;
-        case Json::value_t::number_unsigned:
+        case LuaJson::value_t::number_unsigned:
             lua_pushinteger(state, static_cast<lua_Integer>(value.get<uint64_t>()));
             break;
-        case Json::value_t::number_float:
+        case LuaJson::value_t::number_float:
             lua_pushnumber(state, value.get<double>());
             break;
-        case Json::value_t::boolean:
+        case LuaJson::value_t::boolean:
             lua_pushboolean(state, value.get<bool>());
             break;
-        case Json::value_t::array: {
+        case LuaJson::value_t::array: {
             lua_createtable(state, static_cast<int>(value.size()), 0);
             lua_Integer position = 1;
-            for (const Json& element : value) {
+            for (const LuaJson& element : value) {
                 push(state, element);
                 lua_rawseti(state, -2, position++);
             }
             break;
         }
-        case Json::value_t::object: {
+        case LuaJson::value_t::object: {
             lua_createtable(state, 0, static_cast<int>(value.size()));
             for (const auto& [key, element] : value.items()) {
                 lua_pushlstring(state, key.data(), key.size());
@@ -204,4 +253,4 @@ void LuaIndexState::push(lua_State* state, const Json& value) {
     }
 }
 
-Json LuaIndexState::valueAt(lua_State* state, int index) { return convert(state, index, 0); }
+LuaJson LuaIndexState::valueAt(lua_State* state, int index) { return convert(state, index, 0); }

@@ -86,7 +86,7 @@ TEST(DKLineScalerTest, TheMinimumTextGivesTheDecimals) {
     }
 }
 
-std::shared_ptr<KLineAbstract> candle(const char* open, const char* close, const char* high, const char* low) {
+std::shared_ptr<KLineAbstract> scalerCandle(const char* open, const char* close, const char* high, const char* low) {
     auto record = std::make_shared<KLineDataDTO>();
     record->openPrice = open;
     record->closePrice = close;
@@ -100,8 +100,8 @@ TEST(DKLineScalerTest, BodiesRunFromTheHigherOfOpenAndClose) {
     scaler.rect = ui::Rect(0, 0, 300, 150);
     scaler.shapeWidth = 8;
     scaler.shapeInterval = 2;
-    scaler.setObjArray({candle("1.2", "1.1", "1.3", "1.0"), candle("1.1", "1.2", "1.3", "1.0"),
-                        candle("1.15", "1.15", "1.3", "1.0")},
+    scaler.setObjArray({scalerCandle("1.2", "1.1", "1.3", "1.0"), scalerCandle("1.1", "1.2", "1.3", "1.0"),
+                        scalerCandle("1.15", "1.15", "1.3", "1.0")},
                        &KLineAbstract::ggOpen, &KLineAbstract::ggClose, &KLineAbstract::ggHigh, &KLineAbstract::ggLow);
     scaler.max = "1.3";
     scaler.setMin("1.0");

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<KLineAbstract> candle(const char* high, const char* low) {
+std::shared_ptr<KLineAbstract> extremeCandle(const char* high, const char* low) {
     auto record = std::make_shared<KLineDataDTO>();
     record->highestPrice = high;
     record->lowestPrice = low;
@@ -20,8 +20,8 @@ std::shared_ptr<KLineAbstract> candle(const char* high, const char* low) {
 }
 
 TEST(ChartSeriesTest, CandleExtremesKeepTheFirstOfEqualValues) {
-    const std::vector<std::shared_ptr<KLineAbstract>> candles = {candle("1.2", "1.0"), candle("1.5", "0.9"),
-                                                                 candle("1.5", "0.9"), candle("9", "0.1")};
+    const std::vector<std::shared_ptr<KLineAbstract>> candles = {extremeCandle("1.2", "1.0"), extremeCandle("1.5", "0.9"),
+                                                                 extremeCandle("1.5", "0.9"), extremeCandle("9", "0.1")};
     double max = 0;
     double min = 0;
     std::size_t maxIndex = 9;
@@ -111,23 +111,23 @@ Date at(int year, unsigned month, unsigned day, int hour, int minute) {
            minutes(minute);
 }
 
-std::string text(Date date) { return DateFormatter("yyyy-MM-dd HH:mm").stringFromDate(date); }
+std::string dateText(Date date) { return DateFormatter("yyyy-MM-dd HH:mm").stringFromDate(date); }
 
 TEST(ChartDateTest, MonthAndYearStepsKeepTheTimeOfDay) {
     ScopedTimeZone utc("UTC");
     const Date march15 = at(2024, 3, 15, 10, 30);
-    EXPECT_EQ(text(dateAddMonthScalerFirstDay(march15, 1)), "2024-04-01 10:30");
-    EXPECT_EQ(text(dateAddMonthScalerFirstDay(march15, -3)), "2023-12-01 10:30");
-    EXPECT_EQ(text(dateAddYearScalerFistMonthDay(march15, 2)), "2026-01-01 10:30");
-    EXPECT_EQ(text(dateAddByYear(at(2024, 1, 31, 9, 0), 0, 1, 0)), "2024-02-29 09:00");
-    EXPECT_EQ(text(dateAddByYear(march15, 1, -1, 20)), "2025-03-07 10:30");
+    EXPECT_EQ(dateText(dateAddMonthScalerFirstDay(march15, 1)), "2024-04-01 10:30");
+    EXPECT_EQ(dateText(dateAddMonthScalerFirstDay(march15, -3)), "2023-12-01 10:30");
+    EXPECT_EQ(dateText(dateAddYearScalerFistMonthDay(march15, 2)), "2026-01-01 10:30");
+    EXPECT_EQ(dateText(dateAddByYear(at(2024, 1, 31, 9, 0), 0, 1, 0)), "2024-02-29 09:00");
+    EXPECT_EQ(dateText(dateAddByYear(march15, 1, -1, 20)), "2025-03-07 10:30");
 }
 
 TEST(ChartDateTest, StepsFollowTheDevicesZone) {
     ScopedTimeZone tokyo("Asia/Tokyo");
     // 15 March 2024 23:30 UTC is already the 16th, 08:30 in Tokyo.
     const Date date = at(2024, 3, 15, 23, 30);
-    EXPECT_EQ(text(dateAddMonthScalerFirstDay(date, 0)), "2024-03-01 08:30");
+    EXPECT_EQ(dateText(dateAddMonthScalerFirstDay(date, 0)), "2024-03-01 08:30");
 }
 
 TEST(ChartDateTest, IntervalsCountWholeUnits) {

@@ -17,15 +17,15 @@
 // follow are in the table's header.
 namespace {
 
-using Json = nlohmann::ordered_json;
+using ValuesJson = nlohmann::ordered_json;
 
-Json readJson(const char* name) {
+ValuesJson readJson(const char* name) {
     std::ifstream in(std::string(VEXLIN_SOURCE_DIR) + "/tests/data/" + name);
-    return Json::parse(in);
+    return ValuesJson::parse(in);
 }
 
-const Json& table() {
-    static const Json kTable = readJson("indicator_expected.json");
+const ValuesJson& table() {
+    static const ValuesJson kTable = readJson("indicator_expected.json");
     return kTable;
 }
 
@@ -34,15 +34,15 @@ const std::vector<std::shared_ptr<KLineDataDTO>>& candles() {
     return kCandles;
 }
 
-Json candleRows() {
+ValuesJson candleRows() {
     return JsonFromObj(std::vector<std::shared_ptr<KLineAbstract>>(candles().begin(), candles().end()));
 }
 
-Json volumeRows() {
+ValuesJson volumeRows() {
     return JsonFrmVolums(std::vector<std::shared_ptr<VolumeAbstract>>(candles().begin(), candles().end()));
 }
 
-using Compute = std::function<std::optional<Json>(KLineIndexManager&, const Json& param)>;
+using Compute = std::function<std::optional<ValuesJson>(KLineIndexManager&, const ValuesJson& param)>;
 
 struct IndicatorCase {
     const char* name;
@@ -53,12 +53,12 @@ class IndicatorValuesTest : public ::testing::TestWithParam<IndicatorCase> {};
 
 TEST_P(IndicatorValuesTest, MatchesTheIndependentTable) {
     const IndicatorCase& c = GetParam();
-    const Json& expected = table()["indicators"][c.name];
+    const ValuesJson& expected = table()["indicators"][c.name];
     ASSERT_EQ(candles().size(), 120u);
     const auto result = c.compute(KLineIndexManager::shareInstans(), expected["param"]);
     ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(result->is_array());
-    const Json& rows = expected["rows"];
+    const ValuesJson& rows = expected["rows"];
     ASSERT_EQ(result->size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (const auto& [field, value] : rows[i].items()) {
@@ -78,15 +78,15 @@ TEST_P(IndicatorValuesTest, MatchesTheIndependentTable) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, IndicatorValuesTest,
     ::testing::Values(
-        IndicatorCase{"MA", [](KLineIndexManager& m, const Json& p) { return m.getMAIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"EMA", [](KLineIndexManager& m, const Json& p) { return m.getEMAIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"BOLL", [](KLineIndexManager& m, const Json& p) { return m.getBOLLIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"MACD", [](KLineIndexManager& m, const Json& p) { return m.getMACDIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"KDJ", [](KLineIndexManager& m, const Json& p) { return m.getKDJIndexWith(candleRows(), p, "high", "low", "close"); }},
-        IndicatorCase{"RSI", [](KLineIndexManager& m, const Json& p) { return m.getRSIIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"MAVOL", [](KLineIndexManager& m, const Json& p) { return m.getMAVOLIndexWith(volumeRows(), p, "volum"); }},
-        IndicatorCase{"BBI", [](KLineIndexManager& m, const Json& p) { return m.getBBIIndexWith(candleRows(), p, "close"); }},
-        IndicatorCase{"ATR", [](KLineIndexManager& m, const Json& p) { return m.getAtrIndexWith(candleRows(), p, "high", "low", "close"); }}),
+        IndicatorCase{"MA", [](KLineIndexManager& m, const ValuesJson& p) { return m.getMAIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"EMA", [](KLineIndexManager& m, const ValuesJson& p) { return m.getEMAIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"BOLL", [](KLineIndexManager& m, const ValuesJson& p) { return m.getBOLLIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"MACD", [](KLineIndexManager& m, const ValuesJson& p) { return m.getMACDIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"KDJ", [](KLineIndexManager& m, const ValuesJson& p) { return m.getKDJIndexWith(candleRows(), p, "high", "low", "close"); }},
+        IndicatorCase{"RSI", [](KLineIndexManager& m, const ValuesJson& p) { return m.getRSIIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"MAVOL", [](KLineIndexManager& m, const ValuesJson& p) { return m.getMAVOLIndexWith(volumeRows(), p, "volum"); }},
+        IndicatorCase{"BBI", [](KLineIndexManager& m, const ValuesJson& p) { return m.getBBIIndexWith(candleRows(), p, "close"); }},
+        IndicatorCase{"ATR", [](KLineIndexManager& m, const ValuesJson& p) { return m.getAtrIndexWith(candleRows(), p, "high", "low", "close"); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -10,14 +10,14 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using DtoJson = nlohmann::ordered_json;
 
 class ChartRecordsTest : public ::testing::Test {
 protected:
     ScopedTimeZone utc_{"UTC"};
 };
 
-Json candleJson() { return Json::parse(R"({"t": 0, "o": "1.1", "h": "1.3", "l": "1.0", "c": "1.2", "f": 150})"); }
+DtoJson candleJson() { return DtoJson::parse(R"({"t": 0, "o": "1.1", "h": "1.3", "l": "1.0", "c": "1.2", "f": 150})"); }
 
 TEST_F(ChartRecordsTest, ACandleKeepsTheServersTextsAndDerivesItsTime) {
     auto json = candleJson();
@@ -36,7 +36,7 @@ TEST_F(ChartRecordsTest, ACandleKeepsTheServersTextsAndDerivesItsTime) {
 
 struct CandleCheckCase {
     const char* field;
-    std::optional<Json> value;  // nothing: the key is left out
+    std::optional<DtoJson> value;  // nothing: the key is left out
     bool kept;
 };
 
@@ -55,26 +55,26 @@ TEST_P(CandleCheckTest, ACandleWithoutFourRealPricesIsLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, CandleCheckTest,
-    ::testing::Values(CandleCheckCase{"o", Json("0"), false}, CandleCheckCase{"o", Json(0), false},
-                      CandleCheckCase{"o", std::nullopt, false}, CandleCheckCase{"o", Json("abc"), false},
-                      CandleCheckCase{"o", Json("1.10"), true}, CandleCheckCase{"h", Json("0"), false},
-                      CandleCheckCase{"h", std::nullopt, false}, CandleCheckCase{"l", Json("abc"), false},
-                      CandleCheckCase{"l", Json("0.000"), false}, CandleCheckCase{"c", std::nullopt, false},
-                      CandleCheckCase{"c", Json("1.10"), true}, CandleCheckCase{"c", Json(1.25), true}));
+    ::testing::Values(CandleCheckCase{"o", DtoJson("0"), false}, CandleCheckCase{"o", DtoJson(0), false},
+                      CandleCheckCase{"o", std::nullopt, false}, CandleCheckCase{"o", DtoJson("abc"), false},
+                      CandleCheckCase{"o", DtoJson("1.10"), true}, CandleCheckCase{"h", DtoJson("0"), false},
+                      CandleCheckCase{"h", std::nullopt, false}, CandleCheckCase{"l", DtoJson("abc"), false},
+                      CandleCheckCase{"l", DtoJson("0.000"), false}, CandleCheckCase{"c", std::nullopt, false},
+                      CandleCheckCase{"c", DtoJson("1.10"), true}, CandleCheckCase{"c", DtoJson(1.25), true}));
 
 TEST_F(ChartRecordsTest, AListKeepsTheGoodCandlesInOrder) {
     auto bad = candleJson();
     bad["l"] = "0";
     auto last = candleJson();
     last["t"] = 120000;
-    const auto candles = KLineDataDTO::candlesWithJSON(Json::array({candleJson(), bad, last}));
+    const auto candles = KLineDataDTO::candlesWithJSON(DtoJson::array({candleJson(), bad, last}));
     ASSERT_EQ(candles.size(), 2u);
     EXPECT_EQ(candles[0]->time, 0);
     EXPECT_EQ(candles[1]->time, 120000);
 }
 
 struct TickCase {
-    Json price;
+    DtoJson price;
     std::optional<std::string> kept;  // nothing: the tick is dropped
 };
 
@@ -82,7 +82,7 @@ class TickPriceTest : public ChartRecordsTest, public ::testing::WithParamInterf
 
 TEST_P(TickPriceTest, ATickKeepsItsDecimalTextWithoutTrailingZeros) {
     const TickCase& c = GetParam();
-    const auto tick = TimeModel::tickWithJSON(Json{{"c", c.price}, {"t", 60000}});
+    const auto tick = TimeModel::tickWithJSON(DtoJson{{"c", c.price}, {"t", 60000}});
     ASSERT_EQ(tick != nullptr, c.kept.has_value());
     if (!tick) return;
     EXPECT_EQ(tick->price, *c.kept);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, TickPriceTest,
                                            TickCase{1.5, "1.5"}));
 
 TEST_F(ChartRecordsTest, ATickAnswersTheMinuteProtocol) {
-    const auto tick = TimeModel::tickWithJSON(Json{{"c", "1.2300"}, {"t", 60000}});
+    const auto tick = TimeModel::tickWithJSON(DtoJson{{"c", "1.2300"}, {"t", 60000}});
     ASSERT_NE(tick, nullptr);
     EXPECT_DOUBLE_EQ(tick->ggTimePrice(), 1.23);
     EXPECT_EQ(tick->timeString, "00:01");

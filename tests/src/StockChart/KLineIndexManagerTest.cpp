@@ -1,4 +1,6 @@
 #include "StockChart/KLineIndex/KLineIndexManager.h"
+#include "StockChart/DTO/KLineDataDTO.h"
+#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/LuaIndexState.h"
 
 #include "core/Paths.h"
@@ -10,10 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using ScriptJson = nlohmann::ordered_json;
 
 class ScriptFolderTest : public ::testing::Test {
 protected:
@@ -26,17 +29,17 @@ protected:
 };
 
 // Lua tables have no key order: results compare as plain JSON.
-nlohmann::json unordered(const Json& value) { return nlohmann::json::parse(value.dump()); }
+nlohmann::json unordered(const ScriptJson& value) { return nlohmann::json::parse(value.dump()); }
 
-Json rows() { return Json::array({{{"open", "1.1"}, {"close", "1.2"}, {"high", "1.3"}, {"low", "1.0"}}}); }
+ScriptJson rows() { return ScriptJson::array({{{"open", "1.1"}, {"close", "1.2"}, {"high", "1.3"}, {"low", "1.0"}}}); }
 
 // Each entry function answers with its own arguments, so the order in which
 // every operation hands them over shows.
 struct ArgumentOrderCase {
     const char* script;
     const char* entry;
-    std::function<std::optional<Json>(KLineIndexManager&, const Json&, const Json&)> compute;
-    Json fieldNames;
+    std::function<std::optional<ScriptJson>(KLineIndexManager&, const ScriptJson&, const ScriptJson&)> compute;
+    ScriptJson fieldNames;
 };
 
 class ArgumentOrderTest : public ScriptFolderTest, public ::testing::WithParamInterface<ArgumentOrderCase> {};
@@ -46,12 +49,12 @@ TEST_P(ArgumentOrderTest, EntryFunctionsReceiveRowsFieldNamesThenParameters) {
     write("IndexLibrary", "function probe(...) return {...} end\n");
     write(c.script, std::string(c.entry) + " = probe");
     KLineIndexManager scripts = manager();
-    const Json param = {{"n", 9}};
+    const ScriptJson param = {{"n", 9}};
     const auto result = c.compute(scripts, rows(), param);
     ASSERT_TRUE(result.has_value());
-    Json expected = Json::array({rows()});
+    ScriptJson expected = ScriptJson::array({rows()});
     for (const auto& name : c.fieldNames) expected.push_back(name);
-    expected.push_back(Json{{"n", 9.0}});
+    expected.push_back(ScriptJson{{"n", 9.0}});
     EXPECT_EQ(unordered(*result), unordered(expected));
 }
 
@@ -59,25 +62,53 @@ using M = KLineIndexManager;
 INSTANTIATE_TEST_SUITE_P(
     Operations, ArgumentOrderTest,
     ::testing::Values(
-        ArgumentOrderCase{"MA", "MAIndex", [](M& m, const Json& r, const Json& p) { return m.getMAIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"EMA", "EMAIndex", [](M& m, const Json& r, const Json& p) { return m.getEMAIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"BOLL", "BOLLIndex", [](M& m, const Json& r, const Json& p) { return m.getBOLLIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"MACD", "MACDIndex", [](M& m, const Json& r, const Json& p) { return m.getMACDIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"RSI", "RSIIndex", [](M& m, const Json& r, const Json& p) { return m.getRSIIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"MAVOL", "MAVOLIndex", [](M& m, const Json& r, const Json& p) { return m.getMAVOLIndexWith(r, p, "volum"); }, {"volum"}},
-        ArgumentOrderCase{"BBI", "BBIIndex", [](M& m, const Json& r, const Json& p) { return m.getBBIIndexWith(r, p, "close"); }, {"close"}},
-        ArgumentOrderCase{"KDJ", "KDJIndex", [](M& m, const Json& r, const Json& p) { return m.getKDJIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
-        ArgumentOrderCase{"MIKE", "MIKEIndex", [](M& m, const Json& r, const Json& p) { return m.getMikeIndexWith(r, p, "high", "low", "close"); }, {"high", "low", "close"}},
-        ArgumentOrderCase{"ATR", "ATRIndex", [](M& m, const Json& r, const Json& p) { return m.getAtrIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
-        ArgumentOrderCase{"TD", "TDIndex", [](M& m, const Json& r, const Json& p) { return m.getTDIndexWith(r, p, "high", "low", "close"); }, {"low", "close", "high"}}),
+        ArgumentOrderCase{"MA", "MAIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getMAIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"EMA", "EMAIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getEMAIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"BOLL", "BOLLIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getBOLLIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"MACD", "MACDIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getMACDIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"RSI", "RSIIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getRSIIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"MAVOL", "MAVOLIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getMAVOLIndexWith(r, p, "volum"); }, {"volum"}},
+        ArgumentOrderCase{"BBI", "BBIIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getBBIIndexWith(r, p, "close"); }, {"close"}},
+        ArgumentOrderCase{"KDJ", "KDJIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getKDJIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
+        ArgumentOrderCase{"MIKE", "MIKEIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getMikeIndexWith(r, p, "high", "low", "close"); }, {"high", "low", "close"}},
+        ArgumentOrderCase{"ATR", "ATRIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getAtrIndexWith(r, p, "high", "low", "close"); }, {"low", "high", "close"}},
+        ArgumentOrderCase{"TD", "TDIndex", [](M& m, const ScriptJson& r, const ScriptJson& p) { return m.getTDIndexWith(r, p, "high", "low", "close"); }, {"low", "close", "high"}}),
     [](const auto& testCase) { return std::string(testCase.param.script); });
 
 TEST_F(ScriptFolderTest, NoGlobalSurvivesARun) {
     write("IndexLibrary", "");
     write("MA", "function MAIndex(rows, field, param) local seen = leftover; leftover = 1; return {seen == nil} end");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), Json::array({5}), "close"), Json::array({true}));
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), Json::array({5}), "close"), Json::array({true}));
+    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({true}));
+    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({true}));
+}
+
+// Candles handed over as records reach the script as the very rows their
+// JSON form describes.
+TEST_F(ScriptFolderTest, CandleRecordsArriveAsTheirJsonRows) {
+    write("IndexLibrary", "");
+    write("MA", "function MAIndex(rows) return rows end");
+    write("MAVOL", "function MAVOLIndex(rows) return rows end");
+    IndexInput::Candles candles;
+    IndexInput::Volumes volumes;
+    for (const auto& [open, close, high, low, volume] :
+         {std::tuple{"1.10", "1.2", "1.30000", "1.0", 150}, std::tuple{"0.00001", "12", "13", "0.000009", 0}}) {
+        auto bar = std::make_shared<KLineDataDTO>();
+        bar->openPrice = open;
+        bar->closePrice = close;
+        bar->highestPrice = high;
+        bar->lowestPrice = low;
+        bar->newvol = volume;
+        candles.push_back(bar);
+        volumes.push_back(bar);
+    }
+    KLineIndexManager scripts = manager();
+    const auto prices = scripts.getMAIndexWith(IndexInput::prices(candles), ScriptJson::array({5}), "close");
+    ASSERT_TRUE(prices.has_value());
+    EXPECT_EQ(unordered(*prices), unordered(JsonFromObj(candles)));
+    const auto volumeRows = scripts.getMAVOLIndexWith(IndexInput::volumes(volumes), ScriptJson::array({5}), "volum");
+    ASSERT_TRUE(volumeRows.has_value());
+    EXPECT_EQ(unordered(*volumeRows), unordered(JsonFrmVolums(volumes)));
 }
 
 TEST_F(ScriptFolderTest, PricesArriveAsTextsAndResultsComeBackInIndexOrder) {
@@ -86,8 +117,8 @@ TEST_F(ScriptFolderTest, PricesArriveAsTextsAndResultsComeBackInIndexOrder) {
                 "  return {{t = type(rows[1][field])}, {n = tonumber(rows[1][field]) * 2}, {p = math.type(param[1])}}\n"
                 "end\n");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), Json::array({5}), "close"),
-              Json::parse(R"([{"t": "string"}, {"n": 2.4}, {"p": "integer"}])"));
+    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"),
+              ScriptJson::parse(R"([{"t": "string"}, {"n": 2.4}, {"p": "integer"}])"));
 }
 
 struct FailureCase {
@@ -103,7 +134,7 @@ TEST_P(ScriptFailureTest, AFailingScriptGivesNoResult) {
     if (c.library) write("IndexLibrary", c.library);
     if (c.script) write("MA", c.script);
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), Json::array({5}), "close"), std::nullopt);
+    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,17 +158,17 @@ TEST_F(ScriptFolderTest, ALibraryEndingInALineBreakLeavesTheScriptWhole) {
     write("IndexLibrary", "-- helpers end here\n");
     write("MA", "function MAIndex() return {1} end");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), Json::array({5}), "close"), Json::array({1.0}));
+    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({1.0}));
 }
 
 TEST(LuaIndexStateTest, ValuesRoundTrip) {
-    for (const Json& value : {Json("text"), Json(2.5), Json(true), Json::array({1.5, "a", false}),
-                              Json::parse(R"({"a": 1.5, "b": [2.5, {"c": "d"}]})"), Json::array(), Json("")}) {
+    for (const ScriptJson& value : {ScriptJson("text"), ScriptJson(2.5), ScriptJson(true), ScriptJson::array({1.5, "a", false}),
+                              ScriptJson::parse(R"({"a": 1.5, "b": [2.5, {"c": "d"}]})"), ScriptJson::array(), ScriptJson("")}) {
         LuaIndexState state;
         ASSERT_EQ(state.run("function echo(v) return v end"), std::nullopt);
         const auto result = state.call("echo", {std::cref(value)});
         // An empty table has no keys: it comes back as an empty list.
-        EXPECT_EQ(unordered(result.value.value_or(Json("nothing"))), unordered(value)) << value.dump();
+        EXPECT_EQ(unordered(result.value.value_or(ScriptJson("nothing"))), unordered(value)) << value.dump();
     }
 }
 
@@ -152,14 +183,14 @@ TEST(LuaIndexStateTest, ConversionsFollowLuaTypes) {
         function dump() return dumpVar("a", 1, {2}) end
     )"),
               std::nullopt);
-    const Json whole(5);
-    const Json fraction(5.0);
-    EXPECT_EQ(state.call("kinds", {whole, fraction}).value, Json::array({"integer", "float"}));
-    EXPECT_EQ(unordered(state.call("mixed", {}).value.value()), unordered(Json::parse(R"({"1": 1.0, "2": 2.0, "x": 3.0})")));
-    EXPECT_EQ(unordered(state.call("holes", {}).value.value()), unordered(Json::parse(R"({"1": 1.0, "3": 3.0})")));
+    const ScriptJson whole(5);
+    const ScriptJson fraction(5.0);
+    EXPECT_EQ(state.call("kinds", {whole, fraction}).value, ScriptJson::array({"integer", "float"}));
+    EXPECT_EQ(unordered(state.call("mixed", {}).value.value()), unordered(ScriptJson::parse(R"({"1": 1.0, "2": 2.0, "x": 3.0})")));
+    EXPECT_EQ(unordered(state.call("holes", {}).value.value()), unordered(ScriptJson::parse(R"({"1": 1.0, "3": 3.0})")));
     EXPECT_TRUE(state.call("cycle", {}).value.has_value());
     EXPECT_EQ(state.call("nothing", {}).value, std::nullopt);
-    EXPECT_EQ(state.call("dump", {}).value, Json("a1.0[2.0]"));
+    EXPECT_EQ(state.call("dump", {}).value, ScriptJson("a1.0[2.0]"));
 }
 
 TEST(LuaIndexStateTest, FailuresAreDescribed) {
@@ -176,10 +207,10 @@ TEST(KLineIndexBundleTest, TheOptionalScriptsAreNotShippedAndGiveNoResult) {
     KLineIndexManager& scripts = KLineIndexManager::shareInstans();
     EXPECT_FALSE(std::filesystem::exists(core::Paths::resource("IndexLuaCode/MIKE.lua")));
     EXPECT_FALSE(std::filesystem::exists(core::Paths::resource("IndexLuaCode/TD.lua")));
-    EXPECT_EQ(scripts.getMikeIndexWith(rows(), Json::array({5}), "high", "low", "close"), std::nullopt);
-    EXPECT_EQ(scripts.getTDIndexWith(rows(), Json::array({5}), "high", "low", "close"), std::nullopt);
-    EXPECT_TRUE(scripts.getBBIIndexWith(rows(), Json::array({1}), "close").has_value());
-    EXPECT_TRUE(scripts.getAtrIndexWith(rows(), Json{{"n", 1}}, "high", "low", "close").has_value());
+    EXPECT_EQ(scripts.getMikeIndexWith(rows(), ScriptJson::array({5}), "high", "low", "close"), std::nullopt);
+    EXPECT_EQ(scripts.getTDIndexWith(rows(), ScriptJson::array({5}), "high", "low", "close"), std::nullopt);
+    EXPECT_TRUE(scripts.getBBIIndexWith(rows(), ScriptJson::array({1}), "close").has_value());
+    EXPECT_TRUE(scripts.getAtrIndexWith(rows(), ScriptJson{{"n", 1}}, "high", "low", "close").has_value());
 }
 
 }  // namespace

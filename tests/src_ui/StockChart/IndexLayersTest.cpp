@@ -70,6 +70,43 @@ protected:
     std::unique_ptr<KLineIndexManager> indexes_;
 };
 
+// The script answers a new random number on every run, so a layer's rows
+// show whether it ran the script or took its predecessor's rows.
+TEST_F(IndexLayersTest, ARebuildTakesThePredecessorsRowsOnlyForTheSameInput) {
+    writeScript("MA", "function MAIndex(rows) local out = {} for i = 1, #rows do out[i] = {MA5 = math.random()} end "
+                      "return out end");
+    KLineSettingManager settings(temporary_.path() / "KLineSetting.json");
+    writeSettings(R"([{"code": "MA", "items": [{"value": 7}]}])");
+    KLineSettingManager otherSettings(temporary_.path() / "KLineSetting.json");
+    KLineIndexManager indexes(scripts());
+    const auto candles = [](const std::string& lastClose) {
+        BaseIndexLayer::Candles bars;
+        for (const char* close : {"1.1", "1.2"}) {
+            auto bar = std::make_shared<KLineDataDTO>();
+            bar->openPrice = bar->highestPrice = bar->lowestPrice = "1.1";
+            bar->closePrice = close;
+            bars.push_back(bar);
+        }
+        std::static_pointer_cast<KLineDataDTO>(bars.back())->closePrice = lastClose;
+        return bars;
+    };
+    const auto rebuilt = [&](const std::shared_ptr<BaseIndexLayer>& previous, const BaseIndexLayer::Candles& bars,
+                             KLineSettingManager& from) {
+        auto next = BaseIndexLayer::layerWithName("MA");
+        next->setSettingManager(&from);
+        next->setIndexManager(&indexes);
+        next->setPredecessor(previous);
+        next->setKLineArray(bars);
+        return next;
+    };
+    const auto first = rebuilt(nullptr, candles("1.2"), settings);
+    ASSERT_TRUE(first->datas().has_value());
+    EXPECT_EQ(rebuilt(first, candles("1.2"), settings)->datas(), first->datas());
+    EXPECT_NE(rebuilt(first, candles("1.3"), settings)->datas(), first->datas());
+    EXPECT_NE(rebuilt(first, candles("1.2"), otherSettings)->datas(), first->datas());
+    EXPECT_NE(rebuilt(nullptr, candles("1.2"), settings)->datas(), first->datas());
+}
+
 TEST_F(IndexLayersTest, GapsStartAndSplitLines) {
     answer("MA", "{{MA5 = GAP}, {MA5 = 1}, {MA5 = GAP}, {MA5 = 3}, {MA5 = 4}}");
     writeSettings(R"([{"code": "MA", "items": [{"value": 5}]}])");

@@ -192,6 +192,45 @@ TEST_F(MinuteChartTest, CrosshairShowsTicksOnTheAreaEdges) {
     }
 }
 
+// A tick that carries a traded volume, as a feed with volumes would give.
+class VolumeTick : public TimeModel {
+public:
+    explicit VolumeTick(double volume) : volume_(volume) {}
+    double ggVolume() const override { return volume_; }
+
+private:
+    double volume_;
+};
+
+TEST_F(MinuteChartTest, CrosshairReadsTheVolumeStripAtTheBottom) {
+    MinuteChart::Ticks list;
+    for (int i = 0; i < 4; ++i) {
+        auto point = std::make_shared<VolumeTick>(100.0 * (i + 1));
+        point->price = i % 2 ? "1.2" : "1.1";
+        point->setTime(1700000000000.0 + i * 60000.0);
+        list.push_back(point);
+    }
+    show(std::move(list), 240);
+    const ui::Rect strip = chart->volumRect();
+    ASSERT_DOUBLE_EQ(strip.minY(), kMinuteTestHeight - 2);
+    ASSERT_DOUBLE_EQ(strip.height(), 2);
+    struct Case {
+        double y;
+        const char* label;
+    };
+    // The strip maps its 2 pt from no volume at the bottom edge to the day's
+    // largest at the top; above it the label is the tick's price.
+    for (const Case& c : {Case{kMinuteTestHeight - 0.5, "100.00手"}, Case{kMinuteTestHeight - 1, "200.00手"},
+                          Case{kMinuteTestHeight - 2, "400.00手"}, Case{kMinuteTestHeight - 2.5, "1.1"},
+                          Case{100, "1.1"}}) {
+        SCOPED_TRACE(c.y);
+        pressAt({0, c.y});
+        EXPECT_EQ(chart->queryPriceView()->yAxisLable()->text, c.label);
+        window->touchDispatcher().dispatch({{9, ui::TouchPhase::ended, {0, kMinuteTestTop + c.y}}});
+        ui::EventDriver::advance(MinuteChart::kCrosshairHideDelayMs);
+    }
+}
+
 TEST_F(MinuteChartTest, ChangeIsCutToTenThousandthsBeforeItIsShown) {
     chart->preClosePrice = std::string("1.1");
     show(ticks(3, {"1.09995"}), 240);

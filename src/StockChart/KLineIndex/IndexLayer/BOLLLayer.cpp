@@ -1,7 +1,6 @@
 #include "StockChart/KLineIndex/IndexLayer/BOLLLayer.h"
 
 #include "StockChart/Charts/KLineIndicators.h"
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void BOLLLayer::setKLineArray(const Candles& candles) {
@@ -9,7 +8,7 @@ void BOLLLayer::setKLineArray(const Candles& candles) {
     const auto& palette = KLineIndicators::palette();
     paramTitles_ = {"m", "t", "b"};
     colorKeys_ = {{"m", palette[0]}, {"t", palette[1]}, {"b", palette[2]}};
-    setDatas(indexManager().getBOLLIndexWith(JsonFromObj(candles), param_, "close"));
+    computeDatas(candles, [&] { return indexManager().getBOLLIndexWith(IndexInput::prices(candles), param_, "close"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

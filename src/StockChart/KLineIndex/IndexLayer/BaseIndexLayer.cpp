@@ -2,6 +2,8 @@
 
 #include "StockChart/Charts/KLineIndicators.h"
 #include "StockChart/Charts/KLineSettingManager.h"
+#include "StockChart/DTO/KLineAbstract.h"
+#include "StockChart/DTO/VolumeAbstract.h"
 #include "StockChart/DataScaler/DBarScaler.h"
 #include "StockChart/DataScaler/DLineScaler.h"
 #include "StockChart/GUtils/NSArray+GGGraphics.h"
@@ -76,6 +78,33 @@ void BaseIndexLayer::setDatas(const std::optional<nlohmann::ordered_json>& resul
     datas_ = std::move(rows);
 }
 
+std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& candles) {
+    std::vector<CandleInput> input;
+    input.reserve(candles.size());
+    for (const auto& candle : candles) {
+        const auto* volume = dynamic_cast<const VolumeAbstract*>(candle.get());
+        input.push_back({candle->ggOpen(), candle->ggClose(), candle->ggHigh(), candle->ggLow(),
+                         volume ? volume->ggVolume() : 0.0});
+    }
+    return input;
+}
+
+void BaseIndexLayer::computeDatas(const Candles& candles,
+                                  const std::function<std::optional<nlohmann::ordered_json>()>& compute) {
+    std::vector<CandleInput> input = inputOf(candles);
+    const std::shared_ptr<const BaseIndexLayer> previous = std::move(predecessor_);
+    predecessor_.reset();
+    const bool same = previous && previous->computedInput_ && previous->code() == code() &&
+                      previous->param_ == param_ && &previous->indexManager() == &indexManager() &&
+                      *previous->computedInput_ == input;
+    if (same) {
+        datas_ = previous->datas_;
+    } else {
+        setDatas(compute());
+    }
+    computedInput_ = std::move(input);
+}
+
 void BaseIndexLayer::choosePeriods(const std::vector<int64_t>& builtIn, bool consultSettings) {
     paramTitles_.clear();
     colorKeys_.clear();
@@ -114,6 +143,8 @@ std::vector<double> BaseIndexLayer::valuesOf(const std::string& key) const {
 
 std::shared_ptr<ui::ShapeLayer> BaseIndexLayer::makeSeriesLayer() const {
     auto layer = std::make_shared<ui::ShapeLayer>();
+    // Redrawn with the candles on every scroll step: the cheaper edges pay off.
+    layer->setFastAntialiasing(true);
     layer->setFrame(ui::Rect(0, 0, bounds().size.width, bounds().size.height));
     return layer;
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +90,12 @@ public:
     // Where settings and computations come from; the shared ones unless set.
     void setSettingManager(KLineSettingManager* manager) { settingManager_ = manager; }
     void setIndexManager(KLineIndexManager* manager) { indexManager_ = manager; }
+    // The layer this one replaces. When it computed the same indicator with
+    // the same parameters from the same candle texts, the next
+    // setKLineArray() takes its rows instead of running the script again
+    // (a chart rebuilds its layers right after handing them new candles).
+    // Held only until then.
+    void setPredecessor(std::shared_ptr<const BaseIndexLayer> previous) { predecessor_ = std::move(previous); }
 
 protected:
     // The parameters as handed to the script: periods or named values.
@@ -97,6 +104,9 @@ protected:
     KLineIndexManager& indexManager() const;
     // Keeps a script result as the rows; anything but a list of rows is none.
     void setDatas(const std::optional<nlohmann::ordered_json>& result);
+    // The rows for these candles: the predecessor's when they fit (see
+    // setPredecessor), else setDatas(compute()). Call after choosing param_.
+    void computeDatas(const Candles& candles, const std::function<std::optional<nlohmann::ordered_json>()>& compute);
 
     void registerLinesForDictionary(const std::vector<std::string>& keys, const ColorKeys& colors);
     void registerBarsForDictionary(const std::string& key, const ui::Color& positiveColor,
@@ -125,7 +135,20 @@ private:
     std::vector<double> valuesOf(const std::string& key) const;
     std::shared_ptr<ui::ShapeLayer> makeSeriesLayer() const;
 
+    // What a computation read of one candle.
+    struct CandleInput {
+        std::string open;
+        std::string close;
+        std::string high;
+        std::string low;
+        double volume = 0;
+        bool operator==(const CandleInput&) const = default;
+    };
+    static std::vector<CandleInput> inputOf(const Candles& candles);
+
     std::optional<IndexRows> datas_;
+    std::optional<std::vector<CandleInput>> computedInput_;
+    std::shared_ptr<const BaseIndexLayer> predecessor_;
     double currentKLineWidth_ = 0;
     ui::TextAttributes indexTitleAttrDic_{.foregroundColor = ui::Color::black()};
     std::optional<std::shared_ptr<KLineIndicators>> indicators_;

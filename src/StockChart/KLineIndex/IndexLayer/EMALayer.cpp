@@ -1,11 +1,10 @@
 #include "StockChart/KLineIndex/IndexLayer/EMALayer.h"
 
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void EMALayer::setKLineArray(const Candles& candles) {
     choosePeriods({5, 10, 20, 40});
-    setDatas(indexManager().getEMAIndexWith(JsonFromObj(candles), param_, "close"));
+    computeDatas(candles, [&] { return indexManager().getEMAIndexWith(IndexInput::prices(candles), param_, "close"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

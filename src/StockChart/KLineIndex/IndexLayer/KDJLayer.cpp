@@ -1,7 +1,6 @@
 #include "StockChart/KLineIndex/IndexLayer/KDJLayer.h"
 
 #include "StockChart/Charts/KLineIndicators.h"
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void KDJLayer::setKLineArray(const Candles& candles) {
@@ -9,7 +8,7 @@ void KDJLayer::setKLineArray(const Candles& candles) {
     const auto& palette = KLineIndicators::palette();
     paramTitles_ = {"k", "d", "j"};
     colorKeys_ = {{"k", palette[0]}, {"d", palette[1]}, {"j", palette[2]}};
-    setDatas(indexManager().getKDJIndexWith(JsonFromObj(candles), param_, "high", "low", "close"));
+    computeDatas(candles, [&] { return indexManager().getKDJIndexWith(IndexInput::prices(candles), param_, "high", "low", "close"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

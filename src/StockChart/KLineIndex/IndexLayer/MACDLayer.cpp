@@ -1,7 +1,6 @@
 #include "StockChart/KLineIndex/IndexLayer/MACDLayer.h"
 
 #include "StockChart/Charts/KLineIndicators.h"
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void MACDLayer::setKLineArray(const Candles& candles) {
@@ -9,7 +8,7 @@ void MACDLayer::setKLineArray(const Candles& candles) {
     const auto& palette = KLineIndicators::palette();
     paramTitles_ = {"DIFF", "DEA", "STICK"};
     colorKeys_ = {{"DIFF", palette[0]}, {"DEA", palette[1]}, {"STICK", kBarUpColor}};
-    setDatas(indexManager().getMACDIndexWith(JsonFromObj(candles), param_, "close"));
+    computeDatas(candles, [&] { return indexManager().getMACDIndexWith(IndexInput::prices(candles), param_, "close"); });
     registerLinesForDictionary({"DIFF", "DEA"}, {{"DIFF", palette[0]}, {"DEA", palette[1]}});
     registerBarsForDictionary("STICK", kBarUpColor, kBarDownColor);
 }

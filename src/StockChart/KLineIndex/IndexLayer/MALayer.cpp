@@ -1,11 +1,10 @@
 #include "StockChart/KLineIndex/IndexLayer/MALayer.h"
 
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void MALayer::setKLineArray(const Candles& candles) {
     choosePeriods({5, 10, 20, 40});
-    setDatas(indexManager().getMAIndexWith(JsonFromObj(candles), param_, "close"));
+    computeDatas(candles, [&] { return indexManager().getMAIndexWith(IndexInput::prices(candles), param_, "close"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

@@ -2,7 +2,6 @@
 
 #include "StockChart/DTO/KLineAbstract.h"
 #include "StockChart/DTO/VolumeAbstract.h"
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void MAVOLLayer::setKLineArray(const Candles& candles) {
@@ -12,7 +11,7 @@ void MAVOLLayer::setKLineArray(const Candles& candles) {
     for (const auto& candle : candles) {
         if (auto volume = std::dynamic_pointer_cast<VolumeAbstract>(candle)) volumes.push_back(std::move(volume));
     }
-    setDatas(indexManager().getMAVOLIndexWith(JsonFrmVolums(volumes), param_, "volum"));
+    computeDatas(candles, [&] { return indexManager().getMAVOLIndexWith(IndexInput::volumes(volumes), param_, "volum"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

@@ -1,11 +1,10 @@
 #include "StockChart/KLineIndex/IndexLayer/RSILayer.h"
 
-#include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/KLineIndex/KLineIndexManager.h"
 
 void RSILayer::setKLineArray(const Candles& candles) {
     choosePeriods({6, 12, 24});
-    setDatas(indexManager().getRSIIndexWith(JsonFromObj(candles), param_, "close"));
+    computeDatas(candles, [&] { return indexManager().getRSIIndexWith(IndexInput::prices(candles), param_, "close"); });
     registerLinesForDictionary(paramTitles_, colorKeys_);
 }
 

@@ -27,7 +27,7 @@ using ui::test::kPictureRed;
 constexpr int64_t kRemoteImageWaitMs = 5000;
 const ui::Color kGrey = ui::Color::rgb255(128, 128, 128);
 
-ui::ImagePtr pictureOfColor(const ui::Color& color) {
+ui::ImagePtr remotePictureOfColor(const ui::Color& color) {
     const std::string png = pngOfColor(color, 4, 4);
     return ui::Image::fromData(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
 }
@@ -80,7 +80,7 @@ protected:
     TestServer server;
     net::HttpClient client;
     std::shared_ptr<ui::ImageDownloader> downloader;
-    const ui::ImagePtr placeholder = pictureOfColor(kGrey);
+    const ui::ImagePtr placeholder = remotePictureOfColor(kGrey);
 };
 
 TEST_F(ImageViewRemoteImageTest, ThePlaceholderShowsAtOnceAndThePictureReplacesIt) {
@@ -95,7 +95,7 @@ TEST_F(ImageViewRemoteImageTest, ThePlaceholderShowsAtOnceAndThePictureReplacesI
 }
 
 TEST_F(ImageViewRemoteImageTest, ACachedPictureShowsAtOnceWithoutARequest) {
-    downloader->storeImage(pictureOfColor(kPictureBlue), server.url("/blue.png"));
+    downloader->storeImage(remotePictureOfColor(kPictureBlue), server.url("/blue.png"));
     auto view = std::make_shared<ui::ImageView>();
     ui::setRemoteImage(view, server.url("/blue.png"), placeholder);
     EXPECT_TRUE(shows(*view, kPictureBlue));
@@ -118,7 +118,7 @@ TEST_F(ImageViewRemoteImageTest, UnusableOrFailingAddressesLeaveThePlaceholder) 
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        auto view = std::make_shared<ui::ImageView>(pictureOfColor(kPictureBlue));
+        auto view = std::make_shared<ui::ImageView>(remotePictureOfColor(kPictureBlue));
         bool reported = false;
         ui::setRemoteImage(view, testCase.address, placeholder, [&](const ui::ImagePtr& image) {
             reported = true;
@@ -138,7 +138,7 @@ TEST_F(ImageViewRemoteImageTest, AReusedViewNeverGetsThePictureItNoLongerWants) 
         std::function<void(const std::shared_ptr<ui::ImageView>&)> reuse;
         ui::Color expected;
     };
-    const ui::ImagePtr own = pictureOfColor(kPictureBlue);
+    const ui::ImagePtr own = remotePictureOfColor(kPictureBlue);
     const Case cases[] = {
         {"given another address",
          [&](const std::shared_ptr<ui::ImageView>& view) {

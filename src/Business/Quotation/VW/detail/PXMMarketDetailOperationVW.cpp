@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 15;
+constexpr double kBarTitleFontSize = 15;
 constexpr double kCornerRadius = 4;
 constexpr double kPendingShare = 0.2;
 constexpr double kSideShare = 0.4;
@@ -46,7 +46,7 @@ std::shared_ptr<ui::Button> PXMMarketDetailOperationVW::makeButton(const char* t
     auto button = std::make_shared<ui::Button>(ui::ButtonType::custom);
     button->setTitle(BundleEx::localized(titleKey), ui::ControlState::normal);
     button->setTitleColor(ui::Color::white(), ui::ControlState::normal);
-    button->titleLabel()->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::medium));
+    button->titleLabel()->setFont(ui::Font::system(kBarTitleFontSize, ui::FontWeight::medium));
     button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
     button->layer()->setCornerRadius(kCornerRadius);
     button->setClipsToBounds(true);

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double kTitleLeft = 20;
-constexpr double kTitleTop = 15;
+constexpr double kLotTitleTop = 15;
 constexpr double kTitleHeight = 20;
 constexpr double kInputRight = 15;
 constexpr double kOptionsTop = 20;
@@ -46,7 +46,7 @@ void PXMMarketLotTVCL::pxm_initUI() {
     content->addSubview(depositButton());
     ui::ConstraintMaker::makeConstraints(*nameLabel(), [&content](ui::ConstraintMaker& make) {
         make.left().equalTo(*content).offset(kTitleLeft);
-        make.top().equalTo(*content).offset(kTitleTop);
+        make.top().equalTo(*content).offset(kLotTitleTop);
         make.height().equalTo(kTitleHeight);
     });
     ui::ConstraintMaker::makeConstraints(*digigtalView(), [this, &content](ui::ConstraintMaker& make) {

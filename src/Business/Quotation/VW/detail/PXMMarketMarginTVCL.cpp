@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double kInset = 15;
-constexpr double kTitleTop = 20;
+constexpr double kMarginTitleTop = 20;
 constexpr double kTipSize = 16;
 constexpr double kTipGap = 2;
 constexpr double kFreeMarginTop = 10;
@@ -43,7 +43,7 @@ void PXMMarketMarginTVCL::pxm_initUI() {
 
     ui::ConstraintMaker::makeConstraints(*marginTitleLabel_, [&content](ui::ConstraintMaker& make) {
         make.left().equalTo(*content).offset(kInset);
-        make.top().equalTo(*content).offset(kTitleTop);
+        make.top().equalTo(*content).offset(kMarginTitleTop);
     });
     ui::ConstraintMaker::makeConstraints(*tipButton_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*marginTitleLabel_)).offset(kTipGap);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 14;
+constexpr double kStopLossTitleFontSize = 14;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void PXMMarketStopLossTVCL::pxm_initUI() {
 const std::shared_ptr<ui::Label>& PXMMarketStopLossTVCL::nameLabel() {
     if (!nameLabel_) {
         nameLabel_ = std::make_shared<ui::Label>();
-        nameLabel_->setFont(ui::Font::system(kTitleFontSize));
+        nameLabel_->setFont(ui::Font::system(kStopLossTitleFontSize));
         nameLabel_->setTextColor(PXMThemeManager::sharedManager().subtitleColor);
         nameLabel_->setTextAlignment(ui::TextAlignment::center);
     }

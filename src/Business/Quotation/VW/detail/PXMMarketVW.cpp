@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kTitleFontSize = 14;
+constexpr double kSideTitleFontSize = 14;
 constexpr int kPendingIndex = 1;
 // The box the titles are measured in.
 const ui::Size kTitleMeasureBox{1000, 40};
@@ -85,13 +85,13 @@ void PXMMarketVW::setupTitleView() {
     const auto& theme = PXMThemeManager::sharedManager();
     const std::string market = BundleEx::localized("Deal_Price_Market");
     const std::string pending = BundleEx::localized("Deal_Price_Pending");
-    const ui::Font font = ui::Font::system(kTitleFontSize, ui::FontWeight::medium);
+    const ui::Font font = ui::Font::system(kSideTitleFontSize, ui::FontWeight::medium);
     titleView_ = std::make_shared<ui::CategoryTitleView>();
     titleView_->setTitles({market, pending});
     titleView_->setTitleColor(theme.subtitleColor);
     titleView_->setTitleSelectedColor(theme.titleColor);
     titleView_->setTitleFont(font);
-    titleView_->setTitleSelectedFont(ui::Font::system(kTitleFontSize, ui::FontWeight::bold));
+    titleView_->setTitleSelectedFont(ui::Font::system(kSideTitleFontSize, ui::FontWeight::bold));
     auto indicator = std::make_shared<ui::CategoryIndicatorLineView>();
     indicator->setIndicatorColor(theme.mainColor);
     titleView_->setIndicators({indicator});

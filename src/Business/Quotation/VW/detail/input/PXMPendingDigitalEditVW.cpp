@@ -23,9 +23,9 @@
 namespace {
 
 constexpr double kSideInset = 15;
-constexpr double kTitleHeight = 20;
+constexpr double kPendingTitleHeight = 20;
 constexpr double kInfoTop = 5;
-constexpr double kInfoHeight = 18;
+constexpr double kPendingInfoHeight = 18;
 constexpr double kFieldToButton = 5;
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
@@ -113,12 +113,12 @@ void PXMPendingDigitalEditVW::setupViews() {
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kSideInset);
         make.centerY().equalTo(*textField_);
-        make.height().equalTo(kTitleHeight);
+        make.height().equalTo(kPendingTitleHeight);
     });
     ui::ConstraintMaker::makeConstraints(*infoLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*titleLabel_);
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kInfoTop);
-        make.height().equalTo(kInfoHeight);
+        make.height().equalTo(kPendingInfoHeight);
         make.bottom().equalTo(*this);
     });
 }
