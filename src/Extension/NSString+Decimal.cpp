@@ -79,6 +79,8 @@ std::optional<std::string> trimmedDecimalText(std::string_view text) {
     if (trimmed.find('.') != std::string::npos) {
         trimmed.erase(trimmed.find_last_not_of('0') + 1);
         if (trimmed.back() == '.') trimmed.pop_back();
+        // ".00" has no digit left once its zeros go: it is still a zero.
+        if (trimmed.empty() || trimmed == "-") trimmed += '0';
     }
     return trimmed;
 }

@@ -77,6 +77,12 @@ std::optional<std::string> TestBodyDecipher::strictBase64Decode(std::string_view
     guchar* bytes = g_base64_decode(terminated.c_str(), &length);
     std::string decoded(reinterpret_cast<const char*>(bytes), length);
     g_free(bytes);
+    // Spare bits of the last group must be zero, as an encoder writes them:
+    // otherwise several texts would stand for the same bytes.
+    gchar* canonical = g_base64_encode(reinterpret_cast<const guchar*>(decoded.data()), decoded.size());
+    const bool isCanonical = terminated == canonical;
+    g_free(canonical);
+    if (!isCanonical) return std::nullopt;
     return decoded;
 }
 

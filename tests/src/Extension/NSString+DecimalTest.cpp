@@ -176,4 +176,18 @@ TEST(NSStringDecimalTest, OnlyPlainDecimalTextsHaveAValueAndOnlyPositiveOnesAreA
     }
 }
 
+TEST(NSStringDecimalTest, TrimmedDecimalTextDropsOnlyTrailingZerosAndKeepsAZero) {
+    const struct {
+        const char* text;
+        std::optional<std::string> trimmed;
+    } cases[] = {
+        {"1.2300", "1.23"}, {"2.0", "2"},    {"+1.50", "1.5"}, {"1.23456789", "1.23456789"}, {"100", "100"},
+        {".50", ".5"},      {".00", "0"},    {"-.0", "-0"},    {"+.000", "0"},               {"0.", "0"},
+        {"1e5", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(trimmedDecimalText(each.text), each.trimmed) << each.text;
+    }
+}
+
 }  // namespace

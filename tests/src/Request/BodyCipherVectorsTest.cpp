@@ -83,6 +83,13 @@ TEST(BodyCipherVectorsTest, BrokerRefusesBodiesThatAreNotAWholeEncipheredText) {
     EXPECT_EQ(decipher.decipher(vector.data, "1767225600124"), std::nullopt);
     EXPECT_EQ(decipher.decipher(vector.data.substr(0, 12), vector.stamp), std::nullopt);
     EXPECT_EQ(decipher.decipher("not base64!", vector.stamp), std::nullopt);
+    // Base64 whose last group has spare bits set stands for the same bytes as
+    // the text an encoder writes; only that text is taken.
+    const Vector& shortBody = vectors()[1];
+    ASSERT_EQ(shortBody.data, "+gJlQKDQer4=");
+    EXPECT_EQ(decipher.decipher(shortBody.data, shortBody.stamp), shortBody.plain);
+    EXPECT_EQ(decipher.decipher("+gJlQKDQer5=", shortBody.stamp), std::nullopt);
+    EXPECT_EQ(decipher.decipher("RVCKosu/OhtxmduxXX2wAh==", vectors()[2].stamp), std::nullopt);
     EXPECT_EQ(decipher.decipher("", vector.stamp), std::nullopt);
     EXPECT_EQ(decipher.decipher(vector.data, ""), std::nullopt);
     EXPECT_EQ(TestBodyDecipher("short").decipher(vector.data, vector.stamp), std::nullopt);

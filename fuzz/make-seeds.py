@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Makes the seed corpora under fuzz/corpus from the test suites' own cases.
+
+Every string literal of the tests that exercise a parser becomes one seed of
+that parser's target, shaped the way the target reads its input. Seeds that a
+run found (findings kept for regression) sit in the same folders under names
+of their own and are left alone. Run from anywhere; it rewrites only the
+seeds it makes (named "test-<hash>").
+"""
+import hashlib
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+TESTS = ROOT / "tests"
+
+# target: (test files, how a literal becomes an input)
+WHOLE = lambda text: [text]
+# The decimal, cipher and cache targets read a first text up to "\\" and a
+# character, then the rest (libFuzzer's data provider).
+PAIR = lambda first: (lambda text: [first + b"\\ " + text])
+# The STOMP target takes its cut points from its last bytes: one zero byte, no cuts.
+UNCUT = lambda text: [text + b"\x00"]
+
+TARGETS = {
+    "envelope": (["src/Request/PXMResponseResultTest.cpp", "src/Business/Base/PXMBaseDTOTest.cpp"], WHOLE),
+    "stomp_decoder": (["platform/net/StompDecoderTest.cpp", "platform/net/StompFrameTest.cpp",
+                       "platform/net/StompClientTest.cpp"], UNCUT),
+    "feed_bodies": (["integration/MarketSocketIntegrationTest.cpp", "src/Business/Base/PXMBaseDTOTest.cpp"], WHOLE),
+    "url_router": (["platform/core/UrlTest.cpp", "platform/core/UrlRouterTest.cpp",
+                    "src/Util/Router/PXMRouterLinksTest.cpp"], WHOLE),
+    "script_message": (["src_ui/Util/Webview/PXMWKCorrespondenceHandlerTest.cpp", "platform/host/WebViewTest.cpp"],
+                       WHOLE),
+    "settings_file": (["src/Info/PXMDeploymentSettingsTest.cpp", "src/Info/PXMRunInfoTest.cpp"], WHOLE),
+    "user_defaults": (["platform/core/UserDefaultsTest.cpp"], WHOLE),
+    "cache_entries": (["src/Info/PXMCacheManagerTest.cpp", "platform/core/KeyValueCacheTest.cpp"],
+                      PAIR(b"PXMCacheTypeHomeMenu")),
+    "decimal": (["src/Util/DecimalTest.cpp", "src/Extension/NSString+DecimalTest.cpp"], PAIR(b"1.25")),
+    "body_cipher": (["src/Request/BodyCipherVectorsTest.cpp", "platform/core/CryptoTest.cpp"],
+                    PAIR(b"1700000000123")),
+}
+
+# Whole files the tests read, seeds as they stand.
+DATA_FILES = {"settings_file": ["data/settings.json"]}
+
+LITERAL = re.compile(r'R"(?P<delim>[^(\s]{0,16})\((?P<raw>.*?)\)(?P=delim)"|"(?P<plain>(?:[^"\\\n]|\\.)*)"', re.S)
+ESCAPES = {"n": b"\n", "r": b"\r", "t": b"\t", "0": b"\0", "\\": b"\\", '"': b'"', "'": b"'", "?": b"?"}
+
+
+def unescape(text):
+    out = bytearray()
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c != "\\":
+            out += c.encode()
+            i += 1
+            continue
+        nxt = text[i + 1]
+        if nxt == "x":
+            digits = re.match(r"[0-9a-fA-F]+", text[i + 2:]).group(0)
+            out.append(int(digits, 16) & 0xFF)
+            i += 2 + len(digits)
+        elif nxt in "01234567":
+            digits = re.match(r"[0-7]{1,3}", text[i + 1:]).group(0)
+            out.append(int(digits, 8) & 0xFF)
+            i += 1 + len(digits)
+        else:
+            out += ESCAPES.get(nxt, nxt.encode())
+            i += 2
+    return bytes(out)
+
+
+def literals(path):
+    source = path.read_text(encoding="utf-8")
+    # Adjacent literals ("a" "b") are one text in C++.
+    for match in LITERAL.finditer(source):
+        if match.group("raw") is not None:
+            yield match.group("raw").encode()
+        else:
+            yield unescape(match.group("plain"))
+
+
+def main():
+    for target, (files, shape) in TARGETS.items():
+        folder = ROOT / "fuzz" / "corpus" / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for old in folder.glob("test-*"):
+            old.unlink()
+        seeds = set()
+        for name in files:
+            for text in literals(TESTS / name):
+                if 2 <= len(text) <= 4096:
+                    seeds.update(shape(text))
+        for name in DATA_FILES.get(target, []):
+            seeds.add((TESTS / name).read_bytes())
+        for seed in seeds:
+            (folder / ("test-" + hashlib.sha1(seed).hexdigest()[:16])).write_bytes(seed)
+        print(f"{target}: {len(seeds)} seeds")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,42 @@
+// The broker's answer envelope and the records made from its data.
+#include "FuzzCheck.h"
+#include "FuzzRecord.h"
+#include "Request/PXMResponseResult.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    auto result = PXMResponseResult::responseResultWithOCResponseObject(body, std::nullopt);
+    FUZZ_CHECK(result.originResponseData() == body);
+
+    const auto envelope = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (!envelope.is_object()) {
+        // Anything but a JSON object is the local failure, never an answer of the server.
+        FUZZ_CHECK(result.responseCode() == PXMResponseResult::kCodeLocalFailure);
+        FUZZ_CHECK(!result.hasData());
+        FUZZ_CHECK(result.responseMessage().has_value());
+        return 0;
+    }
+    // A paged answer is flattened to its list; nothing else claims a next page.
+    const auto* data_ = envelope.contains("data") ? &envelope["data"] : nullptr;
+    const bool paged = data_ && data_->is_object() && data_->contains("list") && data_->contains("haveNext");
+    if (!paged) FUZZ_CHECK(!result.haveNext());
+    FUZZ_CHECK(result.hasData() == (data_ != nullptr));
+
+    result.mapResponseData(PXMResponseResult::modelClass<FuzzRecord>());
+    if (const auto record = result.record<FuzzRecord>()) FUZZ_CHECK(recordRoundTrips(*record));
+    for (const auto& record : result.records<FuzzRecord>()) FUZZ_CHECK(recordRoundTrips(*record));
+
+    // The envelope read from its own data written out again gives the same records.
+    if (const auto record = result.record<FuzzRecord>()) {
+        nlohmann::ordered_json again = {{"code", 200}, {"data", record->toJSONObject()}};
+        auto second = PXMResponseResult::responseResultWithOCResponseObject(again.dump(), std::nullopt);
+        second.mapResponseData(PXMResponseResult::modelClass<FuzzRecord>());
+        const auto secondRecord = second.record<FuzzRecord>();
+        FUZZ_CHECK(secondRecord && *secondRecord == *record);
+    }
+    return 0;
+}

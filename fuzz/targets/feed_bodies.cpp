@@ -1,0 +1,47 @@
+// The JSON bodies of the quote feed: quotes, exchange rates and order events.
+#include "Extension/NSString+Decimal.h"
+#include "FuzzCheck.h"
+#include "FuzzRecord.h"
+#include "Util/Decimal.h"
+#include "Util/Socket/PXMLatestClosePostionDTO.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestRateDTO.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// A price the feed accepts is a plain decimal that reads as a number, and a
+// price the broker sent as text reaches the listeners exactly as sent.
+void checkPrice(const nlohmann::ordered_json& body, const char* key, const std::string& price) {
+    if (!isPlainDecimalText(price)) return;
+    FUZZ_CHECK(!Decimal::fromString(price).isNaN());
+    if (body.contains(key) && body[key].is_string()) FUZZ_CHECK(body[key].get<std::string>() == price);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto body = nlohmann::ordered_json::parse(text, nullptr, false);
+
+    const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(text);
+    const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(text);
+    const auto event = PXMBaseDTO::modelWithJSONString<PXMLatestClosePostionDTO>(text);
+    // Every body that is a JSON object makes each record; nothing else makes any.
+    FUZZ_CHECK(quote.has_value() == body.is_object());
+    FUZZ_CHECK(rate.has_value() == body.is_object());
+    FUZZ_CHECK(event.has_value() == body.is_object());
+    if (!body.is_object()) return 0;
+
+    FUZZ_CHECK(roundTrips(*quote));
+    FUZZ_CHECK(roundTrips(*rate));
+    FUZZ_CHECK(roundTrips(*event));
+    checkPrice(body, "a", quote->a);
+    checkPrice(body, "b", quote->b);
+    checkPrice(body, "a", rate->a);
+    checkPrice(body, "b", rate->b);
+    return 0;
+}
