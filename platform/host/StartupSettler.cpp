@@ -1,6 +1,7 @@
 #include "host/StartupSettler.h"
 
 #include "host/HostSurface.h"
+#include "net/HttpTask.h"
 #include "ui/animation/AnimationDriver.h"
 #include "ui/view/View.h"
 
@@ -60,7 +61,9 @@ bool StartupSettler::isSettled(HostSurface& surface) {
     for (const auto& tree : surface.trees()) {
         if (anyNeedsLayout(*tree.root)) return false;
     }
-    return !ui::AnimationDriver::shared().isRunning();
+    if (ui::AnimationDriver::shared().isRunning()) return false;
+    // A screen waiting on an answer (a sign-in, a first page) is about to change.
+    return net::HttpTask::runningCount() == 0;
 }
 
 void StartupSettler::lookWhenIdle() {

@@ -9,6 +9,9 @@ namespace net {
 
 namespace {
 
+// Main thread only, as every task is.
+int runningTasks = 0;
+
 HttpHeaders headersOf(SoupMessageHeaders* soupHeaders) {
     HttpHeaders headers;
     SoupMessageHeadersIter iter;
@@ -58,9 +61,14 @@ HttpTask::HttpTask(std::string method, std::string url, Completion completion, U
       method_(std::move(method)),
       url_(std::move(url)),
       completion_(std::move(completion)),
-      progress_(std::move(progress)) {}
+      progress_(std::move(progress)) {
+    ++runningTasks;
+}
+
+int HttpTask::runningCount() { return runningTasks; }
 
 HttpTask::~HttpTask() {
+    if (!finished_) --runningTasks;
     if (timeoutTimer_) timeoutTimer_->invalidate();
     if (impl_->message) g_signal_handlers_disconnect_by_data(impl_->message, this);
 }
@@ -153,6 +161,8 @@ HttpResponse HttpTask::Impl::responseFrom(HttpTask& task, GObject* session, GAsy
 }
 
 void HttpTask::finish(const HttpResponse& response) {
+    // Counted off before the completion runs: what it sends next counts anew.
+    if (!finished_) --runningTasks;
     finished_ = true;
     if (timeoutTimer_) timeoutTimer_->invalidate();
     if (impl_->message) g_signal_handlers_disconnect_by_data(impl_->message, this);

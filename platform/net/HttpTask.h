@@ -33,6 +33,9 @@ public:
     // answer was in already. Does nothing once the request has finished.
     void cancel();
     bool isFinished() const { return finished_; }
+    // Requests of the process that have not finished yet: a screen that waits
+    // on one of them is not at rest.
+    static int runningCount();
     int64_t bytesSent() const { return bytesSent_; }
     int64_t bytesToSend() const { return bytesToSend_; }
 

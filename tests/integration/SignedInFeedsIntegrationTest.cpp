@@ -225,8 +225,6 @@ TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
     waitFor([&] { return changes == before + 1; });
 }
 
-}  // namespace
-
 // A day of trading at the broker through the trade endpoints, while the
 // broker's feed re-prices what the client holds: the client's profit is the
 // broker's own to the cent at every quote.
@@ -363,3 +361,5 @@ TEST_F(SignedInFeedsIntegrationTest, TradesAtTheBrokerFollowTheFeedToTheCent) {
     EXPECT_EQ(*cancelled, PXMResponseResult::kCodeLocalFailure);
     EXPECT_EQ(pendings().size(), before);
 }
+
+}  // namespace

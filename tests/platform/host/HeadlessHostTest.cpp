@@ -4,6 +4,8 @@
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
 #include "core/RunLoop.h"
+#include "net/HttpClient.h"
+#include "support/TestServer.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Image.h"
@@ -141,6 +143,24 @@ TEST_F(StartupSettlerTest, SettlesOnlyOnceLaidOutAndNoAnimationRuns) {
     advance(299);
     EXPECT_FALSE(host::StartupSettler::isSettled(surface));
     advance(2);
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+}
+
+// A screen waiting on an answer is about to change: a screenshot waits for it.
+TEST(StartupSettlerRequestTest, IsNotSettledWhileARequestWaitsForItsAnswer) {
+    TestServer server;
+    server.answer("GET", "/held", TestAnswer::none());
+    host::RootViewSurface surface(std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100}));
+    ASSERT_TRUE(host::StartupSettler::isSettled(surface));
+
+    net::HttpRequest request;
+    request.url = server.url("/held");
+    bool completed = false;
+    const auto task = net::HttpClient::shared().send(request, [&](const net::HttpResponse&) { completed = true; });
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface));
+
+    task->cancel();
+    ASSERT_TRUE(core::runUntil([&] { return completed; }, 5000));
     EXPECT_TRUE(host::StartupSettler::isSettled(surface));
 }
 
