@@ -131,7 +131,9 @@ TEST_F(PXMMetaTraderACTCardsTest, NoAccountCardOffersDemoOnlyWhileTheUserMayHave
         EXPECT_EQ(card->demoButton() != nullptr, c.demoButton);
         const ui::Rect live = card->liveButton()->frame();
         EXPECT_DOUBLE_EQ(live.maxY(), card->bgImageView()->frame().maxY() - 24) << "on the picture";
-        if (card->demoButton()) EXPECT_DOUBLE_EQ(card->demoButton()->frame().maxY(), card->frame().height() - 16);
+        if (card->demoButton()) {
+            EXPECT_DOUBLE_EQ(card->demoButton()->frame().maxY(), card->frame().height() - 16);
+        }
         card->removeFromSuperview();
     }
 }

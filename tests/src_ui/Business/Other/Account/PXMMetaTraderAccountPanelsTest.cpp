@@ -143,7 +143,9 @@ TEST_F(PXMMetaTraderAccountPanelsTest, IdentityBannerFollowsTheStatusItWasBuiltW
         EXPECT_EQ(view->subtitleLabel()->text(), c.subtitle);
         EXPECT_EQ(view->subtitleLabel()->isHidden(), c.subtitle.empty());
         EXPECT_EQ(view->button()->isHidden(), !c.button.has_value());
-        if (c.button) EXPECT_EQ(view->button()->titleForState(ui::ControlState::normal), c.button);
+        if (c.button) {
+            EXPECT_EQ(view->button()->titleForState(ui::ControlState::normal), c.button);
+        }
         const ui::Rect title = view->titleLabel()->frame();
         const ui::Rect container = view->container()->frame();
         if (c.subtitle.empty()) {

@@ -110,7 +110,9 @@ TEST_F(PXMTradingProfitLossAlertTest, ADemoOnlyUserIsOfferedALiveAccount) {
         bonus(test.totalBonus);
         const auto alert = show("10");
         EXPECT_EQ(alert->rewardLabel() != nullptr, test.rewardLine);
-        if (test.rewardLine) EXPECT_NE(alert->rewardLabel()->text().find("$50"), std::string::npos);
+        if (test.rewardLine) {
+            EXPECT_NE(alert->rewardLabel()->text().find("$50"), std::string::npos);
+        }
         EXPECT_EQ(alert->openLiveButton() != nullptr, test.demoOnly);
         // A live user's history button is outlined; a demo-only user's is a link.
         EXPECT_EQ(alert->historyButton()->layer()->borderWidth() > 0, !test.demoOnly);
