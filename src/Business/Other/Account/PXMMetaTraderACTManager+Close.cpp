@@ -67,14 +67,14 @@ void PXMMetaTraderACTManager::close(const Position& position, const std::string&
             const PXMResponseResult& result) {
             if (isCurrent(generation)) {
                 closingOrderIds_.erase(position->orderId);
-                if (result.isSuccess()) p_onCloseAnswer(position, closedLots, dataText(result), controller);
+                if (result.isSuccess()) onCloseAnswer(position, closedLots, dataText(result), controller);
             }
             dismissLoading(controller);
             if (completion) completion(result);
         });
 }
 
-void PXMMetaTraderACTManager::p_onCloseAnswer(const Position& position, const std::string& closedLots,
+void PXMMetaTraderACTManager::onCloseAnswer(const Position& position, const std::string& closedLots,
                                               const std::optional<std::string>& closeOrderId,
                                               const std::shared_ptr<ui::ViewController>& controller) {
     const auto account = currentAccount();

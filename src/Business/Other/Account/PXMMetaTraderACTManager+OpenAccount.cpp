@@ -85,7 +85,7 @@ bool PXMMetaTraderACTManagerOpenAccount::endOpening(uint64_t ticket,
     return true;
 }
 
-void PXMMetaTraderACTManagerOpenAccount::p_forgetOpening() {
+void PXMMetaTraderACTManagerOpenAccount::forgetOpening() {
     // The answer of a forgotten opening may never come: the indicator goes now.
     if (const auto controller = openingController_.lock()) dismissHUDLoading(*controller->view());
     openingController_.reset();

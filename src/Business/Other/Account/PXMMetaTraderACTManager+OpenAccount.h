@@ -65,7 +65,7 @@ protected:
 
     // On a change of user: the next user may open at once; the answer still
     // to come for the previous one changes nothing here.
-    void p_forgetOpening();
+    void forgetOpening();
 
 private:
     PXMMetaTraderACTManager& service();

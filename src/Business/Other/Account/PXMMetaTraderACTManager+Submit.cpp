@@ -109,36 +109,36 @@ void PXMMetaTraderACTManager::submit(const std::shared_ptr<PXMSubmitDTO>& order,
                                                                  version, extra, controller, std::move(completion),
                                                                  std::move(gotoRecorder), generation_});
     if (capitalModel_) {
-        p_submitWithKnownCapital(request);
+        submitWithKnownCapital(request);
         return;
     }
     // Not knowing the capital is not the same as having none: ask first.
     submitting_ = true;
     if (controller) showHUDLoading(*controller->view());
-    p_whenCapitalAnswered([this, request] {
+    whenCapitalAnswered([this, request] {
         submitting_ = false;
         if (request->controller) dismissHUDLoading(*request->controller->view());
         if (!isCurrent(request->generation)) return;
         if (capitalModel_) {
-            p_submitWithKnownCapital(request);
+            submitWithKnownCapital(request);
         } else if (request->controller) {
             showHUDMessage(*request->controller->view(), BundleEx::localized("Net_Error"));
         }
     });
 }
 
-void PXMMetaTraderACTManager::p_whenCapitalAnswered(std::function<void()> block) {
+void PXMMetaTraderACTManager::whenCapitalAnswered(std::function<void()> block) {
     capitalWaiters_.push_back(std::move(block));
     if (!capitalTask_) getMTAccountCapitalOnCompletionBlock(nullptr);
     // No request went out (no usable account any more): nothing to wait for.
-    if (!capitalTask_) p_runCapitalWaiters();
+    if (!capitalTask_) runCapitalWaiters();
 }
 
-void PXMMetaTraderACTManager::p_submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request) {
+void PXMMetaTraderACTManager::submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request) {
     if (!p_checkMargin(request->margin, request->controller)) return;
     const bool atOnce = request->order->isPending || !request->followOrderId.empty() ||
                         request->version != kVersionOld || p_checkEnableQuickSubmit(request);
-    if (atOnce) p_send(request);
+    if (atOnce) sendSubmit(request);
 }
 
 bool PXMMetaTraderACTManager::p_checkMargin(const std::string& margin,
@@ -155,18 +155,18 @@ bool PXMMetaTraderACTManager::p_checkEnableQuickSubmit(const std::shared_ptr<Sub
     if (request->order->isPending || PXMGeneralConfigPreferences::enableQuickOpen()) return true;
     PXMSubmitConfirmVW::showSubmitConfirm(request->order, request->controller, [this, request] {
         if (!isCurrent(request->generation) || submitting_) return;
-        p_send(request);
+        sendSubmit(request);
     });
     return false;
 }
 
-void PXMMetaTraderACTManager::p_send(const std::shared_ptr<SubmitRequest>& request) {
+void PXMMetaTraderACTManager::sendSubmit(const std::shared_ptr<SubmitRequest>& request) {
     submitting_ = true;
     if (request->controller) showHUDLoading(*request->controller->view());
     const PXMSubmitDTO& order = *request->order;
     auto answer = [this, request](const PXMResponseResult& result) {
         submitting_ = false;
-        p_onSubmitAnswer(request, result, isCurrent(request->generation));
+        onSubmitAnswer(request, result, isCurrent(request->generation));
     };
     if (order.isPending) {
         PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
@@ -180,7 +180,7 @@ void PXMMetaTraderACTManager::p_send(const std::shared_ptr<SubmitRequest>& reque
                                                   std::move(answer));
 }
 
-void PXMMetaTraderACTManager::p_onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request,
+void PXMMetaTraderACTManager::onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request,
                                                const PXMResponseResult& result, bool sameUser) {
     const auto& controller = request->controller;
     if (controller) dismissHUDLoading(*controller->view());
@@ -191,7 +191,7 @@ void PXMMetaTraderACTManager::p_onSubmitAnswer(const std::shared_ptr<SubmitReque
     }
     const PXMSubmitDTO& order = *request->order;
     if (result.isSuccess()) {
-        p_showSubmitSuccess(*request);
+        showSubmitSuccess(*request);
         asyncPositionAndCapital();
         core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
                                                        {{"symbolCode", order.symbolCode}});
@@ -216,7 +216,7 @@ void PXMMetaTraderACTManager::p_onSubmitAnswer(const std::shared_ptr<SubmitReque
     if (request->completion) request->completion(result);
 }
 
-void PXMMetaTraderACTManager::p_showSubmitSuccess(const SubmitRequest& request) {
+void PXMMetaTraderACTManager::showSubmitSuccess(const SubmitRequest& request) {
     const PXMSubmitDTO& order = *request.order;
     const std::string title = BundleEx::localized("Open_Position_Success_Title");
     if (request.extra.is_object() && request.extra.contains("toast") && request.extra["toast"] == 1) {

@@ -140,7 +140,7 @@ void PXMMetaTraderACTManager::config() {
     accountList_ = cache.arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList);
     if (capitalModel_ && !positionArray_->empty()) {
         p_calcuteTotalProfit();
-        p_sendPositionListChanged();
+        sendPositionListChanged();
     }
     getMTAccountList([this](bool, const std::optional<std::string>&) { asyncPositonListOnCompletionBlock(nullptr); });
     getMTOpenUserInfoOnCompletionBlock(nullptr);
@@ -159,8 +159,8 @@ void PXMMetaTraderACTManager::reset() {
     positionTask_ = false;
     capitalTask_ = false;
     closingOrderIds_.clear();
-    p_forgetOpening();
-    p_runCapitalWaiters();
+    forgetOpening();
+    runCapitalWaiters();
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
@@ -208,11 +208,11 @@ void PXMMetaTraderACTManager::getMTAccountListWithSendDelegate(bool sendDelegate
     PXMMetaTraderACTNetwork::getMTAccountListWithClassModel(
         PXMResponseResult::modelClass<PXMMetaTraderAccountModel>(),
         [this, generation, sendDelegate, completion = std::move(completion)](const PXMResponseResult& result) {
-            if (isCurrent(generation)) p_onAccountListAnswer(result, sendDelegate, completion);
+            if (isCurrent(generation)) onAccountListAnswer(result, sendDelegate, completion);
         });
 }
 
-void PXMMetaTraderACTManager::p_onAccountListAnswer(const PXMResponseResult& result, bool sendDelegate,
+void PXMMetaTraderACTManager::onAccountListAnswer(const PXMResponseResult& result, bool sendDelegate,
                                                     const ResultCompletion& completion) {
     // Only a list counts: an object or nothing in its place is a failed load.
     const auto* list = std::get_if<std::vector<PXMResponseResult::Record>>(&result.responseData());
@@ -229,8 +229,8 @@ void PXMMetaTraderACTManager::p_onAccountListAnswer(const PXMResponseResult& res
     if (currentIsExpiredDemo()) {
         positionArray_.reset();
         capitalModel_.reset();
-        p_sendCapitalChanged();
-        p_sendPositionListChanged();
+        sendCapitalChanged();
+        sendPositionListChanged();
     }
     if (!sendDelegate) return;
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenAccountStatusChanged(); });
@@ -319,22 +319,22 @@ void PXMMetaTraderACTManager::getMTAccountCapitalOnCompletionBlock(CapitalComple
     PXMMetaTraderACTNetwork::getMTAccountCapital(
         currentAccount()->accountId, PXMResponseResult::modelClass<PXMMetaTraderCapitalDTO>(),
         [this, generation, completion = std::move(completion)](const PXMResponseResult& result) {
-            if (isCurrent(generation)) p_onCapitalAnswer(result, completion);
+            if (isCurrent(generation)) onCapitalAnswer(result, completion);
         });
 }
 
-void PXMMetaTraderACTManager::p_onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion) {
+void PXMMetaTraderACTManager::onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion) {
     const auto record = result.record<PXMMetaTraderCapitalDTO>();
     const bool success = result.isSuccess() && record;
     // The server's own figures; the next quote, tick or positions load works them out again.
     if (success) capitalModel_ = std::make_shared<PXMMetaTraderCapitalDTO>(*record);
     if (completion) completion(success);
-    p_sendCapitalChanged();
+    sendCapitalChanged();
     capitalTask_ = false;
-    p_runCapitalWaiters();
+    runCapitalWaiters();
 }
 
-void PXMMetaTraderACTManager::p_runCapitalWaiters() {
+void PXMMetaTraderACTManager::runCapitalWaiters() {
     auto waiters = std::move(capitalWaiters_);
     capitalWaiters_.clear();
     for (const auto& waiter : waiters) waiter();
@@ -351,11 +351,11 @@ void PXMMetaTraderACTManager::asyncPositonListOnCompletionBlock(PositionsComplet
     PXMMetaTraderQueryNetwork::getHoldPositionListWithModelClass(
         PXMResponseResult::modelClass<PXMMetaTraderPositionDTO>(),
         [this, generation, completion = std::move(completion)](const PXMResponseResult& result) {
-            if (isCurrent(generation)) p_onPositionsAnswer(result, completion);
+            if (isCurrent(generation)) onPositionsAnswer(result, completion);
         });
 }
 
-void PXMMetaTraderACTManager::p_onPositionsAnswer(const PXMResponseResult& result,
+void PXMMetaTraderACTManager::onPositionsAnswer(const PXMResponseResult& result,
                                                   const PositionsCompletion& completion) {
     positionTask_ = false;
     const auto* list = std::get_if<std::vector<PXMResponseResult::Record>>(&result.responseData());
@@ -371,7 +371,7 @@ void PXMMetaTraderACTManager::p_onPositionsAnswer(const PXMResponseResult& resul
         p_calcuteTotalProfit();
     }
     if (completion) completion(positionArray_);
-    p_sendPositionListChanged();
+    sendPositionListChanged();
 }
 
 void PXMMetaTraderACTManager::asyncPositionAndCapital() {
@@ -405,7 +405,7 @@ void PXMMetaTraderACTManager::removePosition(const PXMMetaTraderPositionDTO& pos
     positionArray_ = std::move(kept);
     p_calcuteTotalProfit();
     getMTAccountCapitalOnCompletionBlock(nullptr);
-    p_sendPositionListChanged();
+    sendPositionListChanged();
 }
 
 void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string& lots, const std::string& sl,
@@ -421,7 +421,7 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
             getMTAccountCapitalOnCompletionBlock(nullptr);
         }
         p_calcuteTotalProfit();
-        p_sendPositionListChanged();
+        sendPositionListChanged();
         return;
     }
 }
@@ -475,10 +475,10 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionLis
         capital.marginLevel = std::move(marginLevel);
     }
     if (write == CacheWrite::now || !capitalModel_) {
-        p_writeCapitalCache();
+        writeCapitalCache();
     } else if (!capitalCacheTimer_) {
         capitalCacheTimer_ =
-            core::Timer::schedule(kCapitalCacheDelayMs, false, [this](core::Timer&) { p_writeCapitalCache(); });
+            core::Timer::schedule(kCapitalCacheDelayMs, false, [this](core::Timer&) { writeCapitalCache(); });
     }
     // One delivery for the whole quote: each re-priced position, then the capital.
     delegates_.invokeLater([repriced = std::move(repriced), capital = capitalModel()](Delegate& delegate) {
@@ -487,7 +487,7 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionLis
     });
 }
 
-void PXMMetaTraderACTManager::p_writeCapitalCache() {
+void PXMMetaTraderACTManager::writeCapitalCache() {
     if (capitalCacheTimer_) {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
@@ -495,12 +495,12 @@ void PXMMetaTraderACTManager::p_writeCapitalCache() {
     PXMCacheManager::sharedManager().cacheObject(capitalModel_.get(), PXMCacheTypeTradeCapital);
 }
 
-void PXMMetaTraderACTManager::p_sendCapitalChanged() {
+void PXMMetaTraderACTManager::sendCapitalChanged() {
     std::shared_ptr<const PXMMetaTraderCapitalDTO> capital = capitalModel_;
     delegates_.invokeLater([capital](Delegate& delegate) { delegate.onMTAccountManagerCapitalChanged(capital); });
 }
 
-void PXMMetaTraderACTManager::p_sendPositionListChanged() {
+void PXMMetaTraderACTManager::sendPositionListChanged() {
     delegates_.invokeLater(
         [positions = positionArray_](Delegate& delegate) { delegate.onMTAccountManagerPositionListChanged(positions); });
 }

@@ -224,31 +224,31 @@ private:
     void p_handlerTimer();
     void p_addTimer();
     void p_removeTimer();
-    void p_writeCapitalCache();
-    void p_onAccountListAnswer(const PXMResponseResult& result, bool sendDelegate, const ResultCompletion& completion);
-    void p_onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion);
-    void p_onPositionsAnswer(const PXMResponseResult& result, const PositionsCompletion& completion);
-    void p_sendCapitalChanged();
+    void writeCapitalCache();
+    void onAccountListAnswer(const PXMResponseResult& result, bool sendDelegate, const ResultCompletion& completion);
+    void onCapitalAnswer(const PXMResponseResult& result, const CapitalCompletion& completion);
+    void onPositionsAnswer(const PXMResponseResult& result, const PositionsCompletion& completion);
+    void sendCapitalChanged();
     // A close the server took: the unread mark, and the position gone or smaller at once.
-    void p_onCloseAnswer(const Position& position, const std::string& closedLots,
+    void onCloseAnswer(const Position& position, const std::string& closedLots,
                          const std::optional<std::string>& closeOrderId,
                          const std::shared_ptr<ui::ViewController>& controller);
-    void p_sendPositionListChanged();
+    void sendPositionListChanged();
     // Submitting: the margin check once capital is known, the route to
     // sending, the request and its answer.
     struct SubmitRequest;
-    void p_submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request);
+    void submitWithKnownCapital(const std::shared_ptr<SubmitRequest>& request);
     bool p_checkMargin(const std::string& margin, const std::shared_ptr<ui::ViewController>& controller);
     bool p_checkEnableQuickSubmit(const std::shared_ptr<SubmitRequest>& request);
-    void p_send(const std::shared_ptr<SubmitRequest>& request);
-    void p_onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request, const PXMResponseResult& result,
+    void sendSubmit(const std::shared_ptr<SubmitRequest>& request);
+    void onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request, const PXMResponseResult& result,
                           bool sameUser);
-    void p_showSubmitSuccess(const SubmitRequest& request);
+    void showSubmitSuccess(const SubmitRequest& request);
     void p_showInsufficientAmountAlertForLive(bool live, const std::shared_ptr<ui::ViewController>& controller);
     // Runs block once the capital request in flight, or one started now, has
     // answered (or was dropped by a reset).
-    void p_whenCapitalAnswered(std::function<void()> block);
-    void p_runCapitalWaiters();
+    void whenCapitalAnswered(std::function<void()> block);
+    void runCapitalWaiters();
     // Whether an answer to a request sent in the given sign-in generation still counts.
     bool isCurrent(uint64_t generation) const { return generation == generation_; }
 

@@ -34,7 +34,7 @@ PXMMarketManager::PXMMarketManager(Key) {}
 std::shared_ptr<PXMMarketManager> PXMMarketManager::create() { return std::make_shared<PXMMarketManager>(Key{}); }
 
 void PXMMarketManager::config() {
-    p_restoreCachedCategoryList();
+    restoreCachedCategoryList();
     syncMarketSymbolListOnCompletionBlock({});
     syncWatchListFromServer({});
     auto& center = core::NotificationCenter::defaultCenter();
@@ -65,7 +65,7 @@ void PXMMarketManager::reset() {
     p_refreshDataIfNeed();
 }
 
-void PXMMarketManager::p_restoreCachedCategoryList() {
+void PXMMarketManager::restoreCachedCategoryList() {
     categorySymbolList_.reset();
     const auto text = core::UserDefaults::standard().stringForKey(kCategorySymbolListKey);
     if (!text) return;
@@ -85,12 +85,12 @@ void PXMMarketManager::syncMarketSymbolListOnCompletionBlock(CategoryCompletion 
     PXMMarketNetwork::getAllCategorySymbolListWithModelClass(
         PXMResponseResult::modelClass<PXMCategorySymbolDTO>(),
         core::weakCallback(this, [](PXMMarketManager& self, const PXMResponseResult& result) {
-            if (result.isSuccess()) self.p_storeCategoryList(result);
-            self.p_finishCategoryLoad();
+            if (result.isSuccess()) self.storeCategoryList(result);
+            self.finishCategoryLoad();
         }));
 }
 
-void PXMMarketManager::p_storeCategoryList(const PXMResponseResult& result) {
+void PXMMarketManager::storeCategoryList(const PXMResponseResult& result) {
     auto& defaults = core::UserDefaults::standard();
     if (!result.hasData()) {
         categorySymbolList_.reset();
@@ -103,7 +103,7 @@ void PXMMarketManager::p_storeCategoryList(const PXMResponseResult& result) {
     defaults.setString(cached.dump(), kCategorySymbolListKey);
 }
 
-void PXMMarketManager::p_finishCategoryLoad() {
+void PXMMarketManager::finishCategoryLoad() {
     // Taken first: a completion may ask for the list again, which must send
     // a new request and queue anew.
     auto waiting = std::move(categorySymbolBlocks_);
@@ -124,7 +124,7 @@ void PXMMarketManager::syncWatchListFromServer(SuccessCompletion completion) {
             if (loaded) {
                 self.watchList_ = mutableRecords<PXMSymbolDTO>(result);
                 self.watchListLoaded_ = true;
-                self.p_postWatchListChanged();
+                self.postWatchListChanged();
             }
             if (completion) completion(loaded);
         }));
@@ -168,7 +168,7 @@ void PXMMarketManager::addWatch(const std::string& symbolCode, SuccessCompletion
     Symbol symbol = filterSymbolsWithSymbolCode(symbolCode);
     if (!symbol) return;
     watchList_->push_back(std::move(symbol));
-    p_postWatchListChanged();
+    postWatchListChanged();
     updateWatchListToServer(std::move(completion));
 }
 
@@ -182,7 +182,7 @@ void PXMMarketManager::removeWatch(const std::string& symbolCode, SuccessComplet
                                     [&symbolCode](const Symbol& symbol) { return symbol->symbolCode == symbolCode; });
     const Symbol record = *first;
     std::erase(*watchList_, record);
-    p_postWatchListChanged();
+    postWatchListChanged();
     updateWatchListToServer(std::move(completion));
 }
 
@@ -226,7 +226,7 @@ void PXMMarketManager::p_hanleLoginStatusChanged() {
     if (!PXMUserManager::sharedManager().isLogin()) {
         // The previous user's symbols leave the screen at once.
         if (watchList_) watchList_->clear();
-        p_postWatchListChanged();
+        postWatchListChanged();
     }
     syncWatchListFromServer({});
 }
@@ -240,6 +240,6 @@ void PXMMarketManager::p_handleAppBecomeActive() {
                         core::weakCallback(this, [](PXMMarketManager& self) { self.p_refreshDataIfNeed(); }));
 }
 
-void PXMMarketManager::p_postWatchListChanged() const {
+void PXMMarketManager::postWatchListChanged() const {
     core::NotificationCenter::defaultCenter().post(kWatchListChangedNotification);
 }

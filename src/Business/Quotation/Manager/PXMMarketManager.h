@@ -102,10 +102,10 @@ private:
     void p_handleNetWorkChange(bool reachable);
     void p_handleAppBecomeActive();
 
-    void p_restoreCachedCategoryList();
-    void p_storeCategoryList(const PXMResponseResult& result);
-    void p_finishCategoryLoad();
-    void p_postWatchListChanged() const;
+    void restoreCachedCategoryList();
+    void storeCategoryList(const PXMResponseResult& result);
+    void finishCategoryLoad();
+    void postWatchListChanged() const;
 
     std::optional<CategoryList> categorySymbolList_;
     std::optional<SymbolList> watchList_;

@@ -73,7 +73,7 @@ void PXMSubmitConfirmVW::setupViews() {
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner,
                          {kTopCornerRadius, kTopCornerRadius}, bounds());
     p_setupHeader();
-    p_setupConfirmButton();
+    setupConfirmButton();
     p_setupTable();
     PXMMarketSocket::sharedInstance().addDelegate(std::static_pointer_cast<PXMSubmitConfirmVW>(shared_from_this()));
 }
@@ -107,7 +107,7 @@ void PXMSubmitConfirmVW::p_setupHeader() {
     infoLabel_->setBackgroundColor(kInfoBackground);
 }
 
-void PXMSubmitConfirmVW::p_setupConfirmButton() {
+void PXMSubmitConfirmVW::setupConfirmButton() {
     const auto& theme = PXMThemeManager::sharedManager();
     confirmButton_ = std::make_shared<PXMTransitionButton>();
     confirmButton_->setBackgroundColor(theme.mainColor);

@@ -67,7 +67,7 @@ public:
 private:
     void p_setupHeader();
     void p_setupTable();
-    void p_setupConfirmButton();
+    void setupConfirmButton();
     void p_updateInfoLabel();
     void p_onConfirmAction();
     void p_onCloseButtonAction();

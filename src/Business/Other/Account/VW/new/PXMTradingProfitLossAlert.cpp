@@ -147,13 +147,13 @@ void PXMTradingProfitLossAlert::p_setupViews() {
         make.top().equalTo(*container_).offset(kProfitAlertCloseInset);
         make.right().equalTo(*container_).offset(-kProfitAlertCloseInset);
     });
-    p_setupBadge();
-    p_setupPanel();
-    p_setupCheckBox();
-    p_setupButtons();
+    setupBadge();
+    setupPanel();
+    setupCheckBox();
+    setupButtons();
 }
 
-void PXMTradingProfitLossAlert::p_setupBadge() {
+void PXMTradingProfitLossAlert::setupBadge() {
     topLabel_ = std::make_shared<ui::Label>();
     topLabel_->setText(BundleEx::localized(profit_ ? "You_Have_Earned" : "You_Have_Lossed"));
     topLabel_->setFont(ui::Font::system(14, ui::FontWeight::medium));
@@ -174,7 +174,7 @@ void PXMTradingProfitLossAlert::p_setupBadge() {
                                          [this](ui::ConstraintMaker& make) { make.edges().equalTo(*topLabel_); });
 }
 
-void PXMTradingProfitLossAlert::p_setupPanel() {
+void PXMTradingProfitLossAlert::setupPanel() {
     const auto& theme = PXMThemeManager::sharedManager();
     panel_ = std::make_shared<ui::View>();
     panel_->setBackgroundColor(theme.backgroundColor);
@@ -230,7 +230,7 @@ void PXMTradingProfitLossAlert::p_setupPanel() {
     });
 }
 
-void PXMTradingProfitLossAlert::p_setupCheckBox() {
+void PXMTradingProfitLossAlert::setupCheckBox() {
     const auto& theme = PXMThemeManager::sharedManager();
     checkButton_ = std::make_shared<ui::Button>();
     checkButton_->setTitle(BundleEx::localized("Not_Remind_7_Day"), ui::ControlState::normal);
@@ -254,7 +254,7 @@ void PXMTradingProfitLossAlert::p_setupCheckBox() {
     });
 }
 
-void PXMTradingProfitLossAlert::p_setupButtons() {
+void PXMTradingProfitLossAlert::setupButtons() {
     const auto& theme = PXMThemeManager::sharedManager();
     historyButton_ = std::make_shared<ui::Button>();
     const std::string historyTitle = BundleEx::localized("View_Order_Detail");
@@ -262,7 +262,7 @@ void PXMTradingProfitLossAlert::p_setupButtons() {
         openLiveButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("AccountList_OpenLiveTitle"));
         handleButtonSingleTapEvent(*openLiveButton_, ui::ControlEvents::touchUpInside,
                                    core::weakCallback(this, [](PXMTradingProfitLossAlert& self, auto&&...) {
-                                       self.p_onOpenLiveAction();
+                                       self.onOpenLiveAction();
                                    }));
         container_->addSubview(openLiveButton_);
         ui::ConstraintMaker::makeConstraints(*openLiveButton_, [this](ui::ConstraintMaker& make) {
@@ -286,7 +286,7 @@ void PXMTradingProfitLossAlert::p_setupButtons() {
     }
     handleButtonSingleTapEvent(*historyButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMTradingProfitLossAlert& self, auto&&...) {
-                                   self.p_onHistoryAction();
+                                   self.onHistoryAction();
                                }));
     container_->addSubview(historyButton_);
     const ui::Size fitted = historyButton_->sizeThatFits({});
@@ -332,13 +332,13 @@ void PXMTradingProfitLossAlert::p_onCheckAction() {
     }
 }
 
-void PXMTradingProfitLossAlert::p_onOpenLiveAction() {
+void PXMTradingProfitLossAlert::onOpenLiveAction() {
     doDismissAlertAndSheetView([] {
         PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(
             CommonKit::currentNavigationViewController());
     });
 }
 
-void PXMTradingProfitLossAlert::p_onHistoryAction() {
+void PXMTradingProfitLossAlert::onHistoryAction() {
     doDismissAlertAndSheetView([] { PXMRouter::openURLString(historyLink(), nullptr); });
 }

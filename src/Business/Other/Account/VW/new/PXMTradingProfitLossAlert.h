@@ -55,13 +55,13 @@ public:
 
 private:
     void p_setupViews();
-    void p_setupBadge();
-    void p_setupPanel();
-    void p_setupCheckBox();
-    void p_setupButtons();
+    void setupBadge();
+    void setupPanel();
+    void setupCheckBox();
+    void setupButtons();
     void p_onCheckAction();
-    void p_onOpenLiveAction();
-    void p_onHistoryAction();
+    void onOpenLiveAction();
+    void onHistoryAction();
 
     std::shared_ptr<const PXMMetaTraderPositionDTO> position_;
     bool profit_ = false;
