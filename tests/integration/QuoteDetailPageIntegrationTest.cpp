@@ -1,0 +1,128 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "ui/controls/Label.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kDetailLink = "vexlin://qzr/quotation/detail";
+constexpr const char* kDetailPath = "/market/symbol/newDetail";
+constexpr int64_t kPushMs = 1000;
+
+// The client launched against the broker, signed out, opening quote detail
+// pages the ways a user does.
+class QuoteDetailPageIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+    }
+
+    static std::shared_ptr<PXMMarketDetailPagerVC> shownPage() {
+        return std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
+    }
+    // Waits until the page has its detail and the header shows it.
+    void waitForDetail(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
+        waitFor([&] { return page->chart()->symbolDetailNewModel() != nullptr && page->dataView() != nullptr; });
+        core::RunLoop::main().drain();
+    }
+};
+
+TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleLabel()->text(), "EURUSD");
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "EURUSD");
+    waitForDetail(page);
+    EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, "EURUSD");
+    EXPECT_EQ(page->dataView()->symbolModel(), page->chart()->symbolModel()) << "the header shows the live record";
+    EXPECT_NE(page->dataView()->symbolDetail(), nullptr);
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
+    std::vector<std::string> errors;
+    core::Log::setSink([&](core::LogLevel level, std::string_view, std::string_view message) {
+        if (level == core::LogLevel::Error) errors.emplace_back(message);
+    });
+    const auto before = CommonKit::currentViewController();
+    PXMRouter::openURLString(std::string(kDetailLink) + "?desc=Euro");
+    advance(kPushMs);
+    core::Log::setSink({});
+    EXPECT_EQ(CommonKit::currentViewController(), before);
+    EXPECT_EQ(shownPage(), nullptr);
+    EXPECT_FALSE(errors.empty()) << "the caller's mistake is logged";
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetail) {
+    auto row = std::make_shared<PXMSymbolDTO>();
+    row->symbolCode = "EURUSD";
+    row->desc = "Euro";
+    row->bid = "1.10000";
+    row->yc = "1.09000";
+    row->tradeOpen = false;
+    PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(row);
+    advance(kPushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->dataView(), nullptr);
+    EXPECT_EQ(page->dataView()->sourceSymbol(), row);
+    ASSERT_NE(page->tipLabel(), nullptr) << "a closed market shows its notice at once";
+    EXPECT_EQ(page->descpritionLabel()->text(), "Euro");
+
+    // The broker's detail says the market is open: the notice goes although
+    // the panel of the same kind is kept.
+    const auto panel = page->dataView();
+    waitForDetail(page);
+    page->handleHeader();
+    EXPECT_EQ(page->dataView(), panel);
+    EXPECT_EQ(page->tipLabel(), nullptr);
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json userInfo;
+        int reloads;
+    };
+    const Case cases[] = {
+        {"the shown symbol", {{"symbolCode", "EURUSD"}}, 1},
+        {"another symbol", {{"symbolCode", "GBPUSD"}}, 0},
+        {"no symbol", nlohmann::ordered_json::object(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = requestsTo(kDetailPath);
+        core::NotificationCenter::defaultCenter().post(PXMMetaTraderACTManager::kSubmitOrderSuccessNotification,
+                                                       nullptr, c.userInfo);
+        if (c.reloads > 0) {
+            waitFor([&] { return requestsTo(kDetailPath) == before + c.reloads; });
+        } else {
+            core::runUntil([] { return false; }, 100);
+            EXPECT_EQ(requestsTo(kDetailPath), before);
+        }
+    }
+}
+
+}  // namespace
