@@ -32,14 +32,14 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using DetailJson = nlohmann::ordered_json;
 
-constexpr const char* kCode = "EURUSD";
-constexpr const char* kDetailPath = "/market/symbol/newDetail";
-constexpr const char* kHoldingPath = "/trade/query/holdingAndPending";
-constexpr const char* kKLinePath = "/market/kLine";
-constexpr const char* kFiveMinutes = "MINUTE5";
-constexpr const char* kFifteenMinutes = "MINUTE15";
+constexpr const char* kLoadingCode = "EURUSD";
+constexpr const char* kLoadingDetailPath = "/market/symbol/newDetail";
+constexpr const char* kLoadingHoldingPath = "/trade/query/holdingAndPending";
+constexpr const char* kLoadingKLinePath = "/market/kLine";
+constexpr const char* kLoadingFiveMinutes = "MINUTE5";
+constexpr const char* kLoadingFifteenMinutes = "MINUTE15";
 
 // A detail screen as the chart tab builds one (quote-style chart block with
 // the tick line first), recording the hooks the base calls.
@@ -66,18 +66,18 @@ protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
         net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
-        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kCode);
+        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kLoadingCode);
     }
     void TearDown() override {
         screen.reset();
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kCode);
+        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kLoadingCode);
         core::runUntil([] { return false; }, 50);
         net::Reachability::shared().setStatusForTesting(std::nullopt);
         IntegrationBrokerTest::TearDown();
     }
 
-    void open(const std::string& code = kCode) {
+    void open(const std::string& code = kLoadingCode) {
         screen = std::make_shared<RecordingDetailVC>(code, "");
         screen->loadViewIfNeeded();
     }
@@ -87,7 +87,7 @@ protected:
         return count;
     }
     static std::optional<std::string> lastCursor() {
-        const auto* request = broker().lastRequest(kKLinePath);
+        const auto* request = broker().lastRequest(kLoadingKLinePath);
         return request ? request->parameter("cursor") : std::nullopt;
     }
     void selectFrame(const char* code) { screen->chartContentView()->timeView()->changeMftKLineViewsTimeModeOfTheCode(code); }
@@ -132,31 +132,31 @@ TEST_F(QuoteDetailLoadingIntegrationTest, DetailAndHoldingsLoadInOneGroupWithThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         broker().reset();
-        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kCode);
+        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, kLoadingCode);
         if (c.signedIn) PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
         if (c.cached) {
             PXMSymbolDetailNewDTO cached;
             cached.priceDiff = "0.7";
-            PXMCacheManager::sharedManager().setSymbolDetail(&cached, kCode);
+            PXMCacheManager::sharedManager().setSymbolDetail(&cached, kLoadingCode);
         }
-        if (c.detailFails) broker().on("GET", kDetailPath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+        if (c.detailFails) broker().on("GET", kLoadingDetailPath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
         open();
         screen->hooks.clear();
         bool done = false;
         screen->getMTSymbolInfoWithLoading(true, [&] { done = true; });
         waitFor([&] { return done; });
         EXPECT_EQ(screen->hooks, c.hooks);
-        EXPECT_EQ(requestsTo(kDetailPath), 1);
-        EXPECT_EQ(requestsTo(kHoldingPath), c.holdingRequests);
+        EXPECT_EQ(requestsTo(kLoadingDetailPath), 1);
+        EXPECT_EQ(requestsTo(kLoadingHoldingPath), c.holdingRequests);
         ASSERT_EQ(screen->symbolDetailNewModel() != nullptr, c.hasDetail);
         if (c.hasDetail) {
-            EXPECT_EQ(screen->symbolDetailNewModel()->symbolCode, kCode);
+            EXPECT_EQ(screen->symbolDetailNewModel()->symbolCode, kLoadingCode);
         }
         if (c.cached && c.detailFails) {
             EXPECT_EQ(screen->symbolDetailNewModel()->priceDiff, "0.7");
         }
         if (c.hasDetail && !c.detailFails) {
-            EXPECT_TRUE(PXMCacheManager::sharedManager().symbolDetailForCode<PXMSymbolDetailNewDTO>(kCode))
+            EXPECT_TRUE(PXMCacheManager::sharedManager().symbolDetailForCode<PXMSymbolDetailNewDTO>(kLoadingCode))
                 << "the answer is cached";
         }
         screen.reset();
@@ -166,8 +166,8 @@ TEST_F(QuoteDetailLoadingIntegrationTest, DetailAndHoldingsLoadInOneGroupWithThe
 
 TEST_F(QuoteDetailLoadingIntegrationTest, OlderPagesMergeInFrontAndFailuresKeepTheBars) {
     open();
-    selectFrame(kFiveMinutes);
-    loadPage(kFiveMinutes, 0);
+    selectFrame(kLoadingFiveMinutes);
+    loadPage(kLoadingFiveMinutes, 0);
     const auto page = static_cast<std::size_t>(TestBrokerMarkets::kCandlePageSize);
     ASSERT_EQ(chart().kLineArray().size(), page);
     EXPECT_EQ(lastCursor(), std::nullopt) << "the newest page has no cursor";
@@ -181,11 +181,11 @@ TEST_F(QuoteDetailLoadingIntegrationTest, OlderPagesMergeInFrontAndFailuresKeepT
 
     // An older page that fails, or comes back empty, leaves the bars as they were.
     const double oldestNow = barTime(0);
-    broker().on("GET", kKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
-    loadPage(kFiveMinutes, oldestNow);
+    broker().on("GET", kLoadingKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+    loadPage(kLoadingFiveMinutes, oldestNow);
     EXPECT_EQ(chart().kLineArray().size(), 2 * page);
     EXPECT_EQ(pageLoadView(chart()), nullptr) << "bars are shown: no retry over them";
-    broker().on("GET", kKLinePath, [](const auto&) { return TestBroker::envelope(200, "success", Json::array()); });
+    broker().on("GET", kLoadingKLinePath, [](const auto&) { return TestBroker::envelope(200, "success", DetailJson::array()); });
     screen->refreshMoreKlineData();
     waitFor([&] { return !screen->indicatorView()->isAnimating(); });
     core::RunLoop::main().drain();
@@ -196,36 +196,36 @@ TEST_F(QuoteDetailLoadingIntegrationTest, OlderPagesMergeInFrontAndFailuresKeepT
 }
 
 TEST_F(QuoteDetailLoadingIntegrationTest, FailedFirstPageOffersARetry) {
-    broker().on("GET", kKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+    broker().on("GET", kLoadingKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
     open();
-    selectFrame(kFiveMinutes);
-    loadPage(kFiveMinutes, 0);
+    selectFrame(kLoadingFiveMinutes);
+    loadPage(kLoadingFiveMinutes, 0);
     EXPECT_TRUE(chart().kLineArray().empty());
     ASSERT_NE(pageLoadView(chart()), nullptr);
 
     broker().reset();
-    screen->updateKline(kFiveMinutes, 0);
+    screen->updateKline(kLoadingFiveMinutes, 0);
     waitFor([&] { return !chart().kLineArray().empty(); });
     EXPECT_EQ(pageLoadView(chart()), nullptr) << "the retry goes once the bars are in";
 }
 
 TEST_F(QuoteDetailLoadingIntegrationTest, NewerChartRequestWinsOverTheOlder) {
     open();
-    selectFrame(kFiveMinutes);
+    selectFrame(kLoadingFiveMinutes);
     // The first answer is slow; the second request cancels it.
-    broker().on("GET", kKLinePath, [](const TestBrokerRequest& request) {
-        const bool five = request.parameter("type") == kFiveMinutes;
+    broker().on("GET", kLoadingKLinePath, [](const TestBrokerRequest& request) {
+        const bool five = request.parameter("type") == kLoadingFiveMinutes;
         const int64_t period = five ? 300 : 900;
-        Json bars = Json::array();
+        DetailJson bars = DetailJson::array();
         for (int i = 0; i < 3; ++i) {
             bars.push_back({{"o", "1"}, {"c", "1"}, {"h", "1"}, {"l", "1"}, {"f", "1"},
                             {"t", (1'700'000'000 + i * period) * 1000}});
         }
         return TestBroker::envelope(200, "success", std::move(bars), five ? 300 : 0);
     });
-    screen->updateKline(kFiveMinutes, 0);
-    selectFrame(kFifteenMinutes);
-    screen->updateKline(kFifteenMinutes, 0);
+    screen->updateKline(kLoadingFiveMinutes, 0);
+    selectFrame(kLoadingFifteenMinutes);
+    screen->updateKline(kLoadingFifteenMinutes, 0);
     waitFor([&] { return chart().kLineArray().size() == 3; });
     advance(400);
     core::runUntil([] { return false; }, 50);
@@ -235,18 +235,18 @@ TEST_F(QuoteDetailLoadingIntegrationTest, NewerChartRequestWinsOverTheOlder) {
 
 TEST_F(QuoteDetailLoadingIntegrationTest, NewestPageReloadsHalfASecondAfterBecomingActive) {
     open();
-    selectFrame(kFiveMinutes);
-    loadPage(kFiveMinutes, 0);
+    selectFrame(kLoadingFiveMinutes);
+    loadPage(kLoadingFiveMinutes, 0);
     screen->refreshMoreKlineData();
     waitFor([&] { return chart().kLineArray().size() == 2 * TestBrokerMarkets::kCandlePageSize; });
-    const int before = requestsTo(kKLinePath);
+    const int before = requestsTo(kLoadingKLinePath);
 
     core::NotificationCenter::defaultCenter().post(ui::Application::kDidBecomeActiveNotification);
     advance(PXMBaseMarketDetailVC::kReloadAfterActiveMs - 1);
     core::runUntil([] { return false; }, 20);
-    EXPECT_EQ(requestsTo(kKLinePath), before);
+    EXPECT_EQ(requestsTo(kLoadingKLinePath), before);
     advance(1);
-    waitFor([&] { return requestsTo(kKLinePath) == before + 1; });
+    waitFor([&] { return requestsTo(kLoadingKLinePath) == before + 1; });
     EXPECT_EQ(lastCursor(), std::nullopt);
     waitFor([&] { return chart().kLineArray().size() == TestBrokerMarkets::kCandlePageSize; });
 }
@@ -259,7 +259,7 @@ TEST_F(QuoteDetailLoadingIntegrationTest, SwitchingSymbolsDropsThePreviousDetail
     ASSERT_NE(screen->symbolDetailNewModel(), nullptr);
 
     const std::size_t before = broker().requests().size();
-    screen->resetSymbolCode(kCode);
+    screen->resetSymbolCode(kLoadingCode);
     core::runUntil([] { return false; }, 50);
     EXPECT_EQ(broker().requests().size(), before) << "the same code changes nothing";
     ASSERT_NE(screen->symbolDetailNewModel(), nullptr);

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr const char* kDetailLink = "vexlin://qzr/quotation/detail";
-constexpr const char* kDetailPath = "/market/symbol/newDetail";
-constexpr int64_t kPushMs = 1000;
+constexpr const char* kPageDetailLink = "vexlin://qzr/quotation/detail";
+constexpr const char* kPageDetailPath = "/market/symbol/newDetail";
+constexpr int64_t kPagePushMs = 1000;
 
 // The client launched against the broker, signed out, opening quote detail
 // pages the ways a user does.
@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
-    ASSERT_TRUE(PXMRouter::openURLString(std::string(kDetailLink) + "?symbolCode=EURUSD"));
-    advance(kPushMs);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPagePushMs);
     const auto page = shownPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->titleLabel()->text(), "EURUSD");
@@ -62,8 +62,8 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
         if (level == core::LogLevel::Error) errors.emplace_back(message);
     });
     const auto before = CommonKit::currentViewController();
-    PXMRouter::openURLString(std::string(kDetailLink) + "?desc=Euro");
-    advance(kPushMs);
+    PXMRouter::openURLString(std::string(kPageDetailLink) + "?desc=Euro");
+    advance(kPagePushMs);
     core::Log::setSink({});
     EXPECT_EQ(CommonKit::currentViewController(), before);
     EXPECT_EQ(shownPage(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetai
     row->yc = "1.09000";
     row->tradeOpen = false;
     PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(row);
-    advance(kPushMs);
+    advance(kPagePushMs);
     const auto page = shownPage();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->dataView(), nullptr);
@@ -96,8 +96,8 @@ TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetai
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail) {
-    ASSERT_TRUE(PXMRouter::openURLString(std::string(kDetailLink) + "?symbolCode=EURUSD"));
-    advance(kPushMs);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPagePushMs);
     const auto page = shownPage();
     ASSERT_NE(page, nullptr);
     waitForDetail(page);
@@ -113,14 +113,14 @@ TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int before = requestsTo(kDetailPath);
+        const int before = requestsTo(kPageDetailPath);
         core::NotificationCenter::defaultCenter().post(PXMMetaTraderACTManager::kSubmitOrderSuccessNotification,
                                                        nullptr, c.userInfo);
         if (c.reloads > 0) {
-            waitFor([&] { return requestsTo(kDetailPath) == before + c.reloads; });
+            waitFor([&] { return requestsTo(kPageDetailPath) == before + c.reloads; });
         } else {
             core::runUntil([] { return false; }, 100);
-            EXPECT_EQ(requestsTo(kDetailPath), before);
+            EXPECT_EQ(requestsTo(kPageDetailPath), before);
         }
     }
 }

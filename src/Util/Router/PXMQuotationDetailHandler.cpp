@@ -9,7 +9,7 @@
 
 namespace {
 
-void pushPage(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
+void pushDetailPage(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
     const auto host = PXMRouter::hostViewController();
     const auto stack = host ? host->navigationController() : nullptr;
     if (!stack) return;
@@ -27,9 +27,9 @@ void PXMQuotationDetailHandler::customePageOpenHandleWithURL(const std::optional
         core::Log::error("router", "quote detail link without a symbol code: nothing opened");
         return;
     }
-    pushPage(page);
+    pushDetailPage(page);
 }
 
 void PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol) {
-    if (const auto page = PXMMarketDetailPagerVC::instanceWithSourceSymbol(std::move(symbol))) pushPage(page);
+    if (const auto page = PXMMarketDetailPagerVC::instanceWithSourceSymbol(std::move(symbol))) pushDetailPage(page);
 }

@@ -27,7 +27,7 @@ public:
 
 namespace {
 
-using Access = PXMMarketDetailDataVWTestAccess;
+using DayPanel = PXMMarketDetailDataVWTestAccess;
 
 std::shared_ptr<PXMSymbolDTO> symbolWithBid(std::optional<std::string> bid) {
     auto s = std::make_shared<PXMSymbolDTO>();
@@ -97,33 +97,33 @@ TEST_F(PXMMarketDetailDataVWTest, ShownLinesCarryTheFiguresInTheRiseColour) {
     source->u_min = "1.0801";
     const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(source);
     // Before a detail: the bid in grey with zero change.
-    EXPECT_EQ(Access::price(*panel).attributedText().string(), "1.0900  \n0  0%");
-    EXPECT_EQ(Access::values(*panel), (std::vector<std::string>{"1.0880", "1.0870", "1.0990", "1.0801", "", ""}));
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0900  \n0  0%");
+    EXPECT_EQ(DayPanel::values(*panel), (std::vector<std::string>{"1.0880", "1.0870", "1.0990", "1.0801", "", ""}));
 
     panel->updateSymbol(symbolWithBid("1.0950"));
     panel->updateDetail(dayDetail("1.0900"));
-    const auto& price = Access::price(*panel).attributedText();
+    const auto& price = DayPanel::price(*panel).attributedText();
     EXPECT_EQ(price.string(), "1.0950  \n+0.005  +0.46%");
     EXPECT_EQ(price.attributesAt(0).foregroundColor, PXMThemeManager::sharedManager().increasePriceColor);
-    EXPECT_EQ(Access::hover(*panel).attributedText().string(), "1.0950  +0.005  +0.46%");
-    EXPECT_EQ(Access::values(*panel)[1], "1.0900");
+    EXPECT_EQ(DayPanel::hover(*panel).attributedText().string(), "1.0950  +0.005  +0.46%");
+    EXPECT_EQ(DayPanel::values(*panel)[1], "1.0900");
 
     // A second detail refreshes the grid but not the line; the next quote does.
     auto lower = dayDetail("1.1000");
     lower->h = "1.1100";
     panel->updateDetail(lower);
-    EXPECT_EQ(Access::values(*panel)[2], "1.1100");
-    EXPECT_EQ(Access::price(*panel).attributedText().string(), "1.0950  \n+0.005  +0.46%");
+    EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0950  \n+0.005  +0.46%");
     panel->updateSymbol(symbolWithBid("1.0850"));
-    EXPECT_EQ(Access::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
-    EXPECT_EQ(Access::price(*panel).attributedText().attributesAt(0).foregroundColor,
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().attributesAt(0).foregroundColor,
               PXMThemeManager::sharedManager().decreasePriceColor);
 
     // None leaves both lines and the grid as they were.
     panel->updateSymbol(nullptr);
     panel->updateDetail(nullptr);
-    EXPECT_EQ(Access::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
-    EXPECT_EQ(Access::values(*panel)[2], "1.1100");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
 }
 
 TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
@@ -167,7 +167,7 @@ TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
         const auto panel = c.make();
         EXPECT_EQ(panel->frame().size.height, c.height);
         EXPECT_EQ(panel->isShareLayout(), c.share);
-        EXPECT_EQ(Access::thirdRowHidden(*panel), !c.share);
+        EXPECT_EQ(DayPanel::thirdRowHidden(*panel), !c.share);
     }
     // Compact amounts and volumes as the records shorten them.
     auto s = symbolWithBid("10");
@@ -175,25 +175,25 @@ TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
     s->amount = "1234567";
     s->volume = "999";
     const auto share = PXMMarketDetailDataVW::viewWithSourceSymbol(s);
-    EXPECT_EQ(Access::values(*share)[4], "1.23M");
-    EXPECT_EQ(Access::values(*share)[5], "999");
+    EXPECT_EQ(DayPanel::values(*share)[4], "1.23M");
+    EXPECT_EQ(DayPanel::values(*share)[5], "999");
     auto model = std::make_shared<PXMSymbolDetailNewDTO>();
     model->symbolTradeDetailsDTO = *dayDetail("1");
     model->symbolTradeDetailsDTO->amount = "1000";
     model->symbolTradeDetailsDTO->volume = "5";
-    EXPECT_EQ(Access::values(*PXMMarketDetailDataVW::viewWithModel(model))[4], "1.00K");
+    EXPECT_EQ(DayPanel::values(*PXMMarketDetailDataVW::viewWithModel(model))[4], "1.00K");
 }
 
 TEST_F(PXMMarketDetailDataVWTest, HoverBarFollowsTheScroll) {
     const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(symbolWithBid("1"));
     show(panel, panel->frame().size.height);
-    EXPECT_TRUE(Access::hoverView(*panel).isHidden());
+    EXPECT_TRUE(DayPanel::hoverView(*panel).isHidden());
     panel->handleHover(true);
-    EXPECT_FALSE(Access::hoverView(*panel).isHidden());
+    EXPECT_FALSE(DayPanel::hoverView(*panel).isHidden());
     // Just above the bottom band.
-    EXPECT_EQ(Access::hoverView(*panel).frame().maxY(), panel->frame().size.height - 8);
+    EXPECT_EQ(DayPanel::hoverView(*panel).frame().maxY(), panel->frame().size.height - 8);
     panel->handleHover(false);
-    EXPECT_TRUE(Access::hoverView(*panel).isHidden());
+    EXPECT_TRUE(DayPanel::hoverView(*panel).isHidden());
 }
 
 }  // namespace

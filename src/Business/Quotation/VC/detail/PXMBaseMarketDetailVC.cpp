@@ -32,13 +32,13 @@
 
 namespace {
 
-constexpr const char* kPricePath = "/market/symbol/price";
-constexpr const char* kDetailPath = "/market/symbol/newDetail";
-constexpr const char* kHoldingPath = "/trade/query/holdingAndPending";
-constexpr const char* kMinutePath = "market/timeSharingDiagram";
-constexpr const char* kKLinePath = "/market/kLine";
+constexpr const char* kBasePricePath = "/market/symbol/price";
+constexpr const char* kBaseDetailPath = "/market/symbol/newDetail";
+constexpr const char* kBaseHoldingPath = "/trade/query/holdingAndPending";
+constexpr const char* kBaseMinutePath = "market/timeSharingDiagram";
+constexpr const char* kBaseKLinePath = "/market/kLine";
 
-int64_t nowMs() { return core::RunLoop::main().clock().monotonicMs(); }
+int64_t baseNowMs() { return core::RunLoop::main().clock().monotonicMs(); }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void PXMBaseMarketDetailVC::reloadNewestPageLater() {
 }
 
 void PXMBaseMarketDetailVC::getMTLatestPriceOnCompletionBlock(Block completion) {
-    const int64_t sent = nowMs();
+    const int64_t sent = baseNowMs();
     PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
         symbolModel_->symbolCode, PXMResponseResult::modelClass<PXMSymbolDTO>(),
         core::weakCallback(this, [sent, completion](PXMBaseMarketDetailVC& self, const PXMResponseResult& result) {
@@ -116,7 +116,7 @@ void PXMBaseMarketDetailVC::getMTLatestPriceOnCompletionBlock(Block completion) 
 
 void PXMBaseMarketDetailVC::latestPriceArrived(const PXMResponseResult& result, int64_t sentMs,
                                                const Block& completion) {
-    apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取最新价格", kPricePath, sentMs));
+    apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取最新价格", kBasePricePath, sentMs));
     if (result.isSuccess()) {
         for (const auto& price : result.records<PXMSymbolDTO>()) {
             if (price->symbolCode != symbolModel_->symbolCode) continue;
@@ -167,12 +167,12 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
 
     auto group = std::make_shared<PXMDispatchGroup>();
     group->enter();
-    const int64_t detailSent = nowMs();
+    const int64_t detailSent = baseNowMs();
     PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
         PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), code,
         [weak = core::weakSelf(this), group, code, detailSent](const PXMResponseResult& result) {
             if (const auto self = weak.lock()) {
-                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取品种详情", kDetailPath, detailSent));
+                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取品种详情", kBaseDetailPath, detailSent));
                 const auto record = result.isSuccess() ? result.record<PXMSymbolDetailNewDTO>() : nullptr;
                 // An answer for a symbol no longer shown must not land on the new one.
                 if (record && self->symbolModel_->symbolCode == code) {
@@ -185,13 +185,13 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
         });
     if (PXMUserManager::sharedManager().isLogin()) {
         group->enter();
-        const int64_t holdingSent = nowMs();
+        const int64_t holdingSent = baseNowMs();
         PXMMarketNetwork::getHoldingAndPendingListWithModelClass(
             PXMResponseResult::modelClass<PXMSymbolHoldingAndPendingDTO>(), code,
             [weak = core::weakSelf(this), group, code, holdingSent](const PXMResponseResult& result) {
                 if (const auto self = weak.lock()) {
                     self->apiTimingRecords_.push_back(
-                        PXMAPITimingRecord::finished("获取持仓挂单", kHoldingPath, holdingSent));
+                        PXMAPITimingRecord::finished("获取持仓挂单", kBaseHoldingPath, holdingSent));
                     const auto record = result.isSuccess() ? result.record<PXMSymbolHoldingAndPendingDTO>() : nullptr;
                     if (record && self->symbolModel_->symbolCode == code) {
                         self->holdingAndPendingModel_ = std::make_shared<PXMSymbolHoldingAndPendingDTO>(*record);
@@ -239,7 +239,7 @@ void PXMBaseMarketDetailVC::updateKline(const std::string& type, double timeCurs
     const uint64_t generation = ++kLineGeneration_;
     indicatorView()->startAnimating();
     const std::string code = symbolModel_->symbolCode.value_or("");
-    const int64_t sent = nowMs();
+    const int64_t sent = baseNowMs();
     if (selectedFrameIsTick()) {
         if (todaykLineTask_) todaykLineTask_->cancel();
         todaykLineTask_.reset();
@@ -254,7 +254,7 @@ void PXMBaseMarketDetailVC::updateKline(const std::string& type, double timeCurs
             [weak = core::weakSelf(this), minuteGeneration, sent](const PXMResponseResult& result) {
                 const auto self = weak.lock();
                 if (!self) return;
-                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取分时图", kMinutePath, sent));
+                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取分时图", kBaseMinutePath, sent));
                 self->minuteArrived(result, minuteGeneration);
             });
         return;
@@ -265,7 +265,7 @@ void PXMBaseMarketDetailVC::updateKline(const std::string& type, double timeCurs
             const auto self = weak.lock();
             if (!self) return;
             self->apiTimingRecords_.push_back(
-                PXMAPITimingRecord::finished("获取K线(" + type + ")", kKLinePath, sent));
+                PXMAPITimingRecord::finished("获取K线(" + type + ")", kBaseKLinePath, sent));
             self->kLineArrived(result, generation, type, timeCursor);
         });
 }

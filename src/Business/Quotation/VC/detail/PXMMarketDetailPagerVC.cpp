@@ -33,16 +33,16 @@
 
 namespace {
 
-constexpr const char* kTipBackgroundHex = "EEF1FA";
-constexpr double kTabBarHeight = 52;
-constexpr double kRightButtonSize = 24;
-constexpr double kRightButtonStep = 36;
+constexpr const char* kPageTipBackgroundHex = "EEF1FA";
+constexpr double kPageTabBarHeight = 52;
+constexpr double kPageRightButtonSize = 24;
+constexpr double kPageRightButtonStep = 36;
 
-bool isShareDetail(const PXMSymbolDetailNewDTO& detail) {
+bool pageIsShareDetail(const PXMSymbolDetailNewDTO& detail) {
     return detail.symbolTradeDetailsDTO && detail.symbolTradeDetailsDTO->u_share();
 }
 
-std::string loginLink() { return PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login"); }
+std::string pageLoginLink() { return PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login"); }
 
 }  // namespace
 
@@ -120,11 +120,11 @@ void PXMMarketDetailPagerVC::p_configLeftItemView() {
 }
 
 void PXMMarketDetailPagerVC::p_configRightItemView() {
-    auto container = std::make_shared<ui::View>(ui::Rect(0, 0, 96, kRightButtonSize));
+    auto container = std::make_shared<ui::View>(ui::Rect(0, 0, 96, kPageRightButtonSize));
     const auto button = [&](const char* image, double x) {
         auto b = std::make_shared<ui::Button>();
         b->setImage(ui::Image::named(image), ui::ControlState::normal);
-        b->setFrame(ui::Rect(x, 0, kRightButtonSize, kRightButtonSize));
+        b->setFrame(ui::Rect(x, 0, kPageRightButtonSize, kPageRightButtonSize));
         container->addSubview(b);
         return b;
     };
@@ -133,7 +133,7 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWarningAction();
                                }));
-    watchButton_ = button("icon_add_star", kRightButtonStep);
+    watchButton_ = button("icon_add_star", kPageRightButtonStep);
     watchButton_->setImage(ui::Image::named("icon_minus_star"), ui::ControlState::selected);
     watchButton_->setSelected(
         PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode.value_or("")));
@@ -142,13 +142,13 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                    self.p_onWatchAction();
                                }));
     // The "more" menu is not part of the page yet: its button takes the tap.
-    button("icon_more", 2 * kRightButtonStep);
+    button("icon_more", 2 * kPageRightButtonStep);
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(container));
 }
 
 void PXMMarketDetailPagerVC::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
-    categoryView()->setFrame(ui::Rect(0, 0, zt_shorterSide(), isOnLive_ ? 0 : kTabBarHeight));
+    categoryView()->setFrame(ui::Rect(0, 0, zt_shorterSide(), isOnLive_ ? 0 : kPageTabBarHeight));
     categoryView()->setBackgroundColor(theme.backgroundColor);
     if (isOnLive_) pager()->mainTableView()->setScrollEnabled(false);
 }
@@ -174,7 +174,7 @@ void PXMMarketDetailPagerVC::installHeader(const std::optional<std::string>& clo
     if (closedText) {
         auto tip = createACustomStyleLabelWithText(*closedText, ui::Font::system(11),
                                                    PXMThemeManager::sharedManager().titleColor,
-                                                   ui::Color::fromHex(kTipBackgroundHex).value_or(ui::Color::white()), ui::TextAlignment::center);
+                                                   ui::Color::fromHex(kPageTipBackgroundHex).value_or(ui::Color::white()), ui::TextAlignment::center);
         tip->setFrame(ui::Rect(0, 0, zt_shorterSide(), kTipHeight));
         headerView->addSubview(tip);
         tipLabel_ = tip;
@@ -209,9 +209,9 @@ void PXMMarketDetailPagerVC::handleHeader() {
     const bool closed = detail->symbolTradeInfoDTO && !detail->symbolTradeInfoDTO->tradeOpen;
     bool sameKind = false;
     if (dataView_ && dataView_->model()) {
-        sameKind = isShareDetail(*detail) == isShareDetail(*dataView_->model());
+        sameKind = pageIsShareDetail(*detail) == pageIsShareDetail(*dataView_->model());
     } else if (dataView_ && dataView_->sourceSymbol()) {
-        sameKind = isShareDetail(*detail) == dataView_->isShareLayout();
+        sameKind = pageIsShareDetail(*detail) == dataView_->isShareLayout();
     }
     // The notice follows the market's state on every call, also when the
     // panel is kept: a kept header must not claim a closed market that opened.
@@ -268,7 +268,7 @@ void PXMMarketDetailPagerVC::p_reload(const std::string& symbolCode) {
 
 void PXMMarketDetailPagerVC::p_onWarningAction() {
     if (!PXMUserManager::sharedManager().isLogin()) {
-        PXMRouter::openURLString(loginLink());
+        PXMRouter::openURLString(pageLoginLink());
         return;
     }
     // The price-alert screens are not part of the app yet: signed in, the bell takes the tap.
@@ -276,7 +276,7 @@ void PXMMarketDetailPagerVC::p_onWarningAction() {
 
 void PXMMarketDetailPagerVC::p_onWatchAction() {
     if (!PXMUserManager::sharedManager().isLogin()) {
-        PXMRouter::openURLString(loginLink(), shared_from_this());
+        PXMRouter::openURLString(pageLoginLink(), shared_from_this());
         return;
     }
     const std::string code = symbolModel()->symbolCode.value_or("");

@@ -27,12 +27,12 @@
 
 namespace {
 
-constexpr double kChartDesignHeight = 370;
-constexpr double kDesignWidth = 375;
-constexpr double kBottomInset = 116;
-constexpr uint64_t kQuoteStyle = 2;
+constexpr double kTabChartDesignHeight = 370;
+constexpr double kTabDesignWidth = 375;
+constexpr double kTabBottomInset = 116;
+constexpr uint64_t kTabQuoteStyle = 2;
 
-std::string parameter(const PXMMarketDetailVC::Params& params, const char* name) {
+std::string tabParameter(const PXMMarketDetailVC::Params& params, const char* name) {
     const auto found = params.find(name);
     return found == params.end() ? std::string() : found->second;
 }
@@ -40,9 +40,9 @@ std::string parameter(const PXMMarketDetailVC::Params& params, const char* name)
 }  // namespace
 
 std::shared_ptr<PXMMarketDetailVC> PXMMarketDetailVC::instanceWithParms(const Params& params) {
-    const std::string code = parameter(params, "symbolCode");
+    const std::string code = tabParameter(params, "symbolCode");
     if (code.empty()) return nullptr;
-    return std::make_shared<PXMMarketDetailVC>(code, parameter(params, "desc"), parameter(params, "isOnLive") == "1");
+    return std::make_shared<PXMMarketDetailVC>(code, tabParameter(params, "desc"), tabParameter(params, "isOnLive") == "1");
 }
 
 PXMMarketDetailVC::PXMMarketDetailVC(const std::string& symbolCode, const std::string& desc, bool isOnLive)
@@ -74,7 +74,7 @@ void PXMMarketDetailVC::p_setupViews() {
     ui::TableView& table = *tableView();
     table.setShowsVerticalScrollIndicator(false);
     auto inset = table.contentInset();
-    inset.bottom = PXMSystemProfile::safeAreaBottomAdapter(kBottomInset);
+    inset.bottom = PXMSystemProfile::safeAreaBottomAdapter(kTabBottomInset);
     table.setContentInset(inset);
     addPullDownResreshHandler(table, core::weakCallback(this, [](PXMMarketDetailVC& self) {
                                   self.getMTSymbolInfoWithLoading(
@@ -89,7 +89,7 @@ void PXMMarketDetailVC::p_setupChartContentView() {
     frames.insert(frames.begin(), PXMKLineTypeDTO::timeTypeModel());
     const double width = view()->bounds().size.width > 0 ? view()->bounds().size.width : zt_shorterSide();
     const auto chart = PXMChartContentVW::create(
-        ui::Rect(0, 0, width, zt_shorterSide() * kChartDesignHeight / kDesignWidth), std::move(frames), kQuoteStyle);
+        ui::Rect(0, 0, width, zt_shorterSide() * kTabChartDesignHeight / kTabDesignWidth), std::move(frames), kTabQuoteStyle);
     setChartContentView(chart);
     chart->itemClickedBlock = core::weakCallback(
         this, [](PXMMarketDetailVC& self, PXMChartContentVW&, const std::shared_ptr<PXMKLineTypeDTO>& frame) {

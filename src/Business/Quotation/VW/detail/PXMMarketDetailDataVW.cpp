@@ -18,30 +18,30 @@
 
 namespace {
 
-constexpr double kEdge = 15;
-constexpr double kSeparatorHeight = 44;
-constexpr double kRowHeight = 16;
-constexpr double kRowGap = 4;
-constexpr double kBandHeight = 8;
-constexpr double kHoverHeight = 50;
-constexpr const char* kShareCategory = "SHARE";
+constexpr double kDayEdge = 15;
+constexpr double kDaySeparatorHeight = 44;
+constexpr double kDayRowHeight = 16;
+constexpr double kDayRowGap = 4;
+constexpr double kDayBandHeight = 8;
+constexpr double kDayHoverHeight = 50;
+constexpr const char* kDayShareCategory = "SHARE";
 // What a figure that is no number shows instead of a wrong one.
-constexpr const char* kBrokenFigure = "--";
+constexpr const char* kDayBrokenFigure = "--";
 
-std::string textOr(const std::optional<std::string>& text) { return text.value_or(""); }
+std::string dayTextOr(const std::optional<std::string>& text) { return text.value_or(""); }
 
 // "+" before a value above zero; a negative one keeps its own "-".
-std::string signedText(const std::string& text) {
+std::string daySignedText(const std::string& text) {
     const Decimal value = decimalOrZero(text);
     return !value.isZero() && !value.isNegative() ? "+" + text : text;
 }
 
-std::shared_ptr<ui::Label> fieldTitle(const char* key) {
+std::shared_ptr<ui::Label> dayFieldTitle(const char* key) {
     return createACustomStyleLabelWithText(BundleEx::localized(key) + ":", ui::Font::system(12),
                                            PXMThemeManager::sharedManager().lightTitleColor, ui::TextAlignment::left);
 }
 
-std::shared_ptr<ui::Label> fieldValue() {
+std::shared_ptr<ui::Label> dayFieldValue() {
     return createACustomStyleLabelWithText("", ui::Font::system(12), PXMThemeManager::sharedManager().titleColor,
                                            ui::TextAlignment::right);
 }
@@ -76,21 +76,21 @@ PXMMarketDetailDataVW::PriceLine PXMMarketDetailDataVW::priceLine(const PXMSymbo
     if (!detail) return line;
     if (!bid || !isPlainDecimalText(*bid) || (detail->c && !isPlainDecimalText(*detail->c))) {
         // A broken price must not turn into a change against zero.
-        line.change = kBrokenFigure;
-        line.percent = kBrokenFigure;
+        line.change = kDayBrokenFigure;
+        line.percent = kDayBrokenFigure;
         return line;
     }
     const int order = PXMMarketUtil::compare(detail->c, bid);
     line.rise = order < 0 ? PXMMarketUtil::kRiseUp : (order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone);
     const auto change = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, detail->c);
-    line.change = signedText(change.value_or("0"));
+    line.change = daySignedText(change.value_or("0"));
     const bool hasClose = detail->c && !decimalOrZero(*detail->c).isZero();
     if (hasClose) {
         const auto ratio = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, change,
                                                               ValueText(*detail->c), 4, Decimal::RoundingMode::Up,
                                                               std::string());
         const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100");
-        line.percent = signedText(percent.value_or("0"));
+        line.percent = daySignedText(percent.value_or("0"));
     }
     return line;
 }
@@ -99,7 +99,7 @@ void PXMMarketDetailDataVW::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     share_ = model_ ? (model_->symbolTradeDetailsDTO && model_->symbolTradeDetailsDTO->u_share())
-                    : (sourceSymbol_ && sourceSymbol_->categoryCode == kShareCategory);
+                    : (sourceSymbol_ && sourceSymbol_->categoryCode == kDayShareCategory);
     setFrame(ui::Rect(0, 0, zt_shorterSide(), share_ ? kShareHeight : kHeight));
 
     priceL_ = createACustomStyleLabelWithText("", CommonKit::numberFontWithFontName("Roboto-Medium", 24),
@@ -107,7 +107,7 @@ void PXMMarketDetailDataVW::p_setupViews() {
     priceL_->setNumberOfLines(2);
     addSubview(priceL_);
     pxm_createMasonries(*priceL_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kEdge);
+        make.left().equalTo(*this).offset(kDayEdge);
         make.centerY().equalTo(*this);
     });
 
@@ -115,31 +115,31 @@ void PXMMarketDetailDataVW::p_setupViews() {
     separator->setBackgroundColor(theme.separatorColor);
     addSubview(separator);
     pxm_createMasonries(*separator, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*priceL_)).offset(kEdge);
+        make.left().equalTo(ui::rightAnchor(*priceL_)).offset(kDayEdge);
         make.centerY().equalTo(*this);
         make.width().equalTo(theme.separatorHeight);
-        make.height().equalTo(kSeparatorHeight);
+        make.height().equalTo(kDaySeparatorHeight);
     });
 
     grid_ = std::make_shared<ui::View>();
     addSubview(grid_);
     pxm_createMasonries(*grid_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*separator)).offset(kEdge);
-        make.right().lessThanOrEqualTo(*this).offset(-kEdge);
+        make.left().equalTo(ui::rightAnchor(*separator)).offset(kDayEdge);
+        make.right().lessThanOrEqualTo(*this).offset(-kDayEdge);
         make.centerY().equalTo(*this);
     });
-    openL_ = fieldTitle("Deal_Today_Open");
-    closeL_ = fieldTitle("Deal_Yesterday_Close");
-    highL_ = fieldTitle("Deal_Setting_Max");
-    lowL_ = fieldTitle("Deal_Setting_Min");
-    amoutL_ = fieldTitle("Symbol_Amount");
-    volumeL_ = fieldTitle("Symbol_Volume");
-    open_ = fieldValue();
-    close_ = fieldValue();
-    high_ = fieldValue();
-    low_ = fieldValue();
-    amout_ = fieldValue();
-    volume_ = fieldValue();
+    openL_ = dayFieldTitle("Deal_Today_Open");
+    closeL_ = dayFieldTitle("Deal_Yesterday_Close");
+    highL_ = dayFieldTitle("Deal_Setting_Max");
+    lowL_ = dayFieldTitle("Deal_Setting_Min");
+    amoutL_ = dayFieldTitle("Symbol_Amount");
+    volumeL_ = dayFieldTitle("Symbol_Volume");
+    open_ = dayFieldValue();
+    close_ = dayFieldValue();
+    high_ = dayFieldValue();
+    low_ = dayFieldValue();
+    amout_ = dayFieldValue();
+    volume_ = dayFieldValue();
     for (const auto& label : {openL_, open_, highL_, high_, closeL_, close_, lowL_, low_, amoutL_, amout_, volumeL_,
                               volume_}) {
         grid_->addSubview(label);
@@ -152,7 +152,7 @@ void PXMMarketDetailDataVW::p_setupViews() {
     addSubview(band);
     pxm_createMasonries(*band, [&](ui::ConstraintMaker& make) {
         make.left().right().bottom().equalTo(*this);
-        make.height().equalTo(kBandHeight);
+        make.height().equalTo(kDayBandHeight);
     });
 
     hoverView_ = std::make_shared<ui::View>();
@@ -161,17 +161,17 @@ void PXMMarketDetailDataVW::p_setupViews() {
     addSubview(hoverView_);
     pxm_createMasonries(*hoverView_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*this);
-        make.bottom().equalTo(*this).offset(-kBandHeight);
-        make.height().equalTo(kHoverHeight);
+        make.bottom().equalTo(*this).offset(-kDayBandHeight);
+        make.height().equalTo(kDayHoverHeight);
     });
     hoverLabel_ = createACustomStyleLabelWithText("", CommonKit::numberFontWithFontName("Roboto-Bold", 24),
                                                   theme.lightTitleColor, ui::TextAlignment::left);
     hoverView_->addSubview(hoverLabel_);
     pxm_createMasonries(*hoverLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*hoverView_).offset(kEdge);
-        make.right().equalTo(*hoverView_).offset(-kEdge);
+        make.left().equalTo(*hoverView_).offset(kDayEdge);
+        make.right().equalTo(*hoverView_).offset(-kDayEdge);
         make.bottom().equalTo(*hoverView_);
-        make.height().equalTo(kSeparatorHeight);
+        make.height().equalTo(kDaySeparatorHeight);
     });
 
     if (model_) {
@@ -189,11 +189,11 @@ void PXMMarketDetailDataVW::setupGridConstraints() {
     const auto valueBeside = [](ui::Label& value, ui::Label& title) {
         pxm_createMasonries(value, [&](ui::ConstraintMaker& make) {
             make.height().centerY().equalTo(title);
-            make.left().equalTo(ui::rightAnchor(title)).offset(kRowGap);
+            make.left().equalTo(ui::rightAnchor(title)).offset(kDayRowGap);
         });
     };
     pxm_createMasonries(*openL_, [&](ui::ConstraintMaker& make) {
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kDayRowHeight);
         make.top().left().equalTo(*grid_);
     });
     valueBeside(*open_, *openL_);
@@ -207,7 +207,7 @@ void PXMMarketDetailDataVW::setupGridConstraints() {
     const auto nextRow = [&](ui::Label& title, ui::Label& above, bool last) {
         pxm_createMasonries(title, [&](ui::ConstraintMaker& make) {
             make.height().equalTo(*openL_);
-            make.top().equalTo(ui::bottomAnchor(above)).offset(kRowGap);
+            make.top().equalTo(ui::bottomAnchor(above)).offset(kDayRowGap);
             make.left().equalTo(*openL_);
             if (last) make.bottom().equalTo(*grid_);
         });
@@ -255,15 +255,15 @@ void PXMMarketDetailDataVW::updateDetail(std::shared_ptr<PXMSymbolDetailDTO> det
     const bool first = !symbolDetail_;
     symbolDetail_ = std::move(detail);
     if (!symbolDetail_) return;
-    fillValues(textOr(symbolDetail_->o), textOr(symbolDetail_->c), textOr(symbolDetail_->h),
-               textOr(symbolDetail_->l), symbolDetail_->u_amount(), symbolDetail_->u_volume());
+    fillValues(dayTextOr(symbolDetail_->o), dayTextOr(symbolDetail_->c), dayTextOr(symbolDetail_->h),
+               dayTextOr(symbolDetail_->l), symbolDetail_->u_amount(), symbolDetail_->u_volume());
     if (first) updateSymbol(symbolModel_);
 }
 
 void PXMMarketDetailDataVW::handleSourceSymbol() {
     if (!sourceSymbol_) return;
-    fillValues(textOr(sourceSymbol_->o), textOr(sourceSymbol_->yc), textOr(sourceSymbol_->u_max),
-               textOr(sourceSymbol_->u_min), sourceSymbol_->u_amount(), sourceSymbol_->u_volume());
+    fillValues(dayTextOr(sourceSymbol_->o), dayTextOr(sourceSymbol_->yc), dayTextOr(sourceSymbol_->u_max),
+               dayTextOr(sourceSymbol_->u_min), sourceSymbol_->u_amount(), sourceSymbol_->u_volume());
     updateSymbol(sourceSymbol_);
 }
 
