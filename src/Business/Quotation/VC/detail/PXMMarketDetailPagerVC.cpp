@@ -9,11 +9,13 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Kelvaro.h"
+#include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDateFormatter.h"
@@ -29,6 +31,7 @@
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/scroll/ScrollView.h"
 
 namespace {
@@ -37,6 +40,8 @@ constexpr const char* kPageTipBackgroundHex = "EEF1FA";
 constexpr double kPageTabBarHeight = 52;
 constexpr double kPageRightButtonSize = 24;
 constexpr double kPageRightButtonStep = 36;
+constexpr double kPageCoverAlpha = 0.6;
+constexpr double kPageSlideSeconds = 0.25;
 
 bool pageIsShareDetail(const PXMSymbolDetailNewDTO& detail) {
     return detail.symbolTradeDetailsDTO && detail.symbolTradeDetailsDTO->u_share();
@@ -237,12 +242,66 @@ void PXMMarketDetailPagerVC::updateHeader() {
 
 void PXMMarketDetailPagerVC::updatePosition() {
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail || !descpritionLabel_ || !descpritionLabel_->text().empty()) return;
+    if (!detail) return;
     const auto& prices = detail->symbolPriceList;
-    if (prices.is_array() && !prices.empty() && prices[0].is_object() && prices[0].contains("description") &&
-        prices[0]["description"].is_string()) {
+    if (descpritionLabel_ && descpritionLabel_->text().empty() && prices.is_array() && !prices.empty() &&
+        prices[0].is_object() && prices[0].contains("description") && prices[0]["description"].is_string()) {
         descpritionLabel_->setText(prices[0]["description"].get<std::string>());
     }
+    const int64_t before = positionView_ && positionView_->model() ? positionView_->model()->u_data_count() : 0;
+    const int64_t now = detail->u_data_count();
+    const bool presenceChanged = (before == 0) != (now == 0);
+    if (positionView_ && positionView_->model() && positionView_->model()->symbolCode == detail->symbolCode &&
+        !presenceChanged) {
+        positionView_->updateModel(detail);
+        return;
+    }
+    rebuildPositionPanel();
+}
+
+void PXMMarketDetailPagerVC::rebuildPositionPanel() {
+    if (coverView_) coverView_->removeFromSuperview();
+    if (positionView_) positionView_->removeFromSuperview();
+    coverView_.reset();
+    positionView_.reset();
+    const auto& detail = chart_->symbolDetailNewModel();
+    if (!detail || detail->u_data_count() == 0 || !operationView_) return;
+
+    coverView_ = std::make_shared<ui::View>();
+    coverView_->setHidden(true);
+    coverView_->setBackgroundColor(ui::Color::black(kPageCoverAlpha));
+    view()->addSubview(coverView_);
+    pxm_createMasonries(*coverView_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*view()); });
+    addTapAction(coverView_, core::weakCallback(this, [](PXMMarketDetailPagerVC& self) {
+                     const auto& button = self.positionView_->topButton();
+                     button->setSelected(!button->isSelected());
+                     if (self.positionView_->block) self.positionView_->block(false);
+                 }));
+
+    positionView_ = PXMMarketDetailPositionVW::create(detail);
+    positionView_->block = core::weakCallback(
+        this, [](PXMMarketDetailPagerVC& self, bool expanded) { self.expandPositionPanel(expanded); });
+    view()->addSubview(positionView_);
+    const ui::Size size = positionView_->frame().size;
+    pxm_createMasonries(*positionView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(*view());
+        make.size().equalTo(size);
+        make.top().equalTo(ui::topAnchor(*operationView_)).offset(-PXMMarketDetailPositionVW::kStripHeight);
+    });
+    view()->bringSubviewToFront(operationView_.get());
+}
+
+void PXMMarketDetailPagerVC::expandPositionPanel(bool expanded) {
+    if (!positionView_) return;
+    const double offset = expanded ? -positionView_->frame().size.height : -PXMMarketDetailPositionVW::kStripHeight;
+    gpt_adjustMasonries(*positionView_, [&](ui::ConstraintMaker& make) {
+        make.top().equalTo(ui::topAnchor(*operationView_)).offset(offset);
+    });
+    coverView_->setHidden(!expanded);
+    ui::View::animate(kPageSlideSeconds, 0, ui::AnimationOptions{.curve = ui::AnimationCurve::linear},
+                      [weak = std::weak_ptr<ui::View>(view())] {
+        if (const auto page = weak.lock()) page->layoutIfNeeded();
+    });
 }
 
 void PXMMarketDetailPagerVC::pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) {

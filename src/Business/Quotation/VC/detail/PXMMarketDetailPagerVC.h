@@ -9,6 +9,7 @@
 
 class PXMMarketDetailDataVW;
 class PXMMarketDetailOperationVW;
+class PXMMarketDetailPositionVW;
 class PXMMarketDetailVC;
 struct PXMSymbolDTO;
 namespace ui {
@@ -45,6 +46,8 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descpritionLabel() const { return descpritionLabel_; }
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
+    const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
+    const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
@@ -54,7 +57,8 @@ public:
     void handleHeader();
     // Refreshes the day panel in place.
     void updateHeader();
-    // Fills a missing description from the detail.
+    // Fills a missing description from the detail, and keeps or rebuilds the
+    // own positions panel and its dimming cover.
     void updatePosition();
 
     // The notice's height above the day panel while the market is closed.
@@ -81,6 +85,9 @@ private:
     void p_onWarningAction();
     void p_onWatchAction();
     void p_reload(const std::string& symbolCode);
+    void rebuildPositionPanel();
+    // Slides the positions panel: its strip over the order bar, or all of it.
+    void expandPositionPanel(bool expanded);
 
     bool isOnLive_ = false;
     std::shared_ptr<PXMMarketDetailVC> chart_;
@@ -91,5 +98,7 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> descpritionLabel_;
     std::shared_ptr<ui::Button> watchButton_;
+    std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
+    std::shared_ptr<ui::View> coverView_;
     core::NotificationCenter::Token orderObserver_;
 };
