@@ -1,6 +1,13 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestBrokerUsers.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
@@ -36,12 +43,32 @@ protected:
     static std::shared_ptr<PXMMarketDetailPagerVC> shownPage() {
         return std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
     }
+    static PXMMetaTraderACTManager& service() { return PXMMetaTraderACTManager::shardManager(); }
+    // Signs the user in and waits until the accounts are in.
+    static void signIn(const std::string& userId) {
+        session().updateToken(broker().users().issueToken(userId));
+        bool listed = false;
+        service().getMTAccountList([&listed](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed; });
+        waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    static std::shared_ptr<PXMMarketDetailPagerVC> openEurUsd() {
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+        return shownPageAfterPush();
+    }
+    static std::shared_ptr<PXMMarketDetailPagerVC> shownPageAfterPush();
     // Waits until the page has its detail and the header shows it.
     void waitForDetail(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
         waitFor([&] { return page->chart()->symbolDetailNewModel() != nullptr && page->dataView() != nullptr; });
         core::RunLoop::main().drain();
     }
 };
+
+std::shared_ptr<PXMMarketDetailPagerVC> QuoteDetailPageIntegrationTest::shownPageAfterPush() {
+    core::RunLoop::main().drain();
+    return shownPage();
+}
 
 TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
     ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
@@ -123,6 +150,65 @@ TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail)
             EXPECT_EQ(requestsTo(kPageDetailPath), before);
         }
     }
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClosesFromThePanel) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto page = openEurUsd();
+    advance(kPagePushMs);
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    const std::size_t held = page->chart()->symbolDetailNewModel()->u_tradingHoldPositionList.size();
+
+    // An order on the symbol, placed as the order bar's ticket places it.
+    const auto order = std::make_shared<PXMSubmitDTO>("EURUSD", PXMSubmitDTO::kSideBuy, "1.1", "0.01", std::nullopt,
+                                                      std::nullopt, false, false);
+    int64_t answer = 0;
+    service().submit(
+        order, "", "", false, "new", page, [&](const PXMResponseResult& result) { answer = result.responseCode(); },
+        {});
+    waitFor([&] { return answer != 0; });
+    ASSERT_EQ(answer, 200);
+    waitFor([&] {
+        return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.size() == held + 1;
+    });
+    auto& mine = page->positionView()->model()->u_tradingHoldPositionList;
+    const int64_t orderId = mine.back().orderId;
+    waitFor([&] {
+        const auto& listed = service().positionArray();
+        return listed && std::any_of(listed->begin(), listed->end(),
+                                     [&](const auto& each) { return each->orderId == orderId; });
+    });
+
+    // Every quote re-prices the panel's position as the trade tab's.
+    for (const char* bid : {"1.10000", "1.10250", "1.09731"}) {
+        SCOPED_TRACE(bid);
+        const std::string ask = std::string(bid).substr(0, 5) + "99";
+        PXMMarketSocketTestAccess::receiveQuotation(
+            PXMMarketSocket::sharedInstance(),
+            std::string(R"({"s":"EURUSD","t":1,"a":")") + ask + R"(","b":")" + bid + R"("})");
+        const auto& listed = *service().positionArray();
+        const auto traded = std::find_if(listed.begin(), listed.end(),
+                                         [&](const auto& each) { return each->orderId == orderId; });
+        ASSERT_NE(traded, listed.end());
+        const auto shown = std::find_if(mine.begin(), mine.end(), [&](const auto& each) { return each.orderId == orderId; });
+        ASSERT_NE(shown, mine.end());
+        EXPECT_EQ(shown->profit, (*traded)->profit);
+        EXPECT_EQ(shown->currentPrice, bid);
+    }
+
+    // One tap closes the whole position; a second tap while it is on its way sends nothing.
+    const int closesBefore = static_cast<int>(broker().trading().closes().size());
+    page->positionView()->p_close(orderId);
+    EXPECT_TRUE(page->positionView()->isInFlight(orderId));
+    page->positionView()->p_close(orderId);
+    waitFor([&] {
+        const auto* detail = page->chart()->symbolDetailNewModel().get();
+        return detail && std::none_of(detail->u_tradingHoldPositionList.begin(),
+                                      detail->u_tradingHoldPositionList.end(),
+                                      [&](const auto& each) { return each.orderId == orderId; });
+    });
+    EXPECT_EQ(static_cast<int>(broker().trading().closes().size()), closesBefore + 1);
 }
 
 }  // namespace
