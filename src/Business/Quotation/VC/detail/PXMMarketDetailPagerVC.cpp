@@ -10,6 +10,7 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
@@ -41,6 +42,8 @@ constexpr double kPageTabBarHeight = 52;
 constexpr double kPageRightButtonSize = 24;
 constexpr double kPageRightButtonStep = 36;
 constexpr double kPageCoverAlpha = 0.6;
+// Between the spread banner and the order bar, or the positions panel under it.
+constexpr double kPageBannerGap = 12;
 constexpr double kPageSlideSeconds = 0.25;
 
 bool pageIsShareDetail(const PXMSymbolDetailNewDTO& detail) {
@@ -254,18 +257,21 @@ void PXMMarketDetailPagerVC::updatePosition() {
     if (positionView_ && positionView_->model() && positionView_->model()->symbolCode == detail->symbolCode &&
         !presenceChanged) {
         positionView_->updateModel(detail);
+        if (vipView_) vipView_->updateSpread(symbolModel()->u_spread(), detail->priceDiff);
         return;
     }
     rebuildPositionPanel();
 }
 
 void PXMMarketDetailPagerVC::rebuildPositionPanel() {
-    if (coverView_) coverView_->removeFromSuperview();
-    if (positionView_) positionView_->removeFromSuperview();
+    for (const auto& old : std::initializer_list<std::shared_ptr<ui::View>>{coverView_, vipView_, positionView_}) {
+        if (old) old->removeFromSuperview();
+    }
     coverView_.reset();
+    vipView_.reset();
     positionView_.reset();
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail || detail->u_data_count() == 0 || !operationView_) return;
+    if (!detail || !operationView_) return;
 
     coverView_ = std::make_shared<ui::View>();
     coverView_->setHidden(true);
@@ -273,41 +279,51 @@ void PXMMarketDetailPagerVC::rebuildPositionPanel() {
     view()->addSubview(coverView_);
     pxm_createMasonries(*coverView_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*view()); });
     addTapAction(coverView_, core::weakCallback(this, [](PXMMarketDetailPagerVC& self) {
+                     if (!self.positionView_) return;
                      const auto& button = self.positionView_->topButton();
                      button->setSelected(!button->isSelected());
                      if (self.positionView_->block) self.positionView_->block(false);
                  }));
 
-    positionView_ = PXMMarketDetailPositionVW::create(detail);
-    positionView_->block = core::weakCallback(
-        this, [](PXMMarketDetailPagerVC& self, bool expanded) { self.expandPositionPanel(expanded); });
-    view()->addSubview(positionView_);
-    const ui::Size size = positionView_->frame().size;
-    pxm_createMasonries(*positionView_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*view());
-        make.size().equalTo(size);
-        make.top().equalTo(ui::topAnchor(*operationView_)).offset(-PXMMarketDetailPositionVW::kStripHeight);
+    vipView_ = PXMMarketDetailVipVW::create();
+    vipView_->updateSpread(symbolModel()->u_spread(), detail->priceDiff);
+    view()->addSubview(vipView_);
+    double offset = -kPageBannerGap;
+    if (detail->u_data_count() > 0) {
+        positionView_ = PXMMarketDetailPositionVW::create(detail);
+        positionView_->block = core::weakCallback(
+            this, [](PXMMarketDetailPagerVC& self, bool expanded) { self.expandPositionPanel(expanded); });
+        view()->addSubview(positionView_);
+        const ui::Size size = positionView_->frame().size;
+        pxm_createMasonries(*positionView_, [&](ui::ConstraintMaker& make) {
+            make.left().equalTo(*view());
+            make.size().equalTo(size);
+            make.top().equalTo(ui::bottomAnchor(*vipView_)).offset(kPageBannerGap);
+        });
+        offset = -kPageBannerGap - PXMMarketDetailPositionVW::kStripHeight;
+    }
+    const ui::Size bannerSize = vipView_->frame().size;
+    pxm_createMasonries(*vipView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(*view()).offset(10);
+        make.size().equalTo(bannerSize);
+        make.bottom().equalTo(ui::topAnchor(*operationView_)).offset(offset);
     });
+    vipView_->setHidden(!PXMMarketDetailVipVW::shouldShow(PXMMarketDetailVipVW::currentAudience(detail->priceDiff)));
     view()->bringSubviewToFront(operationView_.get());
 }
 
 void PXMMarketDetailPagerVC::expandPositionPanel(bool expanded) {
-    if (!positionView_) return;
-    const double offset = expanded ? -positionView_->frame().size.height : -PXMMarketDetailPositionVW::kStripHeight;
-    gpt_adjustMasonries(*positionView_, [&](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::topAnchor(*operationView_)).offset(offset);
+    if (!positionView_ || !vipView_) return;
+    const double offset = expanded ? -kPageBannerGap - positionView_->frame().size.height
+                                   : -kPageBannerGap - PXMMarketDetailPositionVW::kStripHeight;
+    gpt_adjustMasonries(*vipView_, [&](ui::ConstraintMaker& make) {
+        make.bottom().equalTo(ui::topAnchor(*operationView_)).offset(offset);
     });
     coverView_->setHidden(!expanded);
     ui::View::animate(kPageSlideSeconds, 0, ui::AnimationOptions{.curve = ui::AnimationCurve::linear},
                       [weak = std::weak_ptr<ui::View>(view())] {
-        if (const auto page = weak.lock()) page->layoutIfNeeded();
-    });
-}
-
-void PXMMarketDetailPagerVC::pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) {
-    PXMCommonPagerListRefreshViewController::pagerViewMainTableViewDidScroll(pagerView, scrollView);
-    if (!dataView_) return;
-    dataView_->handleHover(scrollView.contentOffset().y >= dataView_->frame().size.height - kHoverDistance);
+                          if (const auto page = weak.lock()) page->layoutIfNeeded();
+                      });
 }
 
 void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {

@@ -10,6 +10,7 @@
 class PXMMarketDetailDataVW;
 class PXMMarketDetailOperationVW;
 class PXMMarketDetailPositionVW;
+class PXMMarketDetailVipVW;
 class PXMMarketDetailVC;
 struct PXMSymbolDTO;
 namespace ui {
@@ -48,6 +49,7 @@ public:
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
+    const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
@@ -58,7 +60,7 @@ public:
     // Refreshes the day panel in place.
     void updateHeader();
     // Fills a missing description from the detail, and keeps or rebuilds the
-    // own positions panel and its dimming cover.
+    // spread banner, the own positions panel and its dimming cover.
     void updatePosition();
 
     // The notice's height above the day panel while the market is closed.
@@ -86,7 +88,8 @@ private:
     void p_onWatchAction();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
-    // Slides the positions panel: its strip over the order bar, or all of it.
+    // Slides the positions panel and the banner on it: the strip over the
+    // order bar, or all of it.
     void expandPositionPanel(bool expanded);
 
     bool isOnLive_ = false;
@@ -100,5 +103,6 @@ private:
     std::shared_ptr<ui::Button> watchButton_;
     std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
     std::shared_ptr<ui::View> coverView_;
+    std::shared_ptr<PXMMarketDetailVipVW> vipView_;
     core::NotificationCenter::Token orderObserver_;
 };

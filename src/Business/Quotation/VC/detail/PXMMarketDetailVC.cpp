@@ -10,6 +10,7 @@
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
@@ -158,6 +159,10 @@ void PXMMarketDetailVC::onSymbolAskBidDidChanged() {
     if (!page) return;
     page->handleHeader();
     if (page->operationView()) page->operationView()->updateSymbol(symbolModel());
+    if (page->vipView()) {
+        const auto& detail = symbolDetailNewModel();
+        page->vipView()->updateSpread(symbolModel()->u_spread(), detail ? detail->priceDiff : std::nullopt);
+    }
 }
 
 void PXMMarketDetailVC::resetSymbolCode(const std::string& code, const std::string& desc,
