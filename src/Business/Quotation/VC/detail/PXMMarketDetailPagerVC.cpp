@@ -59,6 +59,8 @@ std::shared_ptr<PXMMarketDetailPagerVC> PXMMarketDetailPagerVC::instanceWithParm
     if (code == params.end() || code->second.empty()) return nullptr;
     auto page = std::make_shared<PXMMarketDetailPagerVC>(Key{}, params);
     page->chart_->weakSuperVC = page;
+    // Observers hold the page weakly, which needs the page made first.
+    page->observeOrders();
     return page;
 }
 
@@ -72,7 +74,9 @@ std::shared_ptr<PXMMarketDetailPagerVC> PXMMarketDetailPagerVC::instanceWithSour
 
 PXMMarketDetailPagerVC::PXMMarketDetailPagerVC(Key, const Params& params)
     : isOnLive_(params.contains("isOnLive") && params.at("isOnLive") == "1"),
-      chart_(PXMMarketDetailVC::instanceWithParms(params)) {
+      chart_(PXMMarketDetailVC::instanceWithParms(params)) {}
+
+void PXMMarketDetailPagerVC::observeOrders() {
     orderObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
         core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification& notification) {

@@ -86,6 +86,7 @@ private:
     std::string closedText() const;
     void p_onWarningAction();
     void p_onWatchAction();
+    void observeOrders();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
     // Slides the positions panel and the banner on it: the strip over the
