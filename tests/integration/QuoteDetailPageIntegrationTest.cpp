@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 constexpr const char* kPageDetailLink = "vexlin://qzr/quotation/detail";
@@ -60,6 +63,7 @@ protected:
     static std::shared_ptr<PXMMarketDetailPagerVC> shownPageAfterPush();
     // Waits until the page has its detail and the header shows it.
     void waitForDetail(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
+        page->view()->layoutIfNeeded();
         waitFor([&] { return page->chart()->symbolDetailNewModel() != nullptr && page->dataView() != nullptr; });
         core::RunLoop::main().drain();
     }
@@ -85,13 +89,17 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
 
 TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
     std::vector<std::string> errors;
+    std::mutex errorsMutex;
+    // The request layer logs from worker threads too.
     core::Log::setSink([&](core::LogLevel level, std::string_view, std::string_view message) {
+        const std::lock_guard lock(errorsMutex);
         if (level == core::LogLevel::Error) errors.emplace_back(message);
     });
     const auto before = CommonKit::currentViewController();
     PXMRouter::openURLString(std::string(kPageDetailLink) + "?desc=Euro");
     advance(kPagePushMs);
     core::Log::setSink({});
+    const std::lock_guard lock(errorsMutex);
     EXPECT_EQ(CommonKit::currentViewController(), before);
     EXPECT_EQ(shownPage(), nullptr);
     EXPECT_FALSE(errors.empty()) << "the caller's mistake is logged";
@@ -172,8 +180,7 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
     waitFor([&] {
         return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.size() == held + 1;
     });
-    auto& mine = page->positionView()->model()->u_tradingHoldPositionList;
-    const int64_t orderId = mine.back().orderId;
+    const int64_t orderId = page->positionView()->model()->u_tradingHoldPositionList.back().orderId;
     waitFor([&] {
         const auto& listed = service().positionArray();
         return listed && std::any_of(listed->begin(), listed->end(),
@@ -191,6 +198,9 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
         const auto traded = std::find_if(listed.begin(), listed.end(),
                                          [&](const auto& each) { return each->orderId == orderId; });
         ASSERT_NE(traded, listed.end());
+        // The page reloads its records after each change of the account's
+        // positions: look the panel's record up afresh.
+        const auto& mine = page->positionView()->model()->u_tradingHoldPositionList;
         const auto shown = std::find_if(mine.begin(), mine.end(), [&](const auto& each) { return each.orderId == orderId; });
         ASSERT_NE(shown, mine.end());
         EXPECT_EQ(shown->profit, (*traded)->profit);
