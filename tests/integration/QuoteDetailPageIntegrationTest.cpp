@@ -19,11 +19,15 @@
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -206,6 +210,32 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
         EXPECT_EQ(shown->profit, (*traded)->profit);
         EXPECT_EQ(shown->currentPrice, bid);
     }
+
+    // Collapsed, the page shows through; expanded, the cover dims it. Both
+    // pictures are written for the developer to look at.
+    const auto window = CommonKit::keyWindow();
+    ASSERT_NE(window, nullptr);
+    const auto brightness = [&](const char* file) {
+        advance(500);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(window->writePng(std::filesystem::current_path() / file));
+        const auto picture = window->snapshot(1);
+        double sum = 0;
+        for (int y = 120; y < 300; y += 10) {
+            for (int x = 20; x < 350; x += 10) {
+                const auto color = picture ? picture->colorAtPixel(x, y) : std::nullopt;
+                if (color) sum += color->red + color->green + color->blue;
+            }
+        }
+        return sum;
+    };
+    const double collapsed = brightness("quote_detail_panel_collapsed.png");
+    page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_FALSE(page->coverView()->isHidden());
+    const double expanded = brightness("quote_detail_panel_expanded.png");
+    EXPECT_LT(expanded, collapsed * 0.7) << "the cover dims the page";
+    page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_TRUE(page->coverView()->isHidden());
 
     // One tap closes the whole position; a second tap while it is on its way sends nothing.
     const int closesBefore = static_cast<int>(broker().trading().closes().size());
