@@ -108,8 +108,8 @@ TEST_F(PXMMarketDetailPositionVWTest, QuotesAndRatesOfTheSymbolRepriceInPlace) {
     quote.b = "1.10100";
     panel->socket_onReceivedLatestQuotation(quote);
     const auto& held = detail->u_tradingHoldPositionList[0];
-    EXPECT_EQ(held.currentPrice, "1.101");
-    EXPECT_EQ(detail->u_tradingPendingList[0].currentPrice, "1.101") << "a pending sell shows the bid";
+    EXPECT_EQ(held.currentPrice, "1.10100");
+    EXPECT_EQ(detail->u_tradingPendingList[0].currentPrice, "1.10100") << "a pending sell shows the bid";
     EXPECT_EQ(panel->topPriceLabel()->text(), PXMMarketUtil::currencyString(detail->u_profit()));
 
     // A rate of the profit currency re-prices; one of the symbol's own code does not.
