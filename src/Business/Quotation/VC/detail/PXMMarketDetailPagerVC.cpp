@@ -330,6 +330,12 @@ void PXMMarketDetailPagerVC::expandPositionPanel(bool expanded) {
                       });
 }
 
+void PXMMarketDetailPagerVC::pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) {
+    PXMCommonPagerListRefreshViewController::pagerViewMainTableViewDidScroll(pagerView, scrollView);
+    if (!dataView_) return;
+    dataView_->handleHover(scrollView.contentOffset().y >= dataView_->frame().size.height - kHoverDistance);
+}
+
 void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {
     const std::string code = symbol.symbolCode.value_or("");
     const std::string desc = symbol.desc.value_or("");
