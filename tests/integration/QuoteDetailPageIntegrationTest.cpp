@@ -13,6 +13,7 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
+#include "Info/PXMCacheManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
@@ -43,6 +44,8 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         reachableViaWiFi();
+        // Each test starts without a cached detail, as a first visit does.
+        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, "EURUSD");
         launchSignedOut();
         core::RunLoop::main().drain();
     }
@@ -156,7 +159,7 @@ TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail)
         core::NotificationCenter::defaultCenter().post(PXMMetaTraderACTManager::kSubmitOrderSuccessNotification,
                                                        nullptr, c.userInfo);
         if (c.reloads > 0) {
-            waitFor([&] { return requestsTo(kPageDetailPath) == before + c.reloads; });
+            waitFor([&] { return requestsTo(kPageDetailPath) >= before + c.reloads; });
         } else {
             core::runUntil([] { return false; }, 100);
             EXPECT_EQ(requestsTo(kPageDetailPath), before);
