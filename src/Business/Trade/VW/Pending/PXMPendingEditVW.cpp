@@ -154,7 +154,7 @@ void PXMPendingEditVW::request() {
     PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
         PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), symbol, [self, group](const PXMResponseResult& result) {
             const auto detail = result.record<PXMSymbolDetailNewDTO>();
-            if (result.isSuccess() && detail) self->symbolDetail_ = std::make_unique<PXMSymbolDetailNewDTO>(*detail);
+            if (result.isSuccess() && detail) self->symbolDetail_ = std::make_shared<PXMSymbolDetailNewDTO>(*detail);
             group->leave();
         });
     group->enter();

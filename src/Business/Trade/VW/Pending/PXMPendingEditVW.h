@@ -96,7 +96,7 @@ private:
     std::string pendingPrice_;
     std::optional<std::string> sl_;
     std::optional<std::string> tp_;
-    std::unique_ptr<PXMSymbolDetailNewDTO> symbolDetail_;
+    std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetail_;
     std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
     bool updating_ = false;
 
