@@ -14,7 +14,9 @@
 #include "SceneDelegate.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/CommonKit.h"
 #include "core/RunLoop.h"
+#include "ui/window/Window.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
 #include "ui/table/TableView.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,6 +35,30 @@ using Access = PXMMetaTraderACTManagerTestAccess;
 constexpr const char* kUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
 constexpr int64_t kAnimationsMs = 1'000;
+
+// Writes the key window's picture and checks that the lower part of the
+// screen, where sheets stand, is drawn: many pixels unlike the first one.
+void expectPicture(const std::string& name) {
+    const auto window = CommonKit::keyWindow();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    const auto file = std::filesystem::current_path() / (name + ".png");
+    ASSERT_TRUE(window->writePng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    const auto snapshot = window->snapshot(1);
+    ASSERT_NE(snapshot, nullptr);
+    const auto size = snapshot->size();
+    std::optional<ui::Color> first;
+    int drawn = 0;
+    for (int y = static_cast<int>(size.height / 2); y < static_cast<int>(size.height); y += 3) {
+        for (int x = 0; x < static_cast<int>(size.width); x += 3) {
+            const auto color = snapshot->colorAtPixel(x, y);
+            if (!first) first = color;
+            if (color && color != first) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 300) << name;
+}
 
 // The edit and cancel sheets of a pending order of the sample live account.
 class PendingSheetsIntegrationTest : public IntegrationBrokerTest {
@@ -166,6 +193,12 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
     for (const auto& pending : broker().trading().account("L-10001")->pendings) {
         EXPECT_NE(pending.orderId, record->orderId);
     }
+}
+
+TEST_F(PendingSheetsIntegrationTest, PictureOfTheEditSheet) {
+    const auto sheet = openEdit(firstPending());
+    advance(kAnimationsMs);
+    expectPicture("pending_edit_sheet");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "SceneDelegate.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/CommonKit.h"
 #include "core/RunLoop.h"
+#include "ui/window/Window.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
 #include "support/TestBrokerCoupons.h"
@@ -33,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +50,30 @@ constexpr const char* kOpenPath = "/trade/order/open";
 constexpr const char* kPendingPath = "/trade/pending/add";
 // Long enough for any sheet or push animation to end.
 constexpr int64_t kAnimationsMs = 1'000;
+
+// Writes the key window's picture and checks that the lower part of the
+// screen, where sheets stand, is drawn: many pixels unlike the first one.
+void expectPicture(const std::string& name) {
+    const auto window = CommonKit::keyWindow();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    const auto file = std::filesystem::current_path() / (name + ".png");
+    ASSERT_TRUE(window->writePng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    const auto snapshot = window->snapshot(1);
+    ASSERT_NE(snapshot, nullptr);
+    const auto size = snapshot->size();
+    std::optional<ui::Color> first;
+    int drawn = 0;
+    for (int y = static_cast<int>(size.height / 2); y < static_cast<int>(size.height); y += 3) {
+        for (int x = 0; x < static_cast<int>(size.width); x += 3) {
+            const auto color = snapshot->colorAtPixel(x, y);
+            if (!first) first = color;
+            if (color && color != first) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 300) << name;
+}
 
 // The quick order ticket as the running client opens it, against the broker.
 class QuickDealIntegrationTest : public IntegrationBrokerTest {
@@ -256,6 +283,31 @@ TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfte
     core::RunLoop::main().drain();
     ASSERT_EQ(ordersTo(kOpenPath), 2);
     EXPECT_FALSE(parameterOf(broker().trading().orders().back(), "userRedpackageId"));
+}
+
+TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
+    signIn(TestBrokerTrading::kDemoOnlyUserId);
+    open(false);
+    settleTicket();
+    ASSERT_TRUE(shownSheet());
+    advance(kAnimationsMs);
+    expectPicture("quick_deal_sheet");
+    shownSheet()->doDismissAlertAndSheetView();
+    advance(kAnimationsMs);
+    PXMUserManager::sharedManager().logout();
+    PXMMetaTraderACTManager::shardManager().reset();
+    core::RunLoop::main().drain();
+
+    signIn(TestBrokerUsers::kSampleUserId);
+    open(false);
+    settleTicket();
+    const auto ticket = pushedTicket();
+    ASSERT_TRUE(ticket);
+    advance(kAnimationsMs);
+    expectPicture("quick_deal_coupon_ticket");
+    ticket->showCouponSheet();
+    advance(kAnimationsMs);
+    expectPicture("quick_deal_coupon_sheet");
 }
 
 }  // namespace
