@@ -176,7 +176,8 @@ void ORVELQuickTranscationCouponsController::setupNavigationView() {
         make.bottom().equalTo(*navigationView_);
         make.height().equalTo(1 / ui::Screen::main().scale());
     });
-    ui::ConstraintMaker::makeConstraints(*tableView(), [this](ui::ConstraintMaker& make) {
+    // The list starts below the screen's own top bar instead of filling the view.
+    ui::ConstraintMaker::remakeConstraints(*tableView(), [this](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*navigationView_));
         make.left().right().bottom().equalTo(*view());
     });
