@@ -168,11 +168,12 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
     };
     const std::string sample = TestBrokerUsers::kSampleUserId;
     const Case cases[] = {
-        {"signed out", std::nullopt, false, false, false, false},
-        {"no account", std::string(TestBrokerTrading::kNoAccountUserId), false, false, false, false},
         {"coupons with a market order", sample, false, true, false, true},
         {"coupons with a pending order", sample, true, true, true, false},
         {"no coupons on a demo account", std::string(TestBrokerTrading::kDemoOnlyUserId), false, true, true, false},
+        {"no account", std::string(TestBrokerTrading::kNoAccountUserId), false, false, false, false},
+        // Last: the sign-in screen it opens stays on top.
+        {"signed out", std::nullopt, false, false, false, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
