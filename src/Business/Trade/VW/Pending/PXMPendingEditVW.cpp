@@ -98,9 +98,9 @@ void PXMPendingEditVW::setupViews() {
     tableView_->setSeparatorColor(theme.separatorColor);
     tableView_->setBackgroundColor(theme.backgroundColor);
     tableView_->setEstimatedRowHeight(60);
-    const auto self = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
-    tableView_->setDataSource(self);
-    tableView_->setDelegate(self);
+    const auto owner = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
+    tableView_->setDataSource(owner);
+    tableView_->setDelegate(owner);
     addSubview(tableView_);
 
     confirmButton_ = std::make_shared<ui::Button>();
@@ -119,7 +119,7 @@ void PXMPendingEditVW::setupViews() {
                         PXMRowItemDTO::rowWithCell<PXMPendingHungEditTVCL>(kRowHungPrice),
                         PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowStopLoss),
                         PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowTakeProfit)};
-    PXMMarketSocket::sharedInstance().addDelegate(self);
+    PXMMarketSocket::sharedInstance().addDelegate(owner);
 }
 
 void PXMPendingEditVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
