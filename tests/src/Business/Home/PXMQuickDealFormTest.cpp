@@ -55,7 +55,9 @@ PXMLatestMarketDTO quote(const std::string& symbol, const std::string& ask, cons
 // Decimal texts compare by value: "1.0853" equals "1.08530".
 void expectSameDecimal(const Text& actual, const Text& expected) {
     ASSERT_EQ(actual.has_value(), expected.has_value());
-    if (expected) EXPECT_EQ(PXMMarketUtil::compare(actual, expected), 0) << *actual << " vs " << *expected;
+    if (expected) {
+        EXPECT_EQ(PXMMarketUtil::compare(actual, expected), 0) << *actual << " vs " << *expected;
+    }
 }
 
 struct SideCase {
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"BuyLevel3", kBuy, 3, false, nullptr, "1.08496", "1.08504"},
         DefaultCase{"PendingFromItsPrice", kBuy, 20, true, "1.09000", "1.0897", "1.0903"},
         DefaultCase{"PendingPriceZeroUsesTheMarket", kSell, 20, true, "0", "1.0855", "1.0849"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct MarginCase {
     const char* name;
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QuickDealMargin,
                                            MarginCase{"Other", "STOCK", 100, "1000"},
                                            MarginCase{"ForexLeverageZero", "FOREX", 0, std::nullopt},
                                            MarginCase{"CfdLeverageZero", "CFD_LEVERAGE", 0, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(QuickDealDeposit, LinkFollowsTheFreeMarginAndTheSheetHeightWithIt) {
     auto form = makeForm(kBuy, false);
