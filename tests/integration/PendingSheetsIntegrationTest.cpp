@@ -117,7 +117,7 @@ protected:
         auto sheet = PXMPendingEditVW::showPendingEdit(record, PXMRouter::currentViewController(),
                                                        [this](const auto& changed) { edited_.push_back(changed); });
         advance(kAnimationsMs);
-        waitFor([&] { return !record->currentPrice.empty(); });
+        waitFor([&] { return !sheet->isLoading(); });
         sheet->tableView()->layoutIfNeeded();
         core::RunLoop::main().drain();
         return sheet;

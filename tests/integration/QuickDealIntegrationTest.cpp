@@ -236,6 +236,8 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesAPendingOrderWithoutCoupon) {
     sheet->form().setPendingPrice(price);
     sheet->onSubmitAction();
     sheet->onSubmitAction();
+    // The order goes once the sheet has closed.
+    advance(kAnimationsMs);
     waitFor([] { return ordersTo(kPendingPath) > 0; });
     advance(kAnimationsMs);
     core::RunLoop::main().drain();

@@ -147,6 +147,7 @@ void PXMPendingEditVW::updateSLTPRowItem(long type, bool expand) {
 void PXMPendingEditVW::request() {
     if (!positionModel_) return;
     showPageLoad(*this, PXMPageLoadConfig::loadingConfig());
+    loading_ = true;
     auto group = std::make_shared<PXMDispatchGroup>();
     const auto self = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
     const std::string symbol = positionModel_->symbol;
@@ -172,7 +173,12 @@ void PXMPendingEditVW::request() {
             group->leave();
         });
     group->notify([self] {
+        self->loading_ = false;
         dismissPageLoadView(*self);
+        // The band and the price card measured before any price was known:
+        // redraw them from the price that came, not only at the next quote.
+        self->updatePriceCell();
+        self->p_updatePendingCell();
         self->p_updateStopLossCell();
         self->p_updateTakeProfitCell();
     });

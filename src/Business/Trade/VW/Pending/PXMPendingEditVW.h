@@ -69,6 +69,8 @@ public:
     const std::optional<std::string>& sl() const { return sl_; }
     const std::optional<std::string>& tp() const { return tp_; }
     bool isUpdating() const { return updating_; }
+    // Whether the symbol's detail and price are still on their way.
+    bool isLoading() const { return loading_; }
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
@@ -99,6 +101,7 @@ private:
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetail_;
     std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
     bool updating_ = false;
+    bool loading_ = false;
 
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Button> closeButton_;
