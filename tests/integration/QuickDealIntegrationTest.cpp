@@ -187,7 +187,9 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         EXPECT_EQ(requestsTo(kCouponsPath) > 0, each.asksCoupons);
         EXPECT_EQ(shownSheet() != nullptr, each.sheet);
         EXPECT_EQ(pushedTicket() != nullptr, each.couponTicket);
-        if (!each.userId) EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+        if (!each.userId) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+        }
         if (auto sheet = shownSheet()) sheet->doDismissAlertAndSheetView();
         if (auto ticket = pushedTicket()) ticket->navigationController()->popViewController(false);
         advance(kAnimationsMs);
