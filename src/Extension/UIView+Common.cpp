@@ -1,5 +1,7 @@
 #include "Extension/UIView+Common.h"
 
+#include "Business/Home/Manager/PXMQuickDealManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Extension/UIView+Extension.h"
 #include "Info/PXMSystemProfile.h"
 
@@ -47,7 +49,10 @@ void addLongPressToShowQuickTranscationWithBlock(const std::shared_ptr<ui::View>
         const auto answer = block ? block() : nullptr;
         if (!answer) return;
         PXMSystemProfile::triggerUIImpactFeedbackGenerator();
-        // The quick order ticket takes the answer here once the trading
-        // screens that own it are part of the program.
+        auto symbol = std::make_shared<PXMSymbolDTO>();
+        symbol->symbolCode = answer->symbol;
+        PXMQuickDealManager::quickTranscationWithSymbol(symbol, answer->side, PXMQuickDealManager::kDefaultLots,
+                                                        std::nullopt, std::nullopt, false,
+                                                        PXMQuickDealManager::kVersionNew, nlohmann::ordered_json());
     });
 }

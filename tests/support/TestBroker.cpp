@@ -1,6 +1,7 @@
 #include "support/TestBroker.h"
 
 #include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
 
@@ -128,6 +129,7 @@ void TestBroker::reset() {
     TestBrokerFunding::serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
+    TestBrokerCoupons::serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

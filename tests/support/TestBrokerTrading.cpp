@@ -679,6 +679,19 @@ TestBrokerTrading::Reply TestBrokerTrading::updatePending(const std::string& use
     if (!pendingPrice || !sl || !tp) return {kCodeRefused, "The order is not valid", nullptr};
     const std::string problem = levelProblem(found->symbol, found->direction, pendingPrice->text(), *sl, *tp);
     if (!problem.empty()) return {kCodeRefused, problem, nullptr};
+    // A buy limit or a sell stop waits at least the stop level below the
+    // order's side of the market, every other type as far above it.
+    const auto quote = feed_->quote(found->symbol);
+    const TradedSymbol* traded = tradedSymbolOf(found->symbol);
+    if (quote && traded) {
+        const Amount market = Amount::orZero(found->direction == "BUY" ? quote->ask : quote->bid);
+        const Amount distance =
+            Amount::orZero(testPriceText(traded->tick, traded->scale)) * Amount::orZero(std::to_string(kLimitLevel));
+        const bool waitsBelow = found->type == "BUY_LIMIT" || found->type == "SELL_STOP";
+        if (waitsBelow ? *pendingPrice > market - distance : *pendingPrice < market + distance) {
+            return {kCodeRefused, "The pending price is too close to the market", nullptr};
+        }
+    }
     found->pendingPrice = pendingPrice->text();
     found->sl = *sl;
     found->tp = *tp;

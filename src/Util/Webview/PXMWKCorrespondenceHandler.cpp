@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSObject+JSON.h"
@@ -70,9 +71,8 @@ PXMWKCorrespondenceHandler::PXMWKCorrespondenceHandler(Key, const std::shared_pt
 
 const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHandler::operations() {
     using Self = PXMWKCorrespondenceHandler;
-    // The names in the order pages know them. The trading actions and the
-    // share messages are accepted without an effect until the quick order
-    // ticket and the share screen exist.
+    // The names in the order pages know them. The share messages are
+    // accepted without an effect until the share screen exists.
     static const std::vector<Operation> operations = {
         {"close", &Self::close, true},
         {"getToken", &Self::getToken, false},
@@ -100,9 +100,9 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"encryptParamsWithJson", &Self::encryptParamsWithJson, false},
         {"openTradeAccount", &Self::openTradeAccount, false},
         {"saveImage", &Self::saveImage, false},
-        {"pending", &Self::ignore, false},
-        {"buy", &Self::ignore, false},
-        {"sell", &Self::ignore, false},
+        {"pending", &Self::quickTradePending, false},
+        {"buy", &Self::quickTradeBuy, false},
+        {"sell", &Self::quickTradeSell, false},
         {"getThemeColor", &Self::getThemeColor, true},
     };
     return operations;
@@ -296,6 +296,16 @@ void PXMWKCorrespondenceHandler::openTradeAccount(const host::ScriptMessage& mes
         service.doOpenDemoAccountOnController(stack);
     }
 }
+
+void PXMWKCorrespondenceHandler::quickTrade(const host::ScriptMessage& message, int64_t type) {
+    const auto symbolCode = PXMScriptMessageBody(message.body).text("symbolCode");
+    if (!symbolCode || symbolCode->empty()) return;
+    PXMQuickDealManager::quickTranscationFromWebWithSymbolCode(*symbolCode, type);
+}
+
+void PXMWKCorrespondenceHandler::quickTradeBuy(const host::ScriptMessage& message) { quickTrade(message, 0); }
+void PXMWKCorrespondenceHandler::quickTradeSell(const host::ScriptMessage& message) { quickTrade(message, 1); }
+void PXMWKCorrespondenceHandler::quickTradePending(const host::ScriptMessage& message) { quickTrade(message, 2); }
 
 void PXMWKCorrespondenceHandler::toast(const host::ScriptMessage& message) {
     if (const auto text = PXMScriptMessageBody(message.body).text("message")) showHUDMessage(*text);

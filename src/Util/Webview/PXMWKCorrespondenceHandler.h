@@ -112,6 +112,11 @@ private:
     void encryptParamsWithJson(const host::ScriptMessage& message);
     // "accountType" "LIVE" or "DEMO": the account opening on the page's stack.
     void openTradeAccount(const host::ScriptMessage& message);
+    // The quick order ticket for the body's "symbolCode": 0 buy, 1 sell, 2 a pending sell.
+    void quickTrade(const host::ScriptMessage& message, int64_t type);
+    void quickTradeBuy(const host::ScriptMessage& message);
+    void quickTradeSell(const host::ScriptMessage& message);
+    void quickTradePending(const host::ScriptMessage& message);
     void saveImage(const host::ScriptMessage& message);
     void getThemeColor(const host::ScriptMessage& message);
     // Names accepted without an effect.

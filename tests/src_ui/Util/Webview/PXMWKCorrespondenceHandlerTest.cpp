@@ -475,3 +475,26 @@ TEST(PXMScriptMessageBodyTest, FlagsAreReadFromBooleansNumbersAndTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick-trade messages open the quick order ticket for their symbol,
+// which first sends a signed-out user to sign-in; without a symbol nothing opens.
+TEST_F(PXMWKCorrespondenceHandlerTest, QuickTradeMessagesOpenTheTicketForTheirSymbol) {
+    for (const char* name : {"buy", "sell", "pending"}) {
+        SCOPED_TRACE(name);
+        const auto page = open();
+        ASSERT_TRUE(page);
+        post(*page, name, Json::object());
+        post(*page, name, {{"symbolCode", ""}});
+        advance(kTransitionMs);
+        EXPECT_EQ(top(), page);
+        post(*page, name, {{"symbolCode", "EURUSD"}});
+        advance(kTransitionMs);
+        EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(top()));
+        root()->navigationControllerWithTag(PXMRTVC::kTagHome)->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include "Business/Trade/VW/Pending/PXMPendingEditVW.h"
+
+#include "Business/Base/PXMPageLoadConfig.h"
+#include "Business/Base/PXMRowItemDTO.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Common/View/PXMSwitch.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
+#include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
+#include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
+#include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
+#include "Business/Trade/VW/Position/PXMPositionSettingLotsCell.h"
+#include "Business/Trade/VW/Position/PXMPositionSettingPriceCell.h"
+#include "Extension/NSString+Decimal.h"
+#include "Extension/UIButton+Action.h"
+#include "Extension/UILabel+Category.h"
+#include "Extension/UIView+LSCore.h"
+#include "Extension/UIView+Shake.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMSystemProfile.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/PXMDispatchGroup.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/table/TableView.h"
+#include "ui/view/Layer.h"
+#include "ui/window/Screen.h"
+
+namespace {
+
+constexpr double kButtonHeight = 36;
+constexpr double kButtonBottom = 10;
+constexpr double kTableToButton = 10;
+
+std::optional<std::string> levelOf(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<PXMPendingEditVW> PXMPendingEditVW::showPendingEdit(
+    const std::shared_ptr<PXMMetaTraderPendingDTO>& record, const std::shared_ptr<ui::ViewController>& controller,
+    ConfirmBlock onCloseCompletionBlock) {
+    auto sheet = create<PXMPendingEditVW>();
+    sheet->confirmBlock_ = std::move(onCloseCompletionBlock);
+    sheet->showSheetViewStyleOnParentController(controller);
+    sheet->updatePositionModel(record);
+    sheet->request();
+    return sheet;
+}
+
+PXMPendingEditVW::~PXMPendingEditVW() { PXMMarketSocket::sharedInstance().removeDelegate(this); }
+
+void PXMPendingEditVW::setupViews() {
+    PXMBaseAlertSTVW::setupViews();
+    const auto& theme = PXMThemeManager::sharedManager();
+    setBackgroundColor(theme.backgroundColor);
+    const double width = ui::Screen::main().shorterSide();
+    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
+    const double height = kTitleHeight + kTableHeight + kTableToButton + kButtonHeight + bottom;
+    setFrame({0, 0, width, height});
+    zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
+
+    titleLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::bold),
+                                                  theme.titleColor, ui::TextAlignment::center);
+    titleLabel_->setFrame({0, 0, width, kTitleHeight});
+    addSubview(titleLabel_);
+    closeButton_ = std::make_shared<ui::Button>();
+    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
+    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::selected);
+    handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPendingEditVW& self, auto&&...) {
+                                   self.doDismissAlertAndSheetView([] {});
+                               }));
+    addSubview(closeButton_);
+    ui::ConstraintMaker::makeConstraints(*closeButton_, [this, &theme](ui::ConstraintMaker& make) {
+        make.right().equalTo(*this).offset(-theme.xPadding);
+        make.centerY().equalTo(*titleLabel_);
+    });
+
+    tableView_ = std::make_shared<ui::TableView>(ui::Rect{0, kTitleHeight, width, kTableHeight},
+                                                 ui::TableViewStyle::plain);
+    tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
+    tableView_->setSeparatorColor(theme.separatorColor);
+    tableView_->setBackgroundColor(theme.backgroundColor);
+    tableView_->setEstimatedRowHeight(60);
+    const auto owner = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
+    tableView_->setDataSource(owner);
+    tableView_->setDelegate(owner);
+    addSubview(tableView_);
+
+    confirmButton_ = std::make_shared<ui::Button>();
+    confirmButton_->setBackgroundColor(theme.mainColor);
+    confirmButton_->layer()->setCornerRadius(4);
+    confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
+    confirmButton_->setFrame({width * 0.1, height - bottom - kButtonHeight, width * 0.8, kButtonHeight});
+    handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPendingEditVW& self, auto&&...) {
+                                   self.p_onConfirmAction();
+                               }));
+    addSubview(confirmButton_);
+
+    dataSourceArray_ = {PXMRowItemDTO::rowWithCell<PXMPositionSettingPriceCell>(kRowPrice),
+                        PXMRowItemDTO::rowWithCell<PXMPositionSettingLotsCell>(kRowLots),
+                        PXMRowItemDTO::rowWithCell<PXMPendingHungEditTVCL>(kRowHungPrice),
+                        PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowStopLoss),
+                        PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowTakeProfit)};
+    PXMMarketSocket::sharedInstance().addDelegate(owner);
+}
+
+void PXMPendingEditVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
+    positionModel_ = record;
+    if (!record) return;
+    titleLabel_->setText(PXMMarketUtil::sideStringWithDirection(record->direction) + " " + record->symbol);
+    updateSLTPRowItem(kRowTakeProfit, isAboveZeroDecimalText(record->tp));
+    updateSLTPRowItem(kRowStopLoss, isAboveZeroDecimalText(record->sl));
+    sl_ = isAboveZeroDecimalText(record->sl) ? levelOf(record->sl) : std::nullopt;
+    tp_ = isAboveZeroDecimalText(record->tp) ? levelOf(record->tp) : std::nullopt;
+    pendingPrice_ = record->pendingPrice;
+    tableView_->reloadData();
+}
+
+void PXMPendingEditVW::updateSLTPRowItem(long type, bool expand) {
+    for (auto& row : dataSourceArray_) {
+        if (row->type() != type) continue;
+        row = expand ? PXMRowItemDTO::rowWithCell<PXMQuotationStopLossExpandTableViewCell>(type)
+                     : PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(type);
+        // The two limit rows never share a reused cell.
+        row->setReuseIdentifer(row->cellClassName() + "-" + std::to_string(type));
+    }
+}
+
+void PXMPendingEditVW::request() {
+    if (!positionModel_) return;
+    showPageLoad(*this, PXMPageLoadConfig::loadingConfig());
+    loading_ = true;
+    auto group = std::make_shared<PXMDispatchGroup>();
+    const auto self = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
+    const std::string symbol = positionModel_->symbol;
+    group->enter();
+    PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
+        PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), symbol, [self, group](const PXMResponseResult& result) {
+            const auto detail = result.record<PXMSymbolDetailNewDTO>();
+            if (result.isSuccess() && detail) self->symbolDetail_ = std::make_shared<PXMSymbolDetailNewDTO>(*detail);
+            group->leave();
+        });
+    group->enter();
+    PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
+        symbol, PXMResponseResult::modelClass<PXMSymbolDTO>(), [self, group, symbol](const PXMResponseResult& result) {
+            if (!result.isSuccess()) {
+                showHUDMessage(result.responseMessage().value_or(""));
+            } else {
+                for (const auto& price : result.records<PXMSymbolDTO>()) {
+                    if (price->symbolCode != symbol) continue;
+                    self->positionModel_->syncAsk(price->ask.value_or(""), price->bid.value_or(""));
+                    break;
+                }
+            }
+            group->leave();
+        });
+    group->notify([self] {
+        self->loading_ = false;
+        dismissPageLoadView(*self);
+        // The band and the price card measured before any price was known:
+        // redraw them from the price that came, not only at the next quote.
+        self->updatePriceCell();
+        self->p_updatePendingCell();
+        self->p_updateStopLossCell();
+        self->p_updateTakeProfitCell();
+    });
+}
+
+std::string PXMPendingEditVW::margin() const {
+    const auto* info = symbolDetail_ && symbolDetail_->symbolTradeInfoDTO ? &*symbolDetail_->symbolTradeInfoDTO
+                                                                          : nullptr;
+    if (!info || !positionModel_) return "0";
+    const bool buy = PXMMarketUtil::sideWithDirection(positionModel_->direction) == PXMMarketUtil::kSideBuy;
+    return PXMMarketUtil::marginWithPrice(positionModel_->currentPrice, positionModel_->volume,
+                                          positionModel_->contractSize, info->initialMarginRate, info->leverage,
+                                          buy ? info->marginAskExchangeRate : info->marginBidExchangeRate, info->type);
+}
+
+std::string PXMPendingEditVW::defaultLevel(bool isTakeProfit) const {
+    const auto& record = *positionModel_;
+    const std::string reference = isAboveZeroDecimalText(pendingPrice_) ? pendingPrice_ : record.currentPrice;
+    return PXMMarketUtil::sltpWithCurrenPrice(reference, PXMMarketUtil::sideWithDirection(record.direction),
+                                              record.limitLevel * 3 / 2, record.tickSize, isTakeProfit,
+                                              record.priceScale);
+}
+
+void PXMPendingEditVW::onLimitSwitch(bool isTakeProfit, bool on) {
+    if (!positionModel_) return;
+    const std::string& recorded = isTakeProfit ? positionModel_->tp : positionModel_->sl;
+    std::optional<std::string> value;
+    if (on) value = recorded.empty() ? defaultLevel(isTakeProfit) : recorded;
+    (isTakeProfit ? tp_ : sl_) = value;
+    updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
+    tableView_->reloadData();
+}
+
+void PXMPendingEditVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {
+    if (!positionModel_) return;
+    const auto& record = *positionModel_;
+    cell.updateAsk(record.currentPrice, record.currentPrice, pendingPrice_,
+                   PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, true, isTakeProfit ? tp_ : sl_,
+                   record.u_limitLevelPrice, record.tickSize, static_cast<uint64_t>(record.priceScale), record.volume,
+                   record.contractSize, isTakeProfit ? record.profitBidExchangeRate : record.profitAskExchangeRate,
+                   margin());
+}
+
+void PXMPendingEditVW::p_updateStopLossCell() {
+    if (slCell_) updateLimitCell(*slCell_, false);
+}
+
+void PXMPendingEditVW::p_updateTakeProfitCell() {
+    if (tpCell_) updateLimitCell(*tpCell_, true);
+}
+
+void PXMPendingEditVW::p_updatePendingCell() {
+    if (!pendingPriceCell_ || !positionModel_) return;
+    const auto& record = *positionModel_;
+    pendingPriceCell_->updateLatest(record.currentPrice, record.type, pendingPrice_, record.tickSize,
+                                    record.u_limitLevelPrice, static_cast<uint64_t>(record.priceScale));
+}
+
+void PXMPendingEditVW::updatePriceCell() {
+    if (priceCell_ && positionModel_) {
+        priceCell_->updateOpenPrice(positionModel_->pendingPrice, positionModel_->currentPrice);
+    }
+}
+
+void PXMPendingEditVW::p_onConfirmAction() {
+    // One update in flight: a second tap while it runs sends nothing.
+    if (updating_ || !positionModel_ || !pendingPriceCell_) return;
+    // What the user confirms is the price the field shows.
+    pendingPrice_ = pendingPriceCell_->shownPrice();
+    if (!pendingPriceCell_->isLegalValue()) {
+        shake(pendingPriceCell_);
+        showHUDMessage(*this, BundleEx::localized("Deal_InvalidPendingPrice"));
+        return;
+    }
+    updating_ = true;
+    showHUDLoading(*this);
+    const auto self = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
+    const std::string price = pendingPrice_;
+    const auto sl = sl_;
+    const auto tp = tp_;
+    PXMMetaTraderNetwork::updatePendingOrderWithOrderId(
+        std::to_string(positionModel_->orderId), price, sl, tp, PXMResponseResult::ModelClass(),
+        [self, price, sl, tp](const PXMResponseResult& result) {
+            self->updating_ = false;
+            dismissHUDLoading(*self);
+            if (!result.isSuccess()) {
+                showHUDMessage(*self, result.responseMessage().value_or(""));
+                return;
+            }
+            auto& record = *self->positionModel_;
+            record.pendingPrice = price;
+            record.sl = sl.value_or("");
+            record.tp = tp.value_or("");
+            if (self->confirmBlock_) self->confirmBlock_(self->positionModel_);
+            self->doDismissAlertAndSheetView([] {});
+        });
+}
+
+void PXMPendingEditVW::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
+    if (!positionModel_ || quote.s != positionModel_->symbol) return;
+    if (!isPlainDecimalText(quote.a) || !isPlainDecimalText(quote.b)) return;
+    positionModel_->syncAsk(quote.a, quote.b);
+    updatePriceCell();
+    p_updatePendingCell();
+    p_updateStopLossCell();
+    p_updateTakeProfitCell();
+}
+
+void PXMPendingEditVW::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {
+    // A rate concerns the order when it is of the symbol's profit currency.
+    const auto* info = symbolDetail_ && symbolDetail_->symbolTradeInfoDTO ? &*symbolDetail_->symbolTradeInfoDTO
+                                                                          : nullptr;
+    if (!positionModel_ || !info || !info->profitCurrency || rate.c != *info->profitCurrency) return;
+    positionModel_->syncProfitRateWithAskRate(rate.a, rate.b);
+    p_updateStopLossCell();
+    p_updateTakeProfitCell();
+}
+
+int PXMPendingEditVW::numberOfRowsInSection(ui::TableView&, int) {
+    return static_cast<int>(dataSourceArray_.size());
+}
+
+std::shared_ptr<ui::TableViewCell> PXMPendingEditVW::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                          const ui::IndexPath& indexPath) {
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(dataSourceArray_.size()) || !positionModel_) {
+        return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::standard, "UITableViewCell");
+    }
+    const auto& row = dataSourceArray_[indexPath.row];
+    auto cell = row->reuseCellInTableView(tableView);
+    switch (row->type()) {
+    case kRowPrice:
+        priceCell_ = std::dynamic_pointer_cast<PXMPositionSettingPriceCell>(cell);
+        if (priceCell_) {
+            priceCell_->titleLabel()->setText(BundleEx::localized("Pending_UpdatePrice"));
+            priceCell_->openTitleLabel()->setText(BundleEx::localized("Pending_PendingPrice"));
+        }
+        updatePriceCell();
+        break;
+    case kRowLots:
+        if (auto lots = std::dynamic_pointer_cast<PXMPositionSettingLotsCell>(cell)) {
+            lots->lotsLabel()->setText(positionModel_->volume);
+        }
+        break;
+    case kRowHungPrice:
+        pendingPriceCell_ = std::dynamic_pointer_cast<PXMPendingHungEditTVCL>(cell);
+        if (pendingPriceCell_) {
+            pendingPriceCell_->setOnValueChangeBlock(
+                core::weakCallback(this, [](PXMPendingEditVW& self, const std::string& value) {
+                    self.pendingPrice_ = value;
+                    self.p_updateStopLossCell();
+                    self.p_updateTakeProfitCell();
+                }));
+        }
+        p_updatePendingCell();
+        break;
+    case kRowStopLoss:
+    case kRowTakeProfit: {
+        const bool isTakeProfit = row->type() == kRowTakeProfit;
+        auto limit = std::dynamic_pointer_cast<PXMMarketStopLossTVCL>(cell);
+        if (!limit) break;
+        (isTakeProfit ? tpCell_ : slCell_) = limit;
+        limit->setIsTakeProfit(isTakeProfit);
+        limit->nameLabel()->setText(BundleEx::localized(isTakeProfit ? "Deal_TakeProfit" : "Deal_StopLoss"));
+        limit->mySwitch()->setOn(isTakeProfit ? tp_.has_value() : sl_.has_value());
+        limit->setOnSwitchChangeBlock(core::weakCallback(this, [isTakeProfit](PXMPendingEditVW& self, bool on) {
+            self.onLimitSwitch(isTakeProfit, on);
+        }));
+        limit->setOnValueChangeBlock(
+            core::weakCallback(this, [isTakeProfit](PXMPendingEditVW& self, const std::string& value) {
+                (isTakeProfit ? self.tp_ : self.sl_) = value;
+                if (isTakeProfit) {
+                    self.p_updateTakeProfitCell();
+                } else {
+                    self.p_updateStopLossCell();
+                }
+            }));
+        updateLimitCell(*limit, isTakeProfit);
+        break;
+    }
+    default:
+        break;
+    }
+    return cell;
+}

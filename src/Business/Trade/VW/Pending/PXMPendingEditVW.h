@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Util/Socket/PXMQuotationWebSocketDelegate.h"
+#include "ui/table/TableViewDataSource.h"
+#include "ui/table/TableViewDelegate.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PXMMarketStopLossTVCL;
+class PXMPendingHungEditTVCL;
+class PXMPositionSettingPriceCell;
+class PXMRowItemDTO;
+struct PXMMetaTraderPendingDTO;
+struct PXMSymbolDetailNewDTO;
+namespace ui {
+class Button;
+class Label;
+class TableView;
+}  // namespace ui
+
+// The bottom sheet in which the user changes one pending order's pending
+// price, stop loss and take profit: the order's price beside the live one,
+// its lots, the new pending price within the band its type allows, and the
+// stop-loss and take-profit rows in their pending mode. Confirm sends the
+// change once (one request in flight); the caller's record takes the new
+// values and the caller's block runs only after the server accepted them.
+// The price confirmed is the one the field shows.
+class PXMPendingEditVW : public PXMBaseAlertSTVW,
+                         public PXMQuotationWebSocketDelegate,
+                         public ui::TableViewDataSource,
+                         public ui::TableViewDelegate {
+public:
+    using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPendingDTO>& record)>;
+
+    static constexpr long kRowPrice = 0;
+    static constexpr long kRowHungPrice = 1;
+    static constexpr long kRowLots = 2;
+    static constexpr long kRowStopLoss = 3;
+    static constexpr long kRowTakeProfit = 4;
+    static constexpr double kTitleHeight = 45;
+    static constexpr double kTableHeight = 420;
+
+    static std::shared_ptr<PXMPendingEditVW> showPendingEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record,
+                                                             const std::shared_ptr<ui::ViewController>& controller,
+                                                             ConfirmBlock onCloseCompletionBlock);
+    ~PXMPendingEditVW() override;
+
+    void setupViews() override;
+    double widthAdaptePercent() const override { return 1; }
+
+    void updatePositionModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record);
+    void request();
+    void p_onConfirmAction();
+    // The order's margin at its current price, in decimals; "0" without the symbol's parameters.
+    std::string margin() const;
+    // A limit row switched: on takes the record's level, else a fresh default.
+    void onLimitSwitch(bool isTakeProfit, bool on);
+    // The default stop loss or take profit: limitLevel × 1.5 whole ticks from
+    // the working pending price (or the current price while it is not above 0).
+    std::string defaultLevel(bool isTakeProfit) const;
+
+    const std::shared_ptr<PXMMetaTraderPendingDTO>& positionModel() const { return positionModel_; }
+    const std::string& pendingPrice() const { return pendingPrice_; }
+    const std::optional<std::string>& sl() const { return sl_; }
+    const std::optional<std::string>& tp() const { return tp_; }
+    bool isUpdating() const { return updating_; }
+    // Whether the symbol's detail and price are still on their way.
+    bool isLoading() const { return loading_; }
+    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
+    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<PXMPendingHungEditTVCL>& pendingPriceCell() const { return pendingPriceCell_; }
+
+    // PXMQuotationWebSocketDelegate overrides:
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
+    void socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) override;
+
+    // ui::TableViewDataSource overrides:
+    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override;
+
+private:
+    void updateSLTPRowItem(long type, bool expand);
+    void p_updatePendingCell();
+    void p_updateStopLossCell();
+    void p_updateTakeProfitCell();
+    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
+    void updatePriceCell();
+
+    std::shared_ptr<PXMMetaTraderPendingDTO> positionModel_;
+    ConfirmBlock confirmBlock_;
+    std::string pendingPrice_;
+    std::optional<std::string> sl_;
+    std::optional<std::string> tp_;
+    std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetail_;
+    std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
+    bool updating_ = false;
+    bool loading_ = false;
+
+    std::shared_ptr<ui::Label> titleLabel_;
+    std::shared_ptr<ui::Button> closeButton_;
+    std::shared_ptr<ui::TableView> tableView_;
+    std::shared_ptr<ui::Button> confirmButton_;
+    std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
+    std::shared_ptr<PXMPendingHungEditTVCL> pendingPriceCell_;
+    std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
+    std::shared_ptr<PXMMarketStopLossTVCL> tpCell_;
+};

@@ -1,0 +1,204 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
+#include "Business/Trade/VW/Pending/PXMPendingCancelVW.h"
+#include "Business/Trade/VW/Pending/PXMPendingEditVW.h"
+#include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "Info/KeyChainManager.h"
+#include "SceneDelegate.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/CommonKit.h"
+#include "core/RunLoop.h"
+#include "ui/window/Window.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/PXMUserManagerTestAccess.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Access = PXMMetaTraderACTManagerTestAccess;
+
+constexpr const char* kUpdatePath = "/trade/pending/update";
+constexpr const char* kCancelPath = "/trade/pending/cancel";
+constexpr int64_t kAnimationsMs = 1'000;
+
+// Writes the key window's picture and checks that the lower part of the
+// screen, where sheets stand, is drawn: many pixels unlike the first one.
+void expectPicture(const std::string& name) {
+    const auto window = CommonKit::keyWindow();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    const auto file = std::filesystem::current_path() / (name + ".png");
+    ASSERT_TRUE(window->writePng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    const auto snapshot = window->snapshot(1);
+    ASSERT_NE(snapshot, nullptr);
+    const auto size = snapshot->size();
+    std::optional<ui::Color> first;
+    int drawn = 0;
+    for (int y = static_cast<int>(size.height / 2); y < static_cast<int>(size.height); y += 3) {
+        for (int x = 0; x < static_cast<int>(size.width); x += 3) {
+            const auto color = snapshot->colorAtPixel(x, y);
+            if (!first) first = color;
+            if (color && color != first) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 300) << name;
+}
+
+// The edit and cancel sheets of a pending order of the sample live account.
+class PendingSheetsIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        PXMUserManagerTestAccess::relaunch();
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+        core::RunLoop::main().drain();
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        bool listed = false;
+        PXMMetaTraderACTManager::shardManager().getMTAccountList(
+            [&listed](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed; });
+        waitFor([] { return !Access::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+        ui::Application::shared().setDelegate(nullptr);
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    // The broker's first pending order of the live account, as the client reads it.
+    static std::shared_ptr<PXMMetaTraderPendingDTO> firstPending() {
+        const auto& pending = broker().trading().account("L-" + std::string(TestBrokerUsers::kSampleUserId))->pendings;
+        auto record = std::make_shared<PXMMetaTraderPendingDTO>();
+        record->orderId = pending.front().orderId;
+        record->symbol = pending.front().symbol;
+        record->direction = pending.front().direction;
+        record->type = pending.front().type;
+        record->volume = pending.front().volume;
+        record->pendingPrice = pending.front().pendingPrice;
+        record->tickSize = "0.00001";
+        record->priceScale = 5;
+        record->limitLevel = TestBrokerTrading::kLimitLevel;
+        record->u_limitLevelPrice = "0.0001";
+        record->contractSize = "100000";
+        return record;
+    }
+    static int requestsTo(std::string_view path) {
+        int count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
+        return count;
+    }
+    std::shared_ptr<PXMPendingEditVW> openEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
+        auto sheet = PXMPendingEditVW::showPendingEdit(record, PXMRouter::currentViewController(),
+                                                       [this](const auto& changed) { edited_.push_back(changed); });
+        advance(kAnimationsMs);
+        waitFor([&] { return !sheet->isLoading(); });
+        sheet->tableView()->layoutIfNeeded();
+        core::RunLoop::main().drain();
+        return sheet;
+    }
+    // A buy limit's price well below the market, on the tick grid.
+    static std::string priceBelow(const PXMMetaTraderPendingDTO& record) {
+        return *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, record.currentPrice,
+                                                   std::string("0.01"));
+    }
+
+    std::vector<std::shared_ptr<PXMMetaTraderPendingDTO>> edited_;
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+};
+
+TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfterAcceptance) {
+    const auto record = firstPending();
+    ASSERT_EQ(record->type, "BUY_LIMIT");
+    const auto sheet = openEdit(record);
+    ASSERT_TRUE(sheet->pendingPriceCell());
+    const std::string price = priceBelow(*record);
+    sheet->pendingPriceCell()->limitView()->updateTextFiled(price);
+    sheet->onLimitSwitch(false, false);
+    sheet->p_onConfirmAction();
+    sheet->p_onConfirmAction();
+    waitFor([&] { return !edited_.empty(); });
+    advance(kAnimationsMs);
+    EXPECT_EQ(requestsTo(kUpdatePath), 1);
+    const auto* sent = broker().lastRequest(kUpdatePath);
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(sent->parameters.contains("sl"));
+    ASSERT_EQ(edited_.size(), 1u);
+    EXPECT_EQ(edited_.front(), record);
+    EXPECT_EQ(record->pendingPrice, price);
+    EXPECT_EQ(PXMMarketUtil::compare(broker().trading().account("L-10001")->pendings.front().pendingPrice, price), 0);
+}
+
+TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
+    const auto record = firstPending();
+    const std::string before = record->pendingPrice;
+    const auto sheet = openEdit(record);
+    // Inside the band next to the market: refused here, nothing sent.
+    sheet->pendingPriceCell()->limitView()->updateTextFiled(record->currentPrice);
+    sheet->p_onConfirmAction();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kUpdatePath), 0);
+    // Refused by the server: the message shows, the record stays.
+    broker().trading().refuseNext(kUpdatePath, TestBrokerTrading::kCodeRefused, "Market is closed");
+    sheet->pendingPriceCell()->limitView()->updateTextFiled(priceBelow(*record));
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kUpdatePath) == 1; });
+    waitFor([&] { return !sheet->isUpdating(); });
+    EXPECT_TRUE(edited_.empty());
+    EXPECT_EQ(record->pendingPrice, before);
+}
+
+TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAcceptance) {
+    const auto record = firstPending();
+    int told = 0;
+    const auto popup =
+        PXMPendingCancelVW::showCancelPending(record, PXMRouter::currentViewController(), [&told] { ++told; });
+    advance(kAnimationsMs);
+    broker().trading().refuseNext(kCancelPath, TestBrokerTrading::kCodeRefused, "Try again");
+    popup->p_onConfirmAction();
+    waitFor([&] { return !popup->isCancelling(); });
+    EXPECT_EQ(told, 0);
+    popup->p_onConfirmAction();
+    popup->p_onConfirmAction();
+    waitFor([&] { return told > 0; });
+    advance(kAnimationsMs);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(requestsTo(kCancelPath), 2);
+    for (const auto& pending : broker().trading().account("L-10001")->pendings) {
+        EXPECT_NE(pending.orderId, record->orderId);
+    }
+}
+
+TEST_F(PendingSheetsIntegrationTest, PictureOfTheEditSheet) {
+    const auto sheet = openEdit(firstPending());
+    advance(kAnimationsMs);
+    expectPicture("pending_edit_sheet");
+}
+
+}  // namespace
