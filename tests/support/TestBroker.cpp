@@ -128,6 +128,8 @@ void TestBroker::reset() {
     TestBrokerFunding::serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
+    deposit_.reset();
+    deposit_.serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

@@ -5,12 +5,14 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpH5ResultConfirmVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMTradingSafeAT.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -188,7 +190,11 @@ std::shared_ptr<ui::TableViewCell> PXMTopUpVC::cellForRowAtIndexPath(ui::TableVi
     }));
     const bool isNew = amountCell_.lock() != cell;
     amountCell_ = cell;
-    if (isNew && channelModel_) cell->updateChannelModel(channelModel_);
+    // A row made after the rate arrived gets the rate with the channel.
+    if (isNew && channelModel_) {
+        if (rateChannelModel_) cell->updateChanneRate(rateChannelModel_, channelModel_);
+        else cell->updateChannelModel(channelModel_);
+    }
     return cell;
 }
 
@@ -218,7 +224,10 @@ void PXMTopUpVC::p_showSafety() {
 
 void PXMTopUpVC::p_onNextButtonAction() {
     // A running edit ends first, so Next sends the amount the tile has just judged.
-    if (const auto cell = amountCell()) cell->unselectAll();
+    if (const auto cell = amountCell()) {
+        const auto& field = cell->inputV()->inputView();
+        if (field->isFirstResponder()) field->resignFirstResponder();
+    }
     if (!channelModel_) {
         if (const auto cell = paxyWayCell()) shake(cell);
         return;
