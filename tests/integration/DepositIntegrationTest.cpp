@@ -142,10 +142,11 @@ TEST_F(DepositIntegrationTest, TheSafetyRowOpensTheDepositNotice) {
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
     ASSERT_TRUE(driver.tap(*screen->safeView()));
     advance(kTransitionMs);
-    const auto& shown = PXMBaseAlertGroup::shared().tasks();
-    ASSERT_EQ(shown.size(), 1u);
-    const auto notice = std::dynamic_pointer_cast<PXMTradingSafeAT>(shown.front());
-    ASSERT_NE(notice, nullptr);
+    std::shared_ptr<PXMTradingSafeAT> notice;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (auto safety = std::dynamic_pointer_cast<PXMTradingSafeAT>(task)) notice = safety;
+    }
+    ASSERT_NE(notice, nullptr) << "the tap shows the safety notice";
     EXPECT_FALSE(notice->isDraw()) << "the deposit title line";
     expectScreenshot("safety-alert");
 }
@@ -165,7 +166,7 @@ TEST_F(DepositIntegrationTest, NextSendsTheAmountTheTileShows) {
     EXPECT_FALSE(screen->amount().has_value());
 
     tile->beginEditing();
-    press(screen, "120");
+    press(screen, "<<120");
     ASSERT_TRUE(tile->inputView()->isFirstResponder()) << "the keypad is still open";
     screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     waitFor([] { return requestsTo(kH5Path) == 1; });

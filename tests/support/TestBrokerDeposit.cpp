@@ -91,7 +91,7 @@ Json TestBrokerDeposit::channels() {
                          {"currency", "NGN"},
                          {"currencySymbol", "\u20a6"},
                          {"customAmountDisable", false}};
-    Json browser = channel(kBrowserPayChannel, "Online banking", "LOCAL", "H5_EXTERNAL", "0.65", "10", "1000000");
+    Json browser = channel(kBrowserPayChannel, "Online banking", "LOCAL", "H5_EXTERNAL", "0.65", "50", "1000000");
     Json usdc = channel(kUsdcChannel, "USDC", "USDC", "USDC", "0", "20", "50000");
     return Json::array({card, remit, crypto, web, browser, usdc});
 }

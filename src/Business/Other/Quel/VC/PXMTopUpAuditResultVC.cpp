@@ -20,6 +20,7 @@
 #include "Util/CommonKit.h"
 #include "core/Log.h"
 #include "core/Url.h"
+#include "core/AsciiText.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -63,13 +64,8 @@ bool isInProgress(int64_t status) {
            status == PXMTopUpHelper::kStatusVerifyPass || status == PXMTopUpHelper::kStatusProcessing;
 }
 
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 bool lessIgnoringCase(const std::string& left, const std::string& right) {
-    return lowercase(left) < lowercase(right);
+    return core::asciiLowercase(left) < core::asciiLowercase(right);
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ std::optional<std::string> PXMTopUpAuditResultVC::handleLink(const std::optional
     if (!link) return std::nullopt;
     auto url = core::Url::parse(*link);
     if (!url || !url->scheme()) return std::nullopt;
-    const std::string scheme = lowercase(*url->scheme());
+    const std::string scheme = core::asciiLowercase(*url->scheme());
     if (scheme != "https" && scheme != kMessagingAppScheme) return std::nullopt;
     std::map<std::string, std::string, decltype(&lessIgnoringCase)> items(&lessIgnoringCase);
     for (const auto& item : url->queryItems()) items[item.name] = item.value.value_or("");

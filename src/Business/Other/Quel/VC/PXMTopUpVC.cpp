@@ -25,6 +25,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Url.h"
+#include "core/AsciiText.h"
 #include "core/WeakSelf.h"
 #include "host/ScriptMessage.h"
 #include "ui/controller/BarButtonItem.h"
@@ -52,11 +53,6 @@ constexpr double kSafetyAboveTableBottom = 27;
 constexpr double kEstimatedRowHeight = 200;
 constexpr const char* kHistoryPath = "/account/history";
 
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 }  // namespace
 
 PXMTopUpVC::PXMTopUpVC() { setHidesBottomBarWhenPushed(true); }
@@ -64,10 +60,10 @@ PXMTopUpVC::PXMTopUpVC() { setHidesBottomBarWhenPushed(true); }
 std::optional<std::string> PXMTopUpVC::originOfAddress(const std::string& address) {
     const auto url = core::Url::parse(address);
     if (!url || !url->scheme()) return std::nullopt;
-    const std::string scheme = lowercase(*url->scheme());
+    const std::string scheme = core::asciiLowercase(*url->scheme());
     const auto host = url->host();
     if ((scheme != "http" && scheme != "https") || !host || host->empty()) return std::nullopt;
-    std::string origin = scheme + "://" + lowercase(*host);
+    std::string origin = scheme + "://" + core::asciiLowercase(*host);
     if (url->port()) origin += ":" + std::to_string(*url->port());
     return origin;
 }

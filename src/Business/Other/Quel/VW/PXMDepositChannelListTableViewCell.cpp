@@ -12,6 +12,7 @@
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
+#include "core/AsciiText.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/ImageView.h"
 #include "ui/graphics/Image.h"
@@ -50,11 +51,6 @@ constexpr uint32_t kStripRgb = 0xEAF8F0;
 constexpr uint32_t kStripBorderRgb = 0x8AD7A4;
 constexpr uint32_t kBadgeRgb = 0xF7B500;
 constexpr int64_t kTickMs = 1000;
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string limitText(const std::optional<std::string>& minimum, const std::optional<std::string>& maximum) {
     return BundleEx::localized("WithDraw_Limit") + " $" + minimum.value_or("") + PXMSymbolManager::dashes() + "$" +
@@ -216,7 +212,7 @@ void PXMDepositChannelListTableViewCell::setSelectFlag(bool selectFlag) {
 }
 
 void PXMDepositChannelListTableViewCell::fillHot(const std::optional<std::string>& tag) {
-    tagImageView_->setHidden(!(tag && lowercase(*tag).find("hot") != std::string::npos));
+    tagImageView_->setHidden(!(tag && core::asciiLowercase(*tag).find("hot") != std::string::npos));
 }
 
 void PXMDepositChannelListTableViewCell::setChannelModel(const std::optional<PXMChannelDTO>& channelModel) {

@@ -65,6 +65,10 @@ std::string PXMTradingSafeAT::bodyText() {
 void PXMTradingSafeAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     setBackgoundTapDismissEnable(true);
+    // The notice keeps its own width on every screen.
+    ui::Rect box = frame();
+    box.size.width = kWidth;
+    setFrame(box);
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(ui::Color::white());
     layer()->setCornerRadius(kCorner);
