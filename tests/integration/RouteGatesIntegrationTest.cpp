@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
@@ -229,8 +230,14 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
 
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedDeposit)));
         EXPECT_NE(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "loading while the offer is asked for";
-        waitFor([&] { return logged("is not in the app yet"); });
-        EXPECT_TRUE(logged(std::string(test.next) + " is not in the app yet"));
+        if (std::string(test.next) == "PXMChannelListVC") {
+            waitFor([] { return std::dynamic_pointer_cast<PXMChannelListVC>(CommonKit::currentViewController()) != nullptr; });
+            EXPECT_NE(std::dynamic_pointer_cast<PXMChannelListVC>(CommonKit::currentViewController()), nullptr)
+                << "the channel list is pushed when there is no offer";
+        } else {
+            waitFor([&] { return logged("is not in the app yet"); });
+            EXPECT_TRUE(logged(std::string(test.next) + " is not in the app yet"));
+        }
         EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
         advance(kGatesTransitionMs);
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";

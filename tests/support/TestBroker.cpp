@@ -130,6 +130,8 @@ void TestBroker::reset() {
     markets_.serve(*this);
     trading_.serve(*this);
     TestBrokerCoupons::serve(*this);
+    deposit_.reset();
+    deposit_.serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
@@ -60,6 +61,8 @@ public:
     TestBrokerMarkets& markets() { return markets_; }
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
+    // The deposit channels, payment pages and deposit orders.
+    TestBrokerDeposit& deposit() { return deposit_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -90,6 +93,7 @@ private:
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
+    TestBrokerDeposit deposit_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

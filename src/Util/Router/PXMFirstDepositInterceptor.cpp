@@ -3,11 +3,13 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Quel/Network/PXMFirstTopUpNetwork.h"
+#include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Extension/NSString+Common.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
 #include <memory>
@@ -56,6 +58,12 @@ bool PXMFirstDepositInterceptor::checkHasValidAccessBeforeOpenWithURL(const std:
         if (!shown) return;
         dismissHUDLoading(*shown->view());
         const NextScreen next = nextScreenForSignedInUser(result.responseCode());
+        if (next == NextScreen::channelList) {
+            if (const auto navigation = shown->navigationController()) {
+                navigation->pushViewController(std::make_shared<PXMChannelListVC>(), true);
+            }
+            return;
+        }
         core::Log::info(kFirstDepositLogTag, std::string(depositScreenName(next)) + " is not in the app yet");
     });
     return false;

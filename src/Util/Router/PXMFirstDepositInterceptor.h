@@ -15,8 +15,9 @@
 // offer cannot be had. The host is held weakly while the request is under
 // way; when it has gone, nothing opens.
 //
-// None of the three screens is in the app yet, so the choice is logged and
-// nothing is pushed; each is opened here once it exists.
+// The channel list is pushed on the host's navigation stack. The other two
+// screens are not in the app yet, so that choice is logged and nothing is
+// pushed; each is opened here once it exists.
 class PXMFirstDepositInterceptor : public PXMRouterInterceptor {
 public:
     // The user default, joined with the user's id, set once the user has

@@ -1,5 +1,6 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
@@ -22,6 +23,8 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMWebViewVC", [](const auto& query) { return PXMWebViewVC::instanceWithParms(query); });
     registry.registerTarget("PXMLogInVC", [](const auto&) { return std::make_shared<PXMLogInVC>(); });
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
+    registry.registerTarget("PXMTopUpAuditResultVC",
+                            [](const auto& query) { return PXMTopUpAuditResultVC::instanceWithParms(query); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());

@@ -8,4 +8,11 @@ int64_t PXMCashOutChannelDTO::u_type() const {
 
 void PXMCashOutChannelDTO::describeFields(Fields& fields) {
     fields("type", type);
+    fields("name", name);
+    fields("icon", icon);
+    fields("remark", remark);
+    fields("tag", tag);
+    fields("commission", commission);
+    fields("bottom", bottom);
+    fields("top", top);
 }

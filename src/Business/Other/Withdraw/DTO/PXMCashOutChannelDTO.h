@@ -13,6 +13,13 @@ struct PXMCashOutChannelDTO : PXMBaseDTO {
     static constexpr int64_t kTypeZota = 2;
 
     std::optional<std::string> type;  // "EPAY", "ZOTA" or a channel this app cannot serve
+    std::optional<std::string> name;
+    std::optional<std::string> icon;
+    std::optional<std::string> remark;
+    std::optional<std::string> tag;         // holds "hot" in any case: the hot marker
+    std::optional<std::string> commission;  // the fee, shown as sent
+    std::optional<std::string> bottom;      // smallest amount of one withdrawal
+    std::optional<std::string> top;         // largest amount of one withdrawal
 
     // The channel's kind: kTypeUnknown for any type text but the known ones.
     int64_t u_type() const;

@@ -9,7 +9,7 @@ int64_t PXMServiceDTO::u_type() const {
 
 const std::map<std::string, int64_t>& PXMServiceDTO::serviceTypeDic() {
     static const std::map<std::string, int64_t> table = {
-        {"UDESK", 0},    {"PHONE", 1}, {"EMAIL", 2}, {"WHATSAPP", 3},     {"FACEBOOK_MESSENGER", 4}, {"LINE", 5},
+        {"UDESK", 0},    {"PHONE", 1}, {"EMAIL", 2}, {"WHATSAPP", kTypeWhatsApp},     {"FACEBOOK_MESSENGER", 4}, {"LINE", 5},
         {"SKYPE", 6},    {"ZALO", 7},  {"LIVE_CHAT", kTypeLiveChat},     {"OFFICIAL_GROUP", 9},     {"AGENT", 10},
     };
     return table;
@@ -18,4 +18,6 @@ const std::map<std::string, int64_t>& PXMServiceDTO::serviceTypeDic() {
 void PXMServiceDTO::describeFields(Fields& fields) {
     fields("contactType", contactType);
     fields("info", info);
+    fields("appLink", appLink);
+    fields("webLink", webLink);
 }

@@ -1,0 +1,292 @@
+#include "Business/Other/Quel/VC/PXMTopUpVC.h"
+
+#include "Business/Base/PXMAlertController.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
+#include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpH5ResultConfirmVW.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMTradingSafeAT.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Extension/UITableView+PXMRegister.h"
+#include "Extension/UIView+Common.h"
+#include "Extension/UIView+Layout.h"
+#include "Extension/UIView+Shake.h"
+#include "Extension/UIViewController+PXMPageJump.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "core/Url.h"
+#include "core/AsciiText.h"
+#include "core/WeakSelf.h"
+#include "host/ScriptMessage.h"
+#include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/controls/Button.h"
+#include "ui/graphics/Image.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/table/TableView.h"
+#include "ui/view/Layer.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int kAmountSection = 0;
+constexpr int kChannelSection = 1;
+constexpr double kButtonSide = 25;
+constexpr double kButtonBottom = 34;
+constexpr double kButtonHeight = 44;
+constexpr double kButtonCorner = 4;
+constexpr double kTableAboveButton = 12;
+constexpr double kSafetyAboveTableBottom = 27;
+constexpr double kEstimatedRowHeight = 200;
+constexpr const char* kHistoryPath = "/account/history";
+
+}  // namespace
+
+PXMTopUpVC::PXMTopUpVC() { setHidesBottomBarWhenPushed(true); }
+
+std::optional<std::string> PXMTopUpVC::originOfAddress(const std::string& address) {
+    const auto url = core::Url::parse(address);
+    if (!url || !url->scheme()) return std::nullopt;
+    const std::string scheme = core::asciiLowercase(*url->scheme());
+    const auto host = url->host();
+    if ((scheme != "http" && scheme != "https") || !host || host->empty()) return std::nullopt;
+    std::string origin = scheme + "://" + core::asciiLowercase(*host);
+    if (url->port()) origin += ":" + std::to_string(*url->port());
+    return origin;
+}
+
+bool PXMTopUpVC::isValidOrderNo(const std::string& orderNo) {
+    if (orderNo.empty() || orderNo.size() > kMaxOrderNoLength) return false;
+    return std::all_of(orderNo.begin(), orderNo.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+std::optional<std::string> PXMTopUpVC::orderNoOfMessage(const host::ScriptMessage& message,
+                                                        const std::string& paymentOrigin) {
+    if (message.name != kRechargeEvent || !message.isMainFrame || message.frameOrigin != paymentOrigin) {
+        return std::nullopt;
+    }
+    if (!message.body.is_object()) return std::nullopt;
+    const auto found = message.body.find("orderNo");
+    if (found == message.body.end() || !found->is_string()) return std::nullopt;
+    const std::string orderNo = found->get<std::string>();
+    if (!isValidOrderNo(orderNo)) return std::nullopt;
+    return orderNo;
+}
+
+void PXMTopUpVC::setChannelModel(const std::optional<PXMChannelDTO>& channelModel) {
+    channelModel_ = channelModel;
+    if (isLoaded_) p_updateChannelModel();
+}
+
+void PXMTopUpVC::viewDidLoad() {
+    PXMBaseTBVC::viewDidLoad();
+    isLoaded_ = true;
+    const auto& theme = PXMThemeManager::sharedManager();
+    setTitle(BundleEx::localized("Capital_Deposit"));
+    navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
+        ui::Image::named("icon_topup_history"), ui::BarButtonItemStyle::plain, [](auto&&...) {
+            PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kHistoryPath));
+        }));
+    ui::View& root = *view();
+    root.setBackgroundColor(theme.backgroundColor);
+    ui::TableView& table = *tableView();
+    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
+    table.setBackgroundColor(theme.darkBackgroundColor);
+    table.setRowHeight(ui::TableView::kAutomaticDimension);
+    table.setEstimatedRowHeight(kEstimatedRowHeight);
+    registeReuseCellsWithClasses<PXMTopUpAmountTVCL, PXMTopUpPaxyWayTVCL>(table);
+
+    nexButton_ = std::make_shared<ui::Button>();
+    nexButton_->setTitle(BundleEx::localized("Btn_Next"), ui::ControlState::normal);
+    nexButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
+    nexButton_->setBackgroundColor(theme.mainColor);
+    nexButton_->layer()->setCornerRadius(kButtonCorner);
+    nexButton_->addTarget(core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onNextButtonAction(); }),
+                          ui::ControlEvents::touchUpInside);
+    safeView_ = PXMSafeServiceVW::create();
+    safeView_->setBlock(core::weakCallback(this, [](PXMTopUpVC& self) { self.p_showSafety(); }));
+    pxm_addChildView(root, nexButton_);
+    pxm_addChildView(root, safeView_);
+    pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {
+        make.left().equalTo(root).offset(kButtonSide);
+        make.right().equalTo(root).offset(-kButtonSide);
+        make.bottom().equalTo(root).offset(-kButtonBottom);
+        make.height().equalTo(kButtonHeight);
+    });
+    gpt_recreateMasonries(table, [this, &root](ui::ConstraintMaker& make) {
+        make.left().right().top().equalTo(root);
+        make.bottom().equalTo(ui::topAnchor(*nexButton_)).offset(-kTableAboveButton);
+    });
+    pxm_createMasonries(*safeView_, [&table](ui::ConstraintMaker& make) {
+        make.centerX().equalTo(table);
+        make.bottom().equalTo(table).offset(-kSafetyAboveTableBottom);
+    });
+    p_updateChannelModel();
+}
+
+void PXMTopUpVC::p_updateChannelModel() {
+    // A new channel clears the amount: the amount row reports no amount on reload.
+    amount_.reset();
+    tableView()->reloadData();
+    if (const auto cell = amountCell()) cell->updateChannelModel(channelModel_);
+    view()->layoutIfNeeded();
+    p_getChannelRate();
+}
+
+void PXMTopUpVC::p_getChannelRate() {
+    if (!channelModel_) return;
+    PXMTopUpNetwork::getChannelRateWithChannelId(
+        channelModel_->channelId, PXMResponseResult::modelClass<PXMChannelRateDTO>(),
+        core::weakCallback(this, [](PXMTopUpVC& self, const PXMResponseResult& result) {
+            const auto rate = result.record<PXMChannelRateDTO>();
+            if (!result.isSuccess() || !rate) {
+                self.rateChannelModel_.reset();
+                showHUDMessage(*self.view(), result.responseMessage().value_or(""));
+                return;
+            }
+            self.rateChannelModel_ = *rate;
+            if (const auto cell = self.amountCell()) cell->updateChanneRate(self.rateChannelModel_, self.channelModel_);
+            self.tableView()->beginUpdates();
+            self.tableView()->endUpdates();
+        }));
+}
+
+int PXMTopUpVC::numberOfSectionsInTableView(ui::TableView&) { return channelModel_ ? 2 : 1; }
+
+int PXMTopUpVC::numberOfRowsInSection(ui::TableView&, int) { return 1; }
+
+std::shared_ptr<ui::TableViewCell> PXMTopUpVC::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                     const ui::IndexPath& indexPath) {
+    if (indexPath.section == kChannelSection) {
+        auto cell = std::dynamic_pointer_cast<PXMTopUpPaxyWayTVCL>(
+            tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMTopUpPaxyWayTVCL>()));
+        cell->setChannelModel(channelModel_);
+        paxyWayCell_ = cell;
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<PXMTopUpAmountTVCL>(
+        tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMTopUpAmountTVCL>()));
+    cell->setOnAmountChangeBlock(core::weakCallback(this, [](PXMTopUpVC& self, const std::optional<std::string>& amount) {
+        self.amount_ = amount && !amount->empty() ? amount : std::nullopt;
+    }));
+    const bool isNew = amountCell_.lock() != cell;
+    amountCell_ = cell;
+    // A row made after the rate arrived gets the rate with the channel.
+    if (isNew && channelModel_) {
+        if (rateChannelModel_) cell->updateChanneRate(rateChannelModel_, channelModel_);
+        else cell->updateChannelModel(channelModel_);
+    }
+    return cell;
+}
+
+void PXMTopUpVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    if (indexPath.section == kChannelSection) p_showChannelSheet();
+}
+
+void PXMTopUpVC::p_showChannelSheet() {
+    if (channels_.empty() || !channelModel_) return;
+    auto sheet = PXMBaseAlertSTVW::create<PXMChannelSTVW>();
+    sheet->setSelectIndexBlock(core::weakCallback(this, [](PXMTopUpVC& self, int64_t index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= self.channels_.size()) return;
+        self.setChannelModel(self.channels_[static_cast<std::size_t>(index)]);
+    }));
+    const auto current = std::find_if(channels_.begin(), channels_.end(), [this](const PXMChannelDTO& each) {
+        return each.channelId == channelModel_->channelId;
+    });
+    sheet->handleChannels(channels_, current == channels_.end() ? 0 : current - channels_.begin());
+    sheet->showSheetViewStyleOnParentController(core::weakSelf(this).lock());
+}
+
+void PXMTopUpVC::p_showSafety() {
+    auto alert = PXMBaseAlertSTVW::create<PXMTradingSafeAT>(false);
+    alert->setServiceBlock([] { gotoDefaultCustomServiceControllerThenHiddenGroup(); });
+    alert->showAlertViewStyleOnParentController(core::weakSelf(this).lock());
+}
+
+void PXMTopUpVC::p_onNextButtonAction() {
+    // A running edit ends first, so Next sends the amount the tile has just judged.
+    if (const auto cell = amountCell()) {
+        const auto& field = cell->inputV()->inputView();
+        if (field->isFirstResponder()) field->resignFirstResponder();
+    }
+    if (!channelModel_) {
+        if (const auto cell = paxyWayCell()) shake(cell);
+        return;
+    }
+    if (!amount_) {
+        if (const auto cell = amountCell()) shake(cell);
+        return;
+    }
+    switch (channelModel_->u_openType()) {
+        case PXMTopUpHelper::kOpenH5: doH5Recharge(false); break;
+        case PXMTopUpHelper::kOpenH5External: doH5Recharge(true); break;
+        default: break;
+    }
+}
+
+void PXMTopUpVC::doH5Recharge(bool external) {
+    showHUDLoading(*view());
+    const std::string amount = amount_.value_or("");
+    PXMTopUpNetwork::getH5PayAddressWithChannelId(
+        channelModel_->channelId, amount_, nullptr,
+        core::weakCallback(this, [external, amount](PXMTopUpVC& self, const PXMResponseResult& result) {
+            dismissHUDLoading(*self.view());
+            const auto* data = result.rawData();
+            if (!result.isSuccess() || !data || !data->is_object()) {
+                showHUDMessage(*self.view(), result.responseMessage().value_or(""));
+                return;
+            }
+            const auto found = data->find("openAddress");
+            const std::string address = found != data->end() && found->is_string() ? found->get<std::string>() : "";
+            const auto origin = originOfAddress(address);
+            // Only a secure page leaves the app; a missing or broken address opens nothing.
+            const bool usable = origin && (!external || origin->rfind("https://", 0) == 0);
+            if (!usable) {
+                showHUDMessage(*self.view(), BundleEx::localized("Net_Error"));
+                return;
+            }
+            if (external) CommonKit::openUrl(address);
+            else self.openPaymentPage(address);
+            PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"channel", external ? "H5_EXTERNAL" : "H5"},
+                                                                     {"amount", amount}});
+        }));
+}
+
+void PXMTopUpVC::openPaymentPage(const std::string& address) {
+    h5OrderNo_.reset();
+    const std::string origin = originOfAddress(address).value_or("");
+    auto page = PXMWebViewVC::create(address, std::nullopt);
+    page->setShowClose(true);
+    page->setDidReceiveScriptMessageBlock(
+        core::weakCallback(this, [origin](PXMTopUpVC& self, const host::ScriptMessage& message) {
+            if (auto orderNo = orderNoOfMessage(message, origin)) self.h5OrderNo_ = std::move(orderNo);
+        }));
+    page->setOnPageCloseBlock(core::weakCallback(this, [](PXMTopUpVC& self) { self.onPageClosed(); }));
+    page->setHidesBottomBarWhenPushed(true);
+    if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
+}
+
+void PXMTopUpVC::onPageClosed() {
+    if (!h5OrderNo_ || !isViewLoaded()) return;
+    const std::string orderNo = *h5OrderNo_;
+    PXMTopUpH5ResultConfirmVW::showAlertViewOnParentView(
+        *view(), core::weakCallback(this, [orderNo](PXMTopUpVC& self) {
+            auto progress = std::make_shared<PXMTopUpAuditResultVC>(orderNo, false);
+            if (const auto navigation = self.navigationController()) navigation->pushViewController(progress, true);
+        }));
+}

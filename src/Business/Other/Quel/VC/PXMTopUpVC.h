@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Business/Base/PXMBaseTBVC.h"
+#include "Business/Other/Quel/DTO/PXMChannelDTO.h"
+#include "Business/Other/Quel/DTO/PXMChannelRateDTO.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PXMSafeServiceVW;
+class PXMTopUpAmountTVCL;
+class PXMTopUpPaxyWayTVCL;
+class PXMWebViewVC;
+namespace host {
+struct ScriptMessage;
+}
+namespace ui {
+class Button;
+}
+
+// The second step of a deposit: how much to pay through one channel. It
+// shows the amount row and the selected-channel row, asks the server for the
+// channel's rate, and Next goes on by the channel's payment road. The web
+// payment roads: the payment page inside the app, whose reported order ends
+// in the result question and the progress screen, or in the system browser.
+class PXMTopUpVC : public PXMBaseTBVC {
+public:
+    static constexpr int kAmountRow = 1;
+    static constexpr int kChannelRow = 0;
+    static constexpr const char* kRechargeEvent = "rechargeEvent";
+    static constexpr std::size_t kMaxOrderNoLength = 64;
+
+    PXMTopUpVC();
+
+    // Before the view loads a channel is only stored; after, every change
+    // renews the rows and the rate.
+    void setChannelModel(const std::optional<PXMChannelDTO>& channelModel);
+    const std::optional<PXMChannelDTO>& channelModel() const { return channelModel_; }
+    void setChannels(std::vector<PXMChannelDTO> channels) { channels_ = std::move(channels); }
+    const std::vector<PXMChannelDTO>& channels() const { return channels_; }
+
+    const std::optional<std::string>& amount() const { return amount_; }
+    const std::optional<PXMChannelRateDTO>& rateChannelModel() const { return rateChannelModel_; }
+    const std::optional<std::string>& h5OrderNo() const { return h5OrderNo_; }
+    const std::shared_ptr<ui::Button>& nexButton() const { return nexButton_; }
+    const std::shared_ptr<PXMSafeServiceVW>& safeView() const { return safeView_; }
+    std::shared_ptr<PXMTopUpAmountTVCL> amountCell() const { return amountCell_.lock(); }
+    std::shared_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell() const { return paxyWayCell_.lock(); }
+
+    // The origin ("scheme://host[:port]") of a web address; nothing for an
+    // address that is not http or https.
+    static std::optional<std::string> originOfAddress(const std::string& address);
+    // Whether an order number is letters, digits, "-" and "_", 1 to 64 of them.
+    static bool isValidOrderNo(const std::string& orderNo);
+    // The order number of a payment page's message, when the message is
+    // "rechargeEvent" from the page itself at the payment page's origin with
+    // a well-formed number; a message from anywhere else reports nothing.
+    static std::optional<std::string> orderNoOfMessage(const host::ScriptMessage& message,
+                                                       const std::string& paymentOrigin);
+
+    void p_onNextButtonAction();
+
+    // ViewController overrides:
+    void viewDidLoad() override;
+
+    // PXMBaseTBVC overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
+    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+
+private:
+    void p_updateChannelModel();
+    void p_getChannelRate();
+    void p_showChannelSheet();
+    void p_showSafety();
+    void doH5Recharge(bool external);
+    void openPaymentPage(const std::string& address);
+    void onPageClosed();
+
+    std::optional<PXMChannelDTO> channelModel_;
+    std::vector<PXMChannelDTO> channels_;
+    std::optional<std::string> amount_;
+    std::optional<PXMChannelRateDTO> rateChannelModel_;
+    std::optional<std::string> h5OrderNo_;
+    bool isLoaded_ = false;
+    std::weak_ptr<PXMTopUpAmountTVCL> amountCell_;
+    std::weak_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell_;
+    std::shared_ptr<ui::Button> nexButton_;
+    std::shared_ptr<PXMSafeServiceVW> safeView_;
+};

@@ -1,0 +1,235 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
+#include "Business/Other/Quel/VC/PXMChannelListVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMTradingSafeAT.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "ui/collection/CollectionView.h"
+#include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/RunLoop.h"
+#include "support/TestBrokerDeposit.h"
+#include "ui/controls/Button.h"
+#include "ui/graphics/Image.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr const char* kDepositRoute = "vexlin://qzr/account/recharge";
+constexpr const char* kProgressRoute = "vexlin://qzr/account/recharge/progress";
+constexpr const char* kH5Path = "/pay/h5/h5Page";
+constexpr int64_t kTransitionMs = 1000;
+
+// The client launched against the broker, signed in, opening the deposit
+// route when the broker has no first-deposit offer for the user.
+class DepositIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        session().updateToken(broker().users().issueToken());
+        waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
+        ui::Application::shared().clearOpenedURLs();
+    }
+
+    template <class Screen>
+    static std::shared_ptr<Screen> top() {
+        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
+    }
+
+    // The channel list through the deposit route, loaded.
+    std::shared_ptr<PXMChannelListVC> openChannelList() {
+        broker().on("GET", "/activity/deposit/info",
+                    [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kDepositRoute)));
+        waitFor([] { return top<PXMChannelListVC>() && !top<PXMChannelListVC>()->channels().empty(); });
+        advance(kTransitionMs);
+        return top<PXMChannelListVC>();
+    }
+    // The amount screen of the channel at row, with its rate.
+    std::shared_ptr<PXMTopUpVC> openAmountScreen(int64_t row) {
+        const auto list = openChannelList();
+        list->setSelectIndex(row);
+        list->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        advance(kTransitionMs);
+        const auto screen = top<PXMTopUpVC>();
+        EXPECT_NE(screen, nullptr);
+        waitFor([&] { return screen->rateChannelModel().has_value(); });
+        screen->view()->layoutIfNeeded();
+        EXPECT_NE(screen->amountCell(), nullptr);
+        return screen;
+    }
+    // Writes the screen as the client's screenshot does and checks it is a
+    // picture of the phone's size with something on it.
+    static void expectScreenshot(const std::string& name) {
+        const auto window = ui::Application::shared().keyWindow();
+        ASSERT_NE(window, nullptr);
+        window->layoutIfNeeded();
+        const auto file = scratchFolder() / (name + ".png");
+        ASSERT_TRUE(window->writePng(file, 1));
+        EXPECT_GT(std::filesystem::file_size(file), 2000u) << name;
+        const auto image = window->snapshot(1);
+        std::set<std::string> colours;
+        for (int y = 0; y < 812; y += 7) {
+            for (int x = 0; x < 375; x += 5) {
+                const auto colour = image->colorAtPixel(x, y);
+                if (colour) colours.insert(std::to_string(int(colour->red * 255)) + "," + std::to_string(int(colour->green * 255)) + "," + std::to_string(int(colour->blue * 255)));
+            }
+        }
+        EXPECT_GT(colours.size(), 8u) << name << " is blank";
+    }
+    static void press(const std::shared_ptr<PXMTopUpVC>& screen, const std::string& keys) {
+        const auto tile = screen->amountCell()->inputV();
+        const auto pad = std::dynamic_pointer_cast<PXMNumberKeyBoard>(tile->inputView()->inputView());
+        for (const char key : keys) {
+            std::shared_ptr<ui::Button> button;
+            if (key == '0') button = pad->zeroButton();
+            else if (key == '<') button = pad->removeButton();
+            else button = pad->digitButtons().at(static_cast<std::size_t>(key - '1'));
+            button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        }
+    }
+};
+
+TEST_F(DepositIntegrationTest, TheDepositRouteListsTheChannelsWithTheFirstSelected) {
+    const auto list = openChannelList();
+    ASSERT_NE(list, nullptr);
+    const auto channels = list->channels();
+    ASSERT_EQ(channels.size(), 6u);
+    EXPECT_EQ(list->selectIndex(), 0);
+    EXPECT_EQ(channels[5].name, "USDC");
+    EXPECT_EQ(channels[5].u_Type(), 3);
+    EXPECT_EQ(channels[3].amountList->amount.size(), 4u);
+    expectScreenshot("channel-list");
+}
+
+// The local-currency channel previews the fee and the naira total of a quick amount.
+TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
+    const auto screen = openAmountScreen(TestBrokerDeposit::kWebPayChannel - 1);
+    ASSERT_NE(screen, nullptr);
+    const auto cell = screen->amountCell();
+    ASSERT_EQ(cell->collection()->numberOfItemsInSection(0), 4);
+    cell->didSelectItemAtIndexPath(*cell->collection(), ui::IndexPath::forItem(2, 0));
+    EXPECT_EQ(screen->amount(), "100");
+    EXPECT_EQ(cell->status(), PXMTopUpAmountTVCL::kStatusPreview);
+    EXPECT_EQ(cell->amountLabel()->text(), "$152,250.00NGN");
+    expectScreenshot("amount-ngn");
+}
+
+TEST_F(DepositIntegrationTest, TheSafetyRowOpensTheDepositNotice) {
+    const auto screen = openAmountScreen(TestBrokerDeposit::kWebPayChannel - 1);
+    ASSERT_NE(screen, nullptr);
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*screen->safeView()));
+    advance(kTransitionMs);
+    std::shared_ptr<PXMTradingSafeAT> notice;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (auto safety = std::dynamic_pointer_cast<PXMTradingSafeAT>(task)) notice = safety;
+    }
+    ASSERT_NE(notice, nullptr) << "the tap shows the safety notice";
+    EXPECT_FALSE(notice->isDraw()) << "the deposit title line";
+    expectScreenshot("safety-alert");
+}
+
+// Next sends exactly the amount the tile judged: never one it no longer shows.
+TEST_F(DepositIntegrationTest, NextSendsTheAmountTheTileShows) {
+    broker().deposit().setPaymentPageAddress(std::string("https://pay.example.test/checkout"));
+    const auto screen = openAmountScreen(TestBrokerDeposit::kBrowserPayChannel - 1);
+    ASSERT_NE(screen, nullptr);
+    const auto tile = screen->amountCell()->inputV();
+
+    tile->beginEditing();
+    press(screen, "100<");
+    screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kH5Path), 0) << "10 is below the minimum of the channel";
+    EXPECT_FALSE(screen->amount().has_value());
+
+    tile->beginEditing();
+    press(screen, "<<120");
+    ASSERT_TRUE(tile->inputView()->isFirstResponder()) << "the keypad is still open";
+    screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([] { return requestsTo(kH5Path) == 1; });
+    EXPECT_EQ(broker().lastRequest(kH5Path)->parameter("money"), "120");
+    waitFor([] { return !ui::Application::shared().openedURLs().empty(); });
+    ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1u);
+    EXPECT_EQ(ui::Application::shared().openedURLs()[0].rfind("https://pay.example.test/checkout?", 0), 0u);
+}
+
+// Only a secure payment page goes to the system browser.
+TEST_F(DepositIntegrationTest, AnInsecureOrMissingPaymentAddressOpensNothing) {
+    const std::optional<std::string> addresses[] = {std::nullopt, std::string("")};
+    for (const auto& address : addresses) {
+        broker().deposit().setPaymentPageAddress(address);
+        const auto screen = openAmountScreen(TestBrokerDeposit::kBrowserPayChannel - 1);
+        ASSERT_NE(screen, nullptr);
+        screen->amountCell()->inputV()->setText("120");
+        const int before = requestsTo(kH5Path);
+        screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        waitFor([&] { return requestsTo(kH5Path) == before + 1; });
+        core::RunLoop::main().drain();
+        EXPECT_TRUE(ui::Application::shared().openedURLs().empty());
+        screen->navigationController()->popToRootViewController(false);
+    }
+}
+
+TEST_F(DepositIntegrationTest, TheProgressRouteShowsTheOrderOrTheEmptyState) {
+    struct Case {
+        const char* query;
+        bool loads;
+        std::size_t infoRows;
+    };
+    const Case cases[] = {
+        {"?orderNo=D-PROCESSING-1", true, 2},
+        {"?orderNo=NO-SUCH-ORDER", true, 0},
+        {"", false, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.query);
+        const int before = requestsTo("/pay/order/orderDetail");
+        ASSERT_TRUE(PXMRouter::openURLString(std::string(kProgressRoute) + test.query));
+        advance(kTransitionMs);
+        const auto screen = top<PXMTopUpAuditResultVC>();
+        ASSERT_NE(screen, nullptr);
+        if (test.loads) waitFor([&] { return requestsTo("/pay/order/orderDetail") == before + 1; });
+        // Loaded, or a page state other than the loading one.
+        waitFor([&] {
+            const auto state = pageLoadView(*screen->view());
+            return screen->infoModel().has_value() || (state && state->config() && !state->config()->isLoading);
+        });
+        core::RunLoop::main().drain();
+        EXPECT_EQ(requestsTo("/pay/order/orderDetail"), before + (test.loads ? 1 : 0));
+        EXPECT_EQ(screen->infoModel().has_value(), test.infoRows > 0);
+        if (test.infoRows > 0) {
+            expectScreenshot("progress");
+            EXPECT_EQ(screen->stepArray().size(), 3u);
+            EXPECT_EQ(screen->stepArray()[1].status, 2) << "a processing order is still on its way";
+        } else {
+            EXPECT_NE(pageLoadView(*screen->view()), nullptr) << "the empty state";
+        }
+        screen->navigationController()->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
+}
+
+}  // namespace

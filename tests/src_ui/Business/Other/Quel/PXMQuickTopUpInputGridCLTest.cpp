@@ -1,0 +1,177 @@
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+
+#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "src_ui/KeyWindowTest.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/view/Layer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An owner that writes down every report: the amount, "none", or "error".
+class RecordingOwner : public PXMQuickDepositInputGridSuperViewProtocol {
+public:
+    RecordingOwner() {
+        block_ = [this](const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
+            reports.push_back(record && record->money ? *record->money : "none");
+        };
+    }
+    void unselectAll() override {
+        if (const auto tile = this->tile.lock()) tile->unselect();
+    }
+    void handleError(bool) override { reports.push_back("error"); }
+    const CustomAmountBlock& customAmountBlock() const override { return block_; }
+    void setCustomAmountBlock(CustomAmountBlock block) override { block_ = std::move(block); }
+
+    std::vector<std::string> reports;
+    std::weak_ptr<PXMQuickTopUpInputGridCL> tile;
+
+private:
+    CustomAmountBlock block_;
+};
+
+class PXMQuickTopUpInputGridCLTest : public KeyWindowTest {
+protected:
+    void SetUp() override {
+        KeyWindowTest::SetUp();
+        owner = std::make_shared<RecordingOwner>();
+        tile = PXMQuickTopUpInputGridCL::create();
+        owner->tile = tile;
+        tile->setWeakSuperView(owner);
+        tile->setFrame({20, 100, 325, PXMQuickTopUpInputGridCL::kHeight});
+        window->view()->addSubview(tile);
+        window->layoutIfNeeded();
+    }
+
+    std::shared_ptr<PXMNumberKeyBoard> keyBoard() const {
+        return std::dynamic_pointer_cast<PXMNumberKeyBoard>(tile->inputView()->inputView());
+    }
+    void press(const std::string& keys) {
+        const auto pad = keyBoard();
+        for (const char key : keys) {
+            std::shared_ptr<ui::Button> button;
+            if (key == '0') button = pad->zeroButton();
+            else if (key == '.') button = pad->dotButton();
+            else if (key == '<') button = pad->removeButton();
+            else button = pad->digitButtons().at(static_cast<std::size_t>(key - '1'));
+            button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        }
+    }
+    ui::Color border() const { return tile->layer()->borderColor(); }
+
+    std::shared_ptr<RecordingOwner> owner;
+    std::shared_ptr<PXMQuickTopUpInputGridCL> tile;
+};
+
+// The tile tells its owner exactly what it holds after every key: an amount
+// in range, or no amount the moment the text is empty or out of range.
+TEST_F(PXMQuickTopUpInputGridCLTest, EveryKeyReportsWhatTheTileHolds) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::string text;
+        std::vector<std::string> reports;  // from the start of the edit
+        std::string endReports;            // what ending the edit adds
+    };
+    const Case cases[] = {
+        {"in range", "120", "120", {"none", "error", "none", "error", "none", "120"}, "120"},
+        {"deleted below the minimum", "100<", "10",
+         {"none", "error", "none", "error", "none", "100", "error", "none"}, "error none"},
+        {"deleted to empty", "5<", "", {"none", "error", "none", "none"}, "error none"},
+        {"the maximum", "5000", "5000", {"none", "error", "none", "50", "500", "5000"}, "5000"},
+        {"above the maximum", "5001", "5001", {"none", "error", "none", "50", "500", "error", "none"}, "error none"},
+        {"a lone zero gives way", "05", "5", {"none", "error", "none", "error", "none"}, "error none"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        tile->unselect();
+        tile->setText("");
+        tile->setMinDeposit("50");
+        tile->setMaxDeposit("5000");
+        owner->reports.clear();
+        tile->beginEditing();
+        ASSERT_TRUE(tile->isSelected());
+        press(test.keys);
+        EXPECT_EQ(tile->text(), test.text);
+        EXPECT_EQ(owner->reports, test.reports);
+        owner->reports.clear();
+        tile->unselect();
+        std::string end;
+        for (const auto& report : owner->reports) end += (end.empty() ? "" : " ") + report;
+        EXPECT_EQ(end, test.endReports);
+        EXPECT_FALSE(tile->isSelected());
+        EXPECT_FALSE(tile->customizeB()->isHidden()) << "unselect returns to the idle face";
+    }
+}
+
+// What the keypad may make of the text: digits, one point, two decimals.
+TEST(PXMQuickTopUpInputGridCLFilterTest, TheKeypadFilter) {
+    struct Case {
+        const char* current;
+        const char* key;
+        std::optional<std::string> next;
+    };
+    const Case cases[] = {
+        {"", "5", "5"},        {"0", "5", "5"},          {"12", "3", "123"},     {"12", ".", "12."},
+        {"", ".", "0."},       {"1.2", ".", std::nullopt}, {"1.23", "4", std::nullopt}, {"1.2", "3", "1.23"},
+        {"1", "a", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(PXMQuickTopUpInputGridCL::filteredText(test.current, test.key), test.next)
+            << test.current << " + " << test.key;
+    }
+}
+
+// The second bound (a balance) limits like the maximum.
+TEST_F(PXMQuickTopUpInputGridCLTest, TheSecondBoundLimitsToo) {
+    EXPECT_TRUE(PXMQuickTopUpInputGridCL::isInRange("100", "50", "5000", std::nullopt));
+    EXPECT_FALSE(PXMQuickTopUpInputGridCL::isInRange("100", "50", "5000", std::string("99.99")));
+    EXPECT_TRUE(PXMQuickTopUpInputGridCL::isInRange("99.99", "50", "5000", std::string("99.99")));
+    EXPECT_FALSE(PXMQuickTopUpInputGridCL::isInRange("1000000.01", "0", "1000000", std::nullopt));
+}
+
+// An amount put in from outside shows and is reported, with no bound applied.
+TEST_F(PXMQuickTopUpInputGridCLTest, AnAmountFromOutsideIsShownAndReported) {
+    tile->setMinDeposit("50");
+    tile->setMaxDeposit("5000");
+    tile->setText("9000");
+    EXPECT_EQ(owner->reports, (std::vector<std::string>{"9000"}));
+    EXPECT_FALSE(tile->depositView()->isHidden());
+    EXPECT_EQ(tile->amountL()->text(), "$9000");
+    EXPECT_EQ(border(), ui::Color::fromRgbValue(0xE5E5E5));
+    EXPECT_EQ(tile->amount(), "9000");
+}
+
+// Ending an edit keeps the look of its verdict: accepted, or the error border.
+TEST_F(PXMQuickTopUpInputGridCLTest, TheEndOfAnEditShowsItsVerdict) {
+    struct Case {
+        const char* keys;
+        bool accepted;
+        uint32_t border;
+    };
+    const Case cases[] = {{"120", true, 0x4775FF}, {"20", false, 0xF41A33}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.keys);
+        tile->unselect();
+        tile->setMinDeposit("50");
+        tile->setMaxDeposit("5000");
+        tile->beginEditing();
+        press(test.keys);
+        ASSERT_TRUE(tile->inputView()->resignFirstResponder());
+        EXPECT_EQ(border(), ui::Color::fromRgbValue(test.border));
+        EXPECT_EQ(tile->depositView()->isHidden(), !test.accepted);
+        if (test.accepted) {
+            EXPECT_EQ(tile->amountL()->text(), std::string("$") + test.keys);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "support/TestBrokerDeposit.h"
+
+#include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Json channel(int64_t id, const char* name, const char* type, const char* openType, const char* commission,
+             const char* minimum, const char* maximum) {
+    return {{"id", id},           {"name", name},         {"type", type},
+            {"openType", openType}, {"commission", commission}, {"limitMinMoney", minimum},
+            {"limitMaxMoney", maximum}, {"icon", ""},       {"remark", std::string(name) + " deposit"}};
+}
+
+std::optional<Json> channelWithId(int64_t id) {
+    for (const auto& each : TestBrokerDeposit::channels()) {
+        if (each["id"].get<int64_t>() == id) return each;
+    }
+    return std::nullopt;
+}
+
+int64_t numberParameter(const TestBrokerRequest& request, const char* name) {
+    if (!request.parameters.contains(name)) return 0;
+    const auto& value = request.parameters[name];
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_string()) return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
+    return 0;
+}
+
+// The rate of a channel: local units per dollar and the places of a local amount.
+struct Rate {
+    const char* currency;
+    const char* rate;
+    int digits;
+};
+
+Rate rateOf(int64_t channelId) {
+    if (channelId == TestBrokerDeposit::kWebPayChannel) return {"NGN", "1500", 0};
+    return {"USD", "1", 2};
+}
+
+bool withinLimits(const Json& channel, const TestBrokerDecimal& money) {
+    const auto minimum = TestBrokerDecimal::orZero(channel["limitMinMoney"].get<std::string>());
+    const auto maximum = TestBrokerDecimal::orZero(channel["limitMaxMoney"].get<std::string>());
+    return !(money < minimum) && !(maximum < money);
+}
+
+constexpr const char* kCheckoutHtml = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Checkout</title></head>
+<body><h1>Pay MONEY USD</h1><p id="order">ORDER_NO</p>
+<script>
+window.webkit.messageHandlers.rechargeEvent.postMessage({orderNo: 'ORDER_NO'});
+</script></body></html>
+)";
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+TestBrokerDeposit::TestBrokerDeposit() { reset(); }
+
+Json TestBrokerDeposit::channels() {
+    const int64_t twoDaysAhead = nowMs() + 2 * 86400 * 1000LL;
+    Json card = channel(kCardChannel, "Bank card", "CREDITCARD", "CREDITCARD", "0", "10", "5000");
+    Json remit = channel(kRemittanceChannel, "Bank transfer", "REMITTANCE", "REMITTANCE", "0", "50", "10000");
+    remit["showPeriod"] = "09:00-18:00";
+    Json crypto = channel(kCryptoChannel, "USDT", "USDT", "USDT", "1", "20", "50000");
+    crypto["rewardCashback"] = "2";
+    crypto["cashbackDeadline"] = std::to_string(nowMs() + 5 * 86400 * 1000LL);
+    Json web = channel(kWebPayChannel, "Naira transfer", "LOCAL", "H5", "1.5", "50", "5000");
+    web["tag"] = "HOT";
+    web["rewardCashbonus"] = "5";
+    web["cashbonusDeadline"] = std::to_string(twoDaysAhead);
+    web["amountList"] = {{"amount", Json::array({15000, 75000, 150000, 750000})},
+                         {"amountInUSD", Json::array({10, 50, 100, 500})},
+                         {"currency", "NGN"},
+                         {"currencySymbol", "\u20a6"},
+                         {"customAmountDisable", false}};
+    Json browser = channel(kBrowserPayChannel, "Online banking", "LOCAL", "H5_EXTERNAL", "0.65", "50", "1000000");
+    Json usdc = channel(kUsdcChannel, "USDC", "USDC", "USDC", "0", "20", "50000");
+    return Json::array({card, remit, crypto, web, browser, usdc});
+}
+
+void TestBrokerDeposit::reset() {
+    orders_.clear();
+    createdOrders_.clear();
+    remittances_.clear();
+    nextNumber_ = 1;
+    paymentPageAddress_.reset();
+    const Order samples[] = {
+        {"D-ORDER-1", "ORDER", "100", "1.50", "1.5", "152250", "NGN", 90, ""},
+        {"D-WAIT-1", "WAIT", "100", "0", "0", "100", "USD", 2881, ""},
+        {"D-SUCCESS-1", "SUCCESS", "100", "2", "2", "3672", "THB", 0, ""},
+        {"D-FAIL-1", "FAIL", "50", "0", "0", "50", "USD", 0, "The bank declined the payment"},
+        {"D-PROCESSING-1", "PROCESSING", "80", "0", "0", "80", "USD", 60, ""},
+    };
+    for (const Order& order : samples) orders_[order.orderNo] = order;
+}
+
+Json TestBrokerDeposit::orderJson(const Order& order) const {
+    return {{"id", static_cast<int64_t>(std::hash<std::string>()(order.orderNo) % 100000)},
+            {"orderNo", order.orderNo},
+            {"orderStatus", order.status},
+            {"orderRecharge", order.recharge},
+            {"handingFee", order.fee},
+            {"handingFeeRate", order.feeRate},
+            {"paymentMoney", order.payment},
+            {"currencyType", order.currency},
+            {"expectReceiptTime", order.expectMinutes},
+            {"failReason", order.failReason}};
+}
+
+std::string TestBrokerDeposit::paymentAddress(const TestBroker& broker, int64_t channelId,
+                                              const std::string& money) const {
+    const std::string base = paymentPageAddress_.value_or(broker.url(kCheckoutPath));
+    return base + "?channelId=" + std::to_string(channelId) + "&money=" + money;
+}
+
+std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {
+    const int64_t channelId = numberParameter(request, "channelId");
+    const std::string money = request.parameter("money").value_or("0");
+    const auto channel = channelWithId(channelId);
+    const auto amount = TestBrokerDecimal::orZero(money);
+    const auto fee = (amount * TestBrokerDecimal::orZero(channel ? (*channel)["commission"].get<std::string>() : "0") /
+                      TestBrokerDecimal::orZero("100"))
+                         .rounded(2);
+    const Rate rate = rateOf(channelId);
+    const auto payment = ((amount + fee) * TestBrokerDecimal::orZero(rate.rate)).rounded(rate.digits);
+    Order order{"H5-" + std::to_string(nextNumber_++), "ORDER", amount.text(), fee.fixed(2),
+                channel ? (*channel)["commission"].get<std::string>() : "0", payment.fixed(rate.digits),
+                rate.currency, 90, ""};
+    createdOrders_.push_back(order.orderNo);
+    orders_[order.orderNo] = order;
+    std::string html = kCheckoutHtml;
+    replaceAll(html, "ORDER_NO", order.orderNo);
+    replaceAll(html, "MONEY", amount.text());
+    return html;
+}
+
+void TestBrokerDeposit::serve(TestBroker& broker) {
+    const auto signedIn = [&broker](const TestBrokerRequest& request) {
+        return !broker.users().signedInUser(request).empty();
+    };
+    const auto signIn = [] { return TestBroker::envelope(402, "Please sign in again"); };
+    broker.on("GET", "/pay/channel/list", [=](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        return TestBroker::envelope(200, "success", channels());
+    });
+    broker.on("GET", "/pay/channel/sublist", [=](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        if (numberParameter(request, "channelId") != kCryptoChannel) return TestBroker::envelope(200, "success", Json::array());
+        return TestBroker::envelope(
+            200, "success",
+            Json::array({channel(31, "TRC20", "USDT", "USDT", "0", "20", "50000"),
+                         channel(32, "ERC20", "USDT", "USDT", "0", "100", "50000")}));
+    });
+    broker.on("GET", "/pay/exchange/rate/list", [=](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const Rate rate = rateOf(numberParameter(request, "channelId"));
+        return TestBroker::envelope(200, "success",
+                                    {{"currency", rate.currency}, {"rate", rate.rate}, {"digits", rate.digits}});
+    });
+    broker.on("GET", "/pay/h5/h5Page", [=, this, &broker](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const auto channel = channelWithId(numberParameter(request, "channelId"));
+        const auto money = TestBrokerDecimal::parse(request.parameter("money").value_or(""));
+        if (!channel) return TestBroker::envelope(4001, "Unknown payment channel");
+        if (!money || !withinLimits(*channel, *money)) return TestBroker::envelope(4002, "Amount out of range");
+        if (paymentPageAddress_ && paymentPageAddress_->empty()) return TestBroker::envelope(200, "success", Json::object());
+        return TestBroker::envelope(200, "success",
+                                    {{"openAddress", paymentAddress(broker, (*channel)["id"].get<int64_t>(),
+                                                                    money->text())}});
+    });
+    broker.on("GET", kCheckoutPath, [this](const TestBrokerRequest& request) {
+        return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, checkoutPage(request)};
+    });
+    broker.on("POST", "/pay/remittance/order", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const auto channel = channelWithId(numberParameter(request, "channelId"));
+        const auto money = TestBrokerDecimal::parse(request.parameter("orderRecharge").value_or(""));
+        if (!channel || !money || !withinLimits(*channel, *money)) return TestBroker::envelope(4002, "Amount out of range");
+        const int64_t id = 700 + nextNumber_++;
+        remittances_[id] = {{"id", id}, {"orderRecharge", money->text()}, {"orderStatus", "ORDER"},
+                            {"remittanceNo", "R" + std::to_string(id)}};
+        return TestBroker::envelope(200, "success", remittances_[id]);
+    });
+    broker.on("GET", "/pay/remittance/transferDetail", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const auto found = remittances_.find(numberParameter(request, "id"));
+        if (found == remittances_.end()) return TestBroker::envelope(4004, "Order not found");
+        return TestBroker::envelope(200, "success", found->second);
+    });
+    broker.on("POST", "/pay/remittance/cancelTransfer", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const auto found = remittances_.find(numberParameter(request, "id"));
+        if (found == remittances_.end()) return TestBroker::envelope(4004, "Order not found");
+        found->second["orderStatus"] = "CANCEL";
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("POST", "/pay/remittance/transferInfo", [=](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        if (!TestBrokerDecimal::parse(request.parameter("actualMoney").value_or(""))) {
+            return TestBroker::envelope(4003, "Enter the amount you sent");
+        }
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/pay/remittance/transferList", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        Json list = Json::array();
+        for (const auto& [id, remittance] : remittances_) list.push_back(remittance);
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, false));
+    });
+    broker.on("GET", "/pay/order/orderDetail", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        const auto found = orders_.find(request.parameter("orderNo").value_or(""));
+        if (found == orders_.end()) return TestBroker::envelope(4004, "Order not found");
+        return TestBroker::envelope(200, "success", orderJson(found->second));
+    });
+    broker.on("GET", "/pay/order/orderList", [=, this](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        Json list = Json::array();
+        for (const auto& [number, order] : orders_) list.push_back(orderJson(order));
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, false));
+    });
+    broker.on("GET", "/crm/agent/info", [=](const TestBrokerRequest& request) {
+        if (!signedIn(request)) return signIn();
+        return TestBroker::envelope(
+            200, "success",
+            {{"agentId", "A-17"},
+             {"name", "Grace"},
+             {"contactInfo", Json::array({{{"contactType", "EMAIL"}, {"info", "grace@example.com"}},
+                                          {{"contactType", "WHATSAPP"},
+                                           {"info", "+15550001"},
+                                           {"appLink", "whatsapp://send?phone=15550001&text=hi"},
+                                           {"webLink", "https://wa.me/15550001?text=hi"}}})}});
+    });
+}

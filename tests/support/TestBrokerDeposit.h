@@ -1,0 +1,73 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TestBroker;
+struct TestBrokerRequest;
+
+// The broker's deposit side for a signed-in user, with state: the deposit
+// channels (one of every payment road, a crypto channel of kind "USDC" and a
+// local-currency web payment channel with quick amounts in NGN), their
+// rates (NGN 1500 with no decimals, USD elsewhere), the crypto networks,
+// remittance orders, deposit orders in every state, and the web payment page:
+// "/pay/h5/h5Page" checks the amount against the channel's limits and
+// answers an "openAddress" on the broker's own payment page, which creates a
+// deposit order and posts it to the app as the script message
+// "rechargeEvent" {"orderNo"}. "/crm/agent/info" answers the personal agent
+// with a messaging-app channel. Money is worked out with the broker's own
+// decimals. A request with an unknown token gets 402.
+class TestBrokerDeposit {
+public:
+    static constexpr int64_t kCardChannel = 1;
+    static constexpr int64_t kRemittanceChannel = 2;
+    static constexpr int64_t kCryptoChannel = 3;
+    static constexpr int64_t kWebPayChannel = 4;  // in the app, NGN
+    static constexpr int64_t kBrowserPayChannel = 5;
+    static constexpr int64_t kUsdcChannel = 6;
+    static constexpr const char* kCheckoutPath = "/pay/h5/checkout";
+
+    struct Order {
+        std::string orderNo;
+        std::string status;
+        std::string recharge;
+        std::string fee;
+        std::string feeRate;
+        std::string payment;
+        std::string currency;
+        int64_t expectMinutes = 0;
+        std::string failReason;
+    };
+
+    TestBrokerDeposit();
+
+    void serve(TestBroker& broker);
+    // Back to the sample orders and the broker's own payment page.
+    void reset();
+
+    // Where "openAddress" points: the broker's checkout page unless set;
+    // "" answers no "openAddress" at all.
+    void setPaymentPageAddress(std::optional<std::string> address) { paymentPageAddress_ = std::move(address); }
+    // The order numbers the checkout page created, in order.
+    const std::vector<std::string>& createdOrders() const { return createdOrders_; }
+    const std::map<std::string, Order>& orders() const { return orders_; }
+
+    // The sample channel list.
+    static nlohmann::ordered_json channels();
+
+private:
+    nlohmann::ordered_json orderJson(const Order& order) const;
+    std::string checkoutPage(const TestBrokerRequest& request);
+    std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;
+
+    std::map<std::string, Order> orders_;
+    std::vector<std::string> createdOrders_;
+    std::map<int64_t, nlohmann::ordered_json> remittances_;
+    int64_t nextNumber_ = 1;
+    std::optional<std::string> paymentPageAddress_;
+};
