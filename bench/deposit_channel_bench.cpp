@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double kScale = 3;
-constexpr double kTargetMs = 8;
+constexpr double kDepositChannelScale = 3;
+constexpr double kDepositChannelTargetMs = 8;
 constexpr double kRowWidth = 375;
 constexpr double kRowHeight = 136;
 constexpr int64_t kTickMs = 1000;
@@ -53,8 +53,8 @@ void BM_ChannelListCountdownFrame(benchmark::State& state) {
         rows.push_back(row);
     }
     cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(kRowWidth * kScale), static_cast<int>(3 * kRowHeight * kScale));
-    cairo_surface_set_device_scale(surface, kScale, kScale);
+        CAIRO_FORMAT_ARGB32, static_cast<int>(kRowWidth * kDepositChannelScale), static_cast<int>(3 * kRowHeight * kDepositChannelScale));
+    cairo_surface_set_device_scale(surface, kDepositChannelScale, kDepositChannelScale);
     for (auto _ : state) {
         clock->advance(kTickMs);
         list->layoutIfNeeded();
@@ -64,7 +64,7 @@ void BM_ChannelListCountdownFrame(benchmark::State& state) {
         ui::Renderer(context).drawLayerInOwnSpace(*list->layer());
     }
     cairo_surface_destroy(surface);
-    state.counters["target_ms"] = kTargetMs;
+    state.counters["target_ms"] = kDepositChannelTargetMs;
     rows.clear();
     core::RunLoop::main().invalidateAllTimers();
     core::RunLoop::main().useRealClock();

@@ -34,7 +34,7 @@ using Access = PXMMetaTraderACTManagerTestAccess;
 
 constexpr const char* kUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
-constexpr int64_t kAnimationsMs = 1'000;
+constexpr int64_t kPendingSheetsIntegrationAnimationsMs = 1'000;
 
 // Writes the key window's picture and checks that the lower part of the
 // screen, where sheets stand, is drawn: many pixels unlike the first one.
@@ -116,7 +116,7 @@ protected:
     std::shared_ptr<PXMPendingEditVW> openEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
         auto sheet = PXMPendingEditVW::showPendingEdit(record, PXMRouter::currentViewController(),
                                                        [this](const auto& changed) { edited_.push_back(changed); });
-        advance(kAnimationsMs);
+        advance(kPendingSheetsIntegrationAnimationsMs);
         waitFor([&] { return !sheet->isLoading(); });
         sheet->tableView()->layoutIfNeeded();
         core::RunLoop::main().drain();
@@ -144,7 +144,7 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
     sheet->p_onConfirmAction();
     sheet->p_onConfirmAction();
     waitFor([&] { return !edited_.empty(); });
-    advance(kAnimationsMs);
+    advance(kPendingSheetsIntegrationAnimationsMs);
     EXPECT_EQ(requestsTo(kUpdatePath), 1);
     const auto* sent = broker().lastRequest(kUpdatePath);
     ASSERT_TRUE(sent);
@@ -179,7 +179,7 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
     int told = 0;
     const auto popup =
         PXMPendingCancelVW::showCancelPending(record, PXMRouter::currentViewController(), [&told] { ++told; });
-    advance(kAnimationsMs);
+    advance(kPendingSheetsIntegrationAnimationsMs);
     broker().trading().refuseNext(kCancelPath, TestBrokerTrading::kCodeRefused, "Try again");
     popup->p_onConfirmAction();
     waitFor([&] { return !popup->isCancelling(); });
@@ -187,7 +187,7 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
     popup->p_onConfirmAction();
     popup->p_onConfirmAction();
     waitFor([&] { return told > 0; });
-    advance(kAnimationsMs);
+    advance(kPendingSheetsIntegrationAnimationsMs);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(requestsTo(kCancelPath), 2);
     for (const auto& pending : broker().trading().account("L-10001")->pendings) {
@@ -197,7 +197,7 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
 
 TEST_F(PendingSheetsIntegrationTest, PictureOfTheEditSheet) {
     const auto sheet = openEdit(firstPending());
-    advance(kAnimationsMs);
+    advance(kPendingSheetsIntegrationAnimationsMs);
     expectPicture("pending_edit_sheet");
 }
 

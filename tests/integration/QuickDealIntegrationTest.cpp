@@ -46,14 +46,14 @@ using Access = PXMMetaTraderACTManagerTestAccess;
 using Route = PXMQuickDealManager::Route;
 
 constexpr const char* kCouponsPath = "/redpackage/openPosition";
-constexpr const char* kOpenPath = "/trade/order/open";
-constexpr const char* kPendingPath = "/trade/pending/add";
+constexpr const char* kQuickDealIntegrationOpenPath = "/trade/order/open";
+constexpr const char* kQuickDealIntegrationPendingPath = "/trade/pending/add";
 // Long enough for any sheet or push animation to end.
-constexpr int64_t kAnimationsMs = 1'000;
+constexpr int64_t kQuickDealIntegrationAnimationsMs = 1'000;
 
 // Writes the key window's picture and checks that the lower part of the
 // screen, where sheets stand, is drawn: many pixels unlike the first one.
-void expectPicture(const std::string& name) {
+void quickDealIntegrationExpectPicture(const std::string& name) {
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
@@ -138,7 +138,7 @@ protected:
     void settleTicket() {
         waitFor([] { return requestsTo(kCouponsPath) > 0; });
         for (int round = 0; round < 20; ++round) {
-            advance(kAnimationsMs / 10);
+            advance(kQuickDealIntegrationAnimationsMs / 10);
             core::RunLoop::main().drain();
         }
         waitFor([] {
@@ -182,7 +182,7 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         open(each.pending);
         core::RunLoop::main().drain();
         if (each.asksCoupons) settleTicket();
-        advance(kAnimationsMs);
+        advance(kQuickDealIntegrationAnimationsMs);
         core::RunLoop::main().drain();
         EXPECT_EQ(requestsTo(kCouponsPath) > 0, each.asksCoupons);
         EXPECT_EQ(shownSheet() != nullptr, each.sheet);
@@ -192,7 +192,7 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         }
         if (auto sheet = shownSheet()) sheet->doDismissAlertAndSheetView();
         if (auto ticket = pushedTicket()) ticket->navigationController()->popViewController(false);
-        advance(kAnimationsMs);
+        advance(kQuickDealIntegrationAnimationsMs);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
         PXMMetaTraderACTManager::shardManager().reset();
         if (const auto top = PXMRouter::currentViewController(); top && top->navigationController() &&
@@ -211,12 +211,12 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesOneMarketOrderWhateverTheTaps) {
     ASSERT_TRUE(sheet);
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kAnimationsMs);
+    advance(kQuickDealIntegrationAnimationsMs);
     sheet->onSubmitAction();
-    waitFor([] { return ordersTo(kOpenPath) > 0; });
-    advance(kAnimationsMs);
+    waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+    advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
-    ASSERT_EQ(ordersTo(kOpenPath), 1);
+    ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 1);
     const auto& order = broker().trading().orders().back();
     EXPECT_EQ(parameterOf(order, "symbol"), "EURUSD");
     EXPECT_EQ(parameterOf(order, "direction"), "BUY");
@@ -239,16 +239,16 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesAPendingOrderWithoutCoupon) {
     sheet->onSubmitAction();
     sheet->onSubmitAction();
     // The order goes once the sheet has closed.
-    advance(kAnimationsMs);
-    waitFor([] { return ordersTo(kPendingPath) > 0; });
-    advance(kAnimationsMs);
+    advance(kQuickDealIntegrationAnimationsMs);
+    waitFor([] { return ordersTo(kQuickDealIntegrationPendingPath) > 0; });
+    advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
-    ASSERT_EQ(ordersTo(kPendingPath), 1);
+    ASSERT_EQ(ordersTo(kQuickDealIntegrationPendingPath), 1);
     const auto& order = broker().trading().orders().back();
     EXPECT_EQ(parameterOf(order, "direction"), "SELL");
     EXPECT_EQ(PXMMarketUtil::compare(parameterOf(order, "pendingPrice"), price), 0);
     EXPECT_FALSE(parameterOf(order, "userRedpackageId"));
-    EXPECT_EQ(ordersTo(kOpenPath), 0);
+    EXPECT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 0);
 }
 
 TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfterNotUsing) {
@@ -261,10 +261,10 @@ TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfte
     EXPECT_EQ(ticket->selectCoupon()->id, TestBrokerCoupons::kFirstCouponId);
     ticket->onSubmitAction();
     ticket->onSubmitAction();
-    waitFor([] { return ordersTo(kOpenPath) > 0; });
-    advance(kAnimationsMs);
+    waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+    advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
-    ASSERT_EQ(ordersTo(kOpenPath), 1);
+    ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 1);
     EXPECT_EQ(parameterOf(broker().trading().orders().back(), "userRedpackageId"),
               TestBrokerCoupons::kFirstCouponId);
     // A placed order closes the ticket.
@@ -275,18 +275,18 @@ TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfte
     ticket = pushedTicket();
     ASSERT_TRUE(ticket);
     ticket->showCouponSheet();
-    advance(kAnimationsMs);
+    advance(kQuickDealIntegrationAnimationsMs);
     const auto& sheet = ticket->sheetView();
     ASSERT_TRUE(sheet);
     const int notUsing = static_cast<int>(ticket->coupons().size());
     sheet->didSelectRowAtIndexPath(*sheet->table(), {notUsing, 0});
     EXPECT_FALSE(ticket->selectCoupon());
-    advance(kAnimationsMs);
+    advance(kQuickDealIntegrationAnimationsMs);
     ticket->onSubmitAction();
-    waitFor([] { return ordersTo(kOpenPath) > 1; });
-    advance(kAnimationsMs);
+    waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 1; });
+    advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
-    ASSERT_EQ(ordersTo(kOpenPath), 2);
+    ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 2);
     EXPECT_FALSE(parameterOf(broker().trading().orders().back(), "userRedpackageId"));
 }
 
@@ -295,10 +295,10 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     open(false);
     settleTicket();
     ASSERT_TRUE(shownSheet());
-    advance(kAnimationsMs);
-    expectPicture("quick_deal_sheet");
+    advance(kQuickDealIntegrationAnimationsMs);
+    quickDealIntegrationExpectPicture("quick_deal_sheet");
     shownSheet()->doDismissAlertAndSheetView();
-    advance(kAnimationsMs);
+    advance(kQuickDealIntegrationAnimationsMs);
     PXMUserManager::sharedManager().logout();
     PXMMetaTraderACTManager::shardManager().reset();
     core::RunLoop::main().drain();
@@ -308,11 +308,11 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     settleTicket();
     const auto ticket = pushedTicket();
     ASSERT_TRUE(ticket);
-    advance(kAnimationsMs);
-    expectPicture("quick_deal_coupon_ticket");
+    advance(kQuickDealIntegrationAnimationsMs);
+    quickDealIntegrationExpectPicture("quick_deal_coupon_ticket");
     ticket->showCouponSheet();
-    advance(kAnimationsMs);
-    expectPicture("quick_deal_coupon_sheet");
+    advance(kQuickDealIntegrationAnimationsMs);
+    quickDealIntegrationExpectPicture("quick_deal_coupon_sheet");
 }
 
 }  // namespace

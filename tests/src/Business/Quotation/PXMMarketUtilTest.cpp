@@ -84,13 +84,13 @@ TEST(PXMMarketUtilTest, NoStyledTextWithoutAPrice) {
     EXPECT_FALSE(PXMMarketUtil::quotationAttributedString(std::nullopt, ui::Color::white()));
 }
 
-struct SideCase {
+struct marketUtilSideCase {
     Text direction;
     int64_t side, opposite;
 };
 
 TEST(PXMMarketUtilTest, OnlyAnExactBuyIsABuy) {
-    const SideCase cases[] = {{"BUY", 0, 1}, {"SELL", 1, 0}, {"buy", 1, 0}, {"", 1, 0}, {std::nullopt, 1, 0}};
+    const marketUtilSideCase cases[] = {{"BUY", 0, 1}, {"SELL", 1, 0}, {"buy", 1, 0}, {"", 1, 0}, {std::nullopt, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction.value_or("(none)"));
         EXPECT_EQ(PXMMarketUtil::sideWithDirection(c.direction), c.side);
@@ -206,7 +206,7 @@ TEST(PXMMarketUtilTest, DefaultStopsLieOnTheRightSideOfThePrice) {
               "123456789.12345679");
 }
 
-struct MarginCase {
+struct marketUtilMarginCase {
     Text type;
     std::string price;
     int64_t leverage;
@@ -214,7 +214,7 @@ struct MarginCase {
 };
 
 TEST(PXMMarketUtilTest, MarginFollowsTheCalculationType) {
-    const MarginCase cases[] = {
+    const marketUtilMarginCase cases[] = {
         {"FOREX", "2", 100, "100"},
         {"CFD_LEVERAGE", "2", 100, "200"},
         {"CFD", "2", 100, "20000"},
@@ -266,7 +266,7 @@ std::shared_ptr<PXMSymbolDTO> symbol(const std::string& code, const std::string&
     return record;
 }
 
-PXMLatestMarketDTO quote(const std::string& code, const std::string& ask, const std::string& bid) {
+PXMLatestMarketDTO marketUtilQuote(const std::string& code, const std::string& ask, const std::string& bid) {
     PXMLatestMarketDTO latest;
     latest.s = code;
     latest.a = ask;
@@ -280,16 +280,16 @@ TEST(PXMMarketUtilTest, AQuoteMergesIntoTheFirstRecordOfItsSymbol) {
     const auto other = symbol("GBPUSD", "1.3", "1.2");
     const std::vector<std::shared_ptr<PXMSymbolDTO>> list{other, first, second};
     // Both sides rose: the record comes back.
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.2", "1.1"), list), first);
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.2", "1.1"), list), first);
     EXPECT_EQ(first->ask, "1.2");
     EXPECT_EQ(second->ask, "1.1");
     EXPECT_EQ(other->ask, "1.3");
     // The bid fell while the ask rose: updated, yet not returned.
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.3", "1.0"), list), nullptr);
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.3", "1.0"), list), nullptr);
     EXPECT_EQ(first->ask, "1.3");
     EXPECT_EQ(first->bid, "1.0");
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("USDJPY", "150", "149"), list), nullptr);
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(quote("EURUSD", "1.3", "1.0"), {}), nullptr);
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("USDJPY", "150", "149"), list), nullptr);
+    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.3", "1.0"), {}), nullptr);
 }
 
 }  // namespace

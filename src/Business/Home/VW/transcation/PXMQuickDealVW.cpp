@@ -56,14 +56,14 @@
 namespace {
 
 constexpr double kTopCornerRadius = 15;
-constexpr double kInset = 15;
-constexpr double kSideButtonHeight = 52;
+constexpr double kQuickDealInset = 15;
+constexpr double kQuickDealSideButtonHeight = 52;
 constexpr double kActionHeight = 42;
 constexpr double kTableBottom = 80;
 // The sheet never grows beyond this share of the screen's longer side.
 constexpr double kMaxHeightShare = 0.8;
-const char* kSpreadBackground = "F2F2F2";
-const char* kSideOffBackground = "CACACA";
+const char* kQuickDealSpreadBackground = "F2F2F2";
+const char* kQuickDealSideOffBackground = "CACACA";
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void PXMQuickDealVW::setupHeader() {
     container_->addSubview(closeB_);
     ui::ConstraintMaker::makeConstraints(*closeB_, [this](ui::ConstraintMaker& make) {
         make.width().height().equalTo(15);
-        make.right().equalTo(*container_).offset(-kInset);
+        make.right().equalTo(*container_).offset(-kQuickDealInset);
         make.top().equalTo(*container_).offset(11);
     });
 
@@ -171,7 +171,7 @@ void PXMQuickDealVW::setupHeader() {
                                                theme.titleColor, ui::TextAlignment::left);
     container_->addSubview(symbolL_);
     ui::ConstraintMaker::makeConstraints(*symbolL_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
+        make.left().equalTo(*container_).offset(kQuickDealInset);
         make.top().equalTo(*container_).offset(30);
         make.height().equalTo(22);
     });
@@ -192,13 +192,13 @@ void PXMQuickDealVW::setupHeader() {
                                             theme.decreasePriceColor, ui::TextAlignment::left);
     container_->addSubview(bidL_);
     ui::ConstraintMaker::makeConstraints(*bidL_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
+        make.left().equalTo(*container_).offset(kQuickDealInset);
         make.top().equalTo(ui::bottomAnchor(*symbolL_)).offset(8);
         make.height().equalTo(17);
     });
     spreadL_ = PXMLabel::labelWithInset({0, 3, 0, 3}, "", theme.titleColor,
                                         ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::center);
-    spreadL_->setBackgroundColor(*ui::Color::fromHex(kSpreadBackground));
+    spreadL_->setBackgroundColor(*ui::Color::fromHex(kQuickDealSpreadBackground));
     spreadL_->layer()->setCornerRadius(1);
     container_->addSubview(spreadL_);
     ui::ConstraintMaker::makeConstraints(*spreadL_, [this](ui::ConstraintMaker& make) {
@@ -218,7 +218,7 @@ void PXMQuickDealVW::setupHeader() {
     container_->addSubview(marketB_);
     const double marketWidth = marketB_->intrinsicContentSize().width + 42;
     ui::ConstraintMaker::makeConstraints(*marketB_, [this, marketWidth](ui::ConstraintMaker& make) {
-        make.right().equalTo(*container_).offset(-kInset);
+        make.right().equalTo(*container_).offset(-kQuickDealInset);
         make.top().equalTo(ui::bottomAnchor(*closeB_)).offset(24);
         make.height().equalTo(25);
         make.width().equalTo(marketWidth);
@@ -228,8 +228,8 @@ void PXMQuickDealVW::setupHeader() {
     separator_->setBackgroundColor(theme.separatorColor);
     container_->addSubview(separator_);
     ui::ConstraintMaker::makeConstraints(*separator_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
-        make.right().equalTo(*container_).offset(-kInset);
+        make.left().equalTo(*container_).offset(kQuickDealInset);
+        make.right().equalTo(*container_).offset(-kQuickDealInset);
         make.top().equalTo(ui::bottomAnchor(*marketB_)).offset(13);
         make.height().equalTo(1);
     });
@@ -243,7 +243,7 @@ void PXMQuickDealVW::setupSideButtons() {
         button->setAttributedTitle(sideTitle(title, std::nullopt), ui::ControlState::selected);
         button->titleLabel()->setNumberOfLines(0);
         button->titleLabel()->setTextAlignment(ui::TextAlignment::center);
-        button->setBackgroundImage(zt_imageWithPureColor(*ui::Color::fromHex(kSideOffBackground)),
+        button->setBackgroundImage(zt_imageWithPureColor(*ui::Color::fromHex(kQuickDealSideOffBackground)),
                                    ui::ControlState::normal);
         button->setBackgroundImage(zt_imageWithPureColor(PXMMarketUtil::colorForSide(side)),
                                    ui::ControlState::selected);
@@ -260,14 +260,14 @@ void PXMQuickDealVW::setupSideButtons() {
     bidB_ = makeSide("Deal_Sell", PXMSubmitDTO::kSideSell);
     askB_ = makeSide("Deal_Buy", PXMSubmitDTO::kSideBuy);
     ui::ConstraintMaker::makeConstraints(*bidB_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
-        make.top().equalTo(ui::bottomAnchor(*separator_)).offset(kInset);
+        make.left().equalTo(*container_).offset(kQuickDealInset);
+        make.top().equalTo(ui::bottomAnchor(*separator_)).offset(kQuickDealInset);
         make.right().equalTo(ui::centerXAnchor(*container_)).offset(-7.5);
-        make.height().equalTo(kSideButtonHeight);
+        make.height().equalTo(kQuickDealSideButtonHeight);
     });
     ui::ConstraintMaker::makeConstraints(*askB_, [this](ui::ConstraintMaker& make) {
-        make.right().equalTo(*container_).offset(-kInset);
-        make.left().equalTo(ui::rightAnchor(*bidB_)).offset(kInset);
+        make.right().equalTo(*container_).offset(-kQuickDealInset);
+        make.left().equalTo(ui::rightAnchor(*bidB_)).offset(kQuickDealInset);
         make.top().height().equalTo(*bidB_);
     });
 }
@@ -277,7 +277,7 @@ void PXMQuickDealVW::setupTable() {
     table_ = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table_->setBackgroundColor(theme.backgroundColor);
     table_->setSeparatorColor(theme.separatorColor);
-    table_->setSeparatorInset({0, kInset, 0, kInset});
+    table_->setSeparatorInset({0, kQuickDealInset, 0, kQuickDealInset});
     table_->setEstimatedRowHeight(60);
     table_->setScrollEnabled(false);
     const auto self = std::static_pointer_cast<PXMQuickDealVW>(shared_from_this());
@@ -288,7 +288,7 @@ void PXMQuickDealVW::setupTable() {
     tableHeight_ = ui::ConstraintMaker::makeConstraints(*table_, [this, bottom](ui::ConstraintMaker& make) {
                        make.height().equalTo(tableViewHeight_);
                        make.left().right().equalTo(*container_);
-                       make.top().equalTo(ui::bottomAnchor(*bidB_)).offset(kInset);
+                       make.top().equalTo(ui::bottomAnchor(*bidB_)).offset(kQuickDealInset);
                        make.bottom().equalTo(*container_).offset(-bottom);
                    }).front();
 }
@@ -310,8 +310,8 @@ void PXMQuickDealVW::setupActionButton() {
     container_->addSubview(actionB_);
     const double bottom = PXMSystemProfile::safeAreaBottomAdapter(10);
     ui::ConstraintMaker::makeConstraints(*actionB_, [this, bottom](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
-        make.right().equalTo(*container_).offset(-kInset);
+        make.left().equalTo(*container_).offset(kQuickDealInset);
+        make.right().equalTo(*container_).offset(-kQuickDealInset);
         make.height().equalTo(kActionHeight);
         make.bottom().equalTo(*container_).offset(-bottom);
     });

@@ -48,10 +48,10 @@ constexpr double kHeaderCorner = 3;
 constexpr double kHeaderTitleFont = 18;
 constexpr double kTipFont = 11;
 constexpr double kTipAlpha = 0.5;
-constexpr double kButtonSide = 15;
-constexpr double kButtonBottom = 10;
+constexpr double kTopUpAuditResultButtonSide = 15;
+constexpr double kTopUpAuditResultButtonBottom = 10;
 constexpr double kButtonFont = 16;
-constexpr double kButtonCorner = 3;
+constexpr double kTopUpAuditResultButtonCorner = 3;
 constexpr double kTableAboveButton = 8;
 constexpr double kEstimatedRowHeight = 100;
 constexpr const char* kTipCellIdentifier = "PXMTopUpAuditTipCell";
@@ -173,17 +173,17 @@ void PXMTopUpAuditResultVC::viewDidLoad() {
     checkButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     checkButton_->titleLabel()->setFont(ui::Font::system(kButtonFont));
     checkButton_->setBackgroundColor(theme.mainColor);
-    checkButton_->layer()->setCornerRadius(kButtonCorner);
+    checkButton_->layer()->setCornerRadius(kTopUpAuditResultButtonCorner);
     checkButton_->addTarget(core::weakCallback(this, [](PXMTopUpAuditResultVC& self, auto&&...) {
                                 self.p_onCheckAction();
                             }),
                             ui::ControlEvents::touchUpInside);
     pxm_addChildView(root, checkButton_);
     pxm_createMasonries(*checkButton_, [&root](ui::ConstraintMaker& make) {
-        make.left().equalTo(root).offset(kButtonSide);
-        make.right().equalTo(root).offset(-kButtonSide);
+        make.left().equalTo(root).offset(kTopUpAuditResultButtonSide);
+        make.right().equalTo(root).offset(-kTopUpAuditResultButtonSide);
         make.height().equalTo(kButtonHeight);
-        make.bottom().equalTo(root).offset(-PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom));
+        make.bottom().equalTo(root).offset(-PXMSystemProfile::safeAreaBottomAdapter(kTopUpAuditResultButtonBottom));
     });
     gpt_recreateMasonries(table, [this, &root](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(root);

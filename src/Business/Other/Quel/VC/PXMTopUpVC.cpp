@@ -44,14 +44,14 @@ namespace {
 
 constexpr int kAmountSection = 0;
 constexpr int kChannelSection = 1;
-constexpr double kButtonSide = 25;
-constexpr double kButtonBottom = 34;
-constexpr double kButtonHeight = 44;
-constexpr double kButtonCorner = 4;
-constexpr double kTableAboveButton = 12;
+constexpr double kTopUpButtonSide = 25;
+constexpr double kTopUpButtonBottom = 34;
+constexpr double kTopUpButtonHeight = 44;
+constexpr double kTopUpButtonCorner = 4;
+constexpr double kTopUpTableAboveButton = 12;
 constexpr double kSafetyAboveTableBottom = 27;
-constexpr double kEstimatedRowHeight = 200;
-constexpr const char* kHistoryPath = "/account/history";
+constexpr double kTopUpEstimatedRowHeight = 200;
+constexpr const char* kTopUpHistoryPath = "/account/history";
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void PXMTopUpVC::viewDidLoad() {
     setTitle(BundleEx::localized("Capital_Deposit"));
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
         ui::Image::named("icon_topup_history"), ui::BarButtonItemStyle::plain, [](auto&&...) {
-            PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kHistoryPath));
+            PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kTopUpHistoryPath));
         }));
     ui::View& root = *view();
     root.setBackgroundColor(theme.backgroundColor);
@@ -108,14 +108,14 @@ void PXMTopUpVC::viewDidLoad() {
     table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     table.setBackgroundColor(theme.darkBackgroundColor);
     table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
+    table.setEstimatedRowHeight(kTopUpEstimatedRowHeight);
     registeReuseCellsWithClasses<PXMTopUpAmountTVCL, PXMTopUpPaxyWayTVCL>(table);
 
     nexButton_ = std::make_shared<ui::Button>();
     nexButton_->setTitle(BundleEx::localized("Btn_Next"), ui::ControlState::normal);
     nexButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     nexButton_->setBackgroundColor(theme.mainColor);
-    nexButton_->layer()->setCornerRadius(kButtonCorner);
+    nexButton_->layer()->setCornerRadius(kTopUpButtonCorner);
     nexButton_->addTarget(core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onNextButtonAction(); }),
                           ui::ControlEvents::touchUpInside);
     safeView_ = PXMSafeServiceVW::create();
@@ -123,14 +123,14 @@ void PXMTopUpVC::viewDidLoad() {
     pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, safeView_);
     pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {
-        make.left().equalTo(root).offset(kButtonSide);
-        make.right().equalTo(root).offset(-kButtonSide);
-        make.bottom().equalTo(root).offset(-kButtonBottom);
-        make.height().equalTo(kButtonHeight);
+        make.left().equalTo(root).offset(kTopUpButtonSide);
+        make.right().equalTo(root).offset(-kTopUpButtonSide);
+        make.bottom().equalTo(root).offset(-kTopUpButtonBottom);
+        make.height().equalTo(kTopUpButtonHeight);
     });
     gpt_recreateMasonries(table, [this, &root](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(root);
-        make.bottom().equalTo(ui::topAnchor(*nexButton_)).offset(-kTableAboveButton);
+        make.bottom().equalTo(ui::topAnchor(*nexButton_)).offset(-kTopUpTableAboveButton);
     });
     pxm_createMasonries(*safeView_, [&table](ui::ConstraintMaker& make) {
         make.centerX().equalTo(table);

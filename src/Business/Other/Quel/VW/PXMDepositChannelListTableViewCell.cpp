@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr double kCardSide = 12;
-constexpr double kCardTop = 16;
-constexpr double kCardCorner = 5;
+constexpr double kDepositChannelListTableViewCellCardSide = 12;
+constexpr double kDepositChannelListTableViewCellCardTop = 16;
+constexpr double kDepositChannelListTableViewCellCardCorner = 5;
 constexpr double kLogoSize = 36;
 constexpr double kLogoInset = 13;
 constexpr double kNameLeftOfLogo = 8;
@@ -78,7 +78,7 @@ void PXMDepositChannelListTableViewCell::pxm_initUI() {
     contentView()->setBackgroundColor(theme.darkBackgroundColor);
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(kCardCorner);
+    container_->layer()->setCornerRadius(kDepositChannelListTableViewCellCardCorner);
     container_->layer()->setBorderColor(theme.mainColor);
     logoImageView_ = std::make_shared<ui::ImageView>();
     titleLabel_ = std::make_shared<ui::Label>();
@@ -137,7 +137,7 @@ void PXMDepositChannelListTableViewCell::layout() {
     pxm_addChildView(*cashContainer_, cashBonusL_);
     ui::View& card = *container_;
     pxm_createMasonries(card, [&content](ui::ConstraintMaker& make) {
-        make.edges().equalTo(content).insets({kCardTop, kCardSide, 0, kCardSide});
+        make.edges().equalTo(content).insets({kDepositChannelListTableViewCellCardTop, kDepositChannelListTableViewCellCardSide, 0, kDepositChannelListTableViewCellCardSide});
     });
     pxm_createMasonries(*logoImageView_, [&card](ui::ConstraintMaker& make) {
         make.size().equalTo(ui::Size{kLogoSize, kLogoSize});

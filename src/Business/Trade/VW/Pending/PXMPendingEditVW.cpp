@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr double kButtonHeight = 36;
+constexpr double kPendingEditButtonHeight = 36;
 constexpr double kButtonBottom = 10;
 constexpr double kTableToButton = 10;
 
@@ -71,7 +71,7 @@ void PXMPendingEditVW::setupViews() {
     setBackgroundColor(theme.backgroundColor);
     const double width = ui::Screen::main().shorterSide();
     const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
-    const double height = kTitleHeight + kTableHeight + kTableToButton + kButtonHeight + bottom;
+    const double height = kTitleHeight + kTableHeight + kTableToButton + kPendingEditButtonHeight + bottom;
     setFrame({0, 0, width, height});
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
 
@@ -107,7 +107,7 @@ void PXMPendingEditVW::setupViews() {
     confirmButton_->setBackgroundColor(theme.mainColor);
     confirmButton_->layer()->setCornerRadius(4);
     confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
-    confirmButton_->setFrame({width * 0.1, height - bottom - kButtonHeight, width * 0.8, kButtonHeight});
+    confirmButton_->setFrame({width * 0.1, height - bottom - kPendingEditButtonHeight, width * 0.8, kPendingEditButtonHeight});
     handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMPendingEditVW& self, auto&&...) {
                                    self.p_onConfirmAction();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kInset = 15;
+constexpr double kORVELQuotationCouponCellInset = 15;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void ORVELQuotationCouponCell::pxm_initUI() {
                                                   theme.subtitleColor, ui::TextAlignment::left);
     container_->addSubview(titleLabel_);
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*container_).offset(kInset);
+        make.left().equalTo(*container_).offset(kORVELQuotationCouponCellInset);
         make.centerY().equalTo(*container_);
     });
     rightArrowImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("orvel_image_arrow_gray"));
@@ -36,7 +36,7 @@ void ORVELQuotationCouponCell::pxm_initUI() {
     ui::ConstraintMaker::makeConstraints(*rightArrowImageView_, [this](ui::ConstraintMaker& make) {
         make.width().equalTo(6);
         make.height().equalTo(10);
-        make.right().equalTo(*container_).offset(-kInset);
+        make.right().equalTo(*container_).offset(-kORVELQuotationCouponCellInset);
         make.centerY().equalTo(*container_);
     });
     contentLabel_ = createACustomStyleLabelWithText(BundleEx::localized("Not_Using"),

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kInset = 15;
+constexpr double kORVELQuotationCouponSelectedCellInset = 15;
 const char* kStripBackground = "F5F9FF";
 
 }  // namespace
@@ -25,8 +25,8 @@ void ORVELQuotationCouponSelectedCell::pxm_initUI() {
     couponsBackgroudView_->setBackgroundColor(*ui::Color::fromHex(kStripBackground));
     content->addSubview(couponsBackgroudView_);
     ui::ConstraintMaker::makeConstraints(*couponsBackgroudView_, [this, &content](ui::ConstraintMaker& make) {
-        make.left().equalTo(*content).offset(kInset);
-        make.right().equalTo(*content).offset(-kInset);
+        make.left().equalTo(*content).offset(kORVELQuotationCouponSelectedCellInset);
+        make.right().equalTo(*content).offset(-kORVELQuotationCouponSelectedCellInset);
         make.height().equalTo(kStripHeight);
         make.top().equalTo(ui::bottomAnchor(*container_)).offset(kStripTop);
         make.bottom().equalTo(*content).offset(-kStripBottom);

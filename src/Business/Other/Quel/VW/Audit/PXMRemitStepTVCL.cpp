@@ -20,7 +20,7 @@ constexpr double kTitleTop = 10;
 constexpr double kInfoBelowTitle = 3;
 constexpr double kInfoBottom = 30;
 constexpr double kLineWidth = 1;
-constexpr double kTitleFont = 14;
+constexpr double kRemitStepTitleFont = 14;
 constexpr double kInfoFont = 11;
 
 }  // namespace
@@ -36,7 +36,7 @@ void PXMRemitStepTVCL::pxm_initUI() {
     circleView_ = std::make_shared<ui::View>();
     circleView_->layer()->setCornerRadius(kDotSize / 2);
     nameLabel_ = std::make_shared<ui::Label>();
-    nameLabel_->setFont(ui::Font::system(kTitleFont));
+    nameLabel_->setFont(ui::Font::system(kRemitStepTitleFont));
     nameLabel_->setTextAlignment(ui::TextAlignment::left);
     nameLabel_->setNumberOfLines(0);
     infoLabel_ = std::make_shared<ui::Label>();

@@ -29,7 +29,7 @@ constexpr double kButtonSide = 25;
 constexpr double kButtonTop = 8;
 constexpr double kButtonHeight = 42;
 constexpr double kButtonCorner = 4;
-constexpr double kCorner = 16;
+constexpr double kChannelCorner = 16;
 constexpr double kEstimatedRowHeight = 120;
 
 }  // namespace
@@ -104,7 +104,7 @@ void PXMChannelSTVW::setupViews() {
         make.height().equalTo(kButtonHeight);
     });
     setFrame({0, 0, width, kCloseTop + kCloseSize + kTableTop + tableHeight + kBarHeight});
-    layer()->setCornerRadius(kCorner);
+    layer()->setCornerRadius(kChannelCorner);
     layer()->setMaskedCorners(ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner);
 }
 

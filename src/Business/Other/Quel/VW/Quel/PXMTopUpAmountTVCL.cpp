@@ -26,8 +26,8 @@ namespace {
 using Op = PXMPriceOperationType;
 
 constexpr double kCardInset = 15;
-constexpr double kCardCorner = 8;
-constexpr double kTitleTop = 10;
+constexpr double kTopUpAmountCardCorner = 8;
+constexpr double kTopUpAmountTitleTop = 10;
 constexpr double kTitleHeight = 20;
 constexpr double kGridTop = 12;
 constexpr double kTileTop = 15;
@@ -37,7 +37,7 @@ constexpr double kNameHeight = 17;
 constexpr double kAmountGap = 2;
 constexpr double kInfoTop = 5;
 constexpr double kInfoWidthInset = 26 + 30;
-constexpr uint32_t kErrorRgb = 0xFF3B30;
+constexpr uint32_t kTopUpAmountErrorRgb = 0xFF3B30;
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
@@ -148,7 +148,7 @@ void PXMTopUpAmountTVCL::pxm_initUI() {
     content.setBackgroundColor(theme.backgroundColor);
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(kCardCorner);
+    container_->layer()->setCornerRadius(kTopUpAmountCardCorner);
     pxm_addChildView(content, container_);
     pxm_createMasonries(*container_, [&content](ui::ConstraintMaker& make) {
         make.left().top().equalTo(content).offset(kCardInset);
@@ -194,7 +194,7 @@ void PXMTopUpAmountTVCL::pxm_initUI() {
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*container_).offset(kCardInset);
         make.right().equalTo(*container_).offset(-kCardInset);
-        make.top().equalTo(*container_).offset(kTitleTop);
+        make.top().equalTo(*container_).offset(kTopUpAmountTitleTop);
         make.height().equalTo(kTitleHeight);
     });
     p_reloadCollection();
@@ -236,7 +236,7 @@ void PXMTopUpAmountTVCL::p_calcuteRateAndFee() {
     }
     if (preview->status != kStatusNone) {
         amountNameLabel_->setText(preview->nameText);
-        amountNameLabel_->setTextColor(preview->nameIsError ? ui::Color::fromRgbValue(kErrorRgb) : theme.titleColor);
+        amountNameLabel_->setTextColor(preview->nameIsError ? ui::Color::fromRgbValue(kTopUpAmountErrorRgb) : theme.titleColor);
     }
     amountLabel_->setText(preview->amountText);
     infoLabel_->setText(preview->infoText);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kMargins = 30 + 30 + 30;
-constexpr double kCorner = 4;
+constexpr double kTopUpGridCLCorner = 4;
 constexpr double kSelectedAlpha = 0.1;
 constexpr uint32_t kBorderRgb = 0xE5E5E5;
 
@@ -28,7 +28,7 @@ void PXMTopUpGridCL::pxm_initUI() {
     textL_->setTextAlignment(ui::TextAlignment::center);
     textL_->setFont(ui::Font::system(16, ui::FontWeight::bold));
     textL_->setNumberOfLines(0);
-    textL_->layer()->setCornerRadius(kCorner);
+    textL_->layer()->setCornerRadius(kTopUpGridCLCorner);
     textL_->layer()->setBorderWidth(PXMThemeManager::sharedManager().separatorHeight);
     textL_->setClipsToBounds(true);
     pxm_addChildView(*contentView(), textL_);

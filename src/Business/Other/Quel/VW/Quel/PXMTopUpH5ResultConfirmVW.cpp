@@ -14,8 +14,8 @@
 namespace {
 
 constexpr double kDimAlpha = 0.4;
-constexpr double kCardCorner = 6;
-constexpr double kButtonHeight = 36;
+constexpr double kTopUpH5ResultConfirmCardCorner = 6;
+constexpr double kTopUpH5ResultConfirmButtonHeight = 36;
 constexpr double kButtonFont = 13;
 constexpr double kCancelAlpha = 0.2;
 constexpr double kPadding = 20;
@@ -41,7 +41,7 @@ void PXMTopUpH5ResultConfirmVW::buildCard() {
     const auto& theme = PXMThemeManager::sharedManager();
     alertView_ = std::make_shared<ui::View>();
     alertView_->setBackgroundColor(theme.backgroundColor);
-    alertView_->layer()->setCornerRadius(kCardCorner);
+    alertView_->layer()->setCornerRadius(kTopUpH5ResultConfirmCardCorner);
     alertView_->setClipsToBounds(true);
     auto message = std::make_shared<ui::Label>();
     message->setText(BundleEx::localized("Deposit_H5ResultConfirm_Title"));
@@ -78,7 +78,7 @@ void PXMTopUpH5ResultConfirmVW::buildCard() {
     pxm_createMasonries(*undoneButton_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(card).offset(kPadding);
         make.top().equalTo(ui::bottomAnchor(*message)).offset(kPadding);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kTopUpH5ResultConfirmButtonHeight);
         make.bottom().equalTo(card).offset(-kPadding);
     });
     pxm_createMasonries(*completeButton_, [&](ui::ConstraintMaker& make) {

@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr double kCardInset = 15;
-constexpr double kCardCorner = 8;
-constexpr double kTitleTop = 13;
-constexpr double kIconSize = 30;
+constexpr double kTopUpPaxyWayCardInset = 15;
+constexpr double kTopUpPaxyWayCardCorner = 8;
+constexpr double kTopUpPaxyWayTitleTop = 13;
+constexpr double kTopUpPaxyWayIconSize = 30;
 constexpr double kIconBelowTitle = 18;
 constexpr double kNameLeft = 8;
-constexpr double kNameHeight = 19;
+constexpr double kTopUpPaxyWayNameHeight = 19;
 constexpr double kNameAboveIcon = 3;
 constexpr double kLimitHeight = 16;
 constexpr double kCardBelowLimit = 18;
 constexpr double kArrowRight = 15;
-constexpr uint32_t kLimitRgb = 0x0253B1;
+constexpr uint32_t kTopUpPaxyWayLimitRgb = 0x0253B1;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void PXMTopUpPaxyWayTVCL::pxm_initUI() {
     content.setBackgroundColor(theme.backgroundColor);
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(kCardCorner);
+    container_->layer()->setCornerRadius(kTopUpPaxyWayCardCorner);
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setFont(ui::Font::system(13));
     titleLabel_->setTextColor(theme.titleColor);
@@ -47,7 +47,7 @@ void PXMTopUpPaxyWayTVCL::pxm_initUI() {
     channelLabel_->setTextColor(theme.titleColor);
     limitLabel_ = std::make_shared<ui::Label>();
     limitLabel_->setFont(CommonKit::numberFontWithFontName("Roboto-Regular", 12));
-    limitLabel_->setTextColor(ui::Color::fromRgbValue(kLimitRgb));
+    limitLabel_->setTextColor(ui::Color::fromRgbValue(kTopUpPaxyWayLimitRgb));
     exchangeImageV_ = std::make_shared<ui::ImageView>();
     exchangeImageV_->setImage(ui::Image::named("icon_exchange_new"));
     pxm_addChildView(content, container_);
@@ -59,16 +59,16 @@ void PXMTopUpPaxyWayTVCL::pxm_initUI() {
     }
     ui::View& card = *container_;
     pxm_createMasonries(card, [&content](ui::ConstraintMaker& make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
+        make.left().top().equalTo(content).offset(kTopUpPaxyWayCardInset);
+        make.right().equalTo(content).offset(-kTopUpPaxyWayCardInset);
         make.bottom().equalTo(content);
     });
     pxm_createMasonries(*titleLabel_, [&card](ui::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kCardInset);
-        make.top().equalTo(card).offset(kTitleTop);
+        make.left().equalTo(card).offset(kTopUpPaxyWayCardInset);
+        make.top().equalTo(card).offset(kTopUpPaxyWayTitleTop);
     });
     pxm_createMasonries(*logoImageView_, [this](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{kIconSize, kIconSize});
+        make.size().equalTo(ui::Size{kTopUpPaxyWayIconSize, kTopUpPaxyWayIconSize});
         make.left().equalTo(*titleLabel_);
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kIconBelowTitle);
     });
@@ -78,7 +78,7 @@ void PXMTopUpPaxyWayTVCL::pxm_initUI() {
     });
     pxm_createMasonries(*channelLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*logoImageView_)).offset(kNameLeft);
-        make.height().equalTo(kNameHeight);
+        make.height().equalTo(kTopUpPaxyWayNameHeight);
         make.top().equalTo(*logoImageView_).offset(-kNameAboveIcon);
         make.right().lessThanOrEqualTo(ui::leftAnchor(*exchangeImageV_)).offset(-kNameLeft);
     });
@@ -107,7 +107,7 @@ void PXMTopUpPaxyWayTVCL::setDrawChannelModel(const std::optional<PXMCashOutChan
     limitLabel_->setHidden(true);
     gpt_recreateMasonries(*channelLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*logoImageView_)).offset(kNameLeft);
-        make.height().equalTo(kNameHeight);
+        make.height().equalTo(kTopUpPaxyWayNameHeight);
         make.centerY().equalTo(*logoImageView_);
         make.right().lessThanOrEqualTo(ui::leftAnchor(*exchangeImageV_)).offset(-kNameLeft);
     });

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kCorner = 16;
+constexpr double kSafeServiceCorner = 16;
 constexpr double kIconWidth = 40;
 constexpr double kIconHeight = 34;
 constexpr double kTextGap = 4;
@@ -30,7 +30,7 @@ std::shared_ptr<PXMSafeServiceVW> PXMSafeServiceVW::create() {
 
 void PXMSafeServiceVW::p_setupViews() {
     setBackgroundColor(ui::Color::white());
-    layer()->setCornerRadius(kCorner);
+    layer()->setCornerRadius(kSafeServiceCorner);
     setClipsToBounds(true);
     serviceImageView_ = std::make_shared<ui::ImageView>();
     serviceImageView_->setImage(ui::Image::named("icon_withdraw_service"));

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kCorner = 14;
+constexpr double kTradingSafeCorner = 14;
 constexpr double kHeaderHeight = 124;
 constexpr double kShieldWidth = 65.5;
 constexpr double kShieldHeight = 82;
@@ -71,7 +71,7 @@ void PXMTradingSafeAT::setupViews() {
     setFrame(box);
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(ui::Color::white());
-    layer()->setCornerRadius(kCorner);
+    layer()->setCornerRadius(kTradingSafeCorner);
     setClipsToBounds(true);
 
     topContent_ = std::make_shared<ui::View>();
