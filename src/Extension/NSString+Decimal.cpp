@@ -64,6 +64,13 @@ bool isPlainDecimalText(std::string_view text) {
     return digits > 0;
 }
 
+std::optional<Decimal> plainDecimalValue(std::string_view text) {
+    if (!isPlainDecimalText(text)) return std::nullopt;
+    const Decimal value = Decimal::fromString(text);
+    if (value.isNaN()) return std::nullopt;
+    return value;
+}
+
 Decimal decimalOrZero(std::string_view text) {
     return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
 }

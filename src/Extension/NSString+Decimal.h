@@ -63,6 +63,10 @@ double doubleValueOf(std::string_view text);
 // Whether the text is a plain decimal number: an optional sign, digits and at
 // most one "." (1.10, -2, .5), with nothing else around it.
 bool isPlainDecimalText(std::string_view text);
+// A plain decimal text's value when the decimal type can hold it; nothing for
+// any other text, nor for one too large to hold (a 197-digit price), which
+// counts as no number rather than as not-a-number in a sum.
+std::optional<Decimal> plainDecimalValue(std::string_view text);
 // A plain decimal text's value, 0 for any other text ("", "null", "abc",
 // "1e3"), so that one bad amount never turns a sum or a check into NaN.
 Decimal decimalOrZero(std::string_view text);
