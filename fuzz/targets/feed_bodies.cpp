@@ -13,11 +13,14 @@
 
 namespace {
 
-// A price the feed accepts is a plain decimal that reads as a number, and a
-// price the broker sent as text reaches the listeners exactly as sent.
+// A price the feed accepts (a plain decimal the decimal type can hold) is a
+// number whose plain text reads back as itself, and a price the broker sent
+// as text reaches the listeners exactly as sent. A plain decimal too large to
+// hold is no price at all.
 void checkPrice(const nlohmann::ordered_json& body, const char* key, const std::string& price) {
-    if (!isPlainDecimalText(price)) return;
-    FUZZ_CHECK(!Decimal::fromString(price).isNaN());
+    const auto value = plainDecimalValue(price);
+    if (!value) return;
+    FUZZ_CHECK(Decimal::fromString(value->toPlainString()).toPlainString() == value->toPlainString());
     if (body.contains(key) && body[key].is_string()) FUZZ_CHECK(body[key].get<std::string>() == price);
 }
 

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Absent, empty and server placeholders such as "null" or "(null)" count as zero.
-Decimal readOperand(const std::optional<std::string>& text) {
-    if (!text || text->empty() || text->find("null") != std::string::npos) return Decimal();
-    return decimalNumberWithString(text);
-}
-
 std::optional<Decimal> combine(PXMPriceOperationType type, const Decimal& first, const Decimal& second,
                                Decimal::RoundingMode mode) {
     switch (type) {
@@ -37,6 +31,12 @@ std::string applyPositiveFormat(const std::string& number, const std::string& pa
 }
 
 }  // namespace
+
+Decimal priceOperandValue(const std::optional<std::string>& text) {
+    // Server placeholders such as "null" or "(null)" count as zero too.
+    if (!text || text->empty() || text->find("null") != std::string::npos) return Decimal();
+    return decimalNumberWithString(text);
+}
 
 double doubleValueOf(std::string_view text) {
     std::size_t pos = text.find_first_not_of(" \t\n\r\f\v");
@@ -64,9 +64,14 @@ bool isPlainDecimalText(std::string_view text) {
     return digits > 0;
 }
 
-Decimal decimalOrZero(std::string_view text) {
-    return isPlainDecimalText(text) ? Decimal::fromString(text) : Decimal();
+std::optional<Decimal> plainDecimalValue(std::string_view text) {
+    if (!isPlainDecimalText(text)) return std::nullopt;
+    const Decimal value = Decimal::fromString(text);
+    if (value.isNaN()) return std::nullopt;
+    return value;
 }
+
+Decimal decimalOrZero(std::string_view text) { return plainDecimalValue(text).value_or(Decimal()); }
 
 bool isAboveZeroDecimalText(std::string_view text) {
     const Decimal value = decimalOrZero(text);
@@ -88,7 +93,8 @@ std::optional<std::string> trimmedDecimalText(std::string_view text) {
 std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationType type,
                                                               const std::optional<std::string>& onePrice,
                                                               const std::optional<std::string>& twoPrice) {
-    const auto result = combine(type, readOperand(onePrice), readOperand(twoPrice), Decimal::RoundingMode::Plain);
+    const auto result =
+        combine(type, priceOperandValue(onePrice), priceOperandValue(twoPrice), Decimal::RoundingMode::Plain);
     if (!result) return std::nullopt;
     return result->toPlainString();
 }
@@ -105,7 +111,7 @@ std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationT
                                                               const ValueText& twoPrice, int16_t scale,
                                                               Decimal::RoundingMode mode,
                                                               const std::optional<std::string>& positiveFormat) {
-    const auto result = combine(type, readOperand(onePrice), readOperand(twoPrice.text()), mode);
+    const auto result = combine(type, priceOperandValue(onePrice), priceOperandValue(twoPrice.text()), mode);
     if (!result) return std::nullopt;
     const Decimal value = result->rounded(scale, mode);
     const std::string text = value.toFixedString(scale);

@@ -22,6 +22,11 @@ enum class PXMPriceOperationType : int {
     Divide = 3,
 };
 
+// The value an operand text has in these sums: zero when absent, empty or a
+// placeholder holding "null", not-a-number when it is no number. Callers that
+// keep operands as decimals read them through this to get the same sums.
+Decimal priceOperandValue(const std::optional<std::string>& text);
+
 // Exact: the result in its plain form (3.5, -0.5, 2), "NaN" when an operand is
 // not a number. Quotients that do not end are rounded to 38 digits; a zero
 // divisor gives "0".
@@ -63,8 +68,12 @@ double doubleValueOf(std::string_view text);
 // Whether the text is a plain decimal number: an optional sign, digits and at
 // most one "." (1.10, -2, .5), with nothing else around it.
 bool isPlainDecimalText(std::string_view text);
+// A plain decimal text's value when the decimal type can hold it; nothing for
+// any other text, nor for one too large to hold (a 197-digit price), which
+// counts as no number rather than as not-a-number in a sum.
+std::optional<Decimal> plainDecimalValue(std::string_view text);
 // A plain decimal text's value, 0 for any other text ("", "null", "abc",
-// "1e3"), so that one bad amount never turns a sum or a check into NaN.
+// "1e3", one too large to hold), so that one bad amount never turns a sum or a check into NaN.
 Decimal decimalOrZero(std::string_view text);
 // Whether the text is a plain decimal above zero; any other text is not.
 bool isAboveZeroDecimalText(std::string_view text);

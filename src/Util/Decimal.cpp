@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -25,12 +27,23 @@ constexpr auto kTenToThe19 = static_cast<uint64_t>(kPowersOfTen128[19]);
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string digitsOf(u128 value) {
-    if ((value >> 64) == 0) return std::to_string(static_cast<uint64_t>(value));
+// Room for the digits of any unsigned 128-bit value.
+constexpr std::size_t kDigitsRoom = 40;
+
+// Writes the decimal digits of value at out ("0" for zero) and returns their
+// count. Prices are written once per quote and row: no allocation here.
+std::size_t digitsInto(char* out, u128 value) {
+    if ((value >> 64) == 0) {
+        return static_cast<std::size_t>(std::to_chars(out, out + kDigitsRoom, static_cast<uint64_t>(value)).ptr - out);
+    }
     // Split off 19 digits at a time so that most of the work is 64-bit.
-    std::string low = std::to_string(static_cast<uint64_t>(value % kTenToThe19));
-    low.insert(0, 19 - low.size(), '0');
-    return digitsOf(value / kTenToThe19) + low;
+    const std::size_t high = digitsInto(out, value / kTenToThe19);
+    char low[kDigitsRoom];
+    const auto lowValue = static_cast<uint64_t>(value % kTenToThe19);
+    const auto lowCount = static_cast<std::size_t>(std::to_chars(low, low + kDigitsRoom, lowValue).ptr - low);
+    std::fill(out + high, out + high + (19 - lowCount), '0');
+    std::copy(low, low + lowCount, out + high + (19 - lowCount));
+    return high + 19;
 }
 
 // 10^38: the first value with more digits than a mantissa may have.
@@ -339,30 +352,56 @@ std::pair<Decimal::u128, int> Decimal::stripped() const {
     if (mantissa_ == 0) return {0, 0};
     u128 mantissa = mantissa_;
     int exponent = exponent_;
-    while (mantissa % 10 == 0) {
+    // Most mantissas of prices fit in 64 bits, where dividing is cheap.
+    while ((mantissa >> 64) != 0 && mantissa % 10 == 0) {
         mantissa /= 10;
         ++exponent;
+    }
+    if ((mantissa >> 64) == 0) {
+        auto small = static_cast<uint64_t>(mantissa);
+        while (small % 10 == 0) {
+            small /= 10;
+            ++exponent;
+        }
+        mantissa = small;
     }
     return {mantissa, exponent};
 }
 
 std::string Decimal::write(bool negative, u128 mantissa, int exponent, int places) {
-    std::string digits = digitsOf(mantissa);
-    std::string integerPart;
-    std::string fractionPart;
+    char buffer[kDigitsRoom];
+    const std::string_view digits(buffer, digitsInto(buffer, mantissa));
+    const auto fractionPlaces = static_cast<std::size_t>(places);
+    std::string text;
+    text.reserve(1 + digits.size() + static_cast<std::size_t>(std::max(0, exponent)) + 1 + fractionPlaces);
+    if (negative && mantissa != 0) text += '-';
+    // The fraction the value has: zeros, then digits; cut or padded with
+    // zeros to the places asked for.
+    std::size_t fractionZeros = 0;
+    std::string_view fractionDigits;
     if (exponent >= 0) {
-        integerPart = digits;
-        if (mantissa != 0) integerPart.append(static_cast<std::size_t>(exponent), '0');
+        text += digits;
+        if (mantissa != 0) text.append(static_cast<std::size_t>(exponent), '0');
     } else {
-        const auto fractionDigits = static_cast<std::size_t>(-exponent);
-        if (digits.size() <= fractionDigits) digits.insert(0, fractionDigits + 1 - digits.size(), '0');
-        integerPart = digits.substr(0, digits.size() - fractionDigits);
-        fractionPart = digits.substr(digits.size() - fractionDigits);
+        const auto fractionLength = static_cast<std::size_t>(-exponent);
+        if (digits.size() <= fractionLength) {
+            text += '0';
+            fractionZeros = fractionLength - digits.size();
+            fractionDigits = digits;
+        } else {
+            text += digits.substr(0, digits.size() - fractionLength);
+            fractionDigits = digits.substr(digits.size() - fractionLength);
+        }
     }
-    fractionPart.resize(static_cast<std::size_t>(places), '0');
-
-    std::string text = negative && mantissa != 0 ? "-" : "";
-    text += integerPart;
-    if (places > 0) text += "." + fractionPart;
+    if (fractionPlaces == 0) return text;
+    text += '.';
+    std::size_t room = fractionPlaces;
+    const std::size_t zeros = std::min(fractionZeros, room);
+    text.append(zeros, '0');
+    room -= zeros;
+    const std::size_t taken = std::min(fractionDigits.size(), room);
+    text += fractionDigits.substr(0, taken);
+    room -= taken;
+    text.append(room, '0');
     return text;
 }

@@ -36,31 +36,34 @@ constexpr const char* kZeroPercent = "0.00%";
 constexpr const char* kNextOpenTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr unsigned kAcknowledgeActionType = 1;
 
-using Text = std::optional<std::string>;
-
 // One step of a formula; the helper's text for "NaN" stays in the result so
 // that a broken operand never turns into a believable number.
-std::string calculate(PXMPriceOperationType type, const Text& one, const Text& two) {
+std::string calculate(PXMPriceOperationType type, const std::optional<std::string>& one,
+                      const std::optional<std::string>& two) {
     return calculateTwoPriceOperationWithType(type, one, two).value_or("0");
 }
 
-std::string add(const Text& one, const Text& two) { return calculate(PXMPriceOperationType::Add, one, two); }
-std::string subtract(const Text& one, const Text& two) {
+std::string add(const std::optional<std::string>& one, const std::optional<std::string>& two) {
+    return calculate(PXMPriceOperationType::Add, one, two);
+}
+std::string subtract(const std::optional<std::string>& one, const std::optional<std::string>& two) {
     return calculate(PXMPriceOperationType::Subtract, one, two);
 }
-std::string multiply(const Text& one, const Text& two) {
+std::string multiply(const std::optional<std::string>& one, const std::optional<std::string>& two) {
     return calculate(PXMPriceOperationType::Multiply, one, two);
 }
-std::string divide(const Text& one, const Text& two) { return calculate(PXMPriceOperationType::Divide, one, two); }
+std::string divide(const std::optional<std::string>& one, const std::optional<std::string>& two) {
+    return calculate(PXMPriceOperationType::Divide, one, two);
+}
 
 // The offset of limitLevel ticks.
-std::string ticksOffset(int64_t limitLevel, const Text& tickSize) {
+std::string ticksOffset(int64_t limitLevel, const std::optional<std::string>& tickSize) {
     return multiply(std::to_string(limitLevel), tickSize);
 }
 
 // The amount as a plain decimal text for the formatters; nothing when it is
 // absent, empty or no number.
-Text plainAmount(const Text& value) {
+std::optional<std::string> plainAmount(const std::optional<std::string>& value) {
     if (!value || value->empty()) return std::nullopt;
     const Decimal amount = Decimal::fromString(*value);
     if (amount.isNaN()) return std::nullopt;
@@ -154,14 +157,14 @@ std::string PXMMarketUtil::currencyString(const std::optional<std::string>& valu
 
 std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, const std::string& emptyReplace,
                                           const std::string& symbol) {
-    const Text amount = plainAmount(value);
+    const std::optional<std::string> amount = plainAmount(value);
     if (!amount) return emptyReplace;
     return core::NumberFormatter::currencyString(*amount, kMoneyLocale, symbol, kMoneyDecimals, kMoneyDecimals)
         .value_or(emptyReplace);
 }
 
 std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, int64_t minDecimals) {
-    const Text amount = plainAmount(value);
+    const std::optional<std::string> amount = plainAmount(value);
     if (!amount) return kEmptyAmount;
     const int decimals = static_cast<int>(std::clamp<int64_t>(minDecimals, 0, kMoneyDecimals));
     const auto number = core::NumberFormatter::currencyString(*amount, kMoneyLocale, "", decimals, kMoneyDecimals);
@@ -170,7 +173,7 @@ std::string PXMMarketUtil::currencyString(const std::optional<std::string>& valu
 }
 
 std::string PXMMarketUtil::percentFormatterString(const std::optional<std::string>& value) {
-    const Text amount = plainAmount(value);
+    const std::optional<std::string> amount = plainAmount(value);
     if (!amount) return "";
     return core::NumberFormatter::percentString(*amount, kMoneyLocale, kPercentDecimals).value_or("");
 }

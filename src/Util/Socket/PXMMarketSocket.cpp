@@ -14,7 +14,7 @@ constexpr const char* kMarketSocketLogTag = "market-socket";
 constexpr const char* kAnyCode = "*";
 
 bool arePrices(const std::string& ask, const std::string& bid) {
-    return isPlainDecimalText(ask) && isPlainDecimalText(bid);
+    return plainDecimalValue(ask) && plainDecimalValue(bid);
 }
 
 }  // namespace

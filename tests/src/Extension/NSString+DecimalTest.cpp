@@ -146,7 +146,7 @@ TEST(NSStringDecimalTest, PositiveNumberFormatPrefixesZeroAndPositiveValues) {
 }
 
 struct PlainValueCase {
-    const char* text;
+    std::string text;
     const char* value;
     bool aboveZero;
 };
@@ -168,11 +168,37 @@ TEST(NSStringDecimalTest, OnlyPlainDecimalTextsHaveAValueAndOnlyPositiveOnesAreA
         {"1.2.3", "0", false},
         {"-", "0", false},
         {".", "0", false},
+        {"6" + std::string(196, '6') + ".0", "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(decimalOrZero(c.text).toPlainString(), c.value);
         EXPECT_EQ(isAboveZeroDecimalText(c.text), c.aboveZero);
+    }
+}
+
+TEST(NSStringDecimalTest, APlainDecimalHasAValueOnlyWhenTheDecimalTypeHoldsIt) {
+    const struct {
+        std::string text;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"1.08512", "1.08512"},
+        {"-0.25", "-0.25"},
+        {"+.5", "0.5"},
+        // Beyond 38 digits a value is rounded, as the decimal type reads any text.
+        {"1." + std::string(40, '3'), "1." + std::string(37, '3')},
+        {std::string(100, '9'), "1" + std::string(100, '0')},
+        // 197 digits lie beyond the largest power of ten the type holds.
+        {std::string(196, '6') + "0.0", std::nullopt},
+        {"", std::nullopt},
+        {"NaN", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto value = plainDecimalValue(c.text);
+        EXPECT_EQ(value ? std::optional(value->toPlainString()) : std::nullopt, c.value);
     }
 }
 

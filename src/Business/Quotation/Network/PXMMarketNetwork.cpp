@@ -8,7 +8,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Text = PXMMarketNetwork::Text;
 
 PXMMarketNetwork::Task get(std::string_view path, const Json& parms, const PXMMarketNetwork::ModelClass& modelClass,
                            PXMMarketNetwork::Completion completion) {
@@ -45,11 +44,10 @@ PXMMarketNetwork::Task PXMMarketNetwork::getAllCategorySymbolListWithModelClass(
     return getWithAccount("/symbol/category/list", Json::object(), modelClass, std::move(completion));
 }
 
-PXMMarketNetwork::Task PXMMarketNetwork::getSymbolListWithCategoryCode(const std::string& categoryCode,
-                                                                      const Text& symbolCode, const Text& industryCode,
-                                                                      const Text& orderByFiled, int64_t pageNo,
-                                                                      int64_t pageSize, const ModelClass& modelClass,
-                                                                      Completion completion) {
+PXMMarketNetwork::Task PXMMarketNetwork::getSymbolListWithCategoryCode(
+    const std::string& categoryCode, const std::optional<std::string>& symbolCode,
+    const std::optional<std::string>& industryCode, const std::optional<std::string>& orderByFiled, int64_t pageNo,
+    int64_t pageSize, const ModelClass& modelClass, Completion completion) {
     Json parms = {{"categoryCode", categoryCode},
                   {"openTimeSharingDiagram", openTimeSharingDiagram()},
                   {"pageNo", std::to_string(pageNo)},
@@ -60,16 +58,15 @@ PXMMarketNetwork::Task PXMMarketNetwork::getSymbolListWithCategoryCode(const std
     return getWithAccount("/market/symbol/page", parms, modelClass, std::move(completion));
 }
 
-PXMMarketNetwork::Task PXMMarketNetwork::getSymbolInfoWithSymbolCode(const Text& symbolCode,
+PXMMarketNetwork::Task PXMMarketNetwork::getSymbolInfoWithSymbolCode(const std::optional<std::string>& symbolCode,
                                                                     const ModelClass& modelClass,
                                                                     Completion completion) {
     return getWithAccount("/symbol/symbol/info", {{"symbolCode", symbolCode.value_or("")}}, modelClass,
                           std::move(completion));
 }
 
-PXMMarketNetwork::Task PXMMarketNetwork::getSymbolsPriceWithSymbolsString(const Text& symbolsString,
-                                                                         const ModelClass& modelClass,
-                                                                         Completion completion) {
+PXMMarketNetwork::Task PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
+    const std::optional<std::string>& symbolsString, const ModelClass& modelClass, Completion completion) {
     return getWithAccount("/market/symbol/price", {{"symbolCodeList", symbolsString.value_or("")}}, modelClass,
                           std::move(completion));
 }
@@ -93,7 +90,7 @@ PXMMarketNetwork::Task PXMMarketNetwork::getRiseFallListWithModelClass(const Mod
 }
 
 PXMMarketNetwork::Task PXMMarketNetwork::getHoldingAndPendingListWithModelClass(const ModelClass& modelClass,
-                                                                               const Text& symbol,
+                                                                               const std::optional<std::string>& symbol,
                                                                                Completion completion) {
     return getWithAccount("/trade/query/holdingAndPending", {{"symbol", symbol.value_or("")}}, modelClass,
                           std::move(completion));

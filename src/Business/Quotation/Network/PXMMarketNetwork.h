@@ -15,8 +15,6 @@
 // request layer enciphers.
 class PXMMarketNetwork : public PXMBaseNetwork {
 public:
-    using Text = std::optional<std::string>;
-
     // "/market/symbol/industry": no parameters, no account.
     static Task getMarketSymbolIndustryWithModelClass(const ModelClass& modelClass, Completion completion);
     // "/market/symbol/newDetail": "symbolCode"; account.
@@ -27,16 +25,18 @@ public:
     // "/market/symbol/page": "categoryCode", "openTimeSharingDiagram",
     // "pageNo" and "pageSize" as integer texts; "symbolCode" when given;
     // "industryCode" and "orderByFiled" when non-empty; account.
-    static Task getSymbolListWithCategoryCode(const std::string& categoryCode, const Text& symbolCode,
-                                              const Text& industryCode, const Text& orderByFiled, int64_t pageNo,
+    static Task getSymbolListWithCategoryCode(const std::string& categoryCode,
+                                              const std::optional<std::string>& symbolCode,
+                                              const std::optional<std::string>& industryCode,
+                                              const std::optional<std::string>& orderByFiled, int64_t pageNo,
                                               int64_t pageSize, const ModelClass& modelClass, Completion completion);
     // "/symbol/symbol/info": "symbolCode" (empty when absent); account.
-    static Task getSymbolInfoWithSymbolCode(const Text& symbolCode, const ModelClass& modelClass,
+    static Task getSymbolInfoWithSymbolCode(const std::optional<std::string>& symbolCode, const ModelClass& modelClass,
                                             Completion completion);
     // "/market/symbol/price": "symbolCodeList", codes the caller joined with
     // "," (empty when absent); account.
-    static Task getSymbolsPriceWithSymbolsString(const Text& symbolsString, const ModelClass& modelClass,
-                                                 Completion completion);
+    static Task getSymbolsPriceWithSymbolsString(const std::optional<std::string>& symbolsString,
+                                                 const ModelClass& modelClass, Completion completion);
     // "/market/watchlist": "openTimeSharingDiagram"; account.
     static Task getWatchListWithModelClass(const ModelClass& modelClass, Completion completion);
     // "PUT" "/market/watchlist/update": "watchlist"; no account.
@@ -45,8 +45,8 @@ public:
     static Task getRiseFallListWithModelClass(const ModelClass& modelClass, const std::string& symbolCode,
                                               Completion completion);
     // "/trade/query/holdingAndPending": "symbol" (empty when absent); account.
-    static Task getHoldingAndPendingListWithModelClass(const ModelClass& modelClass, const Text& symbol,
-                                                       Completion completion);
+    static Task getHoldingAndPendingListWithModelClass(const ModelClass& modelClass,
+                                                       const std::optional<std::string>& symbol, Completion completion);
     // "/market/kLine": "symbolCode", "type" (the period code), "cursor" only
     // when it is not 0; account.
     static Task getKLineWithSymbolCode(const std::string& symbolCode, const std::string& type, int64_t cursor,

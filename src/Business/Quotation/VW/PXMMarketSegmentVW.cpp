@@ -4,6 +4,7 @@
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/layout/ConstraintMaker.h"
 
@@ -41,11 +42,8 @@ void PXMMarketSegmentVW::p_setupViews() {
         ui::TextAttributes{.font = CommonKit::numberFontWithFontName("Roboto-Bold", kSegmentTitleFontSize),
                            .foregroundColor = theme.titleColor},
         ui::ControlState::selected);
-    std::weak_ptr<PXMMarketSegmentVW> weakSelf = std::static_pointer_cast<PXMMarketSegmentVW>(shared_from_this());
     segment_->addTarget(
-        [weakSelf](ui::Control&) {
-            if (auto self = weakSelf.lock()) self->p_onSegmentChanged();
-        },
+        core::weakCallback(this, [](PXMMarketSegmentVW& view, ui::Control&) { view.p_onSegmentChanged(); }),
         ui::ControlEvents::valueChanged);
     addSubview(segment_);
     ui::ConstraintMaker::makeConstraints(*segment_, [this](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });

@@ -39,7 +39,7 @@ void PXMMetaTraderPendingDTO::didFinishDecoding() {
 }
 
 void PXMMetaTraderPendingDTO::syncAsk(const std::string& ask, const std::string& bid) {
-    if (!isPlainDecimalText(ask) || !isPlainDecimalText(bid)) return;
+    if (!plainDecimalValue(ask) || !plainDecimalValue(bid)) return;
     const std::string& openingPrice = isBuy() ? ask : bid;
     if (openingPrice == currentPrice) return;
     const int order = PXMMarketUtil::compare(openingPrice, currentPrice);
@@ -48,7 +48,7 @@ void PXMMetaTraderPendingDTO::syncAsk(const std::string& ask, const std::string&
 }
 
 void PXMMetaTraderPendingDTO::syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate) {
-    if (!isPlainDecimalText(askRate) || !isPlainDecimalText(bidRate)) return;
+    if (!plainDecimalValue(askRate) || !plainDecimalValue(bidRate)) return;
     profitAskExchangeRate = askRate;
     profitBidExchangeRate = bidRate;
 }

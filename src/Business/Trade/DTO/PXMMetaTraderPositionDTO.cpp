@@ -20,20 +20,25 @@ std::string decimalResult(Op type, const std::string& one, const std::string& tw
     return calculateTwoPriceOperationWithType(type, one, two).value_or("0");
 }
 
-// -1, 0 or 1 by the sign of a decimal text; what is no number counts as 0.
-int64_t signOf(const std::string& text) {
-    const Decimal value = Decimal::fromString(text);
+// -1, 0 or 1 by the sign of a value; not-a-number counts as 0.
+int64_t signOf(const Decimal& value) {
     if (value.isNaN() || value.isZero()) return 0;
     return value.isNegative() ? -1 : 1;
 }
 
-std::string absolute(const std::string& text) {
-    return signOf(text) < 0 ? decimalResult(Op::Multiply, text, "-1") : text;
+const Decimal& minusOne() {
+    static const Decimal value = Decimal::fromString("-1");
+    return value;
 }
 
-bool exceeds(const std::string& one, const std::string& two) {
-    return signOf(decimalResult(Op::Subtract, one, two)) > 0;
+const Decimal& hundred() {
+    static const Decimal value = Decimal::fromString("100");
+    return value;
 }
+
+Decimal absolute(const Decimal& value) { return signOf(value) < 0 ? value.multiply(minusOne()) : value; }
+
+bool exceeds(const Decimal& one, const Decimal& two) { return signOf(one.subtract(two)) > 0; }
 
 }  // namespace
 
@@ -88,16 +93,19 @@ void PXMMetaTraderPositionDTO::didFinishDecoding() {
 }
 
 void PXMMetaTraderPositionDTO::syncAsk(const std::string& ask, const std::string& bid) {
-    // A frame whose ask or bid is no price re-prices nothing.
-    if (!isPlainDecimalText(ask) || !isPlainDecimalText(bid)) return;
     const std::string& closingPrice = isBuy() ? bid : ask;
     if (closingPrice == currentPrice) return;
+    // A frame whose ask or bid is no price re-prices nothing.
+    const auto askValue = plainDecimalValue(ask);
+    const auto bidValue = plainDecimalValue(bid);
+    if (!askValue || !bidValue) return;
     currentPrice = closingPrice;
+    currentPriceValue_.remember(currentPrice, isBuy() ? *bidValue : *askValue);
     calcute();
 }
 
 void PXMMetaTraderPositionDTO::syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate) {
-    if (!isPlainDecimalText(askRate) || !isPlainDecimalText(bidRate)) return;
+    if (!plainDecimalValue(askRate) || !plainDecimalValue(bidRate)) return;
     profitAskExchangeRate = askRate;
     profitBidExchangeRate = bidRate;
     calcute();
@@ -105,18 +113,24 @@ void PXMMetaTraderPositionDTO::syncProfitRateWithAskRate(const std::string& askR
 
 void PXMMetaTraderPositionDTO::calcute() {
     const bool pricesKnown = !currentPrice.empty() && !openPrice.empty();
-    u_priceChange = pricesKnown ? decimalResult(Op::Subtract, currentPrice, openPrice) : "";
-    u_priceCompareResult = signOf(u_priceChange);
-    if (u_priceChange.empty() || signOf(openPrice) == 0) {
+    Decimal change = Decimal::notANumber();
+    if (pricesKnown) {
+        change = currentPriceValue_.valueOf(currentPrice).subtract(openPriceValue_.valueOf(openPrice));
+        u_priceChange = change.toPlainString();
+        priceChangeValue_.remember(u_priceChange, change);
+    } else {
+        u_priceChange.clear();
+    }
+    u_priceCompareResult = signOf(change);
+    const Decimal& opening = openPriceValue_.valueOf(openPrice);
+    if (u_priceChange.empty() || signOf(opening) == 0) {
         u_priceChangeRate = kNoFigure;
     } else {
         // The ratio is rounded to four places before it becomes a
         // percentage, so the percentage has exactly two places of that ratio.
-        const std::string ratio =
-            calculateTwoPriceOperationWithType(Op::Divide, u_priceChange, openPrice, kChangeRatioScale).value_or("0");
-        u_priceChangeRate =
-            calculateTwoPriceOperationWithType(Op::Multiply, ratio, std::string("100"), kPercentScale).value_or("0") +
-            "%";
+        const Decimal ratio =
+            change.divide(opening).rounded(kChangeRatioScale, Decimal::RoundingMode::Plain);
+        u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
     }
     calcutePorfit();
 }
@@ -126,15 +140,19 @@ void PXMMetaTraderPositionDTO::calcutePorfit() {
         contractSize.empty()) {
         return;
     }
-    const std::string signedChange = isBuy() ? u_priceChange : decimalResult(Op::Multiply, "-1", u_priceChange);
+    const Decimal& change = priceChangeValue_.valueOf(u_priceChange);
+    const Decimal signedChange = isBuy() ? change : minusOne().multiply(change);
     // A gain converts at the bid rate, a loss at the ask rate; a gain without
     // a bid rate cannot be converted, so the server's figure stands.
-    const std::string& rate = signOf(signedChange) < 0 ? profitAskExchangeRate : profitBidExchangeRate;
-    if (rate.empty()) return;
-    const std::string lotsChange = decimalResult(Op::Multiply, signedChange, volume);
-    const std::string rawProfit = decimalResult(Op::Multiply, decimalResult(Op::Multiply, lotsChange, contractSize), rate);
-    u_profitWithOutStorage = decimalResult(Op::Subtract, rawProfit, commission);
-    profit = decimalResult(Op::Add, u_profitWithOutStorage, storage);
+    const bool loss = signOf(signedChange) < 0;
+    const std::string& rateText = loss ? profitAskExchangeRate : profitBidExchangeRate;
+    if (rateText.empty()) return;
+    const Decimal& rate = loss ? askRateValue_.valueOf(rateText) : bidRateValue_.valueOf(rateText);
+    const Decimal lotsChange = signedChange.multiply(volumeValue_.valueOf(volume));
+    const Decimal rawProfit = lotsChange.multiply(contractSizeValue_.valueOf(contractSize)).multiply(rate);
+    const Decimal withoutStorage = rawProfit.subtract(commissionValue_.valueOf(commission));
+    u_profitWithOutStorage = withoutStorage.toPlainString();
+    profit = withoutStorage.add(storageValue_.valueOf(storage)).toPlainString();
 }
 
 void PXMMetaTraderPositionDTO::syncPosition(const PXMMetaTraderPositionDTO& other) {
@@ -151,8 +169,9 @@ void PXMMetaTraderPositionDTO::syncPosition(const PXMMetaTraderPositionDTO& othe
 
 bool PXMMetaTraderPositionDTO::isExceedSLTP() const {
     if ((tp.empty() && sl.empty()) || u_priceChange.empty()) return false;
-    const std::string fromOpen = absolute(u_priceChange);
-    if (!tp.empty() && exceeds(fromOpen, absolute(decimalResult(Op::Subtract, currentPrice, tp)))) return true;
+    const Decimal fromOpen = absolute(priceChangeValue_.valueOf(u_priceChange));
+    const Decimal& current = currentPriceValue_.valueOf(currentPrice);
+    if (!tp.empty() && exceeds(fromOpen, absolute(current.subtract(tpValue_.valueOf(tp))))) return true;
     if (sl.empty()) return false;
-    return exceeds(fromOpen, absolute(decimalResult(Op::Subtract, currentPrice, sl)));
+    return exceeds(fromOpen, absolute(current.subtract(slValue_.valueOf(sl))));
 }

@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMBaseDTO.h"
 #include "Business/Trade/DTO/PXMTradeMarkDTO.h"
+#include "Util/DecimalTextMemo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,8 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
 
     // Re-prices from a quote of the position's symbol: the bid for a buy, the
     // ask for a sell. A price equal in text to the current one changes
-    // nothing, nor does a frame whose ask or bid is no decimal.
+    // nothing, nor does a frame whose ask or bid is no decimal (or one too
+    // large for the decimal type).
     void syncAsk(const std::string& ask, const std::string& bid);
     // New rates of the profit currency, always taken, then the profit again;
     // a frame whose rates are not both decimals changes nothing.
@@ -97,4 +99,19 @@ protected:
     // and works out the derived values, also for records rebuilt from the
     // cache.
     void didFinishDecoding() override;
+
+private:
+    // Every quote frame re-prices with these fields: their values are read
+    // once per change of their texts, not once per frame.
+    mutable DecimalTextMemo openPriceValue_;
+    mutable DecimalTextMemo currentPriceValue_;
+    mutable DecimalTextMemo priceChangeValue_;
+    mutable DecimalTextMemo volumeValue_;
+    mutable DecimalTextMemo contractSizeValue_;
+    mutable DecimalTextMemo askRateValue_;
+    mutable DecimalTextMemo bidRateValue_;
+    mutable DecimalTextMemo commissionValue_;
+    mutable DecimalTextMemo storageValue_;
+    mutable DecimalTextMemo slValue_;
+    mutable DecimalTextMemo tpValue_;
 };

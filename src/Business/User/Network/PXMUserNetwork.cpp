@@ -10,7 +10,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Text = PXMUserNetwork::Text;
 
 // The current trading account's id, when an account is current and has one.
 void putCurrentAccountId(Json& parms) {
@@ -40,7 +39,9 @@ PXMUserNetwork::Task sendUserRequest(std::string_view path, const Json& parms, c
 
 }  // namespace
 
-PXMUserNetwork::Task PXMUserNetwork::loginWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
+PXMUserNetwork::Task PXMUserNetwork::loginWithMobile(const std::optional<std::string>& mobile,
+                                                     const std::optional<std::string>& orEmail,
+                                                     const std::optional<std::string>& pwd,
                                                      const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "password", pwd);
@@ -49,10 +50,13 @@ PXMUserNetwork::Task PXMUserNetwork::loginWithMobile(const Text& mobile, const T
     return sendUserRequest("/user/auth/login", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
-                                                        const Text& verificationCode, const Text& type,
-                                                        const Text& invitationCode, const ModelClass& classModel,
-                                                        Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const std::optional<std::string>& mobile,
+                                                        const std::optional<std::string>& orEmail,
+                                                        const std::optional<std::string>& pwd,
+                                                        const std::optional<std::string>& verificationCode,
+                                                        const std::optional<std::string>& type,
+                                                        const std::optional<std::string>& invitationCode,
+                                                        const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "password", pwd);
     putRequired(parms, "verificationCode", verificationCode);
@@ -63,7 +67,8 @@ PXMUserNetwork::Task PXMUserNetwork::registerWithMobile(const Text& mobile, cons
     return sendUserRequest("/user/auth/register", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::otherLoginOrRegisterWithType(int64_t type, const Text& authToken,
+PXMUserNetwork::Task PXMUserNetwork::otherLoginOrRegisterWithType(int64_t type,
+                                                                  const std::optional<std::string>& authToken,
                                                                   const ModelClass& classModel,
                                                                   Completion onCompletionBlock) {
     Json parms = Json::object();
@@ -84,8 +89,10 @@ PXMUserNetwork::Task PXMUserNetwork::getUserInfoWithClassModel(const ModelClass&
     return sendUserRequest("/user/info", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const Text& local, const Text& nickname,
-                                                             const Text& profilePhoto, const ModelClass& classModel,
+PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const std::optional<std::string>& local,
+                                                             const std::optional<std::string>& nickname,
+                                                             const std::optional<std::string>& profilePhoto,
+                                                             const ModelClass& classModel,
                                                              Completion onCompletionBlock) {
     Json parms = Json::object();
     putWhenGiven(parms, "locale", local);
@@ -94,7 +101,8 @@ PXMUserNetwork::Task PXMUserNetwork::updateUserInfoWithLocal(const Text& local, 
     return sendUserRequest("/user/info/update", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const Text& originPwd, const Text& newPwd,
+PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const std::optional<std::string>& originPwd,
+                                                            const std::optional<std::string>& newPwd,
                                                             const ModelClass& classModel,
                                                             Completion onCompletionBlock) {
     Json parms = Json::object();
@@ -103,9 +111,11 @@ PXMUserNetwork::Task PXMUserNetwork::modifyPwdWithOriginPwd(const Text& originPw
     return sendUserRequest("/user/auth/password/modify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::resetPwdWithMobile(const Text& mobile, const Text& orEmail, const Text& pwd,
-                                                        const Text& verificationCode, const ModelClass& classModel,
-                                                        Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::resetPwdWithMobile(const std::optional<std::string>& mobile,
+                                                        const std::optional<std::string>& orEmail,
+                                                        const std::optional<std::string>& pwd,
+                                                        const std::optional<std::string>& verificationCode,
+                                                        const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     // A phone, when there is one, names the account; the e-mail only otherwise.
     if (mobile && !mobile->empty()) {
@@ -125,7 +135,8 @@ PXMUserNetwork::Task PXMUserNetwork::getRegionCodeListWithClassModel(const Model
     return sendUserRequest("/common/region/code", Json::object(), PXMNetGET, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const Text& dest, const Text& type,
+PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const std::optional<std::string>& dest,
+                                                      const std::optional<std::string>& type,
                                                       const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     putWhenGiven(parms, "type", type);
@@ -133,7 +144,9 @@ PXMUserNetwork::Task PXMUserNetwork::sendCodeWithdest(const Text& dest, const Te
     return sendUserRequest("/user/vcode/send", parms, PXMNetPOST, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const Text& dest, const Text& type, const Text& code,
+PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const std::optional<std::string>& dest,
+                                                       const std::optional<std::string>& type,
+                                                       const std::optional<std::string>& code,
                                                        const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     putWhenGiven(parms, "dest", dest);
@@ -142,7 +155,9 @@ PXMUserNetwork::Task PXMUserNetwork::checkCodeWithdest(const Text& dest, const T
     return sendUserRequest("/user/vcode/verify", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::updateEmail(const Text& email, const Text& code, const Text& oldCode,
+PXMUserNetwork::Task PXMUserNetwork::updateEmail(const std::optional<std::string>& email,
+                                                 const std::optional<std::string>& code,
+                                                 const std::optional<std::string>& oldCode,
                                                  const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     parms["email"] = trim(email.value_or(""));
@@ -151,9 +166,10 @@ PXMUserNetwork::Task PXMUserNetwork::updateEmail(const Text& email, const Text& 
     return sendUserRequest("/user/info/update/email", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::updateMobile(const Text& mobile, const Text& newMobileCode,
-                                                  const Text& oldMobileCode, const ModelClass& classModel,
-                                                  Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::updateMobile(const std::optional<std::string>& mobile,
+                                                  const std::optional<std::string>& newMobileCode,
+                                                  const std::optional<std::string>& oldMobileCode,
+                                                  const ModelClass& classModel, Completion onCompletionBlock) {
     Json parms = Json::object();
     parms["mobile"] = trim(mobile.value_or(""));
     putRequired(parms, "newMobileCode", newMobileCode);
@@ -161,11 +177,11 @@ PXMUserNetwork::Task PXMUserNetwork::updateMobile(const Text& mobile, const Text
     return sendUserRequest("/user/info/update/mobile", parms, PXMNetPUT, classModel, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::updateIdenfierAuditWithName(const Text& name, const Text& birthday,
-                                                                 const Text& documentNo, const Text& documentType,
-                                                                 const Text& region, const Text& photos,
-                                                                 const ModelClass& classModel,
-                                                                 Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::updateIdenfierAuditWithName(
+    const std::optional<std::string>& name, const std::optional<std::string>& birthday,
+    const std::optional<std::string>& documentNo, const std::optional<std::string>& documentType,
+    const std::optional<std::string>& region, const std::optional<std::string>& photos, const ModelClass& classModel,
+    Completion onCompletionBlock) {
     Json parms = Json::object();
     putWhenGiven(parms, "name", name);
     putWhenGiven(parms, "birthday", birthday);
@@ -184,7 +200,8 @@ PXMUserNetwork::Task PXMUserNetwork::requestLeverageList(bool forAccount, const 
     return sendUserRequest("/trade/account/leverageList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::putLeverage(const Text& leverage, Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::putLeverage(const std::optional<std::string>& leverage,
+                                                 Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "leverage", leverage);
     putCurrentAccountId(parms);
@@ -201,7 +218,8 @@ PXMUserNetwork::Task PXMUserNetwork::getIdentityRegionListWithModelClass(const M
                 std::move(onCompletionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::getPageInfoWithRegion(const Text& region, Completion onCompletionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::getPageInfoWithRegion(const std::optional<std::string>& region,
+                                                           Completion onCompletionBlock) {
     Json parms = Json::object();
     putRequired(parms, "region", region);
     // The address joiner puts the leading "/" in front.
@@ -216,10 +234,10 @@ PXMUserNetwork::Task PXMUserNetwork::getDestroyStatusWithCompletionBlock(Complet
     return sendUserRequest("/user/auth/userDestroyStatus", Json::object(), PXMNetGET, std::move(completion));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::destructionWithServerType(const Text& serverType, const Text& verificationCode,
-                                                               const Text& documentType, const Text& idNo,
-                                                               const Text& img, const Text& name,
-                                                               Completion completionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::destructionWithServerType(
+    const std::optional<std::string>& serverType, const std::optional<std::string>& verificationCode,
+    const std::optional<std::string>& documentType, const std::optional<std::string>& idNo,
+    const std::optional<std::string>& img, const std::optional<std::string>& name, Completion completionBlock) {
     Json parms = Json::object();
     putRequired(parms, "serverType", serverType);
     putRequired(parms, "verificationCode", verificationCode);
@@ -246,7 +264,8 @@ PXMUserNetwork::Task PXMUserNetwork::getGroupListWithModelClass(const ModelClass
     return sendUserRequest("/association/list", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
 }
 
-PXMUserNetwork::Task PXMUserNetwork::addGroupWithGroupId(const Text& groupId, Completion completionBlock) {
+PXMUserNetwork::Task PXMUserNetwork::addGroupWithGroupId(const std::optional<std::string>& groupId,
+                                                         Completion completionBlock) {
     Json parms = Json::object();
     putRequired(parms, "associationId", groupId);
     return sendUserRequest("/association/join", parms, PXMNetPOST, std::move(completionBlock));

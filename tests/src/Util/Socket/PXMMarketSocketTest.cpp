@@ -89,9 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"BidNotANumber", false, R"({"s":"EURUSD","a":"1.1","b":"NaN"})", {}},
         BodyCase{"BidMissing", false, R"({"s":"EURUSD","a":"1.1"})", {}},
         BodyCase{"AskAnObject", false, R"({"s":"EURUSD","a":{"v":1},"b":"1.0"})", {}},
+        // A plain decimal too large for the decimal type is no price either.
+        BodyCase{"BidTooLargeToHold", false,
+                 R"({"s":"EURUSD","a":"1.1","b":")" + std::string(196, '6') + R"(0.0"})", {}},
+        BodyCase{"AskLargeButHeld", false, R"({"s":"US30","a":")" + std::string(100, '9') + R"(","b":"1"})",
+                 {"L quote US30 " + std::string(100, '9') + "/1 @0"}},
         BodyCase{"Rate", true, R"({"c":"JPY","a":"0.00662","b":"0.00661"})", {"L rate JPY 0.00662/0.00661"}},
         BodyCase{"RateWithoutCurrency", true, R"({"a":"0.00662","b":"0.00661"})", {}},
         BodyCase{"RateNotDecimal", true, R"({"c":"JPY","a":"","b":"0.00661"})", {}},
+        BodyCase{"RateTooLargeToHold", true,
+                 R"({"c":"JPY","a":"0.00662","b":")" + std::string(197, '6') + R"("})", {}},
         BodyCase{"RateNotAnObject", true, R"("JPY")", {}}),
     [](const ::testing::TestParamInfo<BodyCase>& each) { return std::string(each.param.name); });
 

@@ -1,6 +1,7 @@
 #include "Business/Quotation/VW/detail/input/PXMStepRepeater.h"
 
 #include "core/Timer.h"
+#include "core/WeakSelf.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 
@@ -11,10 +12,8 @@ PXMStepRepeater::PXMStepRepeater(StepBlock step) : step_(std::move(step)) {}
 PXMStepRepeater::~PXMStepRepeater() { stop(); }
 
 void PXMStepRepeater::attachTo(const std::shared_ptr<ui::View>& button, bool isAdd) {
-    auto recognizer = std::make_shared<ui::LongPressGestureRecognizer>(
-        [weak = weak_from_this(), isAdd](ui::GestureRecognizer& sender) {
-            if (const auto self = weak.lock()) self->onLongPress(sender, isAdd);
-        });
+    auto recognizer = std::make_shared<ui::LongPressGestureRecognizer>(core::weakCallback(
+        this, [isAdd](PXMStepRepeater& repeater, ui::GestureRecognizer& sender) { repeater.onLongPress(sender, isAdd); }));
     ui::ViewGestureRecognizers::add(button, recognizer);
 }
 
@@ -36,10 +35,9 @@ void PXMStepRepeater::onLongPress(const ui::GestureRecognizer& recognizer, bool 
 void PXMStepRepeater::start(bool isAdd) {
     stop();
     isLongTapAdd_ = isAdd;
-    timer_ = core::Timer::schedule(kRepeatIntervalMs, true, weak_from_this(),
-                                   [weak = weak_from_this()](core::Timer&) {
-                                       if (const auto self = weak.lock()) self->step_(self->isLongTapAdd_);
-                                   });
+    timer_ = core::Timer::schedule(
+        kRepeatIntervalMs, true, core::weakSelf(this),
+        core::weakCallback(this, [](PXMStepRepeater& repeater, core::Timer&) { repeater.step_(repeater.isLongTapAdd_); }));
     step_(isAdd);
 }
 
