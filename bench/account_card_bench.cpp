@@ -2,15 +2,12 @@
 // cash-bonus column shown: the money texts formatted, the card laid out and
 // drawn at scale 3. The trading-account service sends one on every quote of
 // a held symbol, so this must stay well under 2 ms.
+#include "BenchSurface.h"
 #include "Business/Other/Account/Card/PXMMetaTraderLiveACTCDVW.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "ui/graphics/GraphicsContext.h"
-#include "ui/view/Layer.h"
-#include "ui/view/Renderer.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <array>
 #include <memory>
@@ -41,22 +38,15 @@ void BM_LiveCardCapitalCallback(benchmark::State& state) {
         capitalWith("27379.94", "1039.34", "1164.60")};
     card->onMTAccountManagerCapitalChanged(capitals[0]);
     card->layoutIfNeeded();
-    const ui::Rect bounds = card->bounds();
-    cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(bounds.width() * kScale), static_cast<int>(bounds.height() * kScale));
-    cairo_surface_set_device_scale(surface, kScale, kScale);
+    BenchSurface surface(card->bounds().size, kScale);
 
     std::size_t next = 0;
     for (auto _ : state) {
         card->onMTAccountManagerCapitalChanged(capitals[next]);
         card->layoutIfNeeded();
-        cairo_t* cr = cairo_create(surface);
-        ui::GraphicsContext context(cr);
-        cairo_destroy(cr);
-        ui::Renderer(context).drawLayerInOwnSpace(*card->layer());
+        surface.draw(*card);
         next = (next + 1) % capitals.size();
     }
-    cairo_surface_destroy(surface);
     state.counters["target_ms"] = kTargetMs;
     PXMMetaTraderACTManagerTestAccess::forget();
 }

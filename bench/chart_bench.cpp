@@ -2,7 +2,7 @@
 // one live quote merged into a long chart and drawn again.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include "BenchSurface.h"
 
 #include <memory>
 #include <string>
@@ -10,12 +10,9 @@
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/KLineChart.h"
 #include "StockChart/DTO/KLineDataDTO.h"
-#include "ui/graphics/GraphicsContext.h"
-#include "ui/view/Renderer.h"
 
 namespace {
 
-constexpr double kChartBenchScale = ui::Renderer::kScreenScale;
 constexpr double kChartBenchWidth = 375;
 constexpr double kChartBenchHeight = 420;
 
@@ -41,28 +38,6 @@ PXMChartContentVW::Candles chartBenchCandles(int count) {
     return bars;
 }
 
-class ChartSurface {
-public:
-    ChartSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kChartBenchWidth * kChartBenchScale),
-                                              static_cast<int>(kChartBenchHeight * kChartBenchScale))) {
-        cairo_surface_set_device_scale(surface_, kChartBenchScale, kChartBenchScale);
-    }
-    ~ChartSurface() { cairo_surface_destroy(surface_); }
-    ChartSurface(const ChartSurface&) = delete;
-    ChartSurface& operator=(const ChartSurface&) = delete;
-
-    void draw(const ui::View& view) {
-        cairo_t* cr = cairo_create(surface_);
-        ui::GraphicsContext context(cr);
-        cairo_destroy(cr);
-        ui::Renderer(context).drawLayerInOwnSpace(*view.layer());
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
 // 500 candles with MA over them, MACD below and the grid: the visible range
 // turned into paths and drawn at scale 3, as each scroll step does.
 void BM_KLineFrame500Candles(benchmark::State& state) {
@@ -71,7 +46,7 @@ void BM_KLineFrame500Candles(benchmark::State& state) {
     chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()));
     chart->updateChart(true);
     chart->scrollChartToRightAnimated(false);
-    ChartSurface surface;
+    BenchSurface surface(chart->bounds().size);
     double step = 0;
     for (auto _ : state) {
         step = step > 0 ? 0 : 5.4;  // a scroll step, then back
@@ -88,7 +63,7 @@ void BM_LiveQuoteInto1000Candles(benchmark::State& state) {
                                                  PXMKLineTypeDTO::defaultLineTypeArray(), 0);
     block->layoutIfNeeded();
     block->updateMftKLineInChartViewUsingData(chartBenchCandles(1000), true);
-    ChartSurface surface;
+    BenchSurface surface(block->bounds().size);
     const double lastTime = 1700000000000.0 + 999 * 60000.0;
     int tick = 0;
     for (auto _ : state) {

@@ -1,17 +1,15 @@
 // The quotation rows under live quotes: a quote merged into its symbol and
 // the visible row bound again, per row style; and one frame of a scrolling
 // list (layout and drawing at scale 3) in the custom-columns and grid styles.
+#include "BenchSurface.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangeCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleLineCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
 
-#include "ui/graphics/GraphicsContext.h"
-#include "ui/view/Renderer.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <cmath>
 #include <memory>
@@ -19,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kQuotationRowsScale = ui::Renderer::kScreenScale;
 
 std::shared_ptr<PXMSymbolDTO> sampleSymbol(int index) {
     auto symbol = std::make_shared<PXMSymbolDTO>();
@@ -66,9 +62,7 @@ void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::
     const auto screen = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
     screen->setBackgroundColor(ui::Color::white());
     for (const auto& row : rows) screen->addSubview(row);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kQuotationRowsScale),
-                                                          static_cast<int>(812 * kQuotationRowsScale));
-    cairo_surface_set_device_scale(surface, kQuotationRowsScale, kQuotationRowsScale);
+    BenchSurface surface(screen->bounds().size);
     double offset = 0;
     for (auto _ : state) {
         offset = std::fmod(offset + 7, rowHeight);
@@ -76,12 +70,8 @@ void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::
             rows[i]->setFrame(ui::Rect(0, static_cast<double>(i) * rowHeight - offset, 375, rowHeight));
         }
         screen->layoutIfNeeded();
-        cairo_t* cr = cairo_create(surface);
-        ui::GraphicsContext context(cr);
-        cairo_destroy(cr);
-        ui::Renderer(context).drawLayerInOwnSpace(*screen->layer());
+        surface.draw(*screen);
     }
-    cairo_surface_destroy(surface);
 }
 
 void BM_ScrollColumnsList(benchmark::State& state) {

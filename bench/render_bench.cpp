@@ -2,12 +2,11 @@
 // redraws the phone's 375 x 812 points at three pixels a point.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include "BenchSurface.h"
 
 #include <memory>
 
 #include "ui/animation/BasicAnimation.h"
-#include "ui/graphics/GraphicsContext.h"
 #include "ui/view/GradientLayer.h"
 #include "ui/view/Layer.h"
 #include "ui/view/Renderer.h"
@@ -19,7 +18,6 @@ using ui::Color;
 using ui::Rect;
 using ui::View;
 
-constexpr double kRenderScale = ui::Renderer::kScreenScale;
 constexpr int kCards = 10;
 // Cards with a shadow, out of kCards.
 constexpr int kShadowedCards = 3;
@@ -97,33 +95,10 @@ std::shared_ptr<View> makeScreen(bool shadows, int& viewCount) {
     return screen;
 }
 
-// A screen-sized surface drawn over and over, as a window's back buffer.
-class ScreenSurface {
-public:
-    ScreenSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kRenderScale),
-                                              static_cast<int>(812 * kRenderScale))) {
-        cairo_surface_set_device_scale(surface_, kRenderScale, kRenderScale);
-    }
-    ~ScreenSurface() { cairo_surface_destroy(surface_); }
-    ScreenSurface(const ScreenSurface&) = delete;
-    ScreenSurface& operator=(const ScreenSurface&) = delete;
-
-    void draw(const View& screen) {
-        cairo_t* cr = cairo_create(surface_);
-        ui::GraphicsContext context(cr);
-        cairo_destroy(cr);
-        ui::Renderer(context).drawLayerInOwnSpace(*screen.layer());
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
 void renderScreen(benchmark::State& state, bool shadows) {
     int views = 0;
     const auto screen = makeScreen(shadows, views);
-    ScreenSurface surface;
+    BenchSurface surface(screen->bounds().size);
     for (auto _ : state) surface.draw(*screen);
     state.counters["views"] = views;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -155,7 +130,7 @@ void BM_RenderScreenWhileAnimating(benchmark::State& state) {
         fade.autoreverses = true;
         card->layer()->addAnimation(fade, "fade");
     }
-    ScreenSurface surface;
+    BenchSurface surface(screen->bounds().size);
     for (auto _ : state) surface.draw(*screen);
     state.counters["views"] = views;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

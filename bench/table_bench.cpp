@@ -3,21 +3,19 @@
 // self-sized ones) and the screen is drawn again.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include "BenchSurface.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/controls/Label.h"
-#include "ui/graphics/GraphicsContext.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/view/Layer.h"
-#include "ui/view/Renderer.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ using ui::IndexPath;
 using ui::TableView;
 using ui::TableViewCell;
 
-constexpr double kTableScale = ui::Renderer::kScreenScale;
 constexpr int kRows = 20'000;
 // About 1800 points a second at 60 frames a second: a brisk flick.
 constexpr double kScrollPerFrame = 30;
@@ -134,29 +131,6 @@ std::shared_ptr<TableView> makeTable(const std::shared_ptr<NewsDataSource>& data
     return table;
 }
 
-// A screen-sized surface drawn over and over, as a window's back buffer.
-class TableScreenSurface {
-public:
-    TableScreenSurface()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kTableScale),
-                                              static_cast<int>(812 * kTableScale))) {
-        cairo_surface_set_device_scale(surface_, kTableScale, kTableScale);
-    }
-    ~TableScreenSurface() { cairo_surface_destroy(surface_); }
-    TableScreenSurface(const TableScreenSurface&) = delete;
-    TableScreenSurface& operator=(const TableScreenSurface&) = delete;
-
-    void draw(const ui::View& view) {
-        cairo_t* cr = cairo_create(surface_);
-        ui::GraphicsContext context(cr);
-        cairo_destroy(cr);
-        ui::Renderer(context).drawLayerInOwnSpace(*view.layer());
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
 // Moves the content on by a frame's distance, back to the top at the end.
 void scrollOneFrame(TableView& table) {
     double y = table.contentOffset().y + kScrollPerFrame;
@@ -169,7 +143,7 @@ template <typename DataSource>
 void scrollFrames(benchmark::State& state, bool draw) {
     const auto dataSource = std::make_shared<DataSource>();
     const auto table = makeTable(dataSource);
-    TableScreenSurface surface;
+    BenchSurface surface(table->bounds().size);
     for (auto _ : state) {
         scrollOneFrame(*table);
         if (draw) surface.draw(*table);

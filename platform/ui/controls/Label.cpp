@@ -2,6 +2,7 @@
 
 #include "ui/controls/TextStyle.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/text/TextLayoutCache.h"
 
 #include <algorithm>
 
@@ -17,6 +18,15 @@ constexpr int kFontScaleSearchSteps = 12;
 // A side of 0 or less sets no limit.
 Size limitOf(Size size) {
     return {size.width > 0 ? size.width : TextLayout::unlimited, size.height > 0 ? size.height : TextLayout::unlimited};
+}
+
+// Fitting, drawing and finding characters lay the shown text out again on
+// every frame, mostly unchanged: those layouts come from the shared cache.
+// Measuring, which runs when the text or the size changed, lays it out afresh.
+std::shared_ptr<const TextLayout> shownLayout(const AttributedString& shown, Size size, int numberOfLines,
+                                              LineBreakMode mode) {
+    const auto lines = static_cast<std::size_t>(std::max(numberOfLines, 0));
+    return TextLayoutCache::shared().layout(shown, limitOf(size), lines, mode);
 }
 
 }  // namespace
@@ -129,10 +139,9 @@ TextLayout Label::layoutIn(Size maxSize, int numberOfLines, double fontScale) co
 
 bool Label::fitsAtScale(Size size, double fontScale) const {
     if (numberOfLines_ == 1) {
-        const TextLayout line = layoutIn({}, 1, fontScale);
-        return line.exactSize().width <= size.width;
+        return shownLayout(displayText(fontScale), {}, 1, lineBreakMode_)->exactSize().width <= size.width;
     }
-    return !layoutIn(size, numberOfLines_, fontScale).isTruncated();
+    return !shownLayout(displayText(fontScale), size, numberOfLines_, lineBreakMode_)->isTruncated();
 }
 
 double Label::fontScaleFor(Size size) const {
@@ -173,26 +182,26 @@ Size Label::intrinsicContentSize() const {
 
 std::optional<View::BaselineOffsets> Label::baselineOffsetsFromCenter() const {
     const Size size = bounds().size;
-    const TextLayout layout = layoutIn(size, numberOfLines_, fontScaleFor(size));
+    const auto layout = shownLayout(displayText(fontScaleFor(size)), size, numberOfLines_, lineBreakMode_);
     // drawTextInRect centres the laid-out text in the bounds.
-    const double top = -layout.size().height / 2;
-    return BaselineOffsets{top + layout.firstBaseline(), top + layout.lastBaseline()};
+    const double top = -layout->size().height / 2;
+    return BaselineOffsets{top + layout->firstBaseline(), top + layout->lastBaseline()};
 }
 
 void Label::draw(GraphicsContext& context, const Rect&) { drawTextInRect(context, bounds()); }
 
 void Label::drawTextInRect(GraphicsContext& context, const Rect& rect) {
-    const TextLayout layout = layoutIn(rect.size, numberOfLines_, fontScaleFor(rect.size));
-    const double top = rect.y() + (rect.height() - layout.size().height) / 2;
-    layout.draw(context.cairo(), {rect.x(), top});
+    const auto layout = shownLayout(displayText(fontScaleFor(rect.size)), rect.size, numberOfLines_, lineBreakMode_);
+    const double top = rect.y() + (rect.height() - layout->size().height) / 2;
+    layout->draw(context.cairo(), {rect.x(), top});
 }
 
 // The same layout and placement as drawing in the bounds.
 std::optional<std::size_t> Label::characterIndexAt(Point point) const {
     const Rect rect = bounds();
-    const TextLayout layout = layoutIn(rect.size, numberOfLines_, fontScaleFor(rect.size));
-    const double top = rect.y() + (rect.height() - layout.size().height) / 2;
-    return layout.characterIndexAt({point.x - rect.x(), point.y - top});
+    const auto layout = shownLayout(displayText(fontScaleFor(rect.size)), rect.size, numberOfLines_, lineBreakMode_);
+    const double top = rect.y() + (rect.height() - layout->size().height) / 2;
+    return layout->characterIndexAt({point.x - rect.x(), point.y - top});
 }
 
 }  // namespace ui

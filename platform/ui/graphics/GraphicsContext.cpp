@@ -1,5 +1,7 @@
 #include "ui/graphics/GraphicsContext.h"
 
+#include "ui/graphics/ScaledImageCache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -112,6 +114,65 @@ Spans cutSpans(double pixels, double scale, double startCap, double endCap, doub
     return {{0, startCap * scale, pixels - endCap * scale, pixels},
             {targetStart, targetStart + startCap * shrink, targetStart + targetLength - endCap * shrink,
              targetStart + targetLength}};
+}
+
+// Device pixels closer than this to a whole pixel are taken as whole.
+constexpr double kPixelRounding = 1e-6;
+
+// Paints the part from the image's copy resampled to the device pixels it
+// covers, when that draws the same as resampling it here; false when the part
+// must be drawn straight from the image. Alpha is the context's global alpha;
+// a template image paints its tint colour, given with that alpha.
+bool paintScaledCopy(cairo_t* cr, const Image& image, const Rect& sourcePixels, const Rect& target, double alpha) {
+    // A copy painted over what is there matches the part painted directly
+    // only for plain compositing with smooth edges and no turning or flipping.
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT) {
+        return false;
+    }
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    if (toDevice.xy != 0 || toDevice.yx != 0 || toDevice.xx <= 0 || toDevice.yy <= 0) return false;
+    // Device units may be points of a surface with a device scale.
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    const double startX = (toDevice.xx * target.x() + toDevice.x0) * pixelsX;
+    const double startY = (toDevice.yy * target.y() + toDevice.y0) * pixelsY;
+    ScaledImageCache::Key key;
+    key.sourcePixels = sourcePixels;
+    key.width = toDevice.xx * target.width() * pixelsX;
+    key.height = toDevice.yy * target.height() * pixelsY;
+    const double left = std::floor(startX), top = std::floor(startY);
+    key.fractionX = startX - left;
+    key.fractionY = startY - top;
+    // Pixels that land on pixels (but for rounding) are copied as they are
+    // without any help.
+    const auto whole = [](double pixels) { return std::abs(pixels - std::round(pixels)) < kPixelRounding; };
+    if (std::abs(key.width - sourcePixels.width()) < kPixelRounding &&
+        std::abs(key.height - sourcePixels.height()) < kPixelRounding && whole(startX) && whole(startY)) {
+        return false;
+    }
+    ScaledImageCache* cache = ScaledImageCache::of(image.surface());
+    if (!cache) return false;
+    const std::shared_ptr<const ScaledImageCache::Copy> copy = cache->copyFor(image.surface(), key);
+    if (!copy) return false;
+
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(copy->surface());
+    cairo_matrix_t toCopy;
+    cairo_matrix_init(&toCopy, pixelsX, 0, 0, pixelsY, -left, -top);
+    cairo_pattern_set_matrix(pattern, &toCopy);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    if (image.drawsAsTemplate()) {
+        const Color& tint = *image.tintColor();
+        cairo_set_source_rgba(cr, tint.red, tint.green, tint.blue, tint.alpha * alpha);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+    return true;
 }
 
 }  // namespace
@@ -353,6 +414,7 @@ void GraphicsContext::drawRadialGradient(const Gradient& gradient, Point startCe
 
 void GraphicsContext::paintImagePart(const Image& image, const Rect& sourcePixels, const Rect& target) {
     if (target.isEmpty() || sourcePixels.isEmpty()) return;
+    if (paintScaledCopy(cr_, image, sourcePixels, target, state_.alpha)) return;
     cairo_surface_t* part = cairo_surface_create_for_rectangle(image.surface(), sourcePixels.x(), sourcePixels.y(),
                                                                sourcePixels.width(), sourcePixels.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);

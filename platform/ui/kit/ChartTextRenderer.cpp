@@ -3,16 +3,13 @@
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/text/AttributedString.h"
 #include "ui/text/TextLayout.h"
+#include "ui/text/TextLayoutCache.h"
 
 #include <algorithm>
-#include <list>
 
 namespace ui {
 
 namespace {
-
-// How many recent chart texts keep their layouts.
-constexpr std::size_t kChartTextLayouts = 64;
 
 AttributedString styled(const ChartTextRenderer& renderer) {
     if (renderer.attributedText) return *renderer.attributedText;
@@ -20,30 +17,15 @@ AttributedString styled(const ChartTextRenderer& renderer) {
 }
 
 // Chart texts repeat from one drawing to the next (axis prices, dates, the
-// value boxes), so the layouts of the most recent ones are kept instead of
-// shaping the same text again on every frame. The reference holds until the
-// next call. Main thread only, as all drawing is; never destroyed, so no
-// layout outlives the fonts at exit.
-const TextLayout& chartTextLayout(const AttributedString& text) {
-    struct Entry {
-        AttributedString text;
-        TextLayout layout;
-    };
-    static auto& recent = *new std::list<Entry>;  // most recent first
-    for (auto entry = recent.begin(); entry != recent.end(); ++entry) {
-        if (entry->text == text) {
-            recent.splice(recent.begin(), recent, entry);
-            return recent.front().layout;
-        }
-    }
-    recent.push_front(Entry{text, TextLayout(text)});
-    if (recent.size() > kChartTextLayouts) recent.pop_back();
-    return recent.front().layout;
+// value boxes): their layouts are kept instead of shaping the same text again
+// on every frame.
+std::shared_ptr<const TextLayout> chartTextLayout(const AttributedString& text) {
+    return TextLayoutCache::shared().layout(text);
 }
 
 }  // namespace
 
-Rect ChartTextRenderer::boxFrame() const { return boxFrame(chartTextLayout(styled(*this)).size()); }
+Rect ChartTextRenderer::boxFrame() const { return boxFrame(chartTextLayout(styled(*this))->size()); }
 
 Rect ChartTextRenderer::boxFrame(Size textSize) const {
     const double width = textSize.width + insets.left + insets.right;
@@ -59,8 +41,8 @@ Rect ChartTextRenderer::boxFrame(Size textSize) const {
 
 void ChartTextRenderer::drawInContext(GraphicsContext& context) const {
     if (attributedText ? attributedText->empty() : text.empty()) return;
-    const TextLayout& layout = chartTextLayout(styled(*this));
-    const Rect box = boxFrame(layout.size());
+    const auto layout = chartTextLayout(styled(*this));
+    const Rect box = boxFrame(layout->size());
     const BezierPath shape = cornerRadius > 0 ? BezierPath::roundedRect(box, cornerRadius) : BezierPath::rect(box);
     context.saveGState();
     if (fillColor) {
@@ -73,7 +55,7 @@ void ChartTextRenderer::drawInContext(GraphicsContext& context) const {
         context.setStrokeColor(*borderColor);
         context.stroke(border);
     }
-    layout.draw(context.cairo(), Point{box.origin.x + insets.left, box.origin.y + insets.top});
+    layout->draw(context.cairo(), Point{box.origin.x + insets.left, box.origin.y + insets.top});
     context.restoreGState();
 }
 

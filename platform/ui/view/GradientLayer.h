@@ -2,6 +2,7 @@
 
 #include "ui/view/Layer.h"
 
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -40,13 +41,24 @@ protected:
     std::shared_ptr<Layer> copyForPresentation() const override;
 
 private:
+    struct Raster;
+
     Point unitToBounds(Point unit) const;
+    // Paints the gradient over the context's clip area.
+    void paintGradient(GraphicsContext& context) const;
+    // The gradient as drawn at the device pixels that the bounds cover now,
+    // painted again from the last drawing when nothing it depends on changed;
+    // false when the context turns or flips the layer.
+    bool drawRaster(GraphicsContext& context) const;
 
     std::vector<Color> colors_;
     std::vector<double> locations_;
     Point startPoint_{0.5, 0};
     Point endPoint_{0.5, 1};
     Type type_ = Type::axial;
+    // Filling a large area with a gradient costs far more than copying
+    // pixels, and a list's rows draw the same gradients on every frame.
+    mutable std::shared_ptr<const Raster> raster_;
 };
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/view/TextLayer.h"
 
 #include "ui/graphics/GraphicsContext.h"
-#include "ui/text/TextLayout.h"
+#include "ui/text/TextLayoutCache.h"
 
 namespace ui {
 
@@ -83,8 +83,8 @@ void TextLayer::drawInContext(GraphicsContext& context) const {
     if (text.empty()) return;
     // Unwrapped text keeps to one line; a truncating mode would wrap otherwise.
     const std::size_t lines = wrapped_ ? 0 : 1;
-    const TextLayout layout(text, bounds().size, lines, lineBreakMode());
-    layout.draw(context.cairo(), bounds().origin);
+    const auto layout = TextLayoutCache::shared().layout(text, bounds().size, lines, lineBreakMode());
+    layout->draw(context.cairo(), bounds().origin);
 }
 
 std::shared_ptr<Layer> TextLayer::copyForPresentation() const {

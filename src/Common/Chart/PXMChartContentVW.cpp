@@ -13,6 +13,7 @@
 #include "StockChart/QueryView/CrissCrossQueryView.h"
 #include "Util/CommonKit.h"
 #include "core/Log.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
@@ -77,12 +78,11 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const double width = frame().width();
     const double height = frame().height();
-    std::weak_ptr<PXMChartContentVW> weakSelf = std::static_pointer_cast<PXMChartContentVW>(shared_from_this());
-
     timeView_ = PXMKlineTypeVW::create(ui::Rect(0, 0, width, 40), timeViewModels_);
-    timeView_->clickCallBack = [weakSelf](const std::shared_ptr<PXMKLineTypeDTO>& chosen, int64_t) {
-        if (auto self = weakSelf.lock()) self->onRefreshDataForTimeModel(chosen);
-    };
+    timeView_->clickCallBack = core::weakCallback(
+        this, [](PXMChartContentVW& self, const std::shared_ptr<PXMKLineTypeDTO>& chosen, int64_t) {
+            self.onRefreshDataForTimeModel(chosen);
+        });
 
     const double barHeight = timeView_->frame().height();
     lineChart_ = KLineChart::create(ui::Rect(0, (style_ != 0 ? barHeight : 0) + (style_ == 2 ? 40 : 0),
@@ -106,28 +106,25 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
         indexTableView_->setScrollEnabled(false);
         indexTableView_->setKChart(lineChart_);
         indexTableView_->setBackgroundColor(theme.backgroundColor);
-        indexTableView_->onSettingEventBlock = [weakSelf] {
-            auto self = weakSelf.lock();
-            if (self && self->eventBlock) self->eventBlock(*self, kEventSettings);
-        };
+        indexTableView_->onSettingEventBlock = core::weakCallback(this, [](PXMChartContentVW& self) {
+            if (self.eventBlock) self.eventBlock(self, kEventSettings);
+        });
         addSubview(indexTableView_);
         settingButton_ = std::make_shared<ui::Button>(ui::Rect(0, 0, width, kBarHeight));
         settingButton_->setImage(ui::Image::named(kSettingImageName), ui::ControlState::normal);
-        settingButton_->addTarget(
-            [weakSelf](ui::Control&) {
-                auto self = weakSelf.lock();
-                if (self && self->eventBlock) self->eventBlock(*self, kEventSettings);
-            },
-            ui::ControlEvents::touchUpInside);
+        settingButton_->addTarget(core::weakCallback(this,
+                                                     [](PXMChartContentVW& self, ui::Control&) {
+                                                         if (self.eventBlock) self.eventBlock(self, kEventSettings);
+                                                     }),
+                                  ui::ControlEvents::touchUpInside);
         addSubview(settingButton_);
         barLine_ = std::make_shared<ui::View>();
         barLine_->setBackgroundColor(theme.separatorColor);
         addSubview(barLine_);
     }
     if (style_ == 2) {
-        const auto switchIndicator = [weakSelf](const std::string& name) {
-            if (auto self = weakSelf.lock()) self->lineChart_->setIndex(name);
-        };
+        const auto switchIndicator = core::weakCallback(
+            this, [](PXMChartContentVW& self, const std::string& name) { self.lineChart_->setIndex(name); });
         lineChartSegment_ = PXMMarketSegmentVW::create(ui::Rect(0, 0, width - 20, 28),
                                                        KLineChart::kLineIndexLayerClazzName());
         lineChartSegment_->block = switchIndicator;
@@ -163,20 +160,17 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
 }
 
 void PXMChartContentVW::installChartBlocks() {
-    std::weak_ptr<PXMChartContentVW> weakSelf = std::static_pointer_cast<PXMChartContentVW>(shared_from_this());
-    lineChart_->tapBlock = [weakSelf](KLineChart&) {
-        auto self = weakSelf.lock();
-        if (self && self->eventBlock) self->eventBlock(*self, kEventDoubleTap);
-    };
-    lineChart_->longPressBlock = [weakSelf](KLineChart&, int64_t, const std::shared_ptr<KLineAbstract>& bar) {
-        if (auto self = weakSelf.lock()) self->p_updateOpenCloseHighLow(std::dynamic_pointer_cast<KLineDataDTO>(bar));
-    };
-    lineChart_->longPressStateBlock = [weakSelf](bool pressing) {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (self->style_ == 2) self->lineChartSegment_->setShowText(pressing);
-        if (self->style_ == 3) self->textLabel_->setHidden(!pressing);
-    };
+    lineChart_->tapBlock = core::weakCallback(this, [](PXMChartContentVW& self, KLineChart&) {
+        if (self.eventBlock) self.eventBlock(self, kEventDoubleTap);
+    });
+    lineChart_->longPressBlock = core::weakCallback(
+        this, [](PXMChartContentVW& self, KLineChart&, int64_t, const std::shared_ptr<KLineAbstract>& bar) {
+            self.p_updateOpenCloseHighLow(std::dynamic_pointer_cast<KLineDataDTO>(bar));
+        });
+    lineChart_->longPressStateBlock = core::weakCallback(this, [](PXMChartContentVW& self, bool pressing) {
+        if (self.style_ == 2) self.lineChartSegment_->setShowText(pressing);
+        if (self.style_ == 3) self.textLabel_->setHidden(!pressing);
+    });
 }
 
 const std::shared_ptr<MinuteChart>& PXMChartContentVW::minuteChart() {

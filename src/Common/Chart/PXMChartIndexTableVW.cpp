@@ -3,6 +3,7 @@
 #include "Common/Chart/EIChartIndexCell.h"
 #include "Info/PXMThemeManager.h"
 #include "StockChart/Charts/KLineChart.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 
 std::shared_ptr<PXMChartIndexTableVW> PXMChartIndexTableVW::create(const ui::Rect& frame) {
@@ -15,7 +16,8 @@ PXMChartIndexTableVW::PXMChartIndexTableVW(Key, const ui::Rect& frame)
     : ui::TableView(frame, ui::TableViewStyle::plain) {}
 
 void PXMChartIndexTableVW::setUp() {
-    auto self = std::static_pointer_cast<PXMChartIndexTableVW>(shared_from_this());
+    // The table holds its data source and delegate weakly.
+    const auto self = core::weakSelf(this).lock();
     setUserInteractionEnabled(true);
     setDataSource(self);
     setDelegate(self);

@@ -2,6 +2,7 @@
 
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
+#include "core/WeakSelf.h"
 #include "ui/kit/CategoryIndicatorLineView.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -39,7 +40,7 @@ void PXMKlineTypeVW::setUp() {
     std::vector<std::string> titles;
     for (const auto& frame : timeModelArray_) titles.push_back(frame->title);
     titleView_->setTitles(std::move(titles));
-    titleView_->setDelegate(std::static_pointer_cast<PXMKlineTypeVW>(shared_from_this()));
+    titleView_->setDelegate(core::weakSelf(this).lock());
     titleView_->reloadData();
     addSubview(titleView_);
     ui::ConstraintMaker::makeConstraints(*titleView_, [this](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });

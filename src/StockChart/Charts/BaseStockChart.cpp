@@ -1,6 +1,7 @@
 #include "StockChart/Charts/BaseStockChart.h"
 
 #include "StockChart/DataScaler/DBarScaler.h"
+#include "core/WeakSelf.h"
 #include "ui/graphics/BezierPath.h"
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/scroll/ScrollView.h"
@@ -28,7 +29,7 @@ void BaseStockChart::setupViews() {
     scrollView_ = std::make_shared<ui::ScrollView>(whole);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setShowsVerticalScrollIndicator(false);
-    scrollView_->setDelegate(std::static_pointer_cast<BaseStockChart>(shared_from_this()));
+    scrollView_->setDelegate(core::weakSelf(this).lock());
     scrollView_->layer()->addSublayer(redVolumLayer());
     scrollView_->layer()->addSublayer(greenVolumLayer());
     addSubview(scrollView_);

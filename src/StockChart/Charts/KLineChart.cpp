@@ -165,7 +165,7 @@ void KLineChart::setupViews() {
 }
 
 void KLineChart::installGestures() {
-    auto self = std::static_pointer_cast<KLineChart>(shared_from_this());
+    const auto self = core::weakSelf(this).lock();
     auto pinch = std::make_shared<ui::PinchGestureRecognizer>(core::weakCallback(this, &KLineChart::pinchesViewOnGesturer));
     auto press =
         std::make_shared<ui::LongPressGestureRecognizer>(core::weakCallback(this, &KLineChart::longPressViewOnGesturer));

@@ -105,7 +105,7 @@ void MinuteChart::setUp() {
     configBackLayer();
 
     installBaseGestures();
-    auto self = std::static_pointer_cast<MinuteChart>(shared_from_this());
+    const auto self = core::weakSelf(this).lock();
     ui::ViewGestureRecognizers::add(
         self, std::make_shared<ui::LongPressGestureRecognizer>(core::weakCallback(this, &MinuteChart::longPressViewOnGesturer)));
     ui::ViewGestureRecognizers::add(

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -138,6 +139,85 @@ TEST(ImageTest, TemplateImageDrawsItsShapeInTheTintColour) {
         const ImagePtr plain = icon->withRenderingMode(mode);
         const ImagePtr drawn = render({20, 20}, [&](GraphicsContext& ctx) { ctx.drawImage(*plain, {0, 0, 20, 20}); });
         EXPECT_TRUE(colorNear(drawn->colorAtPixel(10, 10), kRed));
+    }
+}
+
+// A scaled image is kept resampled for the place it was drawn in; drawing it
+// anywhere else, in another size, tint or opacity, shows what a first drawing
+// there shows.
+TEST(ImageTest, ScaledImageDrawnAgainShowsItsNewPlaceSizeAndTint) {
+    const auto quarters = [] {
+        return render({2, 2}, [](GraphicsContext& ctx) {
+            ctx.setFillColor(kRed);
+            ctx.fillRect({0, 0, 1, 1});
+            ctx.setFillColor(kBlue);
+            ctx.fillRect({1, 1, 1, 1});
+        });
+    };
+    struct Case {
+        const char* name;
+        Rect rect;
+        double alpha;
+        std::optional<Color> tint;
+    };
+    const Rect first{3.5, 2.25, 30, 30};
+    const Case cases[] = {
+        {"same place", first, 1, std::nullopt},
+        {"moved by whole pixels", first.offsetBy(7, 4), 1, std::nullopt},
+        {"moved within a pixel", first.offsetBy(0.25, 0.5), 1, std::nullopt},
+        {"larger", {3.5, 2.25, 41, 37}, 1, std::nullopt},
+        {"smaller", {1, 1, 12.5, 9}, 1, std::nullopt},
+        {"translucent", first, 0.5, std::nullopt},
+        {"tinted", first, 1, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto variant = [&](const ImagePtr& image) { return c.tint ? image->withTintColor(*c.tint) : image; };
+        const ImagePtr drawnBefore = quarters();
+        const auto drawAgain = [&](GraphicsContext& ctx) {
+            ctx.drawImage(*drawnBefore, first);
+            ctx.clearRect({0, 0, 50, 50});
+            ctx.setAlpha(c.alpha);
+            ctx.drawImage(*variant(drawnBefore), c.rect);
+        };
+        const ImagePtr fresh = quarters();
+        const auto drawOnce = [&](GraphicsContext& ctx) {
+            ctx.setAlpha(c.alpha);
+            ctx.drawImage(*variant(fresh), c.rect);
+        };
+        for (const double scale : {1.0, 3.0}) {
+            const ImagePtr later = BitmapContext::render({50, 50}, scale, drawAgain);
+            const ImagePtr expected = BitmapContext::render({50, 50}, scale, drawOnce);
+            const int pixels = static_cast<int>(50 * scale);
+            for (int y = 0; y < pixels; ++y) {
+                for (int x = 0; x < pixels; ++x) {
+                    ASSERT_EQ(later->colorAtPixel(x, y), expected->colorAtPixel(x, y))
+                        << "scale " << scale << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ImageTest, ScaledImageCoversThePartsOfPixelsItsRectCovers) {
+    struct Case {
+        double scale;
+        Rect rect;  // in points
+        int pixel;  // column, in pixels
+        double alpha;
+    };
+    const Case cases[] = {
+        {1, {0.5, 0, 10, 4}, 0, 0.5},  {1, {0.5, 0, 10, 4}, 1, 1},   {1, {0.5, 0, 10, 4}, 10, 0.5},
+        {1, {0.5, 0, 10, 4}, 11, 0},   {3, {0.5, 0, 10, 4}, 1, 0.5}, {3, {0.5, 0, 10, 4}, 30, 1},
+        {3, {0.5, 0, 10, 4}, 31, 0.5}, {3, {0.5, 0, 10, 4}, 32, 0},  {3, {0.25, 0, 2, 4}, 0, 0.25},
+        {3, {0.25, 0, 2, 4}, 6, 0.75}, {3, {0.25, 0, 2, 4}, 7, 0},   {1, {2.75, 0, 3, 4}, 2, 0.25},
+    };
+    const ImagePtr red = solid({3, 3}, kRed);
+    for (const Case& c : cases) {
+        const ImagePtr image =
+            BitmapContext::render({20, 4}, c.scale, [&](GraphicsContext& ctx) { ctx.drawImage(*red, c.rect); });
+        EXPECT_TRUE(colorNear(image->colorAtPixel(c.pixel, 1), kRed.withAlpha(c.alpha)))
+            << "scale " << c.scale << ", x " << c.rect.x() << ", pixel " << c.pixel;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -203,6 +204,65 @@ TEST_F(LabelTest, HighlightedLabelDrawsInItsHighlightedColour) {
     EXPECT_FALSE(ui::test::inkBounds((show(label), render())).has_value());
     label->setHighlighted(false);
     EXPECT_TRUE(ui::test::inkBounds(render()).has_value());
+}
+
+// Labels keep the layouts they drew and measured; any change of what a label
+// shows or where must show in its next drawing and measure as on a fresh label.
+TEST_F(LabelTest, ChangesAfterDrawingShowAsOnAFreshLabel) {
+    struct Change {
+        const char* name;
+        std::function<void(Label&)> apply;
+    };
+    const Change changes[] = {
+        {"text", [](Label& l) { l.setText("Equity 27,385.60 USD"); }},
+        {"colour", [](Label& l) { l.setTextColor(Color::rgba(0.9, 0.1, 0.1, 1)); }},
+        {"font", [](Label& l) { l.setFont(Font::system(13, ui::FontWeight::bold)); }},
+        {"alignment", [](Label& l) { l.setTextAlignment(TextAlignment::right); }},
+        {"lines", [](Label& l) { l.setNumberOfLines(0); }},
+        {"line break", [](Label& l) { l.setLineBreakMode(LineBreakMode::truncatingHead); }},
+        {"attributed",
+         [](Label& l) { l.setAttributedText(AttributedString("Balance", TextAttributes{.font = Font::system(20)})); }},
+        {"narrower", [](Label& l) { l.setFrame({0, 0, 150, 120}); }},
+        {"shrinks to fit",
+         [](Label& l) {
+             l.setAdjustsFontSizeToFitWidth(true);
+             l.setMinimumScaleFactor(0.5);
+         }},
+        {"highlighted",
+         [](Label& l) {
+             l.setHighlightedTextColor(Color::rgba(0.1, 0.6, 0.2, 1));
+             l.setHighlighted(true);
+         }},
+    };
+    const auto makeDrawn = [this] {
+        auto label = makeLabel(kLongLabelText, 2);
+        label->setFrame({0, 0, 300, 120});
+        return label;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto drawnBefore = makeDrawn();
+        const auto before = ui::Renderer::snapshot(*drawnBefore, 1);
+        drawnBefore->intrinsicContentSize();
+        change.apply(*drawnBefore);
+        const auto fresh = makeDrawn();
+        change.apply(*fresh);
+        EXPECT_EQ(drawnBefore->intrinsicContentSize(), fresh->intrinsicContentSize());
+        EXPECT_EQ(drawnBefore->sizeThatFits({120, 0}), fresh->sizeThatFits({120, 0}));
+        const auto later = ui::Renderer::snapshot(*drawnBefore, 1);
+        const auto expected = ui::Renderer::snapshot(*fresh, 1);
+        // Every change shows: a layout kept for the text as it was must not come back.
+        bool changed = false;
+        for (int y = 0; y < 120 && !changed; ++y) {
+            for (int x = 0; x < 300 && !changed; ++x) changed = later->colorAtPixel(x, y) != before->colorAtPixel(x, y);
+        }
+        EXPECT_TRUE(changed);
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                ASSERT_EQ(later->colorAtPixel(x, y), expected->colorAtPixel(x, y)) << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace

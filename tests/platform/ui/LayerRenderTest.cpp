@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numbers>
 
@@ -255,6 +256,97 @@ TEST(LayerRenderTest, GradientsRunBetweenTheirPoints) {
     EXPECT_GT(colorAt(disc, {50, 50}).red, 0.98);
     EXPECT_NEAR(colorAt(disc, {75, 50}).red, 0.5, 0.03);
     EXPECT_LT(colorAt(disc, {99, 50}).red, 0.03);
+}
+
+// A gradient is kept as drawn and copied on later frames: what shows must be
+// what painting it afresh shows, after any change of the gradient or of where
+// and how large it lands on the pixels.
+TEST(LayerRenderTest, GradientsDrawnAgainShowEveryChange) {
+    const auto makeScreen = [] {
+        auto screen = makeView({0, 0, 120, 60}, kWhite);
+        auto host = makeView({10.4, 5.2, 90, 40});
+        auto gradient = std::make_shared<ui::GradientLayer>();
+        gradient->setFrame({0, 0, 90, 40});
+        gradient->setColors({kRed, kBlue, Color::rgba(0, 0.6, 0, 0.5)});
+        host->layer()->addSublayer(gradient);
+        screen->addSubview(host);
+        return screen;
+    };
+    const auto gradientOf = [](const View& screen) {
+        return std::static_pointer_cast<ui::GradientLayer>(screen.subviews().front()->layer()->sublayers().front());
+    };
+    struct Change {
+        const char* name;
+        std::function<void(View& screen)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](View&) {}},
+        {"colours", [&](View& s) { gradientOf(s)->setColors({kBlue, kWhite}); }},
+        {"locations", [&](View& s) { gradientOf(s)->setLocations({0, 0.2, 0.3}); }},
+        {"points", [&](View& s) { gradientOf(s)->setEndPoint({1, 0.2}); }},
+        {"type", [&](View& s) { gradientOf(s)->setType(ui::GradientLayer::Type::radial); }},
+        {"size", [&](View& s) { gradientOf(s)->setFrame({0, 0, 60, 30}); }},
+        {"scrolled bounds", [&](View& s) { gradientOf(s)->setBounds({7, 3, 90, 40}); }},
+        {"moved by whole points", [](View& s) { s.subviews().front()->setFrame({12.4, 9.2, 90, 40}); }},
+        {"moved within a pixel", [](View& s) { s.subviews().front()->setFrame({10.5, 5.6, 90, 40}); }},
+        {"scaled", [](View& s) { s.subviews().front()->setTransform(ui::AffineTransform::makeScale(1.3, 0.8)); }},
+        {"turned", [](View& s) { s.subviews().front()->setTransform(ui::AffineTransform::makeRotation(0.2)); }},
+        {"translucent", [](View& s) { s.subviews().front()->setAlpha(0.4); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (const double scale : {1.0, 3.0}) {
+            const auto drawnBefore = makeScreen();
+            Renderer::snapshot(*drawnBefore, scale);
+            change.apply(*drawnBefore);
+            const auto later = Renderer::snapshot(*drawnBefore, scale);
+            const auto fresh = makeScreen();
+            change.apply(*fresh);
+            const auto expected = Renderer::snapshot(*fresh, scale);
+            const int width = static_cast<int>(120 * scale), height = static_cast<int>(60 * scale);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(later->colorAtPixel(x, y), expected->colorAtPixel(x, y))
+                        << "scale " << scale << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// Kept or painted afresh, a gradient shows the same colours: a layer drawn
+// where its whole pixels are kept matches the gradient painted straight over
+// a larger area through the same layer.
+TEST(LayerRenderTest, KeptGradientsMatchGradientsPaintedStraight) {
+    auto gradient = std::make_shared<ui::GradientLayer>();
+    gradient->setBounds({0, 0, 50.3, 20.6});
+    gradient->setColors({kRed, Color::rgba(0.2, 0.8, 0.4, 0.7), kBlue});
+    gradient->setStartPoint({0.1, 0.2});
+    gradient->setEndPoint({0.9, 1});
+    for (const double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const ui::Point origin{3.35, 2.7};
+        const ImagePtr kept = ui::BitmapContext::render({60, 30}, scale, [&](ui::GraphicsContext& context) {
+            context.translateCTM(origin.x, origin.y);
+            Renderer(context).drawLayerInOwnSpace(*gradient);
+        });
+        // With no clip to its bounds the layer paints the whole area straight.
+        const ImagePtr straight = ui::BitmapContext::render({60, 30}, scale, [&](ui::GraphicsContext& context) {
+            context.translateCTM(origin.x, origin.y);
+            gradient->drawInContext(context);
+        });
+        // Pixels wholly inside the bounds.
+        for (int y = static_cast<int>(std::ceil(origin.y * scale)); y + 1 < (origin.y + 20.6) * scale; ++y) {
+            for (int x = static_cast<int>(std::ceil(origin.x * scale)); x + 1 < (origin.x + 50.3) * scale; ++x) {
+                const Color a = kept->colorAtPixel(x, y).value();
+                const Color b = straight->colorAtPixel(x, y).value();
+                ASSERT_NEAR(a.red, b.red, 3.0 / 255) << x << ", " << y;
+                ASSERT_NEAR(a.green, b.green, 3.0 / 255) << x << ", " << y;
+                ASSERT_NEAR(a.blue, b.blue, 3.0 / 255) << x << ", " << y;
+                ASSERT_NEAR(a.alpha, b.alpha, 3.0 / 255) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(LayerRenderTest, ShapeLayersStrokeTheChosenPartWithDashes) {

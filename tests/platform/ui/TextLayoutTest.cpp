@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "ui/text/TextLayout.h"
+#include "ui/text/TextLayoutCache.h"
 
 namespace ui {
 namespace {
@@ -550,6 +551,48 @@ TEST(TextLayoutTest, EmptyLinesTakeTheFontAndLineHeightOfTheirBreak) {
 
     const TextLayout tall(plain("Notice\n", font, ParagraphStyle{.minimumLineHeight = 30}));
     EXPECT_NEAR(tall.exactSize().height, 60, 1e-3);
+}
+
+// The cache gives a kept layout back only for the same text laid out the
+// same way, and keeps the most recently used ones.
+TEST(TextLayoutCacheTest, KeepsTheRecentLayoutsOfEqualTextsAndSettings) {
+    TextLayoutCache cache(3);
+    const AttributedString text("Equity 1,234.50");
+    const auto kept = cache.layout(text, {200, 40}, 1, LineBreakMode::truncatingTail);
+    EXPECT_EQ(cache.layout(AttributedString("Equity 1,234.50"), {200, 40}, 1, LineBreakMode::truncatingTail), kept);
+
+    struct Case {
+        const char* name;
+        AttributedString text;
+        Size maxSize;
+        std::size_t lines;
+        std::optional<LineBreakMode> mode;
+    };
+    AttributedString coloured = text;
+    coloured.addAttributes(TextAttributes{.foregroundColor = Color::rgba(1, 0, 0, 1)}, {0, 6});
+    const Case others[] = {
+        {"characters", AttributedString("Equity 1,234.51"), {200, 40}, 1, LineBreakMode::truncatingTail},
+        {"attributes", coloured, {200, 40}, 1, LineBreakMode::truncatingTail},
+        {"size", text, {60, 40}, 1, LineBreakMode::truncatingTail},
+        {"lines", text, {200, 40}, 0, LineBreakMode::truncatingTail},
+        {"mode", text, {200, 40}, 1, std::nullopt},
+    };
+    for (const Case& c : others) {
+        SCOPED_TRACE(c.name);
+        TextLayoutCache fresh(3);
+        const auto layout = fresh.layout(c.text, c.maxSize, c.lines, c.mode);
+        EXPECT_NE(layout, fresh.layout(text, {200, 40}, 1, LineBreakMode::truncatingTail));
+        EXPECT_EQ(fresh.layout(c.text, c.maxSize, c.lines, c.mode), layout);
+    }
+
+    // Three more texts push out the least recently used one, not the one used again.
+    const auto first = cache.layout(AttributedString("one"));
+    cache.layout(AttributedString("two"));
+    EXPECT_EQ(cache.layout(AttributedString("one")), first);
+    cache.layout(AttributedString("three"));
+    cache.layout(AttributedString("four"));
+    EXPECT_EQ(cache.layout(AttributedString("one")), first);
+    EXPECT_NE(cache.layout(text, {200, 40}, 1, LineBreakMode::truncatingTail), kept);
 }
 
 }  // namespace
