@@ -1,0 +1,413 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO+WatchList.h"
+#include "Business/Quotation/VC/watch/PXMWatchListVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangeCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangePositionCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleLineCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleLinePositionCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
+#include "Business/Quotation/VW/watchList/PXMWatchListEditTVCL.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "core/ClassName.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "Business/Quotation/VW/watchList/PXMWatchListFooterView.h"
+#include "Business/Quotation/VW/watchList/PXMWatchSelectListTVCL.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMCacheManager.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "support/TestBrokerMarkets.h"
+#include "support/TestBrokerUsers.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/EventDriver.h"
+#include "ui/event/TouchDispatcher.h"
+#include "ui/graphics/Image.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Screen.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Codes = std::vector<std::string>;
+
+constexpr const char* kWatchListPath = "/market/watchlist";
+constexpr const char* kUpdatePath = "/market/watchlist/update";
+const Codes kSampleList = {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"};
+
+class WatchListIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        BundleEx::setLanguage("en");
+        ui::Screen::main().restoreDefaults();
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMSymbolDTO>{}, PXMCacheTypeMarketsWatchList);
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        driver = std::make_unique<ui::EventDriver>(window->touchDispatcher());
+        auto& markets = PXMMarketManager::sharedInstance();
+        markets.config();
+        waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
+    }
+    void TearDown() override {
+        driver.reset();
+        navigation.reset();
+        list.reset();
+        window.reset();
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        broker().reset();
+        waitFor([] { return PXMMarketManager::sharedInstance().isWatchListLoaded(); });
+        core::runUntil([] { return false; }, 50);
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMSymbolDTO>{}, PXMCacheTypeMarketsWatchList);
+        BundleEx::setLanguage(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    static void signIn() {
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return PXMMarketManager::sharedInstance().isWatchListLoaded(); });
+    }
+    void show() {
+        list = std::make_shared<PXMWatchListVC>();
+        navigation = std::make_shared<ui::NavigationController>();
+        navigation->setViewControllers({list}, false);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+    }
+    void settle() {
+        core::runUntil([] { return false; }, 100);
+        advance(500);
+        window->layoutIfNeeded();
+    }
+    void waitForCodes(const Codes& codes) {
+        waitFor([&] { return shown() == codes; });
+        settle();
+    }
+    Codes shown() const {
+        Codes codes;
+        for (const auto& each : list->symbolList()) codes.push_back(each->symbolCode.value_or(""));
+        return codes;
+    }
+    static std::size_t requestsTo(const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path;
+        return count;
+    }
+    static Codes brokerList() { return broker().markets().watchList(TestBrokerUsers::kSampleUserId); }
+    void waitForUpload(std::size_t count) {
+        waitFor([count] { return requestsTo(kUpdatePath) >= count; });
+        settle();
+    }
+    std::shared_ptr<ui::TableViewCell> row(int index) const {
+        return list->tableView()->cellForRowAtIndexPath({0, index});
+    }
+    ui::Point rowCenterInWindow(int index) const {
+        ui::TableView& table = *list->tableView();
+        return table.convertPointTo(table.rectForRowAtIndexPath({0, index}).center(), nullptr);
+    }
+    // A long press on one row, moved in one step over another, then lifted.
+    void dragRow(int from, int to) {
+        const ui::Point start = rowCenterInWindow(from);
+        const ui::Point end = rowCenterInWindow(to);
+        ui::TouchDispatcher& touches = window->touchDispatcher();
+        touches.dispatch({{77, ui::TouchPhase::began, start}});
+        advance(600);
+        touches.dispatch({{77, ui::TouchPhase::moved, end}});
+        advance(300);
+        touches.dispatch({{77, ui::TouchPhase::ended, end}});
+        advance(300);
+    }
+    void tapEdit() { ASSERT_TRUE(driver->tap(*list->footView()->editButton())); }
+    bool showsNetError() const {
+        const auto overlay = pageLoadView(*list->view());
+        if (!overlay || !overlay->superview() || !overlay->config()->titleAttr) return false;
+        return overlay->config()->titleAttr->string() == BundleEx::localized("Load_Tip_NetError");
+    }
+    std::string hudText() const {
+        const auto hud = ui::ProgressHUD::HUDForView(*list->view());
+        return hud ? hud->label()->text() : "";
+    }
+    static Json listJson(const Codes& codes) {
+        Json records = Json::array();
+        for (const auto& code : codes) records.push_back({{"symbolCode", code}, {"desc", code}});
+        return records;
+    }
+
+    std::shared_ptr<ui::Window> window;
+    std::unique_ptr<ui::EventDriver> driver;
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<PXMWatchListVC> list;
+};
+
+TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersListInTheSameOrder) {
+    signIn();
+    show();
+    waitForCodes(kSampleList);
+
+    // Add from the search screen the footer opens.
+    ASSERT_TRUE(driver->tap(*list->footView()->addButton()));
+    advance(500);
+    const auto search = std::dynamic_pointer_cast<PXMWatchSelectVC>(navigation->topViewController());
+    ASSERT_NE(search, nullptr);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(driver->tap(*search->searchField()));
+    ASSERT_TRUE(driver->typeText("usoil"));
+    window->layoutIfNeeded();
+    ASSERT_EQ(search->searchResultArray().size(), 1u);
+    const auto result =
+        std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(search->resultTableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->checkButton()->isSelected());
+    ASSERT_TRUE(driver->tap(*result->checkButton()));
+    waitForUpload(1);
+    EXPECT_TRUE(result->checkButton()->isSelected());
+    EXPECT_TRUE(result->checkButton()->isEnabled());
+    Codes added = kSampleList;
+    added.push_back("USOIL");
+    EXPECT_EQ(brokerList(), added);
+    search->cancelAction();
+    search->cancelAction();
+    settle();
+    ASSERT_EQ(navigation->topViewController(), list);
+    waitForCodes(added);
+
+    // Edit: mark the second row, drag the first three places down.
+    tapEdit();
+    ASSERT_TRUE(list->editFlag());
+    const auto euro = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(1));
+    ASSERT_NE(euro, nullptr);
+    ASSERT_TRUE(driver->tap(*euro->deleteB()));
+    EXPECT_TRUE(u_unWatchFlag(*euro->model()));
+    const std::size_t uploads = requestsTo(kUpdatePath);
+    dragRow(0, 3);
+    waitForUpload(uploads + 1);
+    const Codes dragged = {"EURUSD", "GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    EXPECT_EQ(shown(), dragged);
+    // The upload after a drag sends the whole order, marked rows included.
+    EXPECT_EQ(brokerList(), dragged);
+    const auto moved = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(3));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->model()->symbolCode, "XAUUSD");
+    EXPECT_EQ(moved->alpha(), 1);
+    EXPECT_FALSE(moved->isHidden());
+
+    // Complete drops the marked row, uploads, and fetches the list again.
+    const std::size_t fetches = requestsTo(kWatchListPath);
+    list->setEditFlag(false);
+    waitForUpload(uploads + 2);
+    const Codes completed = {"GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    EXPECT_EQ(brokerList(), completed);
+    waitFor([fetches] { return requestsTo(kWatchListPath) > fetches; });
+    waitForCodes(completed);
+    EXPECT_EQ(PXMMarketManager::sharedInstance().watchList()->size(), completed.size());
+}
+
+TEST_F(WatchListIntegrationTest, ASlowSignedOutAnswerAfterSignInLeavesTheUsersList) {
+    broker().on("GET", kWatchListPath, [](const TestBrokerRequest& request) {
+        const std::string user = broker().users().signedInUser(request);
+        TestAnswer answer = TestBroker::envelope(
+            200, "success", listJson(user.empty() ? TestBrokerMarkets::defaultWatchList() : kSampleList));
+        if (user.empty()) answer.delayMs = 2000;
+        return answer;
+    });
+    const std::size_t before = requestsTo(kWatchListPath);
+    show();
+    waitFor([before] { return requestsTo(kWatchListPath) > before; });
+    signIn();
+    waitForCodes(kSampleList);
+    advance(2000);
+    settle();
+    EXPECT_EQ(shown(), kSampleList);
+}
+
+TEST_F(WatchListIntegrationTest, NothingIsUploadedBeforeTheListOfThisSignInHasLoaded) {
+    std::vector<PXMSymbolDTO> cached(2);
+    cached[0].symbolCode = "XAUUSD";
+    cached[1].symbolCode = "EURUSD";
+    PXMCacheManager::sharedManager().cacheArray(cached, PXMCacheTypeMarketsWatchList);
+    broker().on("GET", kWatchListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+    ASSERT_FALSE(PXMMarketManager::sharedInstance().isWatchListLoaded());
+    show();
+    settle();
+    // The earlier run's list shows, but is not edited.
+    EXPECT_EQ(shown(), (Codes{"XAUUSD", "EURUSD"}));
+    tapEdit();
+    EXPECT_FALSE(list->editFlag());
+
+    // Even forced into edit mode, Complete sends nothing and says so.
+    list->setEditFlag(true);
+    list->setEditFlag(false);
+    settle();
+    EXPECT_EQ(requestsTo(kUpdatePath), 0u);
+    EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
+}
+
+TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
+    signIn();
+    show();
+    waitForCodes(kSampleList);
+    tapEdit();
+    const auto gold = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(0));
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(driver->tap(*gold->deleteB()));
+    window->layoutIfNeeded();
+    // Edit mode as the developer looks at it: no header, edit rows from the top.
+    const auto picture = scratchFolder() / "watchlist-edit.png";
+    ASSERT_TRUE(window->writePng(picture));
+    const auto image = window->snapshot();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 375 * 3);
+    const ui::Rect first = list->tableView()->convertRectTo(list->tableView()->rectForRowAtIndexPath({0, 0}), nullptr);
+    const auto background = image->colorAtPixel(3, static_cast<int>(first.maxY() * 3) + 30);
+    const auto star = image->colorAtPixel(static_cast<int>((first.x() + 25) * 3), static_cast<int>(first.midY() * 3));
+    ASSERT_TRUE(background && star);
+    EXPECT_NE(*background, *star);
+
+    const std::size_t fetches = requestsTo(kWatchListPath);
+    advance(PXMWatchListVC::kRefreshIntervalMs);
+    core::NotificationCenter::defaultCenter().post(PXMMarketManager::kWatchListChangedNotification, nullptr);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListPath), fetches);
+    EXPECT_EQ(shown(), kSampleList);
+    EXPECT_TRUE(u_unWatchFlag(*list->symbolList()[0]));
+
+    list->setEditFlag(false);
+    waitForUpload(1);
+    const Codes kept(kSampleList.begin() + 1, kSampleList.end());
+    waitForCodes(kept);
+    EXPECT_EQ(brokerList(), kept);
+}
+
+TEST_F(WatchListIntegrationTest, ARefusedCompleteSaysSoAndKeepsTheEditedList) {
+    signIn();
+    show();
+    waitForCodes(kSampleList);
+    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    tapEdit();
+    ASSERT_TRUE(driver->tap(*std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4))->deleteB()));
+    const std::size_t fetches = requestsTo(kWatchListPath);
+    list->setEditFlag(false);
+    waitForUpload(1);
+    EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
+    EXPECT_EQ(shown(), Codes(kSampleList.begin(), kSampleList.end() - 1));
+    EXPECT_EQ(requestsTo(kWatchListPath), fetches);
+}
+
+TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
+    signIn();
+    show();
+    waitForCodes(kSampleList);
+    const std::size_t first = requestsTo(kWatchListPath);
+    advance(300'000);
+    // Appearing again fetches and restarts the timer.
+    navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListPath), first + 1);
+    advance(PXMWatchListVC::kRefreshIntervalMs - 300'000 - 1000);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListPath), first + 1);
+    advance(300'000);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListPath), first + 2);
+}
+
+TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
+    signIn();
+    broker().on("GET", kWatchListPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
+    PXMMarketManager::sharedInstance().reset();
+    const std::size_t before = requestsTo(kWatchListPath);
+    show();
+    waitFor([before] { return requestsTo(kWatchListPath) > before; });
+    settle();
+    EXPECT_TRUE(shown().empty());
+    ASSERT_TRUE(showsNetError());
+
+    broker().reset();
+    pageLoadView(*list->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitForCodes(kSampleList);
+    EXPECT_FALSE(showsNetError());
+}
+
+TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions) {
+    signIn();
+    show();
+    waitForCodes(kSampleList);
+    auto gold = std::make_shared<PXMMetaTraderPositionDTO>();
+    gold->symbol = "XAUUSD";
+    gold->direction = "BUY";
+    gold->profit = "1";
+    gold->orderId = 1;
+    PXMMetaTraderACTManagerTestAccess::setPositions(PXMMetaTraderACTManager::PositionList{gold});
+
+    using PM = PXMMarketPreferencesManager;
+    struct Case {
+        const char* name;
+        bool edit;
+        int64_t style;
+        bool showPosition;
+        int rowIndex;  // 0 holds a position, 1 none
+        std::string rowClass;
+        double height;
+        int rows;
+    };
+    const Case cases[] = {
+        {"edit mode, any style", true, PM::kListStyleGrid, true, 0, core::className(typeid(PXMWatchListEditTVCL)), 69, 5},
+        {"columns with positions", false, PM::kListStyleColumns, true, 0, core::className(typeid(PXMSymbolListPositionTVCL)),
+         PXMSymbolListPositionTVCL::rowHeightWithPositionCount(1, false), 5},
+        {"columns without positions", false, PM::kListStyleColumns, true, 1, core::className(typeid(PXMSymbolListTVCL)), 69, 5},
+        {"columns, positions not shown", false, PM::kListStyleColumns, false, 0, core::className(typeid(PXMSymbolListTVCL)), 69, 5},
+        {"an unknown style draws columns", false, 9, true, 0, core::className(typeid(PXMSymbolListPositionTVCL)),
+         PXMSymbolListPositionTVCL::rowHeightWithPositionCount(1, false), 5},
+        {"change with positions", false, PM::kListStyleChange, true, 0, core::className(typeid(PXMSymbolListStyleChangePositionCL)),
+         PXMSymbolListStyleChangePositionCL::rowHeightWithPositionCount(1, false), 5},
+        {"change without", false, PM::kListStyleChange, true, 1, core::className(typeid(PXMSymbolListStyleChangeCL)), 54, 5},
+        {"line with positions", false, PM::kListStyleLine, true, 0, core::className(typeid(PXMSymbolListStyleLinePositionCL)),
+         PXMSymbolListStyleLinePositionCL::rowHeightWithPositionCount(1, false), 5},
+        {"line, positions not shown", false, PM::kListStyleLine, false, 0, core::className(typeid(PXMSymbolListStyleLineCL)), 90, 5},
+        {"grid of three, two rows", false, PM::kListStyleGrid, true, 0, core::className(typeid(PXMSymbolListStyleGridCL)), 134, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PM::shared().listStyle = c.style;
+        PM::shared().showPosition = c.showPosition;
+        list->p_reload();
+        list->setEditFlag(c.edit);
+        window->layoutIfNeeded();
+        ui::TableView& table = *list->tableView();
+        EXPECT_EQ(table.numberOfRowsInSection(0), c.rows);
+        const auto cell = row(c.rowIndex);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(core::className(typeid(*cell)), c.rowClass);
+        EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, c.rowIndex}).height(), c.height);
+        // Leaving edit mode uploads the unchanged list.
+        if (c.edit) list->setEditFlag(false);
+    }
+    PXMMetaTraderACTManagerTestAccess::setPositions(std::nullopt);
+    PM::shared().restore();
+}
+
+}  // namespace
