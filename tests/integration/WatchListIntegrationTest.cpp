@@ -8,6 +8,7 @@
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO+WatchList.h"
 #include "Business/Quotation/VC/watch/PXMWatchListVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchSelectListVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangeCL.h"
@@ -408,6 +409,138 @@ TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions
     }
     PXMMetaTraderACTManagerTestAccess::setPositions(std::nullopt);
     PM::shared().restore();
+}
+
+// The symbol search, opened from the footer.
+class WatchSelectIntegrationTest : public WatchListIntegrationTest {
+protected:
+    std::shared_ptr<PXMWatchSelectVC> openSearch() {
+        show();
+        settle();
+        EXPECT_TRUE(driver->tap(*list->footView()->addButton()));
+        advance(500);
+        auto search = std::dynamic_pointer_cast<PXMWatchSelectVC>(navigation->topViewController());
+        if (search) window->layoutIfNeeded();
+        return search;
+    }
+    void type(PXMWatchSelectVC& search, const std::string& text) {
+        if (!search.searchField()->isFirstResponder()) {
+            ASSERT_TRUE(driver->tap(*search.searchField()));
+        }
+        ASSERT_TRUE(driver->typeText(text));
+        window->layoutIfNeeded();
+    }
+    static std::shared_ptr<PXMWatchSelectListTVCL> resultRow(PXMWatchSelectVC& search, int index) {
+        return std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(
+            search.resultTableView()->cellForRowAtIndexPath({0, index}));
+    }
+    static int rowOf(PXMWatchSelectVC& search, const std::string& code) {
+        const auto& results = search.searchResultArray();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i]->symbolCode == code) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResultsChanged) {
+    signIn();
+    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) {
+        TestAnswer answer = TestBroker::envelope(200, "success");
+        answer.delayMs = 1000;
+        return answer;
+    });
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "usd");
+    // The last result on screen the user does not watch yet, so that the new text moves it.
+    int tapped = -1;
+    const auto& results = search->searchResultArray();
+    for (std::size_t i = 0; i < std::min<std::size_t>(results.size(), 8); ++i) {
+        if (!PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(results[i]->symbolCode.value_or(""))) {
+            tapped = static_cast<int>(i);
+        }
+    }
+    ASSERT_GT(tapped, 0);
+    const auto first = resultRow(*search, tapped);
+    ASSERT_NE(first, nullptr);
+    const std::string code = first->symbolModel()->symbolCode.value_or("");
+    ASSERT_FALSE(first->checkButton()->isSelected());
+    ASSERT_TRUE(driver->tap(*first->checkButton()));
+    EXPECT_FALSE(first->checkButton()->isEnabled());
+
+    // The results change while the upload is on its way.
+    search->searchField()->setText("");
+    type(*search, code);
+    ASSERT_EQ(rowOf(*search, code), 0);
+    waitFor([] { return requestsTo(kUpdatePath) >= 1; });
+    advance(1000);
+    settle();
+    const auto now = resultRow(*search, 0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->symbolModel()->symbolCode, code);
+    EXPECT_TRUE(now->checkButton()->isSelected());
+    EXPECT_TRUE(now->checkButton()->isEnabled());
+}
+
+TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "xauusd");
+    const auto gold = resultRow(*search, 0);
+    ASSERT_NE(gold, nullptr);
+    const bool before = gold->checkButton()->isSelected();
+    ASSERT_TRUE(driver->tap(*gold->checkButton()));
+    EXPECT_EQ(gold->checkButton()->isSelected(), before);
+    EXPECT_TRUE(gold->checkButton()->isEnabled());
+    advance(500);
+    EXPECT_EQ(requestsTo(kUpdatePath), 0u);
+    const auto top = navigation->topViewController();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(core::className(typeid(*top)), "PXMLogInVC");
+}
+
+TEST_F(WatchSelectIntegrationTest, CancelEndsTheSearchFirstAndLeavesTheScreenSecond) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "eur");
+    ASSERT_FALSE(search->resultTableView()->isHidden());
+    const std::size_t found = search->searchResultArray().size();
+    ASSERT_GT(found, 0u);
+
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    EXPECT_TRUE(search->resultTableView()->isHidden());
+    EXPECT_EQ(search->searchField()->text(), "");
+    EXPECT_FALSE(search->searchText().has_value());
+    EXPECT_EQ(navigation->topViewController(), search);
+    // Tapping the field again shows the last results until the text changes.
+    ASSERT_TRUE(driver->tap(*search->searchField()));
+    EXPECT_FALSE(search->resultTableView()->isHidden());
+    EXPECT_EQ(search->resultTableView()->numberOfRowsInSection(0), static_cast<int>(found));
+
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    advance(500);
+    EXPECT_EQ(navigation->topViewController(), list);
+}
+
+TEST_F(WatchSelectIntegrationTest, EachCategoryIsAPageOfItsSymbols) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    const auto& categories = *PXMMarketManager::sharedInstance().categorySymbolList();
+    ASSERT_EQ(search->titleArray().size(), categories.size());
+    ASSERT_EQ(search->childArray().size(), categories.size());
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        EXPECT_EQ(search->titleArray()[i], categories[i]->categoryName.value_or(""));
+        EXPECT_EQ(search->childArray()[i]->categoryCode(), categories[i]->categoryCode.value_or(""));
+    }
+    // One entry per symbol per category.
+    std::size_t symbols = 0;
+    for (const auto& category : categories) symbols += category->symbolList.size();
+    EXPECT_EQ(search->symbolArray().size(), symbols);
+    const auto& page = search->childArray()[0];
+    ASSERT_TRUE(page->isViewLoaded());
+    EXPECT_EQ(page->symbolList().size(), categories[0]->symbolList.size());
 }
 
 }  // namespace
