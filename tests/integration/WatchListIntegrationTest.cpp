@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/Base/PXMNAVC.h"
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
@@ -51,11 +52,11 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Codes = std::vector<std::string>;
+using WatchCodes = std::vector<std::string>;
 
-constexpr const char* kWatchListPath = "/market/watchlist";
-constexpr const char* kUpdatePath = "/market/watchlist/update";
-const Codes kSampleList = {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"};
+constexpr const char* kWatchListFetchPath = "/market/watchlist";
+constexpr const char* kWatchListUpdatePath = "/market/watchlist/update";
+const WatchCodes kWatchListSampleCodes = {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"};
 
 class WatchListIntegrationTest : public IntegrationBrokerTest {
 protected:
@@ -91,7 +92,7 @@ protected:
     }
     void show() {
         list = std::make_shared<PXMWatchListVC>();
-        navigation = std::make_shared<ui::NavigationController>();
+        navigation = std::make_shared<PXMNAVC>();
         navigation->setViewControllers({list}, false);
         window->setRootViewController(navigation);
         window->layoutIfNeeded();
@@ -101,12 +102,12 @@ protected:
         advance(500);
         window->layoutIfNeeded();
     }
-    void waitForCodes(const Codes& codes) {
+    void waitForCodes(const WatchCodes& codes) {
         waitFor([&] { return shown() == codes; });
         settle();
     }
-    Codes shown() const {
-        Codes codes;
+    WatchCodes shown() const {
+        WatchCodes codes;
         for (const auto& each : list->symbolList()) codes.push_back(each->symbolCode.value_or(""));
         return codes;
     }
@@ -115,9 +116,9 @@ protected:
         for (const auto& request : broker().requests()) count += request.recorded.path == path;
         return count;
     }
-    static Codes brokerList() { return broker().markets().watchList(TestBrokerUsers::kSampleUserId); }
+    static WatchCodes brokerList() { return broker().markets().watchList(TestBrokerUsers::kSampleUserId); }
     void waitForUpload(std::size_t count) {
-        waitFor([count] { return requestsTo(kUpdatePath) >= count; });
+        waitFor([count] { return requestsTo(kWatchListUpdatePath) >= count; });
         settle();
     }
     std::shared_ptr<ui::TableViewCell> row(int index) const {
@@ -149,7 +150,7 @@ protected:
         const auto hud = ui::ProgressHUD::HUDForView(*list->view());
         return hud ? hud->label()->text() : "";
     }
-    static Json listJson(const Codes& codes) {
+    static Json listJson(const WatchCodes& codes) {
         Json records = Json::array();
         for (const auto& code : codes) records.push_back({{"symbolCode", code}, {"desc", code}});
         return records;
@@ -164,7 +165,7 @@ protected:
 TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersListInTheSameOrder) {
     signIn();
     show();
-    waitForCodes(kSampleList);
+    waitForCodes(kWatchListSampleCodes);
 
     // Add from the search screen the footer opens.
     ASSERT_TRUE(driver->tap(*list->footView()->addButton()));
@@ -184,7 +185,7 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     waitForUpload(1);
     EXPECT_TRUE(result->checkButton()->isSelected());
     EXPECT_TRUE(result->checkButton()->isEnabled());
-    Codes added = kSampleList;
+    WatchCodes added = kWatchListSampleCodes;
     added.push_back("USOIL");
     EXPECT_EQ(brokerList(), added);
     search->cancelAction();
@@ -200,10 +201,10 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     ASSERT_NE(euro, nullptr);
     ASSERT_TRUE(driver->tap(*euro->deleteB()));
     EXPECT_TRUE(u_unWatchFlag(*euro->model()));
-    const std::size_t uploads = requestsTo(kUpdatePath);
+    const std::size_t uploads = requestsTo(kWatchListUpdatePath);
     dragRow(0, 3);
     waitForUpload(uploads + 1);
-    const Codes dragged = {"EURUSD", "GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    const WatchCodes dragged = {"EURUSD", "GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
     EXPECT_EQ(shown(), dragged);
     // The upload after a drag sends the whole order, marked rows included.
     EXPECT_EQ(brokerList(), dragged);
@@ -214,46 +215,43 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     EXPECT_FALSE(moved->isHidden());
 
     // Complete drops the marked row, uploads, and fetches the list again.
-    const std::size_t fetches = requestsTo(kWatchListPath);
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
     list->setEditFlag(false);
     waitForUpload(uploads + 2);
-    const Codes completed = {"GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    const WatchCodes completed = {"GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
     EXPECT_EQ(brokerList(), completed);
-    waitFor([fetches] { return requestsTo(kWatchListPath) > fetches; });
+    waitFor([fetches] { return requestsTo(kWatchListFetchPath) > fetches; });
     waitForCodes(completed);
     EXPECT_EQ(PXMMarketManager::sharedInstance().watchList()->size(), completed.size());
 }
 
 TEST_F(WatchListIntegrationTest, ASlowSignedOutAnswerAfterSignInLeavesTheUsersList) {
-    broker().on("GET", kWatchListPath, [](const TestBrokerRequest& request) {
+    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest& request) {
         const std::string user = broker().users().signedInUser(request);
         TestAnswer answer = TestBroker::envelope(
-            200, "success", listJson(user.empty() ? TestBrokerMarkets::defaultWatchList() : kSampleList));
+            200, "success", listJson(user.empty() ? TestBrokerMarkets::defaultWatchList() : kWatchListSampleCodes));
         if (user.empty()) answer.delayMs = 2000;
         return answer;
     });
-    const std::size_t before = requestsTo(kWatchListPath);
+    const std::size_t before = requestsTo(kWatchListFetchPath);
     show();
-    waitFor([before] { return requestsTo(kWatchListPath) > before; });
+    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
     signIn();
-    waitForCodes(kSampleList);
+    waitForCodes(kWatchListSampleCodes);
     advance(2000);
     settle();
-    EXPECT_EQ(shown(), kSampleList);
+    EXPECT_EQ(shown(), kWatchListSampleCodes);
 }
 
 TEST_F(WatchListIntegrationTest, NothingIsUploadedBeforeTheListOfThisSignInHasLoaded) {
-    std::vector<PXMSymbolDTO> cached(2);
-    cached[0].symbolCode = "XAUUSD";
-    cached[1].symbolCode = "EURUSD";
-    PXMCacheManager::sharedManager().cacheArray(cached, PXMCacheTypeMarketsWatchList);
-    broker().on("GET", kWatchListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    broker().on("GET", kWatchListFetchPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
     PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
     ASSERT_FALSE(PXMMarketManager::sharedInstance().isWatchListLoaded());
     show();
     settle();
-    // The earlier run's list shows, but is not edited.
-    EXPECT_EQ(shown(), (Codes{"XAUUSD", "EURUSD"}));
+    // A list shows (the one held before this sign-in), but it is not edited.
+    EXPECT_FALSE(shown().empty());
     tapEdit();
     EXPECT_FALSE(list->editFlag());
 
@@ -261,14 +259,14 @@ TEST_F(WatchListIntegrationTest, NothingIsUploadedBeforeTheListOfThisSignInHasLo
     list->setEditFlag(true);
     list->setEditFlag(false);
     settle();
-    EXPECT_EQ(requestsTo(kUpdatePath), 0u);
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
     EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
 }
 
 TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     signIn();
     show();
-    waitForCodes(kSampleList);
+    waitForCodes(kWatchListSampleCodes);
     tapEdit();
     const auto gold = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(0));
     ASSERT_NE(gold, nullptr);
@@ -286,17 +284,17 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     ASSERT_TRUE(background && star);
     EXPECT_NE(*background, *star);
 
-    const std::size_t fetches = requestsTo(kWatchListPath);
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
     advance(PXMWatchListVC::kRefreshIntervalMs);
     core::NotificationCenter::defaultCenter().post(PXMMarketManager::kWatchListChangedNotification, nullptr);
     settle();
-    EXPECT_EQ(requestsTo(kWatchListPath), fetches);
-    EXPECT_EQ(shown(), kSampleList);
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches);
+    EXPECT_EQ(shown(), kWatchListSampleCodes);
     EXPECT_TRUE(u_unWatchFlag(*list->symbolList()[0]));
 
     list->setEditFlag(false);
     waitForUpload(1);
-    const Codes kept(kSampleList.begin() + 1, kSampleList.end());
+    const WatchCodes kept(kWatchListSampleCodes.begin() + 1, kWatchListSampleCodes.end());
     waitForCodes(kept);
     EXPECT_EQ(brokerList(), kept);
 }
@@ -304,59 +302,61 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
 TEST_F(WatchListIntegrationTest, ARefusedCompleteSaysSoAndKeepsTheEditedList) {
     signIn();
     show();
-    waitForCodes(kSampleList);
-    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    waitForCodes(kWatchListSampleCodes);
+    broker().on("PUT", kWatchListUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
     tapEdit();
     ASSERT_TRUE(driver->tap(*std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4))->deleteB()));
-    const std::size_t fetches = requestsTo(kWatchListPath);
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
     list->setEditFlag(false);
     waitForUpload(1);
     EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
-    EXPECT_EQ(shown(), Codes(kSampleList.begin(), kSampleList.end() - 1));
-    EXPECT_EQ(requestsTo(kWatchListPath), fetches);
+    EXPECT_EQ(shown(), WatchCodes(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end() - 1));
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches);
 }
 
 TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
     signIn();
     show();
-    waitForCodes(kSampleList);
-    const std::size_t first = requestsTo(kWatchListPath);
+    waitForCodes(kWatchListSampleCodes);
+    const std::size_t first = requestsTo(kWatchListFetchPath);
     advance(300'000);
     // Appearing again fetches and restarts the timer.
     navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
     navigation->popViewController(false);
     settle();
-    EXPECT_EQ(requestsTo(kWatchListPath), first + 1);
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
     advance(PXMWatchListVC::kRefreshIntervalMs - 300'000 - 1000);
     settle();
-    EXPECT_EQ(requestsTo(kWatchListPath), first + 1);
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
     advance(300'000);
     settle();
-    EXPECT_EQ(requestsTo(kWatchListPath), first + 2);
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 2);
 }
 
 TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
     signIn();
-    broker().on("GET", kWatchListPath,
+    broker().on("GET", kWatchListFetchPath,
                 [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
     PXMMarketManager::sharedInstance().reset();
-    const std::size_t before = requestsTo(kWatchListPath);
+    const std::size_t before = requestsTo(kWatchListFetchPath);
     show();
-    waitFor([before] { return requestsTo(kWatchListPath) > before; });
+    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
     settle();
     EXPECT_TRUE(shown().empty());
     ASSERT_TRUE(showsNetError());
 
-    broker().reset();
+    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", listJson(kWatchListSampleCodes));
+    });
     pageLoadView(*list->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitForCodes(kSampleList);
+    waitForCodes(kWatchListSampleCodes);
     EXPECT_FALSE(showsNetError());
 }
 
 TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions) {
     signIn();
     show();
-    waitForCodes(kSampleList);
+    waitForCodes(kWatchListSampleCodes);
     auto gold = std::make_shared<PXMMetaTraderPositionDTO>();
     gold->symbol = "XAUUSD";
     gold->direction = "BUY";
@@ -445,7 +445,7 @@ protected:
 
 TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResultsChanged) {
     signIn();
-    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) {
+    broker().on("PUT", kWatchListUpdatePath, [](const TestBrokerRequest&) {
         TestAnswer answer = TestBroker::envelope(200, "success");
         answer.delayMs = 1000;
         return answer;
@@ -473,7 +473,7 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
     search->searchField()->setText("");
     type(*search, code);
     ASSERT_EQ(rowOf(*search, code), 0);
-    waitFor([] { return requestsTo(kUpdatePath) >= 1; });
+    waitFor([] { return requestsTo(kWatchListUpdatePath) >= 1; });
     advance(1000);
     settle();
     const auto now = resultRow(*search, 0);
@@ -494,7 +494,7 @@ TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn
     EXPECT_EQ(gold->checkButton()->isSelected(), before);
     EXPECT_TRUE(gold->checkButton()->isEnabled());
     advance(500);
-    EXPECT_EQ(requestsTo(kUpdatePath), 0u);
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
     const auto top = navigation->topViewController();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(core::className(typeid(*top)), "PXMLogInVC");

@@ -13,7 +13,7 @@
 namespace {
 
 // Distinct colours in a coarse sample of a band of rows (in points).
-std::size_t coloursInBand(const ui::Image& image, double top, double bottom) {
+std::size_t searchScreenColoursInBand(const ui::Image& image, double top, double bottom) {
     std::set<std::tuple<int, int, int>> colours;
     for (int y = static_cast<int>(top * headless::kScale); y < static_cast<int>(bottom * headless::kScale); y += 3) {
         for (int x = 0; x < image.pixelWidth(); x += 3) {
@@ -43,9 +43,9 @@ TEST(WatchSelectScreenshotTest, TheSearchLinkShowsTheFieldTheCategoriesAndTheirS
     EXPECT_EQ(image->pixelHeight(), 812 * headless::kScale);
     // The search field and its cancel button, the category bar and the rows
     // of the first category each draw more than a plain background.
-    EXPECT_GT(coloursInBand(*image, 44, 108), 4u);
-    EXPECT_GT(coloursInBand(*image, 108, 148), 4u);
-    EXPECT_GT(coloursInBand(*image, 158, 400), 4u);
+    EXPECT_GT(searchScreenColoursInBand(*image, 44, 108), 4u);
+    EXPECT_GT(searchScreenColoursInBand(*image, 108, 148), 4u);
+    EXPECT_GT(searchScreenColoursInBand(*image, 158, 400), 4u);
 }
 
 }  // namespace

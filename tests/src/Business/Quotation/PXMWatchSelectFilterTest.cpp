@@ -8,10 +8,10 @@
 
 namespace {
 
-using Entry = PXMWatchSelectVC::Entry;
+using WatchSelectEntry = PXMWatchSelectVC::Entry;
 
-const std::vector<Entry>& watchSelectEntries() {
-    static const std::vector<Entry> all = {
+const std::vector<WatchSelectEntry>& watchSelectEntries() {
+    static const std::vector<WatchSelectEntry> all = {
         {"FOREX", "Forex", "EURUSD", "Euro vs US Dollar"},
         {"FOREX", "Forex", "GBPUSD", "Pound vs US Dollar"},
         {"METAL", "Metals", "XAUUSD", "Gold"},
@@ -24,7 +24,7 @@ const std::vector<Entry>& watchSelectEntries() {
 
 std::vector<std::string> watchSelectFound(const std::optional<std::string>& text) {
     std::vector<std::string> codes;
-    for (const Entry& entry : PXMWatchSelectVC::filterWithString(text, watchSelectEntries())) {
+    for (const WatchSelectEntry& entry : PXMWatchSelectVC::filterWithString(text, watchSelectEntries())) {
         codes.push_back(entry.categoryCode + ":" + entry.symbolCode);
     }
     return codes;

@@ -97,6 +97,20 @@ void PXMWatchSelectVC::viewDidLoad() {
     p_setupResultTableView();
 }
 
+void PXMWatchSelectVC::viewWillAppear(bool animated) {
+    PXMBaseVC::viewWillAppear(animated);
+    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void PXMWatchSelectVC::viewWillDisappear(bool animated) {
+    PXMBaseVC::viewWillDisappear(animated);
+    if (const auto navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false, animated);
+        navigation->view()->setNeedsLayout();
+        navigation->view()->layoutIfNeeded();
+    }
+}
+
 void PXMWatchSelectVC::p_handleData() {
     symbolArray_.clear();
     const auto& categories = PXMMarketManager::sharedInstance().categorySymbolList();

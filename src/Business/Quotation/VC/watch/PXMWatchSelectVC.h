@@ -71,6 +71,10 @@ public:
     const std::shared_ptr<ui::CategoryTitleView>& pageTitleView() const { return pageTitleView_; }
 
     void viewDidLoad() override;
+    // The search field stands where the navigation bar would: the bar hides
+    // while the screen shows.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     bool pxm_navigationBarHidden() const override { return true; }
 
     // The field's text changed: filter and show the results.
