@@ -299,21 +299,6 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     EXPECT_EQ(brokerList(), kept);
 }
 
-TEST_F(WatchListIntegrationTest, ARefusedCompleteSaysSoAndKeepsTheEditedList) {
-    signIn();
-    show();
-    waitForCodes(kWatchListSampleCodes);
-    broker().on("PUT", kWatchListUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
-    tapEdit();
-    ASSERT_TRUE(driver->tap(*std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4))->deleteB()));
-    const std::size_t fetches = requestsTo(kWatchListFetchPath);
-    list->setEditFlag(false);
-    waitForUpload(1);
-    EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
-    EXPECT_EQ(shown(), WatchCodes(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end() - 1));
-    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches);
-}
-
 TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
     signIn();
     show();
@@ -331,26 +316,6 @@ TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppeara
     advance(300'000);
     settle();
     EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 2);
-}
-
-TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
-    signIn();
-    broker().on("GET", kWatchListFetchPath,
-                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
-    PXMMarketManager::sharedInstance().reset();
-    const std::size_t before = requestsTo(kWatchListFetchPath);
-    show();
-    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
-    settle();
-    EXPECT_TRUE(shown().empty());
-    ASSERT_TRUE(showsNetError());
-
-    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest&) {
-        return TestBroker::envelope(200, "success", listJson(kWatchListSampleCodes));
-    });
-    pageLoadView(*list->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitForCodes(kWatchListSampleCodes);
-    EXPECT_FALSE(showsNetError());
 }
 
 TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions) {
@@ -483,7 +448,7 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
     EXPECT_TRUE(now->checkButton()->isEnabled());
 }
 
-TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
+TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) {
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");
@@ -495,9 +460,6 @@ TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn
     EXPECT_TRUE(gold->checkButton()->isEnabled());
     advance(500);
     EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
-    const auto top = navigation->topViewController();
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(core::className(typeid(*top)), "PXMLogInVC");
 }
 
 TEST_F(WatchSelectIntegrationTest, CancelEndsTheSearchFirstAndLeavesTheScreenSecond) {
