@@ -1,6 +1,7 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
@@ -25,6 +26,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
     registry.registerTarget("PXMTopUpAuditResultVC",
                             [](const auto& query) { return PXMTopUpAuditResultVC::instanceWithParms(query); });
+    registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kDash = 3;
 constexpr double kDashLineTop = 19;  // on the design width
-constexpr double kMarketLineInset = 4;         // on the design width
+constexpr double kLineInset = 4;     // on the design width
 constexpr double kAreaAlpha = 0.1;
 
 }  // namespace
@@ -96,7 +96,7 @@ void PXMMarketLineVW::stroke() {
     const auto [minIt, maxIt] = std::minmax_element(values_.begin(), values_.end());
     const double min = *minIt;
     const double max = *maxIt;
-    const double inset = rowScaled(kMarketLineInset);
+    const double inset = rowScaled(kLineInset);
     const double count = static_cast<double>(values_.size());
 
     ui::BezierPath area;

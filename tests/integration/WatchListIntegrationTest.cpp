@@ -1,0 +1,508 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Base/PXMNAVC.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO+WatchList.h"
+#include "Business/Quotation/VC/watch/PXMWatchListVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchSelectListVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangeCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangePositionCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleLineCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListStyleLinePositionCL.h"
+#include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
+#include "Business/Quotation/VW/watchList/PXMWatchListEditTVCL.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "core/ClassName.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "Business/Quotation/VW/watchList/PXMWatchListFooterView.h"
+#include "Business/Quotation/VW/watchList/PXMWatchSelectListTVCL.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMCacheManager.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "support/TestBrokerMarkets.h"
+#include "support/TestBrokerUsers.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/EventDriver.h"
+#include "ui/event/TouchDispatcher.h"
+#include "ui/graphics/Image.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Screen.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using WatchCodes = std::vector<std::string>;
+
+constexpr const char* kWatchListFetchPath = "/market/watchlist";
+constexpr const char* kWatchListUpdatePath = "/market/watchlist/update";
+const WatchCodes kWatchListSampleCodes = {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"};
+
+class WatchListIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        BundleEx::setLanguage("en");
+        ui::Screen::main().restoreDefaults();
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMSymbolDTO>{}, PXMCacheTypeMarketsWatchList);
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        driver = std::make_unique<ui::EventDriver>(window->touchDispatcher());
+        auto& markets = PXMMarketManager::sharedInstance();
+        markets.config();
+        waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
+    }
+    void TearDown() override {
+        driver.reset();
+        navigation.reset();
+        list.reset();
+        window.reset();
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        broker().reset();
+        waitFor([] { return PXMMarketManager::sharedInstance().isWatchListLoaded(); });
+        core::runUntil([] { return false; }, 50);
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMSymbolDTO>{}, PXMCacheTypeMarketsWatchList);
+        BundleEx::setLanguage(std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    static void signIn() {
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return PXMMarketManager::sharedInstance().isWatchListLoaded(); });
+    }
+    void show() {
+        list = std::make_shared<PXMWatchListVC>();
+        navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({list}, false);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+    }
+    void settle() {
+        core::runUntil([] { return false; }, 100);
+        advance(500);
+        window->layoutIfNeeded();
+    }
+    void waitForCodes(const WatchCodes& codes) {
+        waitFor([&] { return shown() == codes; });
+        settle();
+    }
+    WatchCodes shown() const {
+        WatchCodes codes;
+        for (const auto& each : list->symbolList()) codes.push_back(each->symbolCode.value_or(""));
+        return codes;
+    }
+    static std::size_t requestsTo(const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path;
+        return count;
+    }
+    static WatchCodes brokerList() { return broker().markets().watchList(TestBrokerUsers::kSampleUserId); }
+    void waitForUpload(std::size_t count) {
+        waitFor([count] { return requestsTo(kWatchListUpdatePath) >= count; });
+        settle();
+    }
+    std::shared_ptr<ui::TableViewCell> row(int index) const {
+        return list->tableView()->cellForRowAtIndexPath({0, index});
+    }
+    ui::Point rowCenterInWindow(int index) const {
+        ui::TableView& table = *list->tableView();
+        return table.convertPointTo(table.rectForRowAtIndexPath({0, index}).center(), nullptr);
+    }
+    // A long press on one row, moved in one step over another, then lifted.
+    void dragRow(int from, int to) {
+        const ui::Point start = rowCenterInWindow(from);
+        const ui::Point end = rowCenterInWindow(to);
+        ui::TouchDispatcher& touches = window->touchDispatcher();
+        touches.dispatch({{77, ui::TouchPhase::began, start}});
+        advance(600);
+        touches.dispatch({{77, ui::TouchPhase::moved, end}});
+        advance(300);
+        touches.dispatch({{77, ui::TouchPhase::ended, end}});
+        advance(300);
+    }
+    void tapEdit() { ASSERT_TRUE(driver->tap(*list->footView()->editButton())); }
+    bool showsNetError() const {
+        const auto overlay = pageLoadView(*list->view());
+        if (!overlay || !overlay->superview() || !overlay->config()->titleAttr) return false;
+        return overlay->config()->titleAttr->string() == BundleEx::localized("Load_Tip_NetError");
+    }
+    std::string hudText() const {
+        const auto hud = ui::ProgressHUD::HUDForView(*list->view());
+        return hud ? hud->label()->text() : "";
+    }
+    static Json listJson(const WatchCodes& codes) {
+        Json records = Json::array();
+        for (const auto& code : codes) records.push_back({{"symbolCode", code}, {"desc", code}});
+        return records;
+    }
+
+    std::shared_ptr<ui::Window> window;
+    std::unique_ptr<ui::EventDriver> driver;
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<PXMWatchListVC> list;
+};
+
+TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersListInTheSameOrder) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+
+    // Add from the search screen the footer opens.
+    ASSERT_TRUE(driver->tap(*list->footView()->addButton()));
+    advance(500);
+    const auto search = std::dynamic_pointer_cast<PXMWatchSelectVC>(navigation->topViewController());
+    ASSERT_NE(search, nullptr);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(driver->tap(*search->searchField()));
+    ASSERT_TRUE(driver->typeText("usoil"));
+    window->layoutIfNeeded();
+    ASSERT_EQ(search->searchResultArray().size(), 1u);
+    const auto result =
+        std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(search->resultTableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->checkButton()->isSelected());
+    ASSERT_TRUE(driver->tap(*result->checkButton()));
+    waitForUpload(1);
+    EXPECT_TRUE(result->checkButton()->isSelected());
+    EXPECT_TRUE(result->checkButton()->isEnabled());
+    WatchCodes added = kWatchListSampleCodes;
+    added.push_back("USOIL");
+    EXPECT_EQ(brokerList(), added);
+    search->cancelAction();
+    search->cancelAction();
+    settle();
+    ASSERT_EQ(navigation->topViewController(), list);
+    waitForCodes(added);
+
+    // Edit: mark the second row, drag the first three places down.
+    tapEdit();
+    ASSERT_TRUE(list->editFlag());
+    const auto euro = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(1));
+    ASSERT_NE(euro, nullptr);
+    ASSERT_TRUE(driver->tap(*euro->deleteB()));
+    EXPECT_TRUE(u_unWatchFlag(*euro->model()));
+    const std::size_t uploads = requestsTo(kWatchListUpdatePath);
+    dragRow(0, 3);
+    waitForUpload(uploads + 1);
+    const WatchCodes dragged = {"EURUSD", "GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    EXPECT_EQ(shown(), dragged);
+    // The upload after a drag sends the whole order, marked rows included.
+    EXPECT_EQ(brokerList(), dragged);
+    const auto moved = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(3));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->model()->symbolCode, "XAUUSD");
+    EXPECT_EQ(moved->alpha(), 1);
+    EXPECT_FALSE(moved->isHidden());
+
+    // Complete drops the marked row, uploads, and fetches the list again.
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    list->setEditFlag(false);
+    waitForUpload(uploads + 2);
+    const WatchCodes completed = {"GBPUSD", "BTCUSD", "XAUUSD", "AAPL", "USOIL"};
+    EXPECT_EQ(brokerList(), completed);
+    waitFor([fetches] { return requestsTo(kWatchListFetchPath) > fetches; });
+    waitForCodes(completed);
+    EXPECT_EQ(PXMMarketManager::sharedInstance().watchList()->size(), completed.size());
+}
+
+TEST_F(WatchListIntegrationTest, ASlowSignedOutAnswerAfterSignInLeavesTheUsersList) {
+    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest& request) {
+        const std::string user = broker().users().signedInUser(request);
+        TestAnswer answer = TestBroker::envelope(
+            200, "success", listJson(user.empty() ? TestBrokerMarkets::defaultWatchList() : kWatchListSampleCodes));
+        if (user.empty()) answer.delayMs = 2000;
+        return answer;
+    });
+    const std::size_t before = requestsTo(kWatchListFetchPath);
+    show();
+    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
+    signIn();
+    waitForCodes(kWatchListSampleCodes);
+    advance(2000);
+    settle();
+    EXPECT_EQ(shown(), kWatchListSampleCodes);
+}
+
+TEST_F(WatchListIntegrationTest, NothingIsUploadedBeforeTheListOfThisSignInHasLoaded) {
+    broker().on("GET", kWatchListFetchPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+    ASSERT_FALSE(PXMMarketManager::sharedInstance().isWatchListLoaded());
+    show();
+    settle();
+    // A list shows (the one held before this sign-in), but it is not edited.
+    EXPECT_FALSE(shown().empty());
+    tapEdit();
+    EXPECT_FALSE(list->editFlag());
+
+    // Even forced into edit mode, Complete sends nothing and says so.
+    list->setEditFlag(true);
+    list->setEditFlag(false);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
+    EXPECT_EQ(hudText(), BundleEx::localized("Load_Tip_NetError"));
+}
+
+TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    tapEdit();
+    const auto gold = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(0));
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(driver->tap(*gold->deleteB()));
+    window->layoutIfNeeded();
+    // Edit mode as the developer looks at it: no header, edit rows from the top.
+    const auto picture = scratchFolder() / "watchlist-edit.png";
+    ASSERT_TRUE(window->writePng(picture));
+    const auto image = window->snapshot();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 375 * 3);
+    const ui::Rect first = list->tableView()->convertRectTo(list->tableView()->rectForRowAtIndexPath({0, 0}), nullptr);
+    const auto background = image->colorAtPixel(3, static_cast<int>(first.maxY() * 3) + 30);
+    const auto star = image->colorAtPixel(static_cast<int>((first.x() + 25) * 3), static_cast<int>(first.midY() * 3));
+    ASSERT_TRUE(background && star);
+    EXPECT_NE(*background, *star);
+
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    advance(PXMWatchListVC::kRefreshIntervalMs);
+    core::NotificationCenter::defaultCenter().post(PXMMarketManager::kWatchListChangedNotification, nullptr);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches);
+    EXPECT_EQ(shown(), kWatchListSampleCodes);
+    EXPECT_TRUE(u_unWatchFlag(*list->symbolList()[0]));
+
+    list->setEditFlag(false);
+    waitForUpload(1);
+    const WatchCodes kept(kWatchListSampleCodes.begin() + 1, kWatchListSampleCodes.end());
+    waitForCodes(kept);
+    EXPECT_EQ(brokerList(), kept);
+}
+
+TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const std::size_t first = requestsTo(kWatchListFetchPath);
+    advance(300'000);
+    // Appearing again fetches and restarts the timer.
+    navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
+    advance(PXMWatchListVC::kRefreshIntervalMs - 300'000 - 1000);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
+    advance(300'000);
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 2);
+}
+
+TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    auto gold = std::make_shared<PXMMetaTraderPositionDTO>();
+    gold->symbol = "XAUUSD";
+    gold->direction = "BUY";
+    gold->profit = "1";
+    gold->orderId = 1;
+    PXMMetaTraderACTManagerTestAccess::setPositions(PXMMetaTraderACTManager::PositionList{gold});
+
+    using PM = PXMMarketPreferencesManager;
+    struct Case {
+        const char* name;
+        bool edit;
+        int64_t style;
+        bool showPosition;
+        int rowIndex;  // 0 holds a position, 1 none
+        std::string rowClass;
+        double height;
+        int rows;
+    };
+    const Case cases[] = {
+        {"edit mode, any style", true, PM::kListStyleGrid, true, 0, core::className(typeid(PXMWatchListEditTVCL)), 69, 5},
+        {"columns with positions", false, PM::kListStyleColumns, true, 0, core::className(typeid(PXMSymbolListPositionTVCL)),
+         PXMSymbolListPositionTVCL::rowHeightWithPositionCount(1, false), 5},
+        {"columns without positions", false, PM::kListStyleColumns, true, 1, core::className(typeid(PXMSymbolListTVCL)), 69, 5},
+        {"columns, positions not shown", false, PM::kListStyleColumns, false, 0, core::className(typeid(PXMSymbolListTVCL)), 69, 5},
+        {"an unknown style draws columns", false, 9, true, 0, core::className(typeid(PXMSymbolListPositionTVCL)),
+         PXMSymbolListPositionTVCL::rowHeightWithPositionCount(1, false), 5},
+        {"change with positions", false, PM::kListStyleChange, true, 0, core::className(typeid(PXMSymbolListStyleChangePositionCL)),
+         PXMSymbolListStyleChangePositionCL::rowHeightWithPositionCount(1, false), 5},
+        {"change without", false, PM::kListStyleChange, true, 1, core::className(typeid(PXMSymbolListStyleChangeCL)), 54, 5},
+        {"line with positions", false, PM::kListStyleLine, true, 0, core::className(typeid(PXMSymbolListStyleLinePositionCL)),
+         PXMSymbolListStyleLinePositionCL::rowHeightWithPositionCount(1, false), 5},
+        {"line, positions not shown", false, PM::kListStyleLine, false, 0, core::className(typeid(PXMSymbolListStyleLineCL)), 90, 5},
+        {"grid of three, two rows", false, PM::kListStyleGrid, true, 0, core::className(typeid(PXMSymbolListStyleGridCL)), 134, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PM::shared().listStyle = c.style;
+        PM::shared().showPosition = c.showPosition;
+        list->p_reload();
+        list->setEditFlag(c.edit);
+        window->layoutIfNeeded();
+        ui::TableView& table = *list->tableView();
+        EXPECT_EQ(table.numberOfRowsInSection(0), c.rows);
+        const auto cell = row(c.rowIndex);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(core::className(typeid(*cell)), c.rowClass);
+        EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, c.rowIndex}).height(), c.height);
+        // Leaving edit mode uploads the unchanged list.
+        if (c.edit) list->setEditFlag(false);
+    }
+    PXMMetaTraderACTManagerTestAccess::setPositions(std::nullopt);
+    PM::shared().restore();
+}
+
+// The symbol search, opened from the footer.
+class WatchSelectIntegrationTest : public WatchListIntegrationTest {
+protected:
+    std::shared_ptr<PXMWatchSelectVC> openSearch() {
+        show();
+        settle();
+        EXPECT_TRUE(driver->tap(*list->footView()->addButton()));
+        advance(500);
+        auto search = std::dynamic_pointer_cast<PXMWatchSelectVC>(navigation->topViewController());
+        if (search) window->layoutIfNeeded();
+        return search;
+    }
+    void type(PXMWatchSelectVC& search, const std::string& text) {
+        if (!search.searchField()->isFirstResponder()) {
+            ASSERT_TRUE(driver->tap(*search.searchField()));
+        }
+        ASSERT_TRUE(driver->typeText(text));
+        window->layoutIfNeeded();
+    }
+    static std::shared_ptr<PXMWatchSelectListTVCL> resultRow(PXMWatchSelectVC& search, int index) {
+        return std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(
+            search.resultTableView()->cellForRowAtIndexPath({0, index}));
+    }
+    static int rowOf(PXMWatchSelectVC& search, const std::string& code) {
+        const auto& results = search.searchResultArray();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i]->symbolCode == code) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResultsChanged) {
+    signIn();
+    broker().on("PUT", kWatchListUpdatePath, [](const TestBrokerRequest&) {
+        TestAnswer answer = TestBroker::envelope(200, "success");
+        answer.delayMs = 1000;
+        return answer;
+    });
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "usd");
+    // The last result on screen the user does not watch yet, so that the new text moves it.
+    int tapped = -1;
+    const auto& results = search->searchResultArray();
+    for (std::size_t i = 0; i < std::min<std::size_t>(results.size(), 8); ++i) {
+        if (!PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(results[i]->symbolCode.value_or(""))) {
+            tapped = static_cast<int>(i);
+        }
+    }
+    ASSERT_GT(tapped, 0);
+    const auto first = resultRow(*search, tapped);
+    ASSERT_NE(first, nullptr);
+    const std::string code = first->symbolModel()->symbolCode.value_or("");
+    ASSERT_FALSE(first->checkButton()->isSelected());
+    ASSERT_TRUE(driver->tap(*first->checkButton()));
+    EXPECT_FALSE(first->checkButton()->isEnabled());
+
+    // The results change while the upload is on its way.
+    search->searchField()->setText("");
+    type(*search, code);
+    ASSERT_EQ(rowOf(*search, code), 0);
+    waitFor([] { return requestsTo(kWatchListUpdatePath) >= 1; });
+    advance(1000);
+    settle();
+    const auto now = resultRow(*search, 0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->symbolModel()->symbolCode, code);
+    EXPECT_TRUE(now->checkButton()->isSelected());
+    EXPECT_TRUE(now->checkButton()->isEnabled());
+}
+
+TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "xauusd");
+    const auto gold = resultRow(*search, 0);
+    ASSERT_NE(gold, nullptr);
+    const bool before = gold->checkButton()->isSelected();
+    ASSERT_TRUE(driver->tap(*gold->checkButton()));
+    EXPECT_EQ(gold->checkButton()->isSelected(), before);
+    EXPECT_TRUE(gold->checkButton()->isEnabled());
+    advance(500);
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
+}
+
+TEST_F(WatchSelectIntegrationTest, CancelEndsTheSearchFirstAndLeavesTheScreenSecond) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    type(*search, "eur");
+    ASSERT_FALSE(search->resultTableView()->isHidden());
+    const std::size_t found = search->searchResultArray().size();
+    ASSERT_GT(found, 0u);
+
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    EXPECT_TRUE(search->resultTableView()->isHidden());
+    EXPECT_EQ(search->searchField()->text(), "");
+    EXPECT_FALSE(search->searchText().has_value());
+    EXPECT_EQ(navigation->topViewController(), search);
+    // Tapping the field again shows the last results until the text changes.
+    ASSERT_TRUE(driver->tap(*search->searchField()));
+    EXPECT_FALSE(search->resultTableView()->isHidden());
+    EXPECT_EQ(search->resultTableView()->numberOfRowsInSection(0), static_cast<int>(found));
+
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    advance(500);
+    EXPECT_EQ(navigation->topViewController(), list);
+}
+
+TEST_F(WatchSelectIntegrationTest, EachCategoryIsAPageOfItsSymbols) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    const auto& categories = *PXMMarketManager::sharedInstance().categorySymbolList();
+    ASSERT_EQ(search->titleArray().size(), categories.size());
+    ASSERT_EQ(search->childArray().size(), categories.size());
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        EXPECT_EQ(search->titleArray()[i], categories[i]->categoryName.value_or(""));
+        EXPECT_EQ(search->childArray()[i]->categoryCode(), categories[i]->categoryCode.value_or(""));
+    }
+    // One entry per symbol per category.
+    std::size_t symbols = 0;
+    for (const auto& category : categories) symbols += category->symbolList.size();
+    EXPECT_EQ(search->symbolArray().size(), symbols);
+    const auto& page = search->childArray()[0];
+    ASSERT_TRUE(page->isViewLoaded());
+    EXPECT_EQ(page->symbolList().size(), categories[0]->symbolList.size());
+}
+
+}  // namespace
