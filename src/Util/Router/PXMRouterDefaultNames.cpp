@@ -1,5 +1,6 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
+#include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
@@ -21,6 +22,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMWebViewVC", [](const auto& query) { return PXMWebViewVC::instanceWithParms(query); });
     registry.registerTarget("PXMLogInVC", [](const auto&) { return std::make_shared<PXMLogInVC>(); });
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
+    registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());

@@ -120,7 +120,10 @@ void PXMMarketManager::syncWatchListFromServer(SuccessCompletion completion) {
                                                                                   const PXMResponseResult& result) {
             // An answer for an earlier sign-in is another user's list.
             const bool current = generation == self.signInGeneration_;
-            const bool loaded = current && result.isSuccess();
+            // An answer whose data is no list is no watchlist: taking it
+            // would empty the list, and the next upload would wipe it.
+            const bool isList = std::holds_alternative<std::vector<PXMResponseResult::Record>>(result.responseData());
+            const bool loaded = current && result.isSuccess() && isList;
             if (loaded) {
                 self.watchList_ = mutableRecords<PXMSymbolDTO>(result);
                 self.watchListLoaded_ = true;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "Util/Socket/PXMQuotationWebSocketDelegate.h"
+#include "core/NotificationCenter.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PXMResponseResult;
+struct PXMSymbolDTO;
+class PXMSymbolListSNHD;
+class PXMWatchListDrag;
+class PXMWatchListFooterView;
+namespace core {
+class Timer;
+}  // namespace core
+namespace ui {
+class GestureRecognizer;
+}  // namespace ui
+
+// The user's watchlist, the first page of the Markets tab: the symbols the
+// market manager keeps on the server, in the row style of the list
+// settings, priced by the price request and kept live by the quote feed,
+// with the user's open positions folded under the rows that have some.
+//
+// The page's list is its own copy of the manager's: reordering and marking
+// here never touch the manager's list until they are handed over. The
+// records themselves are shared, so flash marks and unfolded panels survive
+// a refresh (they are copied from the old records to the new ones).
+//
+// The list refreshes on every appearance and 600 s after the last refresh,
+// on a run-loop timer. From the footer the user opens the symbol search or
+// edits the list: edit rows with removal stars, a long-press drag that
+// uploads the new order when it ends, and Complete (leaving edit mode)
+// uploads the list without the marked rows.
+//
+// Two rules keep the user's list safe:
+//   - nothing is uploaded from a list that has not loaded in this sign-in
+//     (the cached list of an earlier run may show meanwhile): edit mode
+//     cannot be entered until it has;
+//   - while editing, refreshes fetch nothing and no list replaces the one
+//     being edited (its marks would be lost); the list is taken again after
+//     Complete. A Complete the server refuses says so instead of quietly
+//     showing the server's list.
+class PXMWatchListVC : public PXMCommonPagerChildViewController,
+                       public PXMQuotationWebSocketDelegate,
+                       public PXMMetaTraderACTManagerProtocol {
+public:
+    using Symbol = std::shared_ptr<PXMSymbolDTO>;
+
+    static constexpr int64_t kRefreshIntervalMs = 600'000;
+
+    PXMWatchListVC();
+    ~PXMWatchListVC() override;
+
+    // The rows in display order.
+    const std::vector<Symbol>& symbolList() const { return dataSourceArray_; }
+    bool editFlag() const { return editFlag_; }
+    const std::shared_ptr<PXMSymbolListSNHD>& headerView() const { return headerView_; }
+    const std::shared_ptr<PXMWatchListFooterView>& footView();
+
+    // The tab root shows its editing controls when the footer's edit entry
+    // has switched the page into edit mode.
+    void setEditStatusHandler(std::function<void()> handler) { editStatusHandler_ = std::move(handler); }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Fetches the list (paused while editing) and re-arms the 600 s refresh.
+    void getListData();
+    // Takes the manager's list, keeping the display state of the old records.
+    void getWatchListFromCache();
+    // Asks for the prices of every listed symbol and merges them in.
+    void syncLatestPrice();
+    // Edit mode on or off; off uploads the list without the marked records.
+    void setEditFlag(bool editFlag);
+    // Takes the fold state of a record shown by a positions panel.
+    void updateSymbol(const Symbol& symbol);
+    // Hands the list in its current order to the manager.
+    void p_updateWatchListToServer();
+    // Applies the row style of the list settings.
+    void p_reload();
+    // The footer's entries.
+    void p_onAddSymbolAction();
+    void p_onEditAction();
+    // A pager host reports the page's visibility; coming up syncs prices.
+    void sg_onPageControllerIsVisableChanged(bool visible);
+
+    // PXMQuotationWebSocketDelegate overrides:
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
+
+    // PXMMetaTraderACTManagerProtocol overrides:
+    void onMTAccountManagerCurrentAccountChanged() override;
+    void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
+
+    // ui::TableViewDataSource / ui::TableViewDelegate overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
+    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override;
+    std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+
+private:
+    friend class PXMWatchListVCTestAccess;
+
+    void p_setupViews();
+    void joinDelegatesAndObservers();
+    void scheduleRefresh();
+    void listArrived(bool success);
+    void pricesArrived(const PXMResponseResult& result);
+    void completeArrived(bool success);
+    void layoutTable(int64_t style);
+    void handlelongGesture(ui::GestureRecognizer& gesture);
+    void redrawRow(std::size_t index);
+    void moveRecord(std::size_t from, std::size_t to);
+    // The open positions of the current account on the record's symbol.
+    std::size_t positionCount(const Symbol& record) const;
+    std::vector<Symbol> gridRecords(int row) const;
+    Symbol recordAt(std::size_t index) const;
+
+    std::vector<Symbol> dataSourceArray_;
+    std::shared_ptr<PXMSymbolListSNHD> headerView_;
+    std::shared_ptr<PXMWatchListFooterView> footView_;
+    bool editFlag_ = false;
+    std::function<void()> editStatusHandler_;
+    std::shared_ptr<core::Timer> refreshTimer_;
+    std::unique_ptr<PXMWatchListDrag> drag_;
+    std::vector<core::NotificationCenter::Token> observers_;
+};
