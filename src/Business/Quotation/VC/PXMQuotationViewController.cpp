@@ -1,9 +1,9 @@
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 
-#include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Quotation/VC/PXMMarketViewController.h"
 #include "Business/Quotation/VC/other/PXMMarketPreferencesVC.h"
 #include "Business/Quotation/VC/tracking/PXMMarketTrackingVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchListVC.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+Init.h"
 #include "Info/BundleEx.h"
@@ -34,10 +34,12 @@ constexpr double kCompleteFontSize = 15;
 
 PXMQuotationViewController::~PXMQuotationViewController() = default;
 
-const std::shared_ptr<PXMCommonPagerChildViewController>& PXMQuotationViewController::watchList() {
-    // The watchlist page takes this place; until it does, the place shows an
-    // empty list.
-    if (!watchList_) watchList_ = std::make_shared<PXMCommonPagerChildViewController>();
+const std::shared_ptr<PXMWatchListVC>& PXMQuotationViewController::watchList() {
+    if (!watchList_) {
+        watchList_ = std::make_shared<PXMWatchListVC>();
+        watchList_->setEditStatusHandler(core::weakCallback(
+            this, [](PXMQuotationViewController& self) { self.handleWatchListEditStatus(); }));
+    }
     return watchList_;
 }
 
@@ -116,7 +118,7 @@ std::shared_ptr<ui::View> PXMQuotationViewController::makeButtonContainer() {
     completeButton_ = createACustomStyleButtonWith(
         BundleEx::localized("Deal_Complete"), theme.titleColor,
         ui::Font::system(kCompleteFontSize, ui::FontWeight::medium),
-        core::weakCallback(this, [](PXMQuotationViewController& self, ui::Button&) { self.handleWatchList(false); }));
+        core::weakCallback(this, [](PXMQuotationViewController& self, ui::Button&) { self.completeEditing(); }));
     completeButton_->sizeToFit();
     completeButton_->setHidden(true);
 
@@ -175,7 +177,13 @@ void PXMQuotationViewController::openPreferences() {
 
 void PXMQuotationViewController::selectShare() { markets()->selectShare(); }
 
-void PXMQuotationViewController::handleWatchListEditStatus() { handleWatchList(editing_); }
+void PXMQuotationViewController::handleWatchListEditStatus() { handleWatchList(watchList()->editFlag()); }
+
+void PXMQuotationViewController::completeEditing() {
+    // Leaving edit mode hands the edited list to the server.
+    watchList()->setEditFlag(false);
+    handleWatchList(false);
+}
 
 void PXMQuotationViewController::handleWatchList(bool editing) {
     editing_ = editing;

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-class PXMCommonPagerChildViewController;
 class PXMMarketTrackingVC;
 class PXMMarketViewController;
+class PXMWatchListVC;
 namespace ui {
 class Button;
 }
@@ -46,8 +46,7 @@ public:
 
     ~PXMQuotationViewController() override;
 
-    // The watchlist page's place; the watchlist itself takes it.
-    const std::shared_ptr<PXMCommonPagerChildViewController>& watchList();
+    const std::shared_ptr<PXMWatchListVC>& watchList();
     const std::shared_ptr<PXMMarketViewController>& markets();
     const std::shared_ptr<PXMMarketTrackingVC>& tracking();
     const std::shared_ptr<ui::Button>& searchButton() const { return searchButton_; }
@@ -63,7 +62,8 @@ public:
     // Selects the shares category inside the markets page; the page on
     // screen stays.
     void selectShare();
-    // The watchlist calls this right after it entered or left edit mode.
+    // Mirrors the watchlist's edit mode; the watchlist calls it right after
+    // it entered edit mode.
     void handleWatchListEditStatus();
     // Switches between the normal and the edit state.
     void handleWatchList(bool editing);
@@ -82,8 +82,9 @@ private:
     void observeFluctuationNotices();
     void openSearch();
     void openPreferences();
+    void completeEditing();
 
-    std::shared_ptr<PXMCommonPagerChildViewController> watchList_;
+    std::shared_ptr<PXMWatchListVC> watchList_;
     std::shared_ptr<PXMMarketViewController> markets_;
     std::shared_ptr<PXMMarketTrackingVC> tracking_;
     std::shared_ptr<ui::Button> searchButton_;
