@@ -54,6 +54,9 @@ public:
     const std::shared_ptr<ui::Button>& completeButton() const { return completeButton_; }
 
     void viewDidLoad() override;
+    // The navigation bar hides while this screen is on top: it draws its own top.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void handlePagerDatas() override;
     PXMCategoryViewStyle categoryViewStyle() const override { return PXMCategoryViewStyle::dot; }
     bool pxm_navigationBarHidden() const override { return true; }

@@ -160,6 +160,11 @@ TEST_F(PXMQuotationViewControllerTest, TheSettingsButtonPushesTheQuotationSettin
     ASSERT_NE(pushed, nullptr);
     EXPECT_TRUE(pushed->hidesBottomBarWhenPushed());
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    // The settings screen has the navigation bar; back on the root it hides again.
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    navigation->popViewController(false);
+    settle();
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
 }
 
 }  // namespace
