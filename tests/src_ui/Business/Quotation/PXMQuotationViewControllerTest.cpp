@@ -1,8 +1,8 @@
-#include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Quotation/VC/PXMMarketViewController.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Quotation/VC/other/PXMMarketPreferencesVC.h"
 #include "Business/Quotation/VC/tracking/PXMMarketTrackingVC.h"
+#include "Business/Quotation/VC/watch/PXMWatchListVC.h"
 #include "Info/BundleEx.h"
 #include "core/NotificationCenter.h"
 #include "src_ui/Business/Base/PagerScreenFixture.h"
@@ -56,9 +56,9 @@ TEST_F(PXMQuotationViewControllerTest, ThreePagesInOrderUnderTheirTitlesTheWatch
     EXPECT_EQ(screen->titleArray(), titles);
     EXPECT_EQ(screen->categoryView()->titles(), titles);
     ASSERT_EQ(screen->childArray().size(), 3u);
-    EXPECT_EQ(screen->childArray()[0], screen->watchList());
-    EXPECT_EQ(screen->childArray()[1], screen->markets());
-    EXPECT_EQ(screen->childArray()[2], screen->tracking());
+    EXPECT_EQ(std::dynamic_pointer_cast<PXMWatchListVC>(screen->childArray()[0]), screen->watchList());
+    EXPECT_EQ(std::dynamic_pointer_cast<PXMMarketViewController>(screen->childArray()[1]), screen->markets());
+    EXPECT_EQ(std::dynamic_pointer_cast<PXMMarketTrackingVC>(screen->childArray()[2]), screen->tracking());
     // The pages are made once.
     EXPECT_EQ(screen->markets(), screen->markets());
     EXPECT_EQ(screen->tracking()->parent().lock(), screen);
@@ -138,9 +138,9 @@ TEST_F(PXMQuotationViewControllerTest, CompleteIsTheWayBackToTheNormalState) {
     EXPECT_TRUE(screen->completeButton()->isHidden());
     EXPECT_FALSE(screen->searchButton()->isHidden());
     EXPECT_FALSE(screen->settingButton()->isHidden());
-    driver->tapAt(titleCenter(2));
+    tapTitle(1);
     settle(1000);
-    EXPECT_EQ(selectedPage(), 2);
+    EXPECT_EQ(selectedPage(), 1);
 }
 
 TEST_F(PXMQuotationViewControllerTest, TheFluctuationNoticesDotOnlyTheTrackingTitle) {
