@@ -28,7 +28,9 @@ protected:
     // The UTF-16 ranges of the text in the main colour.
     static std::vector<std::pair<std::size_t, std::size_t>> marked(const ui::Label& label) {
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
-        for (const auto& run : label.attributedText().runs()) {
+        // attributedText() answers a copy: it must outlive the loop.
+        const ui::AttributedString text = label.attributedText();
+        for (const auto& run : text.runs()) {
             if (run.attributes.foregroundColor == PXMThemeManager::sharedManager().mainColor) {
                 ranges.emplace_back(run.range.location, run.range.length);
             }
