@@ -1,18 +1,10 @@
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
-find_package(OpenSSL REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-
-pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0 gobject-2.0 gio-2.0)
-pkg_check_modules(SOUP REQUIRED IMPORTED_TARGET libsoup-3.0)
-pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+include(${CMAKE_CURRENT_LIST_DIR}/ParserDependencies.cmake)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo pango pangocairo pangoft2 fontconfig)
 pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0 librsvg-2.0)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.3)
 pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4)
-pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 
 # The test support library, and with it the local test broker, links GoogleTest.

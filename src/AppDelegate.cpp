@@ -1,8 +1,5 @@
 #include "AppDelegate.h"
 
-#ifdef VEXLIN_DEVELOPER_SCREENS
-#include "Business/Other/Test/PXMDeveloperSignIn.h"
-#endif
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
@@ -155,9 +152,7 @@ void AppDelegate::onStartService() {
     if (servicesStarted_) return;
     servicesStarted_ = true;
     PXMUserManager::refreshToken();
-#ifdef VEXLIN_DEVELOPER_SCREENS
-    PXMDeveloperSignIn::signInFromEnvironment();
-#endif
+    if (sessionStartHook_) sessionStartHook_();
     PXMMarketSocket::sharedInstance().connect();
     PXMMarketClosePositionSocket::sharedInstance().connect();
     PXMBonusInfoManager::sharedManager();

@@ -55,6 +55,10 @@ public:
     // Starts the services that need the window; once per process.
     void onStartService();
     bool servicesStarted() const { return servicesStarted_; }
+    // Runs when the services start, once the stored session is refreshed and
+    // before the feeds connect: the developer client signs in from its
+    // environment here.
+    void setSessionStartHook(std::function<void()> hook) { sessionStartHook_ = std::move(hook); }
 
     const std::shared_ptr<ui::Window>& window() const { return window_; }
     void setWindow(std::shared_ptr<ui::Window> window) { window_ = std::move(window); }
@@ -115,4 +119,5 @@ private:
     std::optional<std::string> toJumpUrl_;
     bool toJumpFromPush_ = false;
     bool servicesStarted_ = false;
+    std::function<void()> sessionStartHook_;
 };

@@ -1,4 +1,7 @@
 #include "AppDelegate.h"
+#ifdef VEXLIN_DEVELOPER_CLIENT
+#include "Business/Other/Test/PXMDeveloperSignIn.h"
+#endif
 #include "Info/PXMDeploymentSettings.h"
 #include "SceneDelegate.h"
 #include "core/Keychain.h"
@@ -46,6 +49,9 @@ int main(int argc, char* argv[]) {
     core::Log::info("app", "vexlin started");
 
     const auto appDelegate = AppDelegate::install();
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    PXMDeveloperSignIn::installOn(*appDelegate);
+#endif
     SceneDelegate scene;
     // The device identity and the session live in the keychain: the launch
     // goes on once its stored items are read, while the loop keeps turning.

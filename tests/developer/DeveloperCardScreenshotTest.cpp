@@ -63,7 +63,7 @@ protected:
             "VEXLIN_SETTINGS='" + writeSettings().string() + "' VEXLIN_DEV_SIGN_IN='" + user +
             "@vexlin.test:Vexlin2026' XDG_CONFIG_HOME='" + (home / "config").string() + "' XDG_DATA_HOME='" +
             (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR
-            "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
+            "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_DEVELOPER_EXECUTABLE
             "' --headless --open 'vexlin://qzr/app/main?tab=mine' --screenshot '" +
             picture.string() + "' > '" + (home.string() + ".txt") + "' 2>&1";
         const int status = std::system(command.c_str());

@@ -37,7 +37,7 @@ TEST(DeveloperSignInAccountTest, TheEnvironmentNamesAnAccountAndItsPassword) {
     }
 }
 
-// The services' start of a developer build, with the variable set, against
+// The services' start of the developer client, with the variable set, against
 // the test broker.
 class DeveloperSignInTest : public IntegrationBrokerTest {
 protected:
@@ -51,6 +51,8 @@ protected:
     void startServices(const char* value) {
         setenv(PXMDeveloperSignIn::kEnvironmentName, value, 1);
         appDelegate = AppDelegate::install();
+        // As the developer client's start does.
+        PXMDeveloperSignIn::installOn(*appDelegate);
         appDelegate->onStartService();
     }
 

@@ -110,11 +110,13 @@ TEST_F(MarketNetworkIntegrationTest, EndpointsSendTheirParametersAndTheAccountWh
     // Signed in, so that the signed-in endpoints answer rather than end the session.
     PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
     for (const bool withAccount : {false, true}) {
-        if (withAccount) {
-            MarketAccountsAccess::setAccounts(MarketAccountsAccess::account("L-7", "live-group"), std::nullopt);
-        }
         for (const EndpointCase& c : endpointCases()) {
             SCOPED_TRACE(std::string(c.name) + (withAccount ? " with account" : " without account"));
+            // Set before every request: the sign-in may be loading the broker's own
+            // accounts meanwhile, and their answer must not choose the account sent.
+            std::optional<MarketAccountsAccess::Account> live;
+            if (withAccount) live = MarketAccountsAccess::account("L-7", "live-group");
+            MarketAccountsAccess::setAccounts(live, std::nullopt);
             send(c.request);
             const TestBrokerRequest* sent = broker().lastRequest(c.path);
             ASSERT_NE(sent, nullptr);

@@ -11,6 +11,7 @@
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
 #include "Util/Router/PXMOpenAccountHandler.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -32,4 +33,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMMarketWarningATHandler", std::make_shared<PXMMarketWarningATHandler>());
     registry.registerInterceptor("PXMOpenAccountHandler", std::make_shared<PXMOpenAccountHandler>());
     registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());
+    registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
 }

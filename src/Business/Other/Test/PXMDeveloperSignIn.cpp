@@ -1,5 +1,6 @@
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 
+#include "AppDelegate.h"
 #include "Business/User/Login/PXMSignInAnswer.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
@@ -39,4 +40,8 @@ void PXMDeveloperSignIn::signInFromEnvironment() {
                                         core::Log::warning(kDeveloperSignInLogTag, "the developer sign-in failed: " +
                                                                         result.responseMessage().value_or(""));
                                     });
+}
+
+void PXMDeveloperSignIn::installOn(AppDelegate& appDelegate) {
+    appDelegate.setSessionStartHook(signInFromEnvironment);
 }

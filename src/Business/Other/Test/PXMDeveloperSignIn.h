@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+class AppDelegate;
+
 // Developer builds only: VEXLIN_DEV_SIGN_IN=account:password in the
 // environment signs that account in when the services start, through the
 // same sign-in request as the sign-in screen, so that screens of a signed-in
@@ -28,4 +30,6 @@ public:
     static std::optional<Account> accountFrom(const char* value);
     // Sends the sign-in of the environment's account, when there is one.
     static void signInFromEnvironment();
+    // Has the application's services send it when they start.
+    static void installOn(AppDelegate& appDelegate);
 };

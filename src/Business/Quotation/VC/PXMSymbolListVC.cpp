@@ -15,6 +15,7 @@
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/WeakSelf.h"
@@ -299,6 +300,14 @@ std::shared_ptr<ui::TableViewCell> PXMSymbolListVC::cellForRowAtIndexPath(ui::Ta
         PXMSymbolListRows::bindSymbol(*cell, recordAt(static_cast<std::size_t>(indexPath.row)));
     }
     return cell;
+}
+
+void PXMSymbolListVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    (void)tableView;
+    if (PXMMarketPreferencesManager::shared().drawnListStyle() == PXMMarketPreferencesManager::kListStyleGrid) return;
+    if (Symbol record = recordAt(static_cast<std::size_t>(indexPath.row))) {
+        PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(record);
+    }
 }
 
 std::optional<double> PXMSymbolListVC::heightForRowAtIndexPath(ui::TableView& tableView,

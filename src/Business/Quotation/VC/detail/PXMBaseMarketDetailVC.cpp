@@ -1,0 +1,381 @@
+#include "Business/Quotation/VC/detail/PXMBaseMarketDetailVC.h"
+
+#include "Business/Base/PXMPageLoadConfig.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/Model/PXMSymbolHoldingAndPendingDTO.h"
+#include "Business/Quotation/Model/PXMTimeDTO.h"
+#include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Common/Chart/PXMChartContentVW.h"
+#include "Common/Chart/PXMKLineTypeDTO.h"
+#include "Common/Chart/PXMKlineTypeVW.h"
+#include "Extension/NSString+Decimal.h"
+#include "Info/PXMCacheManager.h"
+#include "Info/PXMThemeManager.h"
+#include "StockChart/Charts/KLineChart.h"
+#include "StockChart/DTO/KLineDataDTO.h"
+#include "Util/PXMDispatchGroup.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "core/RunLoop.h"
+#include "core/WeakSelf.h"
+#include "net/HttpTask.h"
+#include "net/Reachability.h"
+#include "ui/controls/ActivityIndicator.h"
+#include "ui/window/Application.h"
+
+namespace {
+
+constexpr const char* kBasePricePath = "/market/symbol/price";
+constexpr const char* kBaseDetailPath = "/market/symbol/newDetail";
+constexpr const char* kBaseHoldingPath = "/trade/query/holdingAndPending";
+constexpr const char* kBaseMinutePath = "market/timeSharingDiagram";
+constexpr const char* kBaseKLinePath = "/market/kLine";
+
+int64_t baseNowMs() { return core::RunLoop::main().clock().monotonicMs(); }
+
+}  // namespace
+
+PXMBaseMarketDetailVC::PXMBaseMarketDetailVC(const std::string& symbolCode, const std::string& desc)
+    : symbolModel_(std::make_shared<PXMSymbolDTO>()) {
+    symbolModel_->symbolCode = symbolCode;
+    symbolModel_->desc = desc;
+}
+
+PXMBaseMarketDetailVC::~PXMBaseMarketDetailVC() {
+    if (chartContentView_) chartContentView_->clear();
+    if (kLineTask_) kLineTask_->cancel();
+    if (todaykLineTask_) todaykLineTask_->cancel();
+    PXMMarketSocket::sharedInstance().removeDelegate(this);
+}
+
+const PXMSymbolDetailDTO* PXMBaseMarketDetailVC::symbolDetailModel() const {
+    if (!symbolDetailNewModel_ || !symbolDetailNewModel_->symbolTradeDetailsDTO) return nullptr;
+    return &*symbolDetailNewModel_->symbolTradeDetailsDTO;
+}
+
+const PXMMetaTraderSymbolInfoDTO* PXMBaseMarketDetailVC::symbolInfo() const {
+    if (!symbolDetailNewModel_ || !symbolDetailNewModel_->symbolTradeInfoDTO) return nullptr;
+    return &*symbolDetailNewModel_->symbolTradeInfoDTO;
+}
+
+const std::shared_ptr<ui::ActivityIndicator>& PXMBaseMarketDetailVC::indicatorView() {
+    if (!indicatorView_) {
+        indicatorView_ = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::gray);
+        indicatorView_->setColor(PXMThemeManager::sharedManager().mainColor);
+    }
+    return indicatorView_;
+}
+
+void PXMBaseMarketDetailVC::viewDidLoad() {
+    PXMCommonPagerChildViewController::viewDidLoad();
+    apiTimingRecords_.clear();
+    auto& center = core::NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(
+        kTimingClearNotification, nullptr,
+        core::weakCallback(this, [](PXMBaseMarketDetailVC& self, const auto&) { self.p_clearAPITimingRecords(); })));
+    PXMMarketSocket::sharedInstance().addDelegate(
+        std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(shared_from_this()));
+    setupView();
+    getMTLatestPriceOnCompletionBlock(nullptr);
+    observers_.push_back(center.addObserver(
+        ui::Application::kDidBecomeActiveNotification, nullptr,
+        core::weakCallback(this, [](PXMBaseMarketDetailVC& self, const auto&) { self.reloadNewestPageLater(); })));
+    reachabilityObserver_ = net::Reachability::shared().addObserver(core::weakCallback(
+        this, [](PXMBaseMarketDetailVC& self, net::Reachability::Status) { self.reloadNewestPageLater(); }));
+}
+
+void PXMBaseMarketDetailVC::viewDidAppear(bool animated) {
+    PXMCommonPagerChildViewController::viewDidAppear(animated);
+    if (!reAppearBlock) return;
+    const Block block = std::move(reAppearBlock);
+    reAppearBlock = nullptr;
+    block();
+}
+
+void PXMBaseMarketDetailVC::reloadNewestPageLater() {
+    // The screen stays alive until the reload has run.
+    const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(shared_from_this());
+    core::dispatchAfter(kReloadAfterActiveMs, [self] { self->updateKline(self->selectedFrameCode(), 0); });
+}
+
+void PXMBaseMarketDetailVC::getMTLatestPriceOnCompletionBlock(Block completion) {
+    const int64_t sent = baseNowMs();
+    PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
+        symbolModel_->symbolCode, PXMResponseResult::modelClass<PXMSymbolDTO>(),
+        core::weakCallback(this, [sent, completion](PXMBaseMarketDetailVC& self, const PXMResponseResult& result) {
+            self.latestPriceArrived(result, sent, completion);
+        }));
+}
+
+void PXMBaseMarketDetailVC::latestPriceArrived(const PXMResponseResult& result, int64_t sentMs,
+                                               const Block& completion) {
+    apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取最新价格", kBasePricePath, sentMs));
+    if (result.isSuccess()) {
+        for (const auto& price : result.records<PXMSymbolDTO>()) {
+            if (price->symbolCode != symbolModel_->symbolCode) continue;
+            symbolModel_->syncAsk(price->ask, price->bid, price->tradeOpen);
+            symbolModel_->desc = price->desc;
+            break;
+        }
+        onSymbolAskBidDidChanged();
+    } else if (isViewLoaded()) {
+        showHUDMessage(*view(), result.responseMessage().value_or(""));
+    }
+    if (completion) completion();
+}
+
+void PXMBaseMarketDetailVC::getMTSymbolInfoOnCompletionBlock(Block completion) {
+    getMTSymbolInfoWithLoading(false, std::move(completion));
+}
+
+void PXMBaseMarketDetailVC::applyCachedSymbolInfo() {
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    auto& cache = PXMCacheManager::sharedManager();
+    auto detail = cache.symbolDetailForCode<PXMSymbolDetailNewDTO>(code);
+    if (!detail) return;
+    symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(std::move(*detail));
+    symbolDetailNewModel_->symbolCode = code;
+    // Cached holdings belong to one user: only read while one is signed in.
+    if (PXMUserManager::sharedManager().isLogin()) {
+        if (auto holdings = cache.holdingAndPendingForCode<PXMSymbolHoldingAndPendingDTO>(code)) {
+            holdingAndPendingModel_ = std::make_shared<PXMSymbolHoldingAndPendingDTO>(std::move(*holdings));
+            symbolDetailNewModel_->u_tradingHoldPositionList = holdingAndPendingModel_->holding;
+            symbolDetailNewModel_->u_tradingPendingList = holdingAndPendingModel_->pending;
+        }
+    }
+    onSymbolInfoChanged();
+    onSymbolDetailChanged();
+}
+
+void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block completion) {
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    if (code.empty()) {
+        if (completion) completion();
+        if (loading) stopPageLoading();
+        return;
+    }
+    const bool hadCache = PXMCacheManager::sharedManager().symbolDetailForCode<PXMSymbolDetailNewDTO>(code).has_value();
+    applyCachedSymbolInfo();
+    if (loading && !hadCache) startPageLoading();
+
+    auto group = std::make_shared<PXMDispatchGroup>();
+    group->enter();
+    const int64_t detailSent = baseNowMs();
+    PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
+        PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), code,
+        [weak = core::weakSelf(this), group, code, detailSent](const PXMResponseResult& result) {
+            if (const auto self = weak.lock()) {
+                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取品种详情", kBaseDetailPath, detailSent));
+                const auto record = result.isSuccess() ? result.record<PXMSymbolDetailNewDTO>() : nullptr;
+                // An answer for a symbol no longer shown must not land on the new one.
+                if (record && self->symbolModel_->symbolCode == code) {
+                    self->symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(*record);
+                    self->symbolDetailNewModel_->symbolCode = code;
+                    PXMCacheManager::sharedManager().setSymbolDetail(self->symbolDetailNewModel_.get(), code);
+                }
+            }
+            group->leave();
+        });
+    if (PXMUserManager::sharedManager().isLogin()) {
+        group->enter();
+        const int64_t holdingSent = baseNowMs();
+        PXMMarketNetwork::getHoldingAndPendingListWithModelClass(
+            PXMResponseResult::modelClass<PXMSymbolHoldingAndPendingDTO>(), code,
+            [weak = core::weakSelf(this), group, code, holdingSent](const PXMResponseResult& result) {
+                if (const auto self = weak.lock()) {
+                    self->apiTimingRecords_.push_back(
+                        PXMAPITimingRecord::finished("获取持仓挂单", kBaseHoldingPath, holdingSent));
+                    const auto record = result.isSuccess() ? result.record<PXMSymbolHoldingAndPendingDTO>() : nullptr;
+                    if (record && self->symbolModel_->symbolCode == code) {
+                        self->holdingAndPendingModel_ = std::make_shared<PXMSymbolHoldingAndPendingDTO>(*record);
+                        PXMCacheManager::sharedManager().setHoldingAndPending(self->holdingAndPendingModel_.get(),
+                                                                              code);
+                    }
+                }
+                group->leave();
+            });
+    }
+    group->notify([weak = core::weakSelf(this), code, loading, completion] {
+        if (const auto self = weak.lock()) self->symbolInfoArrived(code, loading, completion);
+    });
+}
+
+void PXMBaseMarketDetailVC::symbolInfoArrived(const std::string& code, bool loading, const Block& completion) {
+    (void)loading;
+    if (symbolDetailNewModel_ && symbolModel_->symbolCode == code) {
+        symbolDetailNewModel_->u_tradingHoldPositionList =
+            holdingAndPendingModel_ ? holdingAndPendingModel_->holding : std::vector<PXMMetaTraderPositionDTO>{};
+        symbolDetailNewModel_->u_tradingPendingList =
+            holdingAndPendingModel_ ? holdingAndPendingModel_->pending : std::vector<PXMMetaTraderPendingDTO>{};
+    }
+    stopPageLoading();
+    onSymbolInfoChanged();
+    onSymbolDetailChanged();
+    if (completion) completion();
+}
+
+std::string PXMBaseMarketDetailVC::selectedFrameCode() const {
+    if (!chartContentView_ || !chartContentView_->timeView()) return "";
+    const auto& frame = chartContentView_->timeView()->selectedTimeViewModel();
+    return frame ? frame->code : "";
+}
+
+bool PXMBaseMarketDetailVC::selectedFrameIsTick() const {
+    if (!chartContentView_ || !chartContentView_->timeView()) return false;
+    const auto& frame = chartContentView_->timeView()->selectedTimeViewModel();
+    return frame && frame->isTLine;
+}
+
+void PXMBaseMarketDetailVC::updateKline(const std::string& type, double timeCursor) {
+    if (kLineTask_) kLineTask_->cancel();
+    kLineTask_.reset();
+    const uint64_t generation = ++kLineGeneration_;
+    indicatorView()->startAnimating();
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    const int64_t sent = baseNowMs();
+    if (selectedFrameIsTick()) {
+        if (todaykLineTask_) todaykLineTask_->cancel();
+        todaykLineTask_.reset();
+        const uint64_t minuteGeneration = ++minuteGeneration_;
+        const uint64_t style = chartContentView_->style();
+        if (style != 2 && style != 3) {
+            indicatorView()->stopAnimating();
+            return;
+        }
+        todaykLineTask_ = PXMMarketNetwork::getTimeSharingDiagramWithSymbolCode(
+            code, PXMResponseResult::modelClass<PXMTimeDTO>(),
+            [weak = core::weakSelf(this), minuteGeneration, sent](const PXMResponseResult& result) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取分时图", kBaseMinutePath, sent));
+                self->minuteArrived(result, minuteGeneration);
+            });
+        return;
+    }
+    kLineTask_ = PXMMarketNetwork::getKLineWithSymbolCode(
+        code, type, static_cast<int64_t>(timeCursor), PXMResponseResult::modelClass<KLineDataDTO>(),
+        [weak = core::weakSelf(this), generation, type, timeCursor, sent](const PXMResponseResult& result) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->apiTimingRecords_.push_back(
+                PXMAPITimingRecord::finished("获取K线(" + type + ")", kBaseKLinePath, sent));
+            self->kLineArrived(result, generation, type, timeCursor);
+        });
+}
+
+void PXMBaseMarketDetailVC::minuteArrived(const PXMResponseResult& result, uint64_t generation) {
+    if (generation != minuteGeneration_) return;
+    todaykLineTask_.reset();
+    indicatorView()->stopAnimating();
+    const auto day = result.isSuccess() ? result.record<PXMTimeDTO>() : nullptr;
+    if (day && chartContentView_) {
+        chartContentView_->updateMftMinuteLineInChartViewUsingData(day->selectKlineCacheSubList, day->minute1Count);
+    }
+}
+
+void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64_t generation,
+                                         const std::string& type, double cursor) {
+    if (generation != kLineGeneration_) return;
+    kLineTask_.reset();
+    indicatorView()->stopAnimating();
+    if (!chartContentView_) return;
+    KLineChart& chart = *chartContentView_->lineChart();
+    chart.endLoadingState();
+    if (!result.isSuccess()) {
+        // A dropped connection is not an empty history: keep the bars shown.
+        showKLineRetry(type);
+        return;
+    }
+    dismissPageLoadView(chart);
+    PXMChartContentVW::Candles bars;
+    for (const auto& record : result.records<KLineDataDTO>()) bars.push_back(std::make_shared<KLineDataDTO>(*record));
+    const std::size_t pageCount = bars.size();
+    if (cursor > 0) {
+        for (const auto& bar : chart.kLineArray()) {
+            if (auto candle = std::dynamic_pointer_cast<KLineDataDTO>(bar)) bars.push_back(std::move(candle));
+        }
+    }
+    const std::size_t total = bars.size();
+    chartContentView_->updateMftKLineInChartViewUsingData(std::move(bars), true);
+    if (cursor > 0) {
+        chart.scrollChartToPrecentPosition(total == 0 ? 0 : static_cast<double>(pageCount) / static_cast<double>(total),
+                                           false);
+    } else if (static_cast<int64_t>(pageCount) > chart.kMaxCountVisibale) {
+        chart.scrollChartToRightAnimated(false);
+    } else {
+        chart.scrollChartToPrecentPosition(0, false);
+    }
+}
+
+void PXMBaseMarketDetailVC::showKLineRetry(const std::string& type) {
+    KLineChart& chart = *chartContentView_->lineChart();
+    // Bars already shown stay (pulling again retries an older page); an empty
+    // chart offers to try the page again.
+    if (!chart.kLineArray().empty()) return;
+    showPageLoad(chart, PXMPageLoadConfig::netErrorConfig(core::weakCallback(
+                            this, [type](PXMBaseMarketDetailVC& self) { self.updateKline(type, 0); })));
+}
+
+void PXMBaseMarketDetailVC::refreshMoreKlineData() {
+    if (!chartContentView_) return;
+    const auto& bars = chartContentView_->lineChart()->kLineArray();
+    if (bars.empty()) return;
+    const auto oldest = std::dynamic_pointer_cast<KLineDataDTO>(bars.front());
+    if (!oldest) return;
+    updateKline(selectedFrameCode(), oldest->time);
+}
+
+void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code) { resetSymbolCode(code, "", ""); }
+
+void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code, const std::string& desc,
+                                            const std::string& lineTypeCode) {
+    if (symbolModel_->symbolCode == code) return;
+    symbolModel_ = std::make_shared<PXMSymbolDTO>();
+    symbolModel_->symbolCode = code;
+    symbolModel_->desc = desc;
+    // The previous symbol's figures and holdings must never be shown, or
+    // compared, against the new symbol's prices.
+    symbolDetailNewModel_.reset();
+    holdingAndPendingModel_.reset();
+    getMTLatestPriceOnCompletionBlock(nullptr);
+    if (chartContentView_ && chartContentView_->timeView()) {
+        if (!lineTypeCode.empty()) {
+            chartContentView_->timeView()->changeMftKLineViewsTimeModeOfTheCode(lineTypeCode);
+        } else {
+            chartContentView_->timeView()->updateMftKLineViewTimeModeOfLocationIndex(0);
+        }
+    }
+    updateKline(selectedFrameCode(), 0);
+}
+
+void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
+    if (quote.s != symbolModel_->symbolCode) return;
+    // A frame with a broken price changes nothing rather than showing it.
+    if (!isPlainDecimalText(quote.a) || !isPlainDecimalText(quote.b)) return;
+    symbolModel_->syncAsk(quote.a, quote.b);
+    onSymbolAskBidDidChanged();
+    if (chartContentView_) {
+        chartContentView_->onReceivedLatestQuotation(quote.b, quote.t,
+                                                     symbolModel_->bidRiseType == PXMMarketUtil::kRiseUp ? 1 : 0);
+    }
+    onReceivedLatestQuotation(quote);
+    // The day range belongs to the detail of the shown symbol only.
+    if (!symbolDetailNewModel_ || symbolDetailNewModel_->symbolCode != symbolModel_->symbolCode) return;
+    auto& day = symbolDetailNewModel_->symbolTradeDetailsDTO;
+    if (!day) return;
+    if (PXMMarketUtil::compare(quote.b, day->l) < 0) {
+        day->l = quote.b;
+        onSymbolDetailChanged();
+    }
+    if (PXMMarketUtil::compare(quote.b, day->h) > 0) {
+        day->h = quote.b;
+        onSymbolDetailChanged();
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Quotation/VC/detail/PXMAPITimingRecord.h"
+#include "Util/Socket/PXMQuotationWebSocketDelegate.h"
+#include "core/NotificationCenter.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PXMChartContentVW;
+class PXMResponseResult;
+struct PXMMetaTraderSymbolInfoDTO;
+struct PXMSymbolDTO;
+struct PXMSymbolDetailDTO;
+struct PXMSymbolDetailNewDTO;
+struct PXMSymbolHoldingAndPendingDTO;
+namespace net {
+class HttpTask;
+}
+namespace ui {
+class ActivityIndicator;
+}
+
+// The base of every screen that shows one symbol with its chart. It owns the
+// shown symbol and what is known about it, and does the loading these screens
+// share: the latest price, the symbol detail joined with the signed-in user's
+// positions and pending orders on it (cached copies first), the chart page by
+// page towards older bars, the minute chart, and live quotes of the symbol
+// (price, chart, day range). It draws nothing: a subclass builds its views and
+// its chart block, and hears of new data through the empty hooks below.
+//
+// Every live quote of another symbol costs one comparison. At most one
+// candle request and one minute-chart request are in flight: a newer one
+// cancels the older, whose answer then changes nothing but the timing list.
+// Main thread only.
+class PXMBaseMarketDetailVC : public PXMCommonPagerChildViewController, public PXMQuotationWebSocketDelegate {
+public:
+    using Block = std::function<void()>;
+
+    PXMBaseMarketDetailVC(const std::string& symbolCode, const std::string& desc);
+    ~PXMBaseMarketDetailVC() override;
+
+    const std::shared_ptr<PXMSymbolDTO>& symbolModel() const { return symbolModel_; }
+    const std::shared_ptr<PXMSymbolDetailNewDTO>& symbolDetailNewModel() const { return symbolDetailNewModel_; }
+    // The day figures and the trade parameters of the detail; none without one.
+    const PXMSymbolDetailDTO* symbolDetailModel() const;
+    const PXMMetaTraderSymbolInfoDTO* symbolInfo() const;
+    const std::shared_ptr<PXMSymbolHoldingAndPendingDTO>& holdingAndPendingModel() const {
+        return holdingAndPendingModel_;
+    }
+    const std::shared_ptr<PXMChartContentVW>& chartContentView() const { return chartContentView_; }
+    void setChartContentView(std::shared_ptr<PXMChartContentVW> chart) { chartContentView_ = std::move(chart); }
+    // The spinner of chart requests; the subclass places it over the chart.
+    const std::shared_ptr<ui::ActivityIndicator>& indicatorView();
+    const std::vector<PXMAPITimingRecord>& apiTimingRecords() const { return apiTimingRecords_; }
+    // Run once at the next appearance, then forgotten.
+    Block reAppearBlock;
+
+    void getMTLatestPriceOnCompletionBlock(Block completion);
+    void getMTSymbolInfoOnCompletionBlock(Block completion);
+    void getMTSymbolInfoWithLoading(bool loading, Block completion);
+    // The page of bars before cursor (milliseconds; 0: the newest page).
+    void updateKline(const std::string& type, double timeCursor);
+    void refreshMoreKlineData();
+    virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
+    void resetSymbolCode(const std::string& code);
+
+    // UIViewController overrides:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    // PXMQuotationWebSocketDelegate overrides:
+    void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
+
+    static constexpr int64_t kReloadAfterActiveMs = 500;
+    static constexpr const char* kTimingClearNotification = "PXMAPITimingClearRecordsNotification";
+
+protected:
+    // Hooks, empty here.
+    virtual void setupView() {}
+    virtual void startPageLoading() {}
+    virtual void stopPageLoading() {}
+    virtual void onSymbolAskBidDidChanged() {}
+    virtual void onSymbolInfoChanged() {}
+    virtual void onSymbolDetailChanged() {}
+    virtual void onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) { (void)quote; }
+    virtual std::shared_ptr<PXMChartContentVW> createChartContentView() { return nullptr; }
+
+private:
+    friend class PXMBaseMarketDetailVCTestAccess;
+
+    void latestPriceArrived(const PXMResponseResult& result, int64_t sentMs, const Block& completion);
+    void applyCachedSymbolInfo();
+    void symbolInfoArrived(const std::string& code, bool loading, const Block& completion);
+    void kLineArrived(const PXMResponseResult& result, uint64_t generation, const std::string& type,
+                      double cursor);
+    void minuteArrived(const PXMResponseResult& result, uint64_t generation);
+    void showKLineRetry(const std::string& type);
+    void reloadNewestPageLater();
+    std::string selectedFrameCode() const;
+    bool selectedFrameIsTick() const;
+    void p_clearAPITimingRecords() { apiTimingRecords_.clear(); }
+
+    std::shared_ptr<PXMSymbolDTO> symbolModel_;
+    std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetailNewModel_;
+    std::shared_ptr<PXMSymbolHoldingAndPendingDTO> holdingAndPendingModel_;
+    std::shared_ptr<PXMChartContentVW> chartContentView_;
+    std::shared_ptr<ui::ActivityIndicator> indicatorView_;
+    std::shared_ptr<net::HttpTask> kLineTask_;
+    std::shared_ptr<net::HttpTask> todaykLineTask_;
+    // Bumped by every request of the kind: an answer of an older one is stale.
+    uint64_t kLineGeneration_ = 0;
+    uint64_t minuteGeneration_ = 0;
+    std::vector<PXMAPITimingRecord> apiTimingRecords_;
+    std::vector<core::NotificationCenter::Token> observers_;
+    std::shared_ptr<const void> reachabilityObserver_;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Business/Base/PXMCommonPagerListRefreshViewController.h"
+#include "core/NotificationCenter.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class PXMMarketDetailDataVW;
+class PXMMarketDetailOperationVW;
+class PXMMarketDetailPositionVW;
+class PXMMarketDetailVipVW;
+class PXMMarketDetailVC;
+struct PXMSymbolDTO;
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+// The quote detail page of one symbol: the symbol's code and name with the
+// alert and watch buttons in the navigation bar, a header with the
+// market-closed notice and the day data panel, the chart tab, and the order
+// bar at the bottom. The chart tab loads everything and tells the page of
+// each change (handleHeader, updateHeader, updatePosition); the page reloads
+// the symbol's detail and holdings after an accepted order on the symbol.
+// Made from the route's parameters or from a list row's symbol record.
+class PXMMarketDetailPagerVC : public PXMCommonPagerListRefreshViewController {
+    struct Key {};
+
+public:
+    using Params = std::map<std::string, std::string>;
+
+    // Nothing without a "symbolCode": no page can show no symbol.
+    static std::shared_ptr<PXMMarketDetailPagerVC> instanceWithParms(const Params& params);
+    static std::shared_ptr<PXMMarketDetailPagerVC> instanceWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol);
+    PXMMarketDetailPagerVC(Key, const Params& params);
+    ~PXMMarketDetailPagerVC() override;
+
+    bool isOnLive() const { return isOnLive_; }
+    const std::shared_ptr<PXMMarketDetailVC>& chart() const { return chart_; }
+    const std::shared_ptr<PXMSymbolDTO>& sourceSymbol() const { return sourceSymbol_; }
+    const std::shared_ptr<PXMSymbolDTO>& symbolModel() const;
+    const std::shared_ptr<PXMMarketDetailOperationVW>& operationView() const { return operationView_; }
+    const std::shared_ptr<PXMMarketDetailDataVW>& dataView() const { return dataView_; }
+    std::shared_ptr<ui::Label> tipLabel() const { return tipLabel_.lock(); }
+    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<ui::Label>& descpritionLabel() const { return descpritionLabel_; }
+    const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
+    const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
+    const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
+    const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
+
+    // Switches the page to another symbol.
+    void reset(const PXMSymbolDTO& symbol);
+    // Reloads the detail and holdings without the loading state.
+    void reload();
+    // Keeps or rebuilds the header for the current detail.
+    void handleHeader();
+    // Refreshes the day panel in place.
+    void updateHeader();
+    // Fills a missing description from the detail, and keeps or rebuilds the
+    // spread banner, the own positions panel and its dimming cover.
+    void updatePosition();
+
+    // The notice's height above the day panel while the market is closed.
+    static constexpr double kTipHeight = 30;
+    // The day panel turns compact when the page has scrolled this close to its bottom.
+    static constexpr double kHoverDistance = 60;
+
+    // ui::ViewController overrides:
+    void viewDidLoad() override;
+    // PXMPagerBaseVC overrides:
+    void handlePagerDatas() override;
+    // ui::PagerViewDelegate overrides:
+    void pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) override;
+
+private:
+    void p_configLeftItemView();
+    void p_configRightItemView();
+    void p_setupViews();
+    void p_setupOperationView();
+    void p_setupHeaderWithSourceSymbol();
+    // A header of the notice (when closedText is given) over the panel.
+    void installHeader(const std::optional<std::string>& closedText, std::shared_ptr<PXMMarketDetailDataVW> panel);
+    std::string closedText() const;
+    void p_onWarningAction();
+    void p_onWatchAction();
+    void observeOrders();
+    void p_reload(const std::string& symbolCode);
+    void rebuildPositionPanel();
+    // Slides the positions panel and the banner on it: the strip over the
+    // order bar, or all of it.
+    void expandPositionPanel(bool expanded);
+
+    bool isOnLive_ = false;
+    std::shared_ptr<PXMMarketDetailVC> chart_;
+    std::shared_ptr<PXMSymbolDTO> sourceSymbol_;
+    std::shared_ptr<PXMMarketDetailOperationVW> operationView_;
+    std::shared_ptr<PXMMarketDetailDataVW> dataView_;
+    std::weak_ptr<ui::Label> tipLabel_;
+    std::shared_ptr<ui::Label> titleLabel_;
+    std::shared_ptr<ui::Label> descpritionLabel_;
+    std::shared_ptr<ui::Button> watchButton_;
+    std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
+    std::shared_ptr<ui::View> coverView_;
+    std::shared_ptr<PXMMarketDetailVipVW> vipView_;
+    core::NotificationCenter::Token orderObserver_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "Business/Quotation/VC/detail/PXMBaseMarketDetailVC.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class PXMMarketDetailPagerVC;
+namespace ui {
+class Button;
+}
+
+// The chart tab of the quote detail page: a list whose header is the chart
+// block (the tick line and the nine candle periods) and which reloads the
+// symbol's detail on a pull, on every change of the account's positions and
+// after a symbol switch. It forwards every change of the symbol, its detail
+// and its quotes to the page that owns it, so that the page's header, panels
+// and order bar follow the data.
+class PXMMarketDetailVC : public PXMBaseMarketDetailVC, public PXMMetaTraderACTManagerProtocol {
+public:
+    using Params = std::map<std::string, std::string>;
+
+    // "symbolCode" (required: nothing is made without it), "desc" and
+    // "isOnLive" ("1" embeds the page in a live room).
+    static std::shared_ptr<PXMMarketDetailVC> instanceWithParms(const Params& params);
+    PXMMarketDetailVC(const std::string& symbolCode, const std::string& desc, bool isOnLive);
+
+    std::weak_ptr<PXMMarketDetailPagerVC> weakSuperVC;
+    bool isOnLive() const { return isOnLive_; }
+    const std::shared_ptr<ui::Button>& fullScreenButton();
+
+    void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
+    using PXMBaseMarketDetailVC::resetSymbolCode;
+
+    // ui::ViewController overrides:
+    void viewDidLoad() override;
+
+    // PXMMetaTraderACTManagerProtocol overrides:
+    void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
+
+protected:
+    // PXMBaseMarketDetailVC hooks:
+    void startPageLoading() override;
+    void stopPageLoading() override;
+    void onSymbolDetailChanged() override;
+    void onSymbolInfoChanged() override;
+    void onSymbolAskBidDidChanged() override;
+
+private:
+    void p_setupViews();
+    void p_setupChartContentView();
+    // The landscape chart is not part of the page yet: the tap is taken and
+    // nothing opens.
+    void p_onHorizonAction() {}
+
+    bool isOnLive_ = false;
+    std::shared_ptr<ui::Button> fullScreenButton_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Util/Router/PXMRouterOpenInterceptor.h"
+
+#include <memory>
+
+struct PXMSymbolDTO;
+
+// "/quotation/detail": pushes the quote detail page of the link's
+// "symbolCode" (with its "desc" and "isOnLive") on the current screen's
+// navigation stack. A link without a symbol code is a caller's mistake: it
+// opens nothing and is logged.
+class PXMQuotationDetailHandler : public PXMRouterHandler {
+public:
+    void customePageOpenHandleWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
+
+    // The page of a list row's symbol, drawn from the row's record until its
+    // detail arrives. Nothing for a record without a code.
+    static void pushQuotationDetailWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol);
+};

@@ -1,0 +1,257 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestBrokerUsers.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
+#include "Info/PXMCacheManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kPageDetailLink = "vexlin://qzr/quotation/detail";
+constexpr const char* kPageDetailPath = "/market/symbol/newDetail";
+constexpr int64_t kPagePushMs = 1000;
+
+// The client launched against the broker, signed out, opening quote detail
+// pages the ways a user does.
+class QuoteDetailPageIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
+        // Each test starts without a cached detail, as a first visit does.
+        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, "EURUSD");
+        launchSignedOut();
+        core::RunLoop::main().drain();
+    }
+
+    static std::shared_ptr<PXMMarketDetailPagerVC> shownPage() {
+        return std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
+    }
+    static PXMMetaTraderACTManager& service() { return PXMMetaTraderACTManager::shardManager(); }
+    // Signs the user in and waits until the accounts are in.
+    static void signIn(const std::string& userId) {
+        session().updateToken(broker().users().issueToken(userId));
+        bool listed = false;
+        service().getMTAccountList([&listed](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed; });
+        waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    static std::shared_ptr<PXMMarketDetailPagerVC> openEurUsd() {
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+        return shownPageAfterPush();
+    }
+    static std::shared_ptr<PXMMarketDetailPagerVC> shownPageAfterPush();
+    // Waits until the page has its detail and the header shows it.
+    void waitForDetail(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
+        page->view()->layoutIfNeeded();
+        waitFor([&] { return page->chart()->symbolDetailNewModel() != nullptr && page->dataView() != nullptr; });
+        core::RunLoop::main().drain();
+    }
+};
+
+std::shared_ptr<PXMMarketDetailPagerVC> QuoteDetailPageIntegrationTest::shownPageAfterPush() {
+    core::RunLoop::main().drain();
+    return shownPage();
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPagePushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleLabel()->text(), "EURUSD");
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "EURUSD");
+    waitForDetail(page);
+    EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, "EURUSD");
+    EXPECT_EQ(page->dataView()->symbolModel(), page->chart()->symbolModel()) << "the header shows the live record";
+    EXPECT_NE(page->dataView()->symbolDetail(), nullptr);
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
+    std::vector<std::string> errors;
+    std::mutex errorsMutex;
+    // The request layer logs from worker threads too.
+    core::Log::setSink([&](core::LogLevel level, std::string_view, std::string_view message) {
+        const std::lock_guard lock(errorsMutex);
+        if (level == core::LogLevel::Error) errors.emplace_back(message);
+    });
+    const auto before = CommonKit::currentViewController();
+    PXMRouter::openURLString(std::string(kPageDetailLink) + "?desc=Euro");
+    advance(kPagePushMs);
+    core::Log::setSink({});
+    const std::lock_guard lock(errorsMutex);
+    EXPECT_EQ(CommonKit::currentViewController(), before);
+    EXPECT_EQ(shownPage(), nullptr);
+    EXPECT_FALSE(errors.empty()) << "the caller's mistake is logged";
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetail) {
+    auto row = std::make_shared<PXMSymbolDTO>();
+    row->symbolCode = "EURUSD";
+    row->desc = "Euro";
+    row->bid = "1.10000";
+    row->yc = "1.09000";
+    row->tradeOpen = false;
+    PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(row);
+    advance(kPagePushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->dataView(), nullptr);
+    EXPECT_EQ(page->dataView()->sourceSymbol(), row);
+    ASSERT_NE(page->tipLabel(), nullptr) << "a closed market shows its notice at once";
+    EXPECT_EQ(page->descpritionLabel()->text(), "Euro");
+
+    // The broker's detail says the market is open: the notice goes although
+    // the panel of the same kind is kept.
+    const auto panel = page->dataView();
+    waitForDetail(page);
+    page->handleHeader();
+    EXPECT_EQ(page->dataView(), panel);
+    EXPECT_EQ(page->tipLabel(), nullptr);
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, AcceptedOrderOnTheSymbolReloadsTheDetail) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPagePushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json userInfo;
+        int reloads;
+    };
+    const Case cases[] = {
+        {"the shown symbol", {{"symbolCode", "EURUSD"}}, 1},
+        {"another symbol", {{"symbolCode", "GBPUSD"}}, 0},
+        {"no symbol", nlohmann::ordered_json::object(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = requestsTo(kPageDetailPath);
+        core::NotificationCenter::defaultCenter().post(PXMMetaTraderACTManager::kSubmitOrderSuccessNotification,
+                                                       nullptr, c.userInfo);
+        if (c.reloads > 0) {
+            waitFor([&] { return requestsTo(kPageDetailPath) >= before + c.reloads; });
+        } else {
+            core::runUntil([] { return false; }, 100);
+            EXPECT_EQ(requestsTo(kPageDetailPath), before);
+        }
+    }
+}
+
+TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClosesFromThePanel) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto page = openEurUsd();
+    advance(kPagePushMs);
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    const std::size_t held = page->chart()->symbolDetailNewModel()->u_tradingHoldPositionList.size();
+
+    // An order on the symbol, placed as the order bar's ticket places it.
+    const auto order = std::make_shared<PXMSubmitDTO>("EURUSD", PXMSubmitDTO::kSideBuy, "1.1", "0.01", std::nullopt,
+                                                      std::nullopt, false, false);
+    int64_t answer = 0;
+    service().submit(
+        order, "", "", false, "new", page, [&](const PXMResponseResult& result) { answer = result.responseCode(); },
+        {});
+    waitFor([&] { return answer != 0; });
+    ASSERT_EQ(answer, 200);
+    waitFor([&] {
+        return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.size() == held + 1;
+    });
+    const int64_t orderId = page->positionView()->model()->u_tradingHoldPositionList.back().orderId;
+    waitFor([&] {
+        const auto& listed = service().positionArray();
+        return listed && std::any_of(listed->begin(), listed->end(),
+                                     [&](const auto& each) { return each->orderId == orderId; });
+    });
+
+    // Every quote re-prices the panel's position as the trade tab's.
+    for (const char* bid : {"1.10000", "1.10250", "1.09731"}) {
+        SCOPED_TRACE(bid);
+        const std::string ask = std::string(bid).substr(0, 5) + "99";
+        PXMMarketSocketTestAccess::receiveQuotation(
+            PXMMarketSocket::sharedInstance(),
+            std::string(R"({"s":"EURUSD","t":1,"a":")") + ask + R"(","b":")" + bid + R"("})");
+        const auto& listed = *service().positionArray();
+        const auto traded = std::find_if(listed.begin(), listed.end(),
+                                         [&](const auto& each) { return each->orderId == orderId; });
+        ASSERT_NE(traded, listed.end());
+        // The page reloads its records after each change of the account's
+        // positions: look the panel's record up afresh.
+        const auto& mine = page->positionView()->model()->u_tradingHoldPositionList;
+        const auto shown = std::find_if(mine.begin(), mine.end(), [&](const auto& each) { return each.orderId == orderId; });
+        ASSERT_NE(shown, mine.end());
+        EXPECT_EQ(shown->profit, (*traded)->profit);
+        EXPECT_EQ(shown->currentPrice, bid);
+    }
+
+    // Collapsed, the page shows through; expanded, the cover dims it. Both
+    // pictures are written for the developer to look at.
+    const auto window = CommonKit::keyWindow();
+    ASSERT_NE(window, nullptr);
+    const auto brightness = [&](const char* file) {
+        advance(500);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(window->writePng(std::filesystem::current_path() / file));
+        const auto picture = window->snapshot(1);
+        double sum = 0;
+        for (int y = 120; y < 300; y += 10) {
+            for (int x = 20; x < 350; x += 10) {
+                const auto color = picture ? picture->colorAtPixel(x, y) : std::nullopt;
+                if (color) sum += color->red + color->green + color->blue;
+            }
+        }
+        return sum;
+    };
+    const double collapsed = brightness("quote_detail_panel_collapsed.png");
+    page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_FALSE(page->coverView()->isHidden());
+    const double expanded = brightness("quote_detail_panel_expanded.png");
+    EXPECT_LT(expanded, collapsed * 0.7) << "the cover dims the page";
+    page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_TRUE(page->coverView()->isHidden());
+
+    // One tap closes the whole position; a second tap while it is on its way sends nothing.
+    const int closesBefore = static_cast<int>(broker().trading().closes().size());
+    page->positionView()->p_close(orderId);
+    EXPECT_TRUE(page->positionView()->isInFlight(orderId));
+    page->positionView()->p_close(orderId);
+    waitFor([&] {
+        const auto* detail = page->chart()->symbolDetailNewModel().get();
+        return detail && std::none_of(detail->u_tradingHoldPositionList.begin(),
+                                      detail->u_tradingHoldPositionList.end(),
+                                      [&](const auto& each) { return each.orderId == orderId; });
+    });
+    EXPECT_EQ(static_cast<int>(broker().trading().closes().size()), closesBefore + 1);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
+#include "QuotationRowFixture.h"
+
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "ui/controls/Label.h"
+#include "ui/text/AttributedString.h"
+
+#include <gtest/gtest.h>
+
+// Reaches the panel's labels without widening its interface.
+class PXMMarketDetailDataVWTestAccess {
+public:
+    static const ui::Label& price(const PXMMarketDetailDataVW& panel) { return *panel.priceL_; }
+    static const ui::Label& hover(const PXMMarketDetailDataVW& panel) { return *panel.hoverLabel_; }
+    static const ui::View& hoverView(const PXMMarketDetailDataVW& panel) { return *panel.hoverView_; }
+    // open, previous close, high, low, amount, volume
+    static std::vector<std::string> values(const PXMMarketDetailDataVW& panel) {
+        return {panel.open_->text(), panel.close_->text(), panel.high_->text(),
+                panel.low_->text(),  panel.amout_->text(), panel.volume_->text()};
+    }
+    static bool thirdRowHidden(const PXMMarketDetailDataVW& panel) {
+        return panel.amoutL_->isHidden() && panel.volumeL_->isHidden();
+    }
+};
+
+namespace {
+
+using DayPanel = PXMMarketDetailDataVWTestAccess;
+
+std::shared_ptr<PXMSymbolDTO> symbolWithBid(std::optional<std::string> bid) {
+    auto s = std::make_shared<PXMSymbolDTO>();
+    s->symbolCode = "EURUSD";
+    s->bid = std::move(bid);
+    return s;
+}
+
+std::shared_ptr<PXMSymbolDetailDTO> dayDetail(std::optional<std::string> close) {
+    auto d = std::make_shared<PXMSymbolDetailDTO>();
+    d->o = "1.0880";
+    d->c = std::move(close);
+    d->h = "1.0990";
+    d->l = "1.0801";
+    return d;
+}
+
+class PXMMarketDetailDataVWTest : public QuotationRowFixture {};
+
+// The figures were worked out once with Python's decimal module: change =
+// bid - close, percentage = (change / close) rounded toward +infinity at four
+// places, times 100.
+TEST_F(PXMMarketDetailDataVWTest, PriceLineFiguresAgainstThePreviousClose) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> close;
+        std::optional<std::string> bid;
+        const char* change;
+        const char* percent;
+        int64_t rise;
+    };
+    const Case cases[] = {
+        {"rise", "1.0900", "1.0950", "+0.005", "+0.46", PXMMarketUtil::kRiseUp},
+        {"fall rounds toward +infinity", "1.0900", "1.0850", "-0.005", "-0.45", PXMMarketUtil::kRiseDown},
+        {"unchanged", "1.0900", "1.0900", "0", "0", PXMMarketUtil::kRiseNone},
+        {"zero close: no division", "0", "1.2345", "+1.2345", "0", PXMMarketUtil::kRiseUp},
+        {"halved", "2", "1", "-1", "-50", PXMMarketUtil::kRiseDown},
+        {"wide", "123.45", "130.1", "+6.65", "+5.39", PXMMarketUtil::kRiseUp},
+        {"bid is no number", "1.0900", "abc", "--", "--", PXMMarketUtil::kRiseNone},
+        {"close is no number", "x", "1.0900", "--", "--", PXMMarketUtil::kRiseNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto symbol = symbolWithBid(c.bid);
+        const auto detail = dayDetail(c.close);
+        const auto line = PXMMarketDetailDataVW::priceLine(symbol.get(), detail.get());
+        EXPECT_EQ(line.change, c.change);
+        EXPECT_EQ(line.percent, c.percent);
+        EXPECT_EQ(line.rise, c.rise);
+    }
+}
+
+TEST_F(PXMMarketDetailDataVWTest, WithoutDetailOrBidTheLineIsZeroInGrey) {
+    const auto noBid = symbolWithBid(std::nullopt);
+    const auto line = PXMMarketDetailDataVW::priceLine(noBid.get(), nullptr);
+    EXPECT_EQ(line.price, "0");
+    EXPECT_EQ(line.change, "0");
+    EXPECT_EQ(line.percent, "0");
+    EXPECT_EQ(line.rise, PXMMarketUtil::kRiseNone);
+}
+
+TEST_F(PXMMarketDetailDataVWTest, ShownLinesCarryTheFiguresInTheRiseColour) {
+    auto source = symbolWithBid("1.0900");
+    source->o = "1.0880";
+    source->yc = "1.0870";
+    source->u_max = "1.0990";
+    source->u_min = "1.0801";
+    const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(source);
+    // Before a detail: the bid in grey with zero change.
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0900  \n0  0%");
+    EXPECT_EQ(DayPanel::values(*panel), (std::vector<std::string>{"1.0880", "1.0870", "1.0990", "1.0801", "", ""}));
+
+    panel->updateSymbol(symbolWithBid("1.0950"));
+    panel->updateDetail(dayDetail("1.0900"));
+    const auto& price = DayPanel::price(*panel).attributedText();
+    EXPECT_EQ(price.string(), "1.0950  \n+0.005  +0.46%");
+    EXPECT_EQ(price.attributesAt(0).foregroundColor, PXMThemeManager::sharedManager().increasePriceColor);
+    EXPECT_EQ(DayPanel::hover(*panel).attributedText().string(), "1.0950  +0.005  +0.46%");
+    EXPECT_EQ(DayPanel::values(*panel)[1], "1.0900");
+
+    // A second detail refreshes the grid but not the line; the next quote does.
+    auto lower = dayDetail("1.1000");
+    lower->h = "1.1100";
+    panel->updateDetail(lower);
+    EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0950  \n+0.005  +0.46%");
+    panel->updateSymbol(symbolWithBid("1.0850"));
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().attributesAt(0).foregroundColor,
+              PXMThemeManager::sharedManager().decreasePriceColor);
+
+    // None leaves both lines and the grid as they were.
+    panel->updateSymbol(nullptr);
+    panel->updateDetail(nullptr);
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
+}
+
+TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<PXMMarketDetailDataVW> (*make)();
+        double height;
+        bool share;
+    };
+    const Case cases[] = {
+        {"share record",
+         [] {
+             auto s = symbolWithBid("10");
+             s->categoryCode = "SHARE";
+             s->amount = "1234567";
+             s->volume = "999";
+             return PXMMarketDetailDataVW::viewWithSourceSymbol(s);
+         },
+         PXMMarketDetailDataVW::kShareHeight, true},
+        {"forex record", [] { return PXMMarketDetailDataVW::viewWithSourceSymbol(symbolWithBid("1")); },
+         PXMMarketDetailDataVW::kHeight, false},
+        {"detail with volume",
+         [] {
+             auto model = std::make_shared<PXMSymbolDetailNewDTO>();
+             model->symbolTradeDetailsDTO = *dayDetail("1");
+             model->symbolTradeDetailsDTO->amount = "1000";
+             model->symbolTradeDetailsDTO->volume = "1234567";
+             return PXMMarketDetailDataVW::viewWithModel(model);
+         },
+         PXMMarketDetailDataVW::kShareHeight, true},
+        {"detail without volume",
+         [] {
+             auto model = std::make_shared<PXMSymbolDetailNewDTO>();
+             model->symbolTradeDetailsDTO = *dayDetail("1");
+             return PXMMarketDetailDataVW::viewWithModel(model);
+         },
+         PXMMarketDetailDataVW::kHeight, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto panel = c.make();
+        EXPECT_EQ(panel->frame().size.height, c.height);
+        EXPECT_EQ(panel->isShareLayout(), c.share);
+        EXPECT_EQ(DayPanel::thirdRowHidden(*panel), !c.share);
+    }
+    // Compact amounts and volumes as the records shorten them.
+    auto s = symbolWithBid("10");
+    s->categoryCode = "SHARE";
+    s->amount = "1234567";
+    s->volume = "999";
+    const auto share = PXMMarketDetailDataVW::viewWithSourceSymbol(s);
+    EXPECT_EQ(DayPanel::values(*share)[4], "1.23M");
+    EXPECT_EQ(DayPanel::values(*share)[5], "999");
+    auto model = std::make_shared<PXMSymbolDetailNewDTO>();
+    model->symbolTradeDetailsDTO = *dayDetail("1");
+    model->symbolTradeDetailsDTO->amount = "1000";
+    model->symbolTradeDetailsDTO->volume = "5";
+    EXPECT_EQ(DayPanel::values(*PXMMarketDetailDataVW::viewWithModel(model))[4], "1.00K");
+}
+
+TEST_F(PXMMarketDetailDataVWTest, HoverBarFollowsTheScroll) {
+    const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(symbolWithBid("1"));
+    show(panel, panel->frame().size.height);
+    EXPECT_TRUE(DayPanel::hoverView(*panel).isHidden());
+    panel->handleHover(true);
+    EXPECT_FALSE(DayPanel::hoverView(*panel).isHidden());
+    // Just above the bottom band.
+    EXPECT_EQ(DayPanel::hoverView(*panel).frame().maxY(), panel->frame().size.height - 8);
+    panel->handleHover(false);
+    EXPECT_TRUE(DayPanel::hoverView(*panel).isHidden());
+}
+
+}  // namespace
