@@ -7,7 +7,9 @@
 
 // Where screens report what the user did, by event name with optional
 // parameters ("switchRiseFallColor", {"index": 2}). No analytics back end is
-// attached: the events are accepted and go nowhere.
+// attached: each event goes only into the stand-ins' call log, as
+// "Analytics.logEvent NAME PARAMETERS" (the parameters as compact JSON,
+// left out when there are none).
 class PXMAnalytics {
 public:
     PXMAnalytics() = delete;

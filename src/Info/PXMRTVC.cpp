@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Mine/PXMUserVC.h"
@@ -121,7 +122,9 @@ void PXMRTVC::p_onInitRootControllers() {
     std::vector<std::shared_ptr<ui::ViewController>> tabs;
     for (const TabSpec& tab : kTabs) {
         std::shared_ptr<ui::ViewController> root;
-        if (tab.tag == kTagTrade) {
+        if (tab.tag == kTagMarkets) {
+            root = std::make_shared<PXMQuotationViewController>();
+        } else if (tab.tag == kTagTrade) {
             root = tradeRoot();
         } else if (tab.tag == kTagMe) {
             root = meRoot();

@@ -106,7 +106,7 @@ void CategoryTitleView::reloadData() {
     for (int index = 0; index < count; ++index) {
         auto model = makeCellModel();
         refreshCellModel(*model, index);
-        model->cellWidth = contentWidthOfItem(index);
+        model->cellWidth = contentWidthOfItem(index) + cellWidthIncrement_;
         cellModels_.push_back(model);
     }
     collectionView_->reloadData();
@@ -198,6 +198,7 @@ void CategoryTitleView::placeIndicators(double centerX) {
 }
 
 double CategoryTitleView::spreadSpacing() const {
+    if (!averageCellSpacingEnabled_) return cellSpacing_;
     double total = 0;
     for (const auto& model : cellModels_) total += model->cellWidth;
     const double gaps = static_cast<double>(cellModels_.size() + 1);

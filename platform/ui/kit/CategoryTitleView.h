@@ -56,6 +56,13 @@ public:
     // The least space between two titles and before the first and after the last.
     double cellSpacing() const { return cellSpacing_; }
     void setCellSpacing(double spacing) { cellSpacing_ = spacing; }
+    // Whether titles narrower together than the bar spread over it (on by
+    // default); off, they keep cellSpacing and stand from the left.
+    bool isAverageCellSpacingEnabled() const { return averageCellSpacingEnabled_; }
+    void setAverageCellSpacingEnabled(bool enabled) { averageCellSpacingEnabled_ = enabled; }
+    // Added to every title's width.
+    double cellWidthIncrement() const { return cellWidthIncrement_; }
+    void setCellWidthIncrement(double increment) { cellWidthIncrement_ = increment; }
 
     const std::vector<std::shared_ptr<CategoryIndicatorLineView>>& indicators() const { return indicators_; }
     void setIndicators(std::vector<std::shared_ptr<CategoryIndicatorLineView>> indicators);
@@ -126,6 +133,8 @@ private:
     bool titleLabelZoomEnabled_ = false;
     double titleLabelZoomScale_ = 1.2;
     double cellSpacing_ = 20;
+    bool averageCellSpacingEnabled_ = true;
+    double cellWidthIncrement_ = 0;
     std::vector<std::shared_ptr<CategoryIndicatorLineView>> indicators_;
     std::weak_ptr<CategoryListContainer> listContainer_;
     std::weak_ptr<CategoryViewDelegate> delegate_;

@@ -1,10 +1,12 @@
 #include "Util/Router/PXMAppTabHandler.h"
 
+#include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Info/PXMRTVC.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBarItem.h"
+#include "core/RunLoop.h"
 #include "ui/window/Window.h"
 
 #include <array>
@@ -20,6 +22,16 @@ constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
     {"community", PXMRTVC::kTagCommunity},
 }};
 
+// After the tab is shown: the link's "type" picks a page inside it; the
+// Markets tab knows "share", its shares category.
+void selectPageOfType(const std::optional<std::string>& type) {
+    if (!type || type->empty()) return;
+    core::dispatchMain([type = *type] {
+        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(PXMRouter::currentViewController());
+        if (markets && type == "share") markets->selectShare();
+    });
+}
+
 }  // namespace
 
 int PXMAppTabHandler::tagForTab(const std::optional<std::string>& tab) {
@@ -33,6 +45,7 @@ void PXMAppTabHandler::customePageOpenHandleWithURL(const std::optional<core::Ur
     const auto query = PXMURLQueryHelper::queryDicFromURL(url);
     const auto tab = query && query->contains("tab") ? std::optional(query->at("tab")) : std::nullopt;
     const int tag = tagForTab(tab);
+    selectPageOfType(query && query->contains("type") ? std::optional(query->at("type")) : std::nullopt);
 
     const auto host = PXMRouter::hostViewController();
     const auto root = host ? std::dynamic_pointer_cast<PXMRTVC>(host->tabBarController()) : nullptr;

@@ -28,6 +28,7 @@ protected:
     // The UTF-16 ranges of the text in the main colour.
     static std::vector<std::pair<std::size_t, std::size_t>> marked(const ui::Label& label) {
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        // attributedText() answers a copy: it must outlive the loop.
         const ui::AttributedString text = label.attributedText();
         for (const auto& run : text.runs()) {
             if (run.attributes.foregroundColor == PXMThemeManager::sharedManager().mainColor) {

@@ -1,0 +1,86 @@
+// The built client, started beside the local test broker by the run
+// command's start-up and opened on the Markets tab, draws the tab's root in
+// its headless screenshot: the title bar with its buttons over the
+// watchlist, on the Markets tab.
+#include "BuildPaths.h"
+#include "src_ui/App/HeadlessScreenshot.h"
+#include "support/LoopbackAddress.h"
+#include "support/TemporaryFolder.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+uint16_t freeLoopbackPort() {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = loopbackAddress(0);
+    bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+    close(descriptor);
+    return ntohs(address.sin_port);
+}
+
+class MarketsTabScreenshotIntegrationTest : public ::testing::Test {
+protected:
+    std::filesystem::path writeSettings() {
+        nlohmann::ordered_json settings =
+            nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
+        const std::string address = "127.0.0.1:" + std::to_string(freeLoopbackPort());
+        settings["frontDomain"] = "http://" + address;
+        settings["market_socketUrl"] = "ws://" + address;
+        settings["webDomain"] = "http://" + address + "/";
+        const auto file = folder.path() / "settings.json";
+        std::ofstream(file) << settings.dump(2);
+        return file;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverTheWatchlist) {
+    const auto picture = std::filesystem::current_path() / "markets_tab.png";
+    std::filesystem::remove(picture);
+    const auto home = folder.path();
+    const std::string command =
+        "VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
+        "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() +
+        "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
+        "' --headless --open 'vexlin://qzr/app/main?tab=quotation' --screenshot '" +
+        picture.string() + "' > '" + (home / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    const auto image = headless::readPng(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 375u * headless::kScale);
+    // The Markets tab (the second) is the selected one.
+    EXPECT_GT(headless::countInTab(*image, 1, headless::isSelectionRed), 20);
+    EXPECT_EQ(headless::countInTab(*image, 0, headless::isSelectionRed), 0);
+    // Not blank: the title bar and the page under it draw many pixels unlike the background.
+    const auto background = image->colorAtPixel(3, 700 * headless::kScale);
+    int drawn = 0;
+    for (int y = 44 * headless::kScale; y < 300 * headless::kScale; y += 6) {
+        for (int x = 0; x < static_cast<int>(image->pixelWidth()); x += 6) {
+            const auto color = image->colorAtPixel(x, y);
+            if (color && color != background) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 300);
+}
+
+}  // namespace
