@@ -245,7 +245,10 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
     page->positionView()->p_close(orderId);
     EXPECT_TRUE(page->positionView()->isInFlight(orderId));
     page->positionView()->p_close(orderId);
+    // The panel may reload while the close is on its way: wait for the broker's
+    // close as well as for the row to go.
     waitFor([&] {
+        if (static_cast<int>(broker().trading().closes().size()) == closesBefore) return false;
         const auto* detail = page->chart()->symbolDetailNewModel().get();
         return detail && std::none_of(detail->u_tradingHoldPositionList.begin(),
                                       detail->u_tradingHoldPositionList.end(),
