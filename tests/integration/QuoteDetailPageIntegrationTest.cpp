@@ -13,6 +13,8 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Info/PXMCacheManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -92,6 +94,32 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
     EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, "EURUSD");
     EXPECT_EQ(page->dataView()->symbolModel(), page->chart()->symbolModel()) << "the header shows the live record";
     EXPECT_NE(page->dataView()->symbolDetail(), nullptr);
+}
+
+// The order bar opens the quick order ticket of the page's symbol: signed
+// out it asks for sign-in first; signed in it asks the broker for the coupons
+// a new position could carry, as the ticket does before it shows.
+TEST_F(QuoteDetailPageIntegrationTest, OrderBarOpensTheQuickTicket) {
+    auto page = openEurUsd();
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    page->operationView()->buyB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kPagePushMs);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+
+    PXMRouter::currentViewController()->navigationController()->popToRootViewController(false);
+    signIn(TestBrokerUsers::kSampleUserId);
+    page = openEurUsd();
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    const auto couponRequests = [] {
+        const auto& all = broker().requests();
+        return std::count_if(all.begin(), all.end(),
+                             [](const auto& each) { return each.recorded.path == "/redpackage/openPosition"; });
+    };
+    const auto before = couponRequests();
+    page->operationView()->pendingB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return couponRequests() > before; });
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {

@@ -168,13 +168,13 @@ void PXMMarketDetailPagerVC::p_setupViews() {
 void PXMMarketDetailPagerVC::p_setupOperationView() {
     operationView_ = PXMMarketDetailOperationVW::create();
     operationView_->setIsOnLive(isOnLive_);
+    operationView_->setWeakSuperVC(std::static_pointer_cast<PXMMarketDetailPagerVC>(shared_from_this()));
     view()->addSubview(operationView_);
     const ui::Size size = operationView_->frame().size;
     ui::ConstraintMaker::makeConstraints(*operationView_, [&](ui::ConstraintMaker& make) {
         make.left().bottom().equalTo(*view());
         make.size().equalTo(size);
     });
-    // The quick order ticket connects to the bar's Pending, Sell and Buy here.
 }
 
 void PXMMarketDetailPagerVC::installHeader(const std::optional<std::string>& closedText,

@@ -3,14 +3,19 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Extension/UIButton+Lock.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
@@ -100,9 +105,31 @@ void PXMMarketDetailOperationVW::setupViews() {
         make.width().equalTo(kBadgeWidth);
         make.height().equalTo(kBadgeHeight);
     });
+    const std::pair<const std::shared_ptr<ui::Button>*, int64_t> actions[] = {
+        {&pendingB_, kQuickPending}, {&sellB_, kQuickSell}, {&buyB_, kQuickBuy}};
+    for (const auto& [button, kind] : actions) {
+        (*button)->addTarget(core::weakCallback(this, [kind](PXMMarketDetailOperationVW& bar, auto&&...) {
+                                 bar.quick(kind);
+                             }),
+                             ui::ControlEvents::touchUpInside);
+    }
     setLockedBlock(*sellB_, core::weakCallback(this, [](PXMMarketDetailOperationVW& bar, auto&&...) {
                        bar.showSellDisabledAlert();
                    }));
+}
+
+void PXMMarketDetailOperationVW::quick(int64_t kind) {
+    if (!model_) return;
+    if (!model_->tradeOpen && kind != kQuickPending) {
+        const auto page = weakSuperVC_.lock();
+        const auto* info = page && page->chart() ? page->chart()->symbolInfo() : nullptr;
+        if (info) PXMMarketUtil::showNextOpenTimeAlert(static_cast<double>(info->nextOpenTime), page);
+        return;
+    }
+    const nlohmann::ordered_json extra = isOnLive_ ? nlohmann::ordered_json{{"toast", "1"}} : nlohmann::ordered_json();
+    PXMQuickDealManager::quickTranscationWithSymbol(model_, kind == kQuickBuy ? 0 : 1, PXMQuickDealManager::kDefaultLots,
+                                                    std::nullopt, std::nullopt, kind == kQuickPending,
+                                                    PXMQuickDealManager::kVersionNew, extra);
 }
 
 void PXMMarketDetailOperationVW::updateSymbol(const std::shared_ptr<PXMSymbolDTO>& symbol) {

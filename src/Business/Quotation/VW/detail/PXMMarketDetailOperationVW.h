@@ -2,9 +2,11 @@
 
 #include "ui/view/View.h"
 
+#include <cstdint>
 #include <memory>
 
 class PXMLabel;
+class PXMMarketDetailPagerVC;
 struct PXMSymbolDTO;
 namespace ui {
 class Button;
@@ -16,9 +18,10 @@ class Button;
 // the grey closed look; selling a share can be locked for the account, and a
 // tap on the locked Sell explains it and offers the personal agent. The
 // screen pushes every change of the symbol in through updateSymbol.
-// What a tap on Pending, Sell or Buy opens (the quick order ticket, or the
-// market-closed alert from the screen's trade parameters) is the owning
-// detail screen's to connect; the bar itself only shows.
+// Pending, Sell and Buy open the quick order ticket for their side (Pending
+// in pending mode on the sell side, also while the market is closed); a tap
+// on Sell or Buy while the market is closed shows when it opens again, from
+// the trade parameters of the owning detail screen.
 class PXMMarketDetailOperationVW : public ui::View {
     struct Key {};
 
@@ -30,6 +33,10 @@ public:
     static constexpr double kButtonGap = 10;
     static constexpr double kBadgeWidth = 23;
     static constexpr double kBadgeHeight = 15;
+    // What quick() opens.
+    static constexpr int64_t kQuickBuy = 0;
+    static constexpr int64_t kQuickSell = 1;
+    static constexpr int64_t kQuickPending = 2;
 
     static std::shared_ptr<PXMMarketDetailOperationVW> create();
     explicit PXMMarketDetailOperationVW(Key);
@@ -39,6 +46,10 @@ public:
 
     bool isOnLive() const { return isOnLive_; }
     void setIsOnLive(bool isOnLive) { isOnLive_ = isOnLive; }
+    // The detail screen that owns the bar, held weakly.
+    void setWeakSuperVC(const std::shared_ptr<PXMMarketDetailPagerVC>& page) { weakSuperVC_ = page; }
+    // The action of the three buttons: kQuickBuy, kQuickSell or kQuickPending.
+    void quick(int64_t kind);
     const std::shared_ptr<PXMSymbolDTO>& model() const { return model_; }
     const std::shared_ptr<ui::Button>& pendingB() const { return pendingB_; }
     const std::shared_ptr<ui::Button>& sellB() const { return sellB_; }
@@ -56,5 +67,6 @@ private:
     std::shared_ptr<ui::Button> buyB_;
     std::shared_ptr<PXMLabel> spreadL_;
     std::shared_ptr<PXMSymbolDTO> model_;
+    std::weak_ptr<PXMMarketDetailPagerVC> weakSuperVC_;
     bool isOnLive_ = false;
 };
