@@ -8,6 +8,8 @@
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO+WatchList.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchListVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectListVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
@@ -316,6 +318,23 @@ TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppeara
     advance(300'000);
     settle();
     EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 2);
+}
+
+TEST_F(WatchListIntegrationTest, ARowTapOpensItsQuoteDetailExceptWhileEditing) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const auto tapFirstRow = [&] {
+        list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+        settle();
+        return std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    };
+    list->setEditFlag(true);
+    EXPECT_EQ(tapFirstRow(), nullptr) << "a tap while editing only marks";
+    list->setEditFlag(false);
+    const auto page = tapFirstRow();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, kWatchListSampleCodes.front());
 }
 
 TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions) {

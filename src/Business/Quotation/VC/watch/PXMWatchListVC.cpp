@@ -12,6 +12,7 @@
 #include "Business/Quotation/VC/PXMSymbolListRows.h"
 #include "Business/Quotation/VC/watch/PXMWatchListDrag.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleChangePositionCL.h"
@@ -447,6 +448,14 @@ std::shared_ptr<ui::TableViewCell> PXMWatchListVC::cellForRowAtIndexPath(ui::Tab
     }
     PXMSymbolListRows::bindSymbol(*cell, record);
     return cell;
+}
+
+void PXMWatchListVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    (void)tableView;
+    if (editFlag_ || watchListStyle() == PXMMarketPreferencesManager::kListStyleGrid) return;
+    if (Symbol record = recordAt(static_cast<std::size_t>(indexPath.row))) {
+        PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(record);
+    }
 }
 
 std::optional<double> PXMWatchListVC::heightForRowAtIndexPath(ui::TableView& tableView,
