@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -109,7 +111,9 @@ bool AppDelegate::didFinishLaunching() {
     PXMRunInfo::sharedManager().initConfig();
     PXMLocalized::sharedInstance().initLanguage();
     PXMThemeManager::applyDefaultTheme();
+    PXMFrontConfigManager::sharedManager();
     PXMCommonSwitchManager::sharedManager();
+    PXMCommonIntroducerManager::shared();
     PXMBaseNetwork::setAccountRestrictedHandler(&AppDelegate::showAccountRestrictedAlert);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "AppDelegate.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
+#include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "Business/Other/Test/TestViewController.h"
 #endif
 #include "Info/PXMDeploymentSettings.h"
 #include "SceneDelegate.h"
@@ -51,6 +53,8 @@ int main(int argc, char* argv[]) {
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
+    // Only the developer client puts its test screen behind the home logo.
+    PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
 #endif
     SceneDelegate scene;
     // The device identity and the session live in the keychain: the launch

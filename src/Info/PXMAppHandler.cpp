@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMRTVC.h"
 #include "Info/PXMRunInfo.h"
@@ -19,6 +20,8 @@ void PXMAppHandler::reset() {
 
 void PXMAppHandler::onChangeAppLanguage() {
     reset();
+    // Rule texts and settings come again in the new language.
+    PXMFrontConfigManager::sharedManager().config();
     rebuildRootWithTab(PXMRTVC::kTagMe, true);
 }
 

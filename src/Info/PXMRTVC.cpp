@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
+#include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
@@ -122,7 +123,9 @@ void PXMRTVC::p_onInitRootControllers() {
     std::vector<std::shared_ptr<ui::ViewController>> tabs;
     for (const TabSpec& tab : kTabs) {
         std::shared_ptr<ui::ViewController> root;
-        if (tab.tag == kTagMarkets) {
+        if (tab.tag == kTagHome) {
+            root = std::make_shared<PXMMainpageVC>();
+        } else if (tab.tag == kTagMarkets) {
             root = std::make_shared<PXMQuotationViewController>();
         } else if (tab.tag == kTagTrade) {
             root = tradeRoot();

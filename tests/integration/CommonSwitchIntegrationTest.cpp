@@ -79,6 +79,9 @@ TEST_F(CommonSwitchIntegrationTest, SignInLoadsTheSwitchesTheServerListsAndSignO
         {"only some listed", Json::array({{{"type", "OPEN_QUICK_CLOSE"}, {"status", "ENABLE"}}}),
          {false, false, true}},
         {"one record alone", Json{{"type", "OPEN_QUICK_ORDER"}, {"status", "ENABLE"}}, {false, true, false}},
+        {"elements that are no records skipped",
+         Json::array({42, "OPEN_QUICK_CLOSE", Json::array(), {{"type", "OPEN_QUICK_CLOSE"}, {"status", "ENABLE"}}}),
+         {false, false, true}},
         {"a status other than ENABLE", Json::array({{{"type", "OPEN_QUICK_ORDER"}, {"status", "enable"}}}),
          {false, false, false}},
     };
@@ -88,6 +91,9 @@ TEST_F(CommonSwitchIntegrationTest, SignInLoadsTheSwitchesTheServerListsAndSignO
         signInAndLoad();
         EXPECT_TRUE(PXMCommonSwitchManager::sharedManager().isSetted());
         EXPECT_EQ(trading(), test.expected);
+        EXPECT_EQ(PXMCommonSwitchManager::switchForTypes({PXMCommonSwitchTypeOpenQuickClose, 999,
+                                                          PXMCommonSwitchTypeOpenQuickOrder}),
+                  (std::vector<bool>{test.expected[2], false, test.expected[1]}));
         const std::string sent = broker().lastRequest(kListPath)->parameter("types").value_or("");
         EXPECT_EQ(sent.rfind("AUTO_FOLLOW_ORDER,OPEN_QUICK_ORDER,OPEN_QUICK_CLOSE,MARKET_ALARM,", 0), 0u) << sent;
 
@@ -130,8 +136,9 @@ TEST_F(CommonSwitchIntegrationTest, AChangeIsKeptOnlyWhenTheServerAcceptsIt) {
     PXMCommonSwitchManager::updateSwitchForType(999, true, [&ran] { ran = true; });
     settle();
     EXPECT_EQ(requestsTo(kUpdatePath), updates);
-    EXPECT_FALSE(ran);
+    EXPECT_TRUE(ran) << "the caller's loading indicator waits on this completion";
     EXPECT_FALSE(PXMCommonSwitchManager::switchForType(999));
+    EXPECT_EQ(PXMCommonSwitchManager::modelForType(999), nullptr);
 }
 
 TEST_F(CommonSwitchIntegrationTest, ALoadSentBeforeAnAcceptedChangeDoesNotUndoIt) {

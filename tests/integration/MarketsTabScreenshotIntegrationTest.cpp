@@ -83,4 +83,31 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
     EXPECT_GT(drawn, 300);
 }
 
+// The start screen: the Home tab, its rows loaded from the broker.
+TEST_F(MarketsTabScreenshotIntegrationTest, TheHomeTabShowsItsRowsFromTheBroker) {
+    const auto picture = std::filesystem::current_path() / "home_tab.png";
+    std::filesystem::remove(picture);
+    const auto home = folder.path();
+    const std::string command =
+        "VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
+        "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() +
+        "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
+        "' --headless --screenshot '" + picture.string() + "' > '" + (home / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
+    const auto image = headless::readPng(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 375u * headless::kScale);
+    EXPECT_GT(headless::countInTab(*image, 0, headless::isSelectionRed), 20) << "the Home tab is the selected one";
+    const auto background = image->colorAtPixel(3, 700 * headless::kScale);
+    int drawn = 0;
+    for (int y = 44 * headless::kScale; y < 600 * headless::kScale; y += 6) {
+        for (int x = 0; x < static_cast<int>(image->pixelWidth()); x += 6) {
+            const auto color = image->colorAtPixel(x, y);
+            if (color && color != background) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 300);
+}
+
 }  // namespace

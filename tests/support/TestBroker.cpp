@@ -2,6 +2,7 @@
 
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerHome.h"
 #include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
 
@@ -46,6 +47,9 @@ Json fieldsAsObject(const net::FormFields& fields) {
     for (const auto& [name, value] : fields) object[name] = value;
     return object;
 }
+
+// The close of the newest sample profit post (2026-12-18 08:00 UTC); each older one an hour before.
+constexpr int64_t kNewestProfitPostTime = 1797580800000;
 
 // Sample banners and menus; their pictures and pages are the broker's own, so
 // that trying the client against it reaches no other host.
@@ -130,6 +134,7 @@ void TestBroker::reset() {
     markets_.serve(*this);
     trading_.serve(*this);
     TestBrokerCoupons::serve(*this);
+    TestBrokerHome::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
     TestBrokerAccountCards::script(*this);
@@ -306,10 +311,16 @@ TestAnswer TestBroker::profitPosts(const TestBrokerRequest& request) const {
     Json list = Json::array();
     const int first = (pageNo - 1) * pageSize;
     for (int index = first; index < std::min(first + pageSize, kSampleProfitPostCount); ++index) {
+        const bool gold = index % 2 == 0;
         list.push_back({{"id", index + 1},
-                        {"nickName", "Trader " + std::to_string(index + 1)},
-                        {"symbol", index % 2 == 0 ? "XAUUSD" : "EURUSD"},
-                        {"direction", index % 3 == 0 ? "SELL" : "BUY"},
+                        {"nickname", "Trader " + std::to_string(index + 1)},
+                        {"profilePhoto", url("/static/menu-copy.png")},
+                        {"symbol", gold ? "XAUUSD" : "EURUSD"},
+                        {"openDirection", index % 3 == 0 ? "SELL" : "BUY"},
+                        {"volume", index % 4 == 0 ? "1.5" : "0.1"},
+                        {"openPrice", gold ? "2031.50" : "1.08412"},
+                        {"closePrice", gold ? "2045.10" : "1.08950"},
+                        {"closeTime", std::to_string(kNewestProfitPostTime - int64_t{index} * 3'600'000)},
                         {"profit", std::to_string(100 + index) + ".25"}});
     }
     return envelope(200, "success", paged(std::move(list), first + pageSize < kSampleProfitPostCount));

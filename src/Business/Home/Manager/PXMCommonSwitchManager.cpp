@@ -43,20 +43,39 @@ PXMCommonSwitchManager::PXMCommonSwitchManager() {
 bool PXMCommonSwitchManager::switchForType(uint64_t type) {
     auto& manager = sharedManager();
     if (!manager.isSetted_) manager.p_request();
-    const auto* model = manager.modelForType(type);
+    const auto* model = manager.p_modelForType(type);
     return model && model->on;
+}
+
+std::vector<bool> PXMCommonSwitchManager::switchForTypes(const std::vector<uint64_t>& types) {
+    auto& manager = sharedManager();
+    if (!manager.isSetted_) manager.p_request();
+    std::vector<bool> states;
+    states.reserve(types.size());
+    for (const uint64_t type : types) {
+        const auto* model = manager.p_modelForType(type);
+        states.push_back(model && model->on);
+    }
+    return states;
+}
+
+const PXMCommonSwitchResultModel* PXMCommonSwitchManager::modelForType(uint64_t type) {
+    return sharedManager().p_modelForType(type);
 }
 
 void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Completion completion) {
     auto& manager = sharedManager();
-    const auto* model = manager.modelForType(type);
-    if (!model) return;
+    const auto* model = manager.p_modelForType(type);
+    if (!model) {
+        if (completion) completion();
+        return;
+    }
     const uint64_t generation = manager.userGeneration_;
     PXMCommonNetwork::updateCommonSwitchWithType(
         model->keyString, on,
         [&manager, type, on, generation, completion = std::move(completion)](const PXMResponseResult& result) {
             if (result.isSuccess() && generation == manager.userGeneration_) {
-                manager.modelForType(type)->on = on;
+                manager.p_modelForType(type)->on = on;
                 ++manager.loadGeneration_;
             } else if (const auto screen = PXMRouter::currentViewController(); screen && result.responseMessage()) {
                 showHUDMessage(*screen->view(), *result.responseMessage());
@@ -65,7 +84,7 @@ void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Complet
         });
 }
 
-PXMCommonSwitchResultModel* PXMCommonSwitchManager::modelForType(uint64_t type) {
+PXMCommonSwitchResultModel* PXMCommonSwitchManager::p_modelForType(uint64_t type) {
     for (auto& model : modelsArray_) {
         if (model.type == type) return &model;
     }

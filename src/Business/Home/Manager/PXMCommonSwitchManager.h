@@ -26,9 +26,14 @@ public:
 
     // Whether the switch is on; off for a code outside the table.
     static bool switchForType(uint64_t type);
+    // The state of each code, in the order given, by the same rule.
+    static std::vector<bool> switchForTypes(const std::vector<uint64_t>& types);
+    // The switch of the code; nullptr for a code outside the table.
+    static const PXMCommonSwitchResultModel* modelForType(uint64_t type);
     // Asks the server to set the switch; on acceptance the new state is
     // kept, otherwise the server's message shows on the top screen. Then
-    // the completion runs. A code outside the table does nothing at all.
+    // the completion runs. A code outside the table sends nothing, but its
+    // completion still runs, so that a caller's loading indicator ends.
     static void updateSwitchForType(uint64_t type, bool on, Completion completion);
 
     // Whether a load has ever succeeded (a sign-out does not clear it).
@@ -39,7 +44,7 @@ private:
     friend class PXMCommonSwitchManagerTestAccess;
 
     PXMCommonSwitchManager();
-    PXMCommonSwitchResultModel* modelForType(uint64_t type);
+    PXMCommonSwitchResultModel* p_modelForType(uint64_t type);
     void p_request();
     void p_reset();
     void p_onLoginStateChanged();

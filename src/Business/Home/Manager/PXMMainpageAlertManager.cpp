@@ -1,0 +1,190 @@
+#include "Business/Home/Manager/PXMMainpageAlertManager.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Home/VW/home/PXMMainpageWelcomeAT.h"
+#include "Business/User/DTO/PXMBannerDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMSystemProfile.h"
+#include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Version/PXMVersionAlertVW.h"
+#include "Util/Version/PXMVersionDTO.h"
+#include "Util/Version/PXMVersionUpdateManager.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "core/UserNotificationCenter.h"
+#include "ui/kit/ImageDownloader.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The link that opens the application's page of the system settings.
+constexpr const char* kOpenSettingsURLString = "app-settings:";
+
+double nowSeconds() { return static_cast<double>(core::RunLoop::main().clock().wallMs()) / 1000.0; }
+
+// The reminder's record; a missing or unreadable one reads as time 0 and no declines.
+struct ReminderRecord {
+    double timeStamp = 0;
+    int64_t count = 0;
+};
+
+ReminderRecord reminderRecord() {
+    ReminderRecord record;
+    const auto stored = core::UserDefaults::standard().objectForKey(PXMMainpageAlertManager::kNotificationInfoKey);
+    if (!stored || !stored->is_object()) return record;
+    const auto text = [&stored](const char* key) {
+        const auto value = stored->find(key);
+        return value != stored->end() && value->is_string() ? value->get<std::string>() : std::string();
+    };
+    record.timeStamp = doubleValueOf(text("timeStamp"));
+    record.count = static_cast<int64_t>(doubleValueOf(text("count")));
+    return record;
+}
+
+// The version texts decide: the installed one below the oldest supported or the latest.
+bool needsUpdate(const PXMVersionDTO& version) {
+    const std::string installed = PXMSystemProfile::appVersion();
+    const auto lower = [&installed](const std::optional<std::string>& other) {
+        return other && PXMVersionUpdateManager::compareOldVersion(installed, *other);
+    };
+    return lower(version.minVersion) || lower(version.currentVersion);
+}
+
+}  // namespace
+
+PXMMainpageAlertManager& PXMMainpageAlertManager::sharedManager() {
+    static PXMMainpageAlertManager manager;
+    return manager;
+}
+
+std::shared_ptr<ui::ViewController> PXMMainpageAlertManager::parentViewController() {
+    return PXMRouter::currentViewController();
+}
+
+bool PXMMainpageAlertManager::isIdle() const {
+    return !checkQueue_.running && checkQueue_.waiting.empty() && !queue_.running && queue_.waiting.empty();
+}
+
+void PXMMainpageAlertManager::check(int64_t type) {
+    addStep(checkQueue_, [this, type](Done done) {
+        switch (type) {
+            case PXMHomePopupTypeUpdate: return checkUpdate(std::move(done));
+            case PXMHomePopupTypeNotification: return checkNotification(std::move(done));
+            case PXMHomePopupTypeGenius: return checkGenius(std::move(done));
+            case PXMHomePopupTypeRedPackage: return checkRedPackage(std::move(done));
+            case PXMHomePopupTypeProfit: return checkProfit(std::move(done));
+            default: return done();
+        }
+    });
+}
+
+void PXMMainpageAlertManager::checkAll() {
+    for (const int64_t type : {PXMHomePopupTypeUpdate, PXMHomePopupTypeNotification, PXMHomePopupTypeGenius,
+                               PXMHomePopupTypeProfit, PXMHomePopupTypeRedPackage}) {
+        check(type);
+    }
+}
+
+void PXMMainpageAlertManager::addStep(SerialQueue& queue, PXMPreLoadWaitOperation::Block block) {
+    queue.waiting.push_back(PXMPreLoadWaitOperation::create(std::move(block)));
+    if (!queue.running) startNext(queue);
+}
+
+void PXMMainpageAlertManager::startNext(SerialQueue& queue) {
+    if (queue.running || queue.waiting.empty()) return;
+    queue.running = queue.waiting.front();
+    queue.waiting.pop_front();
+    queue.running->setCompletionBlock([this, &queue] {
+        queue.running.reset();
+        startNext(queue);
+    });
+    queue.running->start();
+}
+
+void PXMMainpageAlertManager::checkUpdate(Done done) {
+    PXMCommonNetwork::checkVersionUpdateWithModelClass(
+        PXMResponseResult::modelClass<PXMVersionDTO>(), [this, done](const PXMResponseResult& result) {
+            const auto version = result.isSuccess() ? result.record<PXMVersionDTO>() : nullptr;
+            if (version && needsUpdate(*version)) {
+                addPopup([record = *version](Done popupDone) {
+                    const auto parent = parentViewController();
+                    if (!parent) return popupDone();
+                    PXMVersionAlertVW::showVersionUpdateAlert(parent, record, false, popupDone);
+                });
+            }
+            done();
+        });
+}
+
+void PXMMainpageAlertManager::checkNotification(Done done) {
+    const ReminderRecord record = reminderRecord();
+    const double now = nowSeconds();
+    const double wait = std::ldexp(static_cast<double>(kReminderBaseSeconds), static_cast<int>(record.count));
+    if (now - record.timeStamp <= wait) return done();
+    // The later checks wait until this pop-up's turn has come.
+    addPopup([done, now, count = record.count](Done popupDone) {
+        done();
+        auto& defaults = core::UserDefaults::standard();
+        if (core::UserNotificationCenter::current().authorizationStatus() !=
+            core::NotificationAuthorizationStatus::Denied) {
+            defaults.removeObjectForKey(kNotificationInfoKey);
+            return popupDone();
+        }
+        const auto parent = parentViewController();
+        if (!parent) return popupDone();
+        const auto cancel = PXMAlertAction::actionWithTitle(
+            BundleEx::localized("Setting_Logout_Alert_Btn_Cancel"), 0, [popupDone, now, count] {
+                core::UserDefaults::standard().setObject(
+                    Json{{"timeStamp", std::to_string(now)}, {"count", std::to_string(count + 1)}}, kNotificationInfoKey);
+                popupDone();
+            });
+        const auto confirm =
+            PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Confirm"), 1, [popupDone] {
+                CommonKit::openUrl(std::string(kOpenSettingsURLString));
+                popupDone();
+            });
+        PXMAlertVW::viewWithTitle(BundleEx::localized("Setting_Notification_Alert_Alert"),
+                                  BundleEx::localized("Setting_Notification_Alert_Content"), {cancel, confirm})
+            ->showAlertViewStyleOnParentController(parent);
+    });
+}
+
+// The master award needs the master records, which the copy-trading area
+// brings; until then there is nothing to show.
+void PXMMainpageAlertManager::checkGenius(Done done) { done(); }
+
+// The same for the profit-ranking record of the rankings area.
+void PXMMainpageAlertManager::checkProfit(Done done) { done(); }
+
+void PXMMainpageAlertManager::checkRedPackage(Done done) {
+    PXMCommonNetwork::requestBannerWithType(
+        "INDEX_POPUP", PXMResponseResult::modelClass<PXMBannerDTO>(), [this, done](const PXMResponseResult& result) {
+            const auto banners = result.isSuccess() ? result.records<PXMBannerDTO>() : decltype(result.records<PXMBannerDTO>()){};
+            if (!banners.empty()) {
+                addPopup([banner = *banners.front()](Done popupDone) {
+                    const std::string address = banner.img.value_or("");
+                    if (!ui::ImageDownloader::isLoadableAddress(address)) return popupDone();
+                    ui::ImageDownloader::shared().loadImage(address, [banner, popupDone](const ui::ImagePtr& image) {
+                        const auto parent = parentViewController();
+                        if (!image || !parent) return popupDone();
+                        const auto popup = PXMBaseAlertSTVW::create<PXMMainpageWelcomeAT>(image, popupDone);
+                        popup->setTapBlock([link = banner.link] {
+                            if (link && !link->empty()) PXMRouter::openURLString(link);
+                        });
+                        popup->showAlertViewStyleOnParentController(parent);
+                    });
+                });
+            }
+            done();
+        });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
+#include "ui/view/View.h"
+
+#include <memory>
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+// The floating onboarding banner: the introducer's card with its action,
+// and a close button that keeps every banner of the same user away for 24
+// hours. Hidden while there is no card, for a deposit-percentage card, for
+// the register card on the Me tab, and within 24 hours of a close.
+// Create with create().
+class PXMCommonIntroducerVW : public ui::View {
+public:
+    static constexpr const char* kIntroducerLastCloseTimeKey = "kIntroducerLastCloseTimeKey";
+    static constexpr double kPauseSeconds = 86'400;
+    static constexpr double kHeight = 100;
+
+    static std::shared_ptr<PXMCommonIntroducerVW> create();
+    PXMCommonIntroducerVW() = default;
+
+    void setModel(std::shared_ptr<PXMCommonIntroducerModel> model);
+    const std::shared_ptr<PXMCommonIntroducerModel>& model() const { return model_; }
+    bool isInMine() const { return isInMine_; }
+    void setIsInMine(bool isInMine) { isInMine_ = isInMine; }
+    // More than 24 hours since this user's last close.
+    bool shouldShow() const;
+
+    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
+    const std::shared_ptr<ui::Button>& actionButton() const { return actionButton_; }
+    const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
+
+    void layoutSubviews() override;
+
+private:
+    void setup();
+    void closeAction();
+
+    std::shared_ptr<PXMCommonIntroducerModel> model_;
+    bool isInMine_ = false;
+    std::shared_ptr<ui::View> container_;
+    std::shared_ptr<ui::Label> titleLabel_;
+    std::shared_ptr<ui::Label> contentLabel_;
+    std::shared_ptr<ui::Button> actionButton_;
+    std::shared_ptr<ui::Button> closeButton_;
+};

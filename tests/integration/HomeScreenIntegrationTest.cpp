@@ -1,0 +1,213 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Home/Manager/PXMMainpageAlertManager.h"
+#include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Home/VW/home/PXMMainpageHotTradeCell.h"
+#include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
+#include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
+#include "Info/PXMCacheManager.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "core/RunLoop.h"
+#include "net/Reachability.h"
+#include "support/PXMMainpageAlertManagerTestAccess.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/TestBrokerHome.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Status = net::Reachability::Status;
+
+constexpr const char* kLoadPaths[] = {"/front/message/notice/index", "/front/common/banner",
+                                      "/front/common/profitPost", "/market/tradeIntelligence"};
+
+// The Home tab's screen against the broker: when it loads, what it keeps,
+// and how its rows follow the quote feed.
+class HomeScreenIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        PXMMainpageAlertManagerTestAccess::reset();
+        PXMCacheManager::sharedManager().clear();
+        net::Reachability::shared().setStatusForTesting(Status::NotReachable);
+    }
+    void TearDown() override {
+        window_.reset();
+        screen_.reset();
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+        PXMMainpageAlertManagerTestAccess::reset();
+        net::Reachability::shared().setStatusForTesting(std::nullopt);
+        PXMCacheManager::sharedManager().clear();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    // A new Home screen shown in a window, as the root tab controller makes it.
+    void open() {
+        screen_ = std::make_shared<PXMMainpageVC>();
+        window_ = std::make_shared<ui::Window>();
+        window_->setRootViewController(std::make_shared<ui::NavigationController>(screen_));
+        window_->makeKeyAndVisible();
+        window_->layoutIfNeeded();
+        core::RunLoop::main().drain();
+    }
+    static int loadsSent() {
+        return static_cast<int>(std::count_if(broker().requests().begin(), broker().requests().end(), [](const auto& request) {
+            return std::find(std::begin(kLoadPaths), std::end(kLoadPaths), request.recorded.path) != std::end(kLoadPaths);
+        }));
+    }
+    static int requestsTo(std::string_view path) {
+        return static_cast<int>(std::count_if(broker().requests().begin(), broker().requests().end(),
+                                               [path](const auto& request) { return request.recorded.path == path; }));
+    }
+    void goOnline() {
+        net::Reachability::shared().setStatusForTesting(Status::ReachableViaWiFi);
+        waitFor([this] { return screen_->dataSourceArray().size() == 5; });
+        waitFor([] { return PXMMainpageAlertManager::sharedManager().isIdle() || !PXMBaseAlertGroup::shared().tasks().empty(); });
+    }
+    double headerHeight() const { return screen_->topTableView()->frame().size.height; }
+
+    std::shared_ptr<PXMMainpageVC> screen_;
+    std::shared_ptr<ui::Window> window_;
+};
+
+TEST_F(HomeScreenIntegrationTest, AFirstStartOfflineWaitsThenLoadsOnceWhenTheNetworkComes) {
+    open();
+    advance(10'000);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(screen_->topTableView(), nullptr) << "nothing is built without a cache";
+    EXPECT_EQ(loadsSent(), 0);
+
+    goOnline();
+    EXPECT_EQ(loadsSent(), 4) << "one load of each list";
+    EXPECT_EQ(requestsTo("/front/common/update"), 1) << "the pop-up queue starts once";
+    EXPECT_EQ(screen_->notices().size(), 3u);
+    EXPECT_EQ(screen_->profits().size(), 20u);
+    EXPECT_EQ(screen_->hotTrades().size(), std::size(TestBrokerHome::kHotSymbols));
+    EXPECT_EQ(screen_->dataSourceArray(),
+              (std::vector<long>{PXMMainpageVC::kRowNotice, PXMMainpageVC::kRowFunction, PXMMainpageVC::kRowActivity,
+                                 PXMMainpageVC::kRowProfit, PXMMainpageVC::kRowHotTrade}));
+    // Notice 36 + 8, menu 100, activities 205 + 8, posts 32, hot trades 263.
+    EXPECT_EQ(headerHeight(), 652);
+
+    // Later changes of the network load nothing more.
+    net::Reachability::shared().setStatusForTesting(Status::NotReachable);
+    net::Reachability::shared().setStatusForTesting(Status::ReachableViaCellular);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(loadsSent(), 4);
+    EXPECT_EQ(requestsTo("/front/common/update"), 1);
+}
+
+TEST_F(HomeScreenIntegrationTest, FailedLoadsKeepTheRowsAndTheirCachedCopies) {
+    open();
+    goOnline();
+    const double before = headerHeight();
+    for (const char* path : kLoadPaths) {
+        broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(503, "Busy"); });
+    }
+    const int sent = loadsSent();
+    screen_->request();
+    waitFor([sent] { return loadsSent() == sent + 4; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(headerHeight(), before);
+    EXPECT_EQ(screen_->notices().size(), 3u);
+    EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMMainpageNoticeDTO>(PXMCacheTypeHomeNotice).size(), 3u);
+    EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMHotTradeSymbolDTO>(PXMCacheTypeHomeHotTrades).size(),
+              std::size(TestBrokerHome::kHotSymbols));
+}
+
+TEST_F(HomeScreenIntegrationTest, HeaderHeightFollowsTheRowsThatHaveData) {
+    open();
+    goOnline();
+    struct Case {
+        const char* name;
+        bool notices, posts, hotTrades;
+        double height;
+    };
+    const Case cases[] = {
+        {"everything", true, true, true, 652},
+        {"no notices", false, true, true, 608},
+        {"no posts or hot trades", true, false, false, 357},
+        {"menu and activities only", false, false, false, 313},
+    };
+    using Json = nlohmann::ordered_json;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        broker().reset();
+        const auto list = [](bool filled, const char* path) {
+            if (!filled) broker().on("GET", path, [](const TestBrokerRequest&) {
+                return TestBroker::envelope(200, "success", Json::array());
+            });
+        };
+        list(test.notices, "/front/message/notice/index");
+        list(test.hotTrades, "/market/tradeIntelligence");
+        if (!test.posts) {
+            broker().on("GET", "/front/common/profitPost", [](const TestBrokerRequest&) {
+                return TestBroker::envelope(200, "success", Json{{"list", Json::array()}, {"haveNext", false}});
+            });
+        }
+        screen_->request();
+        waitFor([] { return loadsSent() == 4; });
+        core::RunLoop::main().drain();
+        EXPECT_EQ(headerHeight(), test.height);
+    }
+}
+
+TEST_F(HomeScreenIntegrationTest, ARestartOfflineShowsTheCachedRowsAtOnce) {
+    open();
+    goOnline();
+    // The menus come with the menu area; a cached copy is what a later start finds.
+    PXMCommonMenuDTO menu;
+    menu.menuName = "Deposit";
+    PXMCacheManager::sharedManager().cacheArray(std::vector<PXMCommonMenuDTO>{menu}, PXMCacheTypeHomeMenu);
+    window_.reset();
+    screen_.reset();
+    PXMMainpageAlertManagerTestAccess::reset();
+    net::Reachability::shared().setStatusForTesting(Status::NotReachable);
+    broker().reset();
+
+    open();
+    ASSERT_NE(screen_->topTableView(), nullptr);
+    EXPECT_EQ(screen_->notices().size(), 3u);
+    EXPECT_EQ(screen_->hotTrades().size(), std::size(TestBrokerHome::kHotSymbols));
+    EXPECT_EQ(screen_->dataSourceArray().size(), 5u);
+    EXPECT_EQ(loadsSent(), 0);
+}
+
+TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
+    open();
+    goOnline();
+    window_->layoutIfNeeded();
+    std::shared_ptr<PXMMainpageHotTradeCell> row;
+    for (int section = 0; section < static_cast<int>(screen_->dataSourceArray().size()); ++section) {
+        if (screen_->dataSourceArray()[static_cast<std::size_t>(section)] != PXMMainpageVC::kRowHotTrade) continue;
+        row = std::dynamic_pointer_cast<PXMMainpageHotTradeCell>(
+            screen_->topTableView()->cellForRowAtIndexPath(ui::IndexPath{section, 0}));
+    }
+    ASSERT_NE(row, nullptr);
+    const auto& lines = row->pages().front()->lines();
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> before;
+    for (const auto& line : lines) before.push_back(line->priceLabel()->text());
+
+    const std::string second = *lines[1]->model()->symbolCode;
+    PXMMarketSocketTestAccess::receiveQuotation(PXMMarketSocket::sharedInstance(),
+                                                R"({"s":")" + second + R"(","t":1,"a":"12345.6","b":"12345.5"})");
+    EXPECT_EQ(lines[0]->priceLabel()->text(), before[0]);
+    EXPECT_EQ(lines[1]->priceLabel()->text(), "12345.5");
+    EXPECT_EQ(lines[2]->priceLabel()->text(), before[2]);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "../../KeyWindowTest.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
+#include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Extension/NSString+Common.h"
+#include "Info/BundleEx.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Model = PXMCommonIntroducerModel;
+
+class IntroducerTest : public KeyWindowTest {
+protected:
+    void SetUp() override {
+        KeyWindowTest::SetUp();
+        BundleEx::setLanguage("en");
+        core::UserDefaults::standard().removeObjectForKey(closeKey());
+    }
+    void TearDown() override {
+        core::UserDefaults::standard().removeObjectForKey(closeKey());
+        BundleEx::setLanguage(std::nullopt);
+        KeyWindowTest::TearDown();
+    }
+    static std::string closeKey() {
+        return JoinUserIDAfterLastCharacter(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey);
+    }
+    double nowSeconds() { return static_cast<double>(clock().wallMs()) / 1000.0; }
+};
+
+TEST_F(IntroducerTest, TheCardFollowsSignInAccountBonusesAndCapital) {
+    struct Case {
+        const char* name;
+        Model::State state;
+        Json bonus;
+        std::optional<int64_t> type;
+        const char* amount;
+    };
+    const Model::State signedOut{};
+    const Model::State noLiveAccount{.signedIn = true};
+    const Model::State live{.signedIn = true, .liveAccount = true, .cashBonusBalance = "20"};
+    const Model::State liveWithoutBalance{.signedIn = true, .liveAccount = true};
+    const Case cases[] = {
+        {"signed out, demo bonus 0", signedOut, {{"demoBonus", "0"}}, std::nullopt, ""},
+        {"signed out, demo bonus", signedOut, {{"demoBonus", "1000"}}, Model::kTypeRegister, "$1,000.00"},
+        {"demo account, opening bonus", noLiveAccount, {{"openAccountCashBonus", "50"}}, Model::kTypeOpenLive, "$50.00"},
+        {"demo account, no opening bonus", noLiveAccount, {{"openAccountCashBonus", ""}}, std::nullopt, ""},
+        {"live, no position yet", live, {{"liveOpenPosition", false}}, Model::kTypeOpenPosition, "$20.00"},
+        {"live, no position, no cash bonus", liveWithoutBalance, {{"liveOpenPosition", false}}, std::nullopt, ""},
+        {"live, first deposit to make",
+         live,
+         {{"liveOpenPosition", true}, {"finishFirstDeposit", false}, {"firstDepositMaxCashBonus", "100.00"}},
+         Model::kTypeFirstDeposit,
+         "$100"},
+        {"live, offer used up",
+         live,
+         {{"liveOpenPosition", true}, {"finishFirstDeposit", true}, {"limitedTimeDepositMaxCashBonus", "300"},
+          {"limitedTimeDepositLeftCashBonus", "0"}},
+         std::nullopt,
+         ""},
+        {"live, offer running",
+         live,
+         {{"liveOpenPosition", true}, {"finishFirstDeposit", true}, {"limitedTimeDepositMaxCashBonus", "300"},
+          {"limitedTimeDepositLeftCashBonus", "50"}},
+         Model::kTypeActivity,
+         "300"},
+        {"signed out, a broken amount", signedOut, {{"demoBonus", "abc"}}, std::nullopt, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto bonus = PXMBaseDTO::modelWithJSON<PXMWelcomeBonusInfoModel>(test.bonus);
+        ASSERT_TRUE(bonus.has_value());
+        const auto card = Model::modelForState(test.state, *bonus);
+        ASSERT_EQ(card != nullptr, test.type.has_value());
+        if (!card) continue;
+        EXPECT_EQ(card->type, *test.type);
+        EXPECT_NE(card->content.find(test.amount), std::string::npos) << card->content;
+    }
+}
+
+TEST_F(IntroducerTest, TheBannerShowsByCardPlaceAndTheLastClose) {
+    struct Case {
+        const char* name;
+        bool inMine;
+        std::shared_ptr<Model> card;
+        std::optional<double> closedSecondsAgo;
+        bool visible;
+    };
+    const auto registerCard = Model::loginModelWithDemoAmount("10");
+    const auto liveCard = Model::openLiveModelWithBonusAmount("10");
+    const Case cases[] = {
+        {"register card on Home", false, registerCard, std::nullopt, true},
+        {"register card on Me", true, registerCard, std::nullopt, false},
+        {"live card on Me", true, liveCard, std::nullopt, true},
+        {"deposit-percentage card", false, Model::depositModelWithBonusPercent("10%"), std::nullopt, false},
+        {"no card", false, nullptr, std::nullopt, false},
+        {"closed exactly a day ago", false, liveCard, 86'400.0, false},
+        {"closed just over a day ago", false, liveCard, 86'401.0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        core::UserDefaults::standard().removeObjectForKey(closeKey());
+        if (test.closedSecondsAgo) core::UserDefaults::standard().setObject(nowSeconds() - *test.closedSecondsAgo, closeKey());
+        const auto banner = PXMCommonIntroducerVW::create();
+        banner->setIsInMine(test.inMine);
+        banner->setModel(test.card);
+        EXPECT_EQ(!banner->isHidden(), test.visible);
+    }
+    // Another user's close leaves this one's banner alone.
+    core::UserDefaults::standard().setObject(nowSeconds(), std::string(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey) + "_someone");
+    const auto banner = PXMCommonIntroducerVW::create();
+    banner->setModel(liveCard);
+    EXPECT_FALSE(banner->isHidden());
+    core::UserDefaults::standard().removeObjectForKey(std::string(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey) + "_someone");
+}
+
+TEST_F(IntroducerTest, ClosingFadesTheBannerOutAndRecordsTheTime) {
+    const auto banner = PXMCommonIntroducerVW::create();
+    banner->setFrame(ui::Rect{15, 600, 345, PXMCommonIntroducerVW::kHeight});
+    window->addSubview(banner);
+    banner->setModel(Model::openLiveModelWithBonusAmount("10"));
+    window->layoutIfNeeded();
+    ASSERT_FALSE(banner->isHidden());
+    driver->tap(*banner->closeButton());
+    advance(300);
+    EXPECT_TRUE(banner->isHidden());
+    EXPECT_FALSE(banner->shouldShow());
+    advance(86'400'000);
+    EXPECT_TRUE(banner->shouldShow());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "support/TestBrokerHome.h"
+
+#include "support/TestBroker.h"
+#include "support/TestBrokerRequest.h"
+#include "support/TestMarketSymbols.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> commaList(const std::optional<std::string>& text) {
+    std::vector<std::string> items;
+    std::string rest = text.value_or("");
+    while (!rest.empty()) {
+        const auto comma = rest.find(',');
+        items.push_back(rest.substr(0, comma));
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    return items;
+}
+
+// The value the broker stores for an item: JSON text, except the flag and the piggy-bank rule.
+std::string storedValue(const std::string& key) {
+    if (key == "liveDisplaySwitch") return "true";
+    if (key == "piggyBankRule") return "Save a part of every profit and take it out after 30 days.";
+    return Json{{"title", "Rules of " + key}, {"items", Json::array({"Trade to take part.", "Rewards in USD."})}}
+        .dump();
+}
+
+// Items the broker serves as texts; every other key is a configuration value.
+bool isTextKey(const std::string& key) {
+    static const std::vector<std::string> texts = {
+        "followOrderRule",   "profitRankingRule", "followOrderPartRule", "openAccountLeverageText",
+        "bonusRule",         "friendHelpRule",    "bonusTypeDesc",       "inviterRewardRule",
+        "inviteSuccessText", "inviteSuccessRewardRule", "piggyBankRule"};
+    return std::find(texts.begin(), texts.end(), key) != texts.end();
+}
+
+Json notices(const std::function<std::string(std::string_view)>& url) {
+    return Json::array({{{"id", "N1"}, {"title", "Gold trading hours change on Friday"},
+                         {"content", "Gold closes one hour earlier this Friday."}, {"link", url("/notice/1")},
+                         {"time", "2026-12-18 08:00:00"}},
+                        {{"id", "N2"}, {"title", "New: copy the best traders in one tap"},
+                         {"content", "Follow a master from the home page."},
+                         {"link", "vexlin://qzr/account/recharge"}, {"time", "2026-12-17 09:30:00"}},
+                        {{"id", "N3"}, {"title", "Holiday schedule for indices"},
+                         {"content", "US indices close early on 24 December."}, {"time", "2026-12-16 12:00:00"}}});
+}
+
+Json hotTrades() {
+    Json list = Json::array();
+    int index = 0;
+    for (const char* code : TestBrokerHome::kHotSymbols) {
+        const TestMarketSymbol* symbol = testMarketSymbol(code);
+        if (!symbol) continue;
+        const int64_t previousClose = symbol->bid - 37 * symbol->tick * (index % 2 == 0 ? 1 : -1);
+        list.push_back({{"symbolCode", symbol->code},
+                        {"desc", symbol->name},
+                        {"categoryCode", symbol->category},
+                        {"ask", testPriceText(symbol->bid + symbol->spread, symbol->scale)},
+                        {"bid", testPriceText(symbol->bid, symbol->scale)},
+                        {"yc", testPriceText(previousClose, symbol->scale)},
+                        {"priceScale", symbol->scale},
+                        {"hotLevel", 3 - index % 4},
+                        {"buy", "62"},
+                        {"sell", "38"}});
+        ++index;
+    }
+    return list;
+}
+
+}  // namespace
+
+void TestBrokerHome::serve(TestBroker& broker) {
+    broker.on("GET", "/front/common/config", [](const TestBrokerRequest& request) {
+        Json config = Json::object();
+        for (const auto& key : commaList(request.parameter("keys"))) {
+            if (!isTextKey(key)) config[key] = storedValue(key);
+        }
+        return TestBroker::envelope(200, "success", config);
+    });
+    broker.on("GET", "/front/common/text", [](const TestBrokerRequest& request) {
+        Json list = Json::array();
+        for (const auto& key : commaList(request.parameter("keys"))) {
+            list.push_back({{"key", key}, {"value", storedValue(key)}});
+        }
+        return TestBroker::envelope(200, "success", {{"list", list}});
+    });
+    broker.on("GET", "/front/message/notice/index", [&broker](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", notices([&broker](std::string_view path) { return broker.url(path); }));
+    });
+    broker.on("GET", "/market/tradeIntelligence",
+              [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", hotTrades()); });
+}
