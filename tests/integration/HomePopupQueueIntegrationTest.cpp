@@ -40,7 +40,8 @@ protected:
         core::UserDefaults::standard().removeObjectForKey(PXMMainpageAlertManager::kNotificationInfoKey);
         core::UserNotificationCenter::current().setAuthorizationStatus(Status::Authorized);
         window_ = std::make_shared<ui::Window>();
-        navigation_ = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        navigation_ = std::make_shared<ui::NavigationController>();
+        navigation_->setViewControllers({std::make_shared<ui::ViewController>()}, false);
         window_->setRootViewController(navigation_);
         window_->makeKeyAndVisible();
         answerVersion("1.0.0", "1.0.0");

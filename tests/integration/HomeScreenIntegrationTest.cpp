@@ -58,14 +58,19 @@ protected:
     void open() {
         screen_ = std::make_shared<PXMMainpageVC>();
         window_ = std::make_shared<ui::Window>();
-        window_->setRootViewController(std::make_shared<ui::NavigationController>(screen_));
+        auto navigation = std::make_shared<ui::NavigationController>();
+        navigation->setViewControllers({screen_}, false);
+        window_->setRootViewController(navigation);
         window_->makeKeyAndVisible();
         window_->layoutIfNeeded();
         core::RunLoop::main().drain();
     }
+    // The list loads of the screen (the pop-up queue asks for banners of another place).
     static int loadsSent() {
         return static_cast<int>(std::count_if(broker().requests().begin(), broker().requests().end(), [](const auto& request) {
-            return std::find(std::begin(kLoadPaths), std::end(kLoadPaths), request.recorded.path) != std::end(kLoadPaths);
+            const bool list =
+                std::find(std::begin(kLoadPaths), std::end(kLoadPaths), request.recorded.path) != std::end(kLoadPaths);
+            return list && request.parameter("type").value_or("INDEX") == "INDEX";
         }));
     }
     static int requestsTo(std::string_view path) {
@@ -159,9 +164,8 @@ TEST_F(HomeScreenIntegrationTest, HeaderHeightFollowsTheRowsThatHaveData) {
             });
         }
         screen_->request();
-        waitFor([] { return loadsSent() == 4; });
-        core::RunLoop::main().drain();
-        EXPECT_EQ(headerHeight(), test.height);
+        // The rows are rebuilt once all four have answered.
+        waitFor([this, &test] { return loadsSent() == 4 && headerHeight() == test.height; });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
+#include "ui/controls/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_F(IntroducerTest, TheBannerShowsByCardPlaceAndTheLastClose) {
 TEST_F(IntroducerTest, ClosingFadesTheBannerOutAndRecordsTheTime) {
     const auto banner = PXMCommonIntroducerVW::create();
     banner->setFrame(ui::Rect{15, 600, 345, PXMCommonIntroducerVW::kHeight});
-    window->addSubview(banner);
+    window->view()->addSubview(banner);
     banner->setModel(Model::openLiveModelWithBonusAmount("10"));
     window->layoutIfNeeded();
     ASSERT_FALSE(banner->isHidden());

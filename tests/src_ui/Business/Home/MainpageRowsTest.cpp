@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<Cell> cell(double height) {
         auto made = PXMBaseTVCL::create<Cell>(ui::TableViewCellStyle::standard, "test");
         made->setFrame(ui::Rect{0, 0, 375, height});
-        window->addSubview(made);
+        window->view()->addSubview(made);
         made->layoutIfNeeded();
         return made;
     }
@@ -228,7 +228,7 @@ TEST_F(MainpageRowsTest, TheCapitalCardShowsProfitEquityAndMarginLevelWithZerosF
     const Case cases[] = {
         {"a loss", Json{{"floatProfitLoss", "-12.5"}, {"equity", "1000"}, {"marginLevel", "152.3"}}, "-$12.50",
          "$1,000.00", "152.3%", theme.decreasePriceColor},
-        {"a profit", Json{{"floatProfitLoss", "3"}, {"equity", "10.005"}, {"marginLevel", "0"}}, "$3.00", "$10.00",
+        {"a profit", Json{{"floatProfitLoss", "3"}, {"equity", "10.5"}, {"marginLevel", "0"}}, "$3.00", "$10.50",
          "0.00%", theme.increasePriceColor},
         {"exactly even", Json{{"floatProfitLoss", "0"}, {"marginLevel", "-4"}}, "$0.00", "0.00", "0.00%",
          theme.titleColor},

@@ -17,19 +17,16 @@ constexpr double kTextGap = 8;
 constexpr double kTextRight = 15;
 constexpr double kTextHeight = 17;
 constexpr double kFontSize = 13;
-constexpr double kItemRightInset = 2;
 
 // One line of the ticker: the title, cut at the end.
 std::shared_ptr<ui::View> makeItem() {
-    auto item = std::make_shared<ui::View>();
     auto label = std::make_shared<ui::Label>();
     label->setFont(ui::Font::system(kFontSize));
     label->setTextColor(*ui::Color::fromHex(kTextColor));
     label->setTextAlignment(ui::TextAlignment::left);
     label->setNumberOfLines(1);
     label->setLineBreakMode(ui::LineBreakMode::truncatingTail);
-    item->addSubview(label);
-    return item;
+    return label;
 }
 
 }  // namespace
@@ -39,10 +36,8 @@ void PXMMainpageNoticeTVCL::pxm_initUI() {
     bell_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_home_notice"));
     contentView()->addSubview(bell_);
     noticeView_ = ui::RollingCycleView::create(kRollIntervalMs, makeItem, [this](ui::View& item, int index) {
-        auto& label = static_cast<ui::Label&>(*item.subviews().front());
-        label.setFrame(ui::Rect{0, 0, item.bounds().size.width - kItemRightInset, item.bounds().size.height});
         const auto& notice = notices_.at(static_cast<std::size_t>(index));
-        label.setText(notice.title.value_or(""));
+        static_cast<ui::Label&>(item).setText(notice.title.value_or(""));
     });
     noticeView_->setTapHandler(core::weakCallback(this, [](PXMMainpageNoticeTVCL& self, int index) {
         self.openNoticeAt(index);
