@@ -61,7 +61,7 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
     }
     if (place == "MINE")
         return Json::array({{{"img", url("/static/banner-invite.png")}, {"link", "vexlin://qzr/invite"}}});
-    if (place == "INDEX_POPUP") return Json::array({{{"img", url("/static/banner-bonus.png")}}});
+    // No start-up image pop-up unless a test scripts one: it would cover every launched screen.
     return Json::array();
 }
 
