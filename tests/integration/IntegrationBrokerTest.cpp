@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/Home/Manager/PXMMainpageAlertManager.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -12,6 +13,7 @@
 #include "core/Keychain.h"
 #include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,11 @@ void IntegrationBrokerTest::SetUp() {
     broker().reset();
     core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
+    // Notifications are refused on this platform, so a launched Home tab would
+    // remind of them over every screen under test: start just after a decline.
+    core::UserDefaults::standard().setObject(
+        nlohmann::json{{"timeStamp", std::to_string(static_cast<double>(clock().wallMs()) / 1000.0)}, {"count", "0"}},
+        PXMMainpageAlertManager::kNotificationInfoKey);
 }
 
 void IntegrationBrokerTest::TearDown() {
