@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -46,13 +45,7 @@ protected:
         settings["webDomain"] = "http://" + address + "/";
         const auto file = folder.path() / "settings.json";
         std::ofstream(file) << settings.dump(2);
-        // Notifications are refused on this platform: start just after the
-        // reminder was declined, so that it does not cover the screen.
-        const auto defaults = folder.path() / "config" / "vexlin";
-        std::filesystem::create_directories(defaults);
-        const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        std::ofstream(defaults / "defaults.json")
-            << nlohmann::json{{"kNotificationInfoKey", {{"timeStamp", std::to_string(now)}, {"count", "0"}}}}.dump();
+        headless::writeDeclinedNotificationReminder(folder.path() / "config");
         return file;
     }
 

@@ -56,18 +56,19 @@ void RollingCycleView::roll() {
     next_->setHidden(false);
     currentIndex_ = nextIndex;
     std::swap(current_, next_);
-    const auto rolledIn = current_;
-    const auto rolledOut = next_;
+    // Weak: an animation cut short must not keep the items (and their layers' animations) alive.
+    const std::weak_ptr<View> rolledIn = current_;
+    const std::weak_ptr<View> rolledOut = next_;
     rolling_ = true;
     const auto weak = core::weakSelf(this);
     View::animate(
         kRollSeconds,
         [rolledIn, rolledOut, height] {
-            rolledIn->setFrame(Rect{0, 0, rolledIn->frame().size.width, height});
-            rolledOut->setFrame(Rect{0, -height, rolledOut->frame().size.width, height});
+            if (const auto in = rolledIn.lock()) in->setFrame(Rect{0, 0, in->frame().size.width, height});
+            if (const auto out = rolledOut.lock()) out->setFrame(Rect{0, -height, out->frame().size.width, height});
         },
         [weak, rolledOut](bool) {
-            rolledOut->setHidden(true);
+            if (const auto out = rolledOut.lock()) out->setHidden(true);
             if (const auto self = weak.lock()) self->rolling_ = false;
         });
 }

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,9 +40,22 @@ inline std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Notifications are refused on this platform, so a fresh client reminds of
+// them over its first screen; these runs start just after a decline instead.
+inline void writeDeclinedNotificationReminder(const std::filesystem::path& configHome) {
+    const auto folder = configHome / "vexlin";
+    std::filesystem::create_directories(folder);
+    const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::ofstream(folder / "defaults.json")
+        << nlohmann::json{{"kNotificationInfoKey", {{"timeStamp", std::to_string(now)}, {"count", "0"}}}}.dump();
+}
+
 // Runs the client with arguments (quoted as a shell would need them); answers
 // its exit status, its output going to out.txt in folder.
 inline int runClient(const TemporaryFolder& folder, const std::string& arguments) {
+    if (!std::filesystem::exists(folder.path() / "config" / "vexlin" / "defaults.json")) {
+        writeDeclinedNotificationReminder(folder.path() / "config");
+    }
     // The client keeps its settings and identity in a folder of its own here.
     const std::string command = "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
                                 (folder.path() / "data").string() + "' XDG_CACHE_HOME='" +
