@@ -143,6 +143,11 @@ protected:
         advance(300);
     }
     void tapEdit() { ASSERT_TRUE(driver->tap(*list->footView()->editButton())); }
+    std::string shownScreenClass() const {
+        const auto top = navigation->topViewController();
+        const auto shown = top && top->presentedViewController() ? top->presentedViewController() : top;
+        return shown ? core::className(typeid(*shown)) : "";
+    }
     bool showsNetError() const {
         const auto overlay = pageLoadView(*list->view());
         if (!overlay || !overlay->superview() || !overlay->config()->titleAttr) return false;
@@ -299,6 +304,45 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     const WatchCodes kept(kWatchListSampleCodes.begin() + 1, kWatchListSampleCodes.end());
     waitForCodes(kept);
     EXPECT_EQ(brokerList(), kept);
+}
+
+TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndKeepsTheEditedList) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    broker().on("PUT", kWatchListUpdatePath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    tapEdit();
+    const auto last = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4));
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(driver->tap(*last->deleteB()));
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    list->setEditFlag(false);
+    waitForUpload(1);
+    EXPECT_EQ(hudText(), "Server busy");
+    EXPECT_EQ(shown(), WatchCodes(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end() - 1));
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches) << "the server's list would undo the edit unseen";
+    EXPECT_EQ(brokerList(), kWatchListSampleCodes);
+}
+
+TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
+    signIn();
+    broker().on("GET", kWatchListFetchPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
+    PXMMarketManager::sharedInstance().reset();
+    const std::size_t before = requestsTo(kWatchListFetchPath);
+    show();
+    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
+    settle();
+    EXPECT_TRUE(shown().empty());
+    ASSERT_TRUE(showsNetError());
+
+    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", listJson(kWatchListSampleCodes));
+    });
+    pageLoadView(*list->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitForCodes(kWatchListSampleCodes);
+    EXPECT_FALSE(showsNetError());
 }
 
 TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
@@ -467,7 +511,7 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
     EXPECT_TRUE(now->checkButton()->isEnabled());
 }
 
-TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) {
+TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");
@@ -479,6 +523,34 @@ TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) 
     EXPECT_TRUE(gold->checkButton()->isEnabled());
     advance(500);
     EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
+    EXPECT_EQ(shownScreenClass(), "PXMLogInVC");
+}
+
+TEST_F(WatchSelectIntegrationTest, AResultOrCategoryRowTapOpensItsQuoteDetail) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    // A category page's row, tapped where no star is.
+    const auto& page = search->childArray()[0];
+    ASSERT_FALSE(page->symbolList().empty());
+    const std::string listed = page->symbolList()[0]->symbolCode.value_or("");
+    const auto pageRow = page->tableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(pageRow, nullptr);
+    ASSERT_TRUE(driver->tapAt(pageRow->convertPointTo({40, pageRow->bounds().midY()}, nullptr)));
+    settle();
+    auto detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, listed);
+    navigation->popViewController(false);
+    settle();
+
+    type(*search, "gbpusd");
+    const auto result = resultRow(*search, 0);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(driver->tapAt(result->convertPointTo({40, result->bounds().midY()}, nullptr)));
+    settle();
+    detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, "GBPUSD");
 }
 
 TEST_F(WatchSelectIntegrationTest, CancelEndsTheSearchFirstAndLeavesTheScreenSecond) {
