@@ -26,7 +26,10 @@
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "Business/Quotation/VW/watchList/PXMWatchListFooterView.h"
 #include "Business/Quotation/VW/watchList/PXMWatchSelectListTVCL.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "core/NotificationCenter.h"
@@ -143,11 +146,6 @@ protected:
         advance(300);
     }
     void tapEdit() { ASSERT_TRUE(driver->tap(*list->footView()->editButton())); }
-    std::string shownScreenClass() const {
-        const auto top = navigation->topViewController();
-        const auto shown = top && top->presentedViewController() ? top->presentedViewController() : top;
-        return shown ? core::className(typeid(*shown)) : "";
-    }
     bool showsNetError() const {
         const auto overlay = pageLoadView(*list->view());
         if (!overlay || !overlay->superview() || !overlay->config()->titleAttr) return false;
@@ -512,6 +510,8 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
 }
 
 TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
+    // The sign-in link goes through the route table the app registers at launch.
+    PXMRouter::doRegisterAllDefaultConfigRouters();
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");
@@ -523,7 +523,7 @@ TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn
     EXPECT_TRUE(gold->checkButton()->isEnabled());
     advance(500);
     EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
-    EXPECT_EQ(shownScreenClass(), "PXMLogInVC");
+    EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()), nullptr);
 }
 
 TEST_F(WatchSelectIntegrationTest, AResultOrCategoryRowTapOpensItsQuoteDetail) {
