@@ -119,7 +119,7 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
     // A list's cell and its content view fill the same rows with the same
     // colour: the hidden fill is left out, as filling is most of a frame.
     if (const auto& background = shown.backgroundColor();
-        background && background->alpha > 0 && !(onWholePixels(shown.bounds()) && isBackgroundCovered(model, shown))) {
+        background && background->alpha > 0 && !isBackgroundCovered(model, shown)) {
         context_.setFillColor(*background);
         context_.fill(shown.boundsShape());
     }
@@ -260,9 +260,9 @@ bool Renderer::onWholePixels(const Rect& rect) const {
            whole(device.maxY() * pixelsY);
 }
 
-bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) {
+bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) const {
     const Rect bounds = shown.bounds();
-    if (bounds.isEmpty()) return false;
+    if (bounds.isEmpty() || !onWholePixels(bounds)) return false;
     // Opaque rectangles as wide as the bounds (one view over all of it, or
     // the rows of a list), by their tops.
     std::vector<std::pair<double, double>> bands;
@@ -276,7 +276,10 @@ bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) {
         // Turned or flipped, the rectangle is no longer one in these coordinates.
         if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) continue;
         const Rect area = placed.apply(layer.bounds());
-        if (area.minX() <= bounds.minX() && area.maxX() >= bounds.maxX()) bands.emplace_back(area.minY(), area.maxY());
+        // Rows that meet on a pixel they share both let some of it through.
+        if (area.minX() <= bounds.minX() && area.maxX() >= bounds.maxX() && onWholePixels(area)) {
+            bands.emplace_back(area.minY(), area.maxY());
+        }
     }
     std::sort(bands.begin(), bands.end());
     double covered = bounds.minY();

@@ -66,7 +66,7 @@ private:
     // so that the layer's own background would not show anywhere.
     // Only where the edges fall on whole pixels does a cover hide the fill
     // exactly: elsewhere the edge pixels blend both.
-    static bool isBackgroundCovered(const Layer& model, const Layer& shown);
+    bool isBackgroundCovered(const Layer& model, const Layer& shown) const;
     bool onWholePixels(const Rect& rect) const;
 
     GraphicsContext& context_;

@@ -579,6 +579,10 @@ TEST(LayerRenderTest, ABackgroundShowsWhereNoOpaqueViewCoversIt) {
              screen.addSubview(makeView({0, 0, 100, 40}, kBlue));
              screen.addSubview(makeView({0, 50, 100, 50}, kBlue));
          }, {50, 45}, kRed},
+        {"rows meeting inside a pixel", [](View& screen) {
+             screen.addSubview(makeView({0, 0, 100, 50.5}, kBlue));
+             screen.addSubview(makeView({0, 50.5, 100, 49.5}, kBlue));
+         }, {50, 50}, Color::rgba(0.25, 0, 0.75)},
         {"a row short of the edge", [](View& screen) { screen.addSubview(makeView({0, 0, 90, 100}, kBlue)); },
          {95, 50}, kRed},
         {"a see-through colour", [](View& screen) {
