@@ -34,6 +34,7 @@
 #include "Info/PXMCacheManager.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "net/HttpTask.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controller/NavigationController.h"
@@ -308,6 +309,8 @@ TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndKeepsT
     signIn();
     show();
     waitForCodes(kWatchListSampleCodes);
+    // The appearance's own fetch lands first: this test is about the upload's answer.
+    waitFor([] { return net::HttpTask::runningCount() == 0; });
     broker().on("PUT", kWatchListUpdatePath,
                 [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
     tapEdit();
