@@ -293,6 +293,9 @@ TEST_F(AppDelegateTest, AChatMessageTellsTheSessionDelegatesThatCountersMayHaveC
     const auto listener = std::make_shared<Listener>();
     PXMUserManager::sharedManager().addDelegate(listener);
     launchAndConnect();
+    // The Home tab's appearance checks the counters too; only the message counts here.
+    core::RunLoop::main().drain();
+    listener->calls = 0;
 
     EXPECT_TRUE(liveChat->receiveMessage("hello"));
     core::RunLoop::main().drain();
