@@ -2,6 +2,7 @@
 // open positions over 10 symbols: the matching positions re-priced, the
 // totals worked out and stored, the delegates' callbacks queued. Reports
 // quotes per second and the 99th percentile of one quote's time.
+#include "BenchFrameTimes.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
@@ -11,9 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,14 +65,12 @@ void BM_AccountServiceQuote(benchmark::State& state) {
         }
     }
 
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    BenchFrameTimes times;
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        times.start();
         service.socket_onReceivedLatestQuotation(quotes[next]);
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times.stop();
         next = (next + 1) % quotes.size();
         if (next % kQuotesBetweenDeliveries == 0) {
             state.PauseTiming();
@@ -82,11 +79,7 @@ void BM_AccountServiceQuote(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty()) {
-        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-        state.counters["p50_us"] = micros[micros.size() / 2];
-    }
+    times.report(state);
     service.removeDelegate(delegate.get());
     service.reset();
     core::RunLoop::main().drain();

@@ -2,6 +2,7 @@
 // one live quote merged into a long chart and drawn again.
 #include <benchmark/benchmark.h>
 
+#include "BenchCandles.h"
 #include "BenchSurface.h"
 
 #include <memory>
@@ -9,34 +10,11 @@
 
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/KLineChart.h"
-#include "StockChart/DTO/KLineDataDTO.h"
 
 namespace {
 
 constexpr double kChartBenchWidth = 375;
 constexpr double kChartBenchHeight = 420;
-
-std::string chartBenchPriceText(int tenThousandths) {
-    return std::to_string(tenThousandths / 10000) + "." + std::to_string(10000 + tenThousandths % 10000).substr(1);
-}
-
-PXMChartContentVW::Candles chartBenchCandles(int count) {
-    PXMChartContentVW::Candles bars;
-    int price = 11000;
-    for (int i = 0; i < count; ++i) {
-        const int close = price + (i * 7919 % 41) - 20;
-        auto bar = std::make_shared<KLineDataDTO>();
-        bar->setTime(1700000000000.0 + i * 60000.0);
-        bar->openPrice = chartBenchPriceText(price);
-        bar->closePrice = chartBenchPriceText(close);
-        bar->highestPrice = chartBenchPriceText(std::max(price, close) + 8);
-        bar->lowestPrice = chartBenchPriceText(std::min(price, close) - 8);
-        bar->newvol = 100 + i % 50;
-        bars.push_back(bar);
-        price = close;
-    }
-    return bars;
-}
 
 // 500 candles with MA over them, MACD below and the grid: the visible range
 // turned into paths and drawn at scale 3, as each scroll step does.

@@ -49,6 +49,15 @@ std::size_t digitsInto(char* out, u128 value) {
 // 10^38: the first value with more digits than a mantissa may have.
 constexpr u128 kMantissaLimit = kPowersOfTen128[Decimal::kMaxDigits];
 
+// The shortcut of a rounded quotient works on mantissas below 10^18 shifted
+// by at most 19 places: every product stays below 10^37.
+constexpr u128 kShortMantissaLimit = kPowersOfTen128[18];
+constexpr int kShortShiftLimit = 19;
+// How near (in places below the scale's last one) a shortcut quotient may lie
+// to a whole unit or a half before only the long way is sure: the 38-digit
+// quotient of a short quotient lies closer than that to the exact one.
+constexpr std::size_t kShortTurnPlaces = 20;
+
 int digitCountOf(u128 value) {
     const int bits = (value >> 64) != 0 ? 64 + std::bit_width(static_cast<uint64_t>(value >> 64))
                                         : std::bit_width(static_cast<uint64_t>(value));
@@ -164,6 +173,52 @@ Decimal Decimal::divide(const Decimal& divisor, RoundingMode mode) const {
                                                      : Tail::AboveHalf;
     }
     return fromWide(quotient, mode);
+}
+
+Decimal Decimal::divideRounded(const Decimal& divisor, int scale, RoundingMode mode) const {
+    if (const auto quotient = shortQuotient(divisor, scale, mode)) return *quotient;
+    return divide(divisor).rounded(scale, mode);
+}
+
+std::optional<Decimal> Decimal::shortQuotient(const Decimal& divisor, int scale, RoundingMode mode) const {
+    if (nan_ || divisor.nan_) return std::nullopt;
+    if (divisor.mantissa_ == 0 || mantissa_ == 0) return Decimal();
+    if (scale < 0 || scale > kMaxDigits || mantissa_ >= kShortMantissaLimit ||
+        divisor.mantissa_ >= kShortMantissaLimit) {
+        return std::nullopt;
+    }
+    // value x 10^scale = numerator / denominator, both below 10^37.
+    const int places = exponent_ - divisor.exponent_ + scale;
+    if (places > kShortShiftLimit || places < -kShortShiftLimit) return std::nullopt;
+    u128 numerator = mantissa_;
+    u128 denominator = divisor.mantissa_;
+    if (places >= 0) {
+        numerator *= kPowersOfTen128[static_cast<std::size_t>(places)];
+    } else {
+        denominator *= kPowersOfTen128[static_cast<std::size_t>(-places)];
+    }
+    u128 whole = numerator / denominator;
+    const u128 remainder = numerator % denominator;
+    if (whole >= kShortMantissaLimit) return std::nullopt;
+
+    // With fewer than 19 digits before the scale's last place, the 38-digit
+    // quotient lies within 10^-20 of that place's unit of the exact one. It
+    // rounds at the scale as the exact one does unless it lands right on a
+    // whole unit or a half, where the rounding turns: a remainder that near
+    // to one takes the long way.
+    Tail tail = Tail::Exact;
+    if (remainder != 0) {
+        const u128 near = denominator / kPowersOfTen128[kShortTurnPlaces] + 1;
+        if (remainder <= near || denominator - remainder <= near) return std::nullopt;
+        const u128 twice = remainder * 2;
+        const u128 fromHalf = twice > denominator ? twice - denominator : denominator - twice;
+        if (fromHalf != 0 && fromHalf <= 2 * near) return std::nullopt;
+        tail = fromHalf == 0 ? Tail::Half : twice < denominator ? Tail::BelowHalf : Tail::AboveHalf;
+    }
+    const bool negative = negative_ != divisor.negative_;
+    if (roundsAwayFromZero(mode, negative, (whole & 1) != 0, tail)) ++whole;
+    if (whole == 0) return Decimal();
+    return Decimal(whole, -scale, negative);
 }
 
 Decimal Decimal::rounded(int scale, RoundingMode mode) const {

@@ -2,6 +2,7 @@
 
 #include "Util/UInt256.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,12 @@ public:
     // A zero divisor gives zero: callers treat a quotient by zero as zero.
     Decimal divide(const Decimal& divisor, RoundingMode mode = RoundingMode::Plain) const;
 
+    // The quotient rounded to scale places in mode: the same value as
+    // divide(divisor).rounded(scale, mode), which rounds to 38 digits (plain)
+    // first. Quotients of prices and amounts (a change rate, a margin level)
+    // take one 128-bit division here instead of a 38-digit one.
+    Decimal divideRounded(const Decimal& divisor, int scale, RoundingMode mode) const;
+
     // Rounded to scale decimal places (a negative scale rounds to tens,
     // hundreds ...). Digits that are already within the scale stay.
     Decimal rounded(int scale, RoundingMode mode) const;
@@ -82,6 +89,9 @@ private:
     static Tail dropDigits(UInt256& magnitude, int count, Tail lower);
     static bool roundsAwayFromZero(RoundingMode mode, bool negative, bool odd, Tail tail);
     static Wide sum(const Decimal& a, const Decimal& b, bool negateB);
+    // divideRounded's shortcut, where both mantissas are short; nothing where
+    // only the long way is sure to round as it does.
+    std::optional<Decimal> shortQuotient(const Decimal& divisor, int scale, RoundingMode mode) const;
 
     // Mantissa and exponent with the trailing zeros of the mantissa removed.
     std::pair<u128, int> stripped() const;

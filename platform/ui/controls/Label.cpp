@@ -39,6 +39,7 @@ Label::Label(const Rect& frame) : View(frame) {
 }
 
 void Label::setText(std::string text) {
+    if (!attributedText_ && text == text_) return;
     text_ = std::move(text);
     attributedText_.reset();
     contentDidChange();
@@ -47,12 +48,14 @@ void Label::setText(std::string text) {
 AttributedString Label::attributedText() const { return displayText(1); }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
+    if (text == attributedText_) return;
     text_ = text ? text->string() : std::string();
     attributedText_ = std::move(text);
     contentDidChange();
 }
 
 void Label::setFont(const Font& font) {
+    if (font == font_) return;
     font_ = font;
     contentDidChange();
 }
@@ -82,11 +85,13 @@ void Label::setTextAlignment(TextAlignment alignment) {
 }
 
 void Label::setNumberOfLines(int lines) {
+    if (std::max(lines, 0) == numberOfLines_) return;
     numberOfLines_ = std::max(lines, 0);
     contentDidChange();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
+    if (mode == lineBreakMode_) return;
     lineBreakMode_ = mode;
     contentDidChange();
 }
@@ -105,6 +110,7 @@ void Label::setMinimumScaleFactor(double factor) {
 }
 
 void Label::setPreferredMaxLayoutWidth(double width) {
+    if (width == preferredMaxLayoutWidth_) return;
     preferredMaxLayoutWidth_ = width;
     contentDidChange();
 }

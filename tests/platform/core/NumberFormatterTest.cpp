@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -68,6 +69,31 @@ TEST(NumberFormatterTest, WritesPercentTextsWithoutGrouping) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(core::NumberFormatter::percentString(text, "en_US", 2), expected);
+    }
+}
+
+// Formats are kept configured between calls: every configuration must still
+// write with its own symbol, places and locale after others were used, and
+// after more others than are kept pushed it out.
+TEST(NumberFormatterTest, EachConfigurationKeepsItsOwnSettingsAcrossCalls) {
+    using core::NumberFormatter;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(NumberFormatter::currencyString("1234.5", "en_US", "$", 2, 2), "$1,234.50");
+        EXPECT_EQ(NumberFormatter::currencyString("1234.5", "en_US", "", 0, 2), "1,234.5");
+        EXPECT_EQ(NumberFormatter::currencyString("1234.5", "en_US", "\u20ac", 2, 2), "\u20ac1,234.50");
+        EXPECT_EQ(NumberFormatter::percentString("0.1234", "en_US", 2), "12.34%");
+        EXPECT_EQ(NumberFormatter::percentString("0.1234", "en_US", 0), "12%");
+        EXPECT_EQ(NumberFormatter::decimalString(1234567, "de_DE"), "1.234.567");
+        EXPECT_EQ(NumberFormatter::decimalString(1234567, "en_US"), "1,234,567");
+        for (const std::string symbol : {"\u00a3", "\u00a5"}) {
+            for (int most = 0; most <= 4; ++most) {
+                for (int least = 0; least <= std::min(most, 3); ++least) {
+                    const std::string digits = most == 0 ? "2" : least <= 1 ? "1.5" : "1.5" + std::string(least - 1, '0');
+                    EXPECT_EQ(NumberFormatter::currencyString("1.5", "en_US", symbol, least, most), symbol + digits);
+                }
+            }
+        }
     }
 }
 

@@ -104,6 +104,68 @@ TEST(DecimalTest, RoundsToScaleInEachMode) {
     }
 }
 
+TEST(DecimalTest, RoundedQuotientsRoundAtTheScaleInEachMode) {
+    struct Case {
+        std::string dividend;
+        std::string divisor;
+        int scale;
+        Mode mode;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"0.00017", "1.08512", 4, Mode::Plain, "0.0002"},  {"-0.00017", "1.08512", 4, Mode::Plain, "-0.0002"},
+        {"1", "8", 2, Mode::Plain, "0.13"},                  {"1", "8", 2, Mode::Bankers, "0.12"},
+        {"3", "8", 2, Mode::Bankers, "0.38"},                {"-1", "3", 2, Mode::Down, "-0.34"},
+        {"-1", "3", 2, Mode::Up, "-0.33"},                   {"1", "3", 2, Mode::Up, "0.34"},
+        {"0.0001", "3", 2, Mode::Plain, "0"},                {"-0.0001", "3", 2, Mode::Down, "-0.01"},
+        {"27385.6", "2352.5", 4, Mode::Plain, "11.6411"},    {"5", "0", 2, Mode::Plain, "0"},
+        {"1e30", "3", 2, Mode::Plain, "333333333333333333333333333333.33"},
+        {"2", "3", 40, Mode::Plain, "0.66666666666666666666666666666666666667"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dividend + " / " + c.divisor + " scale " + std::to_string(c.scale) + " mode " +
+                     std::to_string(static_cast<int>(c.mode)));
+        EXPECT_EQ(d(c.dividend).divideRounded(d(c.divisor), c.scale, c.mode).toPlainString(), c.expected);
+    }
+    EXPECT_TRUE(d("NaN").divideRounded(d("2"), 2, Mode::Plain).isNaN());
+    EXPECT_TRUE(d("2").divideRounded(d("NaN"), 2, Mode::Plain).isNaN());
+}
+
+// The rounded quotient takes a shortcut for short operands; it must give what
+// rounding the 38-digit quotient gives, near halves and whole units too.
+TEST(DecimalTest, RoundedQuotientsEqualTheRoundedThirtyEightDigitQuotient) {
+    const std::string divisors[] = {"7",         "8",       "0.0125", "1.08512", "-3", "99999999999999999",
+                                    "1e-17",     "3e17",    "0.3",    "1" + std::string(30, '0') + "7",
+                                    "123456789012345678901234567", "2.5e-30"};
+    const std::string dividends[] = {"1",     "-2",    "0.5",  "0.00017",  "12345.6789", "99999999999999999",
+                                     "1e-19", "-4e19", "1e30", "0.000000000000000001", "3.14159265358979323846"};
+    const Mode modes[] = {Mode::Plain, Mode::Down, Mode::Up, Mode::Bankers};
+    for (const auto& divisor : divisors) {
+        for (const auto& dividend : dividends) {
+            for (const int scale : {0, 2, 4, 19, 38}) {
+                for (const Mode mode : modes) {
+                    SCOPED_TRACE(dividend + " / " + divisor + " scale " + std::to_string(scale) + " mode " +
+                                 std::to_string(static_cast<int>(mode)));
+                    EXPECT_EQ(d(dividend).divideRounded(d(divisor), scale, mode).toPlainString(),
+                              d(dividend).divide(d(divisor)).rounded(scale, mode).toPlainString());
+                }
+            }
+        }
+    }
+    // Numerators 1 ... 400 over divisors whose quotients end in halves and
+    // in long fractions, at the scale of a change rate.
+    for (int numerator = -400; numerator <= 400; ++numerator) {
+        for (const char* divisor : {"8", "16", "400", "1.08512", "0.0003"}) {
+            for (const Mode mode : modes) {
+                const Decimal dividend = d(std::to_string(numerator) + "e-3");
+                SCOPED_TRACE(std::to_string(numerator) + "e-3 / " + divisor);
+                EXPECT_EQ(dividend.divideRounded(d(divisor), 4, mode).toPlainString(),
+                          dividend.divide(d(divisor)).rounded(4, mode).toPlainString());
+            }
+        }
+    }
+}
+
 TEST(DecimalTest, FixedFormHasExactlyScalePlacesAndNoNegativeZero) {
     EXPECT_EQ(d("3").toFixedString(3), "3.000");
     EXPECT_EQ(d("2.5").toFixedString(0), "3");

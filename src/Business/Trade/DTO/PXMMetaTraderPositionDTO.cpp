@@ -128,8 +128,7 @@ void PXMMetaTraderPositionDTO::calcute() {
     } else {
         // The ratio is rounded to four places before it becomes a
         // percentage, so the percentage has exactly two places of that ratio.
-        const Decimal ratio =
-            change.divide(opening).rounded(kChangeRatioScale, Decimal::RoundingMode::Plain);
+        const Decimal ratio = change.divideRounded(opening, kChangeRatioScale, Decimal::RoundingMode::Plain);
         u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
     }
     calcutePorfit();

@@ -159,7 +159,8 @@ void PXMQuickDealRows::updateLotsCell(bool refresh) {
     if (marginCell_) marginCell_->updateMargin(margin, freeMargin);
 }
 
-void PXMQuickDealRows::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {
+void PXMQuickDealRows::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit,
+                                       const std::optional<std::string>& margin) {
     const auto& order = *form_.submitModel();
     const auto& symbol = *form_.symbolModel();
     const auto* info = form_.tradeInfo();
@@ -171,20 +172,22 @@ void PXMQuickDealRows::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeP
                    isTakeProfit ? order.takeProfit : order.stopLoss,
                    info ? info->u_limitLevelPrice : std::nullopt, symbol.tickSize,
                    info ? static_cast<uint64_t>(info->priceScale) : 0, order.lots,
-                   info ? info->contractSize : std::nullopt, rate, form_.currentMargin());
+                   info ? info->contractSize : std::nullopt, rate, margin);
 }
 
 void PXMQuickDealRows::updateStopLossCell() {
-    if (stopLossCell_) updateLimitCell(*stopLossCell_, false);
+    if (stopLossCell_) updateLimitCell(*stopLossCell_, false, form_.currentMargin());
 }
 
 void PXMQuickDealRows::updateTakProfitCell() {
-    if (takeProfitCell_) updateLimitCell(*takeProfitCell_, true);
+    if (takeProfitCell_) updateLimitCell(*takeProfitCell_, true, form_.currentMargin());
 }
 
 void PXMQuickDealRows::updateSLTPCell() {
-    updateStopLossCell();
-    updateTakProfitCell();
+    // Every quote comes here: the margin is worked out once for both rows.
+    const auto margin = form_.currentMargin();
+    if (stopLossCell_) updateLimitCell(*stopLossCell_, false, margin);
+    if (takeProfitCell_) updateLimitCell(*takeProfitCell_, true, margin);
 }
 
 void PXMQuickDealRows::updatePendingCell() {

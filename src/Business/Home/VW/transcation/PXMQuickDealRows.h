@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class PXMBaseAlertSTVW;
@@ -73,7 +75,8 @@ public:
 private:
     void onLimitSwitch(bool isTakeProfit, bool on);
     void bindLimitCell(const std::shared_ptr<PXMMarketStopLossTVCL>& cell, bool isTakeProfit);
-    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
+    // margin: the form's current margin, worked out once for both rows.
+    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit, const std::optional<std::string>& margin);
 
     PXMQuickDealForm& form_;
     std::vector<std::shared_ptr<PXMRowItemDTO>> rows_;
