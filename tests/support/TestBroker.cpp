@@ -132,6 +132,10 @@ void TestBroker::reset() {
     TestBrokerCoupons::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
+    cards_.reset();
+    cards_.serve(*this);
+    crypto_.reset();
+    crypto_.serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 
