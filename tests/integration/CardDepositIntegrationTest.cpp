@@ -55,13 +55,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kDepositRoute = "vexlin://qzr/account/recharge";
-constexpr const char* kCardsRoute = "vexlin://qzr/account/card";
-constexpr const char* kListPath = "/pay/card/list";
-constexpr const char* kPayPath = "/pay/creditcard/pay";
-constexpr int64_t kTransitionMs = 1000;
-constexpr const char* kTypedNumber = "4000056655665556";
-constexpr const char* kTypedCode = "739";
+constexpr const char* kCardDepositAmountRoute = "vexlin://qzr/account/recharge";
+constexpr const char* kCardDepositCardsRoute = "vexlin://qzr/account/card";
+constexpr const char* kCardDepositListPath = "/pay/card/list";
+constexpr const char* kCardDepositPayPath = "/pay/creditcard/pay";
+constexpr int64_t kCardDepositTransitionMs = 1000;
+constexpr const char* kCardDepositTypedNumber = "4000056655665556";
+constexpr const char* kCardDepositTypedCode = "739";
 
 // The client launched against the broker and signed in as the sample user,
 // who has two saved cards at the broker.
@@ -98,20 +98,20 @@ protected:
     std::shared_ptr<PXMCardListVC> openSelectList() {
         broker().on("GET", "/activity/deposit/info",
                     [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
-        EXPECT_TRUE(PXMRouter::openURLString(std::string(kDepositRoute)));
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kCardDepositAmountRoute)));
         waitFor([] { return top<PXMChannelListVC>() && !top<PXMChannelListVC>()->channels().empty(); });
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         const auto channels = top<PXMChannelListVC>();
         channels->setSelectIndex(TestBrokerDeposit::kCardChannel - 1);
         channels->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         const auto amountScreen = top<PXMTopUpVC>();
         EXPECT_NE(amountScreen, nullptr);
         waitFor([&] { return amountScreen->rateChannelModel().has_value(); });
         amountScreen->view()->layoutIfNeeded();
         amountScreen->amountCell()->inputV()->setText("100");
         amountScreen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         const auto list = top<PXMCardListVC>();
         EXPECT_NE(list, nullptr) << "the card channel opens the saved cards";
         if (list) waitForLoaded(*list);
@@ -128,7 +128,7 @@ protected:
     // The sheet of the list's Confirm, once it shows.
     std::shared_ptr<PXMCardRechargeConfirmVW> confirmOn(PXMCardListVC& list) {
         list.confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         auto sheet = popup<PXMCardRechargeConfirmVW>();
         EXPECT_NE(sheet, nullptr);
         return sheet;
@@ -139,6 +139,14 @@ protected:
         const Json& value = body[key];
         if (value.is_string()) return value.get<std::string>();
         return value.dump();
+    }
+    // A truth value of a body, as "true" or "false" whether it came as a
+    // truth value or as 1 or 0 through the form transport.
+    static std::string flagOf(const Json& body, const char* key) {
+        const std::string text = textOf(body, key);
+        if (text == "1" || text == "true") return "true";
+        if (text == "0" || text == "false") return "false";
+        return text;
     }
     static std::string valueOf(const std::shared_ptr<PXMTTitleValueVW>& row) { return row->valueLabel()->text(); }
     static std::optional<std::string> hudText(ui::View& view) {
@@ -164,29 +172,38 @@ protected:
         type(*cell->firstNameView(), "Mia");
         type(*cell->lastNameView(), "Hart");
         type(*cell->cardNumView(), number);
-        type(*cell->cvv2View(), kTypedCode);
+        type(*cell->cvv2View(), kCardDepositTypedCode);
         cell->p_showCardIssureAlert();
         waitFor([] { return popup<PXMCardIssureSelectVW>() != nullptr; });
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         const auto issuers = popup<PXMCardIssureSelectVW>();
         ASSERT_EQ(issuers->dataSourceArray().size(), 4u);
         issuers->pickerView()->selectRow(1, 0);
         issuers->p_onConfirmAction();
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         cell->p_showPickerView();
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         const auto picker = cell->pickerView();
         ASSERT_NE(picker, nullptr);
         picker->datePicker()->setDate(1905076800000);  // 2030-05-15
         picker->doneButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
     }
     // Pays on the sheet and waits for the answer.
     void payOn(PXMCardRechargeConfirmVW& sheet) {
-        const int before = requestsTo(kPayPath);
+        const int before = requestsTo(kCardDepositPayPath);
         sheet.confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        waitFor([&] { return requestsTo(kPayPath) == before + 1 && !sheet.isPaying(); });
-        advance(kTransitionMs);
+        waitFor([&] { return requestsTo(kCardDepositPayPath) == before + 1 && !sheet.isPaying(); });
+        advance(kCardDepositTransitionMs);
+    }
+    // Lets the clock run in small steps, with the network answering between
+    // them, until done holds: endings of animations wait on the clock.
+    void advanceUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 40 && !done(); ++step) {
+            advance(250);
+            core::runUntil(done, 50);
+        }
+        EXPECT_TRUE(done()) << "never reached";
     }
     // A request through the request layer, waited for.
     static PXMResponseResult answerOf(const std::function<void(PXMBaseNetwork::Completion)>& send) {
@@ -225,8 +242,8 @@ TEST_F(CardDepositIntegrationTest, ASavedCardPaysAndTheListLeavesTheStack) {
     expectScreenshot("card-confirm");
 
     payOn(*sheet);
-    waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
-    advance(kTransitionMs);
+    advanceUntil([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
+    advance(kCardDepositTransitionMs);
     const auto progress = top<PXMTopUpAuditResultVC>();
     ASSERT_NE(progress, nullptr);
     const std::string orderNo = progress->orderNo().value_or("");
@@ -236,7 +253,7 @@ TEST_F(CardDepositIntegrationTest, ASavedCardPaysAndTheListLeavesTheStack) {
     EXPECT_EQ(popup<PXMCardRechargeConfirmVW>(), nullptr);
     const Json payment = broker().cards().lastPayment();
     EXPECT_EQ(textOf(payment, "cardId"), "1");
-    EXPECT_EQ(textOf(payment, "saveCard"), "true");
+    EXPECT_EQ(flagOf(payment, "saveCard"), "true");
     EXPECT_EQ(textOf(payment, "money"), "100");
     EXPECT_FALSE(payment.contains("cvv2"));
 }
@@ -255,8 +272,8 @@ TEST_F(CardDepositIntegrationTest, ARefusalKeepsTheSheetWithTheMessageForAnother
 
     broker().cards().setPaymentRefusal(std::nullopt);
     payOn(*sheet);
-    waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
-    EXPECT_EQ(requestsTo(kPayPath), 2) << "a second Confirm pays again";
+    advanceUntil([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
+    EXPECT_EQ(requestsTo(kCardDepositPayPath), 2) << "a second Confirm pays again";
 }
 
 TEST_F(CardDepositIntegrationTest, ASlowPaymentIgnoresTheBackgroundAndStillLands) {
@@ -266,7 +283,7 @@ TEST_F(CardDepositIntegrationTest, ASlowPaymentIgnoresTheBackgroundAndStillLands
     ASSERT_NE(sheet, nullptr);
     broker().cards().setPaymentDelayMs(5000);
     sheet->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitFor([] { return requestsTo(kPayPath) == 1; });
+    waitFor([] { return requestsTo(kCardDepositPayPath) == 1; });
     EXPECT_TRUE(sheet->isPaying());
     EXPECT_FALSE(sheet->confirmButton()->isEnabled());
     EXPECT_FALSE(sheet->cancelButton()->isEnabled());
@@ -275,11 +292,11 @@ TEST_F(CardDepositIntegrationTest, ASlowPaymentIgnoresTheBackgroundAndStillLands
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
     driver.tapAt({10, 60});
     sheet->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     EXPECT_NE(sheet->alertPresenter(), nullptr) << "the background tap closes nothing while paying";
     advance(5000);
-    waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
-    EXPECT_EQ(requestsTo(kPayPath), 1) << "no second payment started";
+    advanceUntil([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
+    EXPECT_EQ(requestsTo(kCardDepositPayPath), 1) << "no second payment started";
 }
 
 TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsTheyWere) {
@@ -290,30 +307,30 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
         logLines.push_back(std::string(tag) + " " + std::string(message));
     });
     list->addButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     const auto form = top<PXMCardAddVC>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->type(), PXMCardAddVC::kTypePay);
     EXPECT_TRUE(form->checkBoxButton()->isSelected());
-    fillForm(*form, kTypedNumber);
+    fillForm(*form, kCardDepositTypedNumber);
     expectScreenshot("card-new-form");
     form->checkBoxButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     form->submitButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     const auto sheet = popup<PXMCardRechargeConfirmVW>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(valueOf(sheet->cardIssureView()), "MASTERCARD");
     payOn(*sheet);
-    waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
-    waitFor([] { return requestsTo(kListPath) == 2; });
-    advance(kTransitionMs);
+    advanceUntil([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
+    waitFor([] { return requestsTo(kCardDepositListPath) == 2; });
+    advance(kCardDepositTransitionMs);
     const auto progress = top<PXMTopUpAuditResultVC>();
     ASSERT_NE(progress, nullptr) << "no form reopened over the progress screen";
     EXPECT_FALSE(inStack<PXMCardAddVC>(*progress->navigationController()));
     const Json payment = broker().cards().lastPayment();
-    EXPECT_EQ(textOf(payment, "saveCard"), "false");
-    EXPECT_EQ(textOf(payment, "cardNo"), kTypedNumber);
-    EXPECT_EQ(textOf(payment, "cvv2"), kTypedCode);
+    EXPECT_EQ(flagOf(payment, "saveCard"), "false");
+    EXPECT_EQ(textOf(payment, "cardNo"), kCardDepositTypedNumber);
+    EXPECT_EQ(textOf(payment, "cvv2"), kCardDepositTypedCode);
     EXPECT_EQ(textOf(payment, "cardIssuer"), "MASTERCARD");
     EXPECT_EQ(textOf(payment, "expiryYear"), "2030");
     EXPECT_EQ(textOf(payment, "expiryMonth"), "5");
@@ -323,7 +340,7 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
 
     // Nothing of the typed card is written anywhere.
     for (const auto& line : logLines) {
-        EXPECT_EQ(line.find(kTypedNumber), std::string::npos) << line;
+        EXPECT_EQ(line.find(kCardDepositTypedNumber), std::string::npos) << line;
         EXPECT_EQ(line.find("Hart"), std::string::npos) << line;
     }
     for (const auto& folder : {core::Paths::dataDir(), core::Paths::cacheDir(), core::Paths::configDir()}) {
@@ -333,15 +350,15 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
             std::ifstream file(entry.path(), std::ios::binary);
             std::stringstream bytes;
             bytes << file.rdbuf();
-            EXPECT_EQ(bytes.str().find(kTypedNumber), std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.str().find(kCardDepositTypedNumber), std::string::npos) << entry.path();
             EXPECT_EQ(bytes.str().find("Hart"), std::string::npos) << entry.path();
         }
     }
 }
 
 TEST_F(CardDepositIntegrationTest, TheCardsRouteManagesCardsAddingViewingAndDeleting) {
-    ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardsRoute)));
-    advance(kTransitionMs);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardDepositCardsRoute)));
+    advance(kCardDepositTransitionMs);
     const auto list = top<PXMCardListVC>();
     ASSERT_NE(list, nullptr);
     waitForLoaded(*list);
@@ -351,33 +368,32 @@ TEST_F(CardDepositIntegrationTest, TheCardsRouteManagesCardsAddingViewingAndDele
 
     // Add a third card.
     list->addButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     const auto form = top<PXMCardAddVC>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->type(), PXMCardAddVC::kTypeAdd);
     EXPECT_TRUE(form->checkBoxButton()->isHidden());
     fillForm(*form, "5555555555554444");
     form->submitButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitFor([] { return top<PXMCardListVC>() != nullptr; });
+    waitFor([] { return requestsTo("/pay/card/add") == 1; });
+    advanceUntil([] { return top<PXMCardListVC>() != nullptr && requestsTo(kCardDepositListPath) == 2; });
     waitForLoaded(*list);
     ASSERT_EQ(list->cards().size(), 3u);
     EXPECT_EQ(rowAt(*list, 2)->numberLabel()->text(), "**** 4444");
 
     // Open the first card and delete it.
     list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::indexPathForRow(0, 0));
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     const auto detail = top<PXMCardAddVC>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->type(), PXMCardAddVC::kTypeSaved);
     detail->submitButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kCardDepositTransitionMs);
     const auto question = popup<PXMAlertVW>();
     ASSERT_NE(question, nullptr);
     ASSERT_EQ(question->buttons().size(), 2u);
     question->buttons()[1]->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitFor([] { return requestsTo("/pay/card/remove") == 1; });
-    advance(3 * kTransitionMs);
-    waitFor([] { return top<PXMCardListVC>() != nullptr; });
+    advanceUntil([] { return requestsTo("/pay/card/remove") == 1 && top<PXMCardListVC>() != nullptr; });
     EXPECT_EQ(list->cards().size(), 2u) << "the deleted card leaves the rows";
     EXPECT_EQ(broker().cards().cardsOf(broker().users().kSampleUserId).size(), 2u);
     EXPECT_EQ(textOf(broker().lastRequest("/pay/card/remove")->parameters, "cardId"), "1");
@@ -401,7 +417,7 @@ TEST_F(CardDepositIntegrationTest, TheListModesShowTheirButtonsAndOpenTheFormOnl
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         if (!test.cards) {
-            broker().on("GET", kListPath, [](const TestBrokerRequest&) {
+            broker().on("GET", kCardDepositListPath, [](const TestBrokerRequest&) {
                 return TestBroker::envelope(200, "success", Json::array());
             });
         }
@@ -409,14 +425,14 @@ TEST_F(CardDepositIntegrationTest, TheListModesShowTheirButtonsAndOpenTheFormOnl
         if (test.select) {
             list = openSelectList();
         } else {
-            ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardsRoute)));
-            advance(kTransitionMs);
+            ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardDepositCardsRoute)));
+            advance(kCardDepositTransitionMs);
             list = top<PXMCardListVC>();
             ASSERT_NE(list, nullptr);
             waitForLoaded(*list);
         }
         ASSERT_NE(list, nullptr);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         EXPECT_EQ(list->confirmButton() != nullptr, test.select);
         EXPECT_EQ(list->addButton()->currentTitle().value_or(""),
                   test.select ? "+ Use a new card" : "Add a card");
@@ -425,7 +441,7 @@ TEST_F(CardDepositIntegrationTest, TheListModesShowTheirButtonsAndOpenTheFormOnl
             const auto selected = list->tableView()->indexPathForSelectedRow();
             EXPECT_EQ(selected.has_value(), test.select) << "only select mode preselects";
             list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::indexPathForRow(1, 0));
-            advance(kTransitionMs);
+            advance(kCardDepositTransitionMs);
             EXPECT_EQ(top<PXMCardAddVC>() != nullptr, !test.select) << "a row opens the detail when managing";
         } else if (!test.select) {
             const auto state = pageLoadView(*list->tableView());
@@ -433,17 +449,17 @@ TEST_F(CardDepositIntegrationTest, TheListModesShowTheirButtonsAndOpenTheFormOnl
             EXPECT_EQ(state->config()->titleAttr->string(), "No saved cards yet");
         }
         list->navigationController()->popToRootViewController(false);
-        advance(kTransitionMs);
+        advance(kCardDepositTransitionMs);
         broker().cards().serve(broker());
     }
 }
 
 TEST_F(CardDepositIntegrationTest, ListDataThatIsNoArrayShowsTheFailedState) {
-    broker().on("GET", kListPath, [](const TestBrokerRequest&) {
+    broker().on("GET", kCardDepositListPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success", Json{{"id", 1}, {"cardNo", "4111"}});
     });
-    ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardsRoute)));
-    advance(kTransitionMs);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kCardDepositCardsRoute)));
+    advance(kCardDepositTransitionMs);
     const auto list = top<PXMCardListVC>();
     ASSERT_NE(list, nullptr);
     waitForLoaded(*list);

@@ -9,11 +9,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kNewCardFields[] = {"cardNo", "firstName", "lastName", "expiryYear",
+constexpr const char* kCardsNewCardFields[] = {"cardNo", "firstName", "lastName", "expiryYear",
                                           "expiryMonth", "cvv2", "cardIssuer"};
 
 // A parameter as text, whether it came as text or as a number.
-std::string textParameter(const TestBrokerRequest& request, const char* name) {
+std::string cardParameterText(const TestBrokerRequest& request, const char* name) {
     if (!request.parameters.contains(name)) return "";
     const auto& value = request.parameters[name];
     if (value.is_string()) return value.get<std::string>();
@@ -22,14 +22,15 @@ std::string textParameter(const TestBrokerRequest& request, const char* name) {
     return "";
 }
 
-int64_t idParameter(const TestBrokerRequest& request, const char* name) {
-    const std::string text = textParameter(request, name);
+int64_t cardIdParameter(const TestBrokerRequest& request, const char* name) {
+    const std::string text = cardParameterText(request, name);
     return text.empty() ? 0 : std::strtoll(text.c_str(), nullptr, 10);
 }
 
 // A number as card servers list it: the first six and the last four digits.
-std::string masked(const std::string& number) {
-    if (number.size() <= 10) return number.size() <= 4 ? number : std::string(number.size() - 4, '*') + number.substr(number.size() - 4);
+std::string listedCardNo(const std::string& number) {
+    if (number.size() <= 4) return number;
+    if (number.size() <= 10) return std::string(number.size() - 4, '*') + number.substr(number.size() - 4);
     return number.substr(0, 6) + std::string(number.size() - 10, '*') + number.substr(number.size() - 4);
 }
 
@@ -56,7 +57,7 @@ std::vector<TestBrokerCards::Card> TestBrokerCards::cardsOf(const std::string& u
 
 Json TestBrokerCards::cardJson(const Card& card) {
     return {{"id", card.id},
-            {"cardNo", masked(card.cardNo)},
+            {"cardNo", listedCardNo(card.cardNo)},
             {"issuingAuthority", card.issuer},
             {"createTime", "2026-11-02 10:15:00"},
             {"privacyInfo",
@@ -79,19 +80,19 @@ void TestBrokerCards::serve(TestBroker& broker) {
     broker.on("POST", "/pay/card/add", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        for (const char* field : kNewCardFields) {
-            if (textParameter(request, field).empty()) return TestBroker::envelope(4102, std::string("Missing ") + field);
+        for (const char* field : kCardsNewCardFields) {
+            if (cardParameterText(request, field).empty()) return TestBroker::envelope(4102, std::string("Missing ") + field);
         }
-        store(user).push_back({nextId_++, textParameter(request, "cardNo"), textParameter(request, "cardIssuer"),
-                               textParameter(request, "firstName"), textParameter(request, "lastName"),
-                               textParameter(request, "expiryMonth"), textParameter(request, "expiryYear")});
+        store(user).push_back({nextId_++, cardParameterText(request, "cardNo"), cardParameterText(request, "cardIssuer"),
+                               cardParameterText(request, "firstName"), cardParameterText(request, "lastName"),
+                               cardParameterText(request, "expiryMonth"), cardParameterText(request, "expiryYear")});
         return TestBroker::envelope(200, "success");
     });
     broker.on("POST", "/pay/card/remove", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
         auto& cards = store(user);
-        const int64_t id = idParameter(request, "cardId");
+        const int64_t id = cardIdParameter(request, "cardId");
         const auto found = std::find_if(cards.begin(), cards.end(), [id](const Card& card) { return card.id == id; });
         if (found == cards.end()) return TestBroker::envelope(4104, "Card not found");
         cards.erase(found);
@@ -110,29 +111,31 @@ void TestBrokerCards::serve(TestBroker& broker) {
         if (user.empty()) return signIn();
         lastPayment_ = request.parameters;
         if (paymentRefusal_) return TestBroker::envelope(kRefusalCode, *paymentRefusal_, nullptr, paymentDelayMs_);
-        const auto money = TestBrokerDecimal::parse(textParameter(request, "money"));
+        const auto money = TestBrokerDecimal::parse(cardParameterText(request, "money"));
         if (!money || !money->isPositive()) return TestBroker::envelope(4002, "Amount out of range");
         auto& cards = store(user);
-        const int64_t cardId = idParameter(request, "cardId");
+        const int64_t cardId = cardIdParameter(request, "cardId");
         if (cardId != 0) {
             const bool known = std::any_of(cards.begin(), cards.end(), [cardId](const Card& card) {
                 return card.id == cardId;
             });
             if (!known) return TestBroker::envelope(4104, "Card not found");
         } else {
-            for (const char* field : kNewCardFields) {
-                if (textParameter(request, field).empty()) {
+            for (const char* field : kCardsNewCardFields) {
+                if (cardParameterText(request, field).empty()) {
                     return TestBroker::envelope(4102, std::string("Missing ") + field);
                 }
             }
-            if (textParameter(request, "saveCard") == "true") {
-                cards.push_back({nextId_++, textParameter(request, "cardNo"), textParameter(request, "cardIssuer"),
-                                 textParameter(request, "firstName"), textParameter(request, "lastName"),
-                                 textParameter(request, "expiryMonth"), textParameter(request, "expiryYear")});
+            // The flag comes as true, or as 1 through the form transport.
+            const std::string keep = cardParameterText(request, "saveCard");
+            if (keep == "true" || keep == "1") {
+                cards.push_back({nextId_++, cardParameterText(request, "cardNo"), cardParameterText(request, "cardIssuer"),
+                                 cardParameterText(request, "firstName"), cardParameterText(request, "lastName"),
+                                 cardParameterText(request, "expiryMonth"), cardParameterText(request, "expiryYear")});
             }
         }
         const std::string orderNo =
-            broker.deposit().createOrder("C-", idParameter(request, "channelId"), money->text(), "PROCESSING");
+            broker.deposit().createOrder("C-", cardIdParameter(request, "channelId"), money->text(), "PROCESSING");
         return TestBroker::envelope(200, "success", orderNo, paymentDelayMs_);
     });
 }

@@ -12,9 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int64_t kPageSize = 20;
+constexpr int64_t kCryptoPageSize = 20;
 
-int64_t numberOf(const TestBrokerRequest& request, const char* name, int64_t fallback) {
+int64_t cryptoNumberParameter(const TestBrokerRequest& request, const char* name, int64_t fallback) {
     if (!request.parameters.contains(name)) return fallback;
     const auto& value = request.parameters[name];
     if (value.is_number_integer()) return value.get<int64_t>();
@@ -66,7 +66,7 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
     broker.on("POST", "/pay/digital/currency/cancelTransfer", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        Json* order = find(user, numberOf(request, "id", 0));
+        Json* order = find(user, cryptoNumberParameter(request, "id", 0));
         if (!order) return TestBroker::envelope(4004, "Order not found");
         (*order)["remittanceStatus"] = "CANCEL";
         (*order)["remainingTime"] = 0;
@@ -94,8 +94,8 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
         const auto& orders = orders_[user];
-        const int64_t pageNo = std::max<int64_t>(1, numberOf(request, "pageNo", 1));
-        const int64_t pageSize = std::max<int64_t>(1, numberOf(request, "pageSize", kPageSize));
+        const int64_t pageNo = std::max<int64_t>(1, cryptoNumberParameter(request, "pageNo", 1));
+        const int64_t pageSize = std::max<int64_t>(1, cryptoNumberParameter(request, "pageSize", kCryptoPageSize));
         const int64_t total = static_cast<int64_t>(orders.size());
         Json list = Json::array();
         for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::size_t kShownDigits = 4;
-constexpr const char* kMask = "****";
+constexpr std::size_t kCardNoShownDigits = 4;
+constexpr const char* kCardNoMask = "****";
 
 }  // namespace
 
@@ -16,8 +16,8 @@ std::string PXMCardDTO::maskedCardNo(const std::optional<std::string>& cardNo) {
     for (const char each : cardNo.value_or("")) {
         if (std::isdigit(static_cast<unsigned char>(each))) digits.push_back(each);
     }
-    if (digits.size() < kShownDigits) return kMask;
-    return std::string(kMask) + " " + digits.substr(digits.size() - kShownDigits);
+    if (digits.size() < kCardNoShownDigits) return kCardNoMask;
+    return std::string(kCardNoMask) + " " + digits.substr(digits.size() - kCardNoShownDigits);
 }
 
 void PXMCardDTO::describeFields(Fields& fields) {

@@ -6,9 +6,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kPayPath = "/pay/creditcard/pay";
+constexpr const char* kCardNetPayPath = "/pay/creditcard/pay";
 
-std::string text(const std::optional<std::string>& value) { return value.value_or(std::string()); }
+std::string cardBodyText(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 
 }  // namespace
 
@@ -23,10 +23,10 @@ PXMCardNetwork::Task PXMCardNetwork::addCardWithCardNo(
     const std::optional<std::string>& lastLame, const std::optional<std::string>& expireYear,
     const std::optional<std::string>& expireMonth, const std::optional<std::string>& cvv2,
     const std::optional<std::string>& CardIssuer, const ModelClass& withModelClass, Completion onCompletionBlock) {
-    const Json parms{{"cardNo", text(cardNo)},          {"firstName", text(firstName)},
-                     {"lastName", text(lastLame)},      {"expiryYear", text(expireYear)},
-                     {"expiryMonth", text(expireMonth)}, {"cvv2", text(cvv2)},
-                     {"cardIssuer", text(CardIssuer)}};
+    const Json parms{{"cardNo", cardBodyText(cardNo)},          {"firstName", cardBodyText(firstName)},
+                     {"lastName", cardBodyText(lastLame)},      {"expiryYear", cardBodyText(expireYear)},
+                     {"expiryMonth", cardBodyText(expireMonth)}, {"cvv2", cardBodyText(cvv2)},
+                     {"cardIssuer", cardBodyText(CardIssuer)}};
     return requestDataFromUrl(urlWithSuffixPath("/pay/card/add"), parms, PXMNetPOST, withModelClass,
                               std::move(onCompletionBlock));
 }
@@ -46,7 +46,7 @@ PXMCardNetwork::Task PXMCardNetwork::getCardIssureListWithModelClass(const Model
 Json PXMCardNetwork::savedCardRechargeParms(int64_t channelId, const std::optional<std::string>& amount,
                                             int64_t cardId) {
     return assembleAccountWithParms(
-        Json{{"channelId", channelId}, {"money", text(amount)}, {"cardId", cardId}, {"saveCard", true}});
+        Json{{"channelId", channelId}, {"money", cardBodyText(amount)}, {"cardId", cardId}, {"saveCard", true}});
 }
 
 Json PXMCardNetwork::newCardRechargeParms(int64_t channelId, const std::optional<std::string>& amount,
@@ -58,22 +58,22 @@ Json PXMCardNetwork::newCardRechargeParms(int64_t channelId, const std::optional
                                           const std::optional<std::string>& cardIssuer,
                                           const std::optional<std::string>& cvv2, bool addToPackage) {
     return assembleAccountWithParms(Json{{"channelId", channelId},
-                                         {"money", text(amount)},
+                                         {"money", cardBodyText(amount)},
                                          {"saveCard", addToPackage},
-                                         {"cardNo", text(cardNo)},
-                                         {"cardIssuer", text(cardIssuer)},
-                                         {"cvv2", text(cvv2)},
-                                         {"expiryMonth", text(expireMonth)},
-                                         {"expiryYear", text(expireYear)},
-                                         {"firstName", text(firstName)},
-                                         {"lastName", text(lastName)}});
+                                         {"cardNo", cardBodyText(cardNo)},
+                                         {"cardIssuer", cardBodyText(cardIssuer)},
+                                         {"cvv2", cardBodyText(cvv2)},
+                                         {"expiryMonth", cardBodyText(expireMonth)},
+                                         {"expiryYear", cardBodyText(expireYear)},
+                                         {"firstName", cardBodyText(firstName)},
+                                         {"lastName", cardBodyText(lastName)}});
 }
 
 PXMCardNetwork::Task PXMCardNetwork::cardRechargeWithChannelId(int64_t channelId,
                                                                const std::optional<std::string>& amount,
                                                                int64_t cardId, const ModelClass& withModelClass,
                                                                Completion onCompletionBlock) {
-    return requestDataFromUrl(urlWithSuffixPath(kPayPath), savedCardRechargeParms(channelId, amount, cardId),
+    return requestDataFromUrl(urlWithSuffixPath(kCardNetPayPath), savedCardRechargeParms(channelId, amount, cardId),
                               PXMNetPOST, withModelClass, std::move(onCompletionBlock));
 }
 
@@ -83,7 +83,7 @@ PXMCardNetwork::Task PXMCardNetwork::cardRechargeWithChannelId(
     const std::optional<std::string>& expireYear, const std::optional<std::string>& expireMonth,
     const std::optional<std::string>& cardIssuer, const std::optional<std::string>& cvv2, bool addToPackage,
     const ModelClass& withModelClass, Completion onCompletionBlock) {
-    return requestDataFromUrl(urlWithSuffixPath(kPayPath),
+    return requestDataFromUrl(urlWithSuffixPath(kCardNetPayPath),
                               newCardRechargeParms(channelId, amount, CardNo, firstName, lastLame, expireYear,
                                                    expireMonth, cardIssuer, cvv2, addToPackage),
                               PXMNetPOST, withModelClass, std::move(onCompletionBlock));

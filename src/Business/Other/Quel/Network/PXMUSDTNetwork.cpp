@@ -6,22 +6,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string text(const std::optional<std::string>& value) { return value.value_or(std::string()); }
+std::string usdtBodyText(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 
 }  // namespace
 
 Json PXMUSDTNetwork::orderParms(int64_t channelId, const std::optional<std::string>& orderRecharge) {
-    return assembleAccountWithParms(Json{{"channelId", channelId}, {"orderRecharge", text(orderRecharge)}});
+    return assembleAccountWithParms(Json{{"channelId", channelId}, {"orderRecharge", usdtBodyText(orderRecharge)}});
 }
 
 Json PXMUSDTNetwork::transferInfoParms(const std::optional<std::string>& actualMoney,
                                        const std::optional<std::string>& from, const std::optional<std::string>& txID,
                                        const std::optional<std::string>& remittanceNo,
                                        const std::optional<std::string>& pictureVoucher) {
-    Json parms{{"amount", text(actualMoney)},
-               {"from", text(from)},
-               {"txID", text(txID)},
-               {"remittanceNo", text(remittanceNo)}};
+    Json parms{{"amount", usdtBodyText(actualMoney)},
+               {"from", usdtBodyText(from)},
+               {"txID", usdtBodyText(txID)},
+               {"remittanceNo", usdtBodyText(remittanceNo)}};
     if (pictureVoucher && !pictureVoucher->empty()) parms["pictureVoucher"] = *pictureVoucher;
     return parms;
 }

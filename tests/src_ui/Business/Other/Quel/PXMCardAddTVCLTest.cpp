@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kCellWidth = 375;
-constexpr int64_t kSheetMs = 600;
+constexpr double kCardFormCellWidth = 375;
+constexpr int64_t kCardFormSheetMs = 600;
 
 class PXMCardAddTVCLTest : public KeyWindowTest {
 protected:
@@ -34,7 +34,7 @@ protected:
     template <class Cell = PXMCardAddTVCL>
     std::shared_ptr<Cell> makeCell() {
         auto cell = PXMBaseTVCL::create<Cell>(ui::TableViewCellStyle::standard, "card");
-        cell->setFrame({0, 100, kCellWidth, 400});
+        cell->setFrame({0, 100, kCardFormCellWidth, 400});
         screen->view()->addSubview(cell);
         window->layoutIfNeeded();
         return cell;
@@ -135,13 +135,13 @@ TEST_F(PXMCardAddTVCLTest, TheExpiryPickerStartsAtTheCurrentMonthAndReportsTheCh
         reportedDate = expireDate;
         ++reports;
     });
+    const int64_t tappedAt = core::RunLoop::main().clock().wallMs();
     ASSERT_TRUE(driver->tap(*cell->expireTimeView()));
-    advance(kSheetMs);
+    advance(kCardFormSheetMs);
     const auto picker = cell->pickerView();
     ASSERT_NE(picker, nullptr) << "a tap on the expiry opens the picker";
-    const int64_t now = core::RunLoop::main().clock().wallMs();
     EXPECT_EQ(picker->pickerMode(), ui::DatePickerView::Mode::yearMonth);
-    EXPECT_EQ(picker->datePicker()->minimumDate(), now);
+    EXPECT_EQ(picker->datePicker()->minimumDate(), tappedAt);
     EXPECT_EQ(picker->selectedText(), "2026-01");
 
     const int64_t may2030 = 1905076800000;  // 2030-05-15 12:00 UTC

@@ -33,23 +33,23 @@
 
 namespace {
 
-constexpr double kButtonSide = 20;
-constexpr double kButtonHeight = 36;
-constexpr double kButtonBottom = 10;
-constexpr double kButtonFont = 16;
-constexpr double kDeleteImageGap = 6;
-constexpr double kTableAbove = 10;
-constexpr double kBoxInset = 5;
-constexpr double kBoxHeight = 20;
-constexpr double kBoxFont = 12;
-constexpr double kBoxImageGap = 3;
-constexpr double kEstimatedRowHeight = 300;
-constexpr double kHeaderSide = 20;
-constexpr double kHeaderTop = 5;
-constexpr double kHeaderTitleFont = 20;
-constexpr double kHeaderHintFont = 11;
-constexpr double kHeaderBottom = 10;
-constexpr const char* kCardEvent = "band_card";
+constexpr double kCardAddButtonSide = 20;
+constexpr double kCardAddButtonHeight = 36;
+constexpr double kCardAddButtonBottom = 10;
+constexpr double kCardAddButtonFont = 16;
+constexpr double kCardAddDeleteImageGap = 6;
+constexpr double kCardAddTableAbove = 10;
+constexpr double kCardAddBoxInset = 5;
+constexpr double kCardAddBoxHeight = 20;
+constexpr double kCardAddBoxFont = 12;
+constexpr double kCardAddBoxImageGap = 3;
+constexpr double kCardAddEstimatedRowHeight = 300;
+constexpr double kCardAddHeaderSide = 20;
+constexpr double kCardAddHeaderTop = 5;
+constexpr double kCardAddHeaderTitleFont = 20;
+constexpr double kCardAddHeaderHintFont = 11;
+constexpr double kCardAddHeaderBottom = 10;
+constexpr const char* kCardAddCardEvent = "band_card";
 
 }  // namespace
 
@@ -79,11 +79,11 @@ void PXMCardAddVC::viewDidLoad() {
     ui::View& above = checkBoxButton_ ? static_cast<ui::View&>(*checkBoxButton_) : *submitButton_;
     gpt_recreateMasonries(table, [&root, &above](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(root);
-        make.bottom().equalTo(ui::topAnchor(above)).offset(-kTableAbove);
+        make.bottom().equalTo(ui::topAnchor(above)).offset(-kCardAddTableAbove);
     });
     table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
+    table.setEstimatedRowHeight(kCardAddEstimatedRowHeight);
     table.setUserInteractionEnabled(!cardModel_);
     registeReuseCellWithClass<PXMCardAddTVCL>(table);
     registeReuseCellWithClass<PXMCardInfoTableViewCell>(table);
@@ -97,8 +97,8 @@ void PXMCardAddVC::buildBottom() {
     const auto& theme = PXMThemeManager::sharedManager();
     ui::View& root = *view();
     submitButton_ = std::make_shared<PXMTransitionButton>();
-    submitButton_->titleLabel()->setFont(ui::Font::system(kButtonFont));
-    submitButton_->layer()->setCornerRadius(kButtonHeight / 2);
+    submitButton_->titleLabel()->setFont(ui::Font::system(kCardAddButtonFont));
+    submitButton_->layer()->setCornerRadius(kCardAddButtonHeight / 2);
     submitButton_->setClipsToBounds(true);
     if (cardModel_) {
         submitButton_->setTitle(BundleEx::localized("Card_DeleteCard"), ui::ControlState::normal);
@@ -108,7 +108,7 @@ void PXMCardAddVC::buildBottom() {
         if (const auto image = ui::Image::named("icon_card_delete")) {
             submitButton_->setImage(image, ui::ControlState::normal);
         }
-        zt_horizontalCenterImageAndTitle(*submitButton_, kDeleteImageGap);
+        zt_horizontalCenterImageAndTitle(*submitButton_, kCardAddDeleteImageGap);
     } else {
         submitButton_->setTitle(BundleEx::localized("Btn_Submit"), ui::ControlState::normal);
         submitButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
@@ -117,11 +117,11 @@ void PXMCardAddVC::buildBottom() {
     submitButton_->addTarget(core::weakCallback(this, [](PXMCardAddVC& self, auto&&...) { self.p_onSubmitAction(); }),
                              ui::ControlEvents::touchUpInside);
     pxm_addChildView(root, submitButton_);
-    const double bottomInset = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
+    const double bottomInset = PXMSystemProfile::safeAreaBottomAdapter(kCardAddButtonBottom);
     pxm_createMasonries(*submitButton_, [&root, bottomInset](ui::ConstraintMaker& make) {
-        make.left().equalTo(root).offset(kButtonSide);
-        make.right().equalTo(root).offset(-kButtonSide);
-        make.height().equalTo(kButtonHeight);
+        make.left().equalTo(root).offset(kCardAddButtonSide);
+        make.right().equalTo(root).offset(-kCardAddButtonSide);
+        make.height().equalTo(kCardAddButtonHeight);
         make.bottom().equalTo(root).offset(-bottomInset);
     });
     if (cardModel_) return;
@@ -129,14 +129,14 @@ void PXMCardAddVC::buildBottom() {
     checkBoxButton_ = std::make_shared<ui::Button>();
     checkBoxButton_->setTitle(BundleEx::localized("Card_AddPackageTip"), ui::ControlState::normal);
     checkBoxButton_->setTitleColor(theme.subtitleColor, ui::ControlState::normal);
-    checkBoxButton_->titleLabel()->setFont(ui::Font::system(kBoxFont));
+    checkBoxButton_->titleLabel()->setFont(ui::Font::system(kCardAddBoxFont));
     if (const auto image = ui::Image::named("icon_checkbox_normal")) {
         checkBoxButton_->setImage(image, ui::ControlState::normal);
     }
     if (const auto image = ui::Image::named("icon_checkbox_select")) {
         checkBoxButton_->setImage(image, ui::ControlState::selected);
     }
-    checkBoxButton_->setTitleEdgeInsets({0, kBoxImageGap, 0, 0});
+    checkBoxButton_->setTitleEdgeInsets({0, kCardAddBoxImageGap, 0, 0});
     checkBoxButton_->setContentHorizontalAlignment(ui::ControlContentHorizontalAlignment::left);
     checkBoxButton_->setSelected(true);
     checkBoxButton_->setHidden(type_ != kTypePay);
@@ -145,11 +145,11 @@ void PXMCardAddVC::buildBottom() {
                                }),
                                ui::ControlEvents::touchUpInside);
     pxm_addChildView(root, checkBoxButton_);
-    const double boxHeight = type_ == kTypePay ? kBoxHeight : 0;
+    const double boxHeight = type_ == kTypePay ? kCardAddBoxHeight : 0;
     pxm_createMasonries(*checkBoxButton_, [this, boxHeight](ui::ConstraintMaker& make) {
-        make.left().equalTo(*submitButton_).offset(kBoxInset);
+        make.left().equalTo(*submitButton_).offset(kCardAddBoxInset);
         make.right().equalTo(*submitButton_);
-        make.bottom().equalTo(ui::topAnchor(*submitButton_)).offset(-kBoxInset);
+        make.bottom().equalTo(ui::topAnchor(*submitButton_)).offset(-kCardAddBoxInset);
         make.height().equalTo(boxHeight);
     });
 }
@@ -160,28 +160,30 @@ std::shared_ptr<ui::View> PXMCardAddVC::makeHeader() const {
     header->setBackgroundColor(theme.backgroundColor);
     auto title = std::make_shared<ui::Label>();
     title->setText(BundleEx::localized("Card_AddTitle"));
-    title->setFont(ui::Font::system(kHeaderTitleFont));
+    title->setFont(ui::Font::system(kCardAddHeaderTitleFont));
     title->setTextColor(theme.titleColor);
     auto hint = std::make_shared<ui::Label>();
     hint->setText(BundleEx::localized("Card_AddTip"));
-    hint->setFont(ui::Font::system(kHeaderHintFont));
+    hint->setFont(ui::Font::system(kCardAddHeaderHintFont));
     hint->setTextColor(theme.subtitleColor);
     hint->setNumberOfLines(0);
     pxm_addChildView(*header, title);
     pxm_addChildView(*header, hint);
     ui::View& box = *header;
     pxm_createMasonries(*title, [&box](ui::ConstraintMaker& make) {
-        make.left().equalTo(box).offset(kHeaderSide);
-        make.right().equalTo(box).offset(-kHeaderSide);
-        make.top().equalTo(box).offset(kHeaderTop);
+        make.left().equalTo(box).offset(kCardAddHeaderSide);
+        make.right().equalTo(box).offset(-kCardAddHeaderSide);
+        make.top().equalTo(box).offset(kCardAddHeaderTop);
     });
     pxm_createMasonries(*hint, [&box, &title](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*title);
-        make.top().equalTo(ui::bottomAnchor(*title)).offset(kHeaderTop);
-        make.bottom().equalTo(box).offset(-kHeaderBottom);
+        make.top().equalTo(ui::bottomAnchor(*title)).offset(kCardAddHeaderTop);
+        make.bottom().equalTo(box).offset(-kCardAddHeaderBottom);
     });
     return header;
 }
+
+int PXMCardAddVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
 int PXMCardAddVC::numberOfRowsInSection(ui::TableView&, int) { return 1; }
 
@@ -310,7 +312,7 @@ void PXMCardAddVC::payWithNewCard() {
             const auto screen = self.lock();
             if (!screen) return;
             if (screen->onAddSucceedBlock_) screen->onAddSucceedBlock_();
-            PXMAnalytics::logEvent(kCardEvent);
+            PXMAnalytics::logEvent(kCardAddCardEvent);
             if (orderNo) pushProgressReplacing(*screen, *orderNo);
         });
 }
@@ -330,7 +332,7 @@ void PXMCardAddVC::addCard() {
                     }));
                 return;
             }
-            PXMAnalytics::logEvent(kCardEvent);
+            PXMAnalytics::logEvent(kCardAddCardEvent);
             if (self.onAddSucceedBlock_) self.onAddSucceedBlock_();
             self.submitButton_->stopSuccessActionAnimationWithCompletion(
                 core::weakCallback(&self, [](PXMCardAddVC& screen) {

@@ -24,18 +24,18 @@
 
 namespace {
 
-constexpr double kButtonSide = 20;
-constexpr double kButtonHeight = 36;
-constexpr double kButtonGap = 10;
-constexpr double kButtonBottom = 10;
-constexpr double kButtonFont = 16;
-constexpr double kImageGap = 5;
-constexpr double kEmptyFont = 14;
+constexpr double kCardListButtonSide = 20;
+constexpr double kCardListButtonHeight = 36;
+constexpr double kCardListButtonGap = 10;
+constexpr double kCardListButtonBottom = 10;
+constexpr double kCardListButtonFont = 16;
+constexpr double kCardListImageGap = 5;
+constexpr double kCardListEmptyFont = 14;
 
 std::shared_ptr<PXMPageLoadConfig> emptyCardsConfig() {
     auto config = PXMPageLoadConfig::emptyConfig(nullptr);
     ui::TextAttributes attributes;
-    attributes.font = ui::Font::system(kEmptyFont);
+    attributes.font = ui::Font::system(kCardListEmptyFont);
     attributes.foregroundColor = PXMThemeManager::sharedManager().subtitleColor;
     config->titleAttr = ui::AttributedString(BundleEx::localized("Card_Msg_Empty"), attributes);
     config->buttonTitle.reset();
@@ -84,9 +84,9 @@ void PXMCardListVC::buildButtons() {
         auto button = std::make_shared<ui::Button>();
         button->setTitle(title, ui::ControlState::normal);
         button->setTitleColor(titleColor, ui::ControlState::normal);
-        button->titleLabel()->setFont(ui::Font::system(kButtonFont));
+        button->titleLabel()->setFont(ui::Font::system(kCardListButtonFont));
         button->setBackgroundColor(background);
-        button->layer()->setCornerRadius(kButtonHeight / 2);
+        button->layer()->setCornerRadius(kCardListButtonHeight / 2);
         button->setClipsToBounds(true);
         return button;
     };
@@ -104,24 +104,24 @@ void PXMCardListVC::buildButtons() {
     } else {
         addButton_ = makeButton(BundleEx::localized("Card_Btn_AddCard"), theme.themeTextColor, theme.mainColor);
         if (const auto image = ui::Image::named("icon_card_add")) addButton_->setImage(image, ui::ControlState::normal);
-        zt_horizontalCenterImageAndTitle(*addButton_, kImageGap);
+        zt_horizontalCenterImageAndTitle(*addButton_, kCardListImageGap);
         bottom = addButton_;
     }
     addButton_->addTarget(core::weakCallback(this, [](PXMCardListVC& self, auto&&...) { self.p_onAddAction(); }),
                           ui::ControlEvents::touchUpInside);
     pxm_addChildView(root, addButton_);
     if (confirmButton_) pxm_addChildView(root, confirmButton_);
-    const double bottomInset = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
+    const double bottomInset = PXMSystemProfile::safeAreaBottomAdapter(kCardListButtonBottom);
     pxm_createMasonries(*bottom, [&root, bottomInset](ui::ConstraintMaker& make) {
-        make.left().equalTo(root).offset(kButtonSide);
-        make.right().equalTo(root).offset(-kButtonSide);
-        make.height().equalTo(kButtonHeight);
+        make.left().equalTo(root).offset(kCardListButtonSide);
+        make.right().equalTo(root).offset(-kCardListButtonSide);
+        make.height().equalTo(kCardListButtonHeight);
         make.bottom().equalTo(root).offset(-bottomInset);
     });
     if (!confirmButton_) return;
     pxm_createMasonries(*addButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().height().equalTo(*confirmButton_);
-        make.bottom().equalTo(ui::topAnchor(*confirmButton_)).offset(-kButtonGap);
+        make.bottom().equalTo(ui::topAnchor(*confirmButton_)).offset(-kCardListButtonGap);
     });
 }
 
@@ -156,9 +156,14 @@ void PXMCardListVC::cardListAnswered(const PXMResponseResult& result, bool isFir
         }),
         emptyCardsConfig(), PXMPageLoadConfig::netErrorConfig(retry));
     if (isSelect_ && result.isSuccess() && !dataSourceArray().empty()) {
-        tableView()->selectRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0), false, ui::TableViewScrollPosition::none);
+        // The rows are made first, so that the selection is not lost to the reload.
+        tableView()->layoutIfNeeded();
+        tableView()->selectRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0), false,
+                                          ui::TableViewScrollPosition::none);
     }
 }
+
+int PXMCardListVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
 int PXMCardListVC::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(dataSourceArray().size()); }
 

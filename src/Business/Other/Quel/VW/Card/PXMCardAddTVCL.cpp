@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr double kTop = 10;
-constexpr double kGap = 10;
-constexpr double kHalfGap = 5;
-constexpr double kInputHeight = 43;
-constexpr double kChevronSide = 30;
-constexpr double kToggleWidth = 50;
-constexpr double kToggleHeight = 30;
-constexpr const char* kExpiryFormat = "yyyy-MM";
+constexpr double kCardFormTop = 10;
+constexpr double kCardFormGap = 10;
+constexpr double kCardFormHalfGap = 5;
+constexpr double kCardFormInputHeight = 43;
+constexpr double kCardFormChevronSide = 30;
+constexpr double kCardFormToggleWidth = 50;
+constexpr double kCardFormToggleHeight = 30;
+constexpr const char* kCardFormExpiryFormat = "yyyy-MM";
 
 }  // namespace
 
@@ -58,18 +58,20 @@ void PXMCardAddTVCL::pxm_initUI() {
         picked->textField()->setRightView(makeChevron());
         picked->textField()->setRightViewMode(ui::TextField::ViewMode::always);
     }
-    visableButton_ = std::make_shared<ui::Button>(ui::Rect{0, 0, kToggleWidth, kToggleHeight});
+    visableButton_ = std::make_shared<ui::Button>(ui::Rect{0, 0, kCardFormToggleWidth, kCardFormToggleHeight});
     visableButton_->setImage(zt_imageTintedWithColor(ui::Image::named("icon_unvisable"), theme.subtitleColor),
                              ui::ControlState::normal);
     visableButton_->setImage(zt_imageTintedWithColor(ui::Image::named("icon_visable"), theme.subtitleColor),
                              ui::ControlState::selected);
-    visableButton_->addTarget(core::weakCallback(this, [](PXMCardAddTVCL& self, auto&&...) { self.p_onVisableAction(); }),
-                              ui::ControlEvents::touchUpInside);
+    visableButton_->addTarget(
+        core::weakCallback(this, [](PXMCardAddTVCL& self, auto&&...) { self.p_onVisableAction(); }),
+        ui::ControlEvents::touchUpInside);
     cvv2View_->textField()->setRightView(visableButton_);
     cvv2View_->textField()->setRightViewMode(ui::TextField::ViewMode::always);
     addTapAction(cardIssuerView_, core::weakCallback(this, [](PXMCardAddTVCL& self) { self.p_showCardIssureAlert(); }));
     addTapAction(expireTimeView_, core::weakCallback(this, [](PXMCardAddTVCL& self) { self.p_showPickerView(); }));
-    for (const auto& input : {firstNameView_, lastNameView_, cardNumView_, cardIssuerView_, expireTimeView_, cvv2View_}) {
+    for (const auto& input :
+         {firstNameView_, lastNameView_, cardNumView_, cardIssuerView_, expireTimeView_, cvv2View_}) {
         input->valueChangedBlock = core::weakCallback(this, [](PXMCardAddTVCL& self, const std::string&) {
             self.onUpdateValue();
         });
@@ -77,32 +79,32 @@ void PXMCardAddTVCL::pxm_initUI() {
 
     const double side = theme.xPadding;
     pxm_createMasonries(*firstNameView_, [&card, side](ui::ConstraintMaker& make) {
-        make.top().equalTo(card).offset(kTop);
+        make.top().equalTo(card).offset(kCardFormTop);
         make.left().equalTo(card).offset(side);
-        make.right().equalTo(ui::centerXAnchor(card)).offset(-kHalfGap);
-        make.height().equalTo(kInputHeight);
+        make.right().equalTo(ui::centerXAnchor(card)).offset(-kCardFormHalfGap);
+        make.height().equalTo(kCardFormInputHeight);
     });
     pxm_createMasonries(*lastNameView_, [this, &card, side](ui::ConstraintMaker& make) {
         make.top().height().equalTo(*firstNameView_);
-        make.left().equalTo(ui::centerXAnchor(card)).offset(kHalfGap);
+        make.left().equalTo(ui::centerXAnchor(card)).offset(kCardFormHalfGap);
         make.right().equalTo(card).offset(-side);
     });
     std::shared_ptr<PXMTextFieldAnimationVW> above = firstNameView_;
     for (const auto& input : {cardNumView_, cardIssuerView_, expireTimeView_, cvv2View_}) {
         const bool last = input == cvv2View_;
         pxm_createMasonries(*input, [this, &above, &card, last](ui::ConstraintMaker& make) {
-            make.top().equalTo(ui::bottomAnchor(*above)).offset(kGap);
+            make.top().equalTo(ui::bottomAnchor(*above)).offset(kCardFormGap);
             make.left().equalTo(*firstNameView_);
             make.right().equalTo(*lastNameView_);
             make.height().equalTo(*firstNameView_);
-            if (last) make.bottom().equalTo(card).offset(-kGap);
+            if (last) make.bottom().equalTo(card).offset(-kCardFormGap);
         });
         above = input;
     }
 }
 
 std::shared_ptr<ui::Button> PXMCardAddTVCL::makeChevron() {
-    auto chevron = std::make_shared<ui::Button>(ui::Rect{0, 0, kChevronSide, kChevronSide});
+    auto chevron = std::make_shared<ui::Button>(ui::Rect{0, 0, kCardFormChevronSide, kCardFormChevronSide});
     chevron->setTitle("\u203a", ui::ControlState::normal);
     chevron->setTitleColor(PXMThemeManager::sharedManager().subtitleColor, ui::ControlState::normal);
     chevron->setContentHorizontalAlignment(ui::ControlContentHorizontalAlignment::right);
@@ -152,7 +154,7 @@ void PXMCardAddTVCL::p_showPickerView() {
     if (const auto root = responders ? responders->rootView() : nullptr) ui::FirstResponder::endEditing(*root, true);
     auto picker = PXMDatePickerVW::init();
     picker->setPickerMode(ui::DatePickerView::Mode::yearMonth);
-    picker->setDateFormat(kExpiryFormat);
+    picker->setDateFormat(kCardFormExpiryFormat);
     const int64_t now = core::RunLoop::main().clock().wallMs();
     picker->setSelectDate(now);
     picker->setMinDate(now);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kBottom = 10;
+constexpr double kCardInfoBottom = 10;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PXMCardInfoTableViewCell::pxm_initUI() {
         make.top().equalTo(ui::bottomAnchor(*expireTimeView()));
         make.left().right().equalTo(*cardNumView());
         make.height().equalTo(0);
-        make.bottom().equalTo(card).offset(-kBottom);
+        make.bottom().equalTo(card).offset(-kCardInfoBottom);
     });
     cvv2View()->setHidden(true);
 }

@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr double kCorner = 6;
-constexpr double kTitleTop = 10;
-constexpr double kTitleFont = 14;
-constexpr double kWheelTop = 15;
-constexpr double kWheelWidthShare = 0.8;
-constexpr double kWheelHeight = 100;
-constexpr double kButtonTop = 15;
-constexpr double kButtonHeight = 36;
-constexpr double kButtonBottom = 10;
-constexpr double kButtonFont = 16;
+constexpr double kIssuerCorner = 6;
+constexpr double kIssuerTitleTop = 10;
+constexpr double kIssuerTitleFont = 14;
+constexpr double kIssuerWheelTop = 15;
+constexpr double kIssuerWheelWidthShare = 0.8;
+constexpr double kIssuerWheelHeight = 100;
+constexpr double kIssuerButtonTop = 15;
+constexpr double kIssuerButtonHeight = 36;
+constexpr double kIssuerButtonBottom = 10;
+constexpr double kIssuerButtonFont = 16;
 
 }  // namespace
 
@@ -42,11 +42,11 @@ void PXMCardIssureSelectVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    layer()->setCornerRadius(kCorner);
+    layer()->setCornerRadius(kIssuerCorner);
     setClipsToBounds(true);
     nameLabel_ = std::make_shared<ui::Label>();
     nameLabel_->setText(BundleEx::localized("Card_Issure_AlertTitle"));
-    nameLabel_->setFont(ui::Font::system(kTitleFont));
+    nameLabel_->setFont(ui::Font::system(kIssuerTitleFont));
     nameLabel_->setTextColor(theme.titleColor);
     nameLabel_->setTextAlignment(ui::TextAlignment::center);
     pickerView_ = std::make_shared<ui::PickerView>();
@@ -57,7 +57,7 @@ void PXMCardIssureSelectVW::setupViews() {
     confirmButton_ = std::make_shared<ui::Button>();
     confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
     confirmButton_->setTitleColor(theme.titleColor, ui::ControlState::normal);
-    confirmButton_->titleLabel()->setFont(ui::Font::system(kButtonFont));
+    confirmButton_->titleLabel()->setFont(ui::Font::system(kIssuerButtonFont));
     confirmButton_->addTarget(core::weakCallback(this, [](PXMCardIssureSelectVW& popup, auto&&...) {
                                   popup.p_onConfirmAction();
                               }),
@@ -67,19 +67,19 @@ void PXMCardIssureSelectVW::setupViews() {
     pxm_addChildView(*this, confirmButton_);
     pxm_createMasonries(*nameLabel_, [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
-        make.top().equalTo(*this).offset(kTitleTop);
+        make.top().equalTo(*this).offset(kIssuerTitleTop);
     });
     pxm_createMasonries(*pickerView_, [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
-        make.top().equalTo(ui::bottomAnchor(*nameLabel_)).offset(kWheelTop);
-        make.width().equalTo(*this).multipliedBy(kWheelWidthShare);
-        make.height().equalTo(kWheelHeight);
+        make.top().equalTo(ui::bottomAnchor(*nameLabel_)).offset(kIssuerWheelTop);
+        make.width().equalTo(*this).multipliedBy(kIssuerWheelWidthShare);
+        make.height().equalTo(kIssuerWheelHeight);
     });
     pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
-        make.top().equalTo(ui::bottomAnchor(*pickerView_)).offset(kButtonTop);
-        make.height().equalTo(kButtonHeight);
-        make.bottom().equalTo(*this).offset(-kButtonBottom);
+        make.top().equalTo(ui::bottomAnchor(*pickerView_)).offset(kIssuerButtonTop);
+        make.height().equalTo(kIssuerButtonHeight);
+        make.bottom().equalTo(*this).offset(-kIssuerButtonBottom);
     });
 }
 

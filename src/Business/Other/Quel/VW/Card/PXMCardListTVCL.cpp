@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr double kTop = 15;
-constexpr double kLineGap = 10;
-constexpr double kTagGap = 10;
-constexpr double kTagHeight = 16;
-constexpr double kTagCorner = 8;
-constexpr double kTagFont = 10;
-constexpr double kTextFont = 14;
-constexpr double kSelectedBorder = 1;
-constexpr ui::EdgeInsets kTagInset{0, 5, 0, 5};
+constexpr double kCardRowTop = 15;
+constexpr double kCardRowLineGap = 10;
+constexpr double kCardRowTagGap = 10;
+constexpr double kCardRowTagHeight = 16;
+constexpr double kCardRowTagCorner = 8;
+constexpr double kCardRowTagFont = 10;
+constexpr double kCardRowTextFont = 14;
+constexpr double kCardRowSelectedBorder = 1;
+constexpr ui::EdgeInsets kCardRowTagInset{0, 5, 0, 5};
 
 }  // namespace
 
@@ -30,16 +30,17 @@ void PXMCardListTVCL::pxm_initUI() {
     ui::View& card = *bgView();
     const auto makeLabel = [&theme] {
         auto label = std::make_shared<ui::Label>();
-        label->setFont(ui::Font::system(kTextFont, ui::FontWeight::medium));
+        label->setFont(ui::Font::system(kCardRowTextFont, ui::FontWeight::medium));
         label->setTextColor(theme.titleColor);
         return label;
     };
     nameLabel_ = makeLabel();
     numberLabel_ = makeLabel();
-    markLabel_ = PXMLabel::labelWithInset(kTagInset, BundleEx::localized("Card_CreditCard"), theme.themeTextColor,
-                                          ui::Font::system(kTagFont), ui::TextAlignment::center);
+    markLabel_ = PXMLabel::labelWithInset(kCardRowTagInset, BundleEx::localized("Card_CreditCard"),
+                                          theme.themeTextColor, ui::Font::system(kCardRowTagFont),
+                                          ui::TextAlignment::center);
     markLabel_->setBackgroundColor(theme.mainColor);
-    markLabel_->layer()->setCornerRadius(kTagCorner);
+    markLabel_->layer()->setCornerRadius(kCardRowTagCorner);
     markLabel_->setClipsToBounds(true);
     pxm_addChildView(card, nameLabel_);
     pxm_addChildView(card, numberLabel_);
@@ -47,20 +48,20 @@ void PXMCardListTVCL::pxm_initUI() {
     const double side = theme.xPadding;
     pxm_createMasonries(*nameLabel_, [&card, side](ui::ConstraintMaker& make) {
         make.left().equalTo(card).offset(side);
-        make.top().equalTo(card).offset(kTop);
+        make.top().equalTo(card).offset(kCardRowTop);
     });
     pxm_createMasonries(*markLabel_, [this, &card, side](ui::ConstraintMaker& make) {
         make.right().equalTo(card).offset(-side);
         make.centerY().equalTo(*nameLabel_);
-        make.height().equalTo(kTagHeight);
-        make.left().greaterThanOrEqualTo(ui::rightAnchor(*nameLabel_)).offset(kTagGap).priority(
+        make.height().equalTo(kCardRowTagHeight);
+        make.left().greaterThanOrEqualTo(ui::rightAnchor(*nameLabel_)).offset(kCardRowTagGap).priority(
             ui::LayoutPriority::defaultHigh);
     });
     pxm_createMasonries(*numberLabel_, [this, &card, side](ui::ConstraintMaker& make) {
         make.left().equalTo(card).offset(side);
         make.right().lessThanOrEqualTo(card).offset(-side);
-        make.top().equalTo(ui::bottomAnchor(*nameLabel_)).offset(kLineGap);
-        make.bottom().equalTo(card).offset(-kTop);
+        make.top().equalTo(ui::bottomAnchor(*nameLabel_)).offset(kCardRowLineGap);
+        make.bottom().equalTo(card).offset(-kCardRowTop);
     });
 }
 
@@ -82,6 +83,6 @@ void PXMCardListTVCL::setSelected(bool selected, bool animated) {
 
 void PXMCardListTVCL::updateMark() {
     const bool marked = enableSelect_ && isSelected();
-    bgView()->layer()->setBorderWidth(marked ? kSelectedBorder : 0);
+    bgView()->layer()->setBorderWidth(marked ? kCardRowSelectedBorder : 0);
     bgView()->layer()->setBorderColor(marked ? PXMThemeManager::sharedManager().mainColor : ui::Color::clear());
 }

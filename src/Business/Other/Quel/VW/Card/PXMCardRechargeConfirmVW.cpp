@@ -21,33 +21,33 @@
 
 namespace {
 
-constexpr double kCorner = 6;
-constexpr double kTitleTop = 15;
-constexpr double kSide = 15;
-constexpr double kRowGap = 10;
-constexpr double kStackedRowHeight = 44;
-constexpr double kBoxTop = 15;
-constexpr double kBoxInset = 10;
-constexpr double kBoxRowHeight = 20;
-constexpr double kBoxRowGap = 5;
-constexpr double kButtonsTop = 20;
-constexpr double kButtonHeight = 40;
-constexpr double kTitleFont = 16;
-constexpr double kButtonFont = 15;
-constexpr int16_t kFeeFirstScale = 4;
-constexpr int16_t kMoneyScale = 2;
-constexpr const char* kPercentFactor = "0.01";
-constexpr const char* kPaidEvent = "deposit";
-constexpr const char* kCardChannel = "CREDITCARD";
+constexpr double kConfirmCorner = 6;
+constexpr double kConfirmTitleTop = 15;
+constexpr double kConfirmSide = 15;
+constexpr double kConfirmRowGap = 10;
+constexpr double kConfirmStackedRowHeight = 44;
+constexpr double kConfirmBoxTop = 15;
+constexpr double kConfirmBoxInset = 10;
+constexpr double kConfirmBoxRowHeight = 20;
+constexpr double kConfirmBoxRowGap = 5;
+constexpr double kConfirmButtonsTop = 20;
+constexpr double kConfirmButtonHeight = 40;
+constexpr double kConfirmTitleFont = 16;
+constexpr double kConfirmButtonFont = 15;
+constexpr int16_t kConfirmFeeFirstScale = 4;
+constexpr int16_t kConfirmMoneyScale = 2;
+constexpr const char* kConfirmPercentFactor = "0.01";
+constexpr const char* kConfirmPaidEvent = "deposit";
+constexpr const char* kConfirmCardChannel = "CREDITCARD";
 
-std::string decimal(PXMPriceOperationType type, const std::optional<std::string>& one, const ValueText& two,
+std::string confirmDecimal(PXMPriceOperationType type, const std::optional<std::string>& one, const ValueText& two,
                     int16_t scale) {
     return calculateTwoPriceOperationWithType(type, one.value_or(""), two, scale).value_or("");
 }
 
 // The order number of a payment answer: the data as text or as a whole
 // number; nothing when the answer carries none.
-std::optional<std::string> orderNoOf(const PXMResponseResult& result) {
+std::optional<std::string> paidOrderNo(const PXMResponseResult& result) {
     const auto* data = result.rawData();
     if (!data) return std::nullopt;
     if (data->is_string() && !data->get<std::string>().empty()) return data->get<std::string>();
@@ -61,12 +61,14 @@ PXMCardRechargeConfirmVW::Figures PXMCardRechargeConfirmVW::figuresWith(
     const PXMChannelDTO& channel, const PXMCardDTO& card, const std::optional<std::string>& amount,
     const std::optional<PXMChannelRateDTO>& rateModel) {
     const std::string usd = PXMMarketUtil::USDCurrencyString();
-    const std::string firstPass = decimal(PXMPriceOperationType::Multiply, amount, channel.commission, kFeeFirstScale);
-    const std::string fee = decimal(PXMPriceOperationType::Multiply, firstPass, kPercentFactor, kMoneyScale);
-    const std::string total = decimal(PXMPriceOperationType::Add, fee, amount, kMoneyScale);
+    const std::string firstPass =
+        confirmDecimal(PXMPriceOperationType::Multiply, amount, channel.commission, kConfirmFeeFirstScale);
+    const std::string fee =
+        confirmDecimal(PXMPriceOperationType::Multiply, firstPass, kConfirmPercentFactor, kConfirmMoneyScale);
+    const std::string total = confirmDecimal(PXMPriceOperationType::Add, fee, amount, kConfirmMoneyScale);
     const auto rate = rateModel ? rateModel->rate : std::nullopt;
-    const int16_t digits = rateModel ? static_cast<int16_t>(rateModel->digits) : kMoneyScale;
-    const std::string local = decimal(PXMPriceOperationType::Multiply, total, rate, digits);
+    const int16_t digits = rateModel ? static_cast<int16_t>(rateModel->digits) : kConfirmMoneyScale;
+    const std::string local = confirmDecimal(PXMPriceOperationType::Multiply, total, rate, digits);
     const std::string currency = rateModel ? rateModel->currency.value_or("") : "";
 
     Figures figures;
@@ -107,12 +109,12 @@ void PXMCardRechargeConfirmVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    layer()->setCornerRadius(kCorner);
+    layer()->setCornerRadius(kConfirmCorner);
     setClipsToBounds(true);
 
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setText(BundleEx::localized("Card_Recharge_AlertTitle"));
-    titleLabel_->setFont(ui::Font::system(kTitleFont, ui::FontWeight::medium));
+    titleLabel_->setFont(ui::Font::system(kConfirmTitleFont, ui::FontWeight::medium));
     titleLabel_->setTextColor(theme.titleColor);
     titleLabel_->setTextAlignment(ui::TextAlignment::center);
     titleLabel_->setNumberOfLines(0);
@@ -128,7 +130,7 @@ void PXMCardRechargeConfirmVW::setupViews() {
         button->setTitle(BundleEx::localized(key), ui::ControlState::normal);
         button->setTitleColor(theme.titleColor, ui::ControlState::normal);
         button->setTitleColor(theme.subtitleColor, ui::ControlState::disabled);
-        button->titleLabel()->setFont(ui::Font::system(kButtonFont));
+        button->titleLabel()->setFont(ui::Font::system(kConfirmButtonFont));
         return button;
     };
     cancelButton_ = makeButton("Btn_Cancel");
@@ -150,44 +152,44 @@ void PXMCardRechargeConfirmVW::setupViews() {
     pxm_addChildView(*maskBgView_, rateView_);
 
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(*this).offset(kTitleTop);
-        make.left().equalTo(*this).offset(kSide);
-        make.right().equalTo(*this).offset(-kSide);
+        make.top().equalTo(*this).offset(kConfirmTitleTop);
+        make.left().equalTo(*this).offset(kConfirmSide);
+        make.right().equalTo(*this).offset(-kConfirmSide);
     });
     pxm_createMasonries(*amountView_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kRowGap);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kConfirmRowGap);
         make.left().right().equalTo(*titleLabel_);
-        make.height().equalTo(kStackedRowHeight);
+        make.height().equalTo(kConfirmStackedRowHeight);
     });
     pxm_createMasonries(*cardIssureView_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*amountView_)).offset(kRowGap);
+        make.top().equalTo(ui::bottomAnchor(*amountView_)).offset(kConfirmRowGap);
         make.left().right().height().equalTo(*amountView_);
     });
     pxm_createMasonries(*maskBgView_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*cardIssureView_)).offset(kBoxTop);
+        make.top().equalTo(ui::bottomAnchor(*cardIssureView_)).offset(kConfirmBoxTop);
         make.left().right().equalTo(*this);
     });
     ui::View& box = *maskBgView_;
     pxm_createMasonries(*feeView_, [&box](ui::ConstraintMaker& make) {
-        make.top().equalTo(box).offset(kBoxInset);
-        make.left().equalTo(box).offset(kSide);
-        make.right().equalTo(box).offset(-kSide);
-        make.height().equalTo(kBoxRowHeight);
+        make.top().equalTo(box).offset(kConfirmBoxInset);
+        make.left().equalTo(box).offset(kConfirmSide);
+        make.right().equalTo(box).offset(-kConfirmSide);
+        make.height().equalTo(kConfirmBoxRowHeight);
     });
     pxm_createMasonries(*rechageAmountView_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*feeView_)).offset(kBoxRowGap);
+        make.top().equalTo(ui::bottomAnchor(*feeView_)).offset(kConfirmBoxRowGap);
         make.left().right().height().equalTo(*feeView_);
     });
     pxm_createMasonries(*rateView_, [this, &box](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*rechageAmountView_)).offset(kBoxRowGap);
+        make.top().equalTo(ui::bottomAnchor(*rechageAmountView_)).offset(kConfirmBoxRowGap);
         make.left().right().equalTo(*feeView_);
-        make.height().equalTo(kBoxRowHeight);
-        make.bottom().equalTo(box).offset(-kBoxInset);
+        make.height().equalTo(kConfirmBoxRowHeight);
+        make.bottom().equalTo(box).offset(-kConfirmBoxInset);
     });
     pxm_createMasonries(*cancelButton_, [this](ui::ConstraintMaker& make) {
-        make.top().equalTo(ui::bottomAnchor(*maskBgView_)).offset(kButtonsTop);
+        make.top().equalTo(ui::bottomAnchor(*maskBgView_)).offset(kConfirmButtonsTop);
         make.left().bottom().equalTo(*this);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kConfirmButtonHeight);
     });
     pxm_createMasonries(*confirmButton_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*cancelButton_));
@@ -250,11 +252,11 @@ void PXMCardRechargeConfirmVW::paymentAnswered(const PXMResponseResult& result) 
         showHUDMessage(*this, message);
         return;
     }
-    PXMAnalytics::logEvent(kPaidEvent,
-                           nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", kCardChannel}});
+    PXMAnalytics::logEvent(kConfirmPaidEvent,
+                           nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", kConfirmCardChannel}});
     // The card data is no longer needed once paid.
     cardModel_ = PXMCardDTO{};
-    if (onSuccessBlock_) onSuccessBlock_(orderNoOf(result));
+    if (onSuccessBlock_) onSuccessBlock_(paidOrderNo(result));
     dismissHUDLoading(*this);
     doDismissAlertAndSheetView();
 }
