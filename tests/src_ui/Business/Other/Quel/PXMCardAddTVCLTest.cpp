@@ -141,7 +141,11 @@ TEST_F(PXMCardAddTVCLTest, TheExpiryPickerStartsAtTheCurrentMonthAndReportsTheCh
     const auto picker = cell->pickerView();
     ASSERT_NE(picker, nullptr) << "a tap on the expiry opens the picker";
     EXPECT_EQ(picker->pickerMode(), ui::DatePickerView::Mode::yearMonth);
-    EXPECT_EQ(picker->datePicker()->minimumDate(), tappedAt);
+    // The earliest choice is the moment of the tap (the finger's lift, within the tap).
+    const auto earliest = picker->datePicker()->minimumDate();
+    ASSERT_TRUE(earliest.has_value());
+    EXPECT_GE(*earliest, tappedAt);
+    EXPECT_LE(*earliest, core::RunLoop::main().clock().wallMs());
     EXPECT_EQ(picker->selectedText(), "2026-01");
 
     const int64_t may2030 = 1905076800000;  // 2030-05-15 12:00 UTC
