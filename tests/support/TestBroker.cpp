@@ -137,6 +137,10 @@ void TestBroker::reset() {
     TestBrokerHome::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
+    cards_.reset();
+    cards_.serve(*this);
+    crypto_.reset();
+    crypto_.serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerCards.h"
+#include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
@@ -63,6 +65,10 @@ public:
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
     TestBrokerDeposit& deposit() { return deposit_; }
+    // The saved bank cards and card payments.
+    TestBrokerCards& cards() { return cards_; }
+    // The USDT deposit orders.
+    TestBrokerCrypto& crypto() { return crypto_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -94,6 +100,8 @@ private:
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
     TestBrokerDeposit deposit_;
+    TestBrokerCards cards_;
+    TestBrokerCrypto crypto_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

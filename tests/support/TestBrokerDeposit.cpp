@@ -47,6 +47,7 @@ struct Rate {
 
 Rate rateOf(int64_t channelId) {
     if (channelId == TestBrokerDeposit::kWebPayChannel) return {"NGN", "1500", 0};
+    if (channelId == TestBrokerDeposit::kCardChannel) return {"CNY", "7.1234", 2};
     return {"USD", "1", 2};
 }
 
@@ -76,7 +77,7 @@ TestBrokerDeposit::TestBrokerDeposit() { reset(); }
 
 Json TestBrokerDeposit::channels() {
     const int64_t twoDaysAhead = nowMs() + 2 * 86400 * 1000LL;
-    Json card = channel(kCardChannel, "Bank card", "CREDITCARD", "CREDITCARD", "0", "10", "5000");
+    Json card = channel(kCardChannel, "Bank card", "CREDITCARD", "CREDITCARD", "2.5", "10", "5000");
     Json remit = channel(kRemittanceChannel, "Bank transfer", "REMITTANCE", "REMITTANCE", "0", "50", "10000");
     remit["showPeriod"] = "09:00-18:00";
     Json crypto = channel(kCryptoChannel, "USDT", "USDT", "USDT", "1", "20", "50000");
@@ -131,24 +132,27 @@ std::string TestBrokerDeposit::paymentAddress(const TestBroker& broker, int64_t 
     return base + "?channelId=" + std::to_string(channelId) + "&money=" + money;
 }
 
-std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {
-    const int64_t channelId = numberParameter(request, "channelId");
-    const std::string money = request.parameter("money").value_or("0");
+std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t channelId, const std::string& money,
+                                           const std::string& status) {
     const auto channel = channelWithId(channelId);
+    const std::string commission = channel ? (*channel)["commission"].get<std::string>() : "0";
     const auto amount = TestBrokerDecimal::orZero(money);
-    const auto fee = (amount * TestBrokerDecimal::orZero(channel ? (*channel)["commission"].get<std::string>() : "0") /
-                      TestBrokerDecimal::orZero("100"))
-                         .rounded(2);
+    const auto fee = (amount * TestBrokerDecimal::orZero(commission) / TestBrokerDecimal::orZero("100")).rounded(2);
     const Rate rate = rateOf(channelId);
     const auto payment = ((amount + fee) * TestBrokerDecimal::orZero(rate.rate)).rounded(rate.digits);
-    Order order{"H5-" + std::to_string(nextNumber_++), "ORDER", amount.text(), fee.fixed(2),
-                channel ? (*channel)["commission"].get<std::string>() : "0", payment.fixed(rate.digits),
-                rate.currency, 90, ""};
-    createdOrders_.push_back(order.orderNo);
+    Order order{prefix + std::to_string(nextNumber_++), status, amount.text(), fee.fixed(2), commission,
+                payment.fixed(rate.digits), rate.currency, 90, ""};
     orders_[order.orderNo] = order;
+    return order.orderNo;
+}
+
+std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {
+    const std::string money = request.parameter("money").value_or("0");
+    const std::string orderNo = createOrder("H5-", numberParameter(request, "channelId"), money, "ORDER");
+    createdOrders_.push_back(orderNo);
     std::string html = kCheckoutHtml;
-    replaceAll(html, "ORDER_NO", order.orderNo);
-    replaceAll(html, "MONEY", amount.text());
+    replaceAll(html, "ORDER_NO", orderNo);
+    replaceAll(html, "MONEY", TestBrokerDecimal::orZero(money).text());
     return html;
 }
 

@@ -53,6 +53,11 @@ public:
     // Where "openAddress" points: the broker's checkout page unless set;
     // "" answers no "openAddress" at all.
     void setPaymentPageAddress(std::optional<std::string> address) { paymentPageAddress_ = std::move(address); }
+    // A new deposit order of money dollars through the channel, its fee and
+    // local payment worked out as the checkout page does; returns its
+    // number, prefix followed by a running number.
+    std::string createOrder(const std::string& prefix, int64_t channelId, const std::string& money,
+                            const std::string& status);
     // The order numbers the checkout page created, in order.
     const std::vector<std::string>& createdOrders() const { return createdOrders_; }
     const std::map<std::string, Order>& orders() const { return orders_; }

@@ -1,5 +1,6 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
+#include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -26,6 +27,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
     registry.registerTarget("PXMTopUpAuditResultVC",
                             [](const auto& query) { return PXMTopUpAuditResultVC::instanceWithParms(query); });
+    registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());

@@ -4,6 +4,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
+#include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
@@ -235,8 +236,14 @@ void PXMTopUpVC::p_onNextButtonAction() {
     switch (channelModel_->u_openType()) {
         case PXMTopUpHelper::kOpenH5: doH5Recharge(false); break;
         case PXMTopUpHelper::kOpenH5External: doH5Recharge(true); break;
+        case PXMTopUpHelper::kOpenCreditCard: doCreditRecharge(); break;
         default: break;
     }
+}
+
+void PXMTopUpVC::doCreditRecharge() {
+    auto cards = std::make_shared<PXMCardListVC>(*channelModel_, rateChannelModel_, amount_);
+    if (const auto navigation = navigationController()) navigation->pushViewController(cards, true);
 }
 
 void PXMTopUpVC::doH5Recharge(bool external) {

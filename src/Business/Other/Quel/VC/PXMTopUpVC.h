@@ -78,6 +78,8 @@ private:
     void p_getChannelRate();
     void p_showChannelSheet();
     void p_showSafety();
+    // The card road: the saved cards in select mode.
+    void doCreditRecharge();
     void doH5Recharge(bool external);
     void openPaymentPage(const std::string& address);
     void onPageClosed();

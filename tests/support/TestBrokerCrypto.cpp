@@ -1,0 +1,111 @@
+#include "support/TestBrokerCrypto.h"
+
+#include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
+
+#include "core/RunLoop.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int64_t kCryptoPageSize = 20;
+
+int64_t cryptoNumberParameter(const TestBrokerRequest& request, const char* name, int64_t fallback) {
+    if (!request.parameters.contains(name)) return fallback;
+    const auto& value = request.parameters[name];
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_string() && !value.get<std::string>().empty()) {
+        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
+    }
+    return fallback;
+}
+
+}  // namespace
+
+void TestBrokerCrypto::reset() {
+    orders_.clear();
+    nextId_ = 1;
+}
+
+Json* TestBrokerCrypto::find(const std::string& userId, int64_t id) {
+    for (Json& order : orders_[userId]) {
+        if (order["id"].get<int64_t>() == id) return &order;
+    }
+    return nullptr;
+}
+
+void TestBrokerCrypto::serve(TestBroker& broker) {
+    const auto userOf = [&broker](const TestBrokerRequest& request) { return broker.users().signedInUser(request); };
+    const auto signIn = [] { return TestBroker::envelope(402, "Please sign in again"); };
+    broker.on("POST", "/pay/digital/currency/order", [=, this](const TestBrokerRequest& request) {
+        const std::string user = userOf(request);
+        if (user.empty()) return signIn();
+        const auto money = TestBrokerDecimal::parse(request.parameter("orderRecharge").value_or(""));
+        if (!money || !money->isPositive()) return TestBroker::envelope(4002, "Amount out of range");
+        const int64_t id = nextId_++;
+        Json order{{"id", id},
+                   {"orderNo", "U-" + std::to_string(id)},
+                   {"remittanceNo", "UT" + std::to_string(100000 + id)},
+                   {"remittanceStatus", "ORDER"},
+                   {"orderRecharge", money->text()},
+                   {"orderMoney", money->fixed(2)},
+                   {"currencyType", "USDT"},
+                   {"handingFee", "0.00"},
+                   {"handingFeeRate", "0"},
+                   {"receiveAddress", kReceiveAddress},
+                   {"payChannel", "TRC20"},
+                   {"createTime", core::RunLoop::main().clock().wallMs()},
+                   {"remainingTime", kMinutesToPay * 60 * 1000}};
+        orders_[user].push_back(order);
+        return TestBroker::envelope(200, "success", order);
+    });
+    broker.on("POST", "/pay/digital/currency/cancelTransfer", [=, this](const TestBrokerRequest& request) {
+        const std::string user = userOf(request);
+        if (user.empty()) return signIn();
+        Json* order = find(user, cryptoNumberParameter(request, "id", 0));
+        if (!order) return TestBroker::envelope(4004, "Order not found");
+        (*order)["remittanceStatus"] = "CANCEL";
+        (*order)["remainingTime"] = 0;
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("POST", "/pay/digital/currency/transferInfo", [=, this](const TestBrokerRequest& request) {
+        const std::string user = userOf(request);
+        if (user.empty()) return signIn();
+        const std::string number = request.parameter("remittanceNo").value_or("");
+        for (Json& order : orders_[user]) {
+            if (order["remittanceNo"] != number) continue;
+            if (order["remittanceStatus"] != "ORDER" && order["remittanceStatus"] != "WAIT") {
+                return TestBroker::envelope(4005, "The order is closed");
+            }
+            order["actualRecharge"] = request.parameter("amount").value_or("");
+            order["fromId"] = request.parameter("from").value_or("");
+            order["txId"] = request.parameter("txID").value_or("");
+            if (const auto voucher = request.parameter("pictureVoucher")) order["pictureVoucher"] = *voucher;
+            order["remittanceStatus"] = "WAIT";
+            return TestBroker::envelope(200, "success");
+        }
+        return TestBroker::envelope(4004, "Order not found");
+    });
+    broker.on("GET", "/pay/digital/currency/transferList", [=, this](const TestBrokerRequest& request) {
+        const std::string user = userOf(request);
+        if (user.empty()) return signIn();
+        const auto& orders = orders_[user];
+        const int64_t pageNo = std::max<int64_t>(1, cryptoNumberParameter(request, "pageNo", 1));
+        const int64_t pageSize = std::max<int64_t>(1, cryptoNumberParameter(request, "pageSize", kCryptoPageSize));
+        const int64_t total = static_cast<int64_t>(orders.size());
+        Json list = Json::array();
+        for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
+            list.push_back(orders[static_cast<std::size_t>(total - 1 - at)]);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, pageNo * pageSize < total));
+    });
+    broker.on("GET", "/pay/digital/currency/tutorial", [=, &broker](const TestBrokerRequest& request) {
+        if (userOf(request).empty()) return signIn();
+        return TestBroker::envelope(200, "success",
+                                    {{"url", broker.url("/help/buy-usdt")}, {"videoUrl", broker.url("/help/usdt.mp4")}});
+    });
+}
