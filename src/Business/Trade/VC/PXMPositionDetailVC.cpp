@@ -301,9 +301,9 @@ std::string PXMPositionDetailVC::rowValue(int row) const {
     switch (row) {
     case 1: return std::to_string(model.orderId);
     case 2: return orEmpty(model.sl) + "/" + orEmpty(model.tp);
-    case 3: return model.volume;
+    case 3: return orEmpty(model.volume);
     case 4: return PXMDateFormatter::stringFromTimeInteval(model.openTime);
-    case 5: return model.openReason;
+    case 5: return orEmpty(model.openReason);
     case 6: return PXMMarketUtil::currencyString(model.margin);
     default: return "";
     }

@@ -79,6 +79,9 @@ ui::AttributedString imageText(const char* name, const std::optional<ui::Color>&
     return CommonKit::imageToAttributedStringWithImage(image, bounds);
 }
 
+// A figure the server left out or sent malformed shows as "--".
+std::string figure(const std::string& value) { return value.empty() ? std::string("--") : value; }
+
 bool isShare(const std::optional<std::string>& category) { return category == "SHARE" || category == "SHARE_HK"; }
 
 }  // namespace
@@ -197,11 +200,10 @@ void PXMPositionListTVCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPo
     if (!position) return;
     const auto& theme = PXMThemeManager::sharedManager();
     const auto& record = *position;
-    titleLabel_->setText(record.symbol + " " + record.volume + " " + BundleEx::localized("Deal_Lot"));
+    titleLabel_->setText(figure(record.symbol) + " " + figure(record.volume) + " " + BundleEx::localized("Deal_Lot"));
     p_updateTagLeverageAndDesc();
     renderPrices();
-    const auto figure = [](const std::string& value) { return value.empty() ? std::string("--") : value; };
-    const auto level = [&theme, &figure](const char* key, const std::string& value) {
+    const auto level = [&theme](const char* key, const std::string& value) {
         ui::AttributedString text(BundleEx::localized(key) + ": ");
         text.append(ui::AttributedString(figure(value), {.foregroundColor = theme.titleColor}));
         return text;
@@ -238,11 +240,11 @@ void PXMPositionListTVCL::renderPrices() {
         compare = theme.decreasePriceColor;
         arrow = "icon_trade_arrow_down";
     }
-    ui::AttributedString price(record.openPrice + " ");
+    ui::AttributedString price(figure(record.openPrice) + " ");
     price.append(imageText("icon_trade_arrow_right", std::nullopt, {0, -2, 15, 15}));
-    price.append(ui::AttributedString(" " + record.currentPrice, {.foregroundColor = compare}));
+    price.append(ui::AttributedString(" " + figure(record.currentPrice), {.foregroundColor = compare}));
     priceLabel_->setAttributedText(price);
-    ui::AttributedString change(record.u_priceChange, {.foregroundColor = compare});
+    ui::AttributedString change(figure(record.u_priceChange), {.foregroundColor = compare});
     if (arrow) change.append(imageText(arrow, compare, {0, -1, 12, 12}));
     changeLabel_->setAttributedText(change);
 }
