@@ -145,6 +145,10 @@ void PXMPositionCloseVW::onMTAccountManagerPositionChanged(const Position& posit
 void PXMPositionCloseVW::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
     // A close of ours takes the position out of the list too: that ends in our completion.
     if (!positionModel_ || closing_ || finished_) return;
+    if (reloading_) {
+        reloaded(positions);
+        return;
+    }
     if (!holds(positions, positionModel_->orderId)) positionGone();
 }
 
@@ -186,8 +190,9 @@ void PXMPositionCloseVW::p_onConfirmAction() {
         self->setBusy(false);
         if (result.isSuccess()) {
             self->finished_ = true;
-            self->doDismissAlertAndSheetView([self, lots] {
-                if (self->confirmBlock_) self->confirmBlock_(lots);
+            // The sheet keeps this block until it has gone: it must not keep the sheet.
+            self->doDismissAlertAndSheetView([block = self->confirmBlock_, lots] {
+                if (block) block(lots);
             });
             return;
         }
@@ -201,29 +206,33 @@ void PXMPositionCloseVW::p_onConfirmAction() {
 void PXMPositionCloseVW::reloadPosition() {
     reloading_ = true;
     confirmButton_->setEnabled(false);
+    // A load already under way answers for this one, through the list it delivers.
     const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
     PXMMetaTraderACTManager::shardManager().asyncPositonListOnCompletionBlock(
-        [self](const std::optional<PositionList>& positions) {
-            self->reloading_ = false;
-            self->confirmButton_->setEnabled(true);
-            if (!self->positionModel_ || self->finished_) return;
-            const int64_t orderId = self->positionModel_->orderId;
-            if (!holds(positions, orderId)) {
-                self->positionGone();
-                return;
-            }
-            for (const auto& position : *positions) {
-                if (position && position->orderId == orderId) self->positionModel_ = position;
-            }
-            // A part that was closed meanwhile lowers what may still be closed.
-            if (self->lotsEditView_) {
-                self->lotsEditView_->setMaxValue(self->positionModel_->volume);
-                if (PXMMarketUtil::compare(self->lotsEditView_->textField()->text(), self->positionModel_->volume) > 0) {
-                    self->lotsEditView_->updateTextFiled(self->positionModel_->volume);
-                }
-            }
-            self->p_updateInfoLabel();
-        });
+        [self](const std::optional<PositionList>& positions) { self->reloaded(positions); });
+}
+
+void PXMPositionCloseVW::reloaded(const std::optional<PositionList>& positions) {
+    if (!reloading_) return;
+    reloading_ = false;
+    confirmButton_->setEnabled(true);
+    if (!positionModel_ || finished_) return;
+    const int64_t orderId = positionModel_->orderId;
+    if (!holds(positions, orderId)) {
+        positionGone();
+        return;
+    }
+    for (const auto& position : *positions) {
+        if (position && position->orderId == orderId) positionModel_ = position;
+    }
+    // A part that was closed meanwhile lowers what may still be closed.
+    if (lotsEditView_) {
+        lotsEditView_->setMaxValue(positionModel_->volume);
+        if (PXMMarketUtil::compare(lotsEditView_->textField()->text(), positionModel_->volume) > 0) {
+            lotsEditView_->updateTextFiled(positionModel_->volume);
+        }
+    }
+    p_updateInfoLabel();
 }
 
 int PXMPositionCloseVW::numberOfRowsInSection(ui::TableView&, int) { return showQuickClose_ ? 3 : 2; }

@@ -79,6 +79,7 @@ private:
     void updateProfitCell();
     void setBusy(bool busy);
     void reloadPosition();
+    void reloaded(const std::optional<PositionList>& positions);
     // The position went away from the service's list: nothing is left to close.
     void positionGone();
 

@@ -87,7 +87,8 @@ bool isShare(const std::optional<std::string>& category) { return category == "S
 }  // namespace
 
 std::string PXMPositionListTVCL::profitPercentText(const std::string& profit, const std::string& margin) {
-    if (!isPlainDecimalText(margin) || decimalOrZero(margin).isZero()) return "";
+    // Without a profit, or a margin to measure it by, there is no rate.
+    if (!isPlainDecimalText(profit) || !isPlainDecimalText(margin) || decimalOrZero(margin).isZero()) return "";
     const auto rate = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, profit, margin);
     const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, rate, std::string("100"), 2);
     if (!percent || *percent == "NaN") return "";
