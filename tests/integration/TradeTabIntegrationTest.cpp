@@ -148,6 +148,7 @@ protected:
         auto rtvc = root();
         rtvc->selectWithTabItemTag(PXMRTVC::kTagTrade);
         auto detail = std::make_shared<PXMPositionDetailVC>(position);
+        detail->setHidesBottomBarWhenPushed(true);
         rtvc->navigationControllerWithTag(PXMRTVC::kTagTrade)->pushViewController(detail, false);
         advance(kTradeAnimationsMs);
         CommonKit::keyWindow()->layoutIfNeeded();
@@ -290,6 +291,8 @@ TEST_F(TradeTabIntegrationTest, StopLossTakeProfitSheetSendsLevelsOnlyAfterAccep
     EXPECT_EQ(withTp->tp, tpBefore);
     EXPECT_EQ(second->sl(), proposed);
     EXPECT_TRUE(second->alertPresenter());
+    second->doDismissAlertAndSheetView();
+    advance(kTradeAnimationsMs);
 }
 
 // The broker's unread state: deals after the last read one that the server

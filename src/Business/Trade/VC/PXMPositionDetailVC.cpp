@@ -51,6 +51,7 @@ constexpr double kDesignWidth = 375;
 constexpr uint64_t kPositionChartStyle = 0;
 constexpr const char* kSettingBackgroundHex = "ECF0FA";
 constexpr double kDisabledAlpha = 0.2;
+constexpr double kOrderRowHeight = 44;
 
 std::string orEmpty(const std::string& text) { return text.empty() ? "--" : text; }
 
@@ -307,6 +308,10 @@ std::string PXMPositionDetailVC::rowValue(int row) const {
     case 6: return PXMMarketUtil::currencyString(model.margin);
     default: return "";
     }
+}
+
+std::optional<double> PXMPositionDetailVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    return indexPath.row == 0 ? PXMPositionDetailProfitCL::kRowHeight : kOrderRowHeight;
 }
 
 int PXMPositionDetailVC::numberOfRowsInSection(ui::TableView&, int) { return kRows; }

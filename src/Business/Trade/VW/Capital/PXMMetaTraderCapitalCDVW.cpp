@@ -24,6 +24,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/view/Layer.h"
 
 #include <array>
 
@@ -38,6 +39,7 @@ constexpr ui::Size kEyeSize{17, 17};
 constexpr const char* kSeparatorHex = "EEEEEE";
 constexpr double kSeparatorAlpha = 0.2;
 constexpr const char* kDepositPath = "/account/recharge";
+constexpr double kCardCorner = 8;
 constexpr const char* kMarginCall = "100";
 
 ui::Color muted() { return PXMThemeManager::sharedManager().themeTextColor.withAlpha(kMutedAlpha); }
@@ -90,6 +92,9 @@ void PXMMetaTraderCapitalCDVW::setupViews() {
     setFrame({0, 0, zt_shorterSide(), kCardHeight});
     setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     backgroundImageView_ = std::make_shared<ui::ImageView>();
+    // The brand colour carries the light figures until the account's artwork comes.
+    backgroundImageView_->setBackgroundColor(PXMThemeManager::sharedManager().mainColor);
+    backgroundImageView_->layer()->setCornerRadius(kCardCorner);
     backgroundImageView_->setClipsToBounds(true);
     backgroundImageView_->setUserInteractionEnabled(true);
     pxm_addChildView(*this, backgroundImageView_);
@@ -185,9 +190,11 @@ void PXMMetaTraderCapitalCDVW::makeBlocks() {
     ui::View& picture = *backgroundImageView_;
     ui::View& equity = *equityLabel_;
     ui::View& separator = *separator_;
-    pxm_createMasonries(*totalProfitView_, [&picture](ui::ConstraintMaker& make) {
+    const double levelWidth = (zt_shorterSide() - 20 - 40 - 20) / 3;
+    pxm_createMasonries(*totalProfitView_, [&picture, levelWidth](ui::ConstraintMaker& make) {
         make.top().equalTo(picture).offset(kSide);
         make.right().equalTo(picture).offset(-kSide);
+        make.width().equalTo(levelWidth);
     });
     pxm_createMasonries(*marginView_, [&equity, &separator](ui::ConstraintMaker& make) {
         make.left().equalTo(equity);
@@ -198,7 +205,6 @@ void PXMMetaTraderCapitalCDVW::makeBlocks() {
         make.top().equalTo(margin);
         make.centerX().equalTo(picture);
     });
-    const double levelWidth = (zt_shorterSide() - 20 - 40 - 20) / 3;
     pxm_createMasonries(*marginLevelView_, [&picture, &margin, levelWidth](ui::ConstraintMaker& make) {
         make.top().equalTo(margin);
         make.right().equalTo(picture).offset(-kSide);
