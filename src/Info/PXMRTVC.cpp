@@ -6,6 +6,8 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Mine/PXMUserVC.h"
 #include "Extension/UIImage+PureColor.h"
@@ -159,7 +161,12 @@ void PXMRTVC::applyTabBarLook() {
 
 std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
     const bool usable = PXMUserManager::sharedManager().isLogin() && PXMMetaTraderACTManager::shardManager().hasAccount();
-    auto root = tabRootScreen(kTagTrade);
+    std::shared_ptr<ui::ViewController> root;
+    if (usable) {
+        root = std::make_shared<PXMMetaTraderVC>();
+    } else {
+        root = std::make_shared<PXMMetaTraderUnloginVC>();
+    }
     accountTradeRoot_ = usable ? root : nullptr;
     return root;
 }

@@ -1,14 +1,71 @@
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Request/PXMResponseResult.h"
 #include "core/NotificationCenter.h"
 
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The answer's integer, sent as a number or as a decimal text; 0 otherwise.
+int64_t integerValue(const nlohmann::ordered_json& value) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number_float()) return static_cast<int64_t>(value.get<double>());
+    if (value.is_string()) {
+        try {
+            return std::stoll(value.get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// The answer's flag, sent as a boolean, a number or a text.
+bool boolValue(const nlohmann::ordered_json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_string()) return value.get<std::string>() == "true" || integerValue(value) != 0;
+    return false;
+}
+
+}  // namespace
+
 PXMClosePositionUnreadManager& PXMClosePositionUnreadManager::sharedManager() {
-    static PXMClosePositionUnreadManager manager;
-    return manager;
+    static const std::shared_ptr<PXMClosePositionUnreadManager> manager = [] {
+        auto made = std::make_shared<PXMClosePositionUnreadManager>(Key{});
+        PXMMetaTraderACTManager::shardManager().addDelegate(made);
+        return made;
+    }();
+    return *manager;
+}
+
+PXMClosePositionUnreadManager::~PXMClosePositionUnreadManager() {
+    PXMMetaTraderACTManager::shardManager().removeDelegate(this);
 }
 
 void PXMClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
-    if (haveUnread_ == haveUnread) return;
     haveUnread_ = haveUnread;
     core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
 }
+
+void PXMClosePositionUnreadManager::setLastReadId(int64_t lastReadId) {
+    lastReadId_ = lastReadId;
+    core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
+}
+
+void PXMClosePositionUnreadManager::request() {
+    if (!PXMUserManager::sharedManager().isLogin()) return;
+    PXMMetaTraderQueryNetwork::getUnreadClosePosition([](const PXMResponseResult& result) {
+        const auto* data = result.rawData();
+        if (!result.isSuccess() || !data || !data->is_object()) return;
+        auto& manager = sharedManager();
+        manager.setHaveUnread(data->contains("haveUnread") && boolValue(data->at("haveUnread")));
+        manager.setLastReadId(data->contains("lastReadDealId") ? integerValue(data->at("lastReadDealId")) : 0);
+    });
+}
+
+void PXMClosePositionUnreadManager::onMTAccountManagerCurrentAccountChanged() { request(); }

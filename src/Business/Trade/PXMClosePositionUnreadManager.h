@@ -1,22 +1,44 @@
 #pragma once
 
-// Whether closed deals exist that the user has not looked at. A change is
-// posted as kClosePositionChangedNotification (no user info). Main thread only.
-class PXMClosePositionUnreadManager {
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+
+#include <cstdint>
+#include <memory>
+
+// Whether closed deals exist that the user has not looked at, and the deal
+// number up to which the user has read them. Both come from the server
+// whenever the current trading account changes (nothing while signed out)
+// and live in memory only; the screens lower the flag or raise the id. Every
+// change is posted as kClosePositionChangedNotification (no user info), also
+// one that leaves a value as it was, so that observers redraw from the
+// server's answer. Main thread only.
+class PXMClosePositionUnreadManager : public PXMMetaTraderACTManagerProtocol {
+    struct Key {};
+
 public:
     static constexpr const char* kClosePositionChangedNotification = "kClosePositionChangedNotification";
 
+    // The one manager; made on first use, a delegate of the trading-account service from then on.
     static PXMClosePositionUnreadManager& sharedManager();
 
-    PXMClosePositionUnreadManager() = default;
+    explicit PXMClosePositionUnreadManager(Key) {}
+    ~PXMClosePositionUnreadManager() override;
     PXMClosePositionUnreadManager(const PXMClosePositionUnreadManager&) = delete;
     PXMClosePositionUnreadManager& operator=(const PXMClosePositionUnreadManager&) = delete;
 
     bool haveUnread() const { return haveUnread_; }
-    // A deal was closed (unread) or the deal history was looked at (read);
-    // a change is posted.
+    // A deal was closed (unread) or the deal history was looked at (read).
     void setHaveUnread(bool haveUnread);
+    int64_t lastReadId() const { return lastReadId_; }
+    void setLastReadId(int64_t lastReadId);
+
+    // Loads both from the server; an answer that is not a dictionary changes nothing.
+    void request();
+
+    // PXMMetaTraderACTManagerProtocol overrides:
+    void onMTAccountManagerCurrentAccountChanged() override;
 
 private:
     bool haveUnread_ = false;
+    int64_t lastReadId_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "Util/Router/PXMAppTabHandler.h"
 
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Info/PXMRTVC.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -27,8 +28,13 @@ constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
 void selectPageOfType(const std::optional<std::string>& type) {
     if (!type || type->empty()) return;
     core::dispatchMain([type = *type] {
-        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(PXMRouter::currentViewController());
+        const auto current = PXMRouter::currentViewController();
+        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(current);
         if (markets && type == "share") markets->selectShare();
+        // The trade tab knows "hold", "pending" and "history"; another type leaves its page.
+        const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(current);
+        const auto page = PXMMetaTraderVC::pageForType(type);
+        if (trade && page) trade->selectTab(*page);
     });
 }
 

@@ -93,6 +93,8 @@ TEST_F(PXMSubmitConfirmVWTest, OnlyTheConfirmButtonRunsTheBlockAndOnlyOnceTheShe
     EXPECT_TRUE(tasks().empty());
 
     sheet = show(PXMSubmitDTO::kSideBuy);
+    // A double tap while the sheet leaves confirms once.
+    sheet->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     sheet->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(confirmed_, 0);
     advance(kTransitionMs);

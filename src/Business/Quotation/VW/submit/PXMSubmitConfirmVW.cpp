@@ -171,6 +171,9 @@ void PXMSubmitConfirmVW::p_updateInfoLabel() {
 }
 
 void PXMSubmitConfirmVW::p_onConfirmAction() {
+    // However fast the taps, one confirmation places one order.
+    if (confirmed_) return;
+    confirmed_ = true;
     auto block = confirmBlock_;
     doDismissAlertAndSheetView([block] {
         if (block) block();

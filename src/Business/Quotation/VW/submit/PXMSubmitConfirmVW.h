@@ -75,6 +75,7 @@ private:
 
     std::shared_ptr<PXMSubmitDTO> submitModel_;
     ConfirmBlock confirmBlock_;
+    bool confirmed_ = false;
     std::shared_ptr<ui::Label> titleLable_;
     std::shared_ptr<ui::Label> infoLabel_;
     std::shared_ptr<ui::Button> closeButton_;

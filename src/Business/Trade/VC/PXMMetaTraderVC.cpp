@@ -1,0 +1,122 @@
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMPositionVC.h"
+#include "Business/Trade/VW/Capital/PXMMetaTraderCapitalCDVW.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMSystemProfile.h"
+#include "Info/PXMThemeManager.h"
+#include "core/WeakSelf.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/collection/CollectionView.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kStatusPadding = 20;
+constexpr double kTitleBarArea = 44;
+constexpr double kTitleBarTop = 2;
+constexpr double kTitleBarHeight = 40;
+constexpr double kSelectedTitleSize = 20;
+constexpr double kTitleSize = 15;
+
+double pinnedHeight() {
+    return std::floor(PXMSystemProfile::safeAreaTopAdapter(kStatusPadding) + kTitleBarArea +
+                      PXMMetaTraderCapitalCDVW::kCardHeight + PXMMetaTraderVC::kStripHeight);
+}
+
+}  // namespace
+
+PXMMetaTraderVC::~PXMMetaTraderVC() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
+
+std::optional<int> PXMMetaTraderVC::pageForType(const std::string& type) {
+    if (type == "hold") return 0;
+    if (type == "pending") return 1;
+    if (type == "history") return 2;
+    return std::nullopt;
+}
+
+void PXMMetaTraderVC::viewDidLoad() {
+    PXMNestPagerViewController::viewDidLoad();
+    setupViews();
+    PXMMetaTraderACTManager::shardManager().addDelegate(std::dynamic_pointer_cast<PXMMetaTraderVC>(shared_from_this()));
+    closePositionObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMClosePositionUnreadManager::kClosePositionChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMMetaTraderVC& self, const core::Notification&) {
+            self.handleClosePositionChanged();
+        }));
+    handleClosePositionChanged();
+}
+
+void PXMMetaTraderVC::setupViews() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    if (line()) line()->setHidden(true);
+    const auto& bar = categoryView();
+    if (!bar) return;
+    bar->setAverageCellSpacingEnabled(false);
+    bar->setBackgroundColor(theme.backgroundColor);
+    bar->collectionView()->setBackgroundColor(theme.backgroundColor);
+    bar->setTitleSelectedFont(ui::Font::system(kSelectedTitleSize, ui::FontWeight::bold));
+    bar->setTitleFont(ui::Font::system(kTitleSize, ui::FontWeight::bold));
+    bar->setIndicators({});
+    bar->reloadData();
+}
+
+void PXMMetaTraderVC::viewDidAppear(bool animated) {
+    PXMNestPagerViewController::viewDidAppear(animated);
+    PXMMetaTraderACTManager::shardManager().syncOpenInfoAndAccountList();
+}
+
+void PXMMetaTraderVC::handlePagerDatas() {
+    // The pending-order and history pages join these when they exist.
+    setTitleArray({BundleEx::localized("Trade_Position")});
+    setChildArray({std::make_shared<PXMPositionVC>()});
+}
+
+std::shared_ptr<PXMPositionVC> PXMMetaTraderVC::positionPage() const {
+    return childArray().empty() ? nullptr : std::dynamic_pointer_cast<PXMPositionVC>(childArray().front());
+}
+
+void PXMMetaTraderVC::handleClosePositionChanged() {
+    const bool unread = PXMClosePositionUnreadManager::sharedManager().haveUnread();
+    std::vector<bool> dots(titleArray().size(), false);
+    if (dots.size() > kPageHistory) dots[kPageHistory] = unread;
+    updateDotStates(dots);
+}
+
+void PXMMetaTraderVC::categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) {
+    PXMNestPagerViewController::categoryViewDidSelectItemAtIndex(categoryView, index);
+    if (index == kPageHistory) PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+}
+
+const std::shared_ptr<PXMMetaTraderCapitalCDVW>& PXMMetaTraderVC::capitalCard() {
+    if (!capitalCard_) capitalCard_ = PXMMetaTraderCapitalCDVW::create();
+    return capitalCard_;
+}
+
+double PXMMetaTraderVC::heightForPinSectionHeaderInPagerView(ui::PagerView&) { return pinnedHeight(); }
+
+std::shared_ptr<ui::View> PXMMetaTraderVC::viewForPinSectionHeaderInPagerView(ui::PagerView&) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const double width = zt_shorterSide();
+    const double height = pinnedHeight();
+    auto pinned = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
+    pinned->setBackgroundColor(theme.backgroundColor);
+    const double barTop = PXMSystemProfile::safeAreaTopAdapter(kStatusPadding) + kTitleBarTop;
+    if (const auto& bar = categoryView()) {
+        bar->setFrame({0, barTop, width, kTitleBarHeight});
+        pinned->addSubview(bar);
+    }
+    const double cardTop = barTop + kTitleBarHeight + kTitleBarTop;
+    const auto& card = capitalCard();
+    card->setFrame({0, cardTop, width, height - cardTop});
+    pinned->addSubview(card);
+    auto strip = std::make_shared<ui::View>(ui::Rect{0, height - kStripHeight, width, kStripHeight});
+    strip->setBackgroundColor(theme.darkBackgroundColor);
+    pinned->addSubview(strip);
+    return pinned;
+}

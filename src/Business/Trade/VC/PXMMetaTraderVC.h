@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Business/Base/PXMNestPagerViewController.h"
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "core/NotificationCenter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class PXMMetaTraderCapitalCDVW;
+class PXMPositionVC;
+
+// The Trade tab's screen for a signed-in user with a usable trading
+// account: the title bar and the capital card pinned above the trade
+// pages. The history title carries a dot while closed deals are unread;
+// choosing that page marks them read. Each showing asks the
+// trading-account service to load the accounts again.
+class PXMMetaTraderVC : public PXMNestPagerViewController, public PXMMetaTraderACTManagerProtocol {
+public:
+    static constexpr int kPagePosition = 0;
+    static constexpr int kPageHistory = 2;
+    static constexpr double kStripHeight = 8;
+
+    ~PXMMetaTraderVC() override;
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void handlePagerDatas() override;
+    PXMCategoryViewStyle categoryViewStyle() const override { return PXMCategoryViewStyle::dot; }
+    bool pxm_navigationBarHidden() const override { return true; }
+    ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::darkContent; }
+
+    // The page of a route's "type": "hold", "pending" or "history"; any
+    // other type leaves the page as it is.
+    static std::optional<int> pageForType(const std::string& type);
+    void handleClosePositionChanged();
+
+    const std::shared_ptr<PXMMetaTraderCapitalCDVW>& capitalCard();
+    std::shared_ptr<PXMPositionVC> positionPage() const;
+
+    // ui::PagerViewDelegate overrides:
+    double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::View> viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    // ui::CategoryViewDelegate overrides:
+    void categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) override;
+
+private:
+    void setupViews();
+
+    std::shared_ptr<PXMMetaTraderCapitalCDVW> capitalCard_;
+    core::NotificationCenter::Token closePositionObserver_;
+};

@@ -1,0 +1,292 @@
+#include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Common/View/PXMSwitch.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Extension/NSString+Decimal.h"
+#include "Extension/UIButton+Action.h"
+#include "Extension/UILabel+Category.h"
+#include "Extension/UIView+LSCore.h"
+#include "Extension/UIView+Shake.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMGeneralConfigPreferences.h"
+#include "Info/PXMSystemProfile.h"
+#include "Info/PXMThemeManager.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
+#include "ui/table/TableView.h"
+#include "ui/table/TableViewCell.h"
+#include "ui/view/Layer.h"
+#include "ui/window/Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long kRowProfit = 0;
+constexpr long kRowLots = 1;
+constexpr long kRowQuickClose = 2;
+constexpr double kTableToButton = 10;
+constexpr double kButtonBottom = 10;
+constexpr double kCellRight = 13;
+constexpr double kStepperWidth = 120;
+constexpr double kBusyAlpha = 0.5;
+const ui::Color kInfoBackground = ui::Color::rgb255(233, 238, 252);
+
+bool holds(const std::optional<PXMMetaTraderACTManagerProtocol::PositionList>& positions, int64_t orderId) {
+    return positions && std::any_of(positions->begin(), positions->end(),
+                                    [orderId](const auto& position) { return position && position->orderId == orderId; });
+}
+
+}  // namespace
+
+std::shared_ptr<PXMPositionCloseVW> PXMPositionCloseVW::showPositionClose(
+    const std::shared_ptr<PXMMetaTraderPositionDTO>& position, bool showQuickClose,
+    const std::shared_ptr<ui::ViewController>& controller, ConfirmBlock onCloseCompletionBlock) {
+    auto sheet = create<PXMPositionCloseVW>();
+    sheet->positionModel_ = position;
+    sheet->confirmBlock_ = std::move(onCloseCompletionBlock);
+    sheet->showQuickClose_ = showQuickClose;
+    sheet->showSheetViewStyleOnParentController(controller);
+    sheet->p_updateInfoLabel();
+    sheet->tableView_->reloadData();
+    return sheet;
+}
+
+PXMPositionCloseVW::~PXMPositionCloseVW() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
+
+void PXMPositionCloseVW::setupViews() {
+    PXMBaseAlertSTVW::setupViews();
+    const auto& theme = PXMThemeManager::sharedManager();
+    setBackgroundColor(theme.backgroundColor);
+    const double width = ui::Screen::main().shorterSide();
+    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
+    const double tableHeight = kRows * kRowHeight + kInfoHeight;
+    const double height = kTitleHeight + tableHeight + kTableToButton + kButtonHeight + bottom;
+    setFrame({0, 0, width, height});
+    zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
+
+    titleLable_ = createACustomStyleLabelWithText(BundleEx::localized("Position_Close_Title"),
+                                                  ui::Font::system(16, ui::FontWeight::bold), theme.titleColor,
+                                                  ui::TextAlignment::center);
+    titleLable_->setFrame({0, 0, width, kTitleHeight});
+    addSubview(titleLable_);
+    closeButton_ = std::make_shared<ui::Button>();
+    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
+    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::selected);
+    const ui::Size close = closeButton_->sizeThatFits({kTitleHeight, kTitleHeight});
+    closeButton_->setFrame({width - theme.xPadding - close.width, (kTitleHeight - close.height) / 2, close.width,
+                            close.height});
+    handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPositionCloseVW& self, auto&&...) {
+                                   self.p_onCloseButtonAction();
+                               }));
+    addSubview(closeButton_);
+
+    confirmButton_ = std::make_shared<ui::Button>();
+    confirmButton_->setBackgroundColor(theme.mainColor);
+    confirmButton_->layer()->setCornerRadius(4);
+    confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
+    confirmButton_->setFrame({width * 0.1, height - bottom - kButtonHeight, width * 0.8, kButtonHeight});
+    handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPositionCloseVW& self, auto&&...) {
+                                   self.p_onConfirmAction();
+                               }));
+    addSubview(confirmButton_);
+
+    tableView_ = std::make_shared<ui::TableView>(ui::Rect{0, kTitleHeight, width, tableHeight},
+                                                 ui::TableViewStyle::plain);
+    tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
+    tableView_->setSeparatorColor(theme.separatorColor);
+    tableView_->setBackgroundColor(theme.backgroundColor);
+    tableView_->setTableFooterView(std::make_shared<ui::View>());
+    infoLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(11, ui::FontWeight::bold),
+                                                 theme.titleColor, ui::TextAlignment::center);
+    infoLabel_->setBackgroundColor(kInfoBackground);
+    infoLabel_->setFrame({0, 0, width, kInfoHeight});
+    tableView_->setTableHeaderView(infoLabel_);
+    const auto owner = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
+    tableView_->setDataSource(owner);
+    tableView_->setDelegate(owner);
+    addSubview(tableView_);
+    PXMMetaTraderACTManager::shardManager().addDelegate(owner);
+}
+
+void PXMPositionCloseVW::p_updateInfoLabel() {
+    if (!positionModel_) return;
+    const auto& record = *positionModel_;
+    infoLabel_->setText(PXMMarketUtil::oppositeSideStringWithDirection(record.direction) + " " + record.symbol + "  " +
+                        record.openPrice + "->" + record.currentPrice);
+    updateProfitCell();
+}
+
+void PXMPositionCloseVW::updateProfitCell() {
+    if (!profitCell_ || !positionModel_) return;
+    const auto& value = profitCell_->detailTextLabel();
+    value->setText(PXMMarketUtil::currencyString(positionModel_->profit));
+    value->setTextColor(PXMMarketUtil::currencyColor(positionModel_->profit));
+    value->setFont(ui::Font::system(12, ui::FontWeight::bold));
+}
+
+void PXMPositionCloseVW::onMTAccountManagerPositionChanged(const Position& position) {
+    if (!position || !positionModel_ || position->orderId != positionModel_->orderId) return;
+    // The service's own record carries the latest price the close is sent at.
+    positionModel_ = position;
+    p_updateInfoLabel();
+}
+
+void PXMPositionCloseVW::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
+    // A close of ours takes the position out of the list too: that ends in our completion.
+    if (!positionModel_ || closing_ || finished_) return;
+    if (reloading_) {
+        reloaded(positions);
+        return;
+    }
+    if (!holds(positions, positionModel_->orderId)) positionGone();
+}
+
+void PXMPositionCloseVW::positionGone() {
+    finished_ = true;
+    doDismissAlertAndSheetView([] {});
+}
+
+void PXMPositionCloseVW::p_onCloseButtonAction() { doDismissAlertAndSheetView([] {}); }
+
+void PXMPositionCloseVW::setBusy(bool busy) {
+    confirmButton_->setEnabled(!busy);
+    confirmButton_->setAlpha(busy ? kBusyAlpha : 1);
+    if (busy) {
+        showHUDLoading(*this);
+    } else {
+        dismissHUDLoading(*this);
+    }
+}
+
+void PXMPositionCloseVW::p_onConfirmAction() {
+    if (closing_ || reloading_ || finished_ || !positionModel_ || !lotsEditView_) return;
+    const std::string lots = lotsEditView_->textField()->text();
+    const auto entered = plainDecimalValue(lots);
+    const Decimal volume = decimalOrZero(positionModel_->volume);
+    // Nothing, no number, or more than is held: the stepper shakes and nothing is sent.
+    if (!entered || entered->isZero() || entered->isNegative() || volume.subtract(*entered).isNegative()) {
+        shake(lotsEditView_);
+        return;
+    }
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    // Signed out the service leads to sign-in; without an account there is nothing to close.
+    if (!service.checkAndHandleEnableClose(nullptr)) return;
+    closing_ = true;
+    setBusy(true);
+    const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
+    service.close(positionModel_, lots, nullptr, [self, lots](const PXMResponseResult& result) {
+        self->closing_ = false;
+        self->setBusy(false);
+        if (result.isSuccess()) {
+            self->finished_ = true;
+            // The sheet keeps this block until it has gone: it must not keep the sheet.
+            self->doDismissAlertAndSheetView([block = self->confirmBlock_, lots] {
+                if (block) block(lots);
+            });
+            return;
+        }
+        showHUDMessage(*self, result.responseMessage().value_or(""));
+        // The close may have been applied although its answer got lost: learn
+        // the truth before another confirm can send it again.
+        self->reloadPosition();
+    });
+}
+
+void PXMPositionCloseVW::reloadPosition() {
+    reloading_ = true;
+    confirmButton_->setEnabled(false);
+    // A load already under way answers for this one, through the list it delivers.
+    const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
+    PXMMetaTraderACTManager::shardManager().asyncPositonListOnCompletionBlock(
+        [self](const std::optional<PositionList>& positions) { self->reloaded(positions); });
+}
+
+void PXMPositionCloseVW::reloaded(const std::optional<PositionList>& positions) {
+    if (!reloading_) return;
+    reloading_ = false;
+    confirmButton_->setEnabled(true);
+    if (!positionModel_ || finished_) return;
+    const int64_t orderId = positionModel_->orderId;
+    if (!holds(positions, orderId)) {
+        positionGone();
+        return;
+    }
+    for (const auto& position : *positions) {
+        if (position && position->orderId == orderId) positionModel_ = position;
+    }
+    // A part that was closed meanwhile lowers what may still be closed.
+    if (lotsEditView_) {
+        lotsEditView_->setMaxValue(positionModel_->volume);
+        if (PXMMarketUtil::compare(lotsEditView_->textField()->text(), positionModel_->volume) > 0) {
+            lotsEditView_->updateTextFiled(positionModel_->volume);
+        }
+    }
+    p_updateInfoLabel();
+}
+
+int PXMPositionCloseVW::numberOfRowsInSection(ui::TableView&, int) { return showQuickClose_ ? 3 : 2; }
+
+std::optional<double> PXMPositionCloseVW::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+    return kRowHeight;
+}
+
+std::shared_ptr<ui::TableViewCell> PXMPositionCloseVW::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                            const ui::IndexPath& indexPath) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const std::string identifier = "identifer-" + std::to_string(indexPath.row);
+    auto cell = tableView.dequeueReusableCellWithIdentifier(identifier);
+    if (!cell) {
+        cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::value1, identifier);
+        cell->setSelectionStyle(ui::TableViewCellSelectionStyle::none);
+        cell->setBackgroundColor(theme.backgroundColor);
+        cell->textLabel()->setTextColor(theme.subtitleColor);
+        cell->textLabel()->setFont(ui::Font::system(12));
+        const auto& content = cell->contentView();
+        const double width = ui::Screen::main().shorterSide();
+        if (indexPath.row == kRowLots && positionModel_) {
+            lotsEditView_ = PXMDigitalEditVW::create({width - kCellRight - kStepperWidth, 0, kStepperWidth, kRowHeight});
+            lotsEditView_->updateDefault(positionModel_->volume, positionModel_->volumeSize,
+                                         static_cast<uint64_t>(std::max<int64_t>(0, positionModel_->volumeScale)),
+                                         "0.01", positionModel_->volume);
+            lotsEditView_->updateTextFiled(positionModel_->volume);
+            content->addSubview(lotsEditView_);
+        } else if (indexPath.row == kRowQuickClose) {
+            auto quick = PXMSwitch::switchView();
+            quick->setOn(PXMGeneralConfigPreferences::enableQuickClose());
+            quick->setTransform(ui::AffineTransform::makeScale(0.6, 0.6));
+            const ui::Size size = quick->frame().size;
+            quick->setFrame({width - kCellRight - size.width, (kRowHeight - size.height) / 2, size.width, size.height});
+            quick->setSwitchChangedBlock([](bool on) { PXMGeneralConfigPreferences::updateQuickClose(on); });
+            content->addSubview(quick);
+        }
+    }
+    cell->detailTextLabel()->setFont(ui::Font::system(12));
+    cell->detailTextLabel()->setTextColor(theme.titleColor);
+    switch (indexPath.row) {
+    case kRowProfit:
+        cell->textLabel()->setText(BundleEx::localized("Position_Profit"));
+        profitCell_ = cell;
+        updateProfitCell();
+        break;
+    case kRowLots:
+        cell->textLabel()->setText(BundleEx::localized("Deal_Lot"));
+        cell->detailTextLabel()->setText("");
+        break;
+    default:
+        cell->textLabel()->setText(BundleEx::localized("Position_Close_QuickClose"));
+        cell->detailTextLabel()->setText("");
+        break;
+    }
+    return cell;
+}

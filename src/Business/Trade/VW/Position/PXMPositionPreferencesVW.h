@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "ui/table/TableViewDataSource.h"
+#include "ui/table/TableViewDelegate.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PXMMarketStopLossTVCL;
+class PXMPositionSettingPriceCell;
+class PXMRowItemDTO;
+struct PXMMetaTraderPositionDTO;
+namespace ui {
+class Button;
+class Label;
+class TableView;
+class ViewController;
+}  // namespace ui
+
+// The bottom sheet in which the user sets, changes or removes one open
+// position's stop loss and take profit: the opening and current price, the
+// lots, and a stop-loss and a take-profit row, each expanded (price and
+// amount inputs) while its switch is on. Confirm ends any editing and sends
+// both levels once ("0" for none); the position and the service's copy take
+// them only after the server accepted them. An amount typed into a row turns
+// into its price at once. The sheet follows the position's prices live,
+// grows to fit its rows and never shrinks, and closes when the position
+// leaves the service's list.
+class PXMPositionPreferencesVW : public PXMBaseAlertSTVW,
+                                 public PXMMetaTraderACTManagerProtocol,
+                                 public ui::TableViewDataSource,
+                                 public ui::TableViewDelegate {
+public:
+    using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPositionDTO>& position)>;
+
+    static constexpr long kRowPrice = 0;
+    static constexpr long kRowLots = 1;
+    static constexpr long kRowStopLoss = 2;
+    static constexpr long kRowTakeProfit = 3;
+    static constexpr double kRowHeight = 40;
+    static constexpr int kRows = 4;
+    static constexpr double kTitleHeight = 45;
+    static constexpr double kButtonHeight = 36;
+
+    static std::shared_ptr<PXMPositionPreferencesVW> showPositionEdit(
+        const std::shared_ptr<PXMMetaTraderPositionDTO>& position,
+        const std::shared_ptr<ui::ViewController>& controller, ConfirmBlock onCloseCompletionBlock);
+    ~PXMPositionPreferencesVW() override;
+
+    void setupViews() override;
+    double widthAdaptePercent() const override { return 1; }
+    void layoutSubviews() override;
+
+    void updatePositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
+    void p_onConfirmAction();
+    // A row's switch: on takes the position's level, or a default one.
+    void onLimitSwitch(bool isTakeProfit, bool on);
+    // The default level: trunc(1.5 x limit level) ticks from the current price.
+    std::string defaultLevel(bool isTakeProfit) const;
+
+    const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
+    const std::optional<std::string>& sl() const { return sl_; }
+    const std::optional<std::string>& tp() const { return tp_; }
+    bool isUpdating() const { return updating_; }
+    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
+    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLable_; }
+    const std::shared_ptr<PXMMarketStopLossTVCL>& slCell() const { return slCell_; }
+    const std::shared_ptr<PXMMarketStopLossTVCL>& tpCell() const { return tpCell_; }
+
+    // PXMMetaTraderACTManagerProtocol overrides:
+    void onMTAccountManagerPositionChanged(const Position& position) override;
+    void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
+
+    // ui::TableViewDataSource overrides:
+    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override;
+
+private:
+    void updateSLTPRowItem(long type, bool expand);
+    void p_updateStopLossCell();
+    void p_updateTakeProfitCell();
+    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
+    void updatePriceCell();
+    // The table grows to its content (never shrinks) and the sheet with it.
+    void fitTableHeight();
+
+    std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
+    ConfirmBlock confirmBlock_;
+    std::optional<std::string> sl_;
+    std::optional<std::string> tp_;
+    std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
+    bool updating_ = false;
+    bool finished_ = false;
+    bool fitting_ = false;
+
+    std::shared_ptr<ui::Label> titleLable_;
+    std::shared_ptr<ui::Button> closeButton_;
+    std::shared_ptr<ui::TableView> tableView_;
+    std::shared_ptr<ui::Button> confirmButton_;
+    std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
+    std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
+    std::shared_ptr<PXMMarketStopLossTVCL> tpCell_;
+};

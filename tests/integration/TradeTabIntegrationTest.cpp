@@ -1,0 +1,474 @@
+#include "IntegrationBrokerTest.h"
+
+#include "AppDelegate.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
+#include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
+#include "Business/Trade/VC/PXMPositionVC.h"
+#include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
+#include "Business/Trade/VW/Position/PXMPositionListView.h"
+#include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Info/BundleEx.h"
+#include "Info/KeyChainManager.h"
+#include "Info/PXMRTVC.h"
+#include "Request/Manager/PXMNetworkRequestManager.h"
+#include "SceneDelegate.h"
+#include "Util/CommonKit.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/PXMUserManagerTestAccess.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Access = PXMMetaTraderACTManagerTestAccess;
+
+constexpr const char* kClosePath = "/trade/order/close";
+constexpr const char* kUpdatePath = "/trade/order/update";
+constexpr const char* kDetailPath = "/trade/query/holdPosition/detail";
+constexpr int64_t kTradeAnimationsMs = 1'000;
+constexpr int64_t kPlainOrder = 7000001;   // EURUSD BUY 0.1 without levels
+constexpr int64_t kSampleOrder = 7000002;  // XAUUSD SELL 0.01
+
+void writePicture(const std::string& name) {
+    const auto window = CommonKit::keyWindow();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    const auto file = std::filesystem::current_path() / (name + ".png");
+    ASSERT_TRUE(window->writePng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;
+}
+
+// The trade tab of the sample user against the broker's sample book.
+class TradeTabIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        PXMUserManagerTestAccess::relaunch();
+        appDelegate_ = AppDelegate::install();
+        appDelegate_->didFinishLaunching();
+        scene_.sceneWillConnect();
+        core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+        ui::Application::shared().setDelegate(nullptr);
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+        appDelegate_.reset();
+        IntegrationBrokerTest::TearDown();
+    }
+
+    void signIn(const char* userId) {
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(userId));
+        bool listed = false;
+        PXMMetaTraderACTManager::shardManager().getMTAccountList(
+            [&listed](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed; });
+        waitFor([] { return !Access::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    static TestBrokerTrading::Account& liveBook() {
+        return *broker().trading().account("L-" + std::string(TestBrokerUsers::kSampleUserId));
+    }
+    static TestBrokerTrading::Position* brokerPosition(int64_t orderId) {
+        for (auto& position : liveBook().positions) {
+            if (position.orderId == orderId) return &position;
+        }
+        return nullptr;
+    }
+    // The service's own record of the order after a fresh load; nullptr when it holds none.
+    static std::shared_ptr<PXMMetaTraderPositionDTO> loadedPosition(int64_t orderId) {
+        bool loaded = false;
+        PXMMetaTraderACTManager::shardManager().asyncPositonListOnCompletionBlock(
+            [&loaded](const auto&) { loaded = true; });
+        waitFor([&] { return loaded; });
+        core::RunLoop::main().drain();
+        const auto& positions = PXMMetaTraderACTManager::shardManager().positionArray();
+        if (!positions) return nullptr;
+        for (const auto& position : *positions) {
+            if (position->orderId == orderId) return position;
+        }
+        return nullptr;
+    }
+    static int requestsTo(std::string_view path) {
+        int count = 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
+        return count;
+    }
+    std::shared_ptr<PXMPositionCloseVW> openClose(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
+        auto sheet = PXMPositionCloseVW::showPositionClose(position, false, PXMRouter::currentViewController(),
+                                                           [this](const std::string& lots) { closed_.push_back(lots); });
+        advance(kTradeAnimationsMs);
+        sheet->tableView()->layoutIfNeeded();
+        core::RunLoop::main().drain();
+        return sheet;
+    }
+    std::shared_ptr<PXMPositionPreferencesVW> openEdit(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
+        auto sheet = PXMPositionPreferencesVW::showPositionEdit(
+            position, PXMRouter::currentViewController(), [this](const auto& changed) { edited_.push_back(changed); });
+        advance(kTradeAnimationsMs);
+        sheet->tableView()->layoutIfNeeded();
+        core::RunLoop::main().drain();
+        return sheet;
+    }
+    // The detail screen of the order, pushed on the Trade tab and loaded.
+    std::shared_ptr<PXMPositionDetailVC> openDetail(const PXMMetaTraderPositionDTO& position) {
+        auto rtvc = root();
+        rtvc->selectWithTabItemTag(PXMRTVC::kTagTrade);
+        auto detail = std::make_shared<PXMPositionDetailVC>(position);
+        detail->setHidesBottomBarWhenPushed(true);
+        rtvc->navigationControllerWithTag(PXMRTVC::kTagTrade)->pushViewController(detail, false);
+        advance(kTradeAnimationsMs);
+        CommonKit::keyWindow()->layoutIfNeeded();
+        waitFor([&] { return detail->positionModel() != nullptr || pageLoadView(*detail->view()) != nullptr; });
+        return detail;
+    }
+    std::shared_ptr<PXMRTVC> root() const {
+        return std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    }
+
+    std::vector<std::string> closed_;
+    std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>> edited_;
+    std::shared_ptr<AppDelegate> appDelegate_;
+    SceneDelegate scene_;
+};
+
+// Lots are compared as decimals; a double tap sends one close; the rest of a
+// partial close stays, a whole close leaves no 0-lot position behind.
+TEST_F(TradeTabIntegrationTest, CloseSheetSendsTheLotsOnceAndComparesThemAsDecimals) {
+    struct Case {
+        const char* held;
+        const char* entered;
+        int closes;
+        const char* left;  // nullptr: the position is gone
+    };
+    const Case cases[] = {
+        {"0.1", "0.10", 1, nullptr},
+        {"0.10", "0.03", 1, "0.07"},
+        {"0.1", "0.2", 0, "0.1"},
+    };
+    signIn(TestBrokerUsers::kSampleUserId);
+    int64_t orderId = kPlainOrder;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.held) + " less " + each.entered);
+        auto* held = brokerPosition(orderId);
+        if (!held) {
+            orderId = kSampleOrder;
+            held = brokerPosition(orderId);
+        }
+        ASSERT_TRUE(held);
+        held->volume = each.held;
+        const auto position = loadedPosition(orderId);
+        ASSERT_TRUE(position);
+        closed_.clear();
+        const int before = requestsTo(kClosePath);
+        const auto sheet = openClose(position);
+        ASSERT_TRUE(sheet->lotsEditView());
+        EXPECT_EQ(PXMMarketUtil::compare(sheet->lotsEditView()->textField()->text(), std::string(each.held)), 0)
+            << "preset to the whole volume";
+        sheet->lotsEditView()->updateTextFiled(each.entered);
+        sheet->p_onConfirmAction();
+        sheet->p_onConfirmAction();
+        if (each.closes > 0) {
+            EXPECT_TRUE(sheet->isClosing());
+            waitFor([&] { return !sheet->isClosing(); });
+        }
+        advance(kTradeAnimationsMs);
+        core::RunLoop::main().drain();
+        EXPECT_EQ(requestsTo(kClosePath) - before, each.closes);
+        const auto after = PXMMetaTraderACTManager::shardManager().positionArray();
+        std::shared_ptr<PXMMetaTraderPositionDTO> kept;
+        for (const auto& record : after.value_or(PXMMetaTraderACTManager::PositionList{})) {
+            if (record->orderId == orderId) kept = record;
+        }
+        if (each.left) {
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(PXMMarketUtil::compare(kept->volume, std::string(each.left)), 0) << kept->volume;
+        } else {
+            EXPECT_FALSE(kept) << "no 0-lot position stays";
+            EXPECT_EQ(brokerPosition(orderId), nullptr);
+        }
+        if (each.closes > 0) EXPECT_EQ(closed_, std::vector<std::string>{each.entered});
+        if (!sheet->isClosing()) sheet->doDismissAlertAndSheetView();
+        advance(kTradeAnimationsMs);
+    }
+}
+
+// The broker applies the close but its answer never comes: the sheet learns
+// from the positions that the order is gone and sends nothing again.
+TEST_F(TradeTabIntegrationTest, ACloseWhoseAnswerIsLostIsNeverSentAgain) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto position = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(position);
+    const auto sheet = openClose(position);
+    broker().trading().dropNextAnswer(kClosePath);
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kClosePath) == 1; });
+    EXPECT_EQ(brokerPosition(kPlainOrder), nullptr) << "the broker closed it";
+    advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
+    waitFor([&] { return !sheet->isClosing(); });
+    waitFor([&] { return !sheet->isReloading(); });
+    sheet->p_onConfirmAction();
+    advance(kTradeAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kClosePath), 1);
+    EXPECT_TRUE(closed_.empty());
+    EXPECT_FALSE(sheet->alertPresenter()) << "the sheet went with the position";
+}
+
+TEST_F(TradeTabIntegrationTest, StopLossTakeProfitSheetSendsLevelsOnlyAfterAcceptance) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    brokerPosition(kSampleOrder)->sl = "";
+    brokerPosition(kSampleOrder)->tp = "1900";
+    const auto plain = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(plain->sl.empty() && plain->tp.empty());
+    const auto sheet = openEdit(plain);
+    // No levels: both rows collapsed; confirming sends "0" for both.
+    EXPECT_FALSE(std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->slCell()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->tpCell()));
+    sheet->p_onConfirmAction();
+    sheet->p_onConfirmAction();
+    waitFor([&] { return !edited_.empty(); });
+    EXPECT_EQ(requestsTo(kUpdatePath), 1);
+    const auto* sent = broker().lastRequest(kUpdatePath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->parameters.value("sl", ""), "0");
+    EXPECT_EQ(sent->parameters.value("tp", ""), "0");
+    advance(kTradeAnimationsMs);
+
+    // A take profit only: that row opens expanded, the stop loss collapsed.
+    const auto withTp = loadedPosition(kSampleOrder);
+    ASSERT_TRUE(withTp);
+    const auto second = openEdit(withTp);
+    EXPECT_FALSE(std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(second->slCell()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(second->tpCell()));
+    EXPECT_EQ(second->tp(), std::optional<std::string>(withTp->tp));
+    // A refusal keeps the position's levels and the sheet open with the user's.
+    const std::string tpBefore = withTp->tp;
+    second->onLimitSwitch(false, true);
+    const auto proposed = second->sl();
+    ASSERT_TRUE(proposed);
+    broker().trading().refuseNext(kUpdatePath, TestBrokerTrading::kCodeRefused, "Too close to the market");
+    edited_.clear();
+    second->p_onConfirmAction();
+    waitFor([] { return requestsTo(kUpdatePath) == 2; });
+    waitFor([&] { return !second->isUpdating(); });
+    EXPECT_TRUE(edited_.empty());
+    EXPECT_TRUE(withTp->sl.empty());
+    EXPECT_EQ(withTp->tp, tpBefore);
+    EXPECT_EQ(second->sl(), proposed);
+    EXPECT_TRUE(second->alertPresenter());
+    second->doDismissAlertAndSheetView();
+    advance(kTradeAnimationsMs);
+}
+
+// The broker's unread state: deals after the last read one that the server
+// closed (stop loss, take profit, stop out) count; the answer posts twice
+// and badges the Trade tab.
+TEST_F(TradeTabIntegrationTest, UnreadClosedDealsBadgeTheTradeTab) {
+    auto& book = liveBook();
+    book.lastReadDealId = 1200;
+    book.deals.clear();
+    for (const auto& [id, type] : std::initializer_list<std::pair<int64_t, const char*>>{
+             {1199, "TP"}, {1201, "SL"}, {1202, "MANUAL"}}) {
+        TestBrokerTrading::Deal deal;
+        deal.dealId = id;
+        deal.symbol = "EURUSD";
+        deal.closeType = type;
+        book.deals.push_back(deal);
+    }
+    int posts = 0;
+    const auto token = core::NotificationCenter::defaultCenter().addObserver(
+        PXMClosePositionUnreadManager::kClosePositionChangedNotification, nullptr,
+        [&posts](const core::Notification&) { ++posts; });
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+    posts = 0;
+    signIn(TestBrokerUsers::kSampleUserId);
+    waitFor([] { return PXMClosePositionUnreadManager::sharedManager().lastReadId() == 1200; });
+    EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    EXPECT_EQ(posts % 2, 0) << "each answer posts twice";
+    EXPECT_GE(posts, 2);
+    const auto badge = root()->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->isHidden());
+}
+
+// Signed in with the sample book: the Trade tab lists the positions with the
+// broker's profit, and its pictures show the tab and the two sheets.
+TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto rtvc = root();
+    ASSERT_TRUE(rtvc);
+    EXPECT_TRUE(rtvc->showsAccountTradeRoot());
+    rtvc->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    const auto navigation = rtvc->navigationControllerWithTag(PXMRTVC::kTagTrade);
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(navigation->viewControllers().front());
+    ASSERT_TRUE(trade);
+    // No time passes before the comparison: the broker's feed stands still.
+    CommonKit::keyWindow()->layoutIfNeeded();
+    core::RunLoop::main().drain();
+    const auto page = trade->positionPage();
+    ASSERT_TRUE(page && page->positionListView());
+    const auto list = page->positionListView();
+    waitFor([&] { return list->dataSourceArray().size() == liveBook().positions.size(); });
+    // The feed's quote re-prices the service's records, which the list shows.
+    for (const auto& position : list->dataSourceArray()) {
+        const auto quote = broker().marketFeed().quote(position->symbol);
+        ASSERT_TRUE(quote);
+        PXMLatestMarketDTO latest;
+        latest.s = position->symbol;
+        latest.a = quote->ask;
+        latest.b = quote->bid;
+        PXMMetaTraderACTManager::shardManager().socket_onReceivedLatestQuotation(latest);
+    }
+    core::RunLoop::main().drain();
+    for (const auto& position : list->dataSourceArray()) {
+        const auto expected = broker().trading().profitAt(liveBook().accountId, position->orderId);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(PXMMarketUtil::compare(position->profit, *expected), 0)
+            << position->symbol << " " << position->profit << " vs " << *expected;
+    }
+    advance(kTradeAnimationsMs);
+    writePicture("trade_tab");
+    const auto first = list->dataSourceArray().front();
+    const auto close = openClose(first);
+    writePicture("trade_close_sheet");
+    close->doDismissAlertAndSheetView();
+    advance(kTradeAnimationsMs);
+    const auto edit = openEdit(first);
+    writePicture("trade_sltp_sheet");
+    edit->doDismissAlertAndSheetView();
+    advance(kTradeAnimationsMs);
+}
+
+// The trade pages follow the account: no usable account shows the
+// no-account state, an expired demo account the expired state.
+TEST_F(TradeTabIntegrationTest, PageStatesFollowTheAccount) {
+    struct Case {
+        const char* userId;
+        const char* textKey;
+    };
+    const Case cases[] = {
+        {TestBrokerTrading::kNoAccountUserId, "Empty_Tip_NoAccount"},
+        {TestBrokerTrading::kExpiredDemoUserId, "Demo_Account_Trade_Tip"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.userId);
+        signIn(each.userId);
+        auto page = std::make_shared<PXMPositionVC>();
+        page->view();
+        core::RunLoop::main().drain();
+        const auto state = pageLoadView(*page->view());
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->textLable()->text(), BundleEx::localized(each.textKey));
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(pageLoadView(*page->view())) << "signed out: no state over the empty page";
+        EXPECT_FALSE(page->accountModel());
+    }
+    // Signed out, the Trade tab is the signed-out page.
+    const auto navigation = root()->navigationControllerWithTag(PXMRTVC::kTagTrade);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(navigation->viewControllers().front()));
+    root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    advance(kTradeAnimationsMs);
+    writePicture("trade_signed_out");
+}
+
+// The detail screen follows its order: a partial close leaves the rest on
+// screen, a close elsewhere shows the position as closed with no action on it.
+TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    brokerPosition(kSampleOrder)->volume = "0.10";
+    const auto position = loadedPosition(kSampleOrder);
+    ASSERT_TRUE(position);
+    const auto detail = openDetail(*position);
+    waitFor([&] { return detail->positionModel() != nullptr; });
+    EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.10")), 0);
+    writePicture("trade_position_detail");
+    detail->p_onCloseAction();
+    advance(kTradeAnimationsMs);
+    std::shared_ptr<PXMPositionCloseVW> sheet;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (auto close = std::dynamic_pointer_cast<PXMPositionCloseVW>(task)) sheet = close;
+    }
+    ASSERT_TRUE(sheet);
+    sheet->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(sheet->lotsEditView());
+    sheet->lotsEditView()->updateTextFiled("0.03");
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kClosePath) == 1; });
+    waitFor([&] { return !sheet->isClosing(); });
+    advance(kTradeAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.07")), 0) << detail->rowValue(3);
+    EXPECT_FALSE(detail->isClosedElsewhere());
+
+    // Closed elsewhere: the broker no longer holds it and the next load says so.
+    auto& positions = liveBook().positions;
+    positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                   [](const auto& held) { return held.orderId == kSampleOrder; }),
+                    positions.end());
+    EXPECT_FALSE(loadedPosition(kSampleOrder));
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(detail->isClosedElsewhere());
+    EXPECT_FALSE(detail->closeButton()->isEnabled());
+    detail->p_onCloseAction();
+    detail->p_onSettingAction();
+    advance(kTradeAnimationsMs);
+    EXPECT_EQ(requestsTo(kClosePath), 1);
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        EXPECT_FALSE(std::dynamic_pointer_cast<PXMPositionPreferencesVW>(task));
+    }
+}
+
+// A failed detail request leaves the failed state, whose retry asks again.
+TEST_F(TradeTabIntegrationTest, DetailRetryRepeatsTheRequest) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto position = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(position);
+    broker().trading().refuseNext(kDetailPath, TestBrokerTrading::kCodeRefused, "Try again");
+    const auto detail = openDetail(*position);
+    waitFor([] { return requestsTo(kDetailPath) == 1; });
+    waitFor([&] { return pageLoadView(*detail->view()) && !pageLoadView(*detail->view())->retryButton()->isHidden(); });
+    EXPECT_FALSE(detail->positionModel());
+    const auto state = pageLoadView(*detail->view());
+    ASSERT_TRUE(state->retryButton());
+    state->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return detail->positionModel() != nullptr; });
+    EXPECT_EQ(requestsTo(kDetailPath), 2);
+}
+
+}  // namespace

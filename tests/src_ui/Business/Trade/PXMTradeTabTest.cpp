@@ -1,0 +1,312 @@
+#include "../Base/PopupScreenFixture.h"
+#include "Business/Common/TitleValue/PXMTitleValueImageView.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VW/Capital/PXMMetaTraderCapitalCDVW.h"
+#include "Business/Trade/VW/Position/PXMPositionListProtectCell.h"
+#include "Business/Trade/VW/Position/PXMPositionListTVCL.h"
+#include "Business/Trade/VW/Position/PXMPositionListView.h"
+#include "Business/Trade/VW/Position/PXMPositionListWithTipAndProtectionCell.h"
+#include "Business/Trade/VW/Position/PXMPositionListWithTipCell.h"
+#include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "core/NotificationCenter.h"
+#include "core/UserDefaults.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Access = PXMMetaTraderACTManagerTestAccess;
+using PositionList = PXMMetaTraderACTManager::PositionList;
+
+std::shared_ptr<PXMMetaTraderPositionDTO> position(int64_t orderId, bool publish, bool protectedMark) {
+    auto record = std::make_shared<PXMMetaTraderPositionDTO>();
+    record->orderId = orderId;
+    record->symbol = "EURUSD";
+    record->direction = "BUY";
+    record->volume = "0.1";
+    record->openPrice = "1.08210";
+    record->currentPrice = "1.08456";
+    record->profit = "24.6";
+    record->margin = "108.21";
+    record->tradeOpen = true;
+    record->publishOrderFlag = publish;
+    if (protectedMark) {
+        PXMTradeMarkDTO mark;
+        mark.markType = PXMTradeMarkDTO::kLossProtection;
+        mark.markTitle = "Protected";
+        record->u_mark = mark;
+    }
+    return record;
+}
+
+class PXMTradeTabTest : public PopupScreenFixture {
+protected:
+    void SetUp() override {
+        PopupScreenFixture::SetUp();
+        BundleEx::setLanguage("en");
+        maskedBefore_ = core::UserDefaults::standard().boolForKey(PXMMetaTraderCapitalCDVW::kAmountSecurityKey);
+        core::UserDefaults::standard().setBool(false, PXMMetaTraderCapitalCDVW::kAmountSecurityKey);
+    }
+    void TearDown() override {
+        core::UserDefaults::standard().setBool(maskedBefore_, PXMMetaTraderCapitalCDVW::kAmountSecurityKey);
+        Access::forget();
+        BundleEx::setLanguage(std::nullopt);
+        PopupScreenFixture::TearDown();
+    }
+    bool maskedBefore_ = false;
+};
+
+// The row class and height follow the publish flag and the loss-protection mark.
+TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
+    struct Case {
+        bool publish;
+        bool protectedMark;
+        double height;
+        bool tip;
+        bool badge;
+    };
+    const Case cases[] = {
+        {false, false, 168, false, false},
+        {false, true, 198, false, true},
+        {true, false, 202, true, false},
+        {true, true, 232, true, true},
+    };
+    auto list = PXMPositionListView::create();
+    list->setFrame({0, 0, 375, 1200});
+    root->view()->addSubview(list);
+    PositionList positions;
+    for (const auto& each : cases) positions.push_back(position(100 + positions.size(), each.publish, each.protectedMark));
+    list->onMTAccountManagerPositionListChanged(positions);
+    list->layoutIfNeeded();
+    list->tableView()->layoutIfNeeded();
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& each = cases[row];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(PXMPositionListView::rowHeightFor(*positions[row]), each.height);
+        const auto cell = list->tableView()->cellForRowAtIndexPath({0, static_cast<int>(row)});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->frame().height(), each.height);
+        EXPECT_EQ(std::dynamic_pointer_cast<PXMPositionListWithTipCell>(cell) != nullptr, each.tip);
+        const bool badge = std::dynamic_pointer_cast<PXMPositionListProtectCell>(cell) ||
+                           std::dynamic_pointer_cast<PXMPositionListWithTipAndProtectionCell>(cell);
+        EXPECT_EQ(badge, each.badge);
+    }
+}
+
+// Profit colour by sign (0 counts as a gain), the rate over the margin, and
+// "--" for absent levels; a reused row keeps nothing of its earlier position.
+TEST_F(PXMTradeTabTest, RowRendersProfitColourRateAndLevels) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    struct Case {
+        const char* profit;
+        const char* margin;
+        bool gain;
+        const char* rate;
+    };
+    const Case cases[] = {
+        {"-0.01", "200", false, "-0.01%"},
+        {"0", "200", true, "+0.00%"},
+        {"0.01", "200", true, "+0.01%"},
+        {"25", "200", true, "+12.50%"},
+        {"25", "0", true, ""},
+        {"25", "", true, ""},
+        {"", "200", true, ""},
+    };
+    auto cell = PXMBaseTVCL::create<PXMPositionListTVCL>(ui::TableViewCellStyle::standard, "row");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.profit) + " / " + each.margin);
+        auto record = position(1, false, false);
+        record->profit = each.profit;
+        record->margin = each.margin;
+        cell->setPositionModel(record);
+        const ui::Color expected = each.gain ? theme.increasePriceColor : theme.decreasePriceColor;
+        EXPECT_EQ(cell->profitLabel()->textColor(), expected);
+        EXPECT_EQ(cell->profitPercentLabel()->textColor(), expected);
+        EXPECT_EQ(cell->profitPercentLabel()->text(), each.rate);
+    }
+    // Figures the server left out show as "--".
+    auto bare = position(2, false, false);
+    bare->profit = "";
+    bare->openPrice = "";
+    bare->volume = "";
+    cell->setPositionModel(bare);
+    EXPECT_EQ(cell->profitLabel()->text(), "--");
+    EXPECT_TRUE(cell->priceLabel()->text().starts_with("-- ")) << cell->priceLabel()->text();
+    EXPECT_EQ(cell->titleLabel()->text(), "EURUSD -- " + BundleEx::localized("Deal_Lot"));
+    EXPECT_EQ(cell->slLabel()->text(), BundleEx::localized("Position_SL") + ": --");
+    EXPECT_EQ(cell->tpLabel()->text(), BundleEx::localized("Position_TP") + ": --");
+    auto levels = position(3, false, false);
+    levels->sl = "1.07500";
+    cell->setPositionModel(levels);
+    EXPECT_EQ(cell->slLabel()->text(), BundleEx::localized("Position_SL") + ": 1.07500");
+}
+
+// A re-priced position renders its visible row in place; another record,
+// even of the same order, changes nothing.
+TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
+    auto list = PXMPositionListView::create();
+    list->setFrame({0, 0, 375, 800});
+    root->view()->addSubview(list);
+    const auto shown = position(7, false, false);
+    list->onMTAccountManagerPositionListChanged(PositionList{shown});
+    list->layoutIfNeeded();
+    list->tableView()->layoutIfNeeded();
+    const auto cell = std::dynamic_pointer_cast<PXMPositionListTVCL>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    auto stranger = position(7, false, false);
+    stranger->profit = "-99";
+    list->onMTAccountManagerPositionChanged(stranger);
+    EXPECT_EQ(cell->positionModel(), shown);
+    EXPECT_NE(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-99")));
+    shown->profit = "-12.5";
+    list->onMTAccountManagerPositionChanged(shown);
+    EXPECT_EQ(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-12.5")));
+}
+
+// The capital card's figures: placeholders without capital, "****" behind
+// the eye, "0.00%" for a margin level that is not above 0, and the warning
+// only for a live account with positions below 100 %.
+TEST_F(PXMTradeTabTest, CapitalCardFigures) {
+    struct Case {
+        const char* name;
+        bool capital;
+        bool masked;
+        const char* marginLevel;
+        bool live;
+        bool positions;
+        const char* equityText;
+        const char* levelText;
+        bool warning;
+    };
+    const Case cases[] = {
+        {"no capital", false, false, "", true, true, "-- --", "-- --", false},
+        {"no capital, masked", false, true, "", true, true, "****", "****", false},
+        {"level 150.25", true, false, "150.25", true, true, "$1,234.56", "150.25%", false},
+        {"level 0", true, false, "0", true, true, "$1,234.56", "0.00%", false},
+        {"live below 100", true, true, "80", true, true, "****", "****", true},
+        {"demo below 100", true, false, "50", false, true, "$1,234.56", "50%", false},
+        {"live without positions", true, false, "80", true, false, "$1,234.56", "80%", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.live) {
+            Access::setAccounts(Access::account("L-1"), std::nullopt);
+        } else {
+            Access::setAccounts(std::nullopt, Access::account("D-1"));
+        }
+        Access::setPositions(each.positions ? std::optional(PositionList{position(1, false, false)})
+                                            : std::optional(PositionList{}));
+        std::optional<PXMMetaTraderCapitalDTO> capital;
+        if (each.capital) {
+            capital.emplace();
+            capital->equity = "1234.56";
+            capital->floatProfitLoss = "-3.5";
+            capital->margin = "100";
+            capital->freeMargin = "1134.56";
+            capital->marginLevel = each.marginLevel;
+        }
+        Access::setCapital(capital);
+        core::UserDefaults::standard().setBool(each.masked, PXMMetaTraderCapitalCDVW::kAmountSecurityKey);
+        const auto card = PXMMetaTraderCapitalCDVW::create();
+        EXPECT_EQ(card->securyButton()->isSelected(), each.masked);
+        EXPECT_EQ(card->equityLabel()->text(), each.equityText);
+        EXPECT_EQ(card->marginLevelView()->valueLabel()->text(), each.levelText);
+        EXPECT_EQ(card->showsMarginWarning(), each.warning);
+    }
+}
+
+// The eye flips the amounts and the stored choice; two taps restore both.
+TEST_F(PXMTradeTabTest, CapitalCardEyeIsRemembered) {
+    Access::setAccounts(Access::account("L-1"), std::nullopt);
+    PXMMetaTraderCapitalDTO capital;
+    capital.equity = "10";
+    Access::setCapital(capital);
+    const auto card = PXMMetaTraderCapitalCDVW::create();
+    card->setFrame({0, 0, 375, 160});
+    root->view()->addSubview(card);
+    window->layoutIfNeeded();
+    EXPECT_EQ(card->equityLabel()->text(), "$10.00");
+    driver->tap(*card->securyButton());
+    EXPECT_EQ(card->equityLabel()->text(), "****");
+    EXPECT_TRUE(core::UserDefaults::standard().boolForKey(PXMMetaTraderCapitalCDVW::kAmountSecurityKey));
+    driver->tap(*card->securyButton());
+    EXPECT_EQ(card->equityLabel()->text(), "$10.00");
+    EXPECT_FALSE(core::UserDefaults::standard().boolForKey(PXMMetaTraderCapitalCDVW::kAmountSecurityKey));
+}
+
+TEST_F(PXMTradeTabTest, RouteTypeNamesTheTradePage) {
+    EXPECT_EQ(PXMMetaTraderVC::pageForType("hold"), 0);
+    EXPECT_EQ(PXMMetaTraderVC::pageForType("pending"), 1);
+    EXPECT_EQ(PXMMetaTraderVC::pageForType("history"), 2);
+    for (const char* other : {"", "HOLD", "share", "hold "}) {
+        EXPECT_FALSE(PXMMetaTraderVC::pageForType(other)) << other;
+    }
+}
+
+// Switched on without a level, a row proposes trunc(1.5 x limit level) ticks
+// from the current price: 4 ticks for a limit level of 3.
+TEST_F(PXMTradeTabTest, DefaultLevelIsWholeTicksFromTheCurrentPrice) {
+    struct Case {
+        const char* direction;
+        bool takeProfit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"BUY", false, "1.08496"},
+        {"BUY", true, "1.08504"},
+        {"SELL", false, "1.08504"},
+        {"SELL", true, "1.08496"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.direction) + (each.takeProfit ? " tp" : " sl"));
+        auto record = position(9, false, false);
+        record->direction = each.direction;
+        record->currentPrice = "1.08500";
+        record->tickSize = "0.00001";
+        record->priceScale = 5;
+        record->limitLevel = 3;
+        const auto sheet = PXMPositionPreferencesVW::showPositionEdit(record, root, {});
+        advance(kTransitionMs);
+        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(each.takeProfit), std::string(each.expected)), 0)
+            << sheet->defaultLevel(each.takeProfit);
+        sheet->onLimitSwitch(each.takeProfit, true);
+        EXPECT_EQ(PXMMarketUtil::compare(each.takeProfit ? sheet->tp() : sheet->sl(), std::string(each.expected)), 0);
+        // A level the position holds is proposed again instead of the default.
+        record->sl = "1.07000";
+        sheet->onLimitSwitch(false, false);
+        sheet->onLimitSwitch(false, true);
+        EXPECT_EQ(sheet->sl(), std::optional<std::string>("1.07000"));
+        sheet->doDismissAlertAndSheetView();
+        advance(kTransitionMs);
+    }
+}
+
+TEST_F(PXMTradeTabTest, UnreadStatePostsEveryChangeEvenTheSameValue) {
+    int posts = 0;
+    const auto token = core::NotificationCenter::defaultCenter().addObserver(
+        PXMClosePositionUnreadManager::kClosePositionChangedNotification, nullptr,
+        [&posts](const core::Notification&) { ++posts; });
+    auto& manager = PXMClosePositionUnreadManager::sharedManager();
+    manager.setHaveUnread(true);
+    manager.setHaveUnread(true);
+    manager.setLastReadId(manager.lastReadId());
+    EXPECT_EQ(posts, 3);
+    EXPECT_TRUE(manager.haveUnread());
+    manager.setHaveUnread(false);
+}
+
+}  // namespace
