@@ -132,6 +132,8 @@ void TestBroker::reset() {
     TestBrokerCoupons::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
+    symbolSwitches_.reset();
+    symbolSwitches_.serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 
