@@ -167,8 +167,11 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWatchAction();
                                }));
-    // The "more" menu is not part of the page yet: its button takes the tap.
-    button("icon_more", 2 * kPageRightButtonStep);
+    const auto more = button("icon_more", 2 * kPageRightButtonStep);
+    handleButtonSingleTapEvent(*more, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
+                                   self.chart_->onMoreAction();
+                               }));
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(container));
 }
 
