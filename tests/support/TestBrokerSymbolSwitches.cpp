@@ -22,15 +22,16 @@ bool TestBrokerSymbolSwitches::isOn(const std::string& userId, const std::string
 
 void TestBrokerSymbolSwitches::serve(TestBroker& broker) {
     broker.on("GET", "/common/switch/getSymbolSwitch", [this, &broker](const TestBrokerRequest& request) {
+        // Signed out, every subscription reads off.
         const std::string userId = broker.users().signedInUser(request);
-        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
         const std::string symbol = request.parameter("symbolCode").value_or("");
         if (symbol.empty()) return TestBroker::envelope(400, "symbolCode is required");
         Json list = Json::array();
         std::istringstream types(request.parameter("types").value_or(""));
         for (std::string type; std::getline(types, type, ',');) {
             if (!knownType(type)) continue;
-            list.push_back({{"type", type}, {"status", isOn(userId, symbol, type) ? "ENABLE" : "DISABLE"}});
+            const bool on = !userId.empty() && isOn(userId, symbol, type);
+            list.push_back({{"type", type}, {"status", on ? "ENABLE" : "DISABLE"}});
         }
         return TestBroker::envelope(200, "success", std::move(list));
     });
