@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Resets the language-dependent state and rebuilds the window's root after
 // the user changed the application language or the rise/fall colour scheme,
 // so that every screen is made again with the new texts and colours, and
