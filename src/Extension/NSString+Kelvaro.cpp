@@ -51,14 +51,6 @@ std::string uppercaseString(const std::string& text) {
     return result;
 }
 
-std::string lowercaseString(const std::string& text) {
-    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-    gchar* lower = g_utf8_strdown(text.data(), static_cast<gssize>(text.size()));
-    std::string result(lower);
-    g_free(lower);
-    return result;
-}
-
 std::string tokenizer(const std::string& text) {
     if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return {};
     const glong characterCount = g_utf8_strlen(text.data(), static_cast<gssize>(text.size()));

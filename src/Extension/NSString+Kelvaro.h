@@ -14,9 +14,6 @@ bool isNotEmptyWithString(const std::optional<std::string>& text);
 // The text in upper case, by the Unicode rules ("ß" becomes "SS"); text that
 // is not UTF-8 comes back as it is.
 std::string uppercaseString(const std::string& text);
-// The text in lower case by the Unicode rules; text that is not UTF-8 comes
-// back as it is.
-std::string lowercaseString(const std::string& text);
 
 // The text with the attributes (none: plain).
 ui::AttributedString toAttrWith(const std::string& text, const std::optional<ui::TextAttributes>& attributes);

@@ -4,6 +4,7 @@
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
+#include "support/TestBrokerSymbolSwitches.h"
 
 #include "ui/graphics/ImageCodec.h"
 
@@ -132,8 +133,7 @@ void TestBroker::reset() {
     TestBrokerCoupons::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
-    symbolSwitches_.reset();
-    symbolSwitches_.serve(*this);
+    TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

@@ -6,7 +6,6 @@
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
-#include "support/TestBrokerSymbolSwitches.h"
 #include "support/TestBrokerUsers.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
@@ -90,7 +89,6 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> handlers_;
     std::vector<TestBrokerRequest> requests_;
     std::map<std::string, bool> switches_;
-    TestBrokerSymbolSwitches symbolSwitches_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;

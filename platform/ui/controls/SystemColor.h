@@ -17,8 +17,6 @@ struct SystemColor {
     static Color gray() { return Color::rgb255(142, 142, 147); }
     // Errors: marks on inputs that need the user's attention.
     static Color red() { return Color::rgb255(255, 59, 48); }
-    // Warnings short of errors.
-    static Color orange() { return Color::rgb255(255, 149, 0); }
     // The plain dark grey (a third white) and the dark text colour.
     static Color darkGray() { return Color::rgba(1.0 / 3, 1.0 / 3, 1.0 / 3); }
     static Color darkText() { return Color::black(); }

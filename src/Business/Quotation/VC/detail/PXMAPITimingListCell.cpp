@@ -5,7 +5,6 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/DateFormatter.h"
 #include "ui/controls/Label.h"
-#include "ui/controls/SystemColor.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 
@@ -19,6 +18,8 @@ constexpr double kEdge = 12;
 constexpr double kLineGap = 6;
 constexpr double kDurationMinWidth = 80;
 constexpr double kNameDurationGap = 10;
+// The platform's orange: slow, short of the red of very slow.
+const ui::Color kSlowColor = ui::Color::rgb255(255, 149, 0);
 
 const DateFormatter& timeFormatter() {
     static const DateFormatter shared("HH:mm:ss.SSS");
@@ -35,7 +36,7 @@ PXMAPITimingListCell::PXMAPITimingListCell(ui::TableViewCellStyle style, const s
 ui::Color PXMAPITimingListCell::durationColor(double durationMs) {
     const auto& theme = PXMThemeManager::sharedManager();
     if (durationMs < kSlowMs) return theme.greenColor;
-    if (durationMs < kVerySlowMs) return ui::SystemColor::orange();
+    if (durationMs < kVerySlowMs) return kSlowColor;
     return theme.redColor;
 }
 

@@ -19,7 +19,7 @@ public:
 
     PXMAPITimingListCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier);
 
-    // The colour of a duration in milliseconds.
+    // The colour of a duration in milliseconds: green, orange, red.
     static ui::Color durationColor(double durationMs);
     void configureWithRecord(const PXMAPITimingRecord& record);
 

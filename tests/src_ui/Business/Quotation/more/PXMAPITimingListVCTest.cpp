@@ -6,7 +6,6 @@
 #include "core/Pasteboard.h"
 #include "src_ui/KeyWindowTest.h"
 #include "ui/controls/Label.h"
-#include "ui/controls/SystemColor.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +14,13 @@ namespace {
 
 TEST(PXMAPITimingListCellTest, DurationsAreColouredBySpeed) {
     const auto& theme = PXMThemeManager::sharedManager();
+    const ui::Color orange = ui::Color::rgb255(255, 149, 0);
     struct Case {
         double ms;
         ui::Color color;
     };
-    for (const Case& c : {Case{0, theme.greenColor}, Case{499.99, theme.greenColor}, Case{500, ui::SystemColor::orange()},
-                          Case{999.99, ui::SystemColor::orange()}, Case{1000, theme.redColor}}) {
+    for (const Case& c : {Case{0, theme.greenColor}, Case{499.99, theme.greenColor}, Case{500, orange},
+                          Case{999.99, orange}, Case{1000, theme.redColor}}) {
         SCOPED_TRACE(c.ms);
         PXMAPITimingListCell cell(ui::TableViewCellStyle::standard, "");
         cell.configureWithRecord(PXMAPITimingRecord{"获取最新价格", "/market/symbol/price", c.ms, 0});

@@ -10,7 +10,7 @@
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeSectionHeader.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
-#include "Extension/NSString+Kelvaro.h"
+#include "Extension/NSString+Lowercase.h"
 #include "Extension/UIImage+TintColor.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Kelvaro.h"
