@@ -118,7 +118,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     choose(*landscape->changeView()->searchListView(), "GBPUSD");
     EXPECT_EQ(landscape->symbolModel()->symbolCode, "GBPUSD");
     EXPECT_EQ(page->titleLabel()->text(), "GBPUSD");
-    EXPECT_EQ(landscape->headerView()->titleL()->text(), "GBPUSD");
+    waitFor([&] { return landscape->headerView()->titleL()->text() == "GBPUSD"; });
 
     // A period picked afterwards goes back on closing.
     const auto& periods = landscape->chartContentView()->timeViewModels();

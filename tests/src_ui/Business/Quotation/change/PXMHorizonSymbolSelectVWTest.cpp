@@ -51,7 +51,7 @@ TEST_F(PXMHorizonSymbolSelectVWTest, AChoiceIsHandedOnAndTheListFolds) {
 
 TEST_F(PXMHorizonSymbolSelectVWTest, ATouchBesideTheListFoldsItWithoutAChoice) {
     const auto picker = open("EURUSD");
-    driver->tapAt(ui::Point{600, 200});
+    driver->tapAt(ui::Point{300, 200});  // right of the 180-point list
     advance(300);
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(picker->superview(), nullptr);

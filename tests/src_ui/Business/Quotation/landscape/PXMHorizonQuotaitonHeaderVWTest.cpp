@@ -38,9 +38,9 @@ TEST_F(PXMHorizonQuotaitonHeaderVWTest, ShowsTheRecordInItsBoxes) {
     EXPECT_EQ(header->nameLabel()->text(), "Gold");
     EXPECT_EQ(header->upView()->valueLabel()->text(), "2034.56");
     EXPECT_EQ(header->downView()->valueLabel()->text(), "2034.61");
-    EXPECT_EQ(header->upView()->frame().minX(), 120);
-    EXPECT_DOUBLE_EQ(header->upView()->frame().size.width, header->downView()->frame().size.width);
-    EXPECT_EQ(header->downView()->frame().maxX(), 375 - 50);
+    EXPECT_NEAR(header->upView()->frame().minX(), 120, 1e-6);
+    EXPECT_NEAR(header->upView()->frame().size.width, header->downView()->frame().size.width, 1e-6);
+    EXPECT_NEAR(header->downView()->frame().maxX(), 375 - 50, 1e-6);
 }
 
 TEST_F(PXMHorizonQuotaitonHeaderVWTest, OnlyATapLeftOfTheBuyBoxAsksForAnotherSymbol) {

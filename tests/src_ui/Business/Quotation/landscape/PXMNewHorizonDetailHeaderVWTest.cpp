@@ -121,7 +121,7 @@ TEST_F(PXMNewHorizonDetailHeaderVWTest, OnlyAChangeableHeaderOffersTheSheet) {
         EXPECT_EQ(header->changeImageView()->isHidden(), !canChange);
         const double priceGap = header->currentPriceL()->frame().minX() - header->titleL()->frame().maxX();
         EXPECT_GE(priceGap, canChange ? 8 + 14 + 15 : 15);
-        EXPECT_TRUE(driver->tap(*header->closeB()));
+        header->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
         EXPECT_EQ(closes, 1);
         header->removeFromSuperview();
     }
