@@ -16,6 +16,8 @@ namespace {
 
 using List = PXMMarketChangeSearchListView;
 
+constexpr int64_t kHudGoneMs = 3000;
+
 std::vector<std::string> codesOf(const std::vector<List::Symbol>& symbols) {
     std::vector<std::string> codes;
     for (const auto& symbol : symbols) codes.push_back(symbol->symbolCode.value_or(""));
@@ -33,7 +35,9 @@ protected:
         sheet->setFrame(window->bounds());
         window->view()->addSubview(sheet);
         sheet->show(code);
-        advance(300);
+        // The list's price request fails here (no broker): its message goes
+        // away before the test touches the sheet.
+        advance(kHudGoneMs);
         window->layoutIfNeeded();
         return sheet;
     }

@@ -40,6 +40,9 @@ protected:
         symbol->symbolCode = code;
         symbol->priceScale = scale;
         symbol->yc = std::move(yc);
+        // The manager's record comes back from the case before: no mark yet.
+        symbol->bidRiseType = 0;
+        symbol->askRiseType = 0;
         symbol->bid = before;
         symbol->ask = before;
         symbol->syncAsk(bid, bid);

@@ -37,7 +37,9 @@ protected:
     std::shared_ptr<PXMAPITimingListVC> show(std::vector<PXMAPITimingRecord> records) {
         auto list = std::make_shared<PXMAPITimingListVC>(std::move(records));
         window->setRootViewController(list);
+        advance(1000);
         window->layoutIfNeeded();
+        list->tableView()->layoutIfNeeded();
         return list;
     }
     static std::string nameAtRow(PXMAPITimingListVC& list, int row) {
