@@ -60,8 +60,12 @@ protected:
         waitFor([this] { return page->chart()->symbolDetailNewModel() != nullptr; });
     }
     std::shared_ptr<PXMBottomSTVW> openMenu() {
+        const auto before = page->chart()->moreSheet();
         page->chart()->onMoreAction();
-        waitFor([this] { return page->chart()->moreSheet() != nullptr; });
+        waitFor([&] {
+            const auto shown = page->chart()->moreSheet();
+            return shown && shown != before;
+        });
         advance(kTransitionMs);
         return page->chart()->moreSheet();
     }
@@ -150,6 +154,8 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
     ASSERT_NE(summary, nullptr);
     waitFor([&] { return !summary->items().empty(); });
+    summary->view()->layoutIfNeeded();
+    summary->tableView()->layoutIfNeeded();
     const auto volume = std::find_if(summary->items().begin(), summary->items().end(),
                                      [](const auto& item) { return item->value.size() == 3; });
     ASSERT_NE(volume, summary->items().end());
