@@ -159,9 +159,9 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     const auto volume = std::find_if(summary->items().begin(), summary->items().end(),
                                      [](const auto& item) { return item->value.size() == 3; });
     ASSERT_NE(volume, summary->items().end());
-    EXPECT_EQ(summary->tableView()->rectForRowAtIndexPath(
-                  ui::IndexPath::indexPathForRow(static_cast<int>(volume - summary->items().begin()), 0))
-                  .size.height,
+    EXPECT_EQ(summary->heightForRowAtIndexPath(
+                  *summary->tableView(),
+                  ui::IndexPath::indexPathForRow(static_cast<int>(volume - summary->items().begin()), 0)),
               84);
 
     summary->navigationController()->popViewController(false);

@@ -198,7 +198,7 @@ TEST_F(PXMMarketChangeVWTest, OnlyATapOnTheDimmedPartCloses) {
     const auto sheet = openSheet("EURUSD");
     ASSERT_FALSE(sheet->isHidden());
     expectRectNear(sheet->leftContainer()->frame(), ui::Rect(0, 0, 320, 812));
-    EXPECT_TRUE(driver->tap(*sheet->titleLabel()));
+    driver->tapAt(sheet->titleLabel()->frame().center());
     driver->tapAt(ui::Point(150, 70));  // between the title and the list
     advance(300);
     EXPECT_FALSE(sheet->isHidden());

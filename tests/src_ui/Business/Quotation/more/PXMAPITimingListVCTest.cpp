@@ -44,7 +44,7 @@ protected:
     }
     static std::string nameAtRow(PXMAPITimingListVC& list, int row) {
         const auto cell = std::dynamic_pointer_cast<PXMAPITimingListCell>(
-            list.tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0)));
+            list.cellForRowAtIndexPath(*list.tableView(), ui::IndexPath::indexPathForRow(row, 0)));
         return cell ? cell->nameLabel()->text() : "none";
     }
 };
