@@ -5,10 +5,18 @@ function BOLLIndex(rows, field, param)
   local period, width = param.SD, param.WIDTH
   local middle = sma(values, period)
   local top, bottom = gaps(#values), gaps(#values)
+  local sqrt = math.sqrt
   for i = period, #values do
-    local deviation = stddev(values, i, period, middle[i])
-    top[i] = middle[i] + width * deviation
-    bottom[i] = middle[i] - width * deviation
+    -- The deviation of the window ending at i from its own average.
+    local mean = middle[i]
+    local sum = 0
+    for j = i - period + 1, i do
+      local d = values[j] - mean
+      sum = sum + d * d
+    end
+    local deviation = sqrt(sum / period)
+    top[i] = mean + width * deviation
+    bottom[i] = mean - width * deviation
   end
   return rowsOf(#values, {"m", "t", "b"}, {middle, top, bottom})
 end

@@ -5,6 +5,9 @@
 
 GAP = 1.1754943508222875e-38
 
+-- Globals read in every loop, held as locals of the library.
+local GAP, tonumber = GAP, tonumber
+
 -- The numbers of one field of every row; prices arrive as strings.
 function column(rows, field)
   local values = {}
@@ -25,31 +28,44 @@ end
 
 -- Simple moving average over a running sum; rows before the first full
 -- window are gaps. Values before `first` (gaps of an earlier series) are
--- not part of any window.
+-- not part of any window. The result is filled in row order, so the table
+-- grows once.
 function sma(values, period, first)
   first = first or 1
-  local result = gaps(#values)
+  local count = #values
+  local result = {}
+  for i = 1, math.min(first - 1, count) do
+    result[i] = GAP
+  end
   local sum = 0
-  for i = first, #values do
+  for i = first, count do
     sum = sum + values[i]
     if i - first >= period then
       sum = sum - values[i - period]
     end
     if i - first + 1 >= period then
       result[i] = sum / period
+    else
+      result[i] = GAP
     end
   end
   return result
 end
 
--- A running average seeded with the simple average of its first full
--- window starting at `first`; every later value moves it by step(last, value).
-local function seeded(values, period, first, step)
+-- The start of a running average: gaps up to the end of its first full
+-- window starting at `first`, then that window's simple average. Answers
+-- the rows, the average and the row it stands at; with too few values, all
+-- gaps and no average.
+local function seeded(values, period, first)
   first = first or 1
-  local result = gaps(#values)
+  local count = #values
   local seedEnd = first + period - 1
-  if seedEnd > #values then
-    return result
+  if seedEnd > count then
+    return gaps(count), nil, count
+  end
+  local result = {}
+  for i = 1, seedEnd - 1 do
+    result[i] = GAP
   end
   local sum = 0
   for i = first, seedEnd do
@@ -57,32 +73,29 @@ local function seeded(values, period, first, step)
   end
   local last = sum / period
   result[seedEnd] = last
+  return result, last, seedEnd
+end
+
+-- Exponential moving average with the factor 2 / (period + 1), seeded with
+-- the simple average of its first full window.
+function ema(values, period, first)
+  local k = 2 / (period + 1)
+  local result, last, seedEnd = seeded(values, period, first)
   for i = seedEnd + 1, #values do
-    last = step(last, values[i])
+    last = (values[i] - last) * k + last
     result[i] = last
   end
   return result
 end
 
--- Exponential moving average with the factor 2 / (period + 1).
-function ema(values, period, first)
-  local k = 2 / (period + 1)
-  return seeded(values, period, first, function(last, value) return (value - last) * k + last end)
-end
-
--- Wilder's smoothing, the factor 1 / period.
+-- Wilder's smoothing, the factor 1 / period, seeded the same way.
 function wilder(values, period, first)
-  return seeded(values, period, first, function(last, value) return (last * (period - 1) + value) / period end)
-end
-
--- Population standard deviation of the window ending at i.
-function stddev(values, i, period, mean)
-  local sum = 0
-  for j = i - period + 1, i do
-    local d = values[j] - mean
-    sum = sum + d * d
+  local result, last, seedEnd = seeded(values, period, first)
+  for i = seedEnd + 1, #values do
+    last = (last * (period - 1) + values[i]) / period
+    result[i] = last
   end
-  return math.sqrt(sum / period)
+  return result
 end
 
 -- The row fillers of rowsOf by field count, compiled on first use.

@@ -75,7 +75,7 @@ void getMax(const DLineScaler::Records& records, double& max, double& min, const
     pad(max, min, base);
 }
 
-void getDictionaryArray(const IndexRows& rows, double& max, double& min) {
+void getDictionaryArray(std::span<const IndexRow> rows, double& max, double& min) {
     max = kChartMaxSearchStart;
     min = kChartMinSearchStart;
     for (const IndexRow& row : rows) {

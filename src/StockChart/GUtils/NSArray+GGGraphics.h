@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ void getMax(const std::vector<double>& values, double& max, double& min, double 
 void getMax(const DLineScaler::Records& records, double& max, double& min, const DLineScaler::Getter& getter,
             ChartRange range, double base);
 // Extremes of every value of every row, gap markers skipped, not padded.
-void getDictionaryArray(const IndexRows& rows, double& max, double& min);
+void getDictionaryArray(std::span<const IndexRow> rows, double& max, double& min);
 
 // split + 1 axis texts from max down to min, each formatted with the printf
 // pattern of one double and followed by the suffix.

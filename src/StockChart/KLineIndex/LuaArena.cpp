@@ -12,6 +12,19 @@ std::size_t arenaRounded(std::size_t size) { return (size + kArenaAlignment - 1)
 
 }  // namespace
 
+std::vector<std::unique_ptr<std::byte[]>>& LuaArena::spareBlocks() {
+    thread_local std::vector<std::unique_ptr<std::byte[]>> spare;
+    return spare;
+}
+
+LuaArena::~LuaArena() {
+    auto& spare = spareBlocks();
+    for (Block& block : blocks_) {
+        if (block.size != kBlockSize || spare.size() >= kSpareBlocks) continue;
+        spare.push_back(std::move(block.bytes));
+    }
+}
+
 void* LuaArena::allocate(void* arena, void* ptr, std::size_t osize, std::size_t nsize) {
     auto& self = *static_cast<LuaArena*>(arena);
     if (nsize == 0) {
@@ -56,12 +69,18 @@ void LuaArena::release(void* ptr) {
 bool LuaArena::addBlock(std::size_t atLeast) {
     const std::size_t size = std::max(kBlockSize, atLeast);
     if (reserved_ + size > kLimit) return false;
-    std::unique_ptr<std::byte[]> block(new (std::nothrow) std::byte[size]);
+    std::unique_ptr<std::byte[]> block;
+    if (auto& spare = spareBlocks(); size == kBlockSize && !spare.empty()) {
+        block = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        block.reset(new (std::nothrow) std::byte[size]);
+    }
     if (!block) return false;
     next_ = block.get();
     end_ = next_ + size;
     newest_ = nullptr;
     reserved_ += size;
-    blocks_.push_back(std::move(block));
+    blocks_.push_back({std::move(block), size});
     return true;
 }

@@ -10,12 +10,21 @@
 // large blocks, takes back only its newest piece, and returns everything to
 // the system when it goes. Past kLimit bytes it refuses, which Lua reports as
 // "not enough memory" instead of letting a runaway script take the machine.
+//
+// Blocks of the standard size outlive their arena: up to kSpareBlocks of them
+// wait, per thread, for the next arena. Memory fresh from the system costs a
+// page fault on every page at first touch (and unmapping when it goes back),
+// which made up a good share of each computation; a waiting block is
+// already mapped. Nothing of a state's contents matters once its state is
+// closed, so a reused block carries no meaning over.
 class LuaArena {
 public:
     static constexpr std::size_t kBlockSize = 256 * 1024;
     static constexpr std::size_t kLimit = 256 * 1024 * 1024;
+    static constexpr std::size_t kSpareBlocks = 16;
 
     LuaArena() = default;
+    ~LuaArena();
     LuaArena(const LuaArena&) = delete;
     LuaArena& operator=(const LuaArena&) = delete;
 
@@ -32,7 +41,13 @@ private:
     void release(void* ptr);
     bool addBlock(std::size_t atLeast);
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0;
+    };
+    static std::vector<std::unique_ptr<std::byte[]>>& spareBlocks();
+
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
     std::byte* newest_ = nullptr;

@@ -14,6 +14,8 @@ constexpr std::string_view kLuaLogTag = "indicator";
 // Deeper tables (or a table that holds itself) come back as nothing: the
 // results are rows of numbers, two levels deep.
 constexpr int kMaxDepth = 32;
+// The fields of a result row: a few series per candle.
+constexpr std::size_t kUsualFields = 4;
 
 using LuaJson = nlohmann::ordered_json;
 
@@ -89,17 +91,11 @@ LuaJson convertTable(lua_State* state, int index, int depth) {
 }
 
 // Every key of the table, number keys as their text; no key at all is an
-// empty list. Counted first, so the object is made at its size.
+// empty list. Read in one pass, with room for a result row's few fields made
+// up front: walking the keys is what costs, more than growing a larger object.
 LuaJson convertObject(lua_State* state, int index, int depth) {
-    std::size_t keys = 0;
-    lua_pushnil(state);
-    while (lua_next(state, index) != 0) {
-        ++keys;
-        lua_pop(state, 1);
-    }
-    if (keys == 0) return LuaJson::array();
     LuaJson object = LuaJson::object();
-    object.get_ref<LuaJson::object_t&>().reserve(keys);
+    object.get_ref<LuaJson::object_t&>().reserve(kUsualFields);
     lua_pushnil(state);
     while (lua_next(state, index) != 0) {
         std::string key;
@@ -117,6 +113,7 @@ LuaJson convertObject(lua_State* state, int index, int depth) {
         object[key] = convert(state, -1, depth + 1);
         lua_pop(state, 1);
     }
+    if (object.empty()) return LuaJson::array();
     return object;
 }
 

@@ -59,7 +59,7 @@ TEST(ChartSeriesTest, ExtremesStartFromTheGapMarkerAndArePadded) {
 TEST(ChartSeriesTest, RowExtremesSkipGapMarkers) {
     double max = 0;
     double min = 0;
-    getDictionaryArray({{{"a", 2}, {"b", kChartGapMarker}}, {{"a", 5}}}, max, min);
+    getDictionaryArray(IndexRows{{{"a", 2}, {"b", kChartGapMarker}}, {{"a", 5}}}, max, min);
     EXPECT_EQ(max, 5);
     EXPECT_EQ(min, 2);
     getDictionaryArray({}, max, min);

@@ -52,4 +52,17 @@ TEST(LuaArenaTest, PiecesLargerThanABlockGetBlocksOfTheirOwnUpToTheLimit) {
     EXPECT_EQ(arena.reserved(), LuaArena::kBlockSize * 2);
 }
 
+TEST(LuaArenaTest, AFinishedArenasStandardBlockServesTheNextArenaButALargeOneGoesBack) {
+    void* first = nullptr;
+    {
+        LuaArena arena;
+        first = arenaCall(arena, nullptr, 0, 64);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(arenaCall(arena, nullptr, 0, LuaArena::kBlockSize * 2), nullptr);
+    }
+    LuaArena next;
+    EXPECT_EQ(arenaCall(next, nullptr, 0, 64), first);
+    EXPECT_EQ(next.reserved(), LuaArena::kBlockSize);
+}
+
 }  // namespace

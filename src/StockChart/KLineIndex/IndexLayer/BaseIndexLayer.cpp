@@ -235,9 +235,7 @@ void BaseIndexLayer::getIndexWithRange(ChartRange range, double& max, double& mi
     const std::size_t last = std::min(range.end(), datas_->size());
     double foundMax = 0;
     double foundMin = 0;
-    getDictionaryArray(IndexRows(datas_->begin() + static_cast<std::ptrdiff_t>(first),
-                                 datas_->begin() + static_cast<std::ptrdiff_t>(last)),
-                       foundMax, foundMin);
+    getDictionaryArray(std::span<const IndexRow>(*datas_).subspan(first, last - first), foundMax, foundMin);
     if (foundMax > max) max = foundMax;
     if (foundMin < min) min = foundMin;
 }
