@@ -182,7 +182,7 @@ TEST_F(MarketManagerIntegrationTest, WatchListRoundTrip) {
     auto reordered = *manager.watchList();
     std::swap(reordered.front(), reordered.back());
     std::optional<bool> stored;
-    manager.updateWatchListWithSymbols(reordered, [&stored](bool success) { stored = success; });
+    manager.updateWatchListWithSymbols(reordered, [&stored](bool success, const auto&) { stored = success; });
     waitFor([&stored] { return stored.has_value(); });
     const std::vector<std::string> expected = {"USOIL", "GBPUSD", "BTCUSD", "AAPL", "XAUUSD"};
     EXPECT_EQ(broker().markets().watchList(TestBrokerUsers::kSampleUserId), expected);
@@ -207,7 +207,8 @@ TEST_F(MarketManagerIntegrationTest, NothingIsUploadedFromAListThatNeverLoaded) 
     const auto record = [&answers](bool success) { answers.push_back(success); };
     manager.addWatch("USOIL", record);
     manager.removeWatch("XAUUSD", record);
-    manager.updateWatchListWithSymbols({manager.filterSymbolsWithSymbolCode("AAPL")}, record);
+    manager.updateWatchListWithSymbols({manager.filterSymbolsWithSymbolCode("AAPL")},
+                                       [&record](bool success, const auto&) { record(success); });
     manager.updateWatchListToServer(record);
     core::RunLoop::main().drain();
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false}));

@@ -8,6 +8,9 @@
 #include "Info/PXMCacheDictionary.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
+#include "ui/collection/CollectionView.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/CategoryTitleCell.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerView.h"
@@ -147,6 +150,27 @@ TEST_F(MarketPagerIntegrationTest, NoShareCategoryLeavesTheSelection) {
     pager->selectShare();
     advance(1000);
     EXPECT_EQ(pager->categoryView()->selectedIndex(), 0);
+}
+
+// The bar shows one title per category even pinned at the very top of the
+// screen, under the safe area, where the page stands when it is the root.
+TEST_F(MarketPagerIntegrationTest, TheBarAtTheTopOfTheScreenShowsEveryTitle) {
+    show();
+    waitFor([this] { return !pager->titleArray().empty(); });
+    window->layoutIfNeeded();
+    const auto& bar = *pager->categoryView();
+    ASSERT_LT(bar.convertRectTo(bar.bounds(), nullptr).minY(), window->safeAreaInsets().top);
+    const auto& titles = *bar.collectionView();
+    EXPECT_EQ(titles.contentSize().height, bar.bounds().height());
+    const auto cells = titles.visibleCells();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) {
+        const auto title = std::dynamic_pointer_cast<ui::CategoryTitleCell>(cell);
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(cell->frame().height(), bar.bounds().height());
+        EXPECT_GE(title->titleLabel()->frame().width(), title->titleLabel()->intrinsicContentSize().width - 0.5)
+            << title->titleLabel()->text();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/Base/PXMNAVC.h"
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Info/BundleEx.h"
@@ -8,6 +9,8 @@
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/PXMSymbolListVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSectionShareHeader.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
@@ -22,6 +25,8 @@
 #include "core/UserDefaults.h"
 #include "net/Reachability.h"
 #include "support/PXMMarketSocketTestAccess.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/RefreshFooter.h"
 #include "ui/kit/SkeletonView.h"
 #include "ui/table/TableView.h"
@@ -296,6 +301,57 @@ TEST_F(SymbolListIntegrationTest, OnlyTheShareCategoryCarriesTheShareHeader) {
         EXPECT_DOUBLE_EQ(list->headerView()->frame().height(), c.share ? 64 : 24);
         waitForRequests(kPagePath, requestsTo(kPagePath));
     }
+}
+
+// Grid rows come back from reuse in another order on every reload: each card
+// then lays its texts out again for its new symbol.
+TEST_F(SymbolListIntegrationTest, GridCardsShowTheirTextsInFullAfterReloads) {
+    PXMMarketPreferencesManager::shared().listStyle = PXMMarketPreferencesManager::kListStyleGrid;
+    scriptPages();
+    pageCount = 4;
+    show(kScripted);
+    waitForRequests(kPricePath, 1);
+    for (int reload = 0; reload < 3; ++reload) {
+        SCOPED_TRACE(reload);
+        list->tableView()->reloadData();
+        window->layoutIfNeeded();
+        for (int rowIndex = 0; rowIndex < 2; ++rowIndex) {
+            const auto row = std::dynamic_pointer_cast<PXMSymbolListStyleGridCL>(
+                list->tableView()->cellForRowAtIndexPath({0, rowIndex}));
+            ASSERT_NE(row, nullptr);
+            for (const auto& card : {row->view0(), row->view1(), row->view2()}) {
+                if (card->isHidden()) continue;
+                ASSERT_FALSE(card->titleLabel()->text().empty());
+                for (const auto& label : {card->titleLabel(), card->offsetLabel(), card->chgLabel()}) {
+                    if (label->isHidden() || label->text().empty()) continue;
+                    EXPECT_GE(label->frame().width(), label->intrinsicContentSize().width - 0.5) << label->text();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SymbolListIntegrationTest, AGridCardTapOpensItsSymbolsQuoteDetail) {
+    PXMMarketPreferencesManager::shared().listStyle = PXMMarketPreferencesManager::kListStyleGrid;
+    scriptPages();
+    pageCount = 4;
+    list = std::make_shared<PXMSymbolListVC>(kScripted);
+    const auto navigation = std::make_shared<PXMNAVC>();
+    navigation->setViewControllers({list}, false);
+    window->setRootViewController(navigation);
+    window->layoutIfNeeded();
+    waitForRequests(kPagePath, 1);
+    const auto row =
+        std::dynamic_pointer_cast<PXMSymbolListStyleGridCL>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(row, nullptr);
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*row->view1()));
+    settle();
+    advance(500);
+    window->layoutIfNeeded();
+    const auto detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, scriptedCode(1));
 }
 
 // The list fed by the broker's pages and prices and by its STOMP feed.

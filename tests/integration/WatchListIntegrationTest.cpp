@@ -26,11 +26,15 @@
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "Business/Quotation/VW/watchList/PXMWatchListFooterView.h"
 #include "Business/Quotation/VW/watchList/PXMWatchSelectListTVCL.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "net/HttpTask.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controller/NavigationController.h"
@@ -301,6 +305,47 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     EXPECT_EQ(brokerList(), kept);
 }
 
+TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndKeepsTheEditedList) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    // The appearance's own fetch lands first: this test is about the upload's answer.
+    waitFor([] { return net::HttpTask::runningCount() == 0; });
+    broker().on("PUT", kWatchListUpdatePath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    tapEdit();
+    const auto last = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4));
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(driver->tap(*last->deleteB()));
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    list->setEditFlag(false);
+    waitForUpload(1);
+    EXPECT_EQ(hudText(), "Server busy");
+    EXPECT_EQ(shown(), WatchCodes(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end() - 1));
+    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches) << "the server's list would undo the edit unseen";
+    EXPECT_EQ(brokerList(), kWatchListSampleCodes);
+}
+
+TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
+    signIn();
+    broker().on("GET", kWatchListFetchPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", Json::object()); });
+    PXMMarketManager::sharedInstance().reset();
+    const std::size_t before = requestsTo(kWatchListFetchPath);
+    show();
+    waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
+    settle();
+    EXPECT_TRUE(shown().empty());
+    ASSERT_TRUE(showsNetError());
+
+    broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", listJson(kWatchListSampleCodes));
+    });
+    pageLoadView(*list->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitForCodes(kWatchListSampleCodes);
+    EXPECT_FALSE(showsNetError());
+}
+
 TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppearance) {
     signIn();
     show();
@@ -467,7 +512,9 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
     EXPECT_TRUE(now->checkButton()->isEnabled());
 }
 
-TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) {
+TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
+    // The sign-in link goes through the route table the app registers at launch.
+    PXMRouter::doRegisterAllDefaultConfigRouters();
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");
@@ -479,6 +526,34 @@ TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndSendsNothing) 
     EXPECT_TRUE(gold->checkButton()->isEnabled());
     advance(500);
     EXPECT_EQ(requestsTo(kWatchListUpdatePath), 0u);
+    EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()), nullptr);
+}
+
+TEST_F(WatchSelectIntegrationTest, AResultOrCategoryRowTapOpensItsQuoteDetail) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    // A category page's row, tapped where no star is.
+    const auto& page = search->childArray()[0];
+    ASSERT_FALSE(page->symbolList().empty());
+    const std::string listed = page->symbolList()[0]->symbolCode.value_or("");
+    const auto pageRow = page->tableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(pageRow, nullptr);
+    ASSERT_TRUE(driver->tapAt(pageRow->convertPointTo({40, pageRow->bounds().midY()}, nullptr)));
+    settle();
+    auto detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, listed);
+    navigation->popViewController(false);
+    settle();
+
+    type(*search, "gbpusd");
+    const auto result = resultRow(*search, 0);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(driver->tapAt(result->convertPointTo({40, result->bounds().midY()}, nullptr)));
+    settle();
+    detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, "GBPUSD");
 }
 
 TEST_F(WatchSelectIntegrationTest, CancelEndsTheSearchFirstAndLeavesTheScreenSecond) {

@@ -37,6 +37,10 @@ CategoryTitleView::CategoryTitleView(const Rect& frame) : View(frame) {
     collectionView_->setShowsHorizontalScrollIndicator(false);
     collectionView_->setShowsVerticalScrollIndicator(false);
     collectionView_->setScrollsToTop(false);
+    // A bar is one row as high as itself wherever it stands: a bar pinned at
+    // the top of the screen would otherwise take the safe area's inset off
+    // that row and show no titles.
+    collectionView_->setContentInsetAdjustmentBehavior(ScrollViewContentInsetAdjustmentBehavior::never);
     addSubview(collectionView_);
 }
 

@@ -116,7 +116,10 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
 }
 
 void Renderer::drawBody(const Layer& model, const Layer& shown) {
-    if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
+    // A list's cell and its content view fill the same rows with the same
+    // colour: the hidden fill is left out, as filling is most of a frame.
+    if (const auto& background = shown.backgroundColor();
+        background && background->alpha > 0 && !isBackgroundCovered(model, shown)) {
         context_.setFillColor(*background);
         context_.fill(shown.boundsShape());
     }
@@ -243,6 +246,49 @@ std::shared_ptr<const ShadowMask> Renderer::makeShadowMask(const Layer& model, c
     }
     AlphaBlur::blur(surface, key.sigma * key.pixelsPerUnit);
     return std::make_shared<const ShadowMask>(std::move(key), surface);
+}
+
+bool Renderer::onWholePixels(const Rect& rect) const {
+    cairo_t* cr = context_.cairo();
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    const AffineTransform toDevice = userToDevice(cr);
+    if (toDevice.b != 0 || toDevice.c != 0) return false;
+    const Rect device = toDevice.apply(rect);
+    auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
+    return whole(device.minX() * pixelsX) && whole(device.maxX() * pixelsX) && whole(device.minY() * pixelsY) &&
+           whole(device.maxY() * pixelsY);
+}
+
+bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) const {
+    const Rect bounds = shown.bounds();
+    if (bounds.isEmpty() || !onWholePixels(bounds)) return false;
+    // Opaque rectangles as wide as the bounds (one view over all of it, or
+    // the rows of a list), by their tops.
+    std::vector<std::pair<double, double>> bands;
+    for (const auto& sublayer : model.sublayers()) {
+        const Shown sub = shownFor(*sublayer);
+        const Layer& layer = *sub.layer;
+        const auto& background = layer.backgroundColor();
+        if (layer.isHidden() || layer.opacity() < 1 || !background || background->alpha < 1) continue;
+        if (layer.cornerRadius() > 0 || layer.maskPath() || sublayer->mask()) continue;
+        const AffineTransform placed = layer.transformToSuperlayer();
+        // Turned or flipped, the rectangle is no longer one in these coordinates.
+        if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) continue;
+        const Rect area = placed.apply(layer.bounds());
+        // Rows that meet on a pixel they share both let some of it through.
+        if (area.minX() <= bounds.minX() && area.maxX() >= bounds.maxX() && onWholePixels(area)) {
+            bands.emplace_back(area.minY(), area.maxY());
+        }
+    }
+    std::sort(bands.begin(), bands.end());
+    double covered = bounds.minY();
+    for (const auto& [top, bottom] : bands) {
+        if (top > covered) return false;
+        covered = std::max(covered, bottom);
+        if (covered >= bounds.maxY()) return true;
+    }
+    return false;
 }
 
 bool Renderer::isSolidShape(const Layer& model, const Layer& shown) {

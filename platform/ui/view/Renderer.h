@@ -62,6 +62,12 @@ private:
     static Rect shadowArea(const Layer& shown, const Rect& shape);
     // Whether the layer draws exactly its opaque background shape.
     static bool isSolidShape(const Layer& model, const Layer& shown);
+    // Whether a sublayer paints an opaque rectangle over all of the bounds,
+    // so that the layer's own background would not show anywhere.
+    // Only where the edges fall on whole pixels does a cover hide the fill
+    // exactly: elsewhere the edge pixels blend both.
+    bool isBackgroundCovered(const Layer& model, const Layer& shown) const;
+    bool onWholePixels(const Rect& rect) const;
 
     GraphicsContext& context_;
 };

@@ -33,3 +33,9 @@ void PXMQuotationDetailHandler::customePageOpenHandleWithURL(const std::optional
 void PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol) {
     if (const auto page = PXMMarketDetailPagerVC::instanceWithSourceSymbol(std::move(symbol))) pushDetailPage(page);
 }
+
+void PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol) {
+    if (!symbol.symbolCode) return;
+    const PXMMarketDetailPagerVC::Params params{{"symbolCode", *symbol.symbolCode}, {"desc", symbol.desc.value_or("")}};
+    if (const auto page = PXMMarketDetailPagerVC::instanceWithParms(params)) pushDetailPage(page);
+}

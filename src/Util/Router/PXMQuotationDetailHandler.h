@@ -17,4 +17,8 @@ public:
     // The page of a list row's symbol, drawn from the row's record until its
     // detail arrives. Nothing for a record without a code.
     static void pushQuotationDetailWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol);
+    // The page of a symbol's code and description, as the link
+    // "/quotation/detail?symbolCode=…&desc=…" opens it: for records that only
+    // name a symbol (search results, grid cards). Nothing without a code.
+    static void pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol);
 };

@@ -561,4 +561,54 @@ TEST_F(LayerRenderAnimationTest, RenderingShowsAnimationsOnTheirWay) {
     expectColor(colorAt(image, {70, 70}), kWhite, "where the model already is");
 }
 
+// A view's background is left unpainted only where opaque rectangles above it
+// hide all of it; everything short of that still shows it.
+TEST(LayerRenderTest, ABackgroundShowsWhereNoOpaqueViewCoversIt) {
+    struct Case {
+        const char* name;
+        std::function<void(View& screen)> build;
+        Point probe;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"rows over all of it", [](View& screen) {
+             screen.addSubview(makeView({0, 0, 100, 50}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 50}, kBlue));
+         }, {50, 75}, kBlue},
+        {"a gap between rows", [](View& screen) {
+             screen.addSubview(makeView({0, 0, 100, 40}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 50}, kBlue));
+         }, {50, 45}, kRed},
+        {"rows meeting inside a pixel", [](View& screen) {
+             screen.addSubview(makeView({0, 0, 100, 50.5}, kBlue));
+             screen.addSubview(makeView({0, 50.5, 100, 49.5}, kBlue));
+         }, {50, 50}, Color::rgba(0.25, 0, 0.75)},
+        {"a row short of the edge", [](View& screen) { screen.addSubview(makeView({0, 0, 90, 100}, kBlue)); },
+         {95, 50}, kRed},
+        {"a see-through colour", [](View& screen) {
+             screen.addSubview(makeView({0, 0, 100, 100}, kBlue.withAlpha(0.5)));
+         }, {50, 50}, Color::rgba(0.5, 0, 0.5)},
+        {"a faded view", [](View& screen) {
+             auto cover = makeView({0, 0, 100, 100}, kBlue);
+             cover->setAlpha(0.5);
+             screen.addSubview(cover);
+         }, {50, 50}, Color::rgba(0.5, 0, 0.5)},
+        {"rounded corners", [](View& screen) {
+             auto cover = makeView({0, 0, 100, 100}, kBlue);
+             cover->layer()->setCornerRadius(30);
+             screen.addSubview(cover);
+         }, {1, 1}, kRed},
+        {"a hidden cover", [](View& screen) {
+             auto cover = makeView({0, 0, 100, 100}, kBlue);
+             cover->setHidden(true);
+             screen.addSubview(cover);
+         }, {50, 50}, kRed},
+    };
+    for (const Case& c : cases) {
+        auto screen = makeView({0, 0, 100, 100}, kRed);
+        c.build(*screen);
+        expectColor(colorAt(Renderer::snapshot(*screen, 1), c.probe), c.expected, c.name);
+    }
+}
+
 }  // namespace

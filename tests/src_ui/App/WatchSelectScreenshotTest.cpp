@@ -26,7 +26,7 @@ std::size_t searchScreenColoursInBand(const ui::Image& image, double top, double
     return colours.size();
 }
 
-TEST(WatchSelectScreenshotTest, TheSearchLinkShowsTheSearchField) {
+TEST(WatchSelectScreenshotTest, TheSearchLinkShowsTheFieldTheCategoriesAndTheirSymbols) {
     TemporaryFolder folder;
     const auto picture = folder.path() / "search.png";
     const std::string command = "bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
@@ -41,8 +41,11 @@ TEST(WatchSelectScreenshotTest, TheSearchLinkShowsTheSearchField) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixelWidth(), 375 * headless::kScale);
     EXPECT_EQ(image->pixelHeight(), 812 * headless::kScale);
-    // The search field and its cancel button draw more than a plain background.
+    // The search field and its cancel button, the category bar and the rows
+    // of the first category each draw more than a plain background.
     EXPECT_GT(searchScreenColoursInBand(*image, 44, 108), 4u);
+    EXPECT_GT(searchScreenColoursInBand(*image, 108, 148), 4u);
+    EXPECT_GT(searchScreenColoursInBand(*image, 158, 400), 4u);
 }
 
 }  // namespace

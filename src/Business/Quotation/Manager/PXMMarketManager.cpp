@@ -189,13 +189,13 @@ void PXMMarketManager::removeWatch(const std::string& symbolCode, SuccessComplet
     updateWatchListToServer(std::move(completion));
 }
 
-void PXMMarketManager::updateWatchListWithSymbols(const SymbolList& symbols, SuccessCompletion completion) {
+void PXMMarketManager::updateWatchListWithSymbols(const SymbolList& symbols, UploadCompletion completion) {
     if (!watchListLoaded_) {
-        if (completion) completion(false);
+        if (completion) completion(false, std::nullopt);
         return;
     }
     watchList_ = symbols;
-    updateWatchListToServer(std::move(completion));
+    updateWatchList(watchListCodes(), std::move(completion));
 }
 
 void PXMMarketManager::updateWatchListToServer(SuccessCompletion completion) {
@@ -203,18 +203,33 @@ void PXMMarketManager::updateWatchListToServer(SuccessCompletion completion) {
         if (completion) completion(false);
         return;
     }
+    updateWatchList(watchListCodes(), std::move(completion));
+}
+
+std::string PXMMarketManager::watchListCodes() const {
     std::string codes;
     for (const Symbol& symbol : *watchList_) {
         if (!codes.empty()) codes += ',';
         codes += symbol->symbolCode.value_or("");
     }
-    updateWatchList(codes, std::move(completion));
+    return codes;
 }
 
 void PXMMarketManager::updateWatchList(const std::string& symbolCodes, SuccessCompletion completion) {
+    updateWatchList(symbolCodes, UploadCompletion([completion = std::move(completion)](bool success, const auto&) {
+                        if (completion) completion(success);
+                    }));
+}
+
+void PXMMarketManager::updateWatchList(const std::string& symbolCodes, UploadCompletion completion) {
     PXMMarketNetwork::updateWatchList(symbolCodes, PXMMarketNetwork::ModelClass(),
                                       [completion = std::move(completion)](const PXMResponseResult& result) {
-                                          if (completion) completion(result.isSuccess());
+                                          if (!completion) return;
+                                          if (result.isSuccess()) {
+                                              completion(true, std::nullopt);
+                                          } else {
+                                              completion(false, result.responseMessage());
+                                          }
                                       });
 }
 

@@ -43,6 +43,8 @@ public:
     using CategoryList = std::vector<std::shared_ptr<PXMCategorySymbolDTO>>;
     using CategoryCompletion = std::function<void(const std::optional<CategoryList>& list)>;
     using SuccessCompletion = std::function<void(bool success)>;
+    // An upload's outcome: on a refusal, the server's message when it sent one.
+    using UploadCompletion = std::function<void(bool success, const std::optional<std::string>& message)>;
 
     static PXMMarketManager& sharedInstance();
 
@@ -86,18 +88,21 @@ public:
     void removeWatch(const std::string& symbolCode, SuccessCompletion completion);
     // The list in the caller's order, uploaded; no notification, as the
     // screen that reorders shows the order itself. Not loaded:
-    // completion(false), nothing changed or sent.
-    void updateWatchListWithSymbols(const SymbolList& symbols, SuccessCompletion completion);
+    // completion(false) without a message, nothing changed or sent.
+    void updateWatchListWithSymbols(const SymbolList& symbols, UploadCompletion completion);
     // Uploads the watchlist's codes joined by ",".
     void updateWatchListToServer(SuccessCompletion completion);
     // Sends the codes; completion gets whether the server answered 200.
     static void updateWatchList(const std::string& symbolCodes, SuccessCompletion completion);
+    static void updateWatchList(const std::string& symbolCodes, UploadCompletion completion);
 
 private:
     friend class PXMMarketManagerTestAccess;
 
     // Loads what is missing (none or empty).
     void p_refreshDataIfNeed();
+    // The watchlist's codes joined by ",".
+    std::string watchListCodes() const;
     void p_hanleLoginStatusChanged();
     void p_handleNetWorkChange(bool reachable);
     void p_handleAppBecomeActive();

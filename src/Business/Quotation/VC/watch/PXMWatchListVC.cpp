@@ -264,13 +264,18 @@ void PXMWatchListVC::setEditFlag(bool editFlag) {
     dataSourceArray_ = kept;
     table.reloadData();
     PXMMarketManager::sharedInstance().updateWatchListWithSymbols(
-        kept, core::weakCallback(this, [](PXMWatchListVC& self, bool success) { self.completeArrived(success); }));
+        kept, core::weakCallback(this, [](PXMWatchListVC& self, bool success, const std::optional<std::string>& message) {
+            self.completeArrived(success, message);
+        }));
 }
 
-void PXMWatchListVC::completeArrived(bool success) {
+void PXMWatchListVC::completeArrived(bool success, const std::optional<std::string>& message) {
     if (!success) {
-        // The list stays as the user left it; the next refresh shows the server's.
-        if (isViewLoaded()) showHUDMessage(*view(), BundleEx::localized("Load_Tip_NetError"));
+        // The list stays as the user left it, and the user learns it was not
+        // saved: the server's reason when it gave one.
+        if (isViewLoaded()) {
+            showHUDMessage(*view(), message && !message->empty() ? *message : BundleEx::localized("Load_Tip_NetError"));
+        }
         return;
     }
     getListData();

@@ -117,7 +117,7 @@ private:
     void scheduleRefresh();
     void listArrived(bool success);
     void pricesArrived(const PXMResponseResult& result);
-    void completeArrived(bool success);
+    void completeArrived(bool success, const std::optional<std::string>& message);
     void layoutTable(int64_t style);
     void handlelongGesture(ui::GestureRecognizer& gesture);
     void redrawRow(std::size_t index);

@@ -5,6 +5,7 @@
 #include "Business/Quotation/VC/watch/PXMWatchSelectToggle.h"
 #include "Business/Quotation/VW/watchList/PXMWatchSelectListTVCL.h"
 #include "Extension/UITableView+PXMRegister.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "core/WeakSelf.h"
 
 PXMWatchSelectListVC::PXMWatchSelectListVC(std::string categoryCode) : categoryCode_(std::move(categoryCode)) {}
@@ -48,4 +49,11 @@ std::optional<double> PXMWatchSelectListVC::heightForRowAtIndexPath(ui::TableVie
     (void)tableView;
     (void)indexPath;
     return kRowHeight;
+}
+
+void PXMWatchSelectListVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    (void)tableView;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (indexPath.row < 0 || row >= symbolList_.size()) return;
+    PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(*symbolList_[row]);
 }

@@ -10,6 +10,7 @@
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UITableView+PXMRegister.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMSystemProfile.h"
@@ -332,4 +333,11 @@ std::optional<double> PXMWatchSelectVC::heightForRowAtIndexPath(ui::TableView& t
     (void)tableView;
     (void)indexPath;
     return kRowHeight;
+}
+
+void PXMWatchSelectVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    (void)tableView;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (indexPath.row < 0 || row >= searchResultArray_.size()) return;
+    PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(*searchResultArray_[row]);
 }

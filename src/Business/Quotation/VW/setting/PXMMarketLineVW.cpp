@@ -43,8 +43,13 @@ void PXMMarketLineVW::p_setupViews() {
 
 void PXMMarketLineVW::layoutSubviews() {
     ui::View::layoutSubviews();
-    line_->setFrame(ui::Rect(0, lineTop_, bounds().width(), 1));
+    placeDashLine();
 }
+
+// Placed at once rather than through a layout pass: a row fills its views
+// one after the other, and a pass in the middle would lay the row out
+// with half of its texts.
+void PXMMarketLineVW::placeDashLine() { line_->setFrame(ui::Rect(0, lineTop_, bounds().width(), 1)); }
 
 void PXMMarketLineVW::setModel(std::shared_ptr<const PXMSymbolDTO> model) {
     model_ = std::move(model);
@@ -85,8 +90,7 @@ void PXMMarketLineVW::stroke() {
     clearDrawing();
     if (values_.empty()) {
         lineTop_ = rowScaled(kDashLineTop);
-        setNeedsLayout();
-        layoutIfNeeded();
+        placeDashLine();
         return;
     }
     const ui::Color color = directionColor();
@@ -117,12 +121,15 @@ void PXMMarketLineVW::stroke() {
     area.lineTo({width, height});
     area.close();
 
+    // A list draws its rows' lines on every frame while it scrolls.
     viewShareLayer_ = std::make_shared<ui::ShapeLayer>();
+    viewShareLayer_->setFastAntialiasing(true);
     viewShareLayer_->setFillColor(color.withAlpha(kAreaAlpha));
     viewShareLayer_->setStrokeColor(ui::Color::clear());
     viewShareLayer_->setPath(area);
 
     lineShapeLayer_ = std::make_shared<ui::ShapeLayer>();
+    lineShapeLayer_->setFastAntialiasing(true);
     lineShapeLayer_->setStrokeColor(color);
     lineShapeLayer_->setLineWidth(1);
     lineShapeLayer_->setLineCap(ui::LineCap::round);
@@ -134,6 +141,5 @@ void PXMMarketLineVW::stroke() {
     layer()->insertSublayerAbove(lineShapeLayer_, viewShareLayer_.get());
 
     lineTop_ = last.y;
-    setNeedsLayout();
-    layoutIfNeeded();
+    placeDashLine();
 }

@@ -49,6 +49,7 @@ private:
     void p_setupViews();
     void stroke();
     void clearDrawing();
+    void placeDashLine();
     ui::Color directionColor() const;
 
     std::shared_ptr<PXMDashLineView> line_;

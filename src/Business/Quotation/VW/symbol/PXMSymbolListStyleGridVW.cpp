@@ -7,8 +7,10 @@
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+GrandientLayer.h"
+#include "Extension/UIView+Kelvaro.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/ImageView.h"
@@ -88,6 +90,9 @@ void PXMSymbolListStyleGridVW::p_setupViews() {
         make.centerX().equalTo(*this);
         make.bottom().equalTo(*this).offset(-10);
     });
+    addTapAction(shared_from_this(), core::weakCallback(this, [](PXMSymbolListStyleGridVW& card) {
+                     if (card.symbolModel_) PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(*card.symbolModel_);
+                 }));
     addLongPressToShowQuickTranscationWithBlock(
         shared_from_this(), [weak = core::weakSelf(this)]() -> std::shared_ptr<PXMSymbolSideModel> {
             const auto card = weak.lock();

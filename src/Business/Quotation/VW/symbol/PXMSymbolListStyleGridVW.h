@@ -15,8 +15,8 @@ class Label;
 // by the price's direction, the mini trend line at its foot and a corner
 // badge for a closed market. With the flash setting on, a fill whose bid
 // text differs from the one shown flashes a tinted gradient in the rise or
-// fall colour that fades in half a second. A long press opens the quick
-// order ticket on the sell side.
+// fall colour that fades in half a second. A tap opens the symbol's quote
+// detail; a long press opens the quick order ticket on the sell side.
 class PXMSymbolListStyleGridVW : public ui::View {
     struct Key {};
 
