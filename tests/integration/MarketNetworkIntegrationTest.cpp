@@ -5,6 +5,7 @@
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/Model/PXMSymbolInfoItem.h"
 #include "Business/Quotation/Model/PXMTimeDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -201,13 +202,13 @@ TEST_F(MarketNetworkIntegrationTest, CategoryPagesFilterSortAndPage) {
 
 TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
     const auto info = send([](auto done) {
-        PXMMarketNetwork::getSymbolInfoWithSymbolCode(
-            "XAUUSD", PXMResponseResult::modelClass<PXMMetaTraderSymbolInfoDTO>(), done);
+        PXMMarketNetwork::getSymbolInfoWithSymbolCode("XAUUSD", PXMResponseResult::modelClass<PXMSymbolInfoItem>(),
+                                                      done);
     });
-    const auto record = info.record<PXMMetaTraderSymbolInfoDTO>();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->type, "CFD_LEVERAGE");
-    EXPECT_EQ(record->u_limitLevelPrice, "0.3");
+    const auto rows = info.records<PXMSymbolInfoItem>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->key, "Symbol");
+    EXPECT_EQ(rows.front()->value, std::vector<std::string>{"XAUUSD"});
 
     const auto detailAnswer = send([](auto done) {
         PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(

@@ -5,6 +5,7 @@
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
+#include "support/TestBrokerSymbolSwitches.h"
 
 #include "ui/graphics/ImageCodec.h"
 
@@ -141,6 +142,7 @@ void TestBroker::reset() {
     cards_.serve(*this);
     crypto_.reset();
     crypto_.serve(*this);
+    TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
 }
 

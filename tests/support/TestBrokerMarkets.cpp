@@ -155,6 +155,26 @@ Json tradeInfoJson(const Symbol& symbol) {
             {"demoVolumeSize", "0.1"}};
 }
 
+// The contract specification as the summary lists it: label, value lines
+// and a note, from the symbol's trade figures.
+Json specificationRows(const Symbol& symbol) {
+    const Json info = tradeInfoJson(symbol);
+    const auto text = [&info](const char* name) {
+        const Json& value = info[name];
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    };
+    const auto row = [](const char* key, Json lines, const char* footer) {
+        return Json{{"key", key}, {"value", std::move(lines)}, {"footer", footer}, {"help", ""}};
+    };
+    return Json::array({
+        row("Symbol", Json::array({symbol.code}), ""),
+        row("Contract size", Json::array({text("contractSize")}), "Units per lot"),
+        row("Volume", Json::array({"Min " + text("minVolume"), "Max " + text("maxVolume"), "Step " + text("volumeSize")}),
+            "Lots per order"),
+        row("Trading hours", Json::array({"Mon-Fri 00:05-23:55"}), "Server time"),
+    });
+}
+
 Json riseFallRows(const Symbol& symbol) {
     Json rows = Json::array();
     const int64_t now = nowSeconds();
@@ -362,11 +382,7 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
     broker.on("GET", "/symbol/symbol/info", [](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
-        if (!symbol) return error;
-        Json info = tradeInfoJson(*symbol);
-        info["desc"] = symbol->name;
-        info["categoryCode"] = symbol->category;
-        return TestBroker::envelope(200, "success", std::move(info));
+        return symbol ? TestBroker::envelope(200, "success", specificationRows(*symbol)) : error;
     });
     broker.on("GET", "/market/symbol/price", [](const TestBrokerRequest& request) {
         Json prices = Json::array();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class PXMBottomSTVW;
 class PXMChartContentVW;
 class PXMResponseResult;
 struct PXMMetaTraderSymbolInfoDTO;
@@ -70,6 +71,27 @@ public:
     virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
     void resetSymbolCode(const std::string& code);
 
+    // The "more" menu (PXMBaseMarketDetailVC+More.cpp): the symbol's news
+    // analysis and fluctuation subscriptions of the signed-in user, its
+    // summary and the request timings, in a bottom sheet.
+    static constexpr const char* kNewsAnalysisType = "NEWS_ANALYSIS";
+    static constexpr const char* kMarketFluctuationType = "MARKET_FLUCTUATION";
+    static constexpr const char* kFluctuationSubscribeNotification =
+        "kMarketFluctuationSubscribeStatedChangedNotification";
+    // As last read from the server; off until then.
+    bool analyzeOn() const { return analyzeOn_; }
+    bool fluctuationOn() const { return fluctuationOn_; }
+    // Reads both subscriptions, then shows the sheet.
+    void onMoreAction();
+    // The completion runs in every case; a failed or malformed answer keeps
+    // the last known states.
+    void getSymbolSubscribeStatus(Block completion);
+    void updateSymbolSubscribeStatus(bool on, const std::string& type, Block completion);
+    void p_openSystemFulctuation();
+    void p_showAPITimingPopup();
+    // The sheet while it is shown.
+    std::shared_ptr<PXMBottomSTVW> moreSheet() const { return moreSheet_.lock(); }
+
     // UIViewController overrides:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -105,6 +127,8 @@ private:
     std::string selectedFrameCode() const;
     bool selectedFrameIsTick() const;
     void p_clearAPITimingRecords() { apiTimingRecords_.clear(); }
+    void showMoreSheet();
+    void closeMoreSheetThen(Block then);
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetailNewModel_;
@@ -117,6 +141,9 @@ private:
     uint64_t kLineGeneration_ = 0;
     uint64_t minuteGeneration_ = 0;
     std::vector<PXMAPITimingRecord> apiTimingRecords_;
+    bool analyzeOn_ = false;
+    bool fluctuationOn_ = false;
+    std::weak_ptr<PXMBottomSTVW> moreSheet_;
     std::vector<core::NotificationCenter::Token> observers_;
     std::shared_ptr<const void> reachabilityObserver_;
 };

@@ -11,6 +11,7 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
+#include "Business/Quotation/VW/detail/change/PXMMarketChangeVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
@@ -19,6 +20,7 @@
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
 #include "Util/PXMDateFormatter.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
@@ -34,6 +36,7 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/scroll/ScrollView.h"
+#include "ui/window/Window.h"
 
 namespace {
 
@@ -86,7 +89,10 @@ void PXMMarketDetailPagerVC::observeOrders() {
         }));
 }
 
-PXMMarketDetailPagerVC::~PXMMarketDetailPagerVC() = default;
+PXMMarketDetailPagerVC::~PXMMarketDetailPagerVC() {
+    // The sheet lives on the key window: it goes with the page.
+    if (changeView_) changeView_->removeFromSuperview();
+}
 
 const std::shared_ptr<PXMSymbolDTO>& PXMMarketDetailPagerVC::symbolModel() const { return chart_->symbolModel(); }
 
@@ -101,6 +107,7 @@ void PXMMarketDetailPagerVC::viewDidLoad() {
     if (!isOnLive_) {
         p_configLeftItemView();
         p_configRightItemView();
+        p_setupChangeView();
     }
     p_setupViews();
     p_setupOperationView();
@@ -128,6 +135,13 @@ void PXMMarketDetailPagerVC::p_configLeftItemView() {
     descpritionLabel_->setFrame(ui::Rect(32, 24, 160, 15));
     block->addSubview(titleLabel_);
     block->addSubview(descpritionLabel_);
+    symbolBlockButton_ = std::make_shared<ui::Button>();
+    symbolBlockButton_->setFrame(ui::Rect(32, 0, 168, 44));
+    handleButtonSingleTapEvent(*symbolBlockButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
+                                   if (self.changeView_) self.changeView_->show(self.symbolModel()->symbolCode.value_or(""));
+                               }));
+    block->addSubview(symbolBlockButton_);
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(block));
 }
 
@@ -153,9 +167,24 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWatchAction();
                                }));
-    // The "more" menu is not part of the page yet: its button takes the tap.
-    button("icon_more", 2 * kPageRightButtonStep);
+    const auto more = button("icon_more", 2 * kPageRightButtonStep);
+    handleButtonSingleTapEvent(*more, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
+                                   self.chart_->onMoreAction();
+                               }));
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(container));
+}
+
+void PXMMarketDetailPagerVC::p_setupChangeView() {
+    const auto window = CommonKit::keyWindow();
+    if (!window) return;
+    changeView_ = PXMMarketChangeVW::viewWithSymbolCode(
+        symbolModel()->symbolCode.value_or(""), false, false, 0,
+        core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const std::shared_ptr<PXMSymbolDTO>& symbol) {
+            if (symbol) self.reset(*symbol);
+        }));
+    changeView_->setFrame(window->bounds());
+    window->view()->addSubview(changeView_);
 }
 
 void PXMMarketDetailPagerVC::p_setupViews() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class PXMMarketChangeVW;
 class PXMMarketDetailDataVW;
 class PXMMarketDetailOperationVW;
 class PXMMarketDetailPositionVW;
@@ -50,6 +51,10 @@ public:
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
     const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
+    // The change-symbol sheet on the key window; none in a live room.
+    const std::shared_ptr<PXMMarketChangeVW>& changeView() const { return changeView_; }
+    // The symbol block of the navigation bar: a tap opens the change-symbol sheet.
+    const std::shared_ptr<ui::Button>& symbolBlockButton() const { return symbolBlockButton_; }
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
@@ -81,6 +86,7 @@ private:
     void p_setupViews();
     void p_setupOperationView();
     void p_setupHeaderWithSourceSymbol();
+    void p_setupChangeView();
     // A header of the notice (when closedText is given) over the panel.
     void installHeader(const std::optional<std::string>& closedText, std::shared_ptr<PXMMarketDetailDataVW> panel);
     std::string closedText() const;
@@ -105,5 +111,7 @@ private:
     std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<PXMMarketDetailVipVW> vipView_;
+    std::shared_ptr<PXMMarketChangeVW> changeView_;
+    std::shared_ptr<ui::Button> symbolBlockButton_;
     core::NotificationCenter::Token orderObserver_;
 };

@@ -9,6 +9,7 @@
 #include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
@@ -17,6 +18,7 @@
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/PXMSystemProfile.h"
+#include "Util/CommonKit.h"
 #include "StockChart/Charts/KLineChart.h"
 #include "StockChart/Charts/MinuteChart.h"
 #include "core/WeakSelf.h"
@@ -121,6 +123,33 @@ void PXMMarketDetailVC::p_setupChartContentView() {
     header->addSubview(chart);
     tableView()->setTableHeaderView(header);
     tableView()->setTableFooterView(std::make_shared<ui::View>());
+}
+
+void PXMMarketDetailVC::p_onHorizonAction() {
+    const auto page = weakSuperVC.lock();
+    if (!page || !chartContentView()) return;
+    auto landscape = PXMMarketHorizonDetailVC::initWithSymbolModel(*symbolModel(), chartContentView());
+    // Only a quote detail page is ever switched from the landscape screen.
+    landscape->weakPager = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
+    landscape->onCloseBlock = core::weakCallback(this, [weakLandscape = std::weak_ptr<PXMMarketHorizonDetailVC>(landscape)](
+                                                           PXMMarketDetailVC& self) {
+        const auto shown = weakLandscape.lock();
+        if (!shown) return;
+        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedPeriodCode());
+    });
+    landscape->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    page->presentViewController(landscape, true);
+}
+
+void PXMMarketDetailVC::takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode) {
+    const std::string code = symbol.symbolCode.value_or("");
+    if (code != symbolModel()->symbolCode.value_or("")) resetSymbolCode(code, symbol.desc.value_or(""), "");
+    const auto& chart = chartContentView();
+    if (!chart || !chart->timeView() || periodCode.empty()) return;
+    const auto& selected = chart->timeView()->selectedTimeViewModel();
+    if (selected && selected->code == periodCode) return;
+    chart->timeView()->changeMftKLineViewsTimeModeOfTheCode(periodCode);
+    updateKline(periodCode, 0);
 }
 
 void PXMMarketDetailVC::startPageLoading() {

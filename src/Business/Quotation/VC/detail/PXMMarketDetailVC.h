@@ -51,9 +51,10 @@ protected:
 private:
     void p_setupViews();
     void p_setupChartContentView();
-    // The landscape chart is not part of the page yet: the tap is taken and
-    // nothing opens.
-    void p_onHorizonAction() {}
+    // Opens the chart full screen in landscape; on closing it brings this
+    // tab to the landscape screen's symbol and period.
+    void p_onHorizonAction();
+    void takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode);
 
     bool isOnLive_ = false;
     std::shared_ptr<ui::Button> fullScreenButton_;

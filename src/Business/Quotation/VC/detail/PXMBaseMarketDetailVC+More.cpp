@@ -1,0 +1,175 @@
+// The "more" menu of the detail screens and the symbol's subscriptions.
+
+#include "Business/Quotation/VC/detail/PXMBaseMarketDetailVC.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBottomSTVW.h"
+#include "Business/Base/PXMBottomSheetModel.h"
+#include "Business/Base/PXMBottomSheetSwitchModel.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Home/Network/PXMMainpageNetwork.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
+#include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
+#include "Request/PXMResponseResult.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSwitchReadPath = "/common/switch/getSymbolSwitch";
+constexpr const char* kTimingRowTitle = "接口耗时";
+
+// The state of one type in a switch answer: none when the answer does not
+// list it as it should.
+std::optional<bool> switchState(const nlohmann::ordered_json* data, const std::string& type) {
+    if (!data || !data->is_array()) return std::nullopt;
+    for (const auto& entry : *data) {
+        if (!entry.is_object() || !entry.contains("type") || entry["type"] != type) continue;
+        if (!entry.contains("status") || !entry["status"].is_string()) return std::nullopt;
+        return entry["status"] == "ENABLE";
+    }
+    return std::nullopt;
+}
+
+std::string signInLink() { return PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login"); }
+
+}  // namespace
+
+void PXMBaseMarketDetailVC::onMoreAction() {
+    getSymbolSubscribeStatus(core::weakCallback(this, [](PXMBaseMarketDetailVC& self) { self.showMoreSheet(); }));
+}
+
+void PXMBaseMarketDetailVC::showMoreSheet() {
+    const auto switchRow = [this](const char* title, bool on, const char* type) {
+        return PXMBottomSheetSwitchModel::modelWithTitle(
+            BundleEx::localized(title), on,
+            core::weakCallback(this, [type](PXMBaseMarketDetailVC& self, bool wanted) {
+                if (!PXMUserManager::sharedManager().isLogin()) {
+                    self.closeMoreSheetThen(core::weakCallback(&self, [](PXMBaseMarketDetailVC& screen) {
+                        PXMRouter::openURLString(signInLink(), screen.shared_from_this());
+                    }));
+                    return;
+                }
+                self.updateSymbolSubscribeStatus(wanted, type, nullptr);
+            }));
+    };
+    PXMBottomSTVW::Actions rows{
+        switchRow("Home_Market_Analysize", analyzeOn_, kNewsAnalysisType),
+        switchRow("Market_Fluctuation_Alert", fluctuationOn_, kMarketFluctuationType),
+        PXMBottomSheetModel::modelWithTitle(BundleEx::localized("Symbol_Summary"),
+                                            core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
+                                                auto summary = std::make_shared<PXMSymbolInfoVC>(
+                                                    self.symbolModel()->symbolCode.value_or(""));
+                                                summary->setHidesBottomBarWhenPushed(true);
+                                                if (const auto navigation = self.navigationController()) {
+                                                    navigation->pushViewController(summary, true);
+                                                }
+                                            })),
+        PXMBottomSheetModel::modelWithTitle(kTimingRowTitle, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
+                                                self.p_showAPITimingPopup();
+                                            })),
+    };
+    auto sheet = PXMBottomSTVW::viewWithTitle(BundleEx::localized("Deal_Other"), std::move(rows));
+    moreSheet_ = sheet;
+    sheet->showSheetViewStyleOnParentController(shared_from_this());
+}
+
+void PXMBaseMarketDetailVC::closeMoreSheetThen(Block then) {
+    const auto sheet = moreSheet_.lock();
+    if (!sheet) {
+        if (then) then();
+        return;
+    }
+    sheet->doDismissAlertAndSheetView([then = std::move(then)] {
+        if (then) then();
+    });
+}
+
+void PXMBaseMarketDetailVC::getSymbolSubscribeStatus(Block completion) {
+    if (isViewLoaded()) showHUDLoading(*view());
+    const int64_t sent = core::RunLoop::main().clock().monotonicMs();
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    PXMMainpageNetwork::getCommonSwitchWithSymbol(
+        code, {kNewsAnalysisType, kMarketFluctuationType},
+        [weak = weak_from_this(), sent, completion = std::move(completion)](const PXMResponseResult& result) {
+            const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(weak.lock());
+            if (!self) return;
+            self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取订阅状态", kSwitchReadPath, sent));
+            if (self->isViewLoaded()) dismissHUDLoading(*self->view());
+            const auto analysis = switchState(result.rawData(), kNewsAnalysisType);
+            const auto fluctuation = switchState(result.rawData(), kMarketFluctuationType);
+            if (result.isSuccess() && analysis && fluctuation) {
+                self->analyzeOn_ = *analysis;
+                self->fluctuationOn_ = *fluctuation;
+            } else if (result.isSuccess() && self->isViewLoaded()) {
+                // An answer that says nothing usable: the last known states stay.
+                showHUDMessage(*self->view(), result.responseMessage().value_or(""));
+            }
+            if (completion) completion();
+        });
+}
+
+void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::string& type, Block completion) {
+    if (isViewLoaded()) showHUDLoading(*view());
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    PXMMainpageNetwork::updateCommonSwitchWithSymbol(
+        code, type, on,
+        [weak = weak_from_this(), on, type, code, completion = std::move(completion)](const PXMResponseResult& result) {
+            const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(weak.lock());
+            if (!self) return;
+            if (self->isViewLoaded()) dismissHUDLoading(*self->view());
+            if (result.isSuccess() && type == kMarketFluctuationType) {
+                core::NotificationCenter::defaultCenter().post(kFluctuationSubscribeNotification, nullptr,
+                                                               {{"symbolCode", code}, {"status", on}});
+                if (on && !PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketFluctuationPush)) {
+                    self->closeMoreSheetThen(core::weakCallback(self.get(), [](PXMBaseMarketDetailVC& screen) {
+                        const auto alert = PXMAlertVW::viewWithTitle(
+                            std::string(), BundleEx::localized("Market_Fluctuation_Close_Tip"),
+                            {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
+                             PXMAlertAction::actionWithTitle(
+                                 BundleEx::localized("Deal_Warning_Open"), 1,
+                                 core::weakCallback(&screen, [](PXMBaseMarketDetailVC& owner) {
+                                     owner.p_openSystemFulctuation();
+                                 }))});
+                        alert->showAlertViewStyleOnParentController(screen.shared_from_this());
+                    }));
+                }
+            }
+            if (completion) completion();
+        });
+}
+
+void PXMBaseMarketDetailVC::p_openSystemFulctuation() {
+    const auto& known = PXMCommonSwitchManager::sharedManager().modelsArray();
+    const bool listed = std::any_of(known.begin(), known.end(), [](const PXMCommonSwitchResultModel& model) {
+        return model.type == PXMCommonSwitchTypeMarketFluctuationPush;
+    });
+    // The switch manager answers only for switches it has loaded: without
+    // this one nothing is sent, and no spinner is left waiting for an answer.
+    if (!listed) return;
+    if (isViewLoaded()) showHUDLoading(*view());
+    PXMCommonSwitchManager::updateSwitchForType(
+        PXMCommonSwitchTypeMarketFluctuationPush, true, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
+            if (!self.isViewLoaded()) return;
+            dismissHUDLoading(*self.view());
+            if (PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketFluctuationPush)) {
+                showHUDMessage(*self.view(), BundleEx::localized("Record_Status_SUCCESS"));
+            }
+        }));
+}
+
+void PXMBaseMarketDetailVC::p_showAPITimingPopup() {
+    auto list = std::make_shared<PXMAPITimingListVC>(apiTimingRecords_);
+    list->setHidesBottomBarWhenPushed(true);
+    if (const auto navigation = navigationController()) navigation->pushViewController(list, true);
+}

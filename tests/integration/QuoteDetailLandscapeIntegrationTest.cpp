@@ -1,0 +1,136 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "ui/controls/TextField.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
+#include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
+#include "Business/Quotation/VW/detail/PXMNewHorizonDetailHeaderVW.h"
+#include "Business/Quotation/VW/detail/change/PXMMarketChangeSearchListView.h"
+#include "Business/Quotation/VW/detail/change/PXMMarketChangeVW.h"
+#include "Common/Chart/PXMChartContentVW.h"
+#include "Common/Chart/PXMKLineTypeDTO.h"
+#include "Common/Chart/PXMKlineTypeVW.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/RunLoop.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int64_t kTransitionMs = 1000;
+
+// The quote detail page of EURUSD on the launched client, with the change
+// sheet of its navigation bar and the landscape chart of its chart tab.
+class QuoteDetailLandscapeIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        waitFor([] {
+            const auto& list = PXMMarketManager::sharedInstance().categorySymbolList();
+            return list && !list->empty();
+        });
+        ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=EURUSD"));
+        advance(kTransitionMs);
+        page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
+        ASSERT_NE(page, nullptr);
+        page->view()->layoutIfNeeded();
+        waitFor([this] { return page->chart()->symbolDetailNewModel() != nullptr; });
+    }
+    void TearDown() override {
+        page.reset();
+        LaunchedAppTest::TearDown();
+    }
+    // Chooses the first row of the change list that shows the code.
+    static void choose(PXMMarketChangeSearchListView& list, const std::string& code) {
+        list.searchField()->setText(code);
+        list.fieldValueChanged(*list.searchField());
+        ASSERT_FALSE(list.results().empty());
+        list.didSelectRowAtIndexPath(*list.resultTableView(), ui::IndexPath::indexPathForRow(0, 0));
+    }
+    std::shared_ptr<PXMMarketHorizonDetailVC> openLandscape() {
+        page->chart()->fullScreenButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        advance(kTransitionMs);
+        return std::dynamic_pointer_cast<PXMMarketHorizonDetailVC>(page->presentedViewController());
+    }
+
+    std::shared_ptr<PXMMarketDetailPagerVC> page;
+};
+
+TEST_F(QuoteDetailLandscapeIntegrationTest, TheSymbolBlockOpensTheSheetAndAChoiceSwitchesThePage) {
+    ASSERT_NE(page->changeView(), nullptr);
+    EXPECT_TRUE(page->changeView()->isHidden());
+    page->symbolBlockButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(300);
+    EXPECT_FALSE(page->changeView()->isHidden());
+    EXPECT_EQ(page->changeView()->code(), "EURUSD");
+
+    choose(*page->changeView()->searchListView(), "GBPUSD");
+    advance(300);
+    EXPECT_TRUE(page->changeView()->isHidden());
+    EXPECT_EQ(page->titleLabel()->text(), "GBPUSD");
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
+    waitFor([this] {
+        const auto& detail = page->chart()->symbolDetailNewModel();
+        return detail && detail->symbolCode == "GBPUSD";
+    });
+
+    const auto sheet = page->changeView();
+    page.reset();
+    ui::NavigationController& navigation = *CommonKit::currentViewController()->navigationController();
+    navigation.popViewController(false);
+    advance(kTransitionMs);
+    EXPECT_EQ(sheet->superview(), nullptr) << "the sheet leaves the window with its page";
+}
+
+TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbolAndPeriodBack) {
+    const auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::landscapeRight);
+    EXPECT_EQ(landscape->weakPager.lock(), page);
+    EXPECT_EQ(landscape->selectedPeriodCode(), page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code);
+
+    // The indicator settings stand upright over it, and it turns back after.
+    landscape->chartContentView()->eventBlock(*landscape->chartContentView(), PXMChartContentVW::kEventSettings);
+    advance(kTransitionMs);
+    const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(landscape->presentedViewController());
+    ASSERT_NE(navigation, nullptr);
+    const auto settings = std::dynamic_pointer_cast<PXMMarketIndicatorPreferencesVC>(navigation->topViewController());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
+    settings->leave();
+    advance(kTransitionMs);
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::landscapeRight);
+
+    // A symbol chosen here switches the page behind at once.
+    choose(*landscape->changeView()->searchListView(), "GBPUSD");
+    EXPECT_EQ(landscape->symbolModel()->symbolCode, "GBPUSD");
+    EXPECT_EQ(page->titleLabel()->text(), "GBPUSD");
+    waitFor([&] { return landscape->headerView()->titleL()->text() == "GBPUSD"; });
+
+    // A period picked afterwards goes back on closing.
+    const auto& periods = landscape->chartContentView()->timeViewModels();
+    const auto hour = std::find_if(periods.begin(), periods.end(), [](const auto& p) { return p->code == "HOUR4"; });
+    ASSERT_NE(hour, periods.end());
+    landscape->chartContentView()->timeView()->changeMftKLineViewsTimeModeOfTheCode("HOUR4");
+    landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
+    EXPECT_EQ(page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, "HOUR4");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Base/PXMBottomSTVW.h"
+#include "Business/Base/PXMBottomSheetSwitchModel.h"
+#include "Business/Base/PXMItemSwitchTVCL.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Quotation/Model/PXMSymbolInfoItem.h"
+#include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestBrokerUsers.h"
+#include "ui/controls/Switch.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/table/TableView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int64_t kTransitionMs = 1000;
+constexpr const char* kUpdatePath = "/common/switch/updateSymbolSwitch";
+
+// The "more" menu of the EURUSD page on the launched client.
+class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        page.reset();
+        LaunchedAppTest::TearDown();
+    }
+    void signIn() {
+        session().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        bool listed = false;
+        PXMMetaTraderACTManager::shardManager().getMTAccountList(
+            [&listed](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed; });
+        waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+    }
+    void openPage() {
+        ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=EURUSD"));
+        advance(kTransitionMs);
+        page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
+        ASSERT_NE(page, nullptr);
+        page->view()->layoutIfNeeded();
+        waitFor([this] { return page->chart()->symbolDetailNewModel() != nullptr; });
+    }
+    std::shared_ptr<PXMBottomSTVW> openMenu() {
+        const auto before = page->chart()->moreSheet();
+        page->chart()->onMoreAction();
+        waitFor([&] {
+            const auto shown = page->chart()->moreSheet();
+            return shown && shown != before;
+        });
+        advance(kTransitionMs);
+        return page->chart()->moreSheet();
+    }
+    // Flips the switch of the row as a finger does.
+    static void flip(PXMBottomSTVW& sheet, int row) {
+        sheet.tableView()->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(
+            sheet.tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0)));
+        ASSERT_NE(cell, nullptr);
+        cell->aSwitch()->setOn(!cell->aSwitch()->isOn());
+        cell->aSwitch()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
+    }
+    bool spinnerShown() const {
+        const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
+        return hud && !hud->isHidden() && hud->mode() == ui::ProgressHUD::Mode::indeterminate;
+    }
+
+    std::shared_ptr<PXMMarketDetailPagerVC> page;
+};
+
+TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUserAndSymbol) {
+    signIn();
+    openPage();
+    std::vector<nlohmann::ordered_json> told;
+    const auto token = core::NotificationCenter::defaultCenter().addObserver(
+        PXMBaseMarketDetailVC::kFluctuationSubscribeNotification, nullptr,
+        [&](const core::Notification& notification) { told.push_back(notification.userInfo); });
+
+    auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(page->chart()->fluctuationOn());
+    EXPECT_FALSE(spinnerShown());
+
+    flip(*sheet, 1);
+    waitFor([&] { return !told.empty(); });
+    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("type"), "MARKET_FLUCTUATION");
+    EXPECT_EQ(told.front(), (nlohmann::ordered_json{{"symbolCode", "EURUSD"}, {"status", true}}));
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(spinnerShown());
+
+    // Read again at the next opening.
+    advance(kTransitionMs);
+    sheet->doDismissAlertAndSheetView();
+    advance(kTransitionMs);
+    removeAlerts();
+    advance(kTransitionMs);
+    sheet = openMenu();
+    EXPECT_TRUE(page->chart()->fluctuationOn());
+    EXPECT_FALSE(page->chart()->analyzeOn());
+}
+
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedChangeHidesTheSpinnerAndKeepsTheState) {
+    signIn();
+    openPage();
+    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    int told = 0;
+    const auto token = core::NotificationCenter::defaultCenter().addObserver(
+        PXMBaseMarketDetailVC::kFluctuationSubscribeNotification, nullptr, [&](const core::Notification&) { ++told; });
+    bool done = false;
+    page->chart()->updateSymbolSubscribeStatus(true, PXMBaseMarketDetailVC::kMarketFluctuationType, [&] { done = true; });
+    EXPECT_TRUE(spinnerShown());
+    waitFor([&] { return done; });
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(page->chart()->fluctuationOn());
+}
+
+TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSendsNothing) {
+    openPage();
+    const auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    flip(*sheet, 0);
+    advance(kTransitionMs);
+    core::RunLoop::main().drain();
+    advance(kTransitionMs);
+    EXPECT_EQ(requestsTo(kUpdatePath), 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+}
+
+TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMenu) {
+    openPage();
+    auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(2, 0));
+    advance(kTransitionMs);
+    const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
+    ASSERT_NE(summary, nullptr);
+    waitFor([&] { return !summary->items().empty(); });
+    summary->view()->layoutIfNeeded();
+    summary->tableView()->layoutIfNeeded();
+    const auto volume = std::find_if(summary->items().begin(), summary->items().end(),
+                                     [](const auto& item) { return item->value.size() == 3; });
+    ASSERT_NE(volume, summary->items().end());
+    EXPECT_EQ(summary->heightForRowAtIndexPath(
+                  *summary->tableView(),
+                  ui::IndexPath::indexPathForRow(static_cast<int>(volume - summary->items().begin()), 0)),
+              84);
+
+    summary->navigationController()->popViewController(false);
+    advance(kTransitionMs);
+    sheet = openMenu();
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(3, 0));
+    advance(kTransitionMs);
+    const auto timings = std::dynamic_pointer_cast<PXMAPITimingListVC>(CommonKit::currentViewController());
+    ASSERT_NE(timings, nullptr);
+    const auto& names = timings->records();
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const auto& record) { return record.name == "获取订阅状态"; }));
+    const std::size_t shown = timings->records().size();
+    // Another answer is timed while the list is open.
+    const std::size_t before = page->chart()->apiTimingRecords().size();
+    bool read = false;
+    page->chart()->getSymbolSubscribeStatus([&read] { read = true; });
+    waitFor([&] { return read; });
+    EXPECT_GT(page->chart()->apiTimingRecords().size(), before);
+    EXPECT_EQ(timings->records().size(), shown) << "the list keeps its snapshot";
+    timings->clearRecords();
+    EXPECT_TRUE(page->chart()->apiTimingRecords().empty());
+}
+
+}  // namespace
