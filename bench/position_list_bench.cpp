@@ -19,16 +19,16 @@
 
 namespace {
 
-constexpr int kPositions = 200;
-constexpr double kScale = 3;
-constexpr const char* kSymbols[] = {"EURUSD", "GBPUSD", "USDJPY", "XAUUSD"};
+constexpr int kPositionListPositions = 200;
+constexpr double kPositionListScale = 3;
+constexpr const char* kPositionListSymbols[] = {"EURUSD", "GBPUSD", "USDJPY", "XAUUSD"};
 
 PXMMetaTraderACTManager::PositionList makePositions() {
     PXMMetaTraderACTManager::PositionList positions;
-    for (int i = 0; i < kPositions; ++i) {
+    for (int i = 0; i < kPositionListPositions; ++i) {
         auto position = std::make_shared<PXMMetaTraderPositionDTO>();
         position->orderId = 7200000 + i;
-        position->symbol = kSymbols[i % 4];
+        position->symbol = kPositionListSymbols[i % 4];
         position->direction = i % 2 ? "SELL" : "BUY";
         position->volume = "0.1";
         position->contractSize = "100000";
@@ -63,7 +63,7 @@ void BM_PositionListQuoteFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto& [ask, bid] = quotes[next];
         for (const auto& position : positions) {
-            if (position->symbol != kSymbols[0]) continue;
+            if (position->symbol != kPositionListSymbols[0]) continue;
             position->syncAsk(ask, bid);
             list->onMTAccountManagerPositionChanged(position);
         }
@@ -81,7 +81,7 @@ BENCHMARK(BM_PositionListQuoteFrame)->Unit(benchmark::kMicrosecond)->ComputeStat
 void BM_PositionListScrollFrame(benchmark::State& state) {
     const auto positions = makePositions();
     const auto list = makeList(positions);
-    BenchSurface surface(list->bounds().size, kScale);
+    BenchSurface surface(list->bounds().size, kPositionListScale);
     double offset = 0;
     for (auto _ : state) {
         offset = offset > 20000 ? 0 : offset + 37;

@@ -25,7 +25,7 @@ namespace {
 constexpr double kPageWidth = 375;
 constexpr double kPageHeight = 812;
 constexpr double kChartHeight = 370;
-constexpr double kTargetMs = 8;
+constexpr double kQuoteDetailPageTargetMs = 8;
 // The chart block as the detail page styles it.
 constexpr uint64_t kPageChartStyle = 2;
 
@@ -68,7 +68,7 @@ void BM_QuoteDetailPageFrame(benchmark::State& state) {
         page->layoutIfNeeded();
         surface.draw(*page);
     }
-    state.counters["target_ms"] = kTargetMs;
+    state.counters["target_ms"] = kQuoteDetailPageTargetMs;
 }
 BENCHMARK(BM_QuoteDetailPageFrame)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Status = core::NotificationAuthorizationStatus;
 
-constexpr int64_t kTransitionMs = 500;
+constexpr int64_t kHomePopupQueueIntegrationTransitionMs = 500;
 constexpr const char* kVersionPath = "/front/common/update";
 constexpr const char* kBannerPath = "/front/common/banner";
 
@@ -79,7 +79,7 @@ protected:
     // Turns the loop until a pop-up is on show or nothing is left to run.
     void settle() {
         waitFor([] { return manager().isIdle() || !PXMBaseAlertGroup::shared().tasks().empty(); });
-        advance(kTransitionMs);
+        advance(kHomePopupQueueIntegrationTransitionMs);
     }
     // What is handed to the pop-up list, the one on show first.
     static std::vector<std::string> shown() {
@@ -112,7 +112,7 @@ protected:
         } else {
             popup->doDismissAlertAndSheetView();
         }
-        advance(kTransitionMs);
+        advance(kHomePopupQueueIntegrationTransitionMs);
         settle();
     }
     // Runs the queue to its end, closing each pop-up, and names them in order.

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Status = net::Reachability::Status;
+using ReachabilityStatus = net::Reachability::Status;
 
 constexpr const char* kLoadPaths[] = {"/front/message/notice/index", "/front/common/banner",
                                       "/front/common/profitPost", "/market/tradeIntelligence"};
@@ -40,7 +40,7 @@ protected:
         IntegrationBrokerTest::SetUp();
         PXMMainpageAlertManagerTestAccess::reset();
         PXMCacheManager::sharedManager().clear();
-        net::Reachability::shared().setStatusForTesting(Status::NotReachable);
+        net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
     }
     void TearDown() override {
         window_.reset();
@@ -78,7 +78,7 @@ protected:
                                                [path](const auto& request) { return request.recorded.path == path; }));
     }
     void goOnline() {
-        net::Reachability::shared().setStatusForTesting(Status::ReachableViaWiFi);
+        net::Reachability::shared().setStatusForTesting(ReachabilityStatus::ReachableViaWiFi);
         waitFor([this] { return screen_->dataSourceArray().size() == 5; });
         waitFor([] { return PXMMainpageAlertManager::sharedManager().isIdle() || !PXMBaseAlertGroup::shared().tasks().empty(); });
     }
@@ -108,8 +108,8 @@ TEST_F(HomeScreenIntegrationTest, AFirstStartOfflineWaitsThenLoadsOnceWhenTheNet
     EXPECT_EQ(headerHeight(), 652);
 
     // Later changes of the network load nothing more.
-    net::Reachability::shared().setStatusForTesting(Status::NotReachable);
-    net::Reachability::shared().setStatusForTesting(Status::ReachableViaCellular);
+    net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
+    net::Reachability::shared().setStatusForTesting(ReachabilityStatus::ReachableViaCellular);
     core::RunLoop::main().drain();
     EXPECT_EQ(loadsSent(), 4);
     EXPECT_EQ(requestsTo("/front/common/update"), 1);
@@ -179,7 +179,7 @@ TEST_F(HomeScreenIntegrationTest, ARestartOfflineShowsTheCachedRowsAtOnce) {
     window_.reset();
     screen_.reset();
     PXMMainpageAlertManagerTestAccess::reset();
-    net::Reachability::shared().setStatusForTesting(Status::NotReachable);
+    net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
     broker().reset();
 
     open();

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = 1000;
+constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kUpdatePath = "/common/switch/updateSymbolSwitch";
 
 // The "more" menu of the EURUSD page on the launched client.
@@ -53,7 +53,7 @@ protected:
     }
     void openPage() {
         ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=EURUSD"));
-        advance(kTransitionMs);
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
         page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
         ASSERT_NE(page, nullptr);
         page->view()->layoutIfNeeded();
@@ -66,7 +66,7 @@ protected:
             const auto shown = page->chart()->moreSheet();
             return shown && shown != before;
         });
-        advance(kTransitionMs);
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
         return page->chart()->moreSheet();
     }
     // Flips the switch of the row as a finger does.
@@ -107,11 +107,11 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
     EXPECT_FALSE(spinnerShown());
 
     // Read again at the next opening.
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet->doDismissAlertAndSheetView();
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     removeAlerts();
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet = openMenu();
     EXPECT_TRUE(page->chart()->fluctuationOn());
     EXPECT_FALSE(page->chart()->analyzeOn());
@@ -138,9 +138,9 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSends
     const auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
     flip(*sheet, 0);
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     core::RunLoop::main().drain();
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     EXPECT_EQ(requestsTo(kUpdatePath), 0);
     EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
 }
@@ -150,7 +150,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
     sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(2, 0));
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
     ASSERT_NE(summary, nullptr);
     waitFor([&] { return !summary->items().empty(); });
@@ -165,10 +165,10 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
               84);
 
     summary->navigationController()->popViewController(false);
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet = openMenu();
     sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(3, 0));
-    advance(kTransitionMs);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto timings = std::dynamic_pointer_cast<PXMAPITimingListVC>(CommonKit::currentViewController());
     ASSERT_NE(timings, nullptr);
     const auto& names = timings->records();

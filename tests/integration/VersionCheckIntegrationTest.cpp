@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kUpdatePath = "/front/common/update";
+constexpr const char* kVersionCheckIntegrationUpdatePath = "/front/common/update";
 constexpr const char* kLatestText = "You are using the latest version";
 
 // What the check showed, in order.
@@ -51,7 +51,7 @@ protected:
         shown_.screens.push_back(screen.get());
     }
     static void answerVersions(TestAnswer answer) {
-        broker().on("GET", kUpdatePath, [answer](const TestBrokerRequest&) { return answer; });
+        broker().on("GET", kVersionCheckIntegrationUpdatePath, [answer](const TestBrokerRequest&) { return answer; });
     }
     static Json versions(const std::string& minimum, const std::string& latest) {
         return {{"currentVersion", latest}, {"minVersion", minimum}, {"info", "1. Faster\n2. Safer"},
@@ -76,10 +76,10 @@ TEST_F(VersionCheckIntegrationTest, LoadingShowsThroughTheDelayAndUntilTheAnswer
     EXPECT_EQ(shown_.steps, std::vector<std::string>{"loading"});
     advance(2999);
     core::runUntil([] { return false; }, 100);
-    EXPECT_EQ(broker().lastRequest(kUpdatePath), nullptr);
+    EXPECT_EQ(broker().lastRequest(kVersionCheckIntegrationUpdatePath), nullptr);
 
     advance(1);
-    waitFor([] { return broker().lastRequest(kUpdatePath) != nullptr; });
+    waitFor([] { return broker().lastRequest(kVersionCheckIntegrationUpdatePath) != nullptr; });
     core::runUntil([] { return false; }, 100);
     EXPECT_EQ(shown_.steps, std::vector<std::string>{"loading"});  // the answer is still on its way
 
@@ -91,7 +91,7 @@ TEST_F(VersionCheckIntegrationTest, LoadingShowsThroughTheDelayAndUntilTheAnswer
     EXPECT_EQ(shown_.alerts[0].currentVersion, installed_ + ".1");
     EXPECT_EQ(shown_.alerts[0].info, "1. Faster\n2. Safer");
     EXPECT_EQ(shown_.alerts[0].url, "https://www.example.com/app");
-    EXPECT_EQ(broker().lastRequest(kUpdatePath)->recorded.method, "GET");
+    EXPECT_EQ(broker().lastRequest(kVersionCheckIntegrationUpdatePath)->recorded.method, "GET");
 }
 
 TEST_F(VersionCheckIntegrationTest, AMinimumAboveTheInstalledVersionOffersTheUpdate) {
@@ -131,7 +131,7 @@ TEST_F(VersionCheckIntegrationTest, AScreenGoneBeforeTheAnswerGetsNothing) {
     auto screen = std::make_shared<ui::ViewController>();
     PXMVersionUpdateManager::checkVersionUpdateOnController(screen, 0, false, kLatestText);
     advance(0);
-    waitFor([] { return broker().lastRequest(kUpdatePath) != nullptr; });
+    waitFor([] { return broker().lastRequest(kVersionCheckIntegrationUpdatePath) != nullptr; });
     screen.reset();
     advance(200);
     core::runUntil([] { return false; }, 300);

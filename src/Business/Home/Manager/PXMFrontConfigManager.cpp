@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t kTypes[] = {
+constexpr int64_t kFrontConfigTypes[] = {
     PXMFrontConfigTypeLiveDisplaySwitch,     PXMFrontConfigTypeFollowerRewardRule,
     PXMFrontConfigTypeInviteReward,          PXMFrontConfigTypeFollowOrderRule,
     PXMFrontConfigTypeProfitRankingRule,     PXMFrontConfigTypeFollowOrderPartRule,
@@ -45,7 +45,7 @@ PXMFrontConfigManager::PXMFrontConfigManager() {
 
 void PXMFrontConfigManager::config() {
     std::vector<ModelPtr> models;
-    for (const int64_t type : kTypes) models.push_back(std::make_shared<PXMFrontConfigModel>(type));
+    for (const int64_t type : kFrontConfigTypes) models.push_back(std::make_shared<PXMFrontConfigModel>(type));
     modelsArray_ = models;
     requestFrontConfig(models, nullptr);
 }

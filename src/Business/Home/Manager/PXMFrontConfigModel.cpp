@@ -11,7 +11,7 @@ struct KeyOfType {
     const char* key;
 };
 
-constexpr KeyOfType kKeys[] = {
+constexpr KeyOfType kFrontConfigKeys[] = {
     {PXMFrontConfigTypeLiveDisplaySwitch, "liveDisplaySwitch"},
     {PXMFrontConfigTypeFollowerRewardRule, "followerRewardRule"},
     {PXMFrontConfigTypeInviteReward, "inviteReward"},
@@ -31,7 +31,7 @@ constexpr KeyOfType kKeys[] = {
 }  // namespace
 
 std::string PXMFrontConfigModel::keyForType(int64_t type) {
-    for (const KeyOfType& entry : kKeys) {
+    for (const KeyOfType& entry : kFrontConfigKeys) {
         if (entry.type == type) return entry.key;
     }
     return "";

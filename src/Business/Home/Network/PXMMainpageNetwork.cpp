@@ -8,20 +8,20 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json pageParameters(int64_t pageNo, int64_t pageSize) { return Json{{"pageNo", pageNo}, {"pageSize", pageSize}}; }
+OrderedJson pageParameters(int64_t pageNo, int64_t pageSize) { return OrderedJson{{"pageNo", pageNo}, {"pageSize", pageSize}}; }
 
 }  // namespace
 
 PXMMainpageNetwork::Task PXMMainpageNetwork::getNoticeListWithModelClass(const ModelClass& modelClass,
                                                                          Completion completion) {
-    return requestDataFromUrl(urlWithSuffixPath("/front/message/notice/index"), Json::object(), PXMNetGET, modelClass,
+    return requestDataFromUrl(urlWithSuffixPath("/front/message/notice/index"), OrderedJson::object(), PXMNetGET, modelClass,
                               std::move(completion));
 }
 
 PXMMainpageNetwork::Task PXMMainpageNetwork::getRevenuRankingWithCompletionBlock(Completion completion) {
-    return requestDataFromUrl(urlWithSuffixPath("/market/symbol/recommend"), assembleAccountWithParms(Json::object()),
+    return requestDataFromUrl(urlWithSuffixPath("/market/symbol/recommend"), assembleAccountWithParms(OrderedJson::object()),
                               PXMNetGET, PXMResponseResult::modelClass<PXMSymbolDTO>(), std::move(completion));
 }
 
@@ -29,7 +29,7 @@ PXMMainpageNetwork::Task PXMMainpageNetwork::getAnalyzeListWithModelClass(const 
                                                                           const std::string& categoryCode,
                                                                           int64_t pageNo, int64_t pageSize,
                                                                           Completion completion) {
-    Json parameters = pageParameters(pageNo, pageSize);
+    OrderedJson parameters = pageParameters(pageNo, pageSize);
     if (!categoryCode.empty()) parameters["categoryCode"] = categoryCode;
     return requestDataFromUrl(urlWithSuffixPath("/news/analysis/list"), parameters, PXMNetGET, modelClass,
                               std::move(completion));
@@ -39,7 +39,7 @@ PXMMainpageNetwork::Task PXMMainpageNetwork::getAnalyzeListBySymbolWithModelClas
                                                                                   const std::string& symbolCode,
                                                                                   int64_t pageNo, int64_t pageSize,
                                                                                   Completion completion) {
-    Json parameters = pageParameters(pageNo, pageSize);
+    OrderedJson parameters = pageParameters(pageNo, pageSize);
     if (!symbolCode.empty()) parameters["symbolCode"] = symbolCode;
     return requestDataFromUrl(urlWithSuffixPath("/news/analysis/listBySymbolCode"), parameters, PXMNetGET,
                               modelClass, std::move(completion));
@@ -49,14 +49,14 @@ PXMMainpageNetwork::Task PXMMainpageNetwork::updateCommonSwitchWithSymbol(const 
                                                                           const std::string& type, bool status,
                                                                           Completion completion) {
     const std::string statusText = status ? "ENABLE" : "DISABLE";
-    Json parameters = {{"symbolCode", symbol}, {"status", statusText}};
+    OrderedJson parameters = {{"symbolCode", symbol}, {"status", statusText}};
     if (!type.empty()) parameters["type"] = type;
     return requestDataFromUrl(
         urlWithSuffixPath("/common/switch/updateSymbolSwitch"), parameters, PXMNetPUT, nullptr,
         [symbol, type, statusText, completion = std::move(completion)](const PXMResponseResult& result) {
             if (result.isSuccess() && type == kSwitchTypeNewsAnalysis) {
                 core::NotificationCenter::defaultCenter().post(kMarketAnalyseSubscribeNotification, nullptr,
-                                                               Json{{"name", symbol}, {"enable", statusText}});
+                                                               OrderedJson{{"name", symbol}, {"enable", statusText}});
             }
             if (completion) completion(result);
         });

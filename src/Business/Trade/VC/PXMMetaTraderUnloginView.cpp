@@ -31,7 +31,7 @@ constexpr double kDemoGap = 20;
 constexpr double kLowestToBottom = 20;
 constexpr double kHelpBottom = 35;
 constexpr double kHelpRoom = 35 + 30 + 30;
-constexpr double kTabBar = 49;
+constexpr double kUnloginViewTabBar = 49;
 constexpr const char* kLoginPath = "/app/login";
 
 void openSignIn() { PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kLoginPath), nullptr); }
@@ -113,7 +113,7 @@ void PXMMetaTraderUnloginView::setupViews() {
     // The page is at least as tall as the screen above the tab bar; the help
     // button keeps its room below the buttons either way.
     const double fitted = panelTop + lowest + kLowestToBottom;
-    const double above = longer - PXMSystemProfile::safeAreaBottomAdapter(kTabBar);
+    const double above = longer - PXMSystemProfile::safeAreaBottomAdapter(kUnloginViewTabBar);
     const double height = fitted < above - kHelpRoom ? above : fitted + kHelpRoom;
     setFrame({0, 0, shorter, height});
     bottomView_->setFrame({0, panelTop, shorter, height - panelTop});

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kStatusPadding = 20;
+constexpr double kTradeTabStatusPadding = 20;
 constexpr double kTitleBarArea = 44;
 constexpr double kTitleBarTop = 2;
 constexpr double kTitleBarHeight = 40;
@@ -25,7 +25,7 @@ constexpr double kSelectedTitleSize = 20;
 constexpr double kTitleSize = 15;
 
 double pinnedHeight() {
-    return std::floor(PXMSystemProfile::safeAreaTopAdapter(kStatusPadding) + kTitleBarArea +
+    return std::floor(PXMSystemProfile::safeAreaTopAdapter(kTradeTabStatusPadding) + kTitleBarArea +
                       PXMMetaTraderCapitalCDVW::kCardHeight + PXMMetaTraderVC::kStripHeight);
 }
 
@@ -106,7 +106,7 @@ std::shared_ptr<ui::View> PXMMetaTraderVC::viewForPinSectionHeaderInPagerView(ui
     const double height = pinnedHeight();
     auto pinned = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
     pinned->setBackgroundColor(theme.backgroundColor);
-    const double barTop = PXMSystemProfile::safeAreaTopAdapter(kStatusPadding) + kTitleBarTop;
+    const double barTop = PXMSystemProfile::safeAreaTopAdapter(kTradeTabStatusPadding) + kTitleBarTop;
     if (const auto& bar = categoryView()) {
         bar->setFrame({0, barTop, width, kTitleBarHeight});
         pinned->addSubview(bar);

@@ -44,10 +44,10 @@
 namespace {
 
 constexpr double kButtonWidth = 150;
-constexpr double kButtonSide = 30;
-constexpr double kButtonHeight = 36;
+constexpr double kPositionDetailButtonSide = 30;
+constexpr double kPositionDetailButtonHeight = 36;
 constexpr double kChartDesignHeight = 250;
-constexpr double kDesignWidth = 375;
+constexpr double kPositionDetailDesignWidth = 375;
 constexpr uint64_t kPositionChartStyle = 0;
 constexpr const char* kSettingBackgroundHex = "ECF0FA";
 constexpr double kDisabledAlpha = 0.2;
@@ -119,15 +119,15 @@ void PXMPositionDetailVC::setupView() {
     pxm_addChildView(page, closeButton_);
     const double bottom = PXMSystemProfile::safeAreaBottomAdapter(0);
     pxm_createMasonries(*settingButton_, [&page, bottom](ui::ConstraintMaker& make) {
-        make.left().equalTo(page).offset(kButtonSide);
+        make.left().equalTo(page).offset(kPositionDetailButtonSide);
         make.width().equalTo(kButtonWidth);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kPositionDetailButtonHeight);
         make.bottom().equalTo(page).offset(-bottom);
     });
     pxm_createMasonries(*closeButton_, [&page, bottom](ui::ConstraintMaker& make) {
-        make.right().equalTo(page).offset(-kButtonSide);
+        make.right().equalTo(page).offset(-kPositionDetailButtonSide);
         make.width().equalTo(kButtonWidth);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kPositionDetailButtonHeight);
         make.bottom().equalTo(page).offset(-bottom);
     });
 
@@ -147,7 +147,7 @@ void PXMPositionDetailVC::setupView() {
         make.left().right().top().equalTo(page);
         make.height().equalTo(PXMPositionDetailPriceVW::kHeight);
     });
-    const double chartHeight = zt_shorterSide() * kChartDesignHeight / kDesignWidth;
+    const double chartHeight = zt_shorterSide() * kChartDesignHeight / kPositionDetailDesignWidth;
     ui::View& strip = *detailPriceView_;
     pxm_createMasonries(*chart, [&page, &strip, chartHeight](ui::ConstraintMaker& make) {
         make.left().right().equalTo(page);
@@ -180,7 +180,7 @@ void PXMPositionDetailVC::setupView() {
 }
 
 std::shared_ptr<PXMChartContentVW> PXMPositionDetailVC::createChartContentView() {
-    const double height = zt_shorterSide() * kChartDesignHeight / kDesignWidth;
+    const double height = zt_shorterSide() * kChartDesignHeight / kPositionDetailDesignWidth;
     auto chart = PXMChartContentVW::create({0, PXMPositionDetailPriceVW::kHeight, zt_shorterSide(), height},
                                            PXMKLineTypeDTO::defaultLineTypeArray(), kPositionChartStyle);
     chart->eventBlock = [](PXMChartContentVW&, int64_t) {};

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kEdge = 15;
+constexpr double kMainpageHotTradeSymbolCellEdge = 15;
 constexpr double kCodeHeight = 16;
 constexpr double kDescGap = 8;
 constexpr double kDescHeight = 15;
@@ -104,20 +104,20 @@ void PXMMainpageHotTradeSymbolCell::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Size size = bounds().size;
     const ui::Size code = titleLabel_->sizeThatFits(ui::Size{size.width, kCodeHeight});
-    titleLabel_->setFrame(ui::Rect{kEdge, kEdge, code.width, kCodeHeight});
-    const double codeCentre = kEdge + kCodeHeight / 2;
+    titleLabel_->setFrame(ui::Rect{kMainpageHotTradeSymbolCellEdge, kMainpageHotTradeSymbolCellEdge, code.width, kCodeHeight});
+    const double codeCentre = kMainpageHotTradeSymbolCellEdge + kCodeHeight / 2;
     for (int index = 0; index < kFlames; ++index) {
         flames_[static_cast<std::size_t>(index)]->setFrame(ui::Rect{
-            kEdge + code.width + kRatingGap + index * (kRatingWidth / kFlames), codeCentre - kFlameSize / 2, kFlameSize,
+            kMainpageHotTradeSymbolCellEdge + code.width + kRatingGap + index * (kRatingWidth / kFlames), codeCentre - kFlameSize / 2, kFlameSize,
             kFlameSize});
     }
     const ui::Size line = lineView_->frame().size;
     const double lineLeft = size.width - kLineRight - line.width;
     lineView_->setFrame(ui::Rect{lineLeft, (size.height - line.height) / 2, line.width, line.height});
-    const double descTop = kEdge + kCodeHeight + kDescGap;
-    descLabel_->setFrame(ui::Rect{kEdge, descTop, std::max(0.0, lineLeft - kLineGap - kEdge), kDescHeight});
+    const double descTop = kMainpageHotTradeSymbolCellEdge + kCodeHeight + kDescGap;
+    descLabel_->setFrame(ui::Rect{kMainpageHotTradeSymbolCellEdge, descTop, std::max(0.0, lineLeft - kLineGap - kMainpageHotTradeSymbolCellEdge), kDescHeight});
     const double valueLeft = lineLeft + line.width;
-    const double valueWidth = size.width - kEdge - valueLeft;
-    volatilityLabel_->setFrame(ui::Rect{valueLeft, kEdge, valueWidth, kCodeHeight});
+    const double valueWidth = size.width - kMainpageHotTradeSymbolCellEdge - valueLeft;
+    volatilityLabel_->setFrame(ui::Rect{valueLeft, kMainpageHotTradeSymbolCellEdge, valueWidth, kCodeHeight});
     priceLabel_->setFrame(ui::Rect{valueLeft, descTop, valueWidth, kDescHeight});
 }

@@ -16,12 +16,12 @@ constexpr double kBellLeft = 16;
 constexpr double kTextGap = 8;
 constexpr double kTextRight = 15;
 constexpr double kTextHeight = 17;
-constexpr double kFontSize = 13;
+constexpr double kMainpageNoticeFontSize = 13;
 
 // One line of the ticker: the title, cut at the end.
 std::shared_ptr<ui::View> makeItem() {
     auto label = std::make_shared<ui::Label>();
-    label->setFont(ui::Font::system(kFontSize));
+    label->setFont(ui::Font::system(kMainpageNoticeFontSize));
     label->setTextColor(*ui::Color::fromHex(kTextColor));
     label->setTextAlignment(ui::TextAlignment::left);
     label->setNumberOfLines(1);

@@ -20,7 +20,7 @@ constexpr double kInset = 5;
 constexpr double kRadius = 10;
 constexpr double kLeft = 20;
 constexpr double kTop = 15;
-constexpr double kTitleHeight = 18;
+constexpr double kCommonIntroducerTitleHeight = 18;
 constexpr double kContentGap = 5;
 constexpr double kButtonRight = 30;
 constexpr double kCloseSize = 15;
@@ -118,8 +118,8 @@ void PXMCommonIntroducerVW::layoutSubviews() {
     actionButton_->setFrame(
         ui::Rect{width - kButtonRight - button.width, (inner.size.height - button.height) / 2, button.width, button.height});
     const double textWidth = std::max(0.0, actionButton_->frame().x() - kLeft - kLeft);
-    titleLabel_->setFrame(ui::Rect{kLeft, kTop, textWidth, kTitleHeight});
-    const double contentTop = kTop + kTitleHeight + kContentGap;
+    titleLabel_->setFrame(ui::Rect{kLeft, kTop, textWidth, kCommonIntroducerTitleHeight});
+    const double contentTop = kTop + kCommonIntroducerTitleHeight + kContentGap;
     contentLabel_->setFrame(ui::Rect{kLeft, contentTop, textWidth, std::max(0.0, inner.size.height - contentTop - kTop)});
     closeButton_->setFrame(ui::Rect{width - kCloseSize, 0, kCloseSize, kCloseSize});
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kBackgroundColor = "4B62F4";
+constexpr const char* kDealHDBackgroundColor = "4B62F4";
 constexpr double kStatusBarBase = 20;
 constexpr double kDesignWidth = 375;
 constexpr double kShapeHeight = 40;
@@ -22,9 +22,9 @@ constexpr double kImageHeight = 70;
 constexpr double kImageRight = 33;
 constexpr double kImageBottom = 37.5;
 constexpr double kTitleLeft = 45;
-constexpr double kTitleHeight = 30;
+constexpr double kDealHDTitleHeight = 30;
 constexpr double kTitleBelowImageTop = 5;
-constexpr double kContentGap = 4;
+constexpr double kDealHDContentGap = 4;
 constexpr double kContentRightGap = 5;
 constexpr double kContentHeight = 32;
 
@@ -47,7 +47,7 @@ void PXMDealHD::setup() {
     const double width = zt_shorterSide();
     const double height = headerHeight();
     setClipsToBounds(true);
-    setBackgroundColor(*ui::Color::fromHex(kBackgroundColor));
+    setBackgroundColor(*ui::Color::fromHex(kDealHDBackgroundColor));
     bottomShapeView_ = std::make_shared<ui::View>(ui::Rect{0, height - kShapeHeight + kShapeRadius, width, kShapeHeight});
     bottomShapeView_->setBackgroundColor(ui::Color::white());
     bottomShapeView_->layer()->setCornerRadius(kShapeRadius);
@@ -60,12 +60,12 @@ void PXMDealHD::setup() {
     addSubview(imageView_);
     const double titleLeft = scaled(kTitleLeft);
     titleLabel_ = std::make_shared<ui::Label>(
-        ui::Rect{titleLeft, imageTop + kTitleBelowImageTop, imageLeft - kContentRightGap - titleLeft, kTitleHeight});
+        ui::Rect{titleLeft, imageTop + kTitleBelowImageTop, imageLeft - kContentRightGap - titleLeft, kDealHDTitleHeight});
     titleLabel_->setText(BundleEx::localized("Transcation_Message_Profit_Plaza"));
     titleLabel_->setFont(ui::Font::system(18, ui::FontWeight::medium));
     titleLabel_->setTextColor(ui::Color::white());
     addSubview(titleLabel_);
-    contentLabel_ = std::make_shared<ui::Label>(ui::Rect{titleLeft, titleLabel_->frame().maxY() + kContentGap,
+    contentLabel_ = std::make_shared<ui::Label>(ui::Rect{titleLeft, titleLabel_->frame().maxY() + kDealHDContentGap,
                                                          imageLeft - kContentRightGap - titleLeft, kContentHeight});
     contentLabel_->setText(BundleEx::localized("Transcation_Message_Tips"));
     contentLabel_->setFont(ui::Font::system(12));

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kGreyText = "868686";
 constexpr const char* kAvatarBackground = "F8F8F8";
 constexpr const char* kPlaceholder = "icon_default_profile_photo";
-constexpr double kDesignWidth = 375;
+constexpr double kDealDesignWidth = 375;
 constexpr double kCardVertical = 8;
 constexpr double kCardRadius = 10;
 constexpr double kAvatarSize = 25;
@@ -32,7 +32,7 @@ constexpr double kAvatarLeft = 15;
 constexpr double kAvatarTop = 10.5;
 constexpr double kNameGap = 11;
 constexpr double kLineHeight = 20;
-constexpr double kContentGap = 5;
+constexpr double kDealContentGap = 5;
 constexpr double kAmountTop = 33;
 constexpr double kAmountHeight = 30;
 constexpr double kAmountRight = 15.5;
@@ -42,7 +42,7 @@ constexpr double kFollowHeight = 23;
 constexpr double kFollowBottom = 7;
 constexpr double kFollowExtraWidth = 20;
 
-double scaled(double value) { return value * std::min(1.0, zt_shorterSide() / kDesignWidth); }
+double dealScaled(double value) { return value * std::min(1.0, zt_shorterSide() / kDealDesignWidth); }
 
 std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color) {
     auto label = std::make_shared<ui::Label>();
@@ -135,13 +135,13 @@ void PXMDealTVCL::layoutSubviews() {
     avatar_->setFrame(ui::Rect{kAvatarLeft, kAvatarTop, kAvatarSize, kAvatarSize});
     const double nameLeft = kAvatarLeft + kAvatarSize + kNameGap;
     phoneLabel_->setFrame(ui::Rect{nameLeft, kAvatarTop, width / 2 - nameLeft, kAvatarSize});
-    const double amountRight = width - scaled(kAmountRight);
+    const double amountRight = width - dealScaled(kAmountRight);
     const double amountWidth = profitAmountLabel_->sizeThatFits(ui::Size{width, kAmountHeight}).width;
     profitAmountLabel_->setFrame(ui::Rect{amountRight - amountWidth, kAmountTop, amountWidth, kAmountHeight});
     profitLabel_->setFrame(
         ui::Rect{amountRight - width / 2, kAmountTop + kAmountHeight - kCaptionOverlap, width / 2, kLineHeight});
-    const double contentTop = kAvatarTop + kAvatarSize + kContentGap;
-    const double textWidth = std::max(0.0, amountRight - amountWidth - kAvatarLeft - kContentGap);
+    const double contentTop = kAvatarTop + kAvatarSize + kDealContentGap;
+    const double textWidth = std::max(0.0, amountRight - amountWidth - kAvatarLeft - kDealContentGap);
     contentLabel_->setFrame(ui::Rect{kAvatarLeft, contentTop, textWidth, kLineHeight});
     priceLabel_->setFrame(ui::Rect{kAvatarLeft, contentTop + kLineHeight, textWidth, kLineHeight});
     const double lineTop = contentTop + 2 * kLineHeight + kHairlineGap;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kLabelHeight = 16;
 constexpr double kLabelBottom = 4;
-constexpr double kNameLeft = 15;       // scaled
+constexpr double kSymbolListSNHDNameLeft = 15;       // scaled
 constexpr double kAskRight = 15;
 constexpr double kPriceWidth = 78;
 constexpr double kBidToAsk = 32;
@@ -81,7 +81,7 @@ void PXMSymbolListSNHD::addColumnLabels() {
     };
     ui::ConstraintMaker::makeConstraints(*nameLabel_, [&](ui::ConstraintMaker& make) {
         placeRow(make);
-        make.left().equalTo(*container_).offset(scaled(kNameLeft));
+        make.left().equalTo(*container_).offset(scaled(kSymbolListSNHDNameLeft));
     });
     ui::ConstraintMaker::makeConstraints(*askLabel_, [&](ui::ConstraintMaker& make) {
         placeRow(make);

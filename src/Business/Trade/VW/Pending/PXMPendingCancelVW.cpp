@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kButtonHeight = 35;
+constexpr double kPendingCancelButtonHeight = 35;
 
 std::shared_ptr<ui::Button> plainButton(const std::string& key) {
     auto button = std::make_shared<ui::Button>();
@@ -106,7 +106,7 @@ void PXMPendingCancelVW::setupViews() {
     addSubview(confirmButton_);
     ui::ConstraintMaker::makeConstraints(*cancelButton_, [this](ui::ConstraintMaker& make) {
         make.left().bottom().equalTo(*this);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kPendingCancelButtonHeight);
         make.top().equalTo(ui::bottomAnchor(*lotsLabel_)).offset(15);
     });
     ui::ConstraintMaker::makeConstraints(*confirmButton_, [this](ui::ConstraintMaker& make) {

@@ -33,8 +33,8 @@ namespace {
 constexpr long kRowProfit = 0;
 constexpr long kRowLots = 1;
 constexpr long kRowQuickClose = 2;
-constexpr double kTableToButton = 10;
-constexpr double kButtonBottom = 10;
+constexpr double kPositionCloseTableToButton = 10;
+constexpr double kPositionCloseButtonBottom = 10;
 constexpr double kCellRight = 13;
 constexpr double kStepperWidth = 120;
 constexpr double kBusyAlpha = 0.5;
@@ -67,9 +67,9 @@ void PXMPositionCloseVW::setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     const double width = ui::Screen::main().shorterSide();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
+    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kPositionCloseButtonBottom);
     const double tableHeight = kRows * kRowHeight + kInfoHeight;
-    const double height = kTitleHeight + tableHeight + kTableToButton + kButtonHeight + bottom;
+    const double height = kTitleHeight + tableHeight + kPositionCloseTableToButton + kButtonHeight + bottom;
     setFrame({0, 0, width, height});
     zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kSide = 13;
+constexpr double kPositionDetailProfitCLSide = 13;
 constexpr double kNameTop = 10;
 constexpr double kNameHeight = 35;
 constexpr double kLineGap = 20;
@@ -56,8 +56,8 @@ void PXMPositionDetailProfitCL::pxm_initUI() {
 void PXMPositionDetailProfitCL::layoutSubviews() {
     PXMBaseTVCL::layoutSubviews();
     const double width = contentView()->bounds().size.width;
-    nameView_->setFrame({kSide, kNameTop, std::max(0.0, width / 2 - kSide), kNameHeight});
-    profitLabel_->setFrame({width / 2, kNameTop, std::max(0.0, width / 2 - kSide), kNameHeight});
+    nameView_->setFrame({kPositionDetailProfitCLSide, kNameTop, std::max(0.0, width / 2 - kPositionDetailProfitCLSide), kNameHeight});
+    profitLabel_->setFrame({width / 2, kNameTop, std::max(0.0, width / 2 - kPositionDetailProfitCLSide), kNameHeight});
     const double lineTop = kNameTop + kNameHeight + kLineGap;
     line_->setFrame({15, lineTop, std::max(0.0, width - 30), 0.5});
     const double amountWidth = std::max(0.0, (width - 4 * kAmountGap) / 3);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kInset = 15;
+constexpr double kPositionSettingPriceCellInset = 15;
 
 std::shared_ptr<ui::Label> whiteLabel(const std::optional<std::string>& text, double size) {
     return createACustomStyleLabelWithText(text, ui::Font::system(size), ui::Color::white(), ui::TextAlignment::left);
@@ -26,8 +26,8 @@ void PXMPositionSettingPriceCell::pxm_initUI() {
     card_->layer()->setCornerRadius(6);
     content->addSubview(card_);
     ui::ConstraintMaker::makeConstraints(*card_, [&content](ui::ConstraintMaker& make) {
-        make.left().top().equalTo(*content).offset(kInset);
-        make.right().bottom().equalTo(*content).offset(-kInset);
+        make.left().top().equalTo(*content).offset(kPositionSettingPriceCellInset);
+        make.right().bottom().equalTo(*content).offset(-kPositionSettingPriceCellInset);
     });
     titleLabel_ = whiteLabel(BundleEx::localized("SLTP_Setting_Title"), 14);
     openTitleLabel_ = whiteLabel(BundleEx::localized("Position_OpenPrice"), 12);
@@ -38,16 +38,16 @@ void PXMPositionSettingPriceCell::pxm_initUI() {
         card_->addSubview(label);
     }
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this](ui::ConstraintMaker& make) {
-        make.left().top().equalTo(*card_).offset(kInset);
+        make.left().top().equalTo(*card_).offset(kPositionSettingPriceCellInset);
     });
     ui::ConstraintMaker::makeConstraints(*openTitleLabel_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*card_).offset(kInset);
+        make.left().equalTo(*card_).offset(kPositionSettingPriceCellInset);
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(10);
     });
     ui::ConstraintMaker::makeConstraints(*openValueLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*openTitleLabel_);
         make.top().equalTo(ui::bottomAnchor(*openTitleLabel_)).offset(4);
-        make.bottom().equalTo(*card_).offset(-kInset);
+        make.bottom().equalTo(*card_).offset(-kPositionSettingPriceCellInset);
     });
     ui::ConstraintMaker::makeConstraints(*currentTitleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::centerXAnchor(*card_));

@@ -25,12 +25,12 @@ constexpr double kCloseRight = 20;
 constexpr double kCloseTop = 13;
 constexpr double kTableTop = 4;
 constexpr double kBarHeight = 84;
-constexpr double kButtonSide = 25;
+constexpr double kChannelButtonSide = 25;
 constexpr double kButtonTop = 8;
-constexpr double kButtonHeight = 42;
-constexpr double kButtonCorner = 4;
+constexpr double kChannelButtonHeight = 42;
+constexpr double kChannelButtonCorner = 4;
 constexpr double kChannelCorner = 16;
-constexpr double kEstimatedRowHeight = 120;
+constexpr double kChannelEstimatedRowHeight = 120;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void PXMChannelSTVW::setupViews() {
     table_->setContentInset({0, 0, 15, 0});
     table_->setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     table_->setRowHeight(ui::TableView::kAutomaticDimension);
-    table_->setEstimatedRowHeight(kEstimatedRowHeight);
+    table_->setEstimatedRowHeight(kChannelEstimatedRowHeight);
     registeReuseCellWithClass<PXMDepositChannelListTableViewCell>(*table_);
     auto bar = std::make_shared<ui::View>();
     bar->setBackgroundColor(theme.backgroundColor);
@@ -65,7 +65,7 @@ void PXMChannelSTVW::setupViews() {
     confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
     confirmButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     confirmButton_->setBackgroundColor(theme.mainColor);
-    confirmButton_->layer()->setCornerRadius(kButtonCorner);
+    confirmButton_->layer()->setCornerRadius(kChannelButtonCorner);
     confirmButton_->addTarget(core::weakCallback(this, [](PXMChannelSTVW& self, auto&&...) { self.p_confirm(); }),
                               ui::ControlEvents::touchUpInside);
     for (const std::shared_ptr<ui::View>& view : {std::static_pointer_cast<ui::View>(closeButton_),
@@ -98,10 +98,10 @@ void PXMChannelSTVW::setupViews() {
         make.height().equalTo(kBarHeight);
     });
     pxm_createMasonries(*confirmButton_, [&bar](ui::ConstraintMaker& make) {
-        make.left().equalTo(*bar).offset(kButtonSide);
-        make.right().equalTo(*bar).offset(-kButtonSide);
+        make.left().equalTo(*bar).offset(kChannelButtonSide);
+        make.right().equalTo(*bar).offset(-kChannelButtonSide);
         make.top().equalTo(*bar).offset(kButtonTop);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kChannelButtonHeight);
     });
     setFrame({0, 0, width, kCloseTop + kCloseSize + kTableTop + tableHeight + kBarHeight});
     layer()->setCornerRadius(kChannelCorner);

@@ -20,7 +20,7 @@ namespace {
 constexpr double kDimAlpha = 0.6;
 constexpr double kDesignScreenWidth = 375;
 constexpr double kTitleMargin = 15;
-constexpr double kTitleHeight = 24;
+constexpr double kMarketChangeTitleHeight = 24;
 constexpr double kTitleTop = 32;
 constexpr double kListGap = 8;
 constexpr uint64_t kDirectionLeft = 0;
@@ -77,7 +77,7 @@ void PXMMarketChangeVW::setupViews() {
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*leftContainer_).offset(isLandspace_ ? PXMSystemProfile::safeAreaTopAdapter(kTitleMargin)
                                                                  : kTitleMargin);
-        make.height().equalTo(kTitleHeight);
+        make.height().equalTo(kMarketChangeTitleHeight);
         make.top().equalTo(*leftContainer_).offset(isLandspace_ ? kTitleTop
                                                                 : PXMSystemProfile::safeAreaTopAdapter(kTitleTop));
     });
