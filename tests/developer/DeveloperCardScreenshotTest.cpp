@@ -2,6 +2,7 @@
 // the local test broker and signed in through the developer sign-in, shows
 // the Me tab's account card that fits the user in its headless screenshot.
 #include "BuildPaths.h"
+#include "support/DeclinedNotificationReminder.h"
 #include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Image.h"
@@ -59,6 +60,7 @@ protected:
     ui::ImagePtr screenshotOfMeTab(const std::string& user) {
         const auto home = folder.path() / user;
         const auto picture = folder.path() / (user + ".png");
+        writeDeclinedNotificationReminder(home / "config");
         const std::string command =
             "VEXLIN_SETTINGS='" + writeSettings().string() + "' VEXLIN_DEV_SIGN_IN='" + user +
             "@vexlin.test:Vexlin2026' XDG_CONFIG_HOME='" + (home / "config").string() + "' XDG_DATA_HOME='" +

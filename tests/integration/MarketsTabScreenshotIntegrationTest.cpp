@@ -45,7 +45,7 @@ protected:
         settings["webDomain"] = "http://" + address + "/";
         const auto file = folder.path() / "settings.json";
         std::ofstream(file) << settings.dump(2);
-        headless::writeDeclinedNotificationReminder(folder.path() / "config");
+        writeDeclinedNotificationReminder(folder.path() / "config");
         return file;
     }
 

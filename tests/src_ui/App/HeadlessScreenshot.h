@@ -1,15 +1,14 @@
 #pragma once
 
 #include "BuildPaths.h"
+#include "support/DeclinedNotificationReminder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Image.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,16 +37,6 @@ inline ui::ImagePtr readPng(const std::filesystem::path& file) {
 inline std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Notifications are refused on this platform, so a fresh client reminds of
-// them over its first screen; these runs start just after a decline instead.
-inline void writeDeclinedNotificationReminder(const std::filesystem::path& configHome) {
-    const auto folder = configHome / "vexlin";
-    std::filesystem::create_directories(folder);
-    const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::ofstream(folder / "defaults.json")
-        << nlohmann::json{{"kNotificationInfoKey", {{"timeStamp", std::to_string(now)}, {"count", "0"}}}}.dump();
 }
 
 // Runs the client with arguments (quoted as a shell would need them); answers
