@@ -2,6 +2,7 @@
 // with both the stop-loss and the take-profit rows switched on (the margin
 // and both rows worked out again in decimals), and one frame of the order
 // rows laid out and drawn at scale 3.
+#include "BenchFrameTimes.h"
 #include "Business/Home/VW/transcation/PXMQuickDealForm.h"
 #include "Business/Home/VW/transcation/PXMQuickDealRows.h"
 #include "Business/Base/PXMRowItemDTO.h"
@@ -84,13 +85,17 @@ struct Ticket {
 void BM_QuickDealQuoteWithBothLimits(benchmark::State& state) {
     Ticket ticket;
     const PXMLatestMarketDTO quotes[] = {Ticket::quote("1.08522", "1.08502"), Ticket::quote("1.08517", "1.08497")};
+    BenchFrameTimes times;
     int tick = 0;
     for (auto _ : state) {
+        times.start();
         ticket.form->applyQuote(quotes[tick & 1]);
         ticket.rows->updateSLTPCell();
         ticket.rows->updateLotsCell(false);
+        times.stop();
         ++tick;
     }
+    times.report(state);
     state.counters["quotes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_QuickDealQuoteWithBothLimits);
