@@ -114,6 +114,11 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
             return cache.images.try_emplace(key, std::move(image)).first->second;
         }
     }
+    // The bundle does not change while the app runs: a name it lacks is
+    // remembered too, so that a row asking for it on every quote does not
+    // search the folder each time.
+    std::lock_guard lock(cache.mutex);
+    cache.images.try_emplace(key, nullptr);
     return nullptr;
 }
 

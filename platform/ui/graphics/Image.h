@@ -34,8 +34,8 @@ public:
     // From the bundle's "images" folder: "name" finds name.png (then .jpg,
     // .jpeg, .gif, .svg), preferring the @3x, @2x or plain file closest to the
     // screen scale; a name with an extension looks only for that kind. Vector
-    // images are drawn at the screen scale. Loaded images are kept for later
-    // calls. Nothing when no file is found, the file cannot be read, or the
+    // images are drawn at the screen scale. Loaded images, and names that
+    // found no file, are kept for later calls. Nothing when no file is found, the file cannot be read, or the
     // name is not a plain relative name inside the folder.
     static ImagePtr named(std::string_view name, double screenScale = 3);
     // Decodes PNG, JPEG, GIF (every frame, as an animated image) or SVG bytes.
