@@ -420,7 +420,16 @@ int TableView::numberOfRowsInSection(int section) {
 
 void TableView::layoutForQuery() {
     if (inLayout_) return;
-    layoutIfNeeded();
+    // Which rows show, and where, is the table's own layout: a cell that
+    // waits for layout inside does not change it. Without a marked table or
+    // ancestor the answer stands, and a question asked for every row of a
+    // quote frame does not walk every visible view.
+    for (const View* view = this; view; view = view->superview().get()) {
+        if (view->needsLayout()) {
+            layoutIfNeeded();
+            return;
+        }
+    }
 }
 
 void TableView::layoutSubviews() {
