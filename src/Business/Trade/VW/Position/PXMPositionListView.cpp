@@ -82,8 +82,8 @@ void PXMPositionListView::setupViews() {
     registeReuseCellsWithClasses<PXMPositionListTVCL, PXMPositionListProtectCell, PXMPositionListWithTipCell,
                                  PXMPositionListWithTipAndProtectionCell>(*tableView_);
     addSubview(tableView_);
-    addPullDownResreshHandler(*tableView_, core::weakCallback(this, [](PXMPositionListView& self) {
-                                  self.loadListData();
+    addPullDownResreshHandler(*tableView_, core::weakCallback(this, [](PXMPositionListView& list) {
+                                  list.loadListData();
                               }));
     loadListData();
 }

@@ -38,7 +38,9 @@ TEST(PXMCardRecordsTest, CardsReadTheirIdAndHolderDataFromWhatTheServerSends) {
         EXPECT_EQ(card->idField, test.idField);
         EXPECT_EQ(card->isSavedCard(), test.idField != 0);
         EXPECT_EQ(card->privacyInfo.has_value(), test.hasHolder);
-        if (card->privacyInfo) EXPECT_EQ(card->privacyInfo->firstName, test.firstName);
+        if (card->privacyInfo) {
+            EXPECT_EQ(card->privacyInfo->firstName, test.firstName);
+        }
     }
 }
 

@@ -66,7 +66,7 @@ void PXMChannelSTVW::setupViews() {
     confirmButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     confirmButton_->setBackgroundColor(theme.mainColor);
     confirmButton_->layer()->setCornerRadius(kChannelButtonCorner);
-    confirmButton_->addTarget(core::weakCallback(this, [](PXMChannelSTVW& self, auto&&...) { self.p_confirm(); }),
+    confirmButton_->addTarget(core::weakCallback(this, [](PXMChannelSTVW& sheet, auto&&...) { sheet.p_confirm(); }),
                               ui::ControlEvents::touchUpInside);
     for (const std::shared_ptr<ui::View>& view : {std::static_pointer_cast<ui::View>(closeButton_),
                                                  std::static_pointer_cast<ui::View>(title),

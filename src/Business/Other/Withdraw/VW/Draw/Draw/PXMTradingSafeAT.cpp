@@ -109,9 +109,9 @@ void PXMTradingSafeAT::setupViews() {
     line->setBackgroundColor(ui::Color::black(0.1));
     auto divider = std::make_shared<ui::View>();
     divider->setBackgroundColor(ui::Color::black(0.1));
-    const auto makeButton = [](const std::string& title, const ui::Color& color) {
+    const auto makeButton = [](const std::string& text, const ui::Color& color) {
         auto button = std::make_shared<ui::Button>();
-        button->setTitle(title, ui::ControlState::normal);
+        button->setTitle(text, ui::ControlState::normal);
         button->setTitleColor(color, ui::ControlState::normal);
         button->titleLabel()->setFont(ui::Font::system(13));
         button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
