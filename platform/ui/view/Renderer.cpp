@@ -97,7 +97,15 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
         cairo_push_group(cr);
     }
     if (shown.maskPath()) context_.clipTo(*shown.maskPath());
-    if (model.mask()) cairo_push_group(cr);
+    if (model.mask()) {
+        // Nothing shows outside what both the layer and its mask can paint,
+        // so the group, which starts cleared, need be no larger.
+        const Layer& mask = *model.mask();
+        const Shown shownMask = shownFor(mask);
+        const Rect maskArea = shownMask.layer->transformToSuperlayer().apply(coverage(mask, *shownMask.layer, true));
+        clipToPixelsAround(coverage(model, shown, true).intersection(maskArea));
+        cairo_push_group(cr);
+    }
 
     if (shown.masksToBounds()) {
         context_.saveGState();
@@ -118,10 +126,8 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
 void Renderer::drawBody(const Layer& model, const Layer& shown) {
     // A list's cell and its content view fill the same rows with the same
     // colour: the hidden fill is left out, as filling is most of a frame.
-    if (const auto& background = shown.backgroundColor();
-        background && background->alpha > 0 && !isBackgroundCovered(model, shown)) {
-        context_.setFillColor(*background);
-        context_.fill(shown.boundsShape());
+    if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
+        fillBackground(model, shown, *background);
     }
     if (shown.contents()) context_.drawImage(*shown.contents(), shown.bounds(), shown.contentsGravity());
     context_.saveGState();
@@ -260,9 +266,45 @@ bool Renderer::onWholePixels(const Rect& rect) const {
            whole(device.maxY() * pixelsY);
 }
 
-bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) const {
+void Renderer::clipToPixelsAround(const Rect& area) {
+    cairo_t* cr = context_.cairo();
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    cairo_matrix_t toUser;
+    cairo_get_matrix(cr, &toUser);
+    const Rect device = userToDevice(cr).apply(area);
+    const double left = std::floor(device.minX() * pixelsX) / pixelsX;
+    const double top = std::floor(device.minY() * pixelsY) / pixelsY;
+    const double right = std::ceil(device.maxX() * pixelsX) / pixelsX;
+    const double bottom = std::ceil(device.maxY() * pixelsY) / pixelsY;
+    // Edges on whole pixels cut no pixel in part, so what is drawn inside
+    // looks exactly as it would unclipped.
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0));
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &toUser);
+}
+
+void Renderer::fillBackground(const Layer& model, const Layer& shown, const Color& background) {
+    const std::vector<std::pair<double, double>> open = uncoveredBands(model, shown);
+    if (open.empty()) return;
+    context_.setFillColor(background);
     const Rect bounds = shown.bounds();
-    if (bounds.isEmpty() || !onWholePixels(bounds)) return false;
+    // Bands come only for square corners: the shape is the bounds.
+    if (open.size() == 1 && open.front().first <= bounds.minY() && open.front().second >= bounds.maxY()) {
+        context_.fill(shown.boundsShape());
+        return;
+    }
+    BezierPath bands;
+    for (const auto& [top, bottom] : open) bands.append(BezierPath::rect({bounds.x(), top, bounds.width(), bottom - top}));
+    context_.fill(bands);
+}
+
+std::vector<std::pair<double, double>> Renderer::uncoveredBands(const Layer& model, const Layer& shown) const {
+    const Rect bounds = shown.bounds();
+    const std::vector<std::pair<double, double>> whole{{bounds.minY(), bounds.maxY()}};
+    if (bounds.isEmpty() || !onWholePixels(bounds)) return whole;
     // Opaque rectangles as wide as the bounds (one view over all of it, or
     // the rows of a list), by their tops.
     std::vector<std::pair<double, double>> bands;
@@ -282,13 +324,18 @@ bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) const
         }
     }
     std::sort(bands.begin(), bands.end());
+    // Between the covers, the background shows; with rounded corners it is
+    // filled whole unless nothing of it shows, as the corners are no bands.
+    std::vector<std::pair<double, double>> open;
     double covered = bounds.minY();
     for (const auto& [top, bottom] : bands) {
-        if (top > covered) return false;
+        if (top > covered) open.emplace_back(covered, std::min(top, bounds.maxY()));
         covered = std::max(covered, bottom);
-        if (covered >= bounds.maxY()) return true;
+        if (covered >= bounds.maxY()) break;
     }
-    return false;
+    if (covered < bounds.maxY()) open.emplace_back(covered, bounds.maxY());
+    if (!open.empty() && shown.cornerRadius() > 0 && shown.maskedCorners() != 0) return whole;
+    return open;
 }
 
 bool Renderer::isSolidShape(const Layer& model, const Layer& shown) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
 class GraphicsContext;
+struct Color;
 class Layer;
 class View;
 
@@ -62,11 +65,17 @@ private:
     static Rect shadowArea(const Layer& shown, const Rect& shape);
     // Whether the layer draws exactly its opaque background shape.
     static bool isSolidShape(const Layer& model, const Layer& shown);
-    // Whether a sublayer paints an opaque rectangle over all of the bounds,
-    // so that the layer's own background would not show anywhere.
+    // Fills the background where no sublayer paints over it.
+    void fillBackground(const Layer& model, const Layer& shown, const Color& background);
+    // The bands (top and bottom, in the layer's coordinates) of the bounds
+    // that no sublayer covers with an opaque rectangle as wide as the bounds
+    // (one view over all of it, or the rows of a list); the whole bounds in
+    // one band where the background must be filled whole.
     // Only where the edges fall on whole pixels does a cover hide the fill
     // exactly: elsewhere the edge pixels blend both.
-    bool isBackgroundCovered(const Layer& model, const Layer& shown) const;
+    std::vector<std::pair<double, double>> uncoveredBands(const Layer& model, const Layer& shown) const;
+    // Clips to the area rounded out to whole device pixels.
+    void clipToPixelsAround(const Rect& area);
     bool onWholePixels(const Rect& rect) const;
 
     GraphicsContext& context_;

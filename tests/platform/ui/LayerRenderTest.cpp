@@ -399,6 +399,31 @@ TEST(LayerRenderTest, MasksLeaveOnlyWhatTheyCover) {
     expectColor(colorAt(half, {75, 50}), Color::clear(), "beyond the mask");
 }
 
+TEST(LayerRenderTest, MaskLayersShowAllTheyCoverOfTheLayerAndItsSublayers) {
+    // The layer's sublayer reaches past its bounds; the mask ends inside a pixel.
+    auto masked = std::make_shared<Layer>();
+    masked->setFrame({10, 0, 50, 100});
+    masked->setBackgroundColor(kRed);
+    auto beyond = std::make_shared<Layer>();
+    beyond->setFrame({60, 0, 30, 100});
+    beyond->setBackgroundColor(kBlue);
+    masked->addSublayer(beyond);
+    auto mask = std::make_shared<Layer>();
+    mask->setFrame({-10, 20, 90.5, 60});
+    mask->setBackgroundColor(Color::black());
+    masked->setMask(mask);
+    auto screen = std::make_shared<Layer>();
+    screen->setBounds({0, 0, 100, 100});
+    screen->setBackgroundColor(kWhite);
+    screen->addSublayer(masked);
+    const auto image = Renderer::renderImage(*screen, 1);
+    expectColor(colorAt(image, {30, 50}), kRed, "the layer under the mask");
+    expectColor(colorAt(image, {75, 50}), kBlue, "the sublayer beyond the bounds under the mask");
+    expectColor(colorAt(image, {90, 50}), Color::rgba(0.5, 0.5, 1), "the pixel the mask covers half");
+    expectColor(colorAt(image, {30, 10}), kWhite, "above the mask");
+    expectColor(colorAt(image, {95, 50}), kWhite, "beyond the mask");
+}
+
 TEST(LayerRenderTest, HigherZPositionDrawsOnTop) {
     auto root = std::make_shared<Layer>();
     root->setBounds({0, 0, 100, 100});
@@ -583,6 +608,26 @@ TEST(LayerRenderTest, ABackgroundShowsWhereNoOpaqueViewCoversIt) {
              screen.addSubview(makeView({0, 0, 100, 50.5}, kBlue));
              screen.addSubview(makeView({0, 50.5, 100, 49.5}, kBlue));
          }, {50, 50}, Color::rgba(0.25, 0, 0.75)},
+        {"the band above the first row", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 5}, kRed},
+        {"the band below the last row", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 95}, kRed},
+        {"a row between two bands", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 60}, kBlue},
+        {"a rounded screen's corner beside a gap", [](View& screen) {
+             screen.layer()->setCornerRadius(20);
+             screen.addSubview(makeView({0, 30, 100, 70}, kBlue));
+         }, {1, 1}, Color::clear()},
+        {"a rounded screen's gap", [](View& screen) {
+             screen.layer()->setCornerRadius(20);
+             screen.addSubview(makeView({0, 30, 100, 70}, kBlue));
+         }, {50, 10}, kRed},
         {"a row short of the edge", [](View& screen) { screen.addSubview(makeView({0, 0, 90, 100}, kBlue)); },
          {95, 50}, kRed},
         {"a see-through colour", [](View& screen) {
