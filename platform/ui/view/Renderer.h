@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace ui {
 
 class GraphicsContext;
+class PixelCover;
 struct Color;
 class Layer;
 class View;
@@ -66,14 +66,15 @@ private:
     // Whether the layer draws exactly its opaque background shape.
     static bool isSolidShape(const Layer& model, const Layer& shown);
     // Fills the background where no sublayer paints over it.
-    void fillBackground(const Layer& model, const Layer& shown, const Color& background);
-    // The bands (top and bottom, in the layer's coordinates) of the bounds
-    // that no sublayer covers with an opaque rectangle as wide as the bounds
-    // (one view over all of it, or the rows of a list); the whole bounds in
-    // one band where the background must be filled whole.
-    // Only where the edges fall on whole pixels does a cover hide the fill
-    // exactly: elsewhere the edge pixels blend both.
-    std::vector<std::pair<double, double>> uncoveredBands(const Layer& model, const Layer& shown) const;
+    void fillBackground(const Layer& shown, const Color& background, const PixelCover& covers);
+    // The whole device pixels a sublayer paints opaque over everything, if it
+    // is an opaque rectangle whose edges fall on whole pixels.
+    std::optional<Rect> opaqueCoverInPixels(const Layer& sublayer) const;
+    // The area's box in device pixels, rounded out to whole ones.
+    Rect pixelsAround(const Rect& area) const;
+    // Clips to the mask's shape when the mask is one opaque filled shape;
+    // false, leaving the context as it was, for any other mask.
+    bool clipToSolidMaskShape(const Layer& mask);
     // Clips to the area rounded out to whole device pixels.
     void clipToPixelsAround(const Rect& area);
     bool onWholePixels(const Rect& rect) const;
