@@ -1,8 +1,6 @@
 // The constraint layout on a screen's worth of views: 100 cards down a
 // 375-point screen, each with a title and a value beside it, 300 constrained
 // views in all; laid out the first time, and again after one spacing changes.
-// And a pass over a laid-out screen where nothing or one deep view waits for
-// layout, which a frame runs whatever changed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -121,37 +119,5 @@ void BM_LayoutFittingSizeOfACell(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutFittingSizeOfACell)->Unit(benchmark::kMicrosecond);
-
-// 100 rows of four nested views each: a list screen without constraints.
-std::shared_ptr<View> buildNestedRows() {
-    auto root = std::make_shared<View>(Rect(0, 0, 375, 812));
-    for (int i = 0; i < kCardCount; ++i) {
-        auto row = std::make_shared<View>(Rect(0, i * 60.0, 375, 60));
-        auto content = std::make_shared<View>(Rect(15, 5, 345, 50));
-        auto box = std::make_shared<View>(Rect(5, 5, 200, 40));
-        box->addSubview(std::make_shared<View>(Rect(0, 0, 100, 20)));
-        content->addSubview(box);
-        row->addSubview(content);
-        root->addSubview(row);
-    }
-    root->layoutIfNeeded();
-    return root;
-}
-
-void BM_LayoutPassOverACleanTree(benchmark::State& state) {
-    const auto root = buildNestedRows();
-    for (auto _ : state) root->layoutIfNeeded();
-}
-BENCHMARK(BM_LayoutPassOverACleanTree)->Unit(benchmark::kMicrosecond);
-
-void BM_LayoutPassToOneDeepView(benchmark::State& state) {
-    const auto root = buildNestedRows();
-    View& deep = *root->subviews()[kCardCount / 2]->subviews()[0]->subviews()[0]->subviews()[0];
-    for (auto _ : state) {
-        deep.setNeedsLayout();
-        root->layoutIfNeeded();
-    }
-}
-BENCHMARK(BM_LayoutPassToOneDeepView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

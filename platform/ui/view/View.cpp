@@ -138,8 +138,6 @@ void View::attachSubview(const std::shared_ptr<View>& view, std::size_t index) {
     didAddSubview(view.get());
     view->setNeedsLayout();
     setNeedsLayout();
-    // Marks made while the view was elsewhere or outside any tree.
-    if (view->needsUpdateConstraints_ || view->subtreeNeedsUpdateConstraints_) view->markAncestorsForConstraints();
 }
 
 void View::addSubview(std::shared_ptr<View> view) {
@@ -241,30 +239,6 @@ void View::layoutSubviews() {
     if (const auto& hook = layoutEngineHook()) hook(*this);
 }
 
-void View::setNeedsLayout() {
-    needsLayout_ = true;
-    markAncestorsForLayout();
-}
-
-void View::setNeedsUpdateConstraints() {
-    needsUpdateConstraints_ = true;
-    markAncestorsForConstraints();
-}
-
-// An ancestor already marked has its own ancestors marked too, as a pass
-// clears the marks from the top down.
-void View::markAncestorsForLayout() {
-    for (View* parent = superview_; parent && !parent->subtreeNeedsLayout_; parent = parent->superview_) {
-        parent->subtreeNeedsLayout_ = true;
-    }
-}
-
-void View::markAncestorsForConstraints() {
-    for (View* parent = superview_; parent && !parent->subtreeNeedsUpdateConstraints_; parent = parent->superview_) {
-        parent->subtreeNeedsUpdateConstraints_ = true;
-    }
-}
-
 void View::layoutIfNeeded() {
     // Laying out a marked ancestor may move this view, so the pass starts there.
     std::shared_ptr<View> start;
@@ -277,26 +251,19 @@ void View::layoutIfNeeded() {
 }
 
 void View::layoutTree() {
-    if (!needsLayout_ && !subtreeNeedsLayout_) return;
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
         if (const auto& hook = didLayoutSubviewsHook()) hook(*this);
     }
-    // layoutSubviews placed the subviews, marking those it resized.
-    if (!subtreeNeedsLayout_) return;
-    subtreeNeedsLayout_ = false;
     // A copy: layoutSubviews of a subview may add or remove views.
     const auto subviews = subviews_;
     for (const auto& subview : subviews) subview->layoutTree();
 }
 
 void View::updateConstraintsIfNeeded() {
-    if (subtreeNeedsUpdateConstraints_) {
-        subtreeNeedsUpdateConstraints_ = false;
-        const auto subviews = subviews_;
-        for (const auto& subview : subviews) subview->updateConstraintsIfNeeded();
-    }
+    const auto subviews = subviews_;
+    for (const auto& subview : subviews) subview->updateConstraintsIfNeeded();
     if (!needsUpdateConstraints_) return;
     needsUpdateConstraints_ = false;
     updateConstraints();

@@ -112,10 +112,8 @@ public:
 
     // Layout. setNeedsLayout marks the view; layoutIfNeeded lays out every
     // marked view of the tree it starts from (beginning with the topmost
-    // marked ancestor), parents before their subviews. A mark also tells the
-    // ancestors that something below them waits, so a pass skips every
-    // subtree where nothing does.
-    void setNeedsLayout();
+    // marked ancestor), parents before their subviews.
+    void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
     void layoutIfNeeded();
     // Places the subviews; the base applies the constraint layout, if one is
@@ -129,7 +127,7 @@ public:
     static void setDidLayoutSubviewsHook(std::function<void(View&)> hook);
     // Constraints are brought up to date, subviews first, before a layout pass.
     virtual void updateConstraints() {}
-    void setNeedsUpdateConstraints();
+    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
     bool needsUpdateConstraints() const { return needsUpdateConstraints_; }
     void updateConstraintsIfNeeded();
 
@@ -201,10 +199,6 @@ private:
     void attachSubview(const std::shared_ptr<View>& view, std::size_t index);
     std::size_t indexOfSubview(const View* view) const;
     void layoutTree();
-    // Tells the ancestors that this view or one below it waits for layout,
-    // or for its constraints to be updated.
-    void markAncestorsForLayout();
-    void markAncestorsForConstraints();
     // The layer below which a subview inserted at index goes; none for the top.
     const Layer* layerAtSubviewIndex(std::size_t index) const;
 
@@ -217,10 +211,6 @@ private:
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
     bool needsUpdateConstraints_ = true;
-    // Some view below this one is marked (see setNeedsLayout and
-    // setNeedsUpdateConstraints); cleared when a pass has been through.
-    bool subtreeNeedsLayout_ = false;
-    bool subtreeNeedsUpdateConstraints_ = false;
 };
 
 }  // namespace ui

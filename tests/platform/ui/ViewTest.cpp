@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -345,79 +344,6 @@ TEST(ViewTest, LayoutRunsTopDownOverMarkedViewsOnly) {
     EXPECT_FALSE(other->needsLayout());
     other->setFrame({10, 10, 120, 100});
     EXPECT_TRUE(other->needsLayout());
-}
-
-// A laid-out tree: root holds the chain a > b > c and, beside it, s > t.
-struct MarkedTree {
-    std::vector<std::string> log;
-    std::shared_ptr<RecordingView> root = std::make_shared<RecordingView>("root", log);
-    std::shared_ptr<RecordingView> a = std::make_shared<RecordingView>("a", log);
-    std::shared_ptr<RecordingView> b = std::make_shared<RecordingView>("b", log);
-    std::shared_ptr<RecordingView> c = std::make_shared<RecordingView>("c", log);
-    std::shared_ptr<RecordingView> s = std::make_shared<RecordingView>("s", log);
-    std::shared_ptr<RecordingView> t = std::make_shared<RecordingView>("t", log);
-
-    MarkedTree() {
-        root->addSubview(a);
-        a->addSubview(b);
-        b->addSubview(c);
-        root->addSubview(s);
-        s->addSubview(t);
-        root->layoutIfNeeded();
-        log.clear();
-    }
-};
-
-struct DeepMarkCase {
-    const char* name;
-    std::function<void(MarkedTree&)> mark;
-    std::vector<std::string> expected;
-};
-
-TEST(ViewTest, APassFromTheRootReachesEveryMarkedViewBelowIt) {
-    const std::vector<DeepMarkCase> cases = {
-        {"nothing marked", [](MarkedTree&) {}, {}},
-        {"a deep leaf", [](MarkedTree& tree) { tree.c->setNeedsLayout(); }, {"c.layout"}},
-        {"views in both branches",
-         [](MarkedTree& tree) {
-             tree.t->setNeedsLayout();
-             tree.b->setNeedsLayout();
-         },
-         {"b.layout", "t.layout"}},
-        {"a leaf's constraints", [](MarkedTree& tree) { tree.c->setNeedsUpdateConstraints(); }, {"c.constraints"}},
-        {"a leaf marked while outside the tree",
-         [](MarkedTree& tree) {
-             tree.c->removeFromSuperview();
-             tree.root->layoutIfNeeded();
-             tree.c->addSubview(std::make_shared<RecordingView>("d", tree.log));
-             tree.log.clear();
-             tree.t->addSubview(tree.c);
-         },
-         {"d.constraints", "t.layout", "c.layout", "d.layout"}},
-    };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        MarkedTree tree;
-        testCase.mark(tree);
-        tree.root->layoutIfNeeded();
-        EXPECT_EQ(tree.log, testCase.expected);
-        tree.log.clear();
-        tree.root->layoutIfNeeded();
-        EXPECT_TRUE(tree.log.empty());
-    }
-}
-
-TEST(ViewTest, AViewMarkedDuringAPassAfterItsTurnIsLaidOutByTheNextPass) {
-    MarkedTree tree;
-    // t comes after the a > b > c branch in the pass.
-    tree.t->onLayout = [&] { tree.c->setNeedsLayout(); };
-    tree.t->setNeedsLayout();
-    tree.root->layoutIfNeeded();
-    EXPECT_EQ(tree.log, (std::vector<std::string>{"t.layout"}));
-    tree.t->onLayout = nullptr;
-    tree.log.clear();
-    tree.root->layoutIfNeeded();
-    EXPECT_EQ(tree.log, (std::vector<std::string>{"c.layout"}));
 }
 
 TEST(ViewTest, BaseLayoutSubviewsHandsTheViewToTheLayoutEngineHook) {
