@@ -41,7 +41,8 @@ std::optional<IndexRows> readRows(lua_State* state, int index) {
     lua_pushnil(state);
     while (lua_next(state, index) != 0) {
         const lua_Integer key = lua_isinteger(state, -2) ? lua_tointeger(state, -2) : 0;
-        if (key < 1 || key > length || !readRow(state, lua_gettop(state), rows[static_cast<std::size_t>(key - 1)], fields)) {
+        if (key < 1 || key > length ||
+            !readRow(state, lua_gettop(state), rows[static_cast<std::size_t>(key - 1)], fields)) {
             lua_pop(state, 2);
             return std::nullopt;
         }

@@ -32,7 +32,8 @@ public:
     }
 
     const_iterator find(std::string_view field) const {
-        return std::find_if(fields_.begin(), fields_.end(), [field](const value_type& entry) { return entry.first == field; });
+        return std::find_if(fields_.begin(), fields_.end(),
+                            [field](const value_type& entry) { return entry.first == field; });
     }
     bool contains(std::string_view field) const { return find(field) != fields_.end(); }
     const_iterator begin() const { return fields_.begin(); }

@@ -47,9 +47,8 @@ const KLineIndexManager::Script& KLineIndexManager::script(const std::string& na
 }
 
 std::optional<IndexResult> KLineIndexManager::compute(const std::string& name, const std::string& entry,
-                                                                  const IndexInput& rows,
-                                                                  const std::vector<std::string>& fieldNames,
-                                                                  const Json& param) {
+                                                      const IndexInput& rows,
+                                                      const std::vector<std::string>& fieldNames, const Json& param) {
     const Script& chunk = script(name);
     LuaIndexState state;
     if (chunk.failure) {
@@ -72,64 +71,64 @@ std::optional<IndexResult> KLineIndexManager::compute(const std::string& name, c
 }
 
 std::optional<IndexResult> KLineIndexManager::getMAIndexWith(const IndexInput& rows, const Json& param,
-                                                                         const std::string& priceString) {
+                                                             const std::string& priceString) {
     return compute("MA", "MAIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getEMAIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+                                                              const std::string& priceString) {
     return compute("EMA", "EMAIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getBOLLIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& priceString) {
+                                                               const std::string& priceString) {
     return compute("BOLL", "BOLLIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getMACDIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& priceString) {
+                                                               const std::string& priceString) {
     return compute("MACD", "MACDIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getRSIIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+                                                              const std::string& priceString) {
     return compute("RSI", "RSIIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getMAVOLIndexWith(const IndexInput& rows, const Json& param,
-                                                                            const std::string& priceString) {
+                                                                const std::string& priceString) {
     return compute("MAVOL", "MAVOLIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getBBIIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+                                                              const std::string& priceString) {
     return compute("BBI", "BBIIndex", rows, {priceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getKDJIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& highPriceString,
-                                                                          const std::string& lowPriceString,
-                                                                          const std::string& closePriceString) {
+                                                              const std::string& highPriceString,
+                                                              const std::string& lowPriceString,
+                                                              const std::string& closePriceString) {
     return compute("KDJ", "KDJIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getMikeIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& highPriceString,
-                                                                           const std::string& lowPriceString,
-                                                                           const std::string& closePriceString) {
+                                                               const std::string& highPriceString,
+                                                               const std::string& lowPriceString,
+                                                               const std::string& closePriceString) {
     return compute("MIKE", "MIKEIndex", rows, {highPriceString, lowPriceString, closePriceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getAtrIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& highPriceString,
-                                                                          const std::string& lowPriceString,
-                                                                          const std::string& closePriceString) {
+                                                              const std::string& highPriceString,
+                                                              const std::string& lowPriceString,
+                                                              const std::string& closePriceString) {
     return compute("ATR", "ATRIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
 std::optional<IndexResult> KLineIndexManager::getTDIndexWith(const IndexInput& rows, const Json& param,
-                                                                         const std::string& highPriceString,
-                                                                         const std::string& lowPriceString,
-                                                                         const std::string& closePriceString) {
+                                                             const std::string& highPriceString,
+                                                             const std::string& lowPriceString,
+                                                             const std::string& closePriceString) {
     return compute("TD", "TDIndex", rows, {lowPriceString, closePriceString, highPriceString}, param);
 }

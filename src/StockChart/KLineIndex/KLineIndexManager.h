@@ -29,25 +29,36 @@ public:
     explicit KLineIndexManager(std::filesystem::path scriptFolder);
 
     // rows, price field, parameters
-    std::optional<IndexResult> getMAIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getEMAIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getBOLLIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getMACDIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getRSIIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getMAVOLIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
-    std::optional<IndexResult> getBBIIndexWith(const IndexInput& rows, const Json& param, const std::string& priceString);
+    std::optional<IndexResult> getMAIndexWith(const IndexInput& rows, const Json& param,
+                                              const std::string& priceString);
+    std::optional<IndexResult> getEMAIndexWith(const IndexInput& rows, const Json& param,
+                                               const std::string& priceString);
+    std::optional<IndexResult> getBOLLIndexWith(const IndexInput& rows, const Json& param,
+                                                const std::string& priceString);
+    std::optional<IndexResult> getMACDIndexWith(const IndexInput& rows, const Json& param,
+                                                const std::string& priceString);
+    std::optional<IndexResult> getRSIIndexWith(const IndexInput& rows, const Json& param,
+                                               const std::string& priceString);
+    std::optional<IndexResult> getMAVOLIndexWith(const IndexInput& rows, const Json& param,
+                                                 const std::string& priceString);
+    std::optional<IndexResult> getBBIIndexWith(const IndexInput& rows, const Json& param,
+                                               const std::string& priceString);
     // rows, low, high, close, parameters
-    std::optional<IndexResult> getKDJIndexWith(const IndexInput& rows, const Json& param, const std::string& highPriceString,
-                                        const std::string& lowPriceString, const std::string& closePriceString);
+    std::optional<IndexResult> getKDJIndexWith(const IndexInput& rows, const Json& param,
+                                               const std::string& highPriceString, const std::string& lowPriceString,
+                                               const std::string& closePriceString);
     // rows, high, low, close, parameters
-    std::optional<IndexResult> getMikeIndexWith(const IndexInput& rows, const Json& param, const std::string& highPriceString,
-                                         const std::string& lowPriceString, const std::string& closePriceString);
+    std::optional<IndexResult> getMikeIndexWith(const IndexInput& rows, const Json& param,
+                                                const std::string& highPriceString, const std::string& lowPriceString,
+                                                const std::string& closePriceString);
     // rows, low, high, close, parameters
-    std::optional<IndexResult> getAtrIndexWith(const IndexInput& rows, const Json& param, const std::string& highPriceString,
-                                        const std::string& lowPriceString, const std::string& closePriceString);
+    std::optional<IndexResult> getAtrIndexWith(const IndexInput& rows, const Json& param,
+                                               const std::string& highPriceString, const std::string& lowPriceString,
+                                               const std::string& closePriceString);
     // rows, low, close, high, parameters
-    std::optional<IndexResult> getTDIndexWith(const IndexInput& rows, const Json& param, const std::string& highPriceString,
-                                       const std::string& lowPriceString, const std::string& closePriceString);
+    std::optional<IndexResult> getTDIndexWith(const IndexInput& rows, const Json& param,
+                                              const std::string& highPriceString, const std::string& lowPriceString,
+                                              const std::string& closePriceString);
 
 private:
     struct Script {
@@ -60,7 +71,7 @@ private:
     const Script& script(const std::string& name);
     // Rows, then the field names, then the parameters, as the entry expects them.
     std::optional<IndexResult> compute(const std::string& script, const std::string& entry, const IndexInput& rows,
-                                const std::vector<std::string>& fieldNames, const Json& param);
+                                       const std::vector<std::string>& fieldNames, const Json& param);
 
     std::filesystem::path scriptFolder_;
     std::map<std::string, Script> scripts_;

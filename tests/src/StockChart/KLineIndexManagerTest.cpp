@@ -112,7 +112,8 @@ TEST_F(ScriptFolderTest, CandleRecordsArriveAsTheirJsonRows) {
     const auto prices = jsonOf(scripts.getMAIndexWith(IndexInput::prices(candles), ScriptJson::array({5}), "close"));
     ASSERT_TRUE(prices.has_value());
     EXPECT_EQ(unordered(*prices), unordered(JsonFromObj(candles)));
-    const auto volumeRows = jsonOf(scripts.getMAVOLIndexWith(IndexInput::volumes(volumes), ScriptJson::array({5}), "volum"));
+    const auto volumeRows =
+        jsonOf(scripts.getMAVOLIndexWith(IndexInput::volumes(volumes), ScriptJson::array({5}), "volum"));
     ASSERT_TRUE(volumeRows.has_value());
     EXPECT_EQ(unordered(*volumeRows), unordered(JsonFrmVolums(volumes)));
 }

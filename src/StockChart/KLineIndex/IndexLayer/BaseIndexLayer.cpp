@@ -73,8 +73,7 @@ std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& 
     return input;
 }
 
-void BaseIndexLayer::computeDatas(const Candles& candles,
-                                  const std::function<std::optional<IndexResult>()>& compute) {
+void BaseIndexLayer::computeDatas(const Candles& candles, const std::function<std::optional<IndexResult>()>& compute) {
     std::vector<CandleInput> input = inputOf(candles);
     const std::shared_ptr<const BaseIndexLayer> previous = std::move(predecessor_);
     predecessor_.reset();
