@@ -26,6 +26,19 @@ function gaps(n)
   return values
 end
 
+-- The gap markers of the rows before `first` of a list of n, the start of a
+-- series whose later rows get their values in order.
+function leadingGaps(n, first)
+  local values = {}
+  for i = 1, n do
+    if i >= first then
+      break
+    end
+    values[i] = GAP
+  end
+  return values
+end
+
 -- Simple moving average over a running sum; rows before the first full
 -- window are gaps. Values before `first` (gaps of an earlier series) are
 -- not part of any window. The result is filled in row order, so the table
