@@ -4,6 +4,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMPresentedAlertView.h"
+#include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/TextFieldAnimation/PXMTextFieldAnimationVW.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
@@ -14,6 +15,7 @@
 #include "Business/Other/Quel/VC/USDT/PXMUSDTListVC.h"
 #include "Business/Other/Quel/VC/USDT/PXMUSDTRechargeInfoVC.h"
 #include "Business/Other/Quel/VC/USDT/PXMUSDTUserInfoSubmitVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMVoucherButton.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
@@ -22,7 +24,10 @@
 #include "Business/Other/Quel/VW/USDT/PXMUSDTUserInfoTVCL.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Info/BundleEx.h"
+#include "Info/KeyChainManager.h"
 #include "Info/PXMKeychainCache.h"
+#include "Business/Other/Quel/Manager/PXMRemitDraftArchive.h"
 #include "Util/CommonKit.h"
 #include "Util/Picker/PXMDatePickerVW.h"
 #include "Util/Router/PXMRouter.h"
@@ -48,9 +53,15 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,14 +151,13 @@ protected:
         ASSERT_TRUE(input.textField()->becomeFirstResponder());
         ASSERT_TRUE(driver.typeText(text));
     }
-    void pickVoucher(const std::function<void()>& upload) {
+    // Picks a voucher photo for upload and waits until uploaded() holds.
+    void pickVoucher(const std::function<void()>& upload, const std::function<bool()>& uploaded) {
         auto& picker = kit::PhotoPicker::shared();
         picker.reset();
-        const std::size_t before = broker().uploadedFiles().size();
         upload();
         picker.pick({voucherPhoto()});
-        waitFor([&] { return broker().uploadedFiles().size() == before + 1; });
-        core::RunLoop::main().drain();
+        waitFor(uploaded);
         advance(kRemitTransitionMs);
     }
     void fillRemitReport(PXMRemitUserInfoSubmitVC& report) {
@@ -159,7 +169,17 @@ protected:
         cell->pickerView()->datePicker()->setDate(1766052000000);  // 2025-12-18 10:00 UTC
         cell->pickerView()->doneButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
         advance(kRemitTransitionMs);
-        pickVoucher([&] { report.doUpLoadImageAction(); });
+        pickVoucher([&] { report.doUpLoadImageAction(); }, [&] { return report.imageUrl().has_value(); });
+        EXPECT_EQ(report.name(), "Ada Payer");
+        EXPECT_EQ(report.account(), "6222000011112222");
+        EXPECT_TRUE(report.time().has_value());
+    }
+    // Taps the action of the standard alert shown over the screens.
+    void tapAlertAction(std::size_t index) {
+        const auto alert = shownAlert();
+        ASSERT_NE(alert, nullptr);
+        alert->buttons().at(index)->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        advance(kRemitTransitionMs);
     }
     const Json& brokerOrder(std::size_t index) { return broker().remittance().ordersOf(userId()).at(index); }
 };
@@ -206,6 +226,60 @@ TEST_F(RemittanceDepositIntegrationTest, ANewTransferIsOrderedReportedWithItsVou
     EXPECT_FALSE(PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, std::string("someone else")));
 }
 
+TEST_F(RemittanceDepositIntegrationTest, AnUnsentReportIsKeptAsTheOrdersDraftWhileTheOrderWaitsForPayment) {
+    struct Case {
+        const char* label;
+        const char* status;
+        const char* draftOf;  // order number of the stored draft; nullptr for none
+        const char* typed;    // the name typed before leaving; nullptr for no edit
+        const char* shownName;
+        bool editable;
+        std::optional<std::string> keptName;  // the draft's name after leaving; none: no draft
+    };
+    const Case cases[] = {
+        {"a draft of a waiting order comes back", "ORDER", "RM-T", nullptr, "Draft Name", true, "Draft Name"},
+        {"an edit is kept", "ORDER", nullptr, "Typed Name", "", true, "Typed Name"},
+        {"a draft of another order is dropped", "ORDER", "RM-OTHER", nullptr, "", true, ""},
+        {"a reported order drops its draft", "WAIT", "RM-T", "Late Edit", "", true, std::nullopt},
+        {"a finished order is read-only", "SUCCESS", "RM-T", nullptr, "", false, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        PXMKeychainCache::onSignedInUserChanged(std::nullopt);
+        auto record = std::make_shared<PXMRemitListDTO>(*PXMBaseDTO::modelWithJSON<PXMRemitListDTO>(
+            Json{{"id", 77}, {"orderNo", "RM-T"}, {"remittanceStatus", each.status}, {"orderMoney", "50"},
+                 {"currencyType", "USD"}, {"remittanceNo", "RT77"}}));
+        if (each.draftOf) {
+            PXMRemitListDTO draft = *record;
+            draft.orderNo = each.draftOf;
+            draft.userName = "Draft Name";
+            PXMKeychainCache(PXMKeychainCache::kRemitDraftStore, userId())
+                .setObject(PXMRemitDraftArchive::archive(draft, PXMRemitUserInfoSubmitVC::kDraftClass), "RM-T");
+        }
+        auto report = std::make_shared<PXMRemitUserInfoSubmitVC>(record, false);
+        navigation()->pushViewController(report, false);
+        report->view()->layoutIfNeeded();
+        const auto& cell = report->requiredCell();
+        EXPECT_EQ(cell->nameView()->textField()->text(), each.shownName);
+        EXPECT_EQ(cell->isUserInteractionEnabled(), each.editable);
+        EXPECT_EQ(report->submitButton()->isHidden(), !each.editable);
+        if (each.typed) type(*cell->nameView(), each.typed);
+        navigation()->popViewController(false);
+        report.reset();
+        core::RunLoop::main().drain();
+        const auto kept = PXMRemitDraftArchive::unarchive<PXMRemitListDTO>(
+            PXMKeychainCache(PXMKeychainCache::kRemitDraftStore, userId()).objectForKey("RM-T"),
+            PXMRemitUserInfoSubmitVC::kDraftClass);
+        EXPECT_EQ(kept.has_value(), each.keptName.has_value());
+        if (kept && each.keptName) {
+            EXPECT_EQ(kept->userName.value_or(""), *each.keptName);
+        }
+    }
+    // Signing out takes every draft off the device.
+    session().logout();
+    EXPECT_FALSE(KeyChainManager::load(PXMKeychainCache::kRemitDraftStore));
+}
+
 TEST_F(RemittanceDepositIntegrationTest, CancellingAsksFirstAndClosesTheOrder) {
     const auto order = openNewRemittance("80");
     ASSERT_NE(order, nullptr);
@@ -227,9 +301,14 @@ TEST_F(RemittanceDepositIntegrationTest, TheRecordsPageByTwentyAndAReportFromThe
     navigation()->pushViewController(list, false);
     waitFor([&] { return list->dataSourceArray().size() == 20; });
     advance(kRemitTransitionMs);
-    list->setPageNo(2);
+    startInfiniteScrolling(*list->tableView());
+    waitFor([&] { return list->dataSourceArray().size() == 25; });
+    EXPECT_EQ(list->pageNo(), 2u);
+    // A refresh from a later page shows page 1 only.
+    list->setPageNo(3);
     list->refreshRecorredList();
-    waitFor([&] { return list->dataSourceArray().size() == 20 && list->pageNo() == 1; });
+    waitFor([&] { return list->dataSourceArray().size() == 20; });
+    EXPECT_EQ(list->pageNo(), 1u);
 
     // The newest order, still open, comes first and reopens in record mode.
     list->view()->layoutIfNeeded();
@@ -251,10 +330,13 @@ TEST_F(RemittanceDepositIntegrationTest, TheRecordsPageByTwentyAndAReportFromThe
     const int listLoads = requestsTo("/pay/remittance/transferList");
     report->p_onSubmitAction();
     waitFor([&] { return top<PXMTopUpRecordListVC>() == list && requestsTo("/pay/remittance/transferList") > listLoads; });
-    waitFor([&] { return !list->dataSourceArray().empty(); });
-    const auto first = std::dynamic_pointer_cast<const PXMBaseRemitDTO>(list->dataSourceArray().front());
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->u_remitStatus, 2) << "the list shows the reported order's new status";
+    // The list shows the reported order's new status once the refresh answers.
+    waitFor([&] {
+        const auto& rows = list->dataSourceArray();
+        const auto first = rows.empty() ? nullptr : std::dynamic_pointer_cast<const PXMBaseRemitDTO>(rows.front());
+        return first && first->u_remitStatus == 2;
+    });
+    EXPECT_EQ(list->dataSourceArray().size(), 20u);
 }
 
 TEST_F(RemittanceDepositIntegrationTest, AUSDTOrderShowsItsAddressAsAQRCodeThatIsSavedAndOpensTheReport) {
@@ -282,22 +364,23 @@ TEST_F(RemittanceDepositIntegrationTest, AUSDTOrderShowsItsAddressAsAQRCodeThatI
     ASSERT_NE(receiver->aImageView()->image(), nullptr);
     receiver->p_onSaveAction();
     waitFor([&] { return std::filesystem::exists(pictures) && !std::filesystem::is_empty(pictures); });
-    const auto saved = ui::Image::fromFile(std::filesystem::directory_iterator(pictures)->path(), 1);
+    std::ifstream file(std::filesystem::directory_iterator(pictures)->path(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto saved = ui::Image::fromData(bytes, 1);
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved->size().width, 256) << "the code is saved as drawn";
+    EXPECT_EQ(saved->size(), receiver->aImageView()->image()->size()) << "the code is saved as drawn";
 
     order->buttons().okButton->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kRemitTransitionMs);
-    const auto question = shownAlert();
-    ASSERT_NE(question, nullptr);
-    question->actions().at(1)->block()();
-    advance(kRemitTransitionMs);
+    ASSERT_NE(shownAlert(), nullptr);
+    EXPECT_EQ(shownAlert()->content(), BundleEx::localized("Remit_OKAlert_Content"));
+    tapAlertAction(1);
     const auto report = top<PXMUSDTUserInfoSubmitVC>();
     ASSERT_NE(report, nullptr);
     const auto& cell = report->requiredCell();
     type(*cell->fromView(), "TSenderWallet111");
     type(*cell->txtView(), "0xfeed");
-    pickVoucher([&] { report->doUpLoadImageAction(); });
+    pickVoucher([&] { report->doUpLoadImageAction(); }, [&] { return report->imageUrl().has_value(); });
     report->p_onSubmitAction();
     waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
     const auto sent = broker().lastRequest("/pay/digital/currency/transferInfo");
@@ -329,8 +412,7 @@ TEST_F(RemittanceDepositIntegrationTest, ANetworkThatConfirmsByItselfEndsWithANo
     const auto notice = shownAlert();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->content(), BundleEx::localized("Deposit_USDT_Tips"));
-    notice->actions().at(1)->block()();
-    advance(kRemitTransitionMs);
+    tapAlertAction(1);
     EXPECT_EQ(top<PXMUSDTUserInfoSubmitVC>(), nullptr);
     EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the notice returns to the root";
 }

@@ -101,9 +101,10 @@ TEST_F(PXMRemitOrderInfoCLTest, ARefillLaterNeitherGivesBackNorLosesTime) {
     EXPECT_EQ(shown(), "09:49");
     cell->setInfoModel(record);
     EXPECT_EQ(shown(), "09:49");
-    // Time that passed without ticks (a scroll holding the loop) still counts.
-    clock().setMonotonicMs(clock().monotonicMs() + 30 * kSecondMs);
-    cell->setInfoModel(record);
+    // A record that arrived half a minute earlier has half a minute less.
+    PXMBaseRemitDTO earlier = record;
+    earlier.u_arrivedMs -= 30 * kSecondMs;
+    cell->setInfoModel(earlier);
     EXPECT_EQ(shown(), "09:19");
 }
 
