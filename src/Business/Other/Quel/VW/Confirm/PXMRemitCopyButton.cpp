@@ -1,6 +1,7 @@
 #include "Business/Other/Quel/VW/Confirm/PXMRemitCopyButton.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -28,6 +29,9 @@ std::shared_ptr<ui::Button> makeRemitCopyButton() {
     button->setContentEdgeInsets(kCopyButtonInsets);
     button->layer()->setCornerRadius(kCopyButtonCorner);
     button->setClipsToBounds(true);
+    // As wide as its title: the texts beside it take the rest of the row.
+    createAHuggingHighLayout(*button);
+    createACompressionHighLayout(*button);
     return button;
 }
 
