@@ -50,7 +50,7 @@ constexpr uint32_t kOfferRgb = 0x1BB35C;
 constexpr uint32_t kStripRgb = 0xEAF8F0;
 constexpr uint32_t kStripBorderRgb = 0x8AD7A4;
 constexpr uint32_t kBadgeRgb = 0xF7B500;
-constexpr int64_t kTickMs = 1000;
+constexpr int64_t kDepositChannelListTableViewCellTickMs = 1000;
 
 std::string limitText(const std::optional<std::string>& minimum, const std::optional<std::string>& maximum) {
     return BundleEx::localized("WithDraw_Limit") + " $" + minimum.value_or("") + PXMSymbolManager::dashes() + "$" +
@@ -270,7 +270,7 @@ void PXMDepositChannelListTableViewCell::showOffer(const std::string& offerText,
         seconds_ = remaining;
         countdownLabel_->setHidden(false);
         timer_ = core::Timer::schedule(
-            kTickMs, true,
+            kDepositChannelListTableViewCellTickMs, true,
             core::weakCallback(this, [](PXMDepositChannelListTableViewCell& self, core::Timer&) { self.p_handleTimer(); }));
         p_handleTimer();
     } else {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double kDimAlpha = 0.75;
+constexpr double kMarketGuideDimAlpha = 0.75;
 constexpr double kRingSide = 36;
 constexpr double kRingRight = 15;
 constexpr double kRingTop = 20;
@@ -52,7 +52,7 @@ PXMMarketGuideVW::PXMMarketGuideVW(Key)
     : ui::View(ui::Rect{0, 0, zt_shorterSide(), std::max(zt_width(), zt_height())}) {}
 
 void PXMMarketGuideVW::p_setupViews() {
-    setBackgroundColor(ui::Color::black(kDimAlpha));
+    setBackgroundColor(ui::Color::black(kMarketGuideDimAlpha));
     setUpRing();
     setUpPanel();
     setUpItems();

@@ -26,9 +26,9 @@ constexpr const char* kFieldBackgroundHex = "DBDBDB";
 constexpr const char* kBoundTextHex = "AFAFAF";
 constexpr double kCardInset = 15;
 constexpr double kCardCornerRadius = 5;
-constexpr double kTitleTop = 12;
+constexpr double kMarketIndicatorPreferencesCLTitleTop = 12;
 constexpr double kFieldWidth = 56;
-constexpr double kFieldHeight = 25;
+constexpr double kMarketIndicatorPreferencesCLFieldHeight = 25;
 constexpr double kSliderTop = 35;
 constexpr double kSliderHeight = 30;
 constexpr double kBoundGap = 8;
@@ -105,11 +105,11 @@ void PXMMarketIndicatorPreferencesCL::pxm_initUI() {
     }
     ui::ConstraintMaker::makeConstraints(*titleL_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(card).offset(kCardInset);
-        make.top().equalTo(card).offset(kTitleTop);
+        make.top().equalTo(card).offset(kMarketIndicatorPreferencesCLTitleTop);
     });
     ui::ConstraintMaker::makeConstraints(*textfield_, [&](ui::ConstraintMaker& make) {
         make.right().equalTo(card).offset(-kCardInset);
-        make.size().equalTo(ui::Size{kFieldWidth, kFieldHeight});
+        make.size().equalTo(ui::Size{kFieldWidth, kMarketIndicatorPreferencesCLFieldHeight});
         make.centerY().equalTo(ui::centerYAnchor(*titleL_));
     });
     ui::ConstraintMaker::makeConstraints(*slider_, [&](ui::ConstraintMaker& make) {

@@ -9,6 +9,7 @@
 #include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
 #include "Extension/NSString+TimeSpan.h"
+#include "Extension/NSString+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int kFormRow = 0;
-
-bool isPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void PXMRemitUserInfoSubmitVC::viewDidLoad() {
 }
 
 void PXMRemitUserInfoSubmitVC::p_syncCacheRemitModel() {
-    if (!isPresent(remitModel_->orderNo)) return;
+    if (!isNotEmptyWithString(remitModel_->orderNo)) return;
     const std::string& orderNo = *remitModel_->orderNo;
     const auto draft = PXMRemitDraftArchive::unarchive<PXMRemitListDTO>(cache().objectForKey(orderNo), kDraftClass);
     if (draft && draft->orderNo == remitModel_->orderNo &&
@@ -122,11 +121,11 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     time_.reset();
     if (remitModel_->userTime > 0) time_ = timeSpane(remitModel_->userTime, PXMRemitUserSubmitRequiredCL::kTimeFormat);
     if (status == PXMTopUpHelper::kStatusOrder) {
-        if (!isPresent(name_)) name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner_);
-        if (!isPresent(account_)) {
+        if (!isNotEmptyWithString(name_)) name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner_);
+        if (!isNotEmptyWithString(account_)) {
             account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_);
         }
-        if (!isPresent(amount_)) amount_ = remitModel_->orderMoney;
+        if (!isNotEmptyWithString(amount_)) amount_ = remitModel_->orderMoney;
     }
     formCell_->updateAmount(amount_, remitModel_->currencyType, account_, name_, time_, imageUrl_);
     tableView()->reloadData();
@@ -169,7 +168,7 @@ void PXMRemitUserInfoSubmitVC::doUpLoadImageAction() {
 
 void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
     if (!formCell_->checkInputIsValid()) return;
-    if (!isPresent(imageUrl_)) {
+    if (!isNotEmptyWithString(imageUrl_)) {
         formCell_->shakeUploadButton();
         return;
     }
@@ -191,7 +190,7 @@ void PXMRemitUserInfoSubmitVC::submitSucceeded() {
     isSubmitSucceed_ = true;
     PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_, account_);
     PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner_, name_);
-    if (isPresent(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
+    if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isFromRecord_) {
@@ -211,7 +210,7 @@ void PXMRemitUserInfoSubmitVC::submitSucceeded() {
 
 void PXMRemitUserInfoSubmitVC::p_saveToCache() {
     if (isSubmitSucceed_ || !remitModel_ || remitModel_->u_remitStatus != PXMTopUpHelper::kStatusOrder) return;
-    if (!isPresent(remitModel_->orderNo) || !isViewLoaded()) return;
+    if (!isNotEmptyWithString(remitModel_->orderNo) || !isViewLoaded()) return;
     const std::string orderNo = *remitModel_->orderNo;
     if (!name_ && !remakr_ && !account_ && !amount_ && !imageUrl_ && !time_) {
         cache().removeObjectForKey(orderNo);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kOrderSection = 0;
-constexpr double kOrderFooterHeight = 10;
+constexpr int kUSDTRechargeInfoOrderSection = 0;
+constexpr double kUSDTRechargeInfoOrderFooterHeight = 10;
 
 }  // namespace
 
@@ -61,12 +61,12 @@ void PXMUSDTRechargeInfoVC::p_addBottomButtonView() {
 int PXMUSDTRechargeInfoVC::numberOfSectionsInTableView(ui::TableView&) { return infoModel_ ? 2 : 0; }
 
 int PXMUSDTRechargeInfoVC::numberOfRowsInSection(ui::TableView&, int section) {
-    return section == kOrderSection ? 1 : 2;
+    return section == kUSDTRechargeInfoOrderSection ? 1 : 2;
 }
 
 std::shared_ptr<ui::TableViewCell> PXMUSDTRechargeInfoVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                 const ui::IndexPath& indexPath) {
-    if (indexPath.section == kOrderSection) {
+    if (indexPath.section == kUSDTRechargeInfoOrderSection) {
         auto cell = std::dynamic_pointer_cast<PXMRemitOrderInfoCL>(
             tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMRemitOrderInfoCL>()));
         cell->setOnTimerEndBlock(core::weakCallback(this, [](PXMUSDTRechargeInfoVC& self) { self.onTimerEnd(); }));
@@ -87,7 +87,7 @@ std::optional<double> PXMUSDTRechargeInfoVC::heightForHeaderInSection(ui::TableV
 }
 
 std::shared_ptr<ui::View> PXMUSDTRechargeInfoVC::viewForHeaderInSection(ui::TableView&, int section) {
-    if (section == kOrderSection) {
+    if (section == kUSDTRechargeInfoOrderSection) {
         return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("Remit_PleasePaySectionTitle"));
     }
     return PXMDepositOrderLayout::sectionHeader(
@@ -95,11 +95,11 @@ std::shared_ptr<ui::View> PXMUSDTRechargeInfoVC::viewForHeaderInSection(ui::Tabl
 }
 
 std::optional<double> PXMUSDTRechargeInfoVC::heightForFooterInSection(ui::TableView&, int section) {
-    return section == kOrderSection ? kOrderFooterHeight : 0;
+    return section == kUSDTRechargeInfoOrderSection ? kUSDTRechargeInfoOrderFooterHeight : 0;
 }
 
 std::shared_ptr<ui::View> PXMUSDTRechargeInfoVC::viewForFooterInSection(ui::TableView&, int section) {
-    if (section != kOrderSection) return nullptr;
+    if (section != kUSDTRechargeInfoOrderSection) return nullptr;
     auto footer = std::make_shared<ui::View>();
     footer->setBackgroundColor(PXMThemeManager::sharedManager().darkBackgroundColor);
     return footer;

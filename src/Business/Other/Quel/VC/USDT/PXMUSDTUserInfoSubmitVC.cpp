@@ -8,6 +8,7 @@
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
 #include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/USDT/PXMUSDTUserInfoTVCL.h"
+#include "Extension/NSString+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr int kFormRow = 0;
-
-bool isPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
+constexpr int kUSDTUserInfoSubmitFormRow = 0;
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
 }
 
 void PXMUSDTUserInfoSubmitVC::p_syncCacheRemitModel() {
-    if (!isPresent(remitModel_->orderNo)) return;
+    if (!isNotEmptyWithString(remitModel_->orderNo)) return;
     const std::string& orderNo = *remitModel_->orderNo;
     const auto draft = PXMRemitDraftArchive::unarchive<PXMUSDTRemitDTO>(cache().objectForKey(orderNo), kDraftClass);
     if (draft && draft->orderNo == remitModel_->orderNo &&
@@ -89,7 +88,7 @@ void PXMUSDTUserInfoSubmitVC::p_updateOrginData() {
     amount_ = remitModel_->actualRecharge;
     txtId_ = remitModel_->txId;
     imageUrl_ = remitModel_->pictureVoucher;
-    if (status == PXMTopUpHelper::kStatusOrder && !isPresent(amount_)) amount_ = remitModel_->orderMoney;
+    if (status == PXMTopUpHelper::kStatusOrder && !isNotEmptyWithString(amount_)) amount_ = remitModel_->orderMoney;
     formCell_->updateAmount(amount_, remitModel_->currencyType, fromId_, txtId_, imageUrl_);
     tableView()->reloadData();
 }
@@ -100,7 +99,7 @@ int PXMUSDTUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return
 
 std::shared_ptr<ui::TableViewCell> PXMUSDTUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                   const ui::IndexPath& indexPath) {
-    if (indexPath.row == kFormRow) return formCell_;
+    if (indexPath.row == kUSDTUserInfoSubmitFormRow) return formCell_;
     return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
 }
 
@@ -131,7 +130,7 @@ void PXMUSDTUserInfoSubmitVC::doUpLoadImageAction() {
 
 void PXMUSDTUserInfoSubmitVC::p_onSubmitAction() {
     if (!formCell_->checkInputIsValid()) return;
-    if (!isPresent(imageUrl_)) {
+    if (!isNotEmptyWithString(imageUrl_)) {
         formCell_->shakeUploadButton();
         return;
     }
@@ -151,7 +150,7 @@ void PXMUSDTUserInfoSubmitVC::p_onSubmitAction() {
 
 void PXMUSDTUserInfoSubmitVC::submitSucceeded() {
     isSubmitSucceed_ = true;
-    if (isPresent(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
+    if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isFromRecord_) {
@@ -171,7 +170,7 @@ void PXMUSDTUserInfoSubmitVC::submitSucceeded() {
 
 void PXMUSDTUserInfoSubmitVC::p_saveToCache() {
     if (isSubmitSucceed_ || !remitModel_ || remitModel_->u_remitStatus != PXMTopUpHelper::kStatusOrder) return;
-    if (!isPresent(remitModel_->orderNo) || !isViewLoaded()) return;
+    if (!isNotEmptyWithString(remitModel_->orderNo) || !isViewLoaded()) return;
     const std::string orderNo = *remitModel_->orderNo;
     if (!fromId_ && !imageUrl_ && !txtId_) {
         cache().removeObjectForKey(orderNo);

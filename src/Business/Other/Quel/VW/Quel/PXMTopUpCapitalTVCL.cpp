@@ -16,7 +16,7 @@ constexpr double kCardTopBottom = 5;
 constexpr double kCardSide = 13;
 constexpr double kCardRadius = 6;
 constexpr double kEdge = 15;
-constexpr double kTitleHeight = 20;
+constexpr double kTopUpCapitalTitleHeight = 20;
 constexpr double kMarkHeight = 16;
 constexpr double kColumnGap = 10;
 constexpr double kColumnsTop = 20;
@@ -82,12 +82,12 @@ void PXMTopUpCapitalTVCL::layoutSubviews() {
                         bounds.size.height - 2 * kCardTopBottom};
     shadowView_->setFrame(card);
     bgView_->setFrame(card);
-    titleLabel_->setFrame(ui::Rect{kEdge, kEdge, card.size.width / 2, kTitleHeight});
+    titleLabel_->setFrame(ui::Rect{kEdge, kEdge, card.size.width / 2, kTopUpCapitalTitleHeight});
     const double markWidth = markLabel_->sizeThatFits(ui::Size{card.size.width, kMarkHeight}).width;
-    markLabel_->setFrame(ui::Rect{card.size.width - kEdge - markWidth, kEdge + (kTitleHeight - kMarkHeight) / 2,
+    markLabel_->setFrame(ui::Rect{card.size.width - kEdge - markWidth, kEdge + (kTopUpCapitalTitleHeight - kMarkHeight) / 2,
                                   markWidth, kMarkHeight});
     const double columnWidth = (card.size.width - 2 * kEdge - 2 * kColumnGap) / 3;
-    const double top = kEdge + kTitleHeight + kColumnsTop;
+    const double top = kEdge + kTopUpCapitalTitleHeight + kColumnsTop;
     double x = kEdge;
     for (const auto& view : {totalProfitView_, totalEquityView_, marginLevelView_}) {
         view->setFrame(ui::Rect{x, top, columnWidth, kColumnHeight});

@@ -26,7 +26,7 @@ constexpr double kButtonWidth = 88;
 constexpr double kButtonHeight = 32;
 constexpr double kButtonRight = 10;
 constexpr double kButtonBottom = 5;
-constexpr double kButtonFont = 16;
+constexpr double kTopUpRecordListButtonFont = 16;
 constexpr double kButtonCorner = 6;
 constexpr double kStatusFont = 15;
 const ui::Color kStatusGreen{0, 177 / 255.0, 95 / 255.0, 1};
@@ -92,7 +92,7 @@ void PXMTopUpRecordListTVCL::pxm_initUI() {
         make.height().equalTo(1);
     });
     checkButton_ = std::make_shared<ui::Button>();
-    checkButton_->titleLabel()->setFont(ui::Font::system(kButtonFont));
+    checkButton_->titleLabel()->setFont(ui::Font::system(kTopUpRecordListButtonFont));
     checkButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     checkButton_->setBackgroundColor(theme.mainColor);
     checkButton_->layer()->setCornerRadius(kButtonCorner);

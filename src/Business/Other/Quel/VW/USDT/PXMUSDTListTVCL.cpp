@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kInset = 15;
-constexpr double kLineGap = 5;
+constexpr double kUSDTListLineGap = 5;
 constexpr double kInfoRight = 10;
 constexpr double kTitleFont = 15;
 constexpr double kSmallFont = 12;
@@ -54,7 +54,7 @@ void PXMUSDTListTVCL::placeMarkLabel() {
     ui::View& card = *bgView();
     pxm_createMasonries(*markLabel_, [this, &card](ui::ConstraintMaker& make) {
         make.left().equalTo(*titleLabel_);
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kLineGap);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kUSDTListLineGap);
         make.bottom().equalTo(card).offset(-kInset);
     });
 }

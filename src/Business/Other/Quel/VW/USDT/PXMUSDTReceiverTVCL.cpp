@@ -18,9 +18,9 @@
 namespace {
 
 constexpr double kGap = 15;
-constexpr double kButtonHeight = 30;
-constexpr double kButtonFont = 14;
-constexpr double kButtonCorner = 15;
+constexpr double kUSDTReceiverButtonHeight = 30;
+constexpr double kUSDTReceiverButtonFont = 14;
+constexpr double kUSDTReceiverButtonCorner = 15;
 constexpr double kLabelSide = 20;
 constexpr double kLabelFont = 14;
 constexpr ui::EdgeInsets kButtonInsets{0, 10, 0, 10};
@@ -30,11 +30,11 @@ std::shared_ptr<ui::Button> makeButton(const char* titleKey) {
     auto button = std::make_shared<ui::Button>();
     button->setTitle(BundleEx::localized(titleKey), ui::ControlState::normal);
     button->setTitleColor(theme.mainColor, ui::ControlState::normal);
-    button->titleLabel()->setFont(ui::Font::system(kButtonFont));
+    button->titleLabel()->setFont(ui::Font::system(kUSDTReceiverButtonFont));
     button->setBackgroundColor(theme.mainColor.withAlpha(0.2));
     button->layer()->setBorderWidth(1);
     button->layer()->setBorderColor(theme.mainColor);
-    button->layer()->setCornerRadius(kButtonCorner);
+    button->layer()->setCornerRadius(kUSDTReceiverButtonCorner);
     button->setClipsToBounds(true);
     button->setContentEdgeInsets(kButtonInsets);
     return button;
@@ -71,7 +71,7 @@ void PXMUSDTReceiverTVCL::pxm_initUI() {
     pxm_createMasonries(*saveButton_, [this, &card](ui::ConstraintMaker& make) {
         make.centerX().equalTo(card);
         make.top().equalTo(ui::bottomAnchor(*aImageView_)).offset(kGap);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kUSDTReceiverButtonHeight);
     });
     pxm_createMasonries(*addresLabel_, [this, &card](ui::ConstraintMaker& make) {
         make.left().equalTo(card).offset(kLabelSide);
@@ -81,7 +81,7 @@ void PXMUSDTReceiverTVCL::pxm_initUI() {
     pxm_createMasonries(*addresButton_, [this, &card](ui::ConstraintMaker& make) {
         make.centerX().equalTo(card);
         make.top().equalTo(ui::bottomAnchor(*addresLabel_)).offset(kGap);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(kUSDTReceiverButtonHeight);
         make.bottom().equalTo(card).offset(-kGap);
     });
 }

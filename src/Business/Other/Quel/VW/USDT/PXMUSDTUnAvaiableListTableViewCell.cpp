@@ -12,8 +12,8 @@ constexpr double kBadgeSide = 12;
 constexpr double kBadgeFont = 14;
 constexpr double kBadgeCorner = 6;
 constexpr double kBadgeGap = 10;
-constexpr double kInset = 15;
-constexpr double kLineGap = 5;
+constexpr double kUSDTUnAvaiableListTableViewCellInset = 15;
+constexpr double kUSDTUnAvaiableListTableViewCellLineGap = 5;
 const ui::Color kSystemRed{1, 59 / 255.0, 48 / 255.0, 1};
 
 }  // namespace
@@ -37,8 +37,8 @@ void PXMUSDTUnAvaiableListTableViewCell::placeMarkLabel() {
     });
     pxm_createMasonries(*markLabel(), [this, &card](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*badgeLabel_)).offset(kBadgeGap);
-        make.top().equalTo(ui::bottomAnchor(*titleLabel())).offset(kLineGap);
-        make.bottom().equalTo(card).offset(-kInset);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel())).offset(kUSDTUnAvaiableListTableViewCellLineGap);
+        make.bottom().equalTo(card).offset(-kUSDTUnAvaiableListTableViewCellInset);
     });
     setUserInteractionEnabled(false);
 }

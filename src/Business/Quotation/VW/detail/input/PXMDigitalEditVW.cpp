@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kLogTag = "PXMDigitalEditVW";
-constexpr double kFieldFontSize = 20;
+constexpr double kDigitalEditFieldFontSize = 20;
 constexpr double kPlaceholderFontSize = 18;
 
 }  // namespace
@@ -42,7 +42,7 @@ void PXMDigitalEditVW::setupViews() {
 
     textField_ = std::make_shared<PXMActionDisabledTextField>();
     textField_->setTextAlignment(ui::TextAlignment::center);
-    textField_->setFont(ui::Font::system(kFieldFontSize, ui::FontWeight::medium));
+    textField_->setFont(ui::Font::system(kDigitalEditFieldFontSize, ui::FontWeight::medium));
     textField_->setTextColor(theme.titleColor);
     textField_->setReturnKeyType(ui::ReturnKeyType::done);
     textField_->setKeyboardType(ui::KeyboardType::numberPad);
