@@ -58,6 +58,48 @@ constexpr int kShortShiftLimit = 19;
 // quotient of a short quotient lies closer than that to the exact one.
 constexpr std::size_t kShortTurnPlaces = 20;
 
+// A text of at most 19 significant digits fits a 64-bit mantissa as it is
+// read; at most 100 places after the point keep its exponent in the range.
+constexpr int kShortTextDigits = 19;
+constexpr int kShortTextFractionDigits = 100;
+
+struct ShortNumber {
+    uint64_t mantissa;
+    int exponent;
+    bool negative;
+};
+
+// fromString's shortcut for a plain number of up to 19 significant digits;
+// nothing where only the long way reads the text right (an exponent, more
+// digits, no digit at all).
+std::optional<ShortNumber> shortPlainNumber(std::string_view text) {
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) ++pos;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int fractionDigits = 0;
+    bool sawDigit = false;
+    bool afterPoint = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!isDigit(c)) break;
+        sawDigit = true;
+        if (mantissa != 0 || c != '0') {  // leading zeros take no room
+            if (++significant > kShortTextDigits) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (afterPoint) ++fractionDigits;
+    }
+    if (!sawDigit || fractionDigits > kShortTextFractionDigits) return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) return std::nullopt;
+    return ShortNumber{mantissa, -fractionDigits, negative};
+}
+
 int digitCountOf(u128 value) {
     const int bits = (value >> 64) != 0 ? 64 + std::bit_width(static_cast<uint64_t>(value >> 64))
                                         : std::bit_width(static_cast<uint64_t>(value));
@@ -80,6 +122,11 @@ Decimal Decimal::notANumber() {
 }
 
 Decimal Decimal::fromString(std::string_view text) {
+    // Prices, lots and amounts are short plain numbers.
+    if (const auto number = shortPlainNumber(text)) {
+        if (number->mantissa == 0) return Decimal();
+        return Decimal(number->mantissa, number->exponent, number->negative);
+    }
     std::size_t pos = 0;
     Wide wide;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
