@@ -36,6 +36,11 @@ public:
     void layoutSubviews() override;
 
     void setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
+    // The live path of a row that already shows its position: a quote or a
+    // rate changes only the prices, the change and the profit with its rate
+    // and colour, so only those are rendered again; titles, tags, levels,
+    // side, time and buttons stay as setPositionModel left them.
+    void refreshQuote();
     const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
     void setOnCloseBlock(ActionBlock block) { onCloseBlock_ = std::move(block); }
     void setOnSettingBlock(ActionBlock block) { onSettingBlock_ = std::move(block); }
@@ -71,6 +76,7 @@ private:
     void layoutCard();
     void p_updateTagLeverageAndDesc();
     void renderPrices();
+    void renderProfit();
     void renderButtons();
     void openQuoteDetail() const;
 
