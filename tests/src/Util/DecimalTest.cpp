@@ -49,6 +49,39 @@ TEST(DecimalTest, ShortPlainNumbersReadAsTheGeneralWayReadsThem) {
     }
 }
 
+// Sums that line up within 38 digits are worked out directly; those that
+// reach 10^38 or lie further apart go the wide way. Both sides of each edge,
+// with the signs that make a difference change sides or vanish.
+TEST(DecimalTest, SumsAtTheEdgeOfThirtyEightDigits) {
+    const std::string nines38(38, '9');
+    struct Case {
+        std::string first;
+        char operation;
+        std::string second;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nines38, '+', "0", nines38},
+        {"9" + std::string(37, '0'), '+', std::string(37, '9'), nines38},
+        {nines38, '+', "1", "1" + std::string(38, '0')},
+        {"-" + nines38, '-', "1", "-1" + std::string(38, '0')},
+        {"1e20", '+', "1e-17", "100000000000000000000.00000000000000001"},
+        {"1e20", '+', "1e-18", "100000000000000000000"},
+        {"1.5", '-', "1.5", "0"},
+        {"-1.5", '+', "1.5", "0"},
+        {"1", '-', "3", "-2"},
+        {"-2", '-', "-3", "1"},
+        {"0.001", '+', "1000", "1000.001"},
+        {"-0.00017", '+', "0.0002", "0.00003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " " + c.operation + " " + c.second);
+        const Decimal result = c.operation == '+' ? d(c.first).add(d(c.second)) : d(c.first).subtract(d(c.second));
+        EXPECT_EQ(result.toPlainString(), c.expected);
+        EXPECT_EQ(result.isNegative(), c.expected.front() == '-');
+    }
+}
+
 TEST(DecimalTest, KeepsThirtyEightDigitsAndRoundsLongerTextsHalfAwayFromZero) {
     const std::string digits38 = "12345678901234567890123456789012345678";
     EXPECT_EQ(d(digits38).toPlainString(), digits38);

@@ -133,7 +133,11 @@ void PXMMetaTraderPositionDTO::calcute() {
         // The ratio is rounded to four places before it becomes a
         // percentage, so the percentage has exactly two places of that ratio.
         const Decimal ratio = change.divideRounded(opening, kChangeRatioScale, Decimal::RoundingMode::Plain);
-        u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+        if (!shownRatio_ || !ratio.subtract(*shownRatio_).isZero() || u_priceChangeRate != shownRatioText_) {
+            u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+            shownRatio_ = ratio;
+            shownRatioText_ = u_priceChangeRate;
+        }
     }
     calcutePorfit();
 }

@@ -119,4 +119,9 @@ private:
     mutable DecimalTextMemo storageValue_;
     mutable DecimalTextMemo slValue_;
     mutable DecimalTextMemo tpValue_;
+    // The change rate moves in steps of 0.01 %, far less often than the
+    // price: its text is written again only when the rounded ratio moved
+    // (or someone else wrote the text).
+    std::optional<Decimal> shownRatio_;
+    std::string shownRatioText_;
 };

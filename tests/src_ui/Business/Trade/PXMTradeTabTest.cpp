@@ -185,7 +185,8 @@ TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
 // direction).
 std::vector<std::optional<ui::Color>> runColours(const ui::Label& label) {
     std::vector<std::optional<ui::Color>> colours;
-    for (const auto& run : label.attributedText().runs()) colours.push_back(run.attributes.foregroundColor);
+    const ui::AttributedString text = label.attributedText();
+    for (const auto& run : text.runs()) colours.push_back(run.attributes.foregroundColor);
     return colours;
 }
 

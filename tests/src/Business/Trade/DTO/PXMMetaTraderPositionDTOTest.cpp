@@ -180,6 +180,41 @@ TEST(PXMMetaTraderPositionDTOTest, AFrameThatIsNoPriceChangesNothing) {
     }
 }
 
+// One record through a run of frames shows, after each, what a fresh record
+// re-priced by that frame alone shows: the change rate kept from an earlier
+// frame with the same rounded ratio, moved, back at the open price, after a
+// frame that is no price, and after someone else wrote the text.
+TEST(PXMMetaTraderPositionDTOTest, SuccessiveFramesShowWhatEachFrameAloneShows) {
+    struct Frame {
+        const char* ask;
+        const char* bid;
+        const char* overwrittenRate;  // written into the record before the frame
+    };
+    // From 1.1000: 1.1052, 1.10518 and 1.10519 all round to a ratio of 0.0047.
+    const std::vector<Frame> frames = {
+        {"1.1052", "1.1050", nullptr},   {"1.1052", "1.1052", nullptr},  {"1.10518", "1.10518", nullptr},
+        {"1.10519", "1.10519", "9.99%"}, {"1.1012", "1.1010", nullptr},  {"1.1000", "1.1000", nullptr},
+        {"1.1052", "abc", nullptr},      {"1.1001", "1.1001", "--"},     {"1.0950", "1.0948", nullptr},
+        {"1.0951", "1.0949", nullptr},
+    };
+    for (const auto& [path, reprice] : kRepricePaths) {
+        for (const char* direction : {"BUY", "SELL"}) {
+            PXMMetaTraderPositionDTO live = position(eurusd(direction));
+            for (const Frame& frame : frames) {
+                SCOPED_TRACE(std::string(path) + " " + direction + " " + frame.ask + "/" + frame.bid);
+                if (frame.overwrittenRate) live.u_priceChangeRate = frame.overwrittenRate;
+                reprice(live, frame.ask, frame.bid);
+                PXMMetaTraderPositionDTO alone = position(eurusd(direction));
+                // Both sides at the live record's closing price, whichever side closes.
+                reprice(alone, live.currentPrice, live.currentPrice);
+                EXPECT_EQ(live.u_priceChange, alone.u_priceChange);
+                EXPECT_EQ(live.u_priceChangeRate, alone.u_priceChangeRate);
+                EXPECT_EQ(live.profit, alone.profit);
+            }
+        }
+    }
+}
+
 TEST(PXMMetaTraderPositionDTOTest, CacheRoundTripWorksTheValuesOutAgain) {
     PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
     record.syncAsk("1.1052", "1.1050");
