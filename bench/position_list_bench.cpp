@@ -7,6 +7,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
+#include "Util/QuotePrices.h"
 #include "ui/table/TableView.h"
 
 #include <benchmark/benchmark.h>
@@ -61,10 +62,11 @@ void BM_PositionListQuoteFrame(benchmark::State& state) {
         {{"1.08461", "1.08458"}, {"1.08449", "1.08446"}, {"1.08470", "1.08467"}}};
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto& [ask, bid] = quotes[next];
+        // Read once for the symbol's positions, as the trading-account service reads a frame.
+        const QuotePrices prices(quotes[next].first, quotes[next].second);
         for (const auto& position : positions) {
             if (position->symbol != kPositionListSymbols[0]) continue;
-            position->syncAsk(ask, bid);
+            position->syncQuote(prices);
             list->onMTAccountManagerPositionChanged(position);
         }
         next = (next + 1) % quotes.size();

@@ -53,10 +53,14 @@ fs::path Paths::resourceDir() {
         if (!o.resources.empty()) return o.resources;
     }
     if (const char* env = std::getenv("VEXLIN_RESOURCES"); env && *env) return fs::path(env);
-    const fs::path besideExecutable = executableDir() / "resources";
-    std::error_code error;
-    if (fs::is_directory(besideExecutable, error)) return besideExecutable;
-    return fs::path(VEXLIN_SOURCE_RESOURCES);
+    // Where the program was installed does not change while it runs: looked
+    // up once, not on every image a row asks for.
+    static const fs::path installed = [] {
+        const fs::path besideExecutable = executableDir() / "resources";
+        std::error_code error;
+        return fs::is_directory(besideExecutable, error) ? besideExecutable : fs::path(VEXLIN_SOURCE_RESOURCES);
+    }();
+    return installed;
 }
 
 fs::path Paths::resource(const fs::path& relative) { return resourceDir() / relative; }

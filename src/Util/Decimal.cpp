@@ -5,7 +5,9 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,134 @@ constexpr int kShortShiftLimit = 19;
 // quotient of a short quotient lies closer than that to the exact one.
 constexpr std::size_t kShortTurnPlaces = 20;
 
+// A text of at most 19 significant digits fits a 64-bit mantissa as it is
+// read; at most 100 places after the point keep its exponent in the range.
+constexpr int kShortTextDigits = 19;
+constexpr int kShortTextFractionDigits = 100;
+
+struct ShortNumber {
+    uint64_t mantissa;
+    int exponent;
+    bool negative;
+};
+
+// fromString's shortcut for a plain number of up to 19 significant digits;
+// nothing where only the long way reads the text right (an exponent, more
+// digits, no digit at all).
+std::optional<ShortNumber> shortPlainNumber(std::string_view text) {
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) ++pos;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int fractionDigits = 0;
+    bool sawDigit = false;
+    bool afterPoint = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!isDigit(c)) break;
+        sawDigit = true;
+        if (mantissa != 0 || c != '0') {  // leading zeros take no room
+            if (++significant > kShortTextDigits) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (afterPoint) ++fractionDigits;
+    }
+    if (!sawDigit || fractionDigits > kShortTextFractionDigits) return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) return std::nullopt;
+    return ShortNumber{mantissa, -fractionDigits, negative};
+}
+
+// Room for the texts of prices and amounts, written before they become a string.
+constexpr std::size_t kStackTextRoom = 64;
+
+class StackText {
+public:
+    void push_back(char c) { text_[size_++] = c; }
+    void append(std::size_t count, char c) {
+        std::fill(text_ + size_, text_ + size_ + count, c);
+        size_ += count;
+    }
+    void append(std::string_view part) {
+        std::copy(part.begin(), part.end(), text_ + size_);
+        size_ += part.size();
+    }
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    char text_[kStackTextRoom];
+    std::size_t size_ = 0;
+};
+
+// The value digits x 10^exponent with exactly places digits after the point
+// (places is at least -exponent), appended to text.
+template <class Text>
+void writeNumber(Text& text, bool negative, u128 mantissa, std::string_view digits, int exponent, int places) {
+    const auto fractionPlaces = static_cast<std::size_t>(places);
+    if (negative && mantissa != 0) text.push_back('-');
+    // The fraction the value has: zeros, then digits; cut or padded with
+    // zeros to the places asked for.
+    std::size_t fractionZeros = 0;
+    std::string_view fractionDigits;
+    if (exponent >= 0) {
+        text.append(digits);
+        if (mantissa != 0) text.append(static_cast<std::size_t>(exponent), '0');
+    } else {
+        const auto fractionLength = static_cast<std::size_t>(-exponent);
+        if (digits.size() <= fractionLength) {
+            text.push_back('0');
+            fractionZeros = fractionLength - digits.size();
+            fractionDigits = digits;
+        } else {
+            text.append(digits.substr(0, digits.size() - fractionLength));
+            fractionDigits = digits.substr(digits.size() - fractionLength);
+        }
+    }
+    if (fractionPlaces == 0) return;
+    text.push_back('.');
+    std::size_t room = fractionPlaces;
+    const std::size_t zeros = std::min(fractionZeros, room);
+    text.append(zeros, '0');
+    room -= zeros;
+    const std::size_t taken = std::min(fractionDigits.size(), room);
+    text.append(fractionDigits.substr(0, taken));
+    room -= taken;
+    text.append(room, '0');
+}
+
+struct SignedMantissa {
+    bool negative;
+    u128 mantissa;
+    int exponent;
+};
+
+// The sum of two non-zero values when both line up on the smaller exponent
+// within 38 digits and the sum stays within them, as sums of prices and
+// amounts nearly always do: then it is exact without the wide arithmetic.
+// Nothing otherwise, and the general way works it out.
+std::optional<SignedMantissa> linedUpSum(SignedMantissa high, SignedMantissa low) {
+    if (high.mantissa == 0 || low.mantissa == 0) return std::nullopt;
+    if (high.exponent < low.exponent) std::swap(high, low);
+    const int distance = high.exponent - low.exponent;
+    if (distance > Decimal::kMaxDigits ||
+        high.mantissa >= kPowersOfTen128[static_cast<std::size_t>(Decimal::kMaxDigits - distance)]) {
+        return std::nullopt;
+    }
+    // Both below 10^38: their sum stays below 2^128.
+    const u128 aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
+    if (high.negative == low.negative) {
+        const u128 total = aligned + low.mantissa;
+        if (total >= kPowersOfTen128[Decimal::kMaxDigits]) return std::nullopt;
+        return SignedMantissa{high.negative, total, low.exponent};
+    }
+    if (aligned >= low.mantissa) return SignedMantissa{high.negative, aligned - low.mantissa, low.exponent};
+    return SignedMantissa{low.negative, low.mantissa - aligned, low.exponent};
+}
+
 int digitCountOf(u128 value) {
     const int bits = (value >> 64) != 0 ? 64 + std::bit_width(static_cast<uint64_t>(value >> 64))
                                         : std::bit_width(static_cast<uint64_t>(value));
@@ -80,6 +210,11 @@ Decimal Decimal::notANumber() {
 }
 
 Decimal Decimal::fromString(std::string_view text) {
+    // Prices, lots and amounts are short plain numbers.
+    if (const auto number = shortPlainNumber(text)) {
+        if (number->mantissa == 0) return Decimal();
+        return Decimal(number->mantissa, number->exponent, number->negative);
+    }
     std::size_t pos = 0;
     Wide wide;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -137,11 +272,19 @@ Decimal Decimal::fromString(std::string_view text) {
 
 Decimal Decimal::add(const Decimal& other, RoundingMode mode) const {
     if (nan_ || other.nan_) return notANumber();
+    if (const auto exact = linedUpSum({negative_, mantissa_, exponent_},
+                                      {other.negative_, other.mantissa_, other.exponent_})) {
+        return exact->mantissa == 0 ? Decimal() : Decimal(exact->mantissa, exact->exponent, exact->negative);
+    }
     return fromWide(sum(*this, other, false), mode);
 }
 
 Decimal Decimal::subtract(const Decimal& other, RoundingMode mode) const {
     if (nan_ || other.nan_) return notANumber();
+    if (const auto exact = linedUpSum({negative_, mantissa_, exponent_},
+                                      {!other.negative_, other.mantissa_, other.exponent_})) {
+        return exact->mantissa == 0 ? Decimal() : Decimal(exact->mantissa, exact->exponent, exact->negative);
+    }
     return fromWide(sum(*this, other, true), mode);
 }
 
@@ -426,37 +569,17 @@ std::pair<Decimal::u128, int> Decimal::stripped() const {
 std::string Decimal::write(bool negative, u128 mantissa, int exponent, int places) {
     char buffer[kDigitsRoom];
     const std::string_view digits(buffer, digitsInto(buffer, mantissa));
-    const auto fractionPlaces = static_cast<std::size_t>(places);
-    std::string text;
-    text.reserve(1 + digits.size() + static_cast<std::size_t>(std::max(0, exponent)) + 1 + fractionPlaces);
-    if (negative && mantissa != 0) text += '-';
-    // The fraction the value has: zeros, then digits; cut or padded with
-    // zeros to the places asked for.
-    std::size_t fractionZeros = 0;
-    std::string_view fractionDigits;
-    if (exponent >= 0) {
-        text += digits;
-        if (mantissa != 0) text.append(static_cast<std::size_t>(exponent), '0');
-    } else {
-        const auto fractionLength = static_cast<std::size_t>(-exponent);
-        if (digits.size() <= fractionLength) {
-            text += '0';
-            fractionZeros = fractionLength - digits.size();
-            fractionDigits = digits;
-        } else {
-            text += digits.substr(0, digits.size() - fractionLength);
-            fractionDigits = digits.substr(digits.size() - fractionLength);
-        }
+    const std::size_t longest = 2 + digits.size() + static_cast<std::size_t>(std::max(0, exponent)) + 1 +
+                                static_cast<std::size_t>(places);
+    // A price or an amount is put together on the stack and copied once: it
+    // fits a string's own room, which reserving its longest length would not.
+    if (longest <= kStackTextRoom) {
+        StackText text;
+        writeNumber(text, negative, mantissa, digits, exponent, places);
+        return std::string(text.view());
     }
-    if (fractionPlaces == 0) return text;
-    text += '.';
-    std::size_t room = fractionPlaces;
-    const std::size_t zeros = std::min(fractionZeros, room);
-    text.append(zeros, '0');
-    room -= zeros;
-    const std::size_t taken = std::min(fractionDigits.size(), room);
-    text += fractionDigits.substr(0, taken);
-    room -= taken;
-    text.append(room, '0');
+    std::string text;
+    text.reserve(longest);
+    writeNumber(text, negative, mantissa, digits, exponent, places);
     return text;
 }

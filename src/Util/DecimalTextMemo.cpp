@@ -2,10 +2,7 @@
 
 #include "Extension/NSString+Decimal.h"
 
-const Decimal& DecimalTextMemo::valueOf(const std::string& text) {
-    if (text != text_) remember(text, priceOperandValue(text));
-    return value_;
-}
+void DecimalTextMemo::readAgain(const std::string& text) { remember(text, priceOperandValue(text)); }
 
 void DecimalTextMemo::remember(const std::string& text, const Decimal& value) {
     text_ = text;

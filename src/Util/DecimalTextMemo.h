@@ -12,11 +12,18 @@
 // give the text as an operand (empty and "null" texts are zero).
 class DecimalTextMemo {
 public:
-    const Decimal& valueOf(const std::string& text);
+    // Inline: every quote frame asks it several times a position, and the
+    // text has nearly always stayed.
+    const Decimal& valueOf(const std::string& text) {
+        if (text != text_) readAgain(text);
+        return value_;
+    }
     // Takes a value already read from text, sparing the next valueOf(text).
     void remember(const std::string& text, const Decimal& value);
 
 private:
+    void readAgain(const std::string& text);
+
     // "" reads as zero, so the empty memo already holds the right value.
     std::string text_;
     Decimal value_;

@@ -82,6 +82,27 @@ ui::TextAttributes boldOfSize(double size) {
     return attributes;
 }
 
+// The three styles of a quoted price, made once: every quote of every shown
+// symbol styles two prices.
+const ui::TextAttributes& priceStyle() {
+    static const ui::TextAttributes style = boldOfSize(kPriceFontSize);
+    return style;
+}
+
+const ui::TextAttributes& largeDigitsStyle() {
+    static const ui::TextAttributes style = boldOfSize(kLargeDigitsFontSize);
+    return style;
+}
+
+const ui::TextAttributes& lastDigitStyle() {
+    static const ui::TextAttributes style = [] {
+        ui::TextAttributes raised = boldOfSize(kLastDigitFontSize);
+        raised.baselineOffset = kLastDigitRaise;
+        return raised;
+    }();
+    return style;
+}
+
 }  // namespace
 
 ui::Color PXMMarketUtil::colorWithRise(int64_t rise) {
@@ -250,7 +271,7 @@ int PXMMarketUtil::compare(const std::optional<std::string>& str1, const std::op
 std::optional<ui::AttributedString> PXMMarketUtil::quotationAttributedString(const std::optional<std::string>& text,
                                                                              const ui::Color& color) {
     if (!text) return std::nullopt;
-    ui::TextAttributes whole = boldOfSize(kPriceFontSize);
+    ui::TextAttributes whole = priceStyle();
     whole.foregroundColor = color;
     ui::AttributedString styled(*text, whole);
     const std::size_t point = text->find('.');
@@ -262,14 +283,12 @@ std::optional<ui::AttributedString> PXMMarketUtil::quotationAttributedString(con
     const std::string_view part = std::string_view(*text).substr(point + 1, partEnd - (point + 1));
     const std::size_t fractionLength = utf16::fromUtf8(part).size();
     if (fractionLength < kDecimalsWithRaisedDigit) {
-        styled.addAttributes(boldOfSize(kLargeDigitsFontSize), {fractionStart, fractionLength});
+        styled.addAttributes(largeDigitsStyle(), {fractionStart, fractionLength});
         return styled;
     }
-    ui::TextAttributes lastDigit = boldOfSize(kLastDigitFontSize);
-    lastDigit.baselineOffset = kLastDigitRaise;
     const std::size_t last = styled.length() - 1;
-    styled.addAttributes(lastDigit, {last, 1});
-    styled.addAttributes(boldOfSize(kLargeDigitsFontSize), {last - 2, 2});
+    styled.addAttributes(lastDigitStyle(), {last, 1});
+    styled.addAttributes(largeDigitsStyle(), {last - 2, 2});
     return styled;
 }
 

@@ -24,6 +24,64 @@ TEST(DecimalTest, ReadsTheLeadingNumberOfAText) {
     }
 }
 
+// A plain number of up to 19 significant digits is read the short way; with
+// "e0" written after it, the same number takes the general way. Both must give
+// the same value, sign and digits, up to and past the short way's limits.
+TEST(DecimalTest, ShortPlainNumbersReadAsTheGeneralWayReadsThem) {
+    const std::string cases[] = {
+        "1.08529", "-0.0052", "+7", "007.50", ".25", "3.", "-0", "-0.000", "100000", "0.00001",
+        "9999999999999999999",                       // 19 digits: the short way's longest
+        "-99999999999999999999",                     // 20 digits: the general way
+        "0.0000000000000000001234567890123456789",   // leading zeros take no room
+        "-1234567890.123456789",
+        "0." + std::string(99, '0') + "1",   // 100 places: still short
+        "0." + std::string(100, '0') + "1",  // 101 places: the general way
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const Decimal shortWay = d(text);
+        const Decimal generalWay = d(text + "e0");
+        EXPECT_EQ(shortWay.toPlainString(), generalWay.toPlainString());
+        EXPECT_EQ(shortWay.isNegative(), generalWay.isNegative());
+        EXPECT_EQ(shortWay.toFixedString(3), generalWay.toFixedString(3));
+        EXPECT_TRUE(shortWay.subtract(generalWay).isZero());
+        EXPECT_EQ(shortWay.multiply(d("3")).toPlainString(), generalWay.multiply(d("3")).toPlainString());
+    }
+}
+
+// Sums that line up within 38 digits are worked out directly; those that
+// reach 10^38 or lie further apart go the wide way. Both sides of each edge,
+// with the signs that make a difference change sides or vanish.
+TEST(DecimalTest, SumsAtTheEdgeOfThirtyEightDigits) {
+    const std::string nines38(38, '9');
+    struct Case {
+        std::string first;
+        char operation;
+        std::string second;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nines38, '+', "0", nines38},
+        {"9" + std::string(37, '0'), '+', std::string(37, '9'), nines38},
+        {nines38, '+', "1", "1" + std::string(38, '0')},
+        {"-" + nines38, '-', "1", "-1" + std::string(38, '0')},
+        {"1e20", '+', "1e-17", "100000000000000000000.00000000000000001"},
+        {"1e20", '+', "1e-18", "100000000000000000000"},
+        {"1.5", '-', "1.5", "0"},
+        {"-1.5", '+', "1.5", "0"},
+        {"1", '-', "3", "-2"},
+        {"-2", '-', "-3", "1"},
+        {"0.001", '+', "1000", "1000.001"},
+        {"-0.00017", '+', "0.0002", "0.00003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " " + c.operation + " " + c.second);
+        const Decimal result = c.operation == '+' ? d(c.first).add(d(c.second)) : d(c.first).subtract(d(c.second));
+        EXPECT_EQ(result.toPlainString(), c.expected);
+        EXPECT_EQ(result.isNegative(), c.expected.front() == '-');
+    }
+}
+
 TEST(DecimalTest, KeepsThirtyEightDigitsAndRoundsLongerTextsHalfAwayFromZero) {
     const std::string digits38 = "12345678901234567890123456789012345678";
     EXPECT_EQ(d(digits38).toPlainString(), digits38);

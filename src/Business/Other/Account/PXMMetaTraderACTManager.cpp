@@ -12,6 +12,7 @@
 #include "Request/PXMResponseResult.h"
 #include "Util/Decimal.h"
 #include "Util/PXMDispatchGroup.h"
+#include "Util/QuotePrices.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -432,9 +433,11 @@ void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMa
     if (!positionArray_ || positionArray_->empty()) return;
     PositionList repriced;
     bool crossed = false;
+    // Read once for all the positions on the symbol.
+    const QuotePrices prices(quote.a, quote.b);
     for (const auto& position : *positionArray_) {
         if (position->symbol != quote.s) continue;
-        position->syncAsk(quote.a, quote.b);
+        position->syncQuote(prices);
         repriced.push_back(position);
         if (position->isExceedSLTP()) crossed = true;
     }

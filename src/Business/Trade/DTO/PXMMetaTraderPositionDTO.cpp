@@ -3,7 +3,9 @@
 #include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
+#include "Util/QuotePrices.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -26,17 +28,16 @@ int64_t signOf(const Decimal& value) {
     return value.isNegative() ? -1 : 1;
 }
 
-const Decimal& minusOne() {
-    static const Decimal value = Decimal::fromString("-1");
-    return value;
-}
-
 const Decimal& hundred() {
     static const Decimal value = Decimal::fromString("100");
     return value;
 }
 
-Decimal absolute(const Decimal& value) { return signOf(value) < 0 ? value.multiply(minusOne()) : value; }
+// The value with the other sign: taken from zero, which is exact and cheaper
+// than a product with -1.
+Decimal negated(const Decimal& value) { return Decimal().subtract(value); }
+
+Decimal absolute(const Decimal& value) { return signOf(value) < 0 ? negated(value) : value; }
 
 bool exceeds(const Decimal& one, const Decimal& two) { return signOf(one.subtract(two)) > 0; }
 
@@ -93,14 +94,17 @@ void PXMMetaTraderPositionDTO::didFinishDecoding() {
 }
 
 void PXMMetaTraderPositionDTO::syncAsk(const std::string& ask, const std::string& bid) {
-    const std::string& closingPrice = isBuy() ? bid : ask;
-    if (closingPrice == currentPrice) return;
+    // An unchanged price needs no reading of the frame at all.
+    if ((isBuy() ? bid : ask) == currentPrice) return;
+    syncQuote(QuotePrices(ask, bid));
+}
+
+void PXMMetaTraderPositionDTO::syncQuote(const QuotePrices& quote) {
+    const std::string_view closingPrice = isBuy() ? quote.bid() : quote.ask();
     // A frame whose ask or bid is no price re-prices nothing.
-    const auto askValue = plainDecimalValue(ask);
-    const auto bidValue = plainDecimalValue(bid);
-    if (!askValue || !bidValue) return;
+    if (closingPrice == currentPrice || !quote.isPriced()) return;
     currentPrice = closingPrice;
-    currentPriceValue_.remember(currentPrice, isBuy() ? *bidValue : *askValue);
+    currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
     calcute();
 }
 
@@ -129,7 +133,11 @@ void PXMMetaTraderPositionDTO::calcute() {
         // The ratio is rounded to four places before it becomes a
         // percentage, so the percentage has exactly two places of that ratio.
         const Decimal ratio = change.divideRounded(opening, kChangeRatioScale, Decimal::RoundingMode::Plain);
-        u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+        if (!shownRatio_ || !ratio.subtract(*shownRatio_).isZero() || u_priceChangeRate != shownRatioText_) {
+            u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+            shownRatio_ = ratio;
+            shownRatioText_ = u_priceChangeRate;
+        }
     }
     calcutePorfit();
 }
@@ -140,7 +148,7 @@ void PXMMetaTraderPositionDTO::calcutePorfit() {
         return;
     }
     const Decimal& change = priceChangeValue_.valueOf(u_priceChange);
-    const Decimal signedChange = isBuy() ? change : minusOne().multiply(change);
+    const Decimal signedChange = isBuy() ? change : negated(change);
     // A gain converts at the bid rate, a loss at the ask rate; a gain without
     // a bid rate cannot be converted, so the server's figure stands.
     const bool loss = signOf(signedChange) < 0;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+class QuotePrices;
+
 // One open position of the current trading account. The server sends it with
 // its prices, volume, charges and the exchange rates of its profit currency;
 // between the server's refreshes every quote of its symbol and every rate of
@@ -69,6 +71,9 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     // nothing, nor does a frame whose ask or bid is no decimal (or one too
     // large for the decimal type).
     void syncAsk(const std::string& ask, const std::string& bid);
+    // The same from a frame whose prices were read once for all the
+    // positions it re-prices.
+    void syncQuote(const QuotePrices& quote);
     // New rates of the profit currency, always taken, then the profit again;
     // a frame whose rates are not both decimals changes nothing.
     void syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate);
@@ -114,4 +119,9 @@ private:
     mutable DecimalTextMemo storageValue_;
     mutable DecimalTextMemo slValue_;
     mutable DecimalTextMemo tpValue_;
+    // The change rate moves in steps of 0.01 %, far less often than the
+    // price: its text is written again only when the rounded ratio moved
+    // (or someone else wrote the text).
+    std::optional<Decimal> shownRatio_;
+    std::string shownRatioText_;
 };

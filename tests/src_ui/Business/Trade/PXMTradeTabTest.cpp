@@ -25,7 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,56 @@ TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
     shown->profit = "-12.5";
     list->onMTAccountManagerPositionChanged(shown);
     EXPECT_EQ(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-12.5")));
+}
+
+// The colour of each run of a label's text, in order: what a refresh must
+// colour as a full bind does (the change and its arrow follow the price's
+// direction).
+std::vector<std::optional<ui::Color>> runColours(const ui::Label& label) {
+    std::vector<std::optional<ui::Color>> colours;
+    const ui::AttributedString text = label.attributedText();
+    for (const auto& run : text.runs()) colours.push_back(run.attributes.foregroundColor);
+    return colours;
+}
+
+// A live quote re-renders only the prices and the profit of a row that
+// already shows its position. What the row then shows must be what a full
+// bind of the same record shows, for prices moving either way, back at the
+// opening price, and frames that are no price (which change nothing).
+TEST_F(PXMTradeTabTest, QuoteOnlyRefreshShowsWhatAFullBindShows) {
+    const std::pair<const char*, const char*> frames[] = {
+        {"1.08470", "1.08467"}, {"1.08100", "1.08098"}, {"1.08212", "1.08210"},
+        {"abc", "1.08300"},     {"1.08300", ""},        {"1.09000", "1.08990"},
+    };
+    for (const char* direction : {"BUY", "SELL"}) {
+        auto live = position(1, false, false);
+        live->direction = direction;
+        live->contractSize = "100000";
+        live->profitAskExchangeRate = "1.0004";
+        live->profitBidExchangeRate = "0.9996";
+        live->sl = "1.07";
+        auto liveCell = PXMBaseTVCL::create<PXMPositionListTVCL>(ui::TableViewCellStyle::standard, "row");
+        liveCell->setPositionModel(live);
+        for (const auto& [ask, bid] : frames) {
+            SCOPED_TRACE(std::string(direction) + " " + ask + "/" + bid);
+            live->syncAsk(ask, bid);
+            liveCell->refreshQuote();
+            auto fullCell = PXMBaseTVCL::create<PXMPositionListTVCL>(ui::TableViewCellStyle::standard, "row");
+            fullCell->setPositionModel(std::make_shared<PXMMetaTraderPositionDTO>(*live));
+            for (const auto& [refreshed, bound] :
+                 {std::pair{liveCell->priceLabel(), fullCell->priceLabel()},
+                  std::pair{liveCell->changeLabel(), fullCell->changeLabel()},
+                  std::pair{liveCell->profitLabel(), fullCell->profitLabel()},
+                  std::pair{liveCell->profitPercentLabel(), fullCell->profitPercentLabel()},
+                  std::pair{liveCell->titleLabel(), fullCell->titleLabel()},
+                  std::pair{liveCell->slLabel(), fullCell->slLabel()},
+                  std::pair{liveCell->tpLabel(), fullCell->tpLabel()}}) {
+                EXPECT_EQ(refreshed->text(), bound->text());
+                EXPECT_EQ(refreshed->textColor(), bound->textColor()) << bound->text();
+                EXPECT_EQ(runColours(*refreshed), runColours(*bound)) << bound->text();
+            }
+        }
+    }
 }
 
 // The capital card's figures: placeholders without capital, "****" behind

@@ -18,6 +18,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/QuotePrices.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -280,7 +281,8 @@ void PXMMarketDetailPositionVW::reloadDetailPage() {
 
 void PXMMarketDetailPositionVW::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
     if (!model_ || quote.s != symbolCode_) return;
-    for (auto& position : model_->u_tradingHoldPositionList) position.syncAsk(quote.a, quote.b);
+    const QuotePrices prices(quote.a, quote.b);
+    for (auto& position : model_->u_tradingHoldPositionList) position.syncQuote(prices);
     for (auto& order : model_->u_tradingPendingList) order.syncAsk(quote.a, quote.b);
     updateModel(model_);
 }

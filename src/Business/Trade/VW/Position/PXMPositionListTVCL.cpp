@@ -217,6 +217,21 @@ void PXMPositionListTVCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPo
     sideLabel_->setTextColor(side);
     sideLabel_->layer()->setBorderColor(side);
     sideLabel_->setBackgroundColor(side.withAlpha(0.1));
+    renderProfit();
+    renderButtons();
+    setNeedsLayout();
+}
+
+void PXMPositionListTVCL::refreshQuote() {
+    if (!positionModel_) return;
+    renderPrices();
+    renderProfit();
+    setNeedsLayout();
+}
+
+void PXMPositionListTVCL::renderProfit() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto& record = *positionModel_;
     profitLabel_->setText(PXMMarketUtil::currencyString(record.profit));
     profitPercentLabel_->setText(profitPercentText(record.profit, record.margin));
     // An empty or unreadable profit counts as 0, in the rise colour.
@@ -224,8 +239,6 @@ void PXMPositionListTVCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPo
                                                                        : theme.increasePriceColor;
     profitLabel_->setTextColor(profit);
     profitPercentLabel_->setTextColor(profit);
-    renderButtons();
-    setNeedsLayout();
 }
 
 void PXMPositionListTVCL::renderPrices() {

@@ -18,9 +18,10 @@ class LayoutConstraint;
 // One open position as a card: symbol and lots with its tags, side, live
 // profit and profit rate, opening and current price with the change, stop
 // loss, take profit, opening time, and the settings and close buttons.
-// Rendering is the live path: the list hands the same row the re-priced
-// record on every quote, and every render rewrites every text, colour and
-// visibility, so nothing of a reused row's earlier position stays. Taps on
+// Binding a position rewrites every text, colour and visibility, so nothing
+// of a reused row's earlier position stays; on the live path (a quote or a
+// rate re-priced the position the row already shows) only the prices and the
+// profit are rendered again. Taps on
 // the buttons go to the blocks the list sets; a symbol's tags follow the
 // common symbol list.
 class PXMPositionListTVCL : public PXMBaseTVCL {
@@ -36,6 +37,11 @@ public:
     void layoutSubviews() override;
 
     void setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
+    // The live path of a row that already shows its position: a quote or a
+    // rate changes only the prices, the change and the profit with its rate
+    // and colour, so only those are rendered again; titles, tags, levels,
+    // side, time and buttons stay as setPositionModel left them.
+    void refreshQuote();
     const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
     void setOnCloseBlock(ActionBlock block) { onCloseBlock_ = std::move(block); }
     void setOnSettingBlock(ActionBlock block) { onSettingBlock_ = std::move(block); }
@@ -71,6 +77,7 @@ private:
     void layoutCard();
     void p_updateTagLeverageAndDesc();
     void renderPrices();
+    void renderProfit();
     void renderButtons();
     void openQuoteDetail() const;
 

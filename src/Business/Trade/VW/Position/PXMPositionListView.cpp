@@ -118,7 +118,13 @@ void PXMPositionListView::onMTAccountManagerPositionChanged(const Position& posi
     if (found == dataSourceArray_.end()) return;
     const int row = static_cast<int>(found - dataSourceArray_.begin());
     const auto cell = std::dynamic_pointer_cast<PXMPositionListTVCL>(tableView_->cellForRowAtIndexPath({0, row}));
-    if (cell) cell->setPositionModel(position);
+    if (!cell) return;
+    // A row already showing the position only takes the new prices.
+    if (cell->positionModel() == position) {
+        cell->refreshQuote();
+    } else {
+        cell->setPositionModel(position);
+    }
 }
 
 void PXMPositionListView::onDataSourceCountChanged() {

@@ -1,4 +1,5 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Util/QuotePrices.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,19 @@ PXMMetaTraderPositionDTO position(const Json& json) {
     EXPECT_TRUE(record.has_value());
     return record.value_or(PXMMetaTraderPositionDTO());
 }
+
+// The two roads of a quote frame into a position: its own texts, or the
+// prices that the trading-account service reads once for all the positions
+// on the symbol. Both must leave every figure alike.
+using Reprice = void (*)(PXMMetaTraderPositionDTO&, const std::string& ask, const std::string& bid);
+const std::vector<std::pair<const char*, Reprice>> kRepricePaths = {
+    {"texts", [](PXMMetaTraderPositionDTO& record, const std::string& ask, const std::string& bid) {
+         record.syncAsk(ask, bid);
+     }},
+    {"prices read once", [](PXMMetaTraderPositionDTO& record, const std::string& ask, const std::string& bid) {
+         record.syncQuote(QuotePrices(ask, bid));
+     }},
+};
 
 TEST(PXMMetaTraderPositionDTOTest, QuoteRepricesAtTheClosingSideAndRate) {
     struct Case {
@@ -143,16 +157,61 @@ TEST(PXMMetaTraderPositionDTOTest, BrokenFieldsLeaveTheirFiguresOpen) {
 TEST(PXMMetaTraderPositionDTOTest, AFrameThatIsNoPriceChangesNothing) {
     const std::vector<std::pair<const char*, const char*>> frames = {
         {"1.1052", ""}, {"1.1052", "abc"}, {"1.1052", "1.10.5"}, {"1.1052", "NaN"}, {"abc", "1.2000"}, {"", "1.2"}};
-    for (const auto& [ask, bid] : frames) {
-        SCOPED_TRACE(std::string(ask) + "/" + bid);
-        PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
-        record.syncAsk("1.1052", "1.1050");
-        record.syncAsk(ask, bid);
-        EXPECT_EQ(record.currentPrice, "1.1050");
-        EXPECT_EQ(record.profit, "48.1");
-        record.syncProfitRateWithAskRate(ask, bid);
-        EXPECT_EQ(record.profitBidExchangeRate, "1") << "a rate frame alike";
-        EXPECT_EQ(record.profit, "48.1");
+    for (const auto& [path, reprice] : kRepricePaths) {
+        for (const auto& [ask, bid] : frames) {
+            SCOPED_TRACE(std::string(path) + ": " + ask + "/" + bid);
+            for (const char* direction : {"BUY", "SELL"}) {
+                PXMMetaTraderPositionDTO record = position(eurusd(direction));
+                reprice(record, "1.1052", "1.1050");
+                const PXMMetaTraderPositionDTO before = record;
+                reprice(record, ask, bid);
+                EXPECT_EQ(record.currentPrice, before.currentPrice) << direction;
+                EXPECT_EQ(record.u_priceChange, before.u_priceChange) << direction;
+                EXPECT_EQ(record.u_priceChangeRate, before.u_priceChangeRate) << direction;
+                EXPECT_EQ(record.profit, before.profit) << direction;
+            }
+            PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
+            reprice(record, "1.1052", "1.1050");
+            EXPECT_EQ(record.profit, "48.1");
+            record.syncProfitRateWithAskRate(ask, bid);
+            EXPECT_EQ(record.profitBidExchangeRate, "1") << "a rate frame alike";
+            EXPECT_EQ(record.profit, "48.1");
+        }
+    }
+}
+
+// One record through a run of frames shows, after each, what a fresh record
+// re-priced by that frame alone shows: the change rate kept from an earlier
+// frame with the same rounded ratio, moved, back at the open price, after a
+// frame that is no price, and after someone else wrote the text.
+TEST(PXMMetaTraderPositionDTOTest, SuccessiveFramesShowWhatEachFrameAloneShows) {
+    struct Frame {
+        const char* ask;
+        const char* bid;
+        const char* overwrittenRate;  // written into the record before the frame
+    };
+    // From 1.1000: 1.1052, 1.10518 and 1.10519 all round to a ratio of 0.0047.
+    const std::vector<Frame> frames = {
+        {"1.1052", "1.1050", nullptr},   {"1.1052", "1.1052", nullptr},  {"1.10518", "1.10518", nullptr},
+        {"1.10519", "1.10519", "9.99%"}, {"1.1012", "1.1010", nullptr},  {"1.1000", "1.1000", nullptr},
+        {"1.1052", "abc", nullptr},      {"1.1001", "1.1001", "--"},     {"1.0950", "1.0948", nullptr},
+        {"1.0951", "1.0949", nullptr},
+    };
+    for (const auto& [path, reprice] : kRepricePaths) {
+        for (const char* direction : {"BUY", "SELL"}) {
+            PXMMetaTraderPositionDTO live = position(eurusd(direction));
+            for (const Frame& frame : frames) {
+                SCOPED_TRACE(std::string(path) + " " + direction + " " + frame.ask + "/" + frame.bid);
+                if (frame.overwrittenRate) live.u_priceChangeRate = frame.overwrittenRate;
+                reprice(live, frame.ask, frame.bid);
+                PXMMetaTraderPositionDTO alone = position(eurusd(direction));
+                // Both sides at the live record's closing price, whichever side closes.
+                reprice(alone, live.currentPrice, live.currentPrice);
+                EXPECT_EQ(live.u_priceChange, alone.u_priceChange);
+                EXPECT_EQ(live.u_priceChangeRate, alone.u_priceChangeRate);
+                EXPECT_EQ(live.profit, alone.profit);
+            }
+        }
     }
 }
 
@@ -269,24 +328,26 @@ struct PositionOracleCase {
 // over both sides, 2, 3 and 5 digits, spreads of 0, 1 and 25 ticks, contract
 // sizes of 1, 100 and 100000, a few lots, and rates equal, apart or missing.
 TEST(PXMMetaTraderPositionDTOTest, RepricingMatchesTheDecimalOracle) {
-    for (const PositionOracleCase& c : kPositionOracle) {
-        SCOPED_TRACE(::testing::Message() << c.direction << " " << c.openPrice << " -> " << c.ask << "/" << c.bid
-                                          << " lots " << c.volume << " x " << c.contractSize << " rates "
-                                          << c.askRate << "/" << c.bidRate);
-        Json json = {{"orderId", 1},          {"direction", c.direction},      {"openPrice", c.openPrice},
-                     {"currentPrice", c.openPrice}, {"volume", c.volume},      {"contractSize", c.contractSize},
-                     {"commission", c.commission},  {"storage", c.storage},    {"profit", "12.34"},
-                     {"profitAskExchangeRate", c.askRate}, {"profitBidExchangeRate", c.bidRate},
-                     {"sl", c.sl},            {"tp", c.tp}};
-        PXMMetaTraderPositionDTO record = position(json);
-        record.syncAsk(c.ask, c.bid);
-        EXPECT_EQ(record.currentPrice, c.currentPrice);
-        EXPECT_EQ(record.u_priceChange, c.priceChange);
-        EXPECT_EQ(record.u_priceCompareResult, c.compare);
-        EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
-        EXPECT_EQ(record.u_profitWithOutStorage, c.profitWithOutStorage);
-        EXPECT_EQ(record.profit, c.profit);
-        EXPECT_EQ(record.isExceedSLTP(), c.exceeds);
+    for (const auto& [path, reprice] : kRepricePaths) {
+        for (const PositionOracleCase& c : kPositionOracle) {
+            SCOPED_TRACE(::testing::Message() << path << ": " << c.direction << " " << c.openPrice << " -> " << c.ask
+                                              << "/" << c.bid << " lots " << c.volume << " x " << c.contractSize
+                                              << " rates " << c.askRate << "/" << c.bidRate);
+            Json json = {{"orderId", 1},          {"direction", c.direction},      {"openPrice", c.openPrice},
+                         {"currentPrice", c.openPrice}, {"volume", c.volume},      {"contractSize", c.contractSize},
+                         {"commission", c.commission},  {"storage", c.storage},    {"profit", "12.34"},
+                         {"profitAskExchangeRate", c.askRate}, {"profitBidExchangeRate", c.bidRate},
+                         {"sl", c.sl},            {"tp", c.tp}};
+            PXMMetaTraderPositionDTO record = position(json);
+            reprice(record, c.ask, c.bid);
+            EXPECT_EQ(record.currentPrice, c.currentPrice);
+            EXPECT_EQ(record.u_priceChange, c.priceChange);
+            EXPECT_EQ(record.u_priceCompareResult, c.compare);
+            EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
+            EXPECT_EQ(record.u_profitWithOutStorage, c.profitWithOutStorage);
+            EXPECT_EQ(record.profit, c.profit);
+            EXPECT_EQ(record.isExceedSLTP(), c.exceeds);
+        }
     }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Util/Decimal.h"
+
+#include <optional>
+#include <string_view>
+
+// The ask and bid of one quote frame with their decimal values, read once for
+// every record that the frame re-prices (all the open positions on a symbol)
+// instead of once per record. A side that is no plain decimal (or one too
+// large for the decimal type) has no value; a frame without both values
+// re-prices nothing. It views the frame's texts: it lives no longer than the
+// frame it was made from.
+class QuotePrices {
+public:
+    QuotePrices(std::string_view ask, std::string_view bid);
+
+    std::string_view ask() const { return ask_; }
+    std::string_view bid() const { return bid_; }
+    const std::optional<Decimal>& askValue() const { return askValue_; }
+    const std::optional<Decimal>& bidValue() const { return bidValue_; }
+    // Both sides are prices.
+    bool isPriced() const { return askValue_ && bidValue_; }
+
+private:
+    std::string_view ask_;
+    std::string_view bid_;
+    std::optional<Decimal> askValue_;
+    std::optional<Decimal> bidValue_;
+};
