@@ -138,9 +138,11 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsA
     waitFor([&] { return requestsTo(kUpdatePath) > changes; });
     EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("type"), "NEWS_ANALYSIS");
     EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("status"), "ENABLE");
-    waitFor([&] { return subscriptionAlerts() == 1; });
+    waitFor([&] { return !spinnerShown(); });
+    EXPECT_EQ(subscriptionAlerts(), 0) << "the sheet closes first";
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
-    EXPECT_EQ(page->chart()->moreSheet(), nullptr) << "the sheet closed first";
+    EXPECT_EQ(sheet->alertPresenter(), nullptr) << "the sheet is gone";
+    EXPECT_EQ(subscriptionAlerts(), 1);
     for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
         if (const auto alert = std::dynamic_pointer_cast<PXMMainpageAssessSubscribeAT>(entry)) {
             EXPECT_EQ(alert->symbolCode(), "EURUSD");

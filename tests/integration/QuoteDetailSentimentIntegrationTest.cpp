@@ -19,6 +19,8 @@
 #include "support/TestBrokerRequest.h"
 #include "core/RunLoop.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/PagerView.h"
+#include "ui/kit/PagerMainTableView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
@@ -89,19 +91,23 @@ TEST_F(QuoteDetailSentimentIntegrationTest, ChartTabShowsTheSymbolsSentimentChan
     EXPECT_EQ(change->five_minutes()->titleLabel()->text(),
               PXMQuotationDetailPriceChgView::volatilityFigure(detail->priceRiseFallList[0].volatility).text);
 
+    // The block scrolled into view, written for the developer to look at.
+    const auto window = CommonKit::keyWindow();
+    ASSERT_NE(window, nullptr);
+    window->layoutIfNeeded();
+    const auto& pager = page->pager();
+    pager->mainTableView()->setContentOffset({0, pager->mainTableViewMaxContentOffsetY()});
+    chart->tableView()->setContentOffset({0, panel->frame().minY() - 140});
+    advance(500);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(window->writePng(std::filesystem::current_path() / "quote_detail_sentiment.png"));
+
     // A live bid moves the day change against the previous close and every range.
     quote("9.50002", "9.50000");
     EXPECT_EQ(change->today()->titleLabel()->text(), PXMQuotationDetailPriceChgView::dayFigure("9.50000", day.c).text);
     EXPECT_EQ(panel->rangeView()->today()->maxLabel()->text(), "9.5");
     EXPECT_EQ(panel->rangeView()->currentPriceLabel()->text(), "9.5");
 
-    const auto window = CommonKit::keyWindow();
-    ASSERT_NE(window, nullptr);
-    chart->tableView()->setContentOffset({0, chart->tableView()->contentSize().height -
-                                                 chart->tableView()->bounds().height()});
-    advance(500);
-    window->layoutIfNeeded();
-    EXPECT_TRUE(window->writePng(std::filesystem::current_path() / "quote_detail_sentiment.png"));
 
     // Another symbol starts from an empty block, then shows its own detail.
     chart->resetSymbolCode("GBPUSD", "", "");
