@@ -93,13 +93,9 @@ void PXMQuotationDetailPriceRangeItemView::p_setupViews() {
         make.left().equalTo(*this).offset(kEdge);
         make.right().equalTo(*this).offset(-kEdge);
         make.height().equalTo(kRangeBarHeight);
-        make.top().equalTo(ui::bottomAnchor(*indicatorImageView_)).offset(kRangeBarTop);
+        make.top().equalTo(*this).offset(kRangeMarkerSize.height + kRangeBarTop);
     });
-    pxm_createMasonries(*indicatorImageView_, [&](ui::ConstraintMaker& make) {
-        make.size().equalTo(kRangeMarkerSize);
-        make.top().equalTo(*this);
-        make.centerX().equalTo(ui::leftAnchor(*indicatorView_)).offset(0);
-    });
+    placeMarker();
     pxm_createMasonries(*minLabel_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*indicatorView_);
         make.top().equalTo(ui::bottomAnchor(*indicatorView_)).offset(kRangePriceTop);
@@ -116,12 +112,27 @@ void PXMQuotationDetailPriceRangeItemView::p_setupViews() {
 }
 
 void PXMQuotationDetailPriceRangeItemView::setModel(const PXMSymbolPriceRiseFallDTO& period) {
-    minLabel_->setText(rangePriceText(period.minPrice()));
-    maxLabel_->setText(rangePriceText(period.maxPrice()));
+    if (shownMin_ != period.minPrice()) {
+        shownMin_ = period.minPrice();
+        minLabel_->setText(rangePriceText(period.minPrice()));
+    }
+    if (shownMax_ != period.maxPrice()) {
+        shownMax_ = period.maxPrice();
+        maxLabel_->setText(rangePriceText(period.maxPrice()));
+    }
     const auto offset = markerOffset(period, barLength());
-    if (!offset) return;
-    gpt_adjustMasonries(*indicatorImageView_, [&](ui::ConstraintMaker& make) {
-        make.centerX().equalTo(ui::leftAnchor(*indicatorView_)).offset(*offset);
-    });
-    layoutIfNeeded();
+    if (!offset || *offset == markerOffset_) return;
+    markerOffset_ = *offset;
+    placeMarker();
+}
+
+void PXMQuotationDetailPriceRangeItemView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    placeMarker();
+}
+
+void PXMQuotationDetailPriceRangeItemView::placeMarker() {
+    // The bar's left end is fixed at the edge inset, whatever the layout.
+    indicatorImageView_->setFrame(ui::Rect(kEdge + markerOffset_ - kRangeMarkerSize.width / 2, 0,
+                                           kRangeMarkerSize.width, kRangeMarkerSize.height));
 }

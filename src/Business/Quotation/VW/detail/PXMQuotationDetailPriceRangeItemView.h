@@ -19,7 +19,8 @@ class Label;
 // highest price, the two prices under its ends, the period's caption between
 // them and a marker above the bar at the current price. A period without a
 // span, or whose current price lies below its lowest, leaves the marker
-// where it was.
+// where it was. The marker is placed by its frame, at once, so that a live
+// price moves it without laying the row out again.
 class PXMQuotationDetailPriceRangeItemView : public ui::View {
     struct Key {};
 
@@ -48,8 +49,12 @@ public:
     const std::shared_ptr<ui::Label>& maxLabel() const { return maxLabel_; }
     const std::shared_ptr<PXMLabel>& titleLabel() const { return titleLabel_; }
 
+    // ui::View overrides:
+    void layoutSubviews() override;
+
 private:
     void p_setupViews();
+    void placeMarker();
 
     std::string title_;
     ui::ImagePtr indicatorImage_;
@@ -59,4 +64,10 @@ private:
     std::shared_ptr<ui::Label> minLabel_;
     std::shared_ptr<ui::Label> maxLabel_;
     std::shared_ptr<PXMLabel> titleLabel_;
+    // The marker's centre measured from the bar's left end.
+    double markerOffset_ = 0;
+    // The prices last written under the bar's ends, as the record holds
+    // them: a live price rarely moves them, and formatting is not free.
+    std::optional<std::optional<std::string>> shownMin_;
+    std::optional<std::optional<std::string>> shownMax_;
 };
