@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -80,6 +81,11 @@ TEST_F(QuoteDetailSentimentIntegrationTest, ChartTabShowsTheSymbolsSentimentChan
     EXPECT_EQ(chart->tableView()->tableFooterView(), panel) << "the block sits under the chart";
     const auto detail = detailOf(*chart);
     EXPECT_EQ(panel->model(), detail);
+    const auto& calls = sdk::CallLog::shared().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.starts_with(R"(Analytics.logEvent view_item {"symbolId":"EURUSD","symbolName":)") &&
+               call.ends_with(R"(,"detailVersion":"new"})");
+    })) << "each detail load is reported";
     ASSERT_TRUE(detail->symbolTradeDetailsDTO);
     const auto& day = *detail->symbolTradeDetailsDTO;
     const auto& bar = panel->emotionView()->progressView();

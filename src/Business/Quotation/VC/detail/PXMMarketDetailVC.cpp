@@ -21,6 +21,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Info/PXMAnalytics.h"
 #include "Info/PXMSystemProfile.h"
 #include "Util/CommonKit.h"
 #include "StockChart/Charts/KLineChart.h"
@@ -184,6 +185,9 @@ void PXMMarketDetailVC::onSymbolInfoChanged() {
     }
     if (page && page->operationView()) page->operationView()->updateSymbol(symbolModel());
     if (page) page->updateHeader();
+    PXMAnalytics::logEvent("view_item", nlohmann::ordered_json{{"symbolId", symbolModel()->symbolCode.value_or("")},
+                                                               {"symbolName", symbolModel()->desc.value_or("")},
+                                                               {"detailVersion", "new"}});
     if (emotionPriceView_) emotionPriceView_->setModel(symbolDetailNewModel());
     if (!page) return;
     page->handleHeader();
