@@ -1,6 +1,8 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMBottomSTVW.h"
+#include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/Base/PXMBottomSheetSwitchModel.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
@@ -115,6 +117,45 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
     sheet = openMenu();
     EXPECT_TRUE(page->chart()->fluctuationOn());
     EXPECT_FALSE(page->chart()->analyzeOn());
+}
+
+// Turning the analysis on closes the sheet and confirms with the analysis
+// alert; turning it off confirms nothing.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsAlert) {
+    signIn();
+    openPage();
+    const auto subscriptionAlerts = [] {
+        int count = 0;
+        for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+            count += std::dynamic_pointer_cast<PXMMainpageAssessSubscribeAT>(entry) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    const int changes = requestsTo(kUpdatePath);
+    flip(*sheet, 0);
+    waitFor([&] { return requestsTo(kUpdatePath) > changes; });
+    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("type"), "NEWS_ANALYSIS");
+    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("status"), "ENABLE");
+    waitFor([&] { return !spinnerShown(); });
+    EXPECT_EQ(subscriptionAlerts(), 0) << "the sheet closes first";
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    EXPECT_EQ(sheet->alertPresenter(), nullptr) << "the sheet is gone";
+    EXPECT_EQ(subscriptionAlerts(), 1);
+    for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+        if (const auto alert = std::dynamic_pointer_cast<PXMMainpageAssessSubscribeAT>(entry)) {
+            EXPECT_EQ(alert->symbolCode(), "EURUSD");
+        }
+    }
+    removeAlerts();
+
+    bool done = false;
+    page->chart()->updateSymbolSubscribeStatus(false, PXMBaseMarketDetailVC::kNewsAnalysisType, [&] { done = true; });
+    waitFor([&] { return done; });
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("status"), "DISABLE");
+    EXPECT_EQ(subscriptionAlerts(), 0);
 }
 
 TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedChangeHidesTheSpinnerAndKeepsTheState) {

@@ -179,13 +179,16 @@ Json riseFallRows(const Symbol& symbol) {
     Json rows = Json::array();
     const int64_t now = nowSeconds();
     for (const int64_t minutes : {5, 60, 1440}) {
-        const int64_t open = walkAt(symbol, now - minutes * 60);
-        const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1) * (minutes == 1440 ? 4 : 1);
+        // The day's row agrees with the detail's day figures: its change runs
+        // from the previous close and its range is the day's low and high.
+        const bool day = minutes == 1440;
+        const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
+        const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
         const int64_t change = (symbol.bid - open) * 10000 / open;
         rows.push_back({{"c", price(symbol, symbol.bid)},
                         {"currentPrice", price(symbol, symbol.bid)},
-                        {"maxPrice", price(symbol, std::max(symbol.bid, open) + spread)},
-                        {"minPrice", price(symbol, std::min(symbol.bid, open) - spread)},
+                        {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
+                        {"minPrice", price(symbol, day ? dayLow(symbol) : std::min(symbol.bid, open) - spread)},
                         {"minute", std::to_string(minutes)},
                         {"openPrice", price(symbol, open)},
                         {"volatility", testPriceText(change, 4)},

@@ -9,6 +9,7 @@
 #include "Business/Base/PXMBottomSheetSwitchModel.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/Home/Network/PXMMainpageNetwork.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
@@ -128,6 +129,12 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
             const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(weak.lock());
             if (!self) return;
             if (self->isViewLoaded()) dismissHUDLoading(*self->view());
+            if (result.isSuccess() && on && type == kNewsAnalysisType) {
+                self->closeMoreSheetThen(core::weakCallback(self.get(), [code](PXMBaseMarketDetailVC& screen) {
+                    PXMBaseAlertSTVW::create<PXMMainpageAssessSubscribeAT>(code)->showAlertViewStyleOnParentController(
+                        screen.shared_from_this());
+                }));
+            }
             if (result.isSuccess() && type == kMarketFluctuationType) {
                 core::NotificationCenter::defaultCenter().post(kFluctuationSubscribeNotification, nullptr,
                                                                {{"symbolCode", code}, {"status", on}});

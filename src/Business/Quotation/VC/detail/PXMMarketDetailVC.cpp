@@ -10,13 +10,18 @@
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
+#include "Business/Quotation/VW/detail/PXMBidAskChooseProgressVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailEmotionPriceVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailEmotionView.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
+#include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Info/PXMAnalytics.h"
 #include "Info/PXMSystemProfile.h"
 #include "Util/CommonKit.h"
 #include "StockChart/Charts/KLineChart.h"
@@ -38,6 +43,11 @@ constexpr uint64_t kTabQuoteStyle = 2;
 std::string tabParameter(const PXMMarketDetailVC::Params& params, const char* name) {
     const auto found = params.find(name);
     return found == params.end() ? std::string() : found->second;
+}
+
+// The detail gives market shares in percent; the sentiment bar takes fractions.
+float shareOf(const std::optional<std::string>& percent) {
+    return percent ? static_cast<float>(doubleValueOf(*percent) / 100) : 0.0f;
 }
 
 }  // namespace
@@ -122,7 +132,12 @@ void PXMMarketDetailVC::p_setupChartContentView() {
     auto header = std::make_shared<ui::View>(chart->bounds());
     header->addSubview(chart);
     tableView()->setTableHeaderView(header);
-    tableView()->setTableFooterView(std::make_shared<ui::View>());
+    if (isOnLive_) {
+        tableView()->setTableFooterView(std::make_shared<ui::View>());
+        return;
+    }
+    emotionPriceView_ = PXMMarketDetailEmotionPriceVW::create();
+    tableView()->setTableFooterView(emotionPriceView_);
 }
 
 void PXMMarketDetailVC::p_onHorizonAction() {
@@ -157,17 +172,26 @@ void PXMMarketDetailVC::onSymbolInfoChanged() {
         symbolModel()->tickSize = info->tickSize;
         symbolModel()->tradeOpen = info->tradeOpen;
     }
+    if (page && page->operationView()) page->operationView()->updateSymbol(symbolModel());
+    if (page) page->updateHeader();
+    PXMAnalytics::logEvent("view_item", nlohmann::ordered_json{{"symbolId", symbolModel()->symbolCode.value_or("")},
+                                                               {"symbolName", symbolModel()->desc.value_or("")},
+                                                               {"detailVersion", "new"}});
+    if (emotionPriceView_) emotionPriceView_->setModel(symbolDetailNewModel());
     if (!page) return;
-    if (page->operationView()) page->operationView()->updateSymbol(symbolModel());
-    page->updateHeader();
     page->handleHeader();
     page->updatePosition();
 }
 
 void PXMMarketDetailVC::onSymbolDetailChanged() {
     if (const auto page = weakSuperVC.lock()) page->handleHeader();
-    if (!chartContentView()) return;
     const auto* day = symbolDetailModel();
+    if (emotionPriceView_) {
+        // Sellers on the left, buyers on the right.
+        emotionPriceView_->emotionView()->progressView()->updateWithBidRate(shareOf(day ? day->sell : std::nullopt),
+                                                                            shareOf(day ? day->buy : std::nullopt));
+    }
+    if (!chartContentView()) return;
     chartContentView()->setPreClosePrice(day ? day->c : std::nullopt);
     if (const auto& minute = chartContentView()->minuteChart()) minute->drawChart();
 }
@@ -188,6 +212,12 @@ void PXMMarketDetailVC::resetSymbolCode(const std::string& code, const std::stri
     const bool other = symbolModel()->symbolCode != code;
     PXMBaseMarketDetailVC::resetSymbolCode(code, desc, lineTypeCode);
     if (!other) return;
+    if (emotionPriceView_) {
+        // A fresh block: nothing of the previous symbol's sentiment, change or
+        // range stays shown under the new symbol's chart.
+        emotionPriceView_ = PXMMarketDetailEmotionPriceVW::create();
+        tableView()->setTableFooterView(emotionPriceView_);
+    }
     if (const auto page = weakSuperVC.lock(); page && page->watchButton()) {
         page->watchButton()->setSelected(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(code));
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class PXMMarketDetailEmotionPriceVW;
 class PXMMarketDetailPagerVC;
 namespace ui {
 class Button;
@@ -30,6 +31,8 @@ public:
     std::weak_ptr<PXMMarketDetailPagerVC> weakSuperVC;
     bool isOnLive() const { return isOnLive_; }
     const std::shared_ptr<ui::Button>& fullScreenButton();
+    // The sentiment, change and range block under the chart; none on live.
+    const std::shared_ptr<PXMMarketDetailEmotionPriceVW>& emotionPriceView() const { return emotionPriceView_; }
 
     void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
     using PXMBaseMarketDetailVC::resetSymbolCode;
@@ -57,4 +60,5 @@ private:
 
     bool isOnLive_ = false;
     std::shared_ptr<ui::Button> fullScreenButton_;
+    std::shared_ptr<PXMMarketDetailEmotionPriceVW> emotionPriceView_;
 };
