@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,40 @@ uint16_t freeLoopbackPort() {
     getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
     close(descriptor);
     return ntohs(address.sin_port);
+}
+
+// The runs of columns of the title bar (its top at 44, 40 high, 256 wide at
+// 375) that hold title pixels, in points, with gaps of at least minGap
+// points between two runs.
+struct ColumnRun {
+    int first;
+    int last;
+};
+std::vector<ColumnRun> titleRuns(const ui::Image& image, int minGap) {
+    constexpr int kBarTop = 44;
+    constexpr int kBarHeight = 40;
+    constexpr int kBarWidth = 256;
+    const auto background = image.colorAtPixel(2 * headless::kScale, (kBarTop + 2) * headless::kScale);
+    std::vector<ColumnRun> runs;
+    int gap = minGap;
+    for (int x = 0; x < kBarWidth; ++x) {
+        bool drawn = false;
+        for (int y = kBarTop; y < kBarTop + kBarHeight && !drawn; ++y) {
+            const auto color = image.colorAtPixel(x * headless::kScale + 1, y * headless::kScale + 1);
+            drawn = color && background && *color != *background;
+        }
+        if (!drawn) {
+            ++gap;
+            continue;
+        }
+        if (gap >= minGap) {
+            runs.push_back({x, x});
+        } else {
+            runs.back().last = x;
+        }
+        gap = 0;
+    }
+    return runs;
 }
 
 class MarketsTabScreenshotIntegrationTest : public ::testing::Test {
@@ -82,6 +117,11 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
         }
     }
     EXPECT_GT(drawn, 300);
+    // The three page titles stand side by side in the bar, the last one
+    // whole, ending before the bar does.
+    const auto runs = titleRuns(*image, 8);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_LE(runs.back().last, 256 - 4);
 }
 
 // The start screen: the Home tab, its rows loaded from the broker.

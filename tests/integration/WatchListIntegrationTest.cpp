@@ -37,6 +37,7 @@
 #include "net/HttpTask.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerUsers.h"
+#include "ui/collection/CollectionView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -44,6 +45,9 @@
 #include "ui/event/EventDriver.h"
 #include "ui/event/TouchDispatcher.h"
 #include "ui/graphics/Image.h"
+#include "ui/event/PanGestureRecognizer.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Screen.h"
@@ -599,6 +603,62 @@ TEST_F(WatchSelectIntegrationTest, EachCategoryIsAPageOfItsSymbols) {
     const auto& page = search->childArray()[0];
     ASSERT_TRUE(page->isViewLoaded());
     EXPECT_EQ(page->symbolList().size(), categories[0]->symbolList.size());
+}
+
+// The category pages swipe sideways and the bar follows; the back swipe
+// belongs to the first page only.
+TEST_F(WatchSelectIntegrationTest, SwipingThePagesChangesTheCategoryAndTheBar) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    ASSERT_GE(search->childArray().size(), 3u);
+    const auto& popGesture = navigation->interactivePopGestureRecognizer();
+    struct Step {
+        const char* name;
+        ui::Point from;
+        ui::Point to;
+        int page;
+    };
+    const std::vector<Step> steps = {
+        {"swipe on", {300, 500}, {80, 500}, 1},
+        {"swipe on again", {300, 500}, {80, 500}, 2},
+        {"swipe back", {80, 500}, {300, 500}, 1},
+        {"swipe back to the first", {80, 500}, {300, 500}, 0},
+        {"nothing before the first", {80, 500}, {300, 500}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        driver->drag(step.from, step.to);
+        settle();
+        EXPECT_EQ(search->selectIndex(), step.page);
+        EXPECT_EQ(search->pageTitleView()->selectedIndex(), step.page);
+        EXPECT_EQ(search->pageContentView()->currentIndex(), step.page);
+        EXPECT_TRUE(search->childArray()[static_cast<std::size_t>(step.page)]->isViewLoaded());
+        EXPECT_EQ(popGesture->isEnabled(), step.page == 0);
+        EXPECT_EQ(navigation->topViewController(), search);
+    }
+    // On the first page a swipe from the left edge goes back.
+    driver->drag({4, 500}, {300, 500});
+    settle();
+    EXPECT_EQ(navigation->topViewController(), list);
+    EXPECT_TRUE(popGesture->isEnabled());
+}
+
+// Leaving the search on a later category page gives the back swipe back to
+// the screens beneath.
+TEST_F(WatchSelectIntegrationTest, TheBackSwipeReturnsWhenTheSearchCloses) {
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    const auto title = search->pageTitleView()->collectionView()->cellForItemAtIndexPath(ui::IndexPath::forItem(1, 0));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(driver->tapAt(title->convertPointTo({title->bounds().midX(), title->bounds().midY()}, window->view().get())));
+    settle();
+    ASSERT_EQ(search->selectIndex(), 1);
+    EXPECT_EQ(search->pageContentView()->currentIndex(), 1);
+    EXPECT_FALSE(navigation->interactivePopGestureRecognizer()->isEnabled());
+    ASSERT_TRUE(driver->tap(*search->cancelButton()));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), list);
+    EXPECT_TRUE(navigation->interactivePopGestureRecognizer()->isEnabled());
 }
 
 }  // namespace

@@ -98,8 +98,20 @@ void CategoryTitleView::refreshCellModel(CategoryTitleCellModel& model, int inde
 
 double CategoryTitleView::contentWidthOfItem(int index) const {
     const std::string& title = titles_.at(static_cast<std::size_t>(index));
+    if (index != selectedIndex_) return titleWidth(title, titleFont_);
     const double scale = titleLabelZoomEnabled_ ? std::max(1.0, titleLabelZoomScale_) : 1;
-    return std::max(titleWidth(title, titleFont_), titleWidth(title, titleSelectedFont_)) * scale;
+    return titleWidth(title, titleSelectedFont_) * scale;
+}
+
+bool CategoryTitleView::measureItems() {
+    bool changed = false;
+    for (std::size_t i = 0; i < cellModels_.size(); ++i) {
+        const double width = contentWidthOfItem(static_cast<int>(i)) + cellWidthIncrement_;
+        if (std::abs(cellModels_[i]->cellWidth - width) < 0.01) continue;
+        cellModels_[i]->cellWidth = width;
+        changed = true;
+    }
+    return changed;
 }
 
 void CategoryTitleView::reloadData() {
@@ -110,9 +122,9 @@ void CategoryTitleView::reloadData() {
     for (int index = 0; index < count; ++index) {
         auto model = makeCellModel();
         refreshCellModel(*model, index);
-        model->cellWidth = contentWidthOfItem(index) + cellWidthIncrement_;
         cellModels_.push_back(model);
     }
+    measureItems();
     collectionView_->reloadData();
     setNeedsLayout();
 }
@@ -127,6 +139,7 @@ void CategoryTitleView::selectItemAtIndex(int index) {
 void CategoryTitleView::selectItem(int index) {
     selectedIndex_ = index;
     for (std::size_t i = 0; i < cellModels_.size(); ++i) cellModels_[i]->selected = static_cast<int>(i) == index;
+    if (measureItems()) collectionView_->collectionViewLayout()->invalidateLayout();
     refreshVisibleCells();
     collectionView_->layoutIfNeeded();
     placeIndicators(itemCenterX(index));

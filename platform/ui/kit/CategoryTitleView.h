@@ -22,9 +22,10 @@ struct CategoryTitleCellModel;
 // A horizontal bar of titles, one per page of a list container, with a line
 // under the selected one. A tap on a title selects it and pages the list
 // container; paging the list container sideways moves the line along and
-// selects the title of the page it comes to rest on. Titles that together
-// are narrower than the bar spread over it evenly; wider ones scroll, and
-// the selected title is brought into the middle.
+// selects the title of the page it comes to rest on. Each title is as wide
+// as it shows, in the selected font once selected, plus cellWidthIncrement.
+// Titles that together are narrower than the bar spread over it evenly;
+// wider ones scroll, and the selected title is brought into the middle.
 //
 // Subclasses choose their cell (makeCell) and what each item carries
 // (makeCellModel, refreshCellModel, contentWidthOfItem). Settings take
@@ -109,12 +110,14 @@ protected:
     virtual std::shared_ptr<CategoryTitleCellModel> makeCellModel() const;
     // Fills the item at index from the settings; subclasses add theirs after the base's.
     virtual void refreshCellModel(CategoryTitleCellModel& model, int index);
-    // The width of the item's content (the title's, in the wider of its fonts).
+    // The width of the item's content: the title's, in the font it shows in.
     virtual double contentWidthOfItem(int index) const;
 
 private:
     void connectCollectionView();
     void selectItem(int index);
+    // Sets each item's width from what it shows now; answers whether any changed.
+    bool measureItems();
     void refreshVisibleCells();
     bool isContentScrollView(const ScrollView& scrollView) const;
     // The page the content scroll view shows, as a fraction.

@@ -1,6 +1,5 @@
 #include "ui/kit/PagerListContainerView.h"
 
-#include "ui/kit/PagerView.h"
 #include "ui/kit/PagerViewListViewDelegate.h"
 #include "ui/scroll/ScrollView.h"
 
@@ -17,17 +16,18 @@ constexpr double kListPageTolerance = 0.01;
 }  // namespace
 
 std::shared_ptr<PagerListContainerView> PagerListContainerView::create(
-    const std::shared_ptr<PagerView>& pagerView, const PagerViewDelegate::ScrollViewFactory& scrollViewFactory) {
+    const std::shared_ptr<PagerListContainerDataSource>& dataSource,
+    const PagerViewDelegate::ScrollViewFactory& scrollViewFactory) {
     auto scrollView = scrollViewFactory ? scrollViewFactory() : nullptr;
     if (!scrollView) scrollView = std::make_shared<ScrollView>();
-    auto container = std::make_shared<PagerListContainerView>(pagerView, std::move(scrollView));
+    auto container = std::make_shared<PagerListContainerView>(dataSource, std::move(scrollView));
     container->scrollView_->setDelegate(container);
     return container;
 }
 
-PagerListContainerView::PagerListContainerView(const std::shared_ptr<PagerView>& pagerView,
+PagerListContainerView::PagerListContainerView(const std::shared_ptr<PagerListContainerDataSource>& dataSource,
                                                std::shared_ptr<ScrollView> scrollView)
-    : pagerView_(pagerView), scrollView_(std::move(scrollView)) {
+    : dataSource_(dataSource), scrollView_(std::move(scrollView)) {
     scrollView_->setPagingEnabled(true);
     scrollView_->setBounces(false);
     scrollView_->setShowsHorizontalScrollIndicator(false);
@@ -38,14 +38,14 @@ PagerListContainerView::PagerListContainerView(const std::shared_ptr<PagerView>&
 }
 
 int PagerListContainerView::numberOfLists() const {
-    const auto pager = pagerView_.lock();
-    return pager ? pager->numberOfLists() : 0;
+    const auto dataSource = dataSource_.lock();
+    return dataSource ? dataSource->numberOfLists() : 0;
 }
 
 void PagerListContainerView::loadList(int index) {
     if (index < 0 || index >= numberOfLists() || validListDict_.contains(index)) return;
-    const auto pager = pagerView_.lock();
-    auto list = pager ? pager->makeList(index) : nullptr;
+    const auto dataSource = dataSource_.lock();
+    auto list = dataSource ? dataSource->makeList(index) : nullptr;
     if (!list) return;
     validListDict_[index] = list;
     if (const auto view = list->listView()) scrollView_->addSubview(view);
@@ -81,7 +81,7 @@ void PagerListContainerView::setCurrentIndex(int index) {
     if (found == validListDict_.end()) return;
     currentAppeared_ = true;
     found->second->listDidAppear();
-    if (const auto pager = pagerView_.lock()) pager->listContainerDidShowList(index);
+    if (const auto dataSource = dataSource_.lock()) dataSource->listContainerDidShowList(index);
 }
 
 void PagerListContainerView::reloadData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/CategoryListContainer.h"
+#include "ui/kit/PagerListContainerDataSource.h"
 #include "ui/kit/PagerViewDelegate.h"
 #include "ui/scroll/ScrollViewDelegate.h"
 #include "ui/view/View.h"
@@ -10,20 +11,21 @@
 
 namespace ui {
 
-class PagerView;
 class PagerViewListViewDelegate;
 
-// The sideways-paging container of a pager's lists: one page per list, each
-// list made the first time its page comes into view and kept from then on.
+// The sideways-paging container of a pager's lists (or of any owner's, see
+// PagerListContainerDataSource): one page per list, each list made the
+// first time its page comes into view and kept from then on.
 // The list of the page it rests on is the current one; lists hear when
 // their page comes into view and leaves it.
 class PagerListContainerView : public View, public ScrollViewDelegate, public CategoryListContainer {
 public:
     // scrollViewFactory makes the paging scroll view (a plain one without).
-    static std::shared_ptr<PagerListContainerView> create(const std::shared_ptr<PagerView>& pagerView,
+    static std::shared_ptr<PagerListContainerView> create(const std::shared_ptr<PagerListContainerDataSource>& dataSource,
                                                           const PagerViewDelegate::ScrollViewFactory& scrollViewFactory);
 
-    PagerListContainerView(const std::shared_ptr<PagerView>& pagerView, std::shared_ptr<ScrollView> scrollView);
+    PagerListContainerView(const std::shared_ptr<PagerListContainerDataSource>& dataSource,
+                           std::shared_ptr<ScrollView> scrollView);
 
     const std::shared_ptr<ScrollView>& scrollView() const { return scrollView_; }
     // The lists made so far, by page.
@@ -49,7 +51,7 @@ private:
     void placeList(int index);
     void setCurrentIndex(int index);
 
-    std::weak_ptr<PagerView> pagerView_;
+    std::weak_ptr<PagerListContainerDataSource> dataSource_;
     std::shared_ptr<ScrollView> scrollView_;
     std::map<int, std::shared_ptr<PagerViewListViewDelegate>> validListDict_;
     int currentIndex_ = 0;

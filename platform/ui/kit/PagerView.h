@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/PagerListContainerDataSource.h"
 #include "ui/kit/PagerViewDelegate.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
@@ -25,7 +26,10 @@ class ScrollView;
 // pan work together with a list's (PagerMainTableView's gesture delegate),
 // one drag moves both by that rule, without a jump where one hands over to
 // the other. While the header shows, every list rests at its top.
-class PagerView : public View, public TableViewDataSource, public TableViewDelegate {
+class PagerView : public View,
+                  public TableViewDataSource,
+                  public TableViewDelegate,
+                  public PagerListContainerDataSource {
 public:
     static constexpr const char* kListContainerCellIdentifier = "listContainer";
 
@@ -49,10 +53,10 @@ public:
     // Reads the header, the bar and the lists again.
     void reloadData();
 
-    // For the list container.
-    int numberOfLists();
-    std::shared_ptr<PagerViewListViewDelegate> makeList(int index);
-    void listContainerDidShowList(int index);
+    // PagerListContainerDataSource overrides:
+    int numberOfLists() override;
+    std::shared_ptr<PagerViewListViewDelegate> makeList(int index) override;
+    void listContainerDidShowList(int index) override;
 
     void layoutSubviews() override;
 

@@ -36,6 +36,27 @@ int64_t loopNowMs() { return core::RunLoop::main().nowMs(); }
 
 bool differs(Point a, Point b) { return std::abs(a.x - b.x) >= 0.01 || std::abs(a.y - b.y) >= 0.01; }
 
+// Whether the pan of view lets a drag go, for an enclosing scroll view to
+// take: a paging view that does not bounce, resting on its first or last
+// page, has nothing to show past that page, so a drag beyond it turns the
+// page of the enclosing pager instead (a pager of categories inside a pager
+// of screens), when that one can move along the axis. fingerMove is how far
+// the finger went along the axis, positive rightwards or downwards.
+bool handsDragToEnclosingScrollView(const ScrollView& view, bool horizontal, double fingerMove) {
+    if (!view.isPagingEnabled() || view.bounces() || fingerMove == 0) return false;
+    // A finger moving right (or down) pulls in what lies before: the offset
+    // heads for its minimum.
+    const Point limit = fingerMove > 0 ? view.minimumContentOffset() : view.maximumContentOffset();
+    const Point offset = view.contentOffset();
+    if (std::abs(horizontal ? offset.x - limit.x : offset.y - limit.y) >= 0.5) return false;
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        const auto* enclosing = dynamic_cast<const ScrollView*>(ancestor.get());
+        if (!enclosing || !enclosing->isScrollEnabled()) continue;
+        if (horizontal ? enclosing->canScrollHorizontally() : enclosing->canScrollVertically()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScrollView::ScrollView() { setUp(); }
@@ -325,7 +346,9 @@ bool ScrollView::scrollByWheel(Point delta) {
 bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
     if (&recognizer != pan_.lock().get()) return true;
     const Point moved = static_cast<PanGestureRecognizer&>(recognizer).translationInView(this);
-    return std::abs(moved.x) > std::abs(moved.y) ? canScrollHorizontally() : canScrollVertically();
+    const bool horizontal = std::abs(moved.x) > std::abs(moved.y);
+    if (!(horizontal ? canScrollHorizontally() : canScrollVertically())) return false;
+    return !handsDragToEnclosingScrollView(*this, horizontal, horizontal ? moved.x : moved.y);
 }
 
 bool ScrollView::shouldReceiveTouch(GestureRecognizer& recognizer, const Touch& touch) {

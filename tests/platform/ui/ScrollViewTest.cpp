@@ -348,6 +348,54 @@ TEST_F(ScrollViewTest, NestedScrollViewsShareDragsByDirection) {
     EXPECT_GT(scrollView->contentOffset().y, 150);
 }
 
+// A sideways pager of categories on the middle page of a sideways pager of
+// screens, both without bounce: a drag past the inner pager's first or last
+// page turns the outer page; anywhere else the inner pager keeps it.
+TEST_F(ScrollViewTest, PagerAtItsEdgeHandsTheDragToTheEnclosingPager) {
+    struct Case {
+        const char* name;
+        int innerPage;
+        double fingerDx;
+        bool innerBounces;
+        bool outerEnabled;
+        int innerPageAfter;
+        int outerPageAfter;
+    };
+    const std::vector<Case> cases = {
+        {"last page, drag on", 2, -220, false, true, 2, 2},
+        {"first page, drag back", 0, 220, false, true, 0, 0},
+        {"middle page, drag on", 1, -220, false, true, 2, 1},
+        {"middle page, drag back", 1, 220, false, true, 0, 1},
+        {"first page, drag on", 0, -220, false, true, 1, 1},
+        {"last page of a bouncing pager", 2, -220, true, true, 2, 1},
+        {"last page, outer pager locked", 2, -220, false, false, 2, 1},
+    };
+    constexpr double kWidth = 375;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outer = std::make_shared<ScrollView>(Rect(0, 620, kWidth, 180));
+        outer->setContentSize({kWidth * 3, 180});
+        outer->setPagingEnabled(true);
+        outer->setBounces(false);
+        outer->setContentOffset({kWidth, 0});
+        outer->setScrollEnabled(c.outerEnabled);
+        auto inner = std::make_shared<ScrollView>(Rect(kWidth, 0, kWidth, 180));
+        inner->setContentSize({kWidth * 3, 180});
+        inner->setPagingEnabled(true);
+        inner->setBounces(c.innerBounces);
+        inner->setContentOffset({kWidth * c.innerPage, 0});
+        outer->addSubview(inner);
+        root->addSubview(outer);
+
+        const Point from{c.fingerDx < 0 ? 300.0 : 75.0, 700};
+        dragAndHold(from, {from.x + c.fingerDx, 700});
+        settle();
+        EXPECT_DOUBLE_EQ(inner->contentOffset().x, kWidth * c.innerPageAfter);
+        EXPECT_DOUBLE_EQ(outer->contentOffset().x, kWidth * c.outerPageAfter);
+        outer->removeFromSuperview();
+    }
+}
+
 TEST(ScrollDecelerationTest, ReachesWhereItIsSentAndNoFurther) {
     struct Case {
         const char* name;

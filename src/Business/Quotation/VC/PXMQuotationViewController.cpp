@@ -149,6 +149,7 @@ void PXMQuotationViewController::styleCategoryView() {
     const auto& bar = categoryView();
     bar->setAverageCellSpacingEnabled(false);
     bar->setCellWidthIncrement(kCellWidthIncrement);
+    bar->setCellSpacing(kTitleSpacing);
     bar->setBackgroundColor(theme.backgroundColor);
     bar->collectionView()->setBackgroundColor(theme.backgroundColor);
     bar->setTitleFont(ui::Font::system(kTitleFontSize, ui::FontWeight::bold));

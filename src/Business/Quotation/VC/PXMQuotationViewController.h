@@ -41,6 +41,10 @@ public:
     // Between the bar's right edge and the buttons.
     static constexpr double kBarRightGap = 15;
     static constexpr double kCellWidthIncrement = 15;
+    // The three titles, the selected one in 20 pt, fit the 256-point bar of
+    // a 375-point screen only this close together; the width increment
+    // already keeps 15 points between two titles.
+    static constexpr double kTitleSpacing = 3;
     static constexpr double kTitleFontSize = 15;
     static constexpr double kSelectedTitleFontSize = 20;
 

@@ -100,6 +100,28 @@ TEST_F(PXMQuotationViewControllerTest, TheBarFloatsAtTheSafeAreaTopWithTheButton
     }
 }
 
+// On a 375-point phone the bar is 256 points wide; the three titles, the
+// selected one in 20 pt, all show in it without scrolling.
+TEST_F(PXMQuotationViewControllerTest, AllThreeTitlesShowInTheBarWhicheverIsSelected) {
+    for (int selected : {0, 1, 2, 0}) {
+        SCOPED_TRACE(selected);
+        tapTitle(selected);
+        settle(1000);
+        ASSERT_EQ(selectedPage(), selected);
+        const auto& bar = *screen->categoryView();
+        const auto& collection = *bar.collectionView();
+        EXPECT_NEAR(collection.contentOffset().x, 0, 1e-6);
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            const auto cell = collection.cellForItemAtIndexPath(ui::IndexPath::forItem(index, 0));
+            ASSERT_NE(cell, nullptr);
+            const ui::Rect inBar = cell->convertRectTo(cell->bounds(), &bar);
+            EXPECT_GE(inBar.minX(), 0);
+            EXPECT_LE(inBar.maxX(), bar.bounds().width());
+        }
+    }
+}
+
 TEST_F(PXMQuotationViewControllerTest, EditStateSwapsTheButtonsAndLocksThePages) {
     struct Case {
         const char* name;

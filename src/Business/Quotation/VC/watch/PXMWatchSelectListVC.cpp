@@ -11,7 +11,7 @@
 PXMWatchSelectListVC::PXMWatchSelectListVC(std::string categoryCode) : categoryCode_(std::move(categoryCode)) {}
 
 void PXMWatchSelectListVC::viewDidLoad() {
-    PXMBaseTBVC::viewDidLoad();
+    PXMCommonPagerChildViewController::viewDidLoad();
     ui::TableView& table = *tableView();
     registeReuseCellWithClass<PXMWatchSelectListTVCL>(table);
     table.setContentInset({});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseTBVC.h"
+#include "Business/Base/PXMCommonPagerChildViewController.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +10,9 @@ struct PXMSymbolDTO;
 
 // One category page of the symbol search: the category's symbols from the
 // market manager's category list, each with its watch toggle (no rows for
-// a category the manager does not know).
-class PXMWatchSelectListVC : public PXMBaseTBVC {
+// a category the manager does not know). The search screen pages these
+// sideways under its category bar.
+class PXMWatchSelectListVC : public PXMCommonPagerChildViewController {
 public:
     using Symbol = std::shared_ptr<PXMSymbolDTO>;
 

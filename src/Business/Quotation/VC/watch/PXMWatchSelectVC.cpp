@@ -21,9 +21,11 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
+#include "ui/event/PanGestureRecognizer.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/CategoryIndicatorLineView.h"
 #include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerListContainerView.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -101,14 +103,22 @@ void PXMWatchSelectVC::viewDidLoad() {
 void PXMWatchSelectVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
     if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    updateBackSwipe();
 }
 
 void PXMWatchSelectVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
     if (const auto navigation = navigationController()) {
+        navigation->interactivePopGestureRecognizer()->setEnabled(true);
         navigation->setNavigationBarHidden(false, animated);
         navigation->view()->setNeedsLayout();
         navigation->view()->layoutIfNeeded();
+    }
+}
+
+void PXMWatchSelectVC::updateBackSwipe() {
+    if (const auto navigation = navigationController()) {
+        navigation->interactivePopGestureRecognizer()->setEnabled(selectIndex_ == 0);
     }
 }
 
@@ -201,44 +211,48 @@ void PXMWatchSelectVC::onInitContentView(const std::vector<std::shared_ptr<PXMCa
         pageTitleView_->layer()->setShadowOpacity(0.1);
         pageTitleView_->layer()->setShadowOffset({0, 3});
         pageTitleView_->setDelegate(std::dynamic_pointer_cast<ui::CategoryViewDelegate>(shared_from_this()));
-        const double contentTop = barTop + kTitleBarHeight + kWatchSelectContentGap;
-        pageContentView_ = std::make_shared<ui::View>();
-        view()->addSubview(pageContentView_);
-        ui::ConstraintMaker::makeConstraints(*pageContentView_, [&](ui::ConstraintMaker& make) {
-            make.left().right().bottom().equalTo(*view());
-            make.top().equalTo(*view()).offset(contentTop);
-        });
+        makePageContentView(barTop + kTitleBarHeight + kWatchSelectContentGap);
         view()->addSubview(pageTitleView_);
+        pageTitleView_->setListContainer(pageContentView_);
     }
     pageTitleView_->setTitles(titleArray_);
     pageTitleView_->setDefaultSelectedIndex(selectIndex_);
     pageTitleView_->reloadData();
-    showPage(selectIndex_);
+    pageContentView_->setDefaultSelectedIndex(selectIndex_);
+    pageContentView_->reloadData();
     if (resultTableView_) view()->bringSubviewToFront(resultTableView_.get());
     view()->layoutIfNeeded();
 }
 
-void PXMWatchSelectVC::showPage(int index) {
-    for (const auto& child : childArray_) {
-        if (child->parentViewController().get() != this) continue;
-        child->willMoveToParentViewController(nullptr);
-        child->view()->removeFromSuperview();
-        child->removeFromParentViewController();
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= childArray_.size()) return;
-    selectIndex_ = index;
-    const auto& page = childArray_[static_cast<std::size_t>(index)];
-    addChildViewController(page);
-    pageContentView_->addSubview(page->view());
-    ui::ConstraintMaker::makeConstraints(*page->view(), [&](ui::ConstraintMaker& make) {
-        make.edges().equalTo(*pageContentView_);
+void PXMWatchSelectVC::makePageContentView(double top) {
+    pageContentView_ = ui::PagerListContainerView::create(
+        std::dynamic_pointer_cast<ui::PagerListContainerDataSource>(shared_from_this()), nullptr);
+    view()->addSubview(pageContentView_);
+    ui::ConstraintMaker::makeConstraints(*pageContentView_, [&](ui::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(*view());
+        make.top().equalTo(*view()).offset(top);
     });
-    page->didMoveToParentViewController(this);
+    // A swipe from the left edge on the first page goes back rather than
+    // paging (and there is no page before the first).
+    const auto navigation = navigationController();
+    const auto pan = pageContentView_->scrollView()->panGestureRecognizer();
+    if (navigation && pan) pan->requireGestureRecognizerToFail(navigation->interactivePopGestureRecognizer());
+}
+
+std::shared_ptr<ui::PagerViewListViewDelegate> PXMWatchSelectVC::makeList(int index) {
+    if (index < 0 || index >= numberOfLists()) return nullptr;
+    const auto& page = childArray_[static_cast<std::size_t>(index)];
+    if (!page->parentViewController()) {
+        addChildViewController(page);
+        page->didMoveToParentViewController(this);
+    }
+    return page;
 }
 
 void PXMWatchSelectVC::categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) {
     (void)categoryView;
-    showPage(index);
+    selectIndex_ = index;
+    updateBackSwipe();
 }
 
 void PXMWatchSelectVC::p_setupResultTableView() {

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseVC.h"
 #include "ui/controls/TextFieldDelegate.h"
 #include "ui/kit/CategoryViewDelegate.h"
+#include "ui/kit/PagerListContainerDataSource.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 
@@ -17,15 +18,19 @@ class PXMWatchSelectListVC;
 namespace ui {
 class Button;
 class CategoryTitleView;
+class PagerListContainerView;
 class TableView;
 class TextField;
 }  // namespace ui
 
 // The symbol search on "vexlin://qzr/quotation/add": a search field with a
 // cancel button over a category bar with one page of symbols per category
-// of the market manager's category list. Typing covers the pages with a
-// table of results; every row toggles the symbol on the watchlist through
-// the market manager (signed in) or opens the sign-in page (signed out).
+// of the market manager's category list. The pages swipe sideways and the
+// bar follows; a tap on a title pages too. The back swipe works on the
+// first page only, where it is decided before the pages move. Typing covers
+// the pages with a table of results; every row toggles the symbol on the
+// watchlist through the market manager (signed in) or opens the sign-in
+// page (signed out).
 //
 // Search text is only ever matched as plain text: trimmed of spaces and
 // tabs, split at every single space, and each piece must be contained, in
@@ -36,6 +41,7 @@ class TextField;
 class PXMWatchSelectVC : public PXMBaseVC,
                          public ui::TextFieldDelegate,
                          public ui::CategoryViewDelegate,
+                         public ui::PagerListContainerDataSource,
                          public ui::TableViewDataSource,
                          public ui::TableViewDelegate {
 public:
@@ -69,11 +75,14 @@ public:
     const std::shared_ptr<ui::Button>& cancelButton() const { return cancelButton_; }
     const std::shared_ptr<ui::TableView>& resultTableView() const { return resultTableView_; }
     const std::shared_ptr<ui::CategoryTitleView>& pageTitleView() const { return pageTitleView_; }
+    const std::shared_ptr<ui::PagerListContainerView>& pageContentView() const { return pageContentView_; }
 
     void viewDidLoad() override;
     // The search field stands where the navigation bar would: the bar hides
     // while the screen shows.
     void viewWillAppear(bool animated) override;
+    // The back swipe is the navigation controller's: the screens under and
+    // over this one find it on again.
     void viewWillDisappear(bool animated) override;
     bool pxm_navigationBarHidden() const override { return true; }
 
@@ -88,8 +97,13 @@ public:
     bool shouldBeginEditing(ui::TextField& textField) override;
     bool shouldReturn(ui::TextField& textField) override;
 
-    // ui::CategoryViewDelegate overrides:
+    // ui::CategoryViewDelegate overrides (a title tapped, or the pages
+    // settled on a page):
     void categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) override;
+
+    // ui::PagerListContainerDataSource overrides:
+    int numberOfLists() override { return static_cast<int>(childArray_.size()); }
+    std::shared_ptr<ui::PagerViewListViewDelegate> makeList(int index) override;
 
     // ui::TableViewDataSource / ui::TableViewDelegate overrides:
     int numberOfSectionsInTableView(ui::TableView& tableView) override;
@@ -106,7 +120,9 @@ private:
     void p_onInitCategory();
     void onInitContentView(const std::vector<std::shared_ptr<PXMCategorySymbolDTO>>& categories);
     void p_setupResultTableView();
-    void showPage(int index);
+    void makePageContentView(double top);
+    // The back swipe on the first page only.
+    void updateBackSwipe();
 
     std::vector<Entry> symbolArray_;
     std::vector<Symbol> searchResultArray_;
@@ -117,6 +133,6 @@ private:
     std::shared_ptr<ui::TextField> searchField_;
     std::shared_ptr<ui::Button> cancelButton_;
     std::shared_ptr<ui::CategoryTitleView> pageTitleView_;
-    std::shared_ptr<ui::View> pageContentView_;
+    std::shared_ptr<ui::PagerListContainerView> pageContentView_;
     std::shared_ptr<ui::TableView> resultTableView_;
 };
