@@ -5,6 +5,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -514,14 +515,19 @@ TEST_F(AccountCloseIntegrationTest, ASecondTapWhileTheCloseTravelsSendsNothing) 
     const auto position = holdOne("1");
     answerClose(200, 1'000);
     int first = 0;
-    int second = 0;
+    std::vector<PXMResponseResult> second;
     service().close(position, "0.5", nullptr, [&first](const PXMResponseResult&) { ++first; });
-    service().close(position, "0.5", nullptr, [&second](const PXMResponseResult&) { ++second; });
+    service().close(position, "0.5", nullptr, [&second](const PXMResponseResult& result) { second.push_back(result); });
+    // The second caller hears at once that nothing was sent for it.
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_FALSE(second.front().isSuccess());
+    EXPECT_EQ(second.front().responseMessage(), BundleEx::localized("Position_Close_InProgress"));
     waitFor([] { return requestsTo(kClosePath) == 1; });
     advance(1'000);
     waitFor([&] { return first == 1; });
     core::runUntil([] { return false; }, 100);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second.size(), 1u) << "and only once";
     EXPECT_EQ(requestsTo(kClosePath), 1) << "only half the position was asked to close";
     EXPECT_EQ(service().positionArray()->front()->volume, "0.5");
 
@@ -541,12 +547,14 @@ TEST_F(AccountCloseIntegrationTest, ARefusedCloseChangesNothingAndIsNotSentAgain
     EXPECT_EQ(service().positionArray()->front()->volume, "1");
 }
 
-TEST_F(AccountCloseIntegrationTest, SignedOutNothingIsSent) {
+TEST_F(AccountCloseIntegrationTest, SignedOutNothingIsSentAndTheCallerHearsOnce) {
     const auto position = holdOne("1");
-    bool called = false;
-    service().close(position, "1", nullptr, [&called](const PXMResponseResult&) { called = true; });
+    std::vector<PXMResponseResult> answers;
+    service().close(position, "1", nullptr, [&answers](const PXMResponseResult& result) { answers.push_back(result); });
     core::runUntil([] { return false; }, 100);
-    EXPECT_FALSE(called);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers.front().isSuccess());
+    EXPECT_EQ(answers.front().responseMessage(), BundleEx::localized("Position_Close_SignIn"));
     EXPECT_EQ(requestsTo(kClosePath), 0);
 }
 

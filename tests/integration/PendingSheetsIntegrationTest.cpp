@@ -1,6 +1,5 @@
-#include "IntegrationBrokerTest.h"
+#include "support/SignedInAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
@@ -10,17 +9,12 @@
 #include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "ui/window/Window.h"
-#include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
 #include "ui/table/TableView.h"
-#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +23,6 @@
 #include <string>
 
 namespace {
-
-using Access = PXMMetaTraderACTManagerTestAccess;
 
 constexpr const char* kUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
@@ -61,34 +53,11 @@ void expectPicture(const std::string& name) {
 }
 
 // The edit and cancel sheets of a pending order of the sample live account.
-class PendingSheetsIntegrationTest : public IntegrationBrokerTest {
+class PendingSheetsIntegrationTest : public SignedInAppTest {
 protected:
     void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
-        core::RunLoop::main().drain();
-        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
-        bool listed = false;
-        PXMMetaTraderACTManager::shardManager().getMTAccountList(
-            [&listed](bool, const std::optional<std::string>&) { listed = true; });
-        waitFor([&] { return listed; });
-        waitFor([] { return !Access::inFlight(); });
-        core::RunLoop::main().drain();
-    }
-    void TearDown() override {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
-        ui::Application::shared().setDelegate(nullptr);
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        PXMMetaTraderACTManager::shardManager().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
-        IntegrationBrokerTest::TearDown();
+        SignedInAppTest::SetUp();
+        signIn(TestBrokerUsers::kSampleUserId);
     }
 
     // The broker's first pending order of the live account, as the client reads it.
@@ -108,11 +77,6 @@ protected:
         record->contractSize = "100000";
         return record;
     }
-    static int requestsTo(std::string_view path) {
-        int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
-        return count;
-    }
     std::shared_ptr<PXMPendingEditVW> openEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
         auto sheet = PXMPendingEditVW::showPendingEdit(record, PXMRouter::currentViewController(),
                                                        [this](const auto& changed) { edited_.push_back(changed); });
@@ -129,8 +93,6 @@ protected:
     }
 
     std::vector<std::shared_ptr<PXMMetaTraderPendingDTO>> edited_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
 };
 
 TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfterAcceptance) {

@@ -1,6 +1,5 @@
-#include "IntegrationBrokerTest.h"
+#include "support/SignedInAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
@@ -18,20 +17,15 @@
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
-#include "Info/KeyChainManager.h"
-#include "SceneDelegate.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "ui/window/Window.h"
-#include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
 #include "support/TestBrokerCoupons.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/table/TableView.h"
-#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +36,6 @@
 
 namespace {
 
-using Access = PXMMetaTraderACTManagerTestAccess;
 using Route = PXMQuickDealManager::Route;
 
 constexpr const char* kCouponsPath = "/redpackage/openPosition";
@@ -76,43 +69,8 @@ void quickDealIntegrationExpectPicture(const std::string& name) {
 }
 
 // The quick order ticket as the running client opens it, against the broker.
-class QuickDealIntegrationTest : public IntegrationBrokerTest {
+class QuickDealIntegrationTest : public SignedInAppTest {
 protected:
-    void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
-        core::RunLoop::main().drain();
-    }
-    void TearDown() override {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
-        ui::Application::shared().setDelegate(nullptr);
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        PXMMetaTraderACTManager::shardManager().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
-        IntegrationBrokerTest::TearDown();
-    }
-
-    static void signIn(const std::string& userId) {
-        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(userId));
-        bool listed = false;
-        PXMMetaTraderACTManager::shardManager().getMTAccountList(
-            [&listed](bool, const std::optional<std::string>&) { listed = true; });
-        waitFor([&] { return listed; });
-        waitFor([] { return !Access::inFlight(); });
-        core::RunLoop::main().drain();
-    }
-    static int requestsTo(std::string_view path) {
-        int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
-        return count;
-    }
     static int ordersTo(std::string_view path) {
         int count = 0;
         for (const auto& order : broker().trading().orders()) count += order.path == path ? 1 : 0;
@@ -153,8 +111,6 @@ protected:
         return value.is_string() ? value.get<std::string>() : value.dump();
     }
 
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
 };
 
 TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {

@@ -7,6 +7,15 @@
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VC/PXMPositionVC.h"
+#include "Business/Trade/VW/Position/PXMPositionListView.h"
+#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Info/PXMRTVC.h"
+#include "Util/CommonKit.h"
+#include "Util/Quotation/PXMMarketUtil.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
 #include "Extension/NSString+Decimal.h"
 #include "Request/Manager/PXMNetworkRequestManager.h"
 #include "Util/Socket/PXMMarketClosePositionSocket.h"
@@ -360,6 +369,59 @@ TEST_F(SignedInFeedsIntegrationTest, TradesAtTheBrokerFollowTheFeedToTheCent) {
     waitFor([&] { return cancelled.has_value(); });
     EXPECT_EQ(*cancelled, PXMResponseResult::kCodeLocalFailure);
     EXPECT_EQ(pendings().size(), before);
+}
+
+// The broker closes a position whose stop loss its feed reaches: the Trade
+// tab's list and the capital follow the broker, and the unread deal badges
+// the tab.
+TEST_F(SignedInFeedsIntegrationTest, AStopLossTheFeedReachesClosesThePositionOnTheTradeTab) {
+    auto& book = *broker().trading().account("L-" + std::string(kUser));
+    // EURUSD BUY at 1.1000; the feed's EURUSD starts near 1.0846.
+    book.positions.front().sl = "1.08000";
+    launchSignedOut();
+    signInAs(kUser);
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    const auto held = [&](int64_t orderId) {
+        const auto& positions = accounts.positionArray();
+        return positions && std::any_of(positions->begin(), positions->end(),
+                                         [orderId](const auto& each) { return each->orderId == orderId; });
+    };
+    waitFor([&] { return held(7000001) && held(7000002); });
+    const std::string quotes =
+        PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    waitFor([&] { return accounts.currentAccount() && subscribed(quotes); });
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    ASSERT_TRUE(root);
+    root->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(
+        root->navigationControllerWithTag(PXMRTVC::kTagTrade)->viewControllers().front());
+    ASSERT_TRUE(trade);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto list = trade->positionPage()->positionListView();
+    waitFor([&] { return list->dataSourceArray().size() == 2; });
+    const size_t bannersBefore = banners().size();
+
+    // One tick above the level nothing happens; at the level the broker closes.
+    ASSERT_GE(feed().publishQuote("EURUSD", "1.08013", "1.08001"), 1);
+    EXPECT_EQ(book.positions.size(), 2u);
+    ASSERT_GE(feed().publishQuote("EURUSD", "1.08012", "1.08000"), 1);
+    ASSERT_EQ(book.positions.size(), 1u);
+    EXPECT_EQ(book.deals.back().closeType, "SL");
+    EXPECT_EQ(book.deals.back().closePrice, "1.08");
+
+    waitFor([&] { return !held(7000001) && list->dataSourceArray().size() == 1; });
+    waitFor([&] {
+        const auto capital = accounts.capitalModel();
+        return capital && PXMMarketUtil::compare(capital->balance, book.balance) == 0;
+    });
+    EXPECT_EQ(PXMMarketUtil::compare(book.balance, std::string("800")), 0) << "0.1 lots of 100000 lost 0.02";
+    waitFor([&] { return banners().size() == bannersBefore + 1; });
+    EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    const auto badge = root->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->isHidden());
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-#include "IntegrationBrokerTest.h"
+#include "support/SignedInAppTest.h"
 
-#include "AppDelegate.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
+#include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
+#include "Business/Quotation/VW/submit/PXMSubmitOrderSuccessVW.h"
+#include "Common/Chart/PXMChartContentVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
@@ -20,35 +25,34 @@
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Info/BundleEx.h"
-#include "Info/KeyChainManager.h"
 #include "Info/PXMRTVC.h"
 #include "Request/Manager/PXMNetworkRequestManager.h"
-#include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
-#include "support/PXMMetaTraderACTManagerTestAccess.h"
-#include "support/PXMUserManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarItem.h"
+#include "ui/kit/CategoryTitleView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/table/TableView.h"
-#include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
 namespace {
-
-using Access = PXMMetaTraderACTManagerTestAccess;
 
 constexpr const char* kClosePath = "/trade/order/close";
 constexpr const char* kUpdatePath = "/trade/order/update";
@@ -56,6 +60,25 @@ constexpr const char* kDetailPath = "/trade/query/holdPosition/detail";
 constexpr int64_t kTradeAnimationsMs = 1'000;
 constexpr int64_t kPlainOrder = 7000001;   // EURUSD BUY 0.1 without levels
 constexpr int64_t kSampleOrder = 7000002;  // XAUUSD SELL 0.01
+
+// The take profit Python's decimal module works out for a BUY of 0.01 lots
+// opened at 1.08500 (contract 100000, rate 1) that is to earn 120.75, from
+// the committed table of tests/data/make_sltp_oracle.py.
+std::string oracleTakeProfitFor12075() {
+    std::ifstream in(std::string(VEXLIN_SOURCE_DIR) + "/tests/data/sltp_oracle.csv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+        if (f.size() == 19 && f[0] == "0" && f[1] == "1" && f[2] == "0" && f[3] == "1.08500" && f[4] == "1.08500" &&
+            f[8] == "5" && f[9] == "0.01" && f[10] == "100000" && f[11] == "1" && f[13] == "120.75") {
+            return f[17];
+        }
+    }
+    return "";
+}
 
 void writePicture(const std::string& name) {
     const auto window = CommonKit::keyWindow();
@@ -67,38 +90,8 @@ void writePicture(const std::string& name) {
 }
 
 // The trade tab of the sample user against the broker's sample book.
-class TradeTabIntegrationTest : public IntegrationBrokerTest {
+class TradeTabIntegrationTest : public SignedInAppTest {
 protected:
-    void SetUp() override {
-        IntegrationBrokerTest::SetUp();
-        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        PXMUserManagerTestAccess::relaunch();
-        appDelegate_ = AppDelegate::install();
-        appDelegate_->didFinishLaunching();
-        scene_.sceneWillConnect();
-        core::RunLoop::main().drain();
-    }
-    void TearDown() override {
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
-        }
-        ui::Application::shared().setDelegate(nullptr);
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
-        PXMMetaTraderACTManager::shardManager().reset();
-        core::RunLoop::main().drain();
-        appDelegate_.reset();
-        IntegrationBrokerTest::TearDown();
-    }
-
-    void signIn(const char* userId) {
-        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(userId));
-        bool listed = false;
-        PXMMetaTraderACTManager::shardManager().getMTAccountList(
-            [&listed](bool, const std::optional<std::string>&) { listed = true; });
-        waitFor([&] { return listed; });
-        waitFor([] { return !Access::inFlight(); });
-        core::RunLoop::main().drain();
-    }
     static TestBrokerTrading::Account& liveBook() {
         return *broker().trading().account("L-" + std::string(TestBrokerUsers::kSampleUserId));
     }
@@ -121,11 +114,6 @@ protected:
             if (position->orderId == orderId) return position;
         }
         return nullptr;
-    }
-    static int requestsTo(std::string_view path) {
-        int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == path ? 1 : 0;
-        return count;
     }
     std::shared_ptr<PXMPositionCloseVW> openClose(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
         auto sheet = PXMPositionCloseVW::showPositionClose(position, false, PXMRouter::currentViewController(),
@@ -161,8 +149,6 @@ protected:
 
     std::vector<std::string> closed_;
     std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>> edited_;
-    std::shared_ptr<AppDelegate> appDelegate_;
-    SceneDelegate scene_;
 };
 
 // Lots are compared as decimals; a double tap sends one close; the rest of a
@@ -220,7 +206,9 @@ TEST_F(TradeTabIntegrationTest, CloseSheetSendsTheLotsOnceAndComparesThemAsDecim
             EXPECT_FALSE(kept) << "no 0-lot position stays";
             EXPECT_EQ(brokerPosition(orderId), nullptr);
         }
-        if (each.closes > 0) EXPECT_EQ(closed_, std::vector<std::string>{each.entered});
+        if (each.closes > 0) {
+            EXPECT_EQ(closed_, std::vector<std::string>{each.entered});
+        }
         if (!sheet->isClosing()) sheet->doDismissAlertAndSheetView();
         advance(kTradeAnimationsMs);
     }
@@ -469,6 +457,96 @@ TEST_F(TradeTabIntegrationTest, DetailRetryRepeatsTheRequest) {
     state->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     waitFor([&] { return detail->positionModel() != nullptr; });
     EXPECT_EQ(requestsTo(kDetailPath), 2);
+}
+
+// An amount typed into the take-profit row and confirmed at once sends the
+// price that amount implies, not the one shown before the typing.
+TEST_F(TradeTabIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
+    const std::string expected = oracleTakeProfitFor12075();
+    ASSERT_EQ(expected, "1.20575");
+    signIn(TestBrokerUsers::kSampleUserId);
+    auto* held = brokerPosition(kPlainOrder);
+    ASSERT_TRUE(held);
+    held->volume = "0.01";
+    held->openPrice = "1.08500";
+    held->currentPrice = "1.08500";
+    const auto position = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(position);
+    const auto sheet = openEdit(position);
+    sheet->onLimitSwitch(true, true);
+    sheet->tableView()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->tpCell());
+    ASSERT_TRUE(row);
+    const auto& field = row->amountField()->field();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    // Over the amount the row worked out for its default price.
+    field->setText("");
+    for (const char* key : {"1", "2", "0", ".", "7", "5"}) field->insertText(key);
+    ASSERT_EQ(field->text(), "120.75");
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kUpdatePath) == 1; });
+    const auto* sent = broker().lastRequest(kUpdatePath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->parameters.value("tp", ""), expected);
+    EXPECT_EQ(sent->parameters.value("sl", ""), "0");
+    waitFor([&] { return !edited_.empty(); });
+    EXPECT_EQ(brokerPosition(kPlainOrder)->tp, expected);
+    advance(kTradeAnimationsMs);
+}
+
+// The success dialog's records button leads to the Trade tab's positions.
+TEST_F(TradeTabIntegrationTest, OrderSuccessRecordsLeadToTheTradeTab) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto rtvc = root();
+    ASSERT_TRUE(rtvc);
+    rtvc->selectWithTabItemTag(PXMRTVC::kTagMarkets);
+    advance(kTradeAnimationsMs);
+    auto order = std::make_shared<PXMSubmitDTO>("EURUSD", PXMSubmitDTO::kSideBuy, "1.08470", "0.10", std::nullopt,
+                                                std::nullopt, false, false);
+    int viewed = 0;
+    const auto dialog = PXMSubmitOrderSuccessVW::showSubmitSuccess(order, true, false, PXMRouter::currentViewController(),
+                                                                   [&viewed] { ++viewed; });
+    advance(kTradeAnimationsMs);
+    writePicture("order_success");
+    ASSERT_TRUE(dialog->publishButton());
+    dialog->detailButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTradeAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(viewed, 1);
+    const auto selected = rtvc->selectedViewController();
+    ASSERT_TRUE(selected && selected->tabBarItem());
+    EXPECT_EQ(selected->tabBarItem()->tag(), PXMRTVC::kTagTrade);
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(
+        rtvc->navigationControllerWithTag(PXMRTVC::kTagTrade)->viewControllers().front());
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->categoryView()->selectedIndex(), PXMMetaTraderVC::kPagePosition);
+}
+
+// The chart's full-screen button shows it in landscape with this chart's
+// period and opening-price line; closing it comes back to the position.
+TEST_F(TradeTabIntegrationTest, DetailChartOpensFullScreenAndTakesThePeriodBack) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto position = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(position);
+    const auto detail = openDetail(*position);
+    waitFor([&] { return detail->positionModel() != nullptr; });
+    ASSERT_TRUE(detail->fullScreenButton());
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const ui::Rect button = detail->fullScreenButton()->frame();
+    const ui::Rect chart = detail->chartContentView()->bounds();
+    EXPECT_EQ(button.size, (ui::Size{25, 25}));
+    EXPECT_EQ(button.maxX(), chart.maxX() - 10);
+    EXPECT_EQ(button.origin.y, 65);
+    detail->fullScreenButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTradeAnimationsMs);
+    const auto landscape = std::dynamic_pointer_cast<PXMMarketHorizonDetailVC>(detail->presentedViewController());
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(landscape->symbolModel()->symbolCode, std::optional<std::string>("EURUSD"));
+    EXPECT_EQ(landscape->originChartContent(), detail->chartContentView()) << "its period and opening line";
+    landscape->close();
+    advance(kTradeAnimationsMs);
+    EXPECT_FALSE(detail->presentedViewController());
+    EXPECT_EQ(detail->symbolModel()->symbolCode, std::optional<std::string>("EURUSD"));
 }
 
 }  // namespace

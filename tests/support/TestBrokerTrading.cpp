@@ -267,6 +267,8 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     scripts_.clear();
     feed_ = &broker.marketFeed();
     feed_->forgetQuotes();
+    feed_->setQuoteListener(
+        [this](const std::string& code, const TestMarketFeed::Quote& quote) { closeCrossedLevels(code, quote); });
     nextOrderId_ = 7000101;
     nextDealId_ = 8800101;
     scriptSampleUsers();
@@ -591,23 +593,61 @@ TestBrokerTrading::Reply TestBrokerTrading::closePosition(const std::string& use
     const Amount held = Amount::orZero(found->volume);
     if (!lots || *lots > held || !onVolumeStep(*lots) || !price) return {kCodeRefused, "The close is not valid", nullptr};
 
-    const TradedSymbol& symbol = *tradedSymbolOf(found->symbol);
-    const Amount openPrice = Amount::orZero(found->openPrice);
-    const Amount profit = profitBetween(symbol, found->direction, *lots, openPrice, *price);
-    account->balance = (Amount::orZero(account->balance) + profit).text();
+    return {200, "success", bookClose(*account, found, *lots, *price, "MANUAL")};
+}
+
+int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::iterator position, const Amount& lots,
+                                     const Amount& price, const std::string& closeType) {
+    const TradedSymbol& symbol = *tradedSymbolOf(position->symbol);
+    const Amount openPrice = Amount::orZero(position->openPrice);
+    const Amount profit = profitBetween(symbol, position->direction, lots, openPrice, price);
+    account.balance = (Amount::orZero(account.balance) + profit).text();
     const int64_t dealId = nextDealId_++;
-    account->deals.push_back({dealId, found->orderId, found->symbol, found->direction, lots->text(), found->openPrice,
-                              price->text(), profit.text(), "MANUAL", nowMs(), found->sl, found->tp});
-    const Amount remaining = held - *lots;
+    account.deals.push_back({dealId, position->orderId, position->symbol, position->direction, lots.text(),
+                             position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
+                             position->tp});
+    const Amount remaining = Amount::orZero(position->volume) - lots;
     if (remaining.isZero()) {
-        account->positions.erase(found);
+        account.positions.erase(position);
     } else {
-        found->volume = remaining.text();
-        found->currentPrice = price->text();
-        found->margin = margin(found->symbol, found->volume, found->openPrice, account->leverage).value_or("0");
-        found->profit = profitBetween(symbol, found->direction, remaining, openPrice, *price).text();
+        position->volume = remaining.text();
+        position->currentPrice = price.text();
+        position->margin = margin(position->symbol, position->volume, position->openPrice, account.leverage).value_or("0");
+        position->profit = profitBetween(symbol, position->direction, remaining, openPrice, price).text();
     }
-    return {200, "success", dealId};
+    return dealId;
+}
+
+void TestBrokerTrading::closeCrossedLevels(const std::string& code, const TestMarketFeed::Quote& quote) {
+    for (auto& [userId, holder] : users_) {
+        for (Account& account : holder.accounts) {
+            for (auto position = account.positions.begin(); position != account.positions.end();) {
+                const bool buy = position->direction == "BUY";
+                // Valued and closed at the bid for a buy, at the ask for a sell.
+                const auto price = Amount::parse(buy ? quote.bid : quote.ask);
+                const auto sl = Amount::parse(position->sl);
+                const auto tp = Amount::parse(position->tp);
+                const auto reached = [&](const std::optional<Amount>& level, bool above) {
+                    return price && level && level->isPositive() && (above ? *price >= *level : *price <= *level);
+                };
+                // A buy's stop loss lies below the price and its take profit above; a sell's the other way.
+                const char* closeType = reached(sl, !buy) ? "SL" : reached(tp, buy) ? "TP" : nullptr;
+                if (position->symbol != code || !closeType) {
+                    ++position;
+                    continue;
+                }
+                const std::string text = position->symbol + " " + position->direction + " " + position->volume +
+                                         " closed at " + price->text();
+                const Amount lots = Amount::orZero(position->volume);
+                const auto next = position - account.positions.begin();
+                bookClose(account, position, lots, *price, closeType);
+                position = account.positions.begin() + next;
+                feed_->publishUserEvent(userId, closeType,
+                                        std::string(closeType) == "SL" ? "Stop loss reached" : "Take profit reached",
+                                        text, "vexlin://qzr/app/main?tab=trade&type=history");
+            }
+        }
+    }
 }
 
 TestBrokerTrading::Reply TestBrokerTrading::closeProfit(const std::string& userId, const TestBrokerRequest& request) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "support/TestAnswer.h"
+#include "support/TestBrokerDecimal.h"
+#include "support/TestMarketFeed.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +14,6 @@
 #include <vector>
 
 class TestBroker;
-class TestMarketFeed;
 struct TestBrokerRequest;
 
 // The broker's trading side: per user the trading accounts (at most one live
@@ -33,6 +34,9 @@ struct TestBrokerRequest;
 // symbol's positions and pending orders and its trading conditions. Every
 // order and close is recorded, refused ones too; tests may script a
 // refusal, a slow answer or an answer dropped after the change was made.
+// A position whose stop loss or take profit the feed's quote reaches is
+// closed at that quote as an "SL" or "TP" deal (unread until read) and
+// announced to its user as an order event.
 class TestBrokerTrading {
 public:
     // Scripted users besides the sample user (a live and a demo account).
@@ -196,6 +200,11 @@ private:
     Reply unread(const std::string& userId, const TestBrokerRequest& request);
     Reply holdingAndPending(const std::string& userId, const TestBrokerRequest& request);
     Reply symbolInfo(const std::string& userId, const TestBrokerRequest& request);
+    // Closes lots of the position at price as a deal of closeType; answers the deal's id.
+    int64_t bookClose(Account& account, std::vector<Position>::iterator position, const TestBrokerDecimal& lots,
+                      const TestBrokerDecimal& price, const std::string& closeType);
+    // Closes every position of code whose stop loss or take profit the quote reached.
+    void closeCrossedLevels(const std::string& code, const TestMarketFeed::Quote& quote);
     // The closing-side price of a position now, from the feed.
     std::string closingPrice(const Position& position) const;
     // Why a stop loss or take profit cannot stand for a side at price; "" when it can.

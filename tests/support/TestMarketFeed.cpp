@@ -96,7 +96,9 @@ int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask
     lastQuotes_[code] = {ask, bid};
     const nlohmann::ordered_json quote = {
         {"s", code}, {"t", core::RunLoop::main().clock().wallMs()}, {"a", ask}, {"b", bid}};
-    return publishQuote(code, quote.dump());
+    const int sessions = publishQuote(code, quote.dump());
+    if (quoteListener_) quoteListener_(code, lastQuotes_[code]);
+    return sessions;
 }
 
 std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& code) const {

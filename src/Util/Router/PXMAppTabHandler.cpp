@@ -25,15 +25,16 @@ constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
 
 // After the tab is shown: the link's "type" picks a page inside it; the
 // Markets tab knows "share", its shares category.
-void selectPageOfType(const std::optional<std::string>& type) {
+void selectPageOfType(int tag, const std::optional<std::string>& type) {
     if (!type || type->empty()) return;
-    core::dispatchMain([type = *type] {
-        const auto current = PXMRouter::currentViewController();
-        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(current);
+    core::dispatchMain([tag, type = *type] {
+        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(PXMRouter::currentViewController());
         if (markets && type == "share") markets->selectShare();
-        // The trade tab knows "hold", "pending" and "history"; another type leaves its page.
-        const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(current);
+        // The trade tab knows "hold", "pending" and "history"; another type
+        // leaves its page. The tab's own trade screen is asked, also while a
+        // screen pushed over it is still leaving.
         const auto page = PXMMetaTraderVC::pageForType(type);
+        const auto trade = tag == PXMRTVC::kTagTrade ? PXMMetaTraderVC::inTradeTab() : nullptr;
         if (trade && page) trade->selectTab(*page);
     });
 }
@@ -51,7 +52,7 @@ void PXMAppTabHandler::customePageOpenHandleWithURL(const std::optional<core::Ur
     const auto query = PXMURLQueryHelper::queryDicFromURL(url);
     const auto tab = query && query->contains("tab") ? std::optional(query->at("tab")) : std::nullopt;
     const int tag = tagForTab(tab);
-    selectPageOfType(query && query->contains("type") ? std::optional(query->at("type")) : std::nullopt);
+    selectPageOfType(tag, query && query->contains("type") ? std::optional(query->at("type")) : std::nullopt);
 
     const auto host = PXMRouter::hostViewController();
     const auto root = host ? std::dynamic_pointer_cast<PXMRTVC>(host->tabBarController()) : nullptr;

@@ -9,6 +9,7 @@
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Decimal.h"
@@ -44,6 +45,14 @@ std::optional<std::string> dataText(const PXMResponseResult& result) {
     return std::nullopt;
 }
 
+// The local failure, in the envelope's own form, for a close that was never
+// sent: its caller still hears why.
+PXMResponseResult notSent(const char* key) {
+    const nlohmann::ordered_json envelope = {{"code", PXMResponseResult::kCodeLocalFailure},
+                                             {"msg", BundleEx::localized(key)}};
+    return PXMResponseResult::responseResultWithOCResponseObject(envelope.dump(), std::nullopt);
+}
+
 }  // namespace
 
 bool PXMMetaTraderACTManager::checkAndHandleEnableClose(const std::shared_ptr<ui::ViewController>& controller) {
@@ -55,9 +64,23 @@ bool PXMMetaTraderACTManager::checkAndHandleEnableClose(const std::shared_ptr<ui
 void PXMMetaTraderACTManager::close(const Position& position, const std::string& lots,
                                     const std::shared_ptr<ui::ViewController>& controller,
                                     CloseCompletion completion) {
-    if (!position || !checkAndHandleEnableClose(controller)) return;
+    // Every caller hears exactly once, also of a close that is never sent.
+    const auto refuse = [&completion](const char* key) {
+        if (completion) completion(notSent(key));
+    };
+    if (!position) {
+        refuse("Net_Error");
+        return;
+    }
+    if (!checkAndHandleEnableClose(controller)) {
+        refuse(PXMUserManager::sharedManager().isLogin() ? "Empty_Tip_NoAccount" : "Position_Close_SignIn");
+        return;
+    }
     // A second tap while the first close travels would close twice as much.
-    if (!closingOrderIds_.insert(position->orderId).second) return;
+    if (!closingOrderIds_.insert(position->orderId).second) {
+        refuse("Position_Close_InProgress");
+        return;
+    }
     const std::string closedLots = lots.empty() ? position->volume : lots;
     showLoading(controller);
     const uint64_t generation = generation_;

@@ -152,11 +152,11 @@ public:
     // from the screen and answers no.
     bool checkAndHandleEnableClose(const std::shared_ptr<ui::ViewController>& controller);
     // Closes the lots (all of it when empty) of the position at its current
-    // price, once: a close of a position whose close is still in flight is
-    // refused without a request or a completion, and a close is never sent
-    // again by the client. On success the position leaves the list, or keeps
-    // the remaining lots, at once. The screen, when given, carries the
-    // loading indicator; the completion gets every answer.
+    // price, once: a second close of it while one is in flight sends nothing,
+    // and the client never sends a close again. On success the position
+    // leaves the list, or keeps the remaining lots, at once. The screen, when
+    // given, carries the loading indicator. The completion runs exactly once:
+    // with the answer, or with a local failure saying why nothing was sent.
     void close(const Position& position, const std::string& lots,
                const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion);
     // A moment after a close, the deal's realised profit or loss from the

@@ -6,11 +6,15 @@
 #include "Business/Trade/VW/Capital/PXMMetaTraderCapitalCDVW.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMRTVC.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
 #include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/collection/CollectionView.h"
+#include "ui/window/Window.h"
 
 #include <cmath>
 #include <vector>
@@ -38,6 +42,14 @@ std::optional<int> PXMMetaTraderVC::pageForType(const std::string& type) {
     if (type == "pending") return 1;
     if (type == "history") return 2;
     return std::nullopt;
+}
+
+std::shared_ptr<PXMMetaTraderVC> PXMMetaTraderVC::inTradeTab() {
+    const auto window = CommonKit::keyWindow();
+    const auto root = window ? std::dynamic_pointer_cast<PXMRTVC>(window->rootViewController()) : nullptr;
+    const auto stack = root ? root->navigationControllerWithTag(PXMRTVC::kTagTrade) : nullptr;
+    if (!stack || stack->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<PXMMetaTraderVC>(stack->viewControllers().front());
 }
 
 void PXMMetaTraderVC::viewDidLoad() {

@@ -34,6 +34,10 @@ public:
     // The page of a route's "type": "hold", "pending" or "history"; any
     // other type leaves the page as it is.
     static std::optional<int> pageForType(const std::string& type);
+    // The trade screen at the bottom of the Trade tab's stack, whatever is
+    // pushed over it or whichever tab shows; none while the tab holds the
+    // signed-out page or the key window holds no tab root.
+    static std::shared_ptr<PXMMetaTraderVC> inTradeTab();
     void handleClosePositionChanged();
 
     const std::shared_ptr<PXMMetaTraderCapitalCDVW>& capitalCard();

@@ -4,6 +4,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDetailDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
@@ -33,6 +34,7 @@
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
 #include "StockChart/Charts/KLineChart.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
@@ -52,6 +54,9 @@ constexpr uint64_t kPositionChartStyle = 0;
 constexpr const char* kSettingBackgroundHex = "ECF0FA";
 constexpr double kDisabledAlpha = 0.2;
 constexpr double kOrderRowHeight = 44;
+constexpr double kFullScreenButtonInset = 10;
+constexpr double kFullScreenButtonTop = 65;
+constexpr double kFullScreenButtonSize = 25;
 
 std::string orEmpty(const std::string& text) { return text.empty() ? "--" : text; }
 
@@ -138,6 +143,18 @@ void PXMPositionDetailVC::setupView() {
     chart->addSubview(spinner);
     spinner->setHidden(true);
     ui::ConstraintMaker::makeConstraints(*spinner, [&chart](ui::ConstraintMaker& make) { make.center().equalTo(*chart); });
+    fullScreenButton_ = std::make_shared<ui::Button>();
+    fullScreenButton_->setImage(ui::Image::named("icon_quotation_fullscreen"), ui::ControlState::normal);
+    handleButtonSingleTapEvent(*fullScreenButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPositionDetailVC& self, auto&&...) {
+                                   self.p_onHorizonAction();
+                               }));
+    chart->addSubview(fullScreenButton_);
+    ui::ConstraintMaker::makeConstraints(*fullScreenButton_, [&chart](ui::ConstraintMaker& make) {
+        make.right().equalTo(*chart).offset(-kFullScreenButtonInset);
+        make.top().equalTo(*chart).offset(kFullScreenButtonTop);
+        make.size().equalTo(ui::Size{kFullScreenButtonSize, kFullScreenButtonSize});
+    });
 
     const auto& table = tableView();
     pxm_addChildView(page, table);
@@ -177,6 +194,20 @@ void PXMPositionDetailVC::setupView() {
     p_getPositionDetailWithOrderID(orderId_);
     PXMMetaTraderACTManager::shardManager().addDelegate(
         std::dynamic_pointer_cast<PXMPositionDetailVC>(shared_from_this()));
+}
+
+void PXMPositionDetailVC::p_onHorizonAction() {
+    if (!chartContentView()) return;
+    auto landscape = PXMMarketHorizonDetailVC::initWithSymbolModel(*symbolModel(), chartContentView());
+    landscape->onCloseBlock = core::weakCallback(this, [weakLandscape = std::weak_ptr<PXMMarketHorizonDetailVC>(landscape)](
+                                                           PXMPositionDetailVC& self) {
+        const auto shown = weakLandscape.lock();
+        if (!shown) return;
+        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedPeriodCode());
+    });
+    landscape->setHidesBottomBarWhenPushed(true);
+    landscape->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    presentViewController(landscape, true);
 }
 
 std::shared_ptr<PXMChartContentVW> PXMPositionDetailVC::createChartContentView() {

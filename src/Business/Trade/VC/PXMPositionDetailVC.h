@@ -33,6 +33,8 @@ public:
     bool isClosedElsewhere() const { return closedElsewhere_; }
     const std::shared_ptr<ui::Button>& settingButton() const { return settingButton_; }
     const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
+    // On the chart: opens it full screen in landscape.
+    const std::shared_ptr<ui::Button>& fullScreenButton() const { return fullScreenButton_; }
     const std::shared_ptr<PXMPositionDetailPriceVW>& detailPriceView() const { return detailPriceView_; }
     const std::shared_ptr<PXMPositionDetailProfitCL>& profitCell() const { return profitCell_; }
     // The right-hand texts of the order rows 1 to 6, as the table shows them.
@@ -41,6 +43,9 @@ public:
     void p_getPositionDetailWithOrderID(const std::string& orderId);
     void p_onSettingAction();
     void p_onCloseAction();
+    // The chart in landscape, with this chart's period and opening-price
+    // line; on closing, this chart takes the symbol and period it ended on.
+    void p_onHorizonAction();
 
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerPositionChanged(const Position& position) override;
@@ -70,4 +75,5 @@ private:
     std::shared_ptr<PXMPositionDetailProfitCL> profitCell_;
     std::shared_ptr<ui::Button> settingButton_;
     std::shared_ptr<ui::Button> closeButton_;
+    std::shared_ptr<ui::Button> fullScreenButton_;
 };

@@ -379,3 +379,14 @@ void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMark
         onSymbolDetailChanged();
     }
 }
+
+void PXMBaseMarketDetailVC::takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode) {
+    const std::string code = symbol.symbolCode.value_or("");
+    if (code != symbolModel()->symbolCode.value_or("")) resetSymbolCode(code, symbol.desc.value_or(""), "");
+    const auto& chart = chartContentView();
+    if (!chart || !chart->timeView() || periodCode.empty()) return;
+    const auto& selected = chart->timeView()->selectedTimeViewModel();
+    if (selected && selected->code == periodCode) return;
+    chart->timeView()->changeMftKLineViewsTimeModeOfTheCode(periodCode);
+    updateKline(periodCode, 0);
+}

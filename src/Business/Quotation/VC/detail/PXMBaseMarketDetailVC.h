@@ -70,6 +70,9 @@ public:
     void refreshMoreKlineData();
     virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
     void resetSymbolCode(const std::string& code);
+    // After the landscape chart: this screen's chart moves to the symbol and
+    // the period the landscape screen ended on.
+    void takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode);
 
     // The "more" menu (PXMBaseMarketDetailVC+More.cpp): the symbol's news
     // analysis and fluctuation subscriptions of the signed-in user, its

@@ -141,17 +141,6 @@ void PXMMarketDetailVC::p_onHorizonAction() {
     page->presentViewController(landscape, true);
 }
 
-void PXMMarketDetailVC::takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode) {
-    const std::string code = symbol.symbolCode.value_or("");
-    if (code != symbolModel()->symbolCode.value_or("")) resetSymbolCode(code, symbol.desc.value_or(""), "");
-    const auto& chart = chartContentView();
-    if (!chart || !chart->timeView() || periodCode.empty()) return;
-    const auto& selected = chart->timeView()->selectedTimeViewModel();
-    if (selected && selected->code == periodCode) return;
-    chart->timeView()->changeMftKLineViewsTimeModeOfTheCode(periodCode);
-    updateKline(periodCode, 0);
-}
-
 void PXMMarketDetailVC::startPageLoading() {
     if (const auto page = weakSuperVC.lock()) showPageLoadingView(*page->view());
 }

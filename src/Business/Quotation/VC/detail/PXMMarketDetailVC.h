@@ -54,7 +54,6 @@ private:
     // Opens the chart full screen in landscape; on closing it brings this
     // tab to the landscape screen's symbol and period.
     void p_onHorizonAction();
-    void takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode);
 
     bool isOnLive_ = false;
     std::shared_ptr<ui::Button> fullScreenButton_;

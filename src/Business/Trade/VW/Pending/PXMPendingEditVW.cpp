@@ -17,13 +17,8 @@
 #include "Business/Trade/VW/Position/PXMPositionSettingLotsCell.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingPriceCell.h"
 #include "Extension/NSString+Decimal.h"
-#include "Extension/UIButton+Action.h"
-#include "Extension/UILabel+Category.h"
-#include "Extension/UIView+LSCore.h"
 #include "Extension/UIView+Shake.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMSystemProfile.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -32,23 +27,11 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
-#include "ui/graphics/Image.h"
-#include "ui/layout/ConstraintMaker.h"
-#include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
-#include "ui/view/Layer.h"
-#include "ui/window/Screen.h"
 
 namespace {
 
-constexpr double kPendingEditButtonHeight = 36;
-constexpr double kButtonBottom = 10;
-constexpr double kTableToButton = 10;
-
-std::optional<std::string> levelOf(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return text;
-}
+constexpr double kPendingEditEstimatedRowHeight = 60;
 
 }  // namespace
 
@@ -67,71 +50,26 @@ PXMPendingEditVW::~PXMPendingEditVW() { PXMMarketSocket::sharedInstance().remove
 
 void PXMPendingEditVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
-    const auto& theme = PXMThemeManager::sharedManager();
-    setBackgroundColor(theme.backgroundColor);
-    const double width = ui::Screen::main().shorterSide();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
-    const double height = kTitleHeight + kTableHeight + kTableToButton + kPendingEditButtonHeight + bottom;
-    setFrame({0, 0, width, height});
-    zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
-
-    titleLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::bold),
-                                                  theme.titleColor, ui::TextAlignment::center);
-    titleLabel_->setFrame({0, 0, width, kTitleHeight});
-    addSubview(titleLabel_);
-    closeButton_ = std::make_shared<ui::Button>();
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::selected);
-    handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPendingEditVW& self, auto&&...) {
-                                   self.doDismissAlertAndSheetView([] {});
-                               }));
-    addSubview(closeButton_);
-    ui::ConstraintMaker::makeConstraints(*closeButton_, [this, &theme](ui::ConstraintMaker& make) {
-        make.right().equalTo(*this).offset(-theme.xPadding);
-        make.centerY().equalTo(*titleLabel_);
-    });
-
-    tableView_ = std::make_shared<ui::TableView>(ui::Rect{0, kTitleHeight, width, kTableHeight},
-                                                 ui::TableViewStyle::plain);
-    tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
-    tableView_->setSeparatorColor(theme.separatorColor);
-    tableView_->setBackgroundColor(theme.backgroundColor);
-    tableView_->setEstimatedRowHeight(60);
-    const auto owner = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
-    tableView_->setDataSource(owner);
-    tableView_->setDelegate(owner);
-    addSubview(tableView_);
-
-    confirmButton_ = std::make_shared<ui::Button>();
-    confirmButton_->setBackgroundColor(theme.mainColor);
-    confirmButton_->layer()->setCornerRadius(4);
-    confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
-    confirmButton_->setFrame({width * 0.1, height - bottom - kPendingEditButtonHeight, width * 0.8, kPendingEditButtonHeight});
-    handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPendingEditVW& self, auto&&...) {
-                                   self.p_onConfirmAction();
-                               }));
-    addSubview(confirmButton_);
-
+    buildSheet(std::nullopt, kTableHeight);
+    tableView()->setEstimatedRowHeight(kPendingEditEstimatedRowHeight);
     dataSourceArray_ = {PXMRowItemDTO::rowWithCell<PXMPositionSettingPriceCell>(kRowPrice),
                         PXMRowItemDTO::rowWithCell<PXMPositionSettingLotsCell>(kRowLots),
                         PXMRowItemDTO::rowWithCell<PXMPendingHungEditTVCL>(kRowHungPrice),
                         PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowStopLoss),
                         PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(kRowTakeProfit)};
-    PXMMarketSocket::sharedInstance().addDelegate(owner);
+    PXMMarketSocket::sharedInstance().addDelegate(std::static_pointer_cast<PXMPendingEditVW>(shared_from_this()));
 }
 
 void PXMPendingEditVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {
     positionModel_ = record;
     if (!record) return;
-    titleLabel_->setText(PXMMarketUtil::sideStringWithDirection(record->direction) + " " + record->symbol);
+    titleLabel()->setText(PXMMarketUtil::sideStringWithDirection(record->direction) + " " + record->symbol);
     updateSLTPRowItem(kRowTakeProfit, isAboveZeroDecimalText(record->tp));
     updateSLTPRowItem(kRowStopLoss, isAboveZeroDecimalText(record->sl));
-    sl_ = isAboveZeroDecimalText(record->sl) ? levelOf(record->sl) : std::nullopt;
-    tp_ = isAboveZeroDecimalText(record->tp) ? levelOf(record->tp) : std::nullopt;
+    sl_ = levelOf(record->sl);
+    tp_ = levelOf(record->tp);
     pendingPrice_ = record->pendingPrice;
-    tableView_->reloadData();
+    tableView()->reloadData();
 }
 
 void PXMPendingEditVW::updateSLTPRowItem(long type, bool expand) {
@@ -209,7 +147,7 @@ void PXMPendingEditVW::onLimitSwitch(bool isTakeProfit, bool on) {
     if (on) value = recorded.empty() ? defaultLevel(isTakeProfit) : recorded;
     (isTakeProfit ? tp_ : sl_) = value;
     updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
-    tableView_->reloadData();
+    tableView()->reloadData();
 }
 
 void PXMPendingEditVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/Trade/VW/PXMTradeSheetSTVW.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
-#include "ui/table/TableViewDataSource.h"
-#include "ui/table/TableViewDelegate.h"
 
 #include <functional>
 #include <memory>
@@ -17,11 +15,6 @@ class PXMPositionSettingPriceCell;
 class PXMRowItemDTO;
 struct PXMMetaTraderPendingDTO;
 struct PXMSymbolDetailNewDTO;
-namespace ui {
-class Button;
-class Label;
-class TableView;
-}  // namespace ui
 
 // The bottom sheet in which the user changes one pending order's pending
 // price, stop loss and take profit: the order's price beside the live one,
@@ -30,10 +23,7 @@ class TableView;
 // change once (one request in flight); the caller's record takes the new
 // values and the caller's block runs only after the server accepted them.
 // The price confirmed is the one the field shows.
-class PXMPendingEditVW : public PXMBaseAlertSTVW,
-                         public PXMQuotationWebSocketDelegate,
-                         public ui::TableViewDataSource,
-                         public ui::TableViewDelegate {
+class PXMPendingEditVW : public PXMTradeSheetSTVW, public PXMQuotationWebSocketDelegate {
 public:
     using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPendingDTO>& record)>;
 
@@ -42,7 +32,6 @@ public:
     static constexpr long kRowLots = 2;
     static constexpr long kRowStopLoss = 3;
     static constexpr long kRowTakeProfit = 4;
-    static constexpr double kTitleHeight = 45;
     static constexpr double kTableHeight = 420;
 
     static std::shared_ptr<PXMPendingEditVW> showPendingEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record,
@@ -51,11 +40,10 @@ public:
     ~PXMPendingEditVW() override;
 
     void setupViews() override;
-    double widthAdaptePercent() const override { return 1; }
 
     void updatePositionModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record);
     void request();
-    void p_onConfirmAction();
+    void p_onConfirmAction() override;
     // The order's margin at its current price, in decimals; "0" without the symbol's parameters.
     std::string margin() const;
     // A limit row switched: on takes the record's level, else a fresh default.
@@ -71,9 +59,6 @@ public:
     bool isUpdating() const { return updating_; }
     // Whether the symbol's detail and price are still on their way.
     bool isLoading() const { return loading_; }
-    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
-    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<PXMPendingHungEditTVCL>& pendingPriceCell() const { return pendingPriceCell_; }
 
     // PXMQuotationWebSocketDelegate overrides:
@@ -103,10 +88,6 @@ private:
     bool updating_ = false;
     bool loading_ = false;
 
-    std::shared_ptr<ui::Label> titleLabel_;
-    std::shared_ptr<ui::Button> closeButton_;
-    std::shared_ptr<ui::TableView> tableView_;
-    std::shared_ptr<ui::Button> confirmButton_;
     std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
     std::shared_ptr<PXMPendingHungEditTVCL> pendingPriceCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> slCell_;

@@ -7,23 +7,18 @@
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Extension/NSString+Decimal.h"
-#include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
-#include "Extension/UIView+LSCore.h"
 #include "Extension/UIView+Shake.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
-#include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
-#include "ui/graphics/Image.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/view/Layer.h"
 #include "ui/window/Screen.h"
 
 #include <algorithm>
@@ -33,8 +28,6 @@ namespace {
 constexpr long kRowProfit = 0;
 constexpr long kRowLots = 1;
 constexpr long kRowQuickClose = 2;
-constexpr double kPositionCloseTableToButton = 10;
-constexpr double kPositionCloseButtonBottom = 10;
 constexpr double kCellRight = 13;
 constexpr double kStepperWidth = 120;
 constexpr double kBusyAlpha = 0.5;
@@ -56,7 +49,7 @@ std::shared_ptr<PXMPositionCloseVW> PXMPositionCloseVW::showPositionClose(
     sheet->showQuickClose_ = showQuickClose;
     sheet->showSheetViewStyleOnParentController(controller);
     sheet->p_updateInfoLabel();
-    sheet->tableView_->reloadData();
+    sheet->tableView()->reloadData();
     return sheet;
 }
 
@@ -65,58 +58,14 @@ PXMPositionCloseVW::~PXMPositionCloseVW() { PXMMetaTraderACTManager::shardManage
 void PXMPositionCloseVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     const auto& theme = PXMThemeManager::sharedManager();
-    setBackgroundColor(theme.backgroundColor);
-    const double width = ui::Screen::main().shorterSide();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kPositionCloseButtonBottom);
-    const double tableHeight = kRows * kRowHeight + kInfoHeight;
-    const double height = kTitleHeight + tableHeight + kPositionCloseTableToButton + kButtonHeight + bottom;
-    setFrame({0, 0, width, height});
-    zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, bounds());
-
-    titleLable_ = createACustomStyleLabelWithText(BundleEx::localized("Position_Close_Title"),
-                                                  ui::Font::system(16, ui::FontWeight::bold), theme.titleColor,
-                                                  ui::TextAlignment::center);
-    titleLable_->setFrame({0, 0, width, kTitleHeight});
-    addSubview(titleLable_);
-    closeButton_ = std::make_shared<ui::Button>();
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::selected);
-    const ui::Size close = closeButton_->sizeThatFits({kTitleHeight, kTitleHeight});
-    closeButton_->setFrame({width - theme.xPadding - close.width, (kTitleHeight - close.height) / 2, close.width,
-                            close.height});
-    handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPositionCloseVW& self, auto&&...) {
-                                   self.p_onCloseButtonAction();
-                               }));
-    addSubview(closeButton_);
-
-    confirmButton_ = std::make_shared<ui::Button>();
-    confirmButton_->setBackgroundColor(theme.mainColor);
-    confirmButton_->layer()->setCornerRadius(4);
-    confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
-    confirmButton_->setFrame({width * 0.1, height - bottom - kButtonHeight, width * 0.8, kButtonHeight});
-    handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPositionCloseVW& self, auto&&...) {
-                                   self.p_onConfirmAction();
-                               }));
-    addSubview(confirmButton_);
-
-    tableView_ = std::make_shared<ui::TableView>(ui::Rect{0, kTitleHeight, width, tableHeight},
-                                                 ui::TableViewStyle::plain);
-    tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
-    tableView_->setSeparatorColor(theme.separatorColor);
-    tableView_->setBackgroundColor(theme.backgroundColor);
-    tableView_->setTableFooterView(std::make_shared<ui::View>());
+    buildSheet(BundleEx::localized("Position_Close_Title"), kRows * kRowHeight + kInfoHeight);
     infoLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(11, ui::FontWeight::bold),
                                                  theme.titleColor, ui::TextAlignment::center);
     infoLabel_->setBackgroundColor(kInfoBackground);
-    infoLabel_->setFrame({0, 0, width, kInfoHeight});
-    tableView_->setTableHeaderView(infoLabel_);
-    const auto owner = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
-    tableView_->setDataSource(owner);
-    tableView_->setDelegate(owner);
-    addSubview(tableView_);
-    PXMMetaTraderACTManager::shardManager().addDelegate(owner);
+    infoLabel_->setFrame({0, 0, bounds().size.width, kInfoHeight});
+    tableView()->setTableHeaderView(infoLabel_);
+    PXMMetaTraderACTManager::shardManager().addDelegate(
+        std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this()));
 }
 
 void PXMPositionCloseVW::p_updateInfoLabel() {
@@ -157,11 +106,9 @@ void PXMPositionCloseVW::positionGone() {
     doDismissAlertAndSheetView([] {});
 }
 
-void PXMPositionCloseVW::p_onCloseButtonAction() { doDismissAlertAndSheetView([] {}); }
-
 void PXMPositionCloseVW::setBusy(bool busy) {
-    confirmButton_->setEnabled(!busy);
-    confirmButton_->setAlpha(busy ? kBusyAlpha : 1);
+    confirmButton()->setEnabled(!busy);
+    confirmButton()->setAlpha(busy ? kBusyAlpha : 1);
     if (busy) {
         showHUDLoading(*this);
     } else {
@@ -205,7 +152,7 @@ void PXMPositionCloseVW::p_onConfirmAction() {
 
 void PXMPositionCloseVW::reloadPosition() {
     reloading_ = true;
-    confirmButton_->setEnabled(false);
+    confirmButton()->setEnabled(false);
     // A load already under way answers for this one, through the list it delivers.
     const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
     PXMMetaTraderACTManager::shardManager().asyncPositonListOnCompletionBlock(
@@ -215,7 +162,7 @@ void PXMPositionCloseVW::reloadPosition() {
 void PXMPositionCloseVW::reloaded(const std::optional<PositionList>& positions) {
     if (!reloading_) return;
     reloading_ = false;
-    confirmButton_->setEnabled(true);
+    confirmButton()->setEnabled(true);
     if (!positionModel_ || finished_) return;
     const int64_t orderId = positionModel_->orderId;
     if (!holds(positions, orderId)) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
-#include "ui/table/TableViewDataSource.h"
-#include "ui/table/TableViewDelegate.h"
+#include "Business/Trade/VW/PXMTradeSheetSTVW.h"
 
 #include <functional>
 #include <memory>
@@ -12,9 +10,7 @@
 class PXMDigitalEditVW;
 struct PXMMetaTraderPositionDTO;
 namespace ui {
-class Button;
 class Label;
-class TableView;
 class TableViewCell;
 class ViewController;
 }  // namespace ui
@@ -29,18 +25,13 @@ class ViewController;
 // sent twice. Lots are compared as decimals. When the position leaves the
 // service's list (closed elsewhere) the sheet closes. confirmBlock runs once,
 // after a successful close, with the lots sent.
-class PXMPositionCloseVW : public PXMBaseAlertSTVW,
-                           public PXMMetaTraderACTManagerProtocol,
-                           public ui::TableViewDataSource,
-                           public ui::TableViewDelegate {
+class PXMPositionCloseVW : public PXMTradeSheetSTVW, public PXMMetaTraderACTManagerProtocol {
 public:
     using ConfirmBlock = std::function<void(const std::string& lots)>;
 
     static constexpr double kRowHeight = 40;
     static constexpr int kRows = 3;
-    static constexpr double kTitleHeight = 45;
     static constexpr double kInfoHeight = 35;
-    static constexpr double kButtonHeight = 36;
 
     static std::shared_ptr<PXMPositionCloseVW> showPositionClose(
         const std::shared_ptr<PXMMetaTraderPositionDTO>& position, bool showQuickClose,
@@ -48,16 +39,12 @@ public:
     ~PXMPositionCloseVW() override;
 
     void setupViews() override;
-    double widthAdaptePercent() const override { return 1; }
 
-    void p_onConfirmAction();
-    void p_onCloseButtonAction();
+    void p_onConfirmAction() override;
 
     const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
     const std::shared_ptr<PXMDigitalEditVW>& lotsEditView() const { return lotsEditView_; }
     const std::shared_ptr<ui::Label>& infoLabel() const { return infoLabel_; }
-    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
-    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ui::TableViewCell>& profitCell() const { return profitCell_; }
     bool isClosing() const { return closing_; }
     // Whether the positions are loaded again after a failed close.
@@ -89,11 +76,7 @@ private:
     bool closing_ = false;
     bool reloading_ = false;
     bool finished_ = false;
-    std::shared_ptr<ui::Label> titleLable_;
     std::shared_ptr<ui::Label> infoLabel_;
-    std::shared_ptr<ui::Button> closeButton_;
-    std::shared_ptr<ui::Button> confirmButton_;
-    std::shared_ptr<ui::TableView> tableView_;
     std::shared_ptr<ui::TableViewCell> profitCell_;
     std::shared_ptr<PXMDigitalEditVW> lotsEditView_;
 };

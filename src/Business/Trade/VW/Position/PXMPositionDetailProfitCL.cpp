@@ -1,6 +1,7 @@
 #include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
 
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderClosePositionDetailDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
@@ -71,13 +72,29 @@ void PXMPositionDetailProfitCL::layoutSubviews() {
 void PXMPositionDetailProfitCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     positionModel_ = position;
     if (!position) return;
+    showAmounts(position->u_profitWithOutStorage, position->storage, position->commission, position->profit);
+}
+
+void PXMPositionDetailProfitCL::setClosePositionDetailModel(
+    const std::shared_ptr<PXMMetaTraderClosePositionDetailDTO>& deal) {
+    closePositionDetailModel_ = deal;
+    if (!deal) return;
+    // The three amounts as the server booked them; an empty one counts as 0.
+    const auto withCommission =
+        calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, deal->profit, deal->commission);
+    const auto total = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, withCommission, deal->storage);
+    showAmounts(deal->profit, deal->storage, deal->commission, total.value_or(""));
+}
+
+void PXMPositionDetailProfitCL::showAmounts(const std::string& beforeSwap, const std::string& swap,
+                                            const std::string& commission, const std::string& total) {
     const auto& theme = PXMThemeManager::sharedManager();
-    profitWithOutStorgeView_->titleLabel()->setText(PXMMarketUtil::currencyString(position->u_profitWithOutStorage));
-    swapView_->titleLabel()->setText(PXMMarketUtil::currencyString(position->storage));
-    commissionView_->titleLabel()->setText(PXMMarketUtil::currencyString(position->commission));
-    profitLabel_->setText(PXMMarketUtil::currencyString(position->profit));
-    // The profit read as a decimal: only a gain takes the rise colour.
-    const Decimal profit = decimalOrZero(position->profit);
-    profitLabel_->setTextColor(!profit.isZero() && !profit.isNegative() ? theme.increasePriceColor
-                                                                         : theme.decreasePriceColor);
+    profitWithOutStorgeView_->titleLabel()->setText(PXMMarketUtil::currencyString(beforeSwap));
+    swapView_->titleLabel()->setText(PXMMarketUtil::currencyString(swap));
+    commissionView_->titleLabel()->setText(PXMMarketUtil::currencyString(commission));
+    profitLabel_->setText(PXMMarketUtil::currencyString(total));
+    // Read as a decimal: only a gain takes the rise colour.
+    const auto value = plainDecimalValue(total);
+    const bool gain = value && !value->isZero() && !value->isNegative();
+    profitLabel_->setTextColor(gain ? theme.increasePriceColor : theme.decreasePriceColor);
 }

@@ -11,37 +11,21 @@
 #include "Business/Trade/VW/Position/PXMPositionSettingLotsCell.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingPriceCell.h"
 #include "Extension/NSString+Decimal.h"
-#include "Extension/UIButton+Action.h"
-#include "Extension/UILabel+Category.h"
-#include "Extension/UIView+LSCore.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
-#include "Info/PXMSystemProfile.h"
-#include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/event/FirstResponder.h"
-#include "ui/graphics/Image.h"
 #include "ui/table/TableView.h"
-#include "ui/view/Layer.h"
-#include "ui/window/Screen.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kButtonBottom = 10;
-constexpr double kTableToButton = 10;
 constexpr double kEstimatedRowHeight = 60;
-
-// The level as the sheet holds it: absent when the position has none.
-std::optional<std::string> levelOf(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return text;
-}
 
 }  // namespace
 
@@ -59,78 +43,26 @@ PXMPositionPreferencesVW::~PXMPositionPreferencesVW() { PXMMetaTraderACTManager:
 
 void PXMPositionPreferencesVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
-    const auto& theme = PXMThemeManager::sharedManager();
-    setBackgroundColor(theme.backgroundColor);
-    const double width = ui::Screen::main().shorterSide();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
-    const double tableHeight = kRows * kRowHeight;
-    const double height = kTitleHeight + tableHeight + kTableToButton + kButtonHeight + bottom;
-    setFrame({0, 0, width, height});
-
-    titleLable_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::bold),
-                                                  theme.titleColor, ui::TextAlignment::center);
-    titleLable_->setFrame({0, 0, width, kTitleHeight});
-    addSubview(titleLable_);
-    closeButton_ = std::make_shared<ui::Button>();
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::normal);
-    closeButton_->setImage(ui::Image::named("icon_close"), ui::ControlState::selected);
-    const ui::Size close = closeButton_->sizeThatFits({kTitleHeight, kTitleHeight});
-    closeButton_->setFrame({width - theme.xPadding - close.width, (kTitleHeight - close.height) / 2, close.width,
-                            close.height});
-    handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPositionPreferencesVW& self, auto&&...) {
-                                   self.doDismissAlertAndSheetView([] {});
-                               }));
-    addSubview(closeButton_);
-
-    confirmButton_ = std::make_shared<ui::Button>();
-    confirmButton_->setBackgroundColor(theme.mainColor);
-    confirmButton_->layer()->setCornerRadius(4);
-    confirmButton_->setTitle(BundleEx::localized("Btn_Confirm"), ui::ControlState::normal);
-    handleButtonSingleTapEvent(*confirmButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMPositionPreferencesVW& self, auto&&...) {
-                                   self.p_onConfirmAction();
-                               }));
-    addSubview(confirmButton_);
-
-    tableView_ = std::make_shared<ui::TableView>(ui::Rect{0, kTitleHeight, width, tableHeight},
-                                                 ui::TableViewStyle::plain);
-    tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
-    tableView_->setSeparatorColor(theme.separatorColor);
-    tableView_->setBackgroundColor(theme.backgroundColor);
-    tableView_->setTableFooterView(std::make_shared<ui::View>());
-    tableView_->setEstimatedRowHeight(kEstimatedRowHeight);
-    const auto owner = std::static_pointer_cast<PXMPositionPreferencesVW>(shared_from_this());
-    tableView_->setDataSource(owner);
-    tableView_->setDelegate(owner);
-    addSubview(tableView_);
-
+    buildSheet(std::nullopt, kRows * kRowHeight);
+    tableView()->setEstimatedRowHeight(kEstimatedRowHeight);
     dataSourceArray_ = {PXMRowItemDTO::rowWithCell<PXMPositionSettingPriceCell>(kRowPrice),
                         PXMRowItemDTO::rowWithCell<PXMPositionSettingLotsCell>(kRowLots),
                         PXMRowItemDTO::rowWithCell<PXMQuotationStopLossExpandTableViewCell>(kRowStopLoss),
                         PXMRowItemDTO::rowWithCell<PXMQuotationStopLossExpandTableViewCell>(kRowTakeProfit)};
-    PXMMetaTraderACTManager::shardManager().addDelegate(owner);
-}
-
-void PXMPositionPreferencesVW::layoutSubviews() {
-    PXMBaseAlertSTVW::layoutSubviews();
-    const ui::Rect box = bounds();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kButtonBottom);
-    confirmButton_->setFrame(
-        {box.size.width * 0.1, box.size.height - bottom - kButtonHeight, box.size.width * 0.8, kButtonHeight});
-    zt_addRoundedCorners(*this, ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner, {10, 10}, box);
+    PXMMetaTraderACTManager::shardManager().addDelegate(
+        std::static_pointer_cast<PXMPositionPreferencesVW>(shared_from_this()));
 }
 
 void PXMPositionPreferencesVW::fitTableHeight() {
     if (fitting_) return;
     fitting_ = true;
-    tableView_->layoutIfNeeded();
-    const double content = tableView_->contentSize().height;
-    const double grow = content - tableView_->frame().size.height;
+    tableView()->layoutIfNeeded();
+    const double content = tableView()->contentSize().height;
+    const double grow = content - tableView()->frame().size.height;
     if (grow > 0) {
-        ui::Rect table = tableView_->frame();
+        ui::Rect table = tableView()->frame();
         table.size.height = content;
-        tableView_->setFrame(table);
+        tableView()->setFrame(table);
         ui::Rect sheet = frame();
         sheet.origin.y -= grow;
         sheet.size.height += grow;
@@ -143,12 +75,12 @@ void PXMPositionPreferencesVW::fitTableHeight() {
 void PXMPositionPreferencesVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     positionModel_ = position;
     if (!position) return;
-    titleLable_->setText(PXMMarketUtil::sideStringWithDirection(position->direction) + " " + position->symbol);
+    titleLabel()->setText(PXMMarketUtil::sideStringWithDirection(position->direction) + " " + position->symbol);
     updateSLTPRowItem(kRowTakeProfit, isAboveZeroDecimalText(position->tp));
     updateSLTPRowItem(kRowStopLoss, isAboveZeroDecimalText(position->sl));
     sl_ = levelOf(position->sl);
     tp_ = levelOf(position->tp);
-    tableView_->reloadData();
+    tableView()->reloadData();
     fitTableHeight();
 }
 
@@ -175,7 +107,7 @@ void PXMPositionPreferencesVW::onLimitSwitch(bool isTakeProfit, bool on) {
     if (on) value = recorded.empty() ? defaultLevel(isTakeProfit) : recorded;
     (isTakeProfit ? tp_ : sl_) = value;
     updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
-    tableView_->reloadData();
+    tableView()->reloadData();
     fitTableHeight();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
-#include "ui/table/TableViewDataSource.h"
-#include "ui/table/TableViewDelegate.h"
+#include "Business/Trade/VW/PXMTradeSheetSTVW.h"
 
 #include <functional>
 #include <memory>
@@ -16,9 +14,6 @@ class PXMPositionSettingPriceCell;
 class PXMRowItemDTO;
 struct PXMMetaTraderPositionDTO;
 namespace ui {
-class Button;
-class Label;
-class TableView;
 class ViewController;
 }  // namespace ui
 
@@ -31,10 +26,7 @@ class ViewController;
 // into its price at once. The sheet follows the position's prices live,
 // grows to fit its rows and never shrinks, and closes when the position
 // leaves the service's list.
-class PXMPositionPreferencesVW : public PXMBaseAlertSTVW,
-                                 public PXMMetaTraderACTManagerProtocol,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate {
+class PXMPositionPreferencesVW : public PXMTradeSheetSTVW, public PXMMetaTraderACTManagerProtocol {
 public:
     using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPositionDTO>& position)>;
 
@@ -44,8 +36,6 @@ public:
     static constexpr long kRowTakeProfit = 3;
     static constexpr double kRowHeight = 40;
     static constexpr int kRows = 4;
-    static constexpr double kTitleHeight = 45;
-    static constexpr double kButtonHeight = 36;
 
     static std::shared_ptr<PXMPositionPreferencesVW> showPositionEdit(
         const std::shared_ptr<PXMMetaTraderPositionDTO>& position,
@@ -53,11 +43,9 @@ public:
     ~PXMPositionPreferencesVW() override;
 
     void setupViews() override;
-    double widthAdaptePercent() const override { return 1; }
-    void layoutSubviews() override;
 
     void updatePositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
-    void p_onConfirmAction();
+    void p_onConfirmAction() override;
     // A row's switch: on takes the position's level, or a default one.
     void onLimitSwitch(bool isTakeProfit, bool on);
     // The default level: trunc(1.5 x limit level) ticks from the current price.
@@ -67,9 +55,6 @@ public:
     const std::optional<std::string>& sl() const { return sl_; }
     const std::optional<std::string>& tp() const { return tp_; }
     bool isUpdating() const { return updating_; }
-    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
-    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLable_; }
     const std::shared_ptr<PXMMarketStopLossTVCL>& slCell() const { return slCell_; }
     const std::shared_ptr<PXMMarketStopLossTVCL>& tpCell() const { return tpCell_; }
 
@@ -100,10 +85,6 @@ private:
     bool finished_ = false;
     bool fitting_ = false;
 
-    std::shared_ptr<ui::Label> titleLable_;
-    std::shared_ptr<ui::Button> closeButton_;
-    std::shared_ptr<ui::TableView> tableView_;
-    std::shared_ptr<ui::Button> confirmButton_;
     std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> tpCell_;
