@@ -1,7 +1,7 @@
 // Indicator computations as the candle chart runs them on the main thread:
 // a fresh Lua state, the library and the script loaded, 1,000 candles in
 // (straight from the candle records, as the indicator layers hand them over)
-// and their rows back. The target is under 2 ms per computation, and no slower
+// and their rows back, in the form the layers keep. The target is under 2 ms per computation, and no slower
 // than the same indicator in the Node package the values are checked
 // against; indicator_bench.sh runs both side by side.
 #include "StockChart/KLineIndex/KLineIndexManager.h"
@@ -54,9 +54,10 @@ void runIndicator(benchmark::State& state, Compute compute) {
     const IndexInput::Candles bars = candles();
     const IndexInput rows = IndexInput::prices(bars);
     for (auto _ : state) {
-        auto result = compute(rows);
-        if (!result || result->size() != kCandles) state.SkipWithError("the script gave no rows");
-        benchmark::DoNotOptimize(result);
+        std::optional<IndexResult> result = compute(rows);
+        std::optional<IndexRows> drawn = result ? std::move(*result).rows() : std::nullopt;
+        if (!drawn || drawn->size() != kCandles) state.SkipWithError("the script gave no rows");
+        benchmark::DoNotOptimize(drawn);
     }
     state.SetItemsProcessed(state.iterations() * kCandles);
 }

@@ -4,7 +4,7 @@ function BOLLIndex(rows, field, param)
   local values = column(rows, field)
   local period, width = param.SD, param.WIDTH
   local middle = sma(values, period)
-  local top, bottom = gaps(#values), gaps(#values)
+  local top, bottom = leadingGaps(#values, period), leadingGaps(#values, period)
   local sqrt = math.sqrt
   for i = period, #values do
     -- The deviation of the window ending at i from its own average.

@@ -26,10 +26,24 @@ function gaps(n)
   return values
 end
 
+-- The gap markers of the rows before `first` of a list of n, the start of a
+-- series whose later rows get their values in order.
+function leadingGaps(n, first)
+  local values = {}
+  for i = 1, n do
+    if i >= first then
+      break
+    end
+    values[i] = GAP
+  end
+  return values
+end
+
 -- Simple moving average over a running sum; rows before the first full
 -- window are gaps. Values before `first` (gaps of an earlier series) are
 -- not part of any window. The result is filled in row order, so the table
--- grows once.
+-- grows once. Once the window is full (never, with a period below 1), a
+-- step only adds the newest value and takes the oldest out, in that order.
 function sma(values, period, first)
   first = first or 1
   local count = #values
@@ -37,8 +51,12 @@ function sma(values, period, first)
   for i = 1, math.min(first - 1, count) do
     result[i] = GAP
   end
+  local steady = count + 1
+  if period >= 1 then
+    steady = first + math.ceil(period)
+  end
   local sum = 0
-  for i = first, count do
+  for i = first, math.min(steady - 1, count) do
     sum = sum + values[i]
     if i - first >= period then
       sum = sum - values[i - period]
@@ -48,6 +66,10 @@ function sma(values, period, first)
     else
       result[i] = GAP
     end
+  end
+  for i = steady, count do
+    sum = sum + values[i] - values[i - period]
+    result[i] = sum / period
   end
   return result
 end
@@ -91,8 +113,9 @@ end
 -- Wilder's smoothing, the factor 1 / period, seeded the same way.
 function wilder(values, period, first)
   local result, last, seedEnd = seeded(values, period, first)
+  local kept = period - 1
   for i = seedEnd + 1, #values do
-    last = (last * (period - 1) + values[i]) / period
+    last = (last * kept + values[i]) / period
     result[i] = last
   end
   return result

@@ -4,7 +4,7 @@
 function KDJIndex(rows, lowField, highField, closeField, param)
   local low, high, close = column(rows, lowField), column(rows, highField), column(rows, closeField)
   local n, m1, m2 = param.n, param.m1, param.m2
-  local k, d, j = gaps(#rows), gaps(#rows), gaps(#rows)
+  local k, d, j = leadingGaps(#rows, n), leadingGaps(#rows, n), leadingGaps(#rows, n)
   local lastK, lastD = 50, 50
   for i = n, #rows do
     local lowest, highest = low[i], high[i]

@@ -4,8 +4,8 @@ function MACDIndex(rows, field, param)
   local values = column(rows, field)
   local short = ema(values, param.SHORT)
   local long = ema(values, param.LONG)
-  local diff, stick = gaps(#values), gaps(#values)
   local first = math.max(param.SHORT, param.LONG)
+  local diff, stick = leadingGaps(#values, first), gaps(#values)
   for i = first, #values do
     diff[i] = short[i] - long[i]
   end

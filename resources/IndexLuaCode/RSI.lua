@@ -16,16 +16,33 @@ local function changes(values)
   return gains, losses
 end
 
+-- Wilder's averages of the gains and of the losses, seeded with their
+-- simple averages from the second row, run side by side in one pass with
+-- the index taken from them at every row.
 local function rsi(gains, losses, count, period)
-  local gain, loss = wilder(gains, period, 2), wilder(losses, period, 2)
   local result = gaps(count)
-  for i = period + 1, count do
-    if loss[i] == 0 then
+  local seedEnd = period + 1
+  if seedEnd > count then
+    return result
+  end
+  local gain, loss = 0, 0
+  for i = 2, seedEnd do
+    gain = gain + gains[i]
+    loss = loss + losses[i]
+  end
+  gain, loss = gain / period, loss / period
+  local kept = period - 1
+  for i = seedEnd, count do
+    if i > seedEnd then
+      gain = (gain * kept + gains[i]) / period
+      loss = (loss * kept + losses[i]) / period
+    end
+    if loss == 0 then
       result[i] = 100
-    elseif gain[i] == 0 then
+    elseif gain == 0 then
       result[i] = 0
     else
-      result[i] = 100 - 100 / (1 + gain[i] / loss[i])
+      result[i] = 100 - 100 / (1 + gain / loss)
     end
   end
   return result

@@ -142,6 +142,8 @@ void TestBroker::reset() {
     cards_.serve(*this);
     crypto_.reset();
     crypto_.serve(*this);
+    remittance_.reset();
+    remittance_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
 }

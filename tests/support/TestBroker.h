@@ -4,6 +4,7 @@
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerCards.h"
 #include "support/TestBrokerCrypto.h"
+#include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
@@ -69,6 +70,8 @@ public:
     TestBrokerCards& cards() { return cards_; }
     // The USDT deposit orders.
     TestBrokerCrypto& crypto() { return crypto_; }
+    // The bank-transfer deposit orders and the crypto networks.
+    TestBrokerRemittance& remittance() { return remittance_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -102,6 +105,7 @@ private:
     TestBrokerDeposit deposit_;
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;
+    TestBrokerRemittance remittance_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

@@ -100,7 +100,6 @@ Json TestBrokerDeposit::channels() {
 void TestBrokerDeposit::reset() {
     orders_.clear();
     createdOrders_.clear();
-    remittances_.clear();
     nextNumber_ = 1;
     paymentPageAddress_.reset();
     const Order samples[] = {
@@ -165,14 +164,6 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         if (!signedIn(request)) return signIn();
         return TestBroker::envelope(200, "success", channels());
     });
-    broker.on("GET", "/pay/channel/sublist", [=](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        if (numberParameter(request, "channelId") != kCryptoChannel) return TestBroker::envelope(200, "success", Json::array());
-        return TestBroker::envelope(
-            200, "success",
-            Json::array({channel(31, "TRC20", "USDT", "USDT", "0", "20", "50000"),
-                         channel(32, "ERC20", "USDT", "USDT", "0", "100", "50000")}));
-    });
     broker.on("GET", "/pay/exchange/rate/list", [=](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();
         const Rate rate = rateOf(numberParameter(request, "channelId"));
@@ -192,42 +183,6 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
     });
     broker.on("GET", kCheckoutPath, [this](const TestBrokerRequest& request) {
         return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, checkoutPage(request)};
-    });
-    broker.on("POST", "/pay/remittance/order", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        const auto channel = channelWithId(numberParameter(request, "channelId"));
-        const auto money = TestBrokerDecimal::parse(request.parameter("orderRecharge").value_or(""));
-        if (!channel || !money || !withinLimits(*channel, *money)) return TestBroker::envelope(4002, "Amount out of range");
-        const int64_t id = 700 + nextNumber_++;
-        remittances_[id] = {{"id", id}, {"orderRecharge", money->text()}, {"orderStatus", "ORDER"},
-                            {"remittanceNo", "R" + std::to_string(id)}};
-        return TestBroker::envelope(200, "success", remittances_[id]);
-    });
-    broker.on("GET", "/pay/remittance/transferDetail", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        const auto found = remittances_.find(numberParameter(request, "id"));
-        if (found == remittances_.end()) return TestBroker::envelope(4004, "Order not found");
-        return TestBroker::envelope(200, "success", found->second);
-    });
-    broker.on("POST", "/pay/remittance/cancelTransfer", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        const auto found = remittances_.find(numberParameter(request, "id"));
-        if (found == remittances_.end()) return TestBroker::envelope(4004, "Order not found");
-        found->second["orderStatus"] = "CANCEL";
-        return TestBroker::envelope(200, "success");
-    });
-    broker.on("POST", "/pay/remittance/transferInfo", [=](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        if (!TestBrokerDecimal::parse(request.parameter("actualMoney").value_or(""))) {
-            return TestBroker::envelope(4003, "Enter the amount you sent");
-        }
-        return TestBroker::envelope(200, "success");
-    });
-    broker.on("GET", "/pay/remittance/transferList", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        Json list = Json::array();
-        for (const auto& [id, remittance] : remittances_) list.push_back(remittance);
-        return TestBroker::envelope(200, "success", TestBroker::paged(list, false));
     });
     broker.on("GET", "/pay/order/orderDetail", [=, this](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();

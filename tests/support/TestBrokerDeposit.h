@@ -14,8 +14,8 @@ struct TestBrokerRequest;
 // The broker's deposit side for a signed-in user, with state: the deposit
 // channels (one of every payment road, a crypto channel of kind "USDC" and a
 // local-currency web payment channel with quick amounts in NGN), their
-// rates (NGN 1500 with no decimals, USD elsewhere), the crypto networks,
-// remittance orders, deposit orders in every state, and the web payment page:
+// rates (NGN 1500 with no decimals, USD elsewhere), deposit orders in every
+// state, and the web payment page:
 // "/pay/h5/h5Page" checks the amount against the channel's limits and
 // answers an "openAddress" on the broker's own payment page, which creates a
 // deposit order and posts it to the app as the script message
@@ -72,7 +72,6 @@ private:
 
     std::map<std::string, Order> orders_;
     std::vector<std::string> createdOrders_;
-    std::map<int64_t, nlohmann::ordered_json> remittances_;
     int64_t nextNumber_ = 1;
     std::optional<std::string> paymentPageAddress_;
 };

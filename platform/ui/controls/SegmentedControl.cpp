@@ -4,6 +4,7 @@
 #include "ui/graphics/BezierPath.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/text/TextLayout.h"
+#include "ui/text/TextLayoutCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,10 +193,13 @@ void SegmentedControl::draw(GraphicsContext& context, const Rect&) {
             context.setFillColor(tintColor_);
             context.fillRect({segment.x() - 0.5, segment.y(), 1, segment.height()});
         }
-        const TextLayout title(titleFor(i), {segment.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
-        const Size size = title.size();
-        title.draw(context.cairo(), {segment.x() + (segment.width() - size.width) / 2,
-                                     segment.y() + (segment.height() - size.height) / 2});
+        // Titles are drawn again on every frame, mostly unchanged: their
+        // layouts come from the shared cache.
+        const auto title = TextLayoutCache::shared().layout(titleFor(i), {segment.width(), TextLayout::unlimited}, 1,
+                                                            LineBreakMode::truncatingTail);
+        const Size size = title->size();
+        title->draw(context.cairo(), {segment.x() + (segment.width() - size.width) / 2,
+                                      segment.y() + (segment.height() - size.height) / 2});
     }
     context.restoreGState();
     context.setStrokeColor(tintColor_);

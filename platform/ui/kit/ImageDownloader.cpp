@@ -69,6 +69,10 @@ bool ImageDownloader::isLoadableAddress(const std::string& address) {
 }
 
 void ImageDownloader::loadImage(const std::string& address, Completion completion) {
+    loadImage(address, ImageCacheType::memoryAndDisk, std::move(completion));
+}
+
+void ImageDownloader::loadImage(const std::string& address, ImageCacheType type, Completion completion) {
     if (!isLoadableAddress(address)) {
         completeSoon(std::move(completion), nullptr);
         return;
@@ -78,7 +82,9 @@ void ImageDownloader::loadImage(const std::string& address, Completion completio
         return;
     }
     const bool started = isDownloading(address);
-    downloads_[address].completions.push_back(std::move(completion));
+    Download& download = downloads_[address];
+    download.completions.push_back(std::move(completion));
+    if (type == ImageCacheType::memory) download.type = ImageCacheType::memory;
     if (!started) startDownload(address);
 }
 
@@ -117,10 +123,13 @@ void ImageDownloader::finishDownload(const std::string& address, const net::Http
     const auto found = downloads_.find(address);
     if (found == downloads_.end()) return;
     std::vector<Completion> completions = std::move(found->second.completions);
+    const ImageCacheType type = found->second.type;
     downloads_.erase(found);
 
     ImagePtr image = response.ok() ? decoded(response.body) : nullptr;
-    if (image) {
+    if (image && type == ImageCacheType::memory) {
+        cache_->setObjectInMemory(response.body, address);
+    } else if (image) {
         cache_->setObject(response.body, address);
     } else if (response.ok()) {
         core::Log::warning(kDownloaderTag, "a downloaded answer is no image");

@@ -61,6 +61,10 @@ public:
     void setMaxImageBytes(int64_t bytes) { maxImageBytes_ = bytes; }
 
     void loadImage(const std::string& address, Completion completion);
+    // The same, keeping a downloaded image as type says: memory only for
+    // pictures that must not reach the disk (a download shared with such a
+    // request stays in memory too).
+    void loadImage(const std::string& address, ImageCacheType type, Completion completion);
     // The image the cache holds for address, without downloading; nothing when it has none.
     ImagePtr cachedImage(const std::string& address) const;
     // Keeps image under address, so that loading that address needs no
@@ -78,6 +82,7 @@ private:
     struct Download {
         std::shared_ptr<net::HttpTask> task;
         std::vector<Completion> completions;
+        ImageCacheType type = ImageCacheType::memoryAndDisk;
     };
 
     void startDownload(const std::string& address);

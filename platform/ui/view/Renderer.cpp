@@ -5,6 +5,7 @@
 #include "ui/view/AlphaBlur.h"
 #include "ui/view/Layer.h"
 #include "ui/view/ShadowMask.h"
+#include "ui/view/ShapeLayer.h"
 #include "ui/view/View.h"
 
 #include <algorithm>
@@ -67,7 +68,58 @@ BezierPath borderShape(const Layer& shown) {
                                                     radius(Layer::maxXMaxYCorner), radius(Layer::minXMaxYCorner)});
 }
 
+// Device pixels closer than this to a whole pixel are taken as whole.
+constexpr double kWholePixelSlack = 1e-6;
+
 }  // namespace
+
+// Whole device pixels that opaque sublayers paint over.
+class PixelCover {
+public:
+    PixelCover() : region_(cairo_region_create()) {}
+    ~PixelCover() { cairo_region_destroy(region_); }
+    PixelCover(const PixelCover&) = delete;
+    PixelCover& operator=(const PixelCover&) = delete;
+
+    bool empty() const { return cairo_region_is_empty(region_); }
+    void add(const Rect& pixels) {
+        if (const auto box = toBox(pixels)) cairo_region_union_rectangle(region_, &*box);
+    }
+    bool contains(const Rect& pixels) const {
+        const auto box = toBox(pixels);
+        return box && cairo_region_contains_rectangle(region_, &*box) == CAIRO_REGION_OVERLAP_IN;
+    }
+    // The parts of the pixels that nothing covers.
+    std::vector<Rect> uncovered(const Rect& pixels) const {
+        const auto box = toBox(pixels);
+        if (!box) return {pixels};
+        cairo_region_t* open = cairo_region_create_rectangle(&*box);
+        cairo_region_subtract(open, region_);
+        std::vector<Rect> rects(static_cast<std::size_t>(cairo_region_num_rectangles(open)));
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            cairo_rectangle_int_t rect;
+            cairo_region_get_rectangle(open, static_cast<int>(i), &rect);
+            rects[i] = {double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
+        }
+        cairo_region_destroy(open);
+        return rects;
+    }
+
+private:
+    // Regions count in int: areas beyond that reach are left alone.
+    static std::optional<cairo_rectangle_int_t> toBox(const Rect& pixels) {
+        constexpr double kReach = 1 << 29;
+        if (!(std::abs(pixels.minX()) < kReach && std::abs(pixels.minY()) < kReach && pixels.width() < kReach &&
+              pixels.height() < kReach) ||
+            pixels.width() <= 0 || pixels.height() <= 0) {
+            return std::nullopt;
+        }
+        return cairo_rectangle_int_t{static_cast<int>(pixels.minX()), static_cast<int>(pixels.minY()),
+                                     static_cast<int>(pixels.width()), static_cast<int>(pixels.height())};
+    }
+
+    cairo_region_t* region_;
+};
 
 void Renderer::drawLayer(const Layer& layer) {
     const Shown shown = shownFor(layer);
@@ -97,7 +149,18 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
         cairo_push_group(cr);
     }
     if (shown.maskPath()) context_.clipTo(*shown.maskPath());
-    if (model.mask()) cairo_push_group(cr);
+    // A mask that is one opaque shape shows the layer inside the shape, as a
+    // mask path does: a clip, without drawing the layer aside first.
+    const bool maskGroup = model.mask() && !clipToSolidMaskShape(*model.mask());
+    if (maskGroup) {
+        // Nothing shows outside what both the layer and its mask can paint,
+        // so the group, which starts cleared, need be no larger.
+        const Layer& mask = *model.mask();
+        const Shown shownMask = shownFor(mask);
+        const Rect maskArea = shownMask.layer->transformToSuperlayer().apply(coverage(mask, *shownMask.layer, true));
+        clipToPixelsAround(coverage(model, shown, true).intersection(maskArea));
+        cairo_push_group(cr);
+    }
 
     if (shown.masksToBounds()) {
         context_.saveGState();
@@ -107,7 +170,7 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
     drawBody(model, shown);
     if (shown.masksToBounds()) context_.restoreGState();
 
-    if (model.mask()) drawThroughMaskLayer(model);
+    if (maskGroup) drawThroughMaskLayer(model);
     if (translucent) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, shown.opacity());
@@ -116,12 +179,25 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
 }
 
 void Renderer::drawBody(const Layer& model, const Layer& shown) {
-    // A list's cell and its content view fill the same rows with the same
-    // colour: the hidden fill is left out, as filling is most of a frame.
-    if (const auto& background = shown.backgroundColor();
-        background && background->alpha > 0 && !isBackgroundCovered(model, shown)) {
-        context_.setFillColor(*background);
-        context_.fill(shown.boundsShape());
+    // Filling is most of a frame, and much of it is painted over at once:
+    // a list's cell and its content view fill the same rows with the same
+    // colour, a scroll view hides the one behind it. What opaque sublayers
+    // cover whole is left out: the background under them, and sublayers
+    // drawn below them.
+    const std::vector<const Layer*> order = drawingOrder(model);
+    PixelCover covers;
+    std::vector<bool> underCovers(order.size());
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const Layer& sublayer = *order[i];
+        if (!covers.empty()) {
+            const Shown sub = shownFor(sublayer);
+            const Rect area = sub.layer->transformToSuperlayer().apply(coverage(sublayer, *sub.layer, true));
+            underCovers[i] = covers.contains(pixelsAround(area));
+        }
+        if (const auto cover = opaqueCoverInPixels(sublayer)) covers.add(*cover);
+    }
+    if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
+        fillBackground(shown, *background, covers);
     }
     if (shown.contents()) context_.drawImage(*shown.contents(), shown.bounds(), shown.contentsGravity());
     context_.saveGState();
@@ -129,7 +205,9 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
     shown.drawInContext(context_);
     context_.restoreGState();
     model.clearNeedsDisplay();
-    for (const Layer* sublayer : drawingOrder(model)) drawLayer(*sublayer);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!underCovers[i]) drawLayer(*order[i]);
+    }
     drawBorder(shown);
 }
 
@@ -260,35 +338,114 @@ bool Renderer::onWholePixels(const Rect& rect) const {
            whole(device.maxY() * pixelsY);
 }
 
-bool Renderer::isBackgroundCovered(const Layer& model, const Layer& shown) const {
+void Renderer::clipToPixelsAround(const Rect& area) {
+    cairo_t* cr = context_.cairo();
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    const Rect pixels = pixelsAround(area);
+    cairo_matrix_t toUser;
+    cairo_get_matrix(cr, &toUser);
+    // Edges on whole pixels cut no pixel in part, so what is drawn inside
+    // looks exactly as it would unclipped.
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, pixels.x() / pixelsX, pixels.y() / pixelsY, pixels.width() / pixelsX, pixels.height() / pixelsY);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &toUser);
+}
+
+void Renderer::fillBackground(const Layer& shown, const Color& background, const PixelCover& covers) {
     const Rect bounds = shown.bounds();
-    if (bounds.isEmpty() || !onWholePixels(bounds)) return false;
-    // Opaque rectangles as wide as the bounds (one view over all of it, or
-    // the rows of a list), by their tops.
-    std::vector<std::pair<double, double>> bands;
-    for (const auto& sublayer : model.sublayers()) {
-        const Shown sub = shownFor(*sublayer);
-        const Layer& layer = *sub.layer;
-        const auto& background = layer.backgroundColor();
-        if (layer.isHidden() || layer.opacity() < 1 || !background || background->alpha < 1) continue;
-        if (layer.cornerRadius() > 0 || layer.maskPath() || sublayer->mask()) continue;
-        const AffineTransform placed = layer.transformToSuperlayer();
-        // Turned or flipped, the rectangle is no longer one in these coordinates.
-        if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) continue;
-        const Rect area = placed.apply(layer.bounds());
-        // Rows that meet on a pixel they share both let some of it through.
-        if (area.minX() <= bounds.minX() && area.maxX() >= bounds.maxX() && onWholePixels(area)) {
-            bands.emplace_back(area.minY(), area.maxY());
-        }
+    if (covers.empty() || bounds.isEmpty() || !onWholePixels(bounds)) {
+        context_.setFillColor(background);
+        context_.fill(shown.boundsShape());
+        return;
     }
-    std::sort(bands.begin(), bands.end());
-    double covered = bounds.minY();
-    for (const auto& [top, bottom] : bands) {
-        if (top > covered) return false;
-        covered = std::max(covered, bottom);
-        if (covered >= bounds.maxY()) return true;
+    const Rect pixels = pixelsAround(bounds);
+    // Only square corners leave the background a set of whole pixels.
+    if (shown.cornerRadius() > 0 && shown.maskedCorners() != 0) {
+        if (covers.contains(pixels)) return;
+        context_.setFillColor(background);
+        context_.fill(shown.boundsShape());
+        return;
     }
-    return false;
+    const std::vector<Rect> open = covers.uncovered(pixels);
+    if (open.empty()) return;
+    double pixelsX = 1, pixelsY = 1;
+    cairo_t* cr = context_.cairo();
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    BezierPath area;
+    for (const Rect& rect : open) {
+        area.append(BezierPath::rect({rect.x() / pixelsX, rect.y() / pixelsY, rect.width() / pixelsX,
+                                      rect.height() / pixelsY}));
+    }
+    context_.saveGState();
+    cairo_identity_matrix(cr);
+    context_.setFillColor(background);
+    context_.fill(area);
+    context_.restoreGState();
+}
+
+std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& sublayer) const {
+    const Shown sub = shownFor(sublayer);
+    const Layer& layer = *sub.layer;
+    const auto& background = layer.backgroundColor();
+    if (layer.isHidden() || layer.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
+    if ((layer.cornerRadius() > 0 && layer.maskedCorners() != 0) || layer.maskPath() || sublayer.mask()) {
+        return std::nullopt;
+    }
+    const AffineTransform placed = layer.transformToSuperlayer();
+    // Turned or flipped, the rectangle is no longer one in these coordinates.
+    if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return std::nullopt;
+    const Rect area = placed.apply(layer.bounds());
+    // Edges inside a pixel let some of what lies below through.
+    if (area.isEmpty() || !onWholePixels(area)) return std::nullopt;
+    return pixelsAround(area);
+}
+
+Rect Renderer::pixelsAround(const Rect& area) const {
+    cairo_t* cr = context_.cairo();
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    const Rect device = userToDevice(cr).apply(area);
+    // Rounding first keeps edges that are whole but for rounding where they are.
+    const auto outward = [](double pixels, double (*round)(double)) {
+        return std::abs(pixels - std::round(pixels)) < kWholePixelSlack ? std::round(pixels) : round(pixels);
+    };
+    const double left = outward(device.minX() * pixelsX, std::floor);
+    const double top = outward(device.minY() * pixelsY, std::floor);
+    const double right = outward(device.maxX() * pixelsX, std::ceil);
+    const double bottom = outward(device.maxY() * pixelsY, std::ceil);
+    return {left, top, right - left, bottom - top};
+}
+
+bool Renderer::clipToSolidMaskShape(const Layer& mask) {
+    const auto* shape = dynamic_cast<const ShapeLayer*>(&mask);
+    if (!shape || shape->hasAnimations() || shape->isHidden() || shape->opacity() < 1 || shape->masksToBounds()) {
+        return false;
+    }
+    if (!shape->sublayers().empty() || shape->mask() || shape->maskPath() || shape->contents() || shape->hasShadow()) {
+        return false;
+    }
+    if ((shape->backgroundColor() && shape->backgroundColor()->alpha > 0) || shape->borderWidth() > 0) return false;
+    if (!shape->path() || shape->path()->isEmpty() || !shape->fillColor() || shape->fillColor()->alpha < 1) {
+        return false;
+    }
+    if (shape->strokeColor() && shape->strokeColor()->alpha > 0 && shape->lineWidth() > 0) return false;
+    cairo_t* cr = context_.cairo();
+    cairo_matrix_t toUser;
+    cairo_get_matrix(cr, &toUser);
+    BezierPath outline = *shape->path();
+    outline.setFillRule(shape->fillRule());
+    context_.saveGState();
+    context_.concatCTM(shape->transformToSuperlayer());
+    const AffineTransform toShape = context_.ctm();
+    context_.restoreGState();
+    const cairo_matrix_t placed{toShape.a, toShape.b, toShape.c, toShape.d, toShape.tx, toShape.ty};
+    cairo_set_matrix(cr, &placed);
+    context_.clipTo(outline);
+    cairo_set_matrix(cr, &toUser);
+    return true;
 }
 
 bool Renderer::isSolidShape(const Layer& model, const Layer& shown) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
 class GraphicsContext;
+class PixelCover;
+struct Color;
 class Layer;
 class View;
 
@@ -62,11 +65,18 @@ private:
     static Rect shadowArea(const Layer& shown, const Rect& shape);
     // Whether the layer draws exactly its opaque background shape.
     static bool isSolidShape(const Layer& model, const Layer& shown);
-    // Whether a sublayer paints an opaque rectangle over all of the bounds,
-    // so that the layer's own background would not show anywhere.
-    // Only where the edges fall on whole pixels does a cover hide the fill
-    // exactly: elsewhere the edge pixels blend both.
-    bool isBackgroundCovered(const Layer& model, const Layer& shown) const;
+    // Fills the background where no sublayer paints over it.
+    void fillBackground(const Layer& shown, const Color& background, const PixelCover& covers);
+    // The whole device pixels a sublayer paints opaque over everything, if it
+    // is an opaque rectangle whose edges fall on whole pixels.
+    std::optional<Rect> opaqueCoverInPixels(const Layer& sublayer) const;
+    // The area's box in device pixels, rounded out to whole ones.
+    Rect pixelsAround(const Rect& area) const;
+    // Clips to the mask's shape when the mask is one opaque filled shape;
+    // false, leaving the context as it was, for any other mask.
+    bool clipToSolidMaskShape(const Layer& mask);
+    // Clips to the area rounded out to whole device pixels.
+    void clipToPixelsAround(const Rect& area);
     bool onWholePixels(const Rect& rect) const;
 
     GraphicsContext& context_;

@@ -46,10 +46,9 @@ const KLineIndexManager::Script& KLineIndexManager::script(const std::string& na
     return scripts_.emplace(name, std::move(script)).first->second;
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::compute(const std::string& name, const std::string& entry,
-                                                                  const IndexInput& rows,
-                                                                  const std::vector<std::string>& fieldNames,
-                                                                  const Json& param) {
+std::optional<IndexResult> KLineIndexManager::compute(const std::string& name, const std::string& entry,
+                                                      const IndexInput& rows,
+                                                      const std::vector<std::string>& fieldNames, const Json& param) {
     const Script& chunk = script(name);
     LuaIndexState state;
     if (chunk.failure) {
@@ -58,76 +57,78 @@ std::optional<KLineIndexManager::Json> KLineIndexManager::compute(const std::str
         core::Log::warning(kIndexLogTag, *failure);
     }
     const int count = static_cast<int>(fieldNames.size()) + 2;
-    return state
-        .call(entry, count,
-              [&](lua_State* lua) {
-                  rows.push(lua);
-                  for (const std::string& field : fieldNames) lua_pushlstring(lua, field.data(), field.size());
-                  LuaIndexState::push(lua, param);
-                  return count;
-              })
-        .value;
+    std::optional<IndexResult> result;
+    state.call(
+        entry, count,
+        [&](lua_State* lua) {
+            rows.push(lua);
+            for (const std::string& field : fieldNames) lua_pushlstring(lua, field.data(), field.size());
+            LuaIndexState::push(lua, param);
+            return count;
+        },
+        [&result](lua_State* lua, int index) { result = IndexResult::read(lua, index); });
+    return result;
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMAIndexWith(const IndexInput& rows, const Json& param,
-                                                                         const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getMAIndexWith(const IndexInput& rows, const Json& param,
+                                                             const std::string& priceString) {
     return compute("MA", "MAIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getEMAIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getEMAIndexWith(const IndexInput& rows, const Json& param,
+                                                              const std::string& priceString) {
     return compute("EMA", "EMAIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getBOLLIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getBOLLIndexWith(const IndexInput& rows, const Json& param,
+                                                               const std::string& priceString) {
     return compute("BOLL", "BOLLIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMACDIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getMACDIndexWith(const IndexInput& rows, const Json& param,
+                                                               const std::string& priceString) {
     return compute("MACD", "MACDIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getRSIIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getRSIIndexWith(const IndexInput& rows, const Json& param,
+                                                              const std::string& priceString) {
     return compute("RSI", "RSIIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMAVOLIndexWith(const IndexInput& rows, const Json& param,
-                                                                            const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getMAVOLIndexWith(const IndexInput& rows, const Json& param,
+                                                                const std::string& priceString) {
     return compute("MAVOL", "MAVOLIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getBBIIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& priceString) {
+std::optional<IndexResult> KLineIndexManager::getBBIIndexWith(const IndexInput& rows, const Json& param,
+                                                              const std::string& priceString) {
     return compute("BBI", "BBIIndex", rows, {priceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getKDJIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& highPriceString,
-                                                                          const std::string& lowPriceString,
-                                                                          const std::string& closePriceString) {
+std::optional<IndexResult> KLineIndexManager::getKDJIndexWith(const IndexInput& rows, const Json& param,
+                                                              const std::string& highPriceString,
+                                                              const std::string& lowPriceString,
+                                                              const std::string& closePriceString) {
     return compute("KDJ", "KDJIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getMikeIndexWith(const IndexInput& rows, const Json& param,
-                                                                           const std::string& highPriceString,
-                                                                           const std::string& lowPriceString,
-                                                                           const std::string& closePriceString) {
+std::optional<IndexResult> KLineIndexManager::getMikeIndexWith(const IndexInput& rows, const Json& param,
+                                                               const std::string& highPriceString,
+                                                               const std::string& lowPriceString,
+                                                               const std::string& closePriceString) {
     return compute("MIKE", "MIKEIndex", rows, {highPriceString, lowPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getAtrIndexWith(const IndexInput& rows, const Json& param,
-                                                                          const std::string& highPriceString,
-                                                                          const std::string& lowPriceString,
-                                                                          const std::string& closePriceString) {
+std::optional<IndexResult> KLineIndexManager::getAtrIndexWith(const IndexInput& rows, const Json& param,
+                                                              const std::string& highPriceString,
+                                                              const std::string& lowPriceString,
+                                                              const std::string& closePriceString) {
     return compute("ATR", "ATRIndex", rows, {lowPriceString, highPriceString, closePriceString}, param);
 }
 
-std::optional<KLineIndexManager::Json> KLineIndexManager::getTDIndexWith(const IndexInput& rows, const Json& param,
-                                                                         const std::string& highPriceString,
-                                                                         const std::string& lowPriceString,
-                                                                         const std::string& closePriceString) {
+std::optional<IndexResult> KLineIndexManager::getTDIndexWith(const IndexInput& rows, const Json& param,
+                                                             const std::string& highPriceString,
+                                                             const std::string& lowPriceString,
+                                                             const std::string& closePriceString) {
     return compute("TD", "TDIndex", rows, {lowPriceString, closePriceString, highPriceString}, param);
 }

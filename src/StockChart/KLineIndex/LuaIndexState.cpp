@@ -184,26 +184,35 @@ LuaIndexState::CallResult LuaIndexState::call(const std::string& function, const
 
 LuaIndexState::CallResult LuaIndexState::call(const std::string& function, int maxArguments,
                                               const ArgumentPusher& pushArguments) {
+    CallResult result;
+    result.error = call(function, maxArguments, pushArguments, [&result](lua_State* state, int index) {
+        LuaJson value = valueAt(state, index);
+        if (!value.is_null()) result.value = std::move(value);
+    });
+    return result;
+}
+
+std::string LuaIndexState::call(const std::string& function, int maxArguments, const ArgumentPusher& pushArguments,
+                                const ResultReader& readResult) {
     const int top = lua_gettop(state_);
     lua_getglobal(state_, function.c_str());
     if (!lua_isfunction(state_, -1)) {
         lua_settop(state_, top);
-        return {std::nullopt, "Function " + function + " not found"};
+        return "Function " + function + " not found";
     }
     if (!lua_checkstack(state_, maxArguments + 8)) {
         lua_settop(state_, top);
-        return {std::nullopt, "function " + function + " threw an error: too many arguments"};
+        return "function " + function + " threw an error: too many arguments";
     }
     const int count = pushArguments(state_);
     if (lua_pcall(state_, count, 1, 0) != LUA_OK) {
         const std::string error = describe(valueAt(state_, -1));
         lua_settop(state_, top);
-        return {std::nullopt, "function " + function + " threw an error: " + error};
+        return "function " + function + " threw an error: " + error;
     }
-    LuaJson value = valueAt(state_, -1);
+    readResult(state_, lua_gettop(state_));
     lua_settop(state_, top);
-    if (value.is_null()) return {std::nullopt, {}};
-    return {std::move(value), {}};
+    return {};
 }
 
 void LuaIndexState::push(lua_State* state, const LuaJson& value) {

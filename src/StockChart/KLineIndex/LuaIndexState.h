@@ -59,6 +59,13 @@ public:
     // on the stack in order and answers how many it pushed.
     using ArgumentPusher = std::function<int(lua_State*)>;
     CallResult call(const std::string& function, int maxArguments, const ArgumentPusher& pushArguments);
+    // The same, with the result read off the stack by readResult (called
+    // with the result's index only when the call succeeds): for a caller
+    // that wants the result in a form of its own. The description of the
+    // failure, or empty.
+    using ResultReader = std::function<void(lua_State*, int index)>;
+    std::string call(const std::string& function, int maxArguments, const ArgumentPusher& pushArguments,
+                     const ResultReader& readResult);
 
     // JSON to Lua and back, as above.
     static void push(lua_State* state, const nlohmann::ordered_json& value);

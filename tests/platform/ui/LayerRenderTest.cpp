@@ -399,6 +399,124 @@ TEST(LayerRenderTest, MasksLeaveOnlyWhatTheyCover) {
     expectColor(colorAt(half, {75, 50}), Color::clear(), "beyond the mask");
 }
 
+TEST(LayerRenderTest, MaskLayersShowAllTheyCoverOfTheLayerAndItsSublayers) {
+    // The layer's sublayer reaches past its bounds; the mask ends inside a pixel.
+    auto masked = std::make_shared<Layer>();
+    masked->setFrame({10, 0, 50, 100});
+    masked->setBackgroundColor(kRed);
+    auto beyond = std::make_shared<Layer>();
+    beyond->setFrame({60, 0, 30, 100});
+    beyond->setBackgroundColor(kBlue);
+    masked->addSublayer(beyond);
+    auto mask = std::make_shared<Layer>();
+    mask->setFrame({-10, 20, 90.5, 60});
+    mask->setBackgroundColor(Color::black());
+    masked->setMask(mask);
+    auto screen = std::make_shared<Layer>();
+    screen->setBounds({0, 0, 100, 100});
+    screen->setBackgroundColor(kWhite);
+    screen->addSublayer(masked);
+    const auto image = Renderer::renderImage(*screen, 1);
+    expectColor(colorAt(image, {30, 50}), kRed, "the layer under the mask");
+    expectColor(colorAt(image, {75, 50}), kBlue, "the sublayer beyond the bounds under the mask");
+    expectColor(colorAt(image, {90, 50}), Color::rgba(0.5, 0.5, 1), "the pixel the mask covers half");
+    expectColor(colorAt(image, {30, 10}), kWhite, "above the mask");
+    expectColor(colorAt(image, {95, 50}), kWhite, "beyond the mask");
+}
+
+TEST(LayerRenderTest, ShapeMasksShowTheLayerInsideWhatTheyPaint) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::ShapeLayer& mask)> style;
+        Point probe;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"inside an opaque oval", [](ui::ShapeLayer&) {}, {50, 50}, kRed},
+        {"outside an opaque oval", [](ui::ShapeLayer&) {}, {3, 3}, kWhite},
+        {"a half see-through fill", [](ui::ShapeLayer& mask) { mask.setFillColor(Color::black(0.5)); }, {50, 50},
+         Color::rgba(1, 0.5, 0.5)},
+        {"a stroke beyond the oval",
+         [](ui::ShapeLayer& mask) {
+             mask.setStrokeColor(Color::black());
+             mask.setLineWidth(8);
+         },
+         {50, 2}, kRed},
+        {"a mask moved aside", [](ui::ShapeLayer& mask) { mask.setPosition({100, 50}); }, {20, 50}, kWhite},
+        {"a hidden mask", [](ui::ShapeLayer& mask) { mask.setHidden(true); }, {50, 50}, kWhite},
+    };
+    for (const Case& c : cases) {
+        auto masked = std::make_shared<Layer>();
+        masked->setFrame({0, 0, 100, 100});
+        masked->setBackgroundColor(kRed);
+        auto mask = std::make_shared<ui::ShapeLayer>();
+        mask->setFrame({0, 0, 100, 100});
+        mask->setPath(ui::BezierPath::oval({4, 4, 92, 92}));
+        c.style(*mask);
+        masked->setMask(mask);
+        auto screen = std::make_shared<Layer>();
+        screen->setBounds({0, 0, 100, 100});
+        screen->setBackgroundColor(kWhite);
+        screen->addSublayer(masked);
+        expectColor(colorAt(Renderer::renderImage(*screen, 1), c.probe), c.expected, c.name);
+    }
+}
+
+// Counts its own drawing.
+class DrawCountingView : public View {
+public:
+    using View::View;
+    void draw(ui::GraphicsContext&, const Rect&) override { ++draws; }
+    int draws = 0;
+};
+
+TEST(LayerRenderTest, ViewsUnderAnOpaqueCoverAreLeftOutAndTheRestDrawn) {
+    struct Case {
+        const char* name;
+        std::function<void(View& cover, View& under)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"covered whole", [](View&, View&) {}, false},
+        {"peeking out by a pixel", [](View& cover, View&) { cover.setFrame({10, 10, 80, 69}); }, true},
+        {"a cover edge inside a pixel", [](View& cover, View&) { cover.setFrame({9.5, 10, 80.5, 80}); }, true},
+        {"a see-through cover", [](View& cover, View&) { cover.setBackgroundColor(kBlue.withAlpha(0.9)); }, true},
+        {"a faded cover", [](View& cover, View&) { cover.setAlpha(0.9); }, true},
+        {"a rounded cover", [](View& cover, View&) { cover.layer()->setCornerRadius(4); }, true},
+        {"a turned cover",
+         [](View& cover, View&) { cover.setTransform(ui::AffineTransform::makeRotation(0.1)); }, true},
+        {"a shadow reaching past the cover",
+         [](View&, View& under) {
+             under.layer()->setShadowOpacity(1);
+             under.layer()->setShadowRadius(4);
+         },
+         true},
+        {"a subview reaching past the cover",
+         [](View&, View& under) { under.addSubview(makeView({0, 0, 100, 10}, kRed)); }, true},
+        {"a cover below it", [](View& cover, View& under) { under.superview()->bringSubviewToFront(&under); },
+         true},
+        {"two covers together",
+         [](View& cover, View&) {
+             cover.setFrame({10, 10, 80, 40});
+             cover.superview()->addSubview(makeView({10, 50, 80, 40}, kBlue));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = makeView({0, 0, 100, 100}, kWhite);
+        auto under = std::make_shared<DrawCountingView>(Rect(20, 20, 60, 60));
+        under->setBackgroundColor(kRed);
+        auto cover = makeView({10, 10, 80, 80}, kBlue);
+        screen->addSubview(under);
+        screen->addSubview(cover);
+        c.change(*cover, *under);
+        const auto image = Renderer::snapshot(*screen, 1);
+        EXPECT_EQ(under->draws, c.drawn ? 1 : 0);
+        if (!c.drawn) expectColor(colorAt(image, {50, 50}), kBlue, "the cover");
+    }
+}
+
 TEST(LayerRenderTest, HigherZPositionDrawsOnTop) {
     auto root = std::make_shared<Layer>();
     root->setBounds({0, 0, 100, 100});
@@ -583,6 +701,26 @@ TEST(LayerRenderTest, ABackgroundShowsWhereNoOpaqueViewCoversIt) {
              screen.addSubview(makeView({0, 0, 100, 50.5}, kBlue));
              screen.addSubview(makeView({0, 50.5, 100, 49.5}, kBlue));
          }, {50, 50}, Color::rgba(0.25, 0, 0.75)},
+        {"the band above the first row", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 5}, kRed},
+        {"the band below the last row", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 95}, kRed},
+        {"a row between two bands", [](View& screen) {
+             screen.addSubview(makeView({0, 10, 100, 30}, kBlue));
+             screen.addSubview(makeView({0, 50, 100, 40}, kBlue));
+         }, {50, 60}, kBlue},
+        {"a rounded screen's corner beside a gap", [](View& screen) {
+             screen.layer()->setCornerRadius(20);
+             screen.addSubview(makeView({0, 30, 100, 70}, kBlue));
+         }, {1, 1}, Color::clear()},
+        {"a rounded screen's gap", [](View& screen) {
+             screen.layer()->setCornerRadius(20);
+             screen.addSubview(makeView({0, 30, 100, 70}, kBlue));
+         }, {50, 10}, kRed},
         {"a row short of the edge", [](View& screen) { screen.addSubview(makeView({0, 0, 90, 100}, kBlue)); },
          {95, 50}, kRed},
         {"a see-through colour", [](View& screen) {

@@ -42,7 +42,7 @@ ValuesJson volumeRows() {
     return JsonFrmVolums(std::vector<std::shared_ptr<VolumeAbstract>>(candles().begin(), candles().end()));
 }
 
-using Compute = std::function<std::optional<ValuesJson>(KLineIndexManager&, const ValuesJson& param)>;
+using Compute = std::function<std::optional<IndexResult>(KLineIndexManager&, const ValuesJson& param)>;
 
 struct IndicatorCase {
     const char* name;
@@ -55,15 +55,17 @@ TEST_P(IndicatorValuesTest, MatchesTheIndependentTable) {
     const IndicatorCase& c = GetParam();
     const ValuesJson& expected = table()["indicators"][c.name];
     ASSERT_EQ(candles().size(), 120u);
-    const auto result = c.compute(KLineIndexManager::shareInstans(), expected["param"]);
+    const auto computed = c.compute(KLineIndexManager::shareInstans(), expected["param"]);
+    ASSERT_TRUE(computed.has_value());
+    // The rows the layers draw.
+    const auto result = computed->rows();
     ASSERT_TRUE(result.has_value());
-    ASSERT_TRUE(result->is_array());
     const ValuesJson& rows = expected["rows"];
     ASSERT_EQ(result->size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (const auto& [field, value] : rows[i].items()) {
             ASSERT_TRUE((*result)[i].contains(field)) << c.name << " row " << i << " " << field;
-            const double actual = (*result)[i][field].get<double>();
+            const double actual = (*result)[i].find(field)->second;
             if (value.is_null()) {
                 EXPECT_EQ(actual, kChartGapMarker) << c.name << " row " << i << " " << field;
             } else {

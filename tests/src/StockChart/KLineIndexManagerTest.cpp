@@ -31,6 +31,12 @@ protected:
 // Lua tables have no key order: results compare as plain JSON.
 nlohmann::json unordered(const ScriptJson& value) { return nlohmann::json::parse(value.dump()); }
 
+// A result as its general converted value.
+std::optional<ScriptJson> jsonOf(const std::optional<IndexResult>& result) {
+    if (!result) return std::nullopt;
+    return result->json();
+}
+
 ScriptJson rows() { return ScriptJson::array({{{"open", "1.1"}, {"close", "1.2"}, {"high", "1.3"}, {"low", "1.0"}}}); }
 
 // Each entry function answers with its own arguments, so the order in which
@@ -38,7 +44,7 @@ ScriptJson rows() { return ScriptJson::array({{{"open", "1.1"}, {"close", "1.2"}
 struct ArgumentOrderCase {
     const char* script;
     const char* entry;
-    std::function<std::optional<ScriptJson>(KLineIndexManager&, const ScriptJson&, const ScriptJson&)> compute;
+    std::function<std::optional<IndexResult>(KLineIndexManager&, const ScriptJson&, const ScriptJson&)> compute;
     ScriptJson fieldNames;
 };
 
@@ -50,7 +56,7 @@ TEST_P(ArgumentOrderTest, EntryFunctionsReceiveRowsFieldNamesThenParameters) {
     write(c.script, std::string(c.entry) + " = probe");
     KLineIndexManager scripts = manager();
     const ScriptJson param = {{"n", 9}};
-    const auto result = c.compute(scripts, rows(), param);
+    const auto result = jsonOf(c.compute(scripts, rows(), param));
     ASSERT_TRUE(result.has_value());
     ScriptJson expected = ScriptJson::array({rows()});
     for (const auto& name : c.fieldNames) expected.push_back(name);
@@ -79,8 +85,8 @@ TEST_F(ScriptFolderTest, NoGlobalSurvivesARun) {
     write("IndexLibrary", "");
     write("MA", "function MAIndex(rows, field, param) local seen = leftover; leftover = 1; return {seen == nil} end");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({true}));
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({true}));
+    EXPECT_EQ(jsonOf(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close")), ScriptJson::array({true}));
+    EXPECT_EQ(jsonOf(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close")), ScriptJson::array({true}));
 }
 
 // Candles handed over as records reach the script as the very rows their
@@ -103,10 +109,11 @@ TEST_F(ScriptFolderTest, CandleRecordsArriveAsTheirJsonRows) {
         volumes.push_back(bar);
     }
     KLineIndexManager scripts = manager();
-    const auto prices = scripts.getMAIndexWith(IndexInput::prices(candles), ScriptJson::array({5}), "close");
+    const auto prices = jsonOf(scripts.getMAIndexWith(IndexInput::prices(candles), ScriptJson::array({5}), "close"));
     ASSERT_TRUE(prices.has_value());
     EXPECT_EQ(unordered(*prices), unordered(JsonFromObj(candles)));
-    const auto volumeRows = scripts.getMAVOLIndexWith(IndexInput::volumes(volumes), ScriptJson::array({5}), "volum");
+    const auto volumeRows =
+        jsonOf(scripts.getMAVOLIndexWith(IndexInput::volumes(volumes), ScriptJson::array({5}), "volum"));
     ASSERT_TRUE(volumeRows.has_value());
     EXPECT_EQ(unordered(*volumeRows), unordered(JsonFrmVolums(volumes)));
 }
@@ -117,7 +124,7 @@ TEST_F(ScriptFolderTest, PricesArriveAsTextsAndResultsComeBackInIndexOrder) {
                 "  return {{t = type(rows[1][field])}, {n = tonumber(rows[1][field]) * 2}, {p = math.type(param[1])}}\n"
                 "end\n");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"),
+    EXPECT_EQ(jsonOf(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close")),
               ScriptJson::parse(R"([{"t": "string"}, {"n": 2.4}, {"p": "integer"}])"));
 }
 
@@ -158,8 +165,62 @@ TEST_F(ScriptFolderTest, ALibraryEndingInALineBreakLeavesTheScriptWhole) {
     write("IndexLibrary", "-- helpers end here\n");
     write("MA", "function MAIndex() return {1} end");
     KLineIndexManager scripts = manager();
-    EXPECT_EQ(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close"), ScriptJson::array({1.0}));
+    EXPECT_EQ(jsonOf(scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close")), ScriptJson::array({1.0}));
 }
+
+// What a script returns, as the layers take it (rows) and as the general
+// value: rows only from a list with one table of named numbers per candle,
+// whichever way the result is read.
+struct ResultCase {
+    const char* name;
+    const char* result;  // Lua expression
+    const char* rows;    // JSON rows, or "none"
+    const char* json;    // the general value
+};
+
+class ScriptResultTest : public ScriptFolderTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ScriptResultTest, RowsComeOnlyFromListsOfFieldTables) {
+    const ResultCase& c = GetParam();
+    write("IndexLibrary", "");
+    write("MA", std::string("function MAIndex() return ") + c.result + " end");
+    KLineIndexManager scripts = manager();
+    const auto result = scripts.getMAIndexWith(rows(), ScriptJson::array({5}), "close");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(unordered(result->json()), nlohmann::json::parse(c.json));
+    const auto drawn = result->rows();
+    if (std::string(c.rows) == "none") {
+        EXPECT_FALSE(drawn.has_value());
+        return;
+    }
+    ASSERT_TRUE(drawn.has_value());
+    IndexRows expected;
+    for (const auto& row : nlohmann::json::parse(c.rows)) {
+        IndexRow fields;
+        for (const auto& [field, value] : row.items()) fields.emplace(field, value.get<double>());
+        expected.push_back(std::move(fields));
+    }
+    EXPECT_EQ(*drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ScriptResultTest,
+    ::testing::Values(
+        ResultCase{"NumberRows", "{{MA5 = 1.5, MA10 = 2}, {MA5 = -1, MA10 = 1e300}}",
+                   R"([{"MA5": 1.5, "MA10": 2}, {"MA5": -1, "MA10": 1e300}])",
+                   R"([{"MA5": 1.5, "MA10": 2}, {"MA5": -1, "MA10": 1e300}])"},
+        ResultCase{"OtherValuesLeftOut", "{{MA5 = 1, note = 'x', flag = true}, {MA5 = 2, nested = {1}}}",
+                   R"([{"MA5": 1}, {"MA5": 2}])",
+                   R"([{"MA5": 1, "note": "x", "flag": true}, {"MA5": 2, "nested": [1]}])"},
+        ResultCase{"NumberKeysAsText", "{{[1] = 5, x = 2}}", R"([{"1": 5, "x": 2}])", R"([{"1": 5, "x": 2}])"},
+        ResultCase{"EmptyList", "{}", "[]", "[]"},
+        ResultCase{"EmptyRow", "{{MA5 = 1}, {}}", "none", R"([{"MA5": 1}, []])"},
+        ResultCase{"ListRow", "{{1, 2}}", "none", "[[1, 2]]"},
+        ResultCase{"ListOfNumbers", "{1, 2}", "none", "[1, 2]"},
+        ResultCase{"ListWithAHole", "{[1] = {MA5 = 1}, [3] = {MA5 = 3}}", "none", R"({"1": {"MA5": 1}, "3": {"MA5": 3}})"},
+        ResultCase{"ListWithAName", "{{MA5 = 1}, n = 1}", "none", R"({"1": {"MA5": 1}, "n": 1})"},
+        ResultCase{"Number", "7", "none", "7"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LuaIndexStateTest, ValuesRoundTrip) {
     for (const ScriptJson& value : {ScriptJson("text"), ScriptJson(2.5), ScriptJson(true), ScriptJson::array({1.5, "a", false}),

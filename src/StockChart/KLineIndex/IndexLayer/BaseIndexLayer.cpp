@@ -62,22 +62,6 @@ KLineIndexManager& BaseIndexLayer::indexManager() const {
     return indexManager_ ? *indexManager_ : KLineIndexManager::shareInstans();
 }
 
-void BaseIndexLayer::setDatas(const std::optional<nlohmann::ordered_json>& result) {
-    datas_.reset();
-    if (!result || !result->is_array()) return;
-    IndexRows rows;
-    rows.reserve(result->size());
-    for (const auto& element : *result) {
-        if (!element.is_object()) return;
-        IndexRow row;
-        for (const auto& [field, value] : element.items()) {
-            if (value.is_number()) row.emplace(field, value.get<double>());
-        }
-        rows.push_back(std::move(row));
-    }
-    datas_ = std::move(rows);
-}
-
 std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& candles) {
     std::vector<CandleInput> input;
     input.reserve(candles.size());
@@ -89,8 +73,7 @@ std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& 
     return input;
 }
 
-void BaseIndexLayer::computeDatas(const Candles& candles,
-                                  const std::function<std::optional<nlohmann::ordered_json>()>& compute) {
+void BaseIndexLayer::computeDatas(const Candles& candles, const std::function<std::optional<IndexResult>()>& compute) {
     std::vector<CandleInput> input = inputOf(candles);
     const std::shared_ptr<const BaseIndexLayer> previous = std::move(predecessor_);
     predecessor_.reset();
@@ -99,8 +82,10 @@ void BaseIndexLayer::computeDatas(const Candles& candles,
                       *previous->computedInput_ == input;
     if (same) {
         datas_ = previous->datas_;
+    } else if (auto result = compute()) {
+        datas_ = std::move(*result).rows();
     } else {
-        setDatas(compute());
+        datas_.reset();
     }
     computedInput_ = std::move(input);
 }

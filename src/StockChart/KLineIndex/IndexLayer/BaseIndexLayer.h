@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StockChart/DataScaler/ChartValues.h"
+#include "StockChart/KLineIndex/IndexResult.h"
 #include "StockChart/KLineIndex/IndexRow.h"
 #include "ui/graphics/Color.h"
 #include "ui/kit/ChartCanvasLayer.h"
@@ -102,11 +103,10 @@ protected:
     using Param = nlohmann::ordered_json;
 
     KLineIndexManager& indexManager() const;
-    // Keeps a script result as the rows; anything but a list of rows is none.
-    void setDatas(const std::optional<nlohmann::ordered_json>& result);
     // The rows for these candles: the predecessor's when they fit (see
-    // setPredecessor), else setDatas(compute()). Call after choosing param_.
-    void computeDatas(const Candles& candles, const std::function<std::optional<nlohmann::ordered_json>()>& compute);
+    // setPredecessor), else the rows of compute()'s result (none unless it
+    // is a list of rows). Call after choosing param_.
+    void computeDatas(const Candles& candles, const std::function<std::optional<IndexResult>()>& compute);
 
     void registerLinesForDictionary(const std::vector<std::string>& keys, const ColorKeys& colors);
     void registerBarsForDictionary(const std::string& key, const ui::Color& positiveColor,

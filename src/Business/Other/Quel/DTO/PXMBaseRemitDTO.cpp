@@ -2,6 +2,8 @@
 
 #include "Business/Other/Quel/DTO/PXMIdFieldKey.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
+#include "core/Clock.h"
+#include "core/RunLoop.h"
 
 const std::optional<std::string>& PXMBaseRemitDTO::u_orderMoney() const {
     return u_remitStatus == PXMTopUpHelper::kStatusSuccess ? actualMoney : orderMoney;
@@ -39,4 +41,5 @@ void PXMBaseRemitDTO::describeFields(Fields& fields) {
 void PXMBaseRemitDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) {
     readIdWhenNoIdField(json, idField);
     u_remitStatus = PXMTopUpHelper::quelOrderStatusWithStatuString(remittanceStatus);
+    u_arrivedMs = core::RunLoop::main().clock().monotonicMs();
 }

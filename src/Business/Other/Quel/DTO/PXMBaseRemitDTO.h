@@ -36,6 +36,10 @@ struct PXMBaseRemitDTO : PXMBaseDTO {
     nlohmann::ordered_json receiptInfo;  // [{"fieldName", "fieldValue"}] as sent
     double remainingTime = 0;            // ms left to pay when the answer came
     int64_t u_remitStatus = 0;           // the funding order status code
+    // When the record came from the server, on the main loop's monotonic
+    // clock: remainingTime counts from then. Not archived, as a stored record
+    // comes back in another run.
+    int64_t u_arrivedMs = 0;
 
     // The amounts to show: the actual ones once the order succeeded.
     const std::optional<std::string>& u_orderMoney() const;

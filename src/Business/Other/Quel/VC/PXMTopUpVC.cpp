@@ -4,6 +4,10 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
+#include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
+#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
+#include "Business/Other/Quel/VC/Remit/PXMRemitInfoVC.h"
+#include "Business/Other/Quel/VC/USDT/PXMUSDTListVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
@@ -50,6 +54,8 @@ constexpr double kTopUpButtonBottom = 34;
 constexpr double kTopUpButtonHeight = 44;
 constexpr double kTopUpButtonCorner = 4;
 constexpr double kTopUpTableAboveButton = 12;
+constexpr double kTopUpRecordHeight = 17;
+constexpr double kTopUpRecordFont = 13;
 constexpr double kSafetyAboveTableBottom = 27;
 constexpr double kTopUpEstimatedRowHeight = 200;
 constexpr const char* kTopUpHistoryPath = "/account/history";
@@ -119,6 +125,19 @@ void PXMTopUpVC::viewDidLoad() {
     nexButton_->layer()->setCornerRadius(kTopUpButtonCorner);
     nexButton_->addTarget(core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onNextButtonAction(); }),
                           ui::ControlEvents::touchUpInside);
+    recordButton_ = std::make_shared<ui::Button>();
+    recordButton_->setTitleColor(theme.mainColor, ui::ControlState::normal);
+    recordButton_->titleLabel()->setFont(ui::Font::system(kTopUpRecordFont, ui::FontWeight::medium));
+    recordButton_->setHidden(true);
+    recordButton_->addTarget(
+        core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onRecordListAction(); }),
+        ui::ControlEvents::touchUpInside);
+    pxm_addChildView(root, recordButton_);
+    pxm_createMasonries(*recordButton_, [this](ui::ConstraintMaker& make) {
+        make.left().right().equalTo(*nexButton_);
+        make.height().equalTo(kTopUpRecordHeight);
+        make.bottom().equalTo(ui::topAnchor(*nexButton_)).offset(-kTopUpTableAboveButton);
+    });
     safeView_ = PXMSafeServiceVW::create();
     safeView_->setBlock(core::weakCallback(this, [](PXMTopUpVC& self) { self.p_showSafety(); }));
     pxm_addChildView(root, nexButton_);
@@ -138,11 +157,13 @@ void PXMTopUpVC::viewDidLoad() {
         make.bottom().equalTo(table).offset(-kSafetyAboveTableBottom);
     });
     p_updateChannelModel();
+    if (channelModel_ && channelModel_->u_openType() == PXMTopUpHelper::kOpenCrypto) p_getUSDTTutorial();
 }
 
 void PXMTopUpVC::p_updateChannelModel() {
     // A new channel clears the amount: the amount row reports no amount on reload.
     amount_.reset();
+    p_updateRecordButton();
     tableView()->reloadData();
     if (const auto cell = amountCell()) cell->updateChannelModel(channelModel_);
     view()->layoutIfNeeded();
@@ -237,6 +258,8 @@ void PXMTopUpVC::p_onNextButtonAction() {
         case PXMTopUpHelper::kOpenH5: doH5Recharge(false); break;
         case PXMTopUpHelper::kOpenH5External: doH5Recharge(true); break;
         case PXMTopUpHelper::kOpenCreditCard: doCreditRecharge(); break;
+        case PXMTopUpHelper::kOpenRemittance: doRemitRecharge(); break;
+        case PXMTopUpHelper::kOpenCrypto: doUSDTRecharge(); break;
         default: break;
     }
 }
@@ -244,6 +267,64 @@ void PXMTopUpVC::p_onNextButtonAction() {
 void PXMTopUpVC::doCreditRecharge() {
     auto cards = std::make_shared<PXMCardListVC>(*channelModel_, rateChannelModel_, amount_);
     if (const auto navigation = navigationController()) navigation->pushViewController(cards, true);
+}
+
+void PXMTopUpVC::p_updateRecordButton() {
+    const int64_t type = channelModel_ ? channelModel_->u_Type() : PXMTopUpHelper::kChannelUnknown;
+    const bool shown = type == PXMTopUpHelper::kChannelRemittance || type == PXMTopUpHelper::kChannelCrypto;
+    recordButton_->setHidden(!shown);
+    if (shown) {
+        const char* title = type == PXMTopUpHelper::kChannelRemittance ? "Deposit_Btn_Record" : "USDT_Btn_Record";
+        recordButton_->setTitle(BundleEx::localized(title), ui::ControlState::normal);
+    }
+    ui::View& root = *view();
+    ui::View& above = shown ? static_cast<ui::View&>(*recordButton_) : *nexButton_;
+    gpt_recreateMasonries(*tableView(), [&root, &above](ui::ConstraintMaker& make) {
+        make.left().right().top().equalTo(root);
+        make.bottom().equalTo(ui::topAnchor(above)).offset(-kTopUpTableAboveButton);
+    });
+}
+
+void PXMTopUpVC::p_onRecordListAction() {
+    if (!channelModel_) return;
+    auto records = std::make_shared<PXMTopUpRecordListVC>(channelModel_->u_Type());
+    if (const auto navigation = navigationController()) navigation->pushViewController(records, true);
+}
+
+void PXMTopUpVC::doRemitRecharge() {
+    showHUDLoading(*view());
+    PXMTopUpNetwork::addRemitWithChannelId(
+        channelModel_->channelId, amount_, PXMResponseResult::modelClass<PXMRemitListDTO>(),
+        core::weakCallback(this, [](PXMTopUpVC& self, const PXMResponseResult& result) {
+            dismissHUDLoading(*self.view());
+            const auto order = result.record<PXMRemitListDTO>();
+            if (!result.isSuccess() || !order) {
+                showHUDMessage(*self.view(), result.responseMessage().value_or(""));
+                return;
+            }
+            auto screen = std::make_shared<PXMRemitInfoVC>(order->idField, false);
+            if (const auto navigation = self.navigationController()) navigation->pushViewController(screen, true);
+        }));
+}
+
+void PXMTopUpVC::doUSDTRecharge() {
+    auto networks = std::make_shared<PXMUSDTListVC>(*channelModel_, rateChannelModel_, amount_);
+    if (const auto navigation = navigationController()) navigation->pushViewController(networks, true);
+}
+
+void PXMTopUpVC::p_getUSDTTutorial() {
+    PXMUSDTNetwork::getTutorialWithCompletionBlock(
+        core::weakCallback(this, [](PXMTopUpVC& self, const PXMResponseResult& result) {
+            const auto* data = result.rawData();
+            if (!result.isSuccess() || !data || !data->is_object()) return;
+            const auto text = [data](const char* key) -> std::optional<std::string> {
+                const auto found = data->find(key);
+                if (found == data->end() || !found->is_string()) return std::nullopt;
+                return found->get<std::string>();
+            };
+            self.binanceVideoUrl_ = text("videoUrl");
+            self.binanceBuyUrl_ = text("url");
+        }));
 }
 
 void PXMTopUpVC::doH5Recharge(bool external) {

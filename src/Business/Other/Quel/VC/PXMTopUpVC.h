@@ -46,6 +46,10 @@ public:
     const std::optional<PXMChannelRateDTO>& rateChannelModel() const { return rateChannelModel_; }
     const std::optional<std::string>& h5OrderNo() const { return h5OrderNo_; }
     const std::shared_ptr<ui::Button>& nexButton() const { return nexButton_; }
+    // The link to the channel's past orders: shown for bank-transfer and crypto channels.
+    const std::shared_ptr<ui::Button>& recordButton() const { return recordButton_; }
+    const std::optional<std::string>& binanceBuyUrl() const { return binanceBuyUrl_; }
+    const std::optional<std::string>& binanceVideoUrl() const { return binanceVideoUrl_; }
     const std::shared_ptr<PXMSafeServiceVW>& safeView() const { return safeView_; }
     std::shared_ptr<PXMTopUpAmountTVCL> amountCell() const { return amountCell_.lock(); }
     std::shared_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell() const { return paxyWayCell_.lock(); }
@@ -62,6 +66,7 @@ public:
                                                        const std::string& paymentOrigin);
 
     void p_onNextButtonAction();
+    void p_onRecordListAction();
 
     // ViewController overrides:
     void viewDidLoad() override;
@@ -80,6 +85,12 @@ private:
     void p_showSafety();
     // The card road: the saved cards in select mode.
     void doCreditRecharge();
+    // The bank-transfer road: a new order, then its order screen.
+    void doRemitRecharge();
+    // The crypto road: the channel's networks.
+    void doUSDTRecharge();
+    void p_getUSDTTutorial();
+    void p_updateRecordButton();
     void doH5Recharge(bool external);
     void openPaymentPage(const std::string& address);
     void onPageClosed();
@@ -93,5 +104,8 @@ private:
     std::weak_ptr<PXMTopUpAmountTVCL> amountCell_;
     std::weak_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell_;
     std::shared_ptr<ui::Button> nexButton_;
+    std::shared_ptr<ui::Button> recordButton_;
+    std::optional<std::string> binanceBuyUrl_;
+    std::optional<std::string> binanceVideoUrl_;
     std::shared_ptr<PXMSafeServiceVW> safeView_;
 };

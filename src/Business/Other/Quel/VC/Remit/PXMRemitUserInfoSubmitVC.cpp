@@ -1,0 +1,227 @@
+#include "Business/Other/Quel/VC/Remit/PXMRemitUserInfoSubmitVC.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Quel/Manager/PXMRemitDraftArchive.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
+#include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
+#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
+#include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
+#include "Extension/NSString+TimeSpan.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMKeychainCache.h"
+#include "Util/Upload/PXMImageUploadHelper.h"
+#include "core/Device.h"
+#include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/table/TableView.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFormRow = 0;
+
+bool isPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
+
+}  // namespace
+
+PXMRemitUserInfoSubmitVC::PXMRemitUserInfoSubmitVC(std::shared_ptr<PXMRemitListDTO> remitModel, bool isFromRecord)
+    : remitModel_(std::move(remitModel)), isFromRecord_(isFromRecord) {
+    setHidesBottomBarWhenPushed(true);
+}
+
+PXMRemitUserInfoSubmitVC::~PXMRemitUserInfoSubmitVC() { p_saveToCache(); }
+
+double PXMRemitUserInfoSubmitVC::timeMsFromText(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    int hour = -1;
+    int minute = -1;
+    char tail = 0;
+    if (std::sscanf(text->c_str(), "%4d-%2u-%2u %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5) return 0;
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok() || hour > 23 || minute > 59 || hour < 0 || minute < 0) return 0;
+    const auto wall = sys_days(date) + hours(hour) + minutes(minute);
+    const int64_t wallMs = duration_cast<milliseconds>(wall.time_since_epoch()).count();
+    // The zone's offset at that wall time, taken once more at the moment found.
+    int64_t moment = wallMs - int64_t{core::Device::current().timeZoneOffsetSeconds(wallMs)} * 1000;
+    moment = wallMs - int64_t{core::Device::current().timeZoneOffsetSeconds(moment)} * 1000;
+    return static_cast<double>(moment);
+}
+
+PXMKeychainCache& PXMRemitUserInfoSubmitVC::cache() {
+    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kRemitDraftStore, owner_);
+    return *cache_;
+}
+
+void PXMRemitUserInfoSubmitVC::viewDidLoad() {
+    PXMBaseTBVC::viewDidLoad();
+    owner_ = PXMRemitDraftArchive::currentOwner();
+    setTitle(BundleEx::localized("Capital_Deposit"));
+    ui::TableView& table = *tableView();
+    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
+        *view(), table, core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
+    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
+    table.setRowHeight(ui::TableView::kAutomaticDimension);
+    table.setEstimatedRowHeight(kEstimatedRowHeight);
+    PXMDepositOrderLayout::registerTipCell(table);
+
+    // The form exists before the table first asks for it, so it can be filled now.
+    auto cell = PXMBaseTVCL::create<PXMRemitUserSubmitRequiredCL>(ui::TableViewCellStyle::standard, "");
+    cell->valueChangeBlock = core::weakCallback(
+        this, [](PXMRemitUserInfoSubmitVC& self, const std::string& name, const std::string& amount,
+                 const std::string& account, const std::string& time) {
+            self.name_ = name;
+            self.amount_ = amount;
+            self.account_ = account;
+            self.time_ = time;
+        });
+    cell->onUploadActionBlock = core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) {
+        self.doUpLoadImageAction();
+    });
+    formCell_ = cell;
+    p_syncCacheRemitModel();
+    p_updateOrginData();
+}
+
+void PXMRemitUserInfoSubmitVC::p_syncCacheRemitModel() {
+    if (!isPresent(remitModel_->orderNo)) return;
+    const std::string& orderNo = *remitModel_->orderNo;
+    const auto draft = PXMRemitDraftArchive::unarchive<PXMRemitListDTO>(cache().objectForKey(orderNo), kDraftClass);
+    if (draft && draft->orderNo == remitModel_->orderNo &&
+        remitModel_->u_remitStatus == PXMTopUpHelper::kStatusOrder) {
+        remitModel_->userTime = draft->userTime;
+        remitModel_->userName = draft->userName;
+        remitModel_->userRemark = draft->userRemark;
+        remitModel_->userCardNo = draft->userCardNo;
+        remitModel_->userActualMoney = draft->userActualMoney;
+        remitModel_->pictureVoucher = draft->pictureVoucher;
+        return;
+    }
+    cache().removeObjectForKey(orderNo);
+}
+
+void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
+    const int64_t status = remitModel_->u_remitStatus;
+    const bool editable = status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait;
+    formCell_->setUserInteractionEnabled(editable);
+    submitButton_->setHidden(!editable);
+    name_ = remitModel_->userName;
+    amount_ = remitModel_->userActualMoney;
+    account_ = remitModel_->userCardNo;
+    remakr_ = remitModel_->userRemark;
+    imageUrl_ = remitModel_->pictureVoucher;
+    time_.reset();
+    if (remitModel_->userTime > 0) time_ = timeSpane(remitModel_->userTime, PXMRemitUserSubmitRequiredCL::kTimeFormat);
+    if (status == PXMTopUpHelper::kStatusOrder) {
+        if (!isPresent(name_)) name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner_);
+        if (!isPresent(account_)) {
+            account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_);
+        }
+        if (!isPresent(amount_)) amount_ = remitModel_->orderMoney;
+    }
+    formCell_->updateAmount(amount_, remitModel_->currencyType, account_, name_, time_, imageUrl_);
+    tableView()->reloadData();
+}
+
+int PXMRemitUserInfoSubmitVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+
+int PXMRemitUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return 2; }
+
+std::shared_ptr<ui::TableViewCell> PXMRemitUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                                   const ui::IndexPath& indexPath) {
+    if (indexPath.row == kFormRow) return formCell_;
+    return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
+}
+
+std::optional<double> PXMRemitUserInfoSubmitVC::heightForHeaderInSection(ui::TableView&, int) {
+    return PXMDepositOrderLayout::kSectionHeaderHeight;
+}
+
+std::shared_ptr<ui::View> PXMRemitUserInfoSubmitVC::viewForHeaderInSection(ui::TableView&, int) {
+    return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("Remit_Input_SectionTitle"));
+}
+
+void PXMRemitUserInfoSubmitVC::doUpLoadImageAction() {
+    // The upload holds the screen until it answers, so its voucher is not lost.
+    const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
+    PXMImageUploadHelper::selectAndUploadImageWithType(
+        PXMImageUploadHelper::kUserIdentityType, self,
+        [self](const ui::ImagePtr& image) {
+            self->formCell_->updateCertImage(image);
+            self->imageUrl_.reset();
+        },
+        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
+               const std::optional<std::string>& message) {
+            if (message) return;
+            self->formCell_->updateCertImage(image);
+            self->imageUrl_ = address;
+        });
+}
+
+void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
+    if (!formCell_->checkInputIsValid()) return;
+    if (!isPresent(imageUrl_)) {
+        formCell_->shakeUploadButton();
+        return;
+    }
+    showHUDLoading(*view());
+    const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
+    PXMTopUpNetwork::submitRemitInfoWithActualMoney(
+        amount_.value_or(""), account_, name_, remitModel_->remittanceNo, imageUrl_, remakr_, time_, nullptr,
+        [self](const PXMResponseResult& result) {
+            dismissHUDLoading(*self->view());
+            if (!result.isSuccess()) {
+                showHUDMessage(*self->view(), result.responseMessage().value_or(""));
+                return;
+            }
+            self->submitSucceeded();
+        });
+}
+
+void PXMRemitUserInfoSubmitVC::submitSucceeded() {
+    isSubmitSucceed_ = true;
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_, account_);
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner_, name_);
+    if (isPresent(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isFromRecord_) {
+        for (const auto& screen : navigation->viewControllers()) {
+            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
+                list->refreshRecorredList();
+                navigation->popToViewController(*list, true);
+                return;
+            }
+        }
+        navigation->popToRootViewController(true);
+        return;
+    }
+    PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", "REMITTANCE"}});
+    navigation->pushViewController(std::make_shared<PXMTopUpAuditResultVC>(remitModel_->orderNo, false), true);
+}
+
+void PXMRemitUserInfoSubmitVC::p_saveToCache() {
+    if (isSubmitSucceed_ || !remitModel_ || remitModel_->u_remitStatus != PXMTopUpHelper::kStatusOrder) return;
+    if (!isPresent(remitModel_->orderNo) || !isViewLoaded()) return;
+    const std::string orderNo = *remitModel_->orderNo;
+    if (!name_ && !remakr_ && !account_ && !amount_ && !imageUrl_ && !time_) {
+        cache().removeObjectForKey(orderNo);
+        return;
+    }
+    remitModel_->userTime = timeMsFromText(time_);
+    remitModel_->userName = name_;
+    remitModel_->userRemark = remakr_;
+    remitModel_->userCardNo = account_;
+    remitModel_->userActualMoney = amount_;
+    remitModel_->pictureVoucher = imageUrl_;
+    cache().setObject(PXMRemitDraftArchive::archive(*remitModel_, kDraftClass), orderNo);
+}

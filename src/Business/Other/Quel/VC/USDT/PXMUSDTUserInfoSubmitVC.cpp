@@ -1,0 +1,186 @@
+#include "Business/Other/Quel/VC/USDT/PXMUSDTUserInfoSubmitVC.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Quel/Manager/PXMRemitDraftArchive.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
+#include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
+#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
+#include "Business/Other/Quel/VW/USDT/PXMUSDTUserInfoTVCL.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMAnalytics.h"
+#include "Info/PXMKeychainCache.h"
+#include "Util/Upload/PXMImageUploadHelper.h"
+#include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/table/TableView.h"
+
+namespace {
+
+constexpr int kFormRow = 0;
+
+bool isPresent(const std::optional<std::string>& text) { return text && !text->empty(); }
+
+}  // namespace
+
+PXMUSDTUserInfoSubmitVC::PXMUSDTUserInfoSubmitVC(std::shared_ptr<PXMUSDTRemitDTO> remitModel, bool isFromRecord)
+    : remitModel_(std::move(remitModel)), isFromRecord_(isFromRecord) {
+    setHidesBottomBarWhenPushed(true);
+}
+
+PXMUSDTUserInfoSubmitVC::~PXMUSDTUserInfoSubmitVC() { p_saveToCache(); }
+
+PXMKeychainCache& PXMUSDTUserInfoSubmitVC::cache() {
+    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kUSDTDraftStore, owner_);
+    return *cache_;
+}
+
+void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
+    PXMBaseTBVC::viewDidLoad();
+    owner_ = PXMRemitDraftArchive::currentOwner();
+    setTitle(BundleEx::localized("Capital_Deposit"));
+    ui::TableView& table = *tableView();
+    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
+        *view(), table, core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
+    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
+    table.setRowHeight(ui::TableView::kAutomaticDimension);
+    table.setEstimatedRowHeight(kEstimatedRowHeight);
+    PXMDepositOrderLayout::registerTipCell(table);
+
+    // The form exists before the table first asks for it, so it can be filled now.
+    formCell_ = PXMBaseTVCL::create<PXMUSDTUserInfoTVCL>(ui::TableViewCellStyle::standard, "");
+    formCell_->valueChangeBlock = core::weakCallback(
+        this, [](PXMUSDTUserInfoSubmitVC& self, const std::string& fromId, const std::string& amount,
+                 const std::string& txtId) {
+            self.fromId_ = fromId;
+            self.amount_ = amount;
+            self.txtId_ = txtId;
+        });
+    formCell_->onUploadActionBlock = core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) {
+        self.doUpLoadImageAction();
+    });
+    p_syncCacheRemitModel();
+    p_updateOrginData();
+}
+
+void PXMUSDTUserInfoSubmitVC::p_syncCacheRemitModel() {
+    if (!isPresent(remitModel_->orderNo)) return;
+    const std::string& orderNo = *remitModel_->orderNo;
+    const auto draft = PXMRemitDraftArchive::unarchive<PXMUSDTRemitDTO>(cache().objectForKey(orderNo), kDraftClass);
+    if (draft && draft->orderNo == remitModel_->orderNo &&
+        remitModel_->u_remitStatus == PXMTopUpHelper::kStatusOrder) {
+        remitModel_->fromId = draft->fromId;
+        remitModel_->txId = draft->txId;
+        remitModel_->userRemark = draft->userRemark;
+        remitModel_->pictureVoucher = draft->pictureVoucher;
+        return;
+    }
+    cache().removeObjectForKey(orderNo);
+}
+
+void PXMUSDTUserInfoSubmitVC::p_updateOrginData() {
+    const int64_t status = remitModel_->u_remitStatus;
+    const bool editable = status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait;
+    formCell_->setUserInteractionEnabled(editable);
+    submitButton_->setHidden(!editable);
+    fromId_ = remitModel_->fromId;
+    amount_ = remitModel_->actualRecharge;
+    txtId_ = remitModel_->txId;
+    imageUrl_ = remitModel_->pictureVoucher;
+    if (status == PXMTopUpHelper::kStatusOrder && !isPresent(amount_)) amount_ = remitModel_->orderMoney;
+    formCell_->updateAmount(amount_, remitModel_->currencyType, fromId_, txtId_, imageUrl_);
+    tableView()->reloadData();
+}
+
+int PXMUSDTUserInfoSubmitVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+
+int PXMUSDTUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return 2; }
+
+std::shared_ptr<ui::TableViewCell> PXMUSDTUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                                  const ui::IndexPath& indexPath) {
+    if (indexPath.row == kFormRow) return formCell_;
+    return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
+}
+
+std::optional<double> PXMUSDTUserInfoSubmitVC::heightForHeaderInSection(ui::TableView&, int) {
+    return PXMDepositOrderLayout::kSectionHeaderHeight;
+}
+
+std::shared_ptr<ui::View> PXMUSDTUserInfoSubmitVC::viewForHeaderInSection(ui::TableView&, int) {
+    return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("USDT_TranscationInfomation"));
+}
+
+void PXMUSDTUserInfoSubmitVC::doUpLoadImageAction() {
+    // The upload holds the screen until it answers, so its voucher is not lost.
+    const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
+    PXMImageUploadHelper::selectAndUploadImageWithType(
+        PXMImageUploadHelper::kUserIdentityType, self,
+        [self](const ui::ImagePtr& image) {
+            self->formCell_->updateCertImage(image);
+            self->imageUrl_.reset();
+        },
+        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
+               const std::optional<std::string>& message) {
+            if (message) return;
+            self->formCell_->updateCertImage(image);
+            self->imageUrl_ = address;
+        });
+}
+
+void PXMUSDTUserInfoSubmitVC::p_onSubmitAction() {
+    if (!formCell_->checkInputIsValid()) return;
+    if (!isPresent(imageUrl_)) {
+        formCell_->shakeUploadButton();
+        return;
+    }
+    showHUDLoading(*view());
+    const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
+    PXMUSDTNetwork::submitUSDTInfoWithActualMoney(amount_, fromId_, txtId_, remitModel_->remittanceNo, imageUrl_,
+                                                  nullptr, [self](const PXMResponseResult& result) {
+                                                      dismissHUDLoading(*self->view());
+                                                      if (!result.isSuccess()) {
+                                                          showHUDMessage(*self->view(),
+                                                                         result.responseMessage().value_or(""));
+                                                          return;
+                                                      }
+                                                      self->submitSucceeded();
+                                                  });
+}
+
+void PXMUSDTUserInfoSubmitVC::submitSucceeded() {
+    isSubmitSucceed_ = true;
+    if (isPresent(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (isFromRecord_) {
+        for (const auto& screen : navigation->viewControllers()) {
+            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
+                list->refreshRecorredList();
+                navigation->popToViewController(*list, true);
+                return;
+            }
+        }
+        navigation->popToRootViewController(true);
+        return;
+    }
+    navigation->pushViewController(std::make_shared<PXMTopUpAuditResultVC>(remitModel_->orderNo, false), true);
+    PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", "USDT"}});
+}
+
+void PXMUSDTUserInfoSubmitVC::p_saveToCache() {
+    if (isSubmitSucceed_ || !remitModel_ || remitModel_->u_remitStatus != PXMTopUpHelper::kStatusOrder) return;
+    if (!isPresent(remitModel_->orderNo) || !isViewLoaded()) return;
+    const std::string orderNo = *remitModel_->orderNo;
+    if (!fromId_ && !imageUrl_ && !txtId_) {
+        cache().removeObjectForKey(orderNo);
+        return;
+    }
+    remitModel_->fromId = fromId_;
+    remitModel_->txId = txtId_;
+    // The screen takes no remark.
+    remitModel_->userRemark.reset();
+    remitModel_->pictureVoucher = imageUrl_;
+    cache().setObject(PXMRemitDraftArchive::archive(*remitModel_, kDraftClass), orderNo);
+}
