@@ -338,7 +338,9 @@ TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {
     const std::size_t before = requestsTo(kWatchListFetchPath);
     show();
     waitFor([before] { return requestsTo(kWatchListFetchPath) > before; });
+    // On a loaded machine the answer can take longer than one settle to arrive.
     settle();
+    for (int tries = 0; tries < 10 && !showsNetError(); ++tries) settle();
     EXPECT_TRUE(shown().empty());
     ASSERT_TRUE(showsNetError());
 

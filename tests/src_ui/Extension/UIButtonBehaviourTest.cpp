@@ -52,10 +52,11 @@ protected:
         }
         return nullptr;
     }
-    // What the middle of the button shows.
-    ui::Color middlePixel() const {
-        return *ui::Renderer::snapshot(*root_, 1)->colorAtPixel(100, 125);
-    }
+    // What the button shows at a point of the window.
+    ui::Color pixel(int x, int y) const { return *ui::Renderer::snapshot(*root_, 1)->colorAtPixel(x, y); }
+    // Near the button's top-left corner, clear of the title and of the lock in the middle.
+    ui::Color cornerPixel() const { return pixel(60, 105); }
+    ui::Color middlePixel() const { return pixel(100, 125); }
 
     std::shared_ptr<ui::View> root_ = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 300});
     std::shared_ptr<ui::Button> button_ = std::make_shared<ui::Button>(ui::Rect{50, 100, 100, 50});
@@ -77,14 +78,16 @@ TEST_F(UIButtonBehaviourTest, LockedButtonRunsItsBlockInsteadOfItsTargets) {
 }
 
 TEST_F(UIButtonBehaviourTest, LockCoversTheButtonWithOneDarkMaskKeptInFront) {
-    const ui::Color unlocked = middlePixel();
+    const ui::Color unlocked = cornerPixel();
     setIsLocked(*button_, true);
     setIsLocked(*button_, true);
     ASSERT_EQ(maskViews().size(), 1u);
     root_->layoutIfNeeded();
     EXPECT_EQ(maskViews()[0]->frame(), button_->bounds());
-    const ui::Color locked = middlePixel();
+    const ui::Color locked = cornerPixel();
     EXPECT_NEAR(locked.green, unlocked.green / 2, 0.02) << "half-black over the button";
+    // The bundle's padlock, white, sits in the middle of the dark mask.
+    EXPECT_GT(middlePixel().blue, 0.9) << "the padlock in the middle";
 
     // A child added later does not cover the mask after the next layout.
     button_->addSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10}));
