@@ -34,7 +34,7 @@
 namespace {
 
 constexpr const char* kRiseFallPath = "/market/symbol/riseFallList";
-constexpr int64_t kPagePushMs = 1000;
+constexpr int64_t kQuoteDetailSentimentIntegrationPagePushMs = 1000;
 
 // The client launched against the broker, signed out, with the EURUSD detail
 // page open or a change section of its own.
@@ -50,7 +50,7 @@ protected:
 
     std::shared_ptr<PXMMarketDetailPagerVC> openEurUsdWithDetail() {
         EXPECT_TRUE(PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=EURUSD"));
-        advance(kPagePushMs);
+        advance(kQuoteDetailSentimentIntegrationPagePushMs);
         auto page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
         if (!page) return nullptr;
         page->view()->layoutIfNeeded();

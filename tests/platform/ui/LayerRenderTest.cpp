@@ -493,7 +493,7 @@ TEST(LayerRenderTest, ViewsUnderAnOpaqueCoverAreLeftOutAndTheRestDrawn) {
          true},
         {"a subview reaching past the cover",
          [](View&, View& under) { under.addSubview(makeView({0, 0, 100, 10}, kRed)); }, true},
-        {"a cover below it", [](View& cover, View& under) { under.superview()->bringSubviewToFront(&under); },
+        {"a cover below it", [](View&, View& under) { under.superview()->bringSubviewToFront(&under); },
          true},
         {"two covers together",
          [](View& cover, View&) {

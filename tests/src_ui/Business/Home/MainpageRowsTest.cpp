@@ -97,7 +97,9 @@ TEST_F(MainpageRowsTest, HotTradesGoThreeToAPageWithDotsOnlyForSeveralPages) {
         row->layoutIfNeeded();
         EXPECT_EQ(PXMMainpageHotTradeCell::pageCount(test.symbols), test.pages);
         ASSERT_EQ(static_cast<int>(row->pages().size()), test.pages);
-        if (test.pages > 0) EXPECT_EQ(row->pages().back()->lines().size(), test.lastPageLines);
+        if (test.pages > 0) {
+            EXPECT_EQ(row->pages().back()->lines().size(), test.lastPageLines);
+        }
         EXPECT_EQ(row->pageControl()->numberOfPages(), test.pages);
         EXPECT_EQ(!row->pageControl()->showsIndicators(), test.dotsHidden);
     }

@@ -23,14 +23,14 @@ constexpr double kRangeEdge = 15;
 constexpr double kRangeTitleTop = 10;
 constexpr double kRangeTitleHeight = 18;
 constexpr double kRangeCaptionTop = 8;
-constexpr double kRangeCaptionHeight = 17;
+constexpr double kQuotationDetailPriceRangeViewRangeCaptionHeight = 17;
 constexpr double kRangeCurrentGap = 4;
 constexpr double kRangeLegendTop = 8;
 constexpr double kRangeLegendHeight = 16;
 constexpr double kRangeFirstRowTop = 8;
 constexpr double kRangeRowGap = 15;
 constexpr std::size_t kRangePeriods = 3;
-constexpr const char* kRangeNoFigure = "--";
+constexpr const char* kQuotationDetailPriceRangeViewRangeNoFigure = "--";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void PXMQuotationDetailPriceRangeView::p_setupViews() {
     pxm_createMasonries(*currentPriceTextLabel_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kRangeEdge);
         make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kRangeCaptionTop);
-        make.height().equalTo(kRangeCaptionHeight);
+        make.height().equalTo(kQuotationDetailPriceRangeViewRangeCaptionHeight);
     });
     pxm_createMasonries(*currentPriceLabel_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*currentPriceTextLabel_)).offset(kRangeCurrentGap);
@@ -129,7 +129,7 @@ void PXMQuotationDetailPriceRangeView::showCurrentPrice() {
     if (periods.empty()) return;
     const auto& current = periods.front().currentPrice();
     if (!current || !isPlainDecimalText(*current)) {
-        currentPriceLabel_->setText(kRangeNoFigure);
+        currentPriceLabel_->setText(kQuotationDetailPriceRangeViewRangeNoFigure);
         currentPriceLabel_->setTextColor(PXMMarketUtil::colorWithRise(PXMMarketUtil::kRiseNone));
         return;
     }

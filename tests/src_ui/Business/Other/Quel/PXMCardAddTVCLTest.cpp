@@ -107,7 +107,9 @@ TEST_F(PXMCardAddTVCLTest, TheSecurityCodeNeverGrowsPastFourCharactersTypedOrPas
         ASSERT_TRUE(cell->cvv2View()->textField()->becomeFirstResponder());
         for (const auto& edit : test.edits) cell->cvv2View()->textField()->insertText(edit);
         EXPECT_EQ(cell->cvv2View()->textField()->text(), test.code);
-        if (!reported.empty()) EXPECT_EQ(reported.back(), test.code);
+        if (!reported.empty()) {
+            EXPECT_EQ(reported.back(), test.code);
+        }
         cell->removeFromSuperview();
     }
     // Other inputs take any length.
