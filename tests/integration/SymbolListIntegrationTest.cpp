@@ -284,7 +284,12 @@ TEST_F(SymbolListIntegrationTest, ShareListsSendTheirSortAndIndustry) {
         if (request.recorded.path == kPagePath) sorts.insert(request.parameter("orderByFiled").value_or("none"));
     }
     EXPECT_EQ(sorts, (std::multiset<std::string>{"none", "none", "RISE_FALL_DESC", "RISE_FALL_ASC"}));
-    EXPECT_EQ(codes(), (std::vector<std::string>{"AAPL", "MSFT", "NVDA", "AMZN", "TSLA", "JPM", "XOM", "KO"}));
+    // The answers come back on the broker's own time: wait for the list to
+    // show the later one (the earlier answer never replaces it).
+    const std::vector<std::string> serverOrder{"AAPL", "MSFT", "NVDA", "AMZN", "TSLA", "JPM", "XOM", "KO"};
+    waitFor([&] { return codes() == serverOrder; });
+    settle();
+    EXPECT_EQ(codes(), serverOrder);
 }
 
 TEST_F(SymbolListIntegrationTest, OnlyTheShareCategoryCarriesTheShareHeader) {

@@ -127,6 +127,13 @@ protected:
         return count;
     }
     static WatchCodes brokerList() { return broker().markets().watchList(TestBrokerUsers::kSampleUserId); }
+    // A fetch reaches the broker on its own thread: wait for it rather than
+    // trust one short settle on a loaded machine, then check none came extra.
+    void waitForFetches(std::size_t count) {
+        waitFor([count] { return requestsTo(kWatchListFetchPath) >= count; });
+        settle();
+        EXPECT_EQ(requestsTo(kWatchListFetchPath), count);
+    }
     void waitForUpload(std::size_t count) {
         waitFor([count] { return requestsTo(kWatchListUpdatePath) >= count; });
         settle();
@@ -193,6 +200,8 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     EXPECT_FALSE(result->checkButton()->isSelected());
     ASSERT_TRUE(driver->tap(*result->checkButton()));
     waitForUpload(1);
+    // The button waits, disabled, for the answer, which can come later than the request.
+    waitFor([&] { return result->checkButton()->isEnabled(); });
     EXPECT_TRUE(result->checkButton()->isSelected());
     EXPECT_TRUE(result->checkButton()->isEnabled());
     WatchCodes added = kWatchListSampleCodes;
@@ -361,14 +370,12 @@ TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppeara
     // Appearing again fetches and restarts the timer.
     navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
     navigation->popViewController(false);
-    settle();
-    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
+    waitForFetches(first + 1);
     advance(PXMWatchListVC::kRefreshIntervalMs - 300'000 - 1000);
     settle();
     EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
     advance(300'000);
-    settle();
-    EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 2);
+    waitForFetches(first + 2);
 }
 
 TEST_F(WatchListIntegrationTest, ARowTapOpensItsQuoteDetailExceptWhileEditing) {
