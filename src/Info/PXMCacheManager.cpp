@@ -1,6 +1,5 @@
 #include "Info/PXMCacheManager.h"
 
-#include "Info/PXMKeychainCache.h"
 
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -227,7 +226,6 @@ PXMCacheDictionary& PXMCacheManager::subCache(std::unique_ptr<PXMCacheDictionary
 }
 
 void PXMCacheManager::onSignedInUserChanged(const std::optional<std::string>& userId) {
-    PXMKeychainCache::onSignedInUserChanged(userId);
     const std::optional<std::string> owner = userCache_.objectForKey(kOwnerKey);
     if (userId && owner == userId) return;
     if (!userId || owner) userCache_.removeAllObjects();

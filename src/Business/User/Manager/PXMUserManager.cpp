@@ -6,6 +6,7 @@
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Info/KeyChainManager.h"
 #include "Info/PXMCacheManager.h"
+#include "Info/PXMKeychainCache.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/PXMDispatchGroup.h"
 #include "core/Log.h"
@@ -55,10 +56,14 @@ void readVipAnswer(const PXMResponseResult& result, RefreshSlots& slots) {
     slots.trialEndTime = end.is_number() ? end.get<double>() / 1000 : 0;
 }
 
+// Both stores of per-user data (files and keychain) drop what another user left.
+void tellStoresSignedInUser(const std::optional<std::string>& userId) {
+    PXMCacheManager::sharedManager().onSignedInUserChanged(userId);
+    PXMKeychainCache::onSignedInUserChanged(userId);
+}
+
 void tellSignedInUser(const std::shared_ptr<const PXMUserDTO>& user) {
-    if (user && user->userId && !user->userId->empty()) {
-        PXMCacheManager::sharedManager().onSignedInUserChanged(user->userId);
-    }
+    if (user && user->userId && !user->userId->empty()) tellStoresSignedInUser(user->userId);
 }
 
 }  // namespace
@@ -88,13 +93,12 @@ void PXMUserManager::restoreStoredSession() {
     if (olderToken && token_) defaults.removeObjectForKey(kUserToken);
     if (token_ && token_->empty()) token_.reset();
 
-    auto& cache = PXMCacheManager::sharedManager();
     if (!token_) {
         // Nobody is signed in: no one's records may show.
-        cache.onSignedInUserChanged(std::nullopt);
+        tellStoresSignedInUser(std::nullopt);
         return;
     }
-    if (auto cached = cache.objectForType<PXMUserDTO>(PXMCacheTypeMineUserInfo)) {
+    if (auto cached = PXMCacheManager::sharedManager().objectForType<PXMUserDTO>(PXMCacheTypeMineUserInfo)) {
         user_ = std::make_shared<const PXMUserDTO>(std::move(*cached));
     }
     tellSignedInUser(user_);
@@ -123,7 +127,7 @@ void PXMUserManager::logout() {
     }
     counters_ = UnreadCounters();
     token_.reset();
-    PXMCacheManager::sharedManager().onSignedInUserChanged(std::nullopt);
+    tellStoresSignedInUser(std::nullopt);
     updateUserInfo(nullptr);
     KeyChainManager::deleteItem(kUserToken);
     auto& defaults = core::UserDefaults::standard();
