@@ -3,11 +3,13 @@
 // Open positions on one symbol as the server sends them, and the quote frames
 // that re-price them: the quote paths of the trade tab and the quote detail
 // page are measured over the same records.
+#include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,3 +37,18 @@ inline constexpr std::array<std::pair<const char*, const char*>, 4> kBenchQuoteF
                                                                                       {"1.08535", "1.08523"},
                                                                                       {"1.08521", "1.08509"},
                                                                                       {"1.08543", "1.08531"}}};
+
+// The quote detail page's record of the symbol: its day figures and `count`
+// of the user's positions on it.
+inline std::shared_ptr<PXMSymbolDetailNewDTO> benchQuoteDetailRecord(int count) {
+    auto detail = std::make_shared<PXMSymbolDetailNewDTO>();
+    detail->symbolCode = kBenchPositionSymbol;
+    PXMSymbolDetailDTO day;
+    day.o = "1.08400";
+    day.c = "1.08300";
+    day.h = "1.08900";
+    day.l = "1.08100";
+    detail->symbolTradeDetailsDTO = day;
+    detail->u_tradingHoldPositionList = benchHeldPositions(count);
+    return detail;
+}

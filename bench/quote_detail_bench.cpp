@@ -21,21 +21,8 @@ namespace {
 
 constexpr int kQuoteDetailPositions = 5;
 
-std::shared_ptr<PXMSymbolDetailNewDTO> quoteDetailRecord() {
-    auto detail = std::make_shared<PXMSymbolDetailNewDTO>();
-    detail->symbolCode = kBenchPositionSymbol;
-    PXMSymbolDetailDTO day;
-    day.o = "1.08400";
-    day.c = "1.08300";
-    day.h = "1.08900";
-    day.l = "1.08100";
-    detail->symbolTradeDetailsDTO = day;
-    detail->u_tradingHoldPositionList = benchHeldPositions(kQuoteDetailPositions);
-    return detail;
-}
-
 void BM_QuoteFrameReachesTheDetailPage(benchmark::State& state) {
-    const auto detail = quoteDetailRecord();
+    const auto detail = benchQuoteDetailRecord(kQuoteDetailPositions);
     auto symbol = std::make_shared<PXMSymbolDTO>();
     symbol->symbolCode = kBenchPositionSymbol;
     const auto dayPanel = PXMMarketDetailDataVW::viewWithModel(detail);

@@ -30,15 +30,7 @@ constexpr double kQuoteDetailPageTargetMs = 8;
 constexpr uint64_t kPageChartStyle = 2;
 
 void BM_QuoteDetailPageFrame(benchmark::State& state) {
-    auto detail = std::make_shared<PXMSymbolDetailNewDTO>();
-    detail->symbolCode = kBenchPositionSymbol;
-    PXMSymbolDetailDTO day;
-    day.o = "1.08400";
-    day.c = "1.08300";
-    day.h = "1.08900";
-    day.l = "1.08100";
-    detail->symbolTradeDetailsDTO = day;
-    detail->u_tradingHoldPositionList = benchHeldPositions(5);
+    const auto detail = benchQuoteDetailRecord(5);
     auto symbol = std::make_shared<PXMSymbolDTO>();
     symbol->symbolCode = kBenchPositionSymbol;
     symbol->syncAsk(kBenchQuoteFrames[0].first, kBenchQuoteFrames[0].second);
