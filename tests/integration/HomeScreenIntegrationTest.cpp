@@ -8,6 +8,7 @@
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeCell.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
 #include "Info/PXMCacheManager.h"
@@ -250,6 +251,12 @@ TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState
 
     screen_->scrollToCopyMasterTop();
     EXPECT_EQ(pager->mainTableView()->contentOffset().y, 652) << "the pinned bar at the top";
+
+    // The page and its floating banner end above the bars the view reaches under.
+    const double bottom = screen_->view()->bounds().height() - screen_->safeAreaInsets().bottom;
+    ASSERT_GT(screen_->safeAreaInsets().bottom, 0);
+    EXPECT_EQ(pager->frame().maxY(), bottom);
+    EXPECT_EQ(screen_->introducerView()->frame().maxY(), bottom - 15);
 }
 
 }  // namespace

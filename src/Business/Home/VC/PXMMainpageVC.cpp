@@ -152,11 +152,12 @@ void PXMMainpageVC::viewWillAppear(bool animated) {
 
 void PXMMainpageVC::viewDidLayoutSubviews() {
     PXMBaseVC::viewDidLayoutSubviews();
-    if (pagerView_) pagerView_->setFrame(view()->bounds());
+    // The page ends at the tab bar, which the view reaches under.
+    const ui::Rect bounds = view()->bounds();
+    const double bottom = bounds.size.height - safeAreaInsets().bottom;
+    if (pagerView_) pagerView_->setFrame(ui::Rect{0, 0, bounds.size.width, bottom});
     if (introducerView_) {
-        const ui::Rect bounds = view()->bounds();
-        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bounds.size.height - kIntroducerMargin -
-                                                                  PXMCommonIntroducerVW::kHeight,
+        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bottom - kIntroducerMargin - PXMCommonIntroducerVW::kHeight,
                                            bounds.size.width - 2 * kIntroducerMargin, PXMCommonIntroducerVW::kHeight});
     }
 }
@@ -240,7 +241,6 @@ void PXMMainpageVC::setupPagerView() {
     follow_ = std::make_shared<PXMCommonPagerChildViewController>();
     const auto self = std::static_pointer_cast<PXMMainpageVC>(shared_from_this());
     pagerView_ = ui::PagerView::create(self);
-    pagerView_->setFrame(view()->bounds());
     pagerView_->setBackgroundColor(theme.backgroundColor);
     const auto& mainList = pagerView_->mainTableView();
     mainList->setBackgroundColor(theme.backgroundColor);
