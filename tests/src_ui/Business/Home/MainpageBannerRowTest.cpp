@@ -154,7 +154,9 @@ TEST_F(MainpageBannerRowTest, OnHomeOneDragMovesEitherTheCarouselOrThePage) {
     const auto& flow = banner->bannerView();
     const auto log = std::make_shared<BannerRowScrollLog>(homeList);
     flow->scrollView()->addScrollObserver(log);
-    const double middle = 300 + 8 + PXMMainpageBannerCL::pageSize().height / 2;
+    // The carousel's middle in the window, wherever the navigation bar puts the page.
+    const auto& pages = *flow->scrollView();
+    const double middle = pages.convertRectTo(pages.bounds(), nullptr).midY();
 
     driver->drag(ui::Point{300, middle}, ui::Point{60, middle + 10});
     advance(1000);
