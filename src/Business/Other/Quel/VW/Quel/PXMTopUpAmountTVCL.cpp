@@ -78,23 +78,11 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
     preview.nameText = BundleEx::localized(channel->u_Type() == PXMTopUpHelper::kChannelCrypto
                                                ? "USDT_ConvertUsdt"
                                                : "Deposit_ActualAmountPaid");
-    const auto plain = Decimal::RoundingMode::Plain;
-    const auto feeFull = calculateTwoPriceOperationWithType(Op::Multiply, amount, channel->commission);
-    const auto fee = calculateTwoPriceOperationWithType(Op::Divide, feeFull, ValueText("100.0"), 2, plain, std::string());
-    const auto total = calculateTwoPriceOperationWithType(Op::Add, amount, ValueText(fee), 2, plain, std::string());
-    // A rate that is no number converts to nothing, which reads "--".
-    const bool hasRate = rate->rate && isPlainDecimalText(*rate->rate);
-    const auto local = hasRate ? calculateTwoPriceOperationWithType(Op::Multiply, total, ValueText(rate->rate),
-                                                                    static_cast<int16_t>(rate->digits), plain,
-                                                                    std::string())
-                               : std::nullopt;
-    std::string feeLine;
-    if (channel->commission && isAboveZeroDecimalText(*channel->commission)) {
-        feeLine = BundleEx::localized("Remit_Fee") + "(" + *channel->commission + "%):" + fee.value_or("") + usd + "\n";
-    }
-    std::string info = feeLine;
+    const Charges money = chargesOf(amount, *channel, *rate);
+    std::string info = money.feeLine;
     if (rate->currency != usd) {
-        info += total.value_or("") + usd + "=" + PXMMarketUtil::currencyString(local) + rate->currency.value_or("");
+        info += money.total.value_or("") + usd + "=" + PXMMarketUtil::currencyString(money.local) +
+                rate->currency.value_or("");
     }
     const auto addLine = [&info](const std::string& line) { info += "\n" + line; };
     if (tier) {
@@ -111,8 +99,27 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
         }
     }
     preview.infoText = info;
-    if (rate->currency) preview.amountText = PXMMarketUtil::currencyString(local) + *rate->currency;
+    if (rate->currency) preview.amountText = PXMMarketUtil::currencyString(money.local) + *rate->currency;
     return preview;
+}
+
+PXMTopUpAmountTVCL::Charges PXMTopUpAmountTVCL::chargesOf(const std::string& amount, const PXMChannelDTO& channel,
+                                                          const PXMChannelRateDTO& rate) {
+    const auto plain = Decimal::RoundingMode::Plain;
+    Charges money;
+    const auto feeFull = calculateTwoPriceOperationWithType(Op::Multiply, amount, channel.commission);
+    money.fee = calculateTwoPriceOperationWithType(Op::Divide, feeFull, ValueText("100.0"), 2, plain, std::string());
+    money.total = calculateTwoPriceOperationWithType(Op::Add, amount, ValueText(money.fee), 2, plain, std::string());
+    // A rate that is no number converts to nothing, which reads "--".
+    if (rate.rate && isPlainDecimalText(*rate.rate)) {
+        money.local = calculateTwoPriceOperationWithType(Op::Multiply, money.total, ValueText(rate.rate),
+                                                         static_cast<int16_t>(rate.digits), plain, std::string());
+    }
+    if (channel.commission && isAboveZeroDecimalText(*channel.commission)) {
+        money.feeLine = BundleEx::localized("Remit_Fee") + "(" + *channel.commission + "%):" + money.fee.value_or("") +
+                        PXMMarketUtil::USDCurrencyString() + "\n";
+    }
+    return money;
 }
 
 double PXMTopUpAmountTVCL::gridHeightForCount(std::size_t count) {
