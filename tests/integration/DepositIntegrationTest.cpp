@@ -194,6 +194,11 @@ TEST_F(DepositIntegrationTest, ACryptoChannelOffersThePurchaseRowWithItsAddresse
     EXPECT_EQ(requestsTo(kTutorialPath), 1);
     ui::TableView& table = *screen->tableView();
     ASSERT_EQ(table.numberOfSections(), 3);
+    const ui::Rect records = screen->recordButton()->frame();
+    EXPECT_FALSE(screen->recordButton()->isHidden());
+    EXPECT_EQ(records.maxY(), screen->nexButton()->frame().y() - 12) << "the records link sits above Next";
+    EXPECT_EQ(records.x(), screen->nexButton()->frame().x());
+    EXPECT_EQ(table.frame().maxY(), records.y() - 12) << "the table ends above the records link";
     expectScreenshot("amount-crypto");
 
     const auto channels = screen->channels();

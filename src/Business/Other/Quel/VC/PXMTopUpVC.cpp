@@ -140,6 +140,7 @@ void PXMTopUpVC::viewDidLoad() {
     recordButton_->addTarget(
         core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onRecordListAction(); }),
         ui::ControlEvents::touchUpInside);
+    pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, recordButton_);
     pxm_createMasonries(*recordButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*nexButton_);
@@ -148,7 +149,6 @@ void PXMTopUpVC::viewDidLoad() {
     });
     safeView_ = PXMSafeServiceVW::create();
     safeView_->setBlock(core::weakCallback(this, [](PXMTopUpVC& self) { self.p_showSafety(); }));
-    pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, safeView_);
     pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {
         make.left().equalTo(root).offset(kTopUpButtonSide);

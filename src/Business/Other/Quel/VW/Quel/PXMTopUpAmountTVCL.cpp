@@ -18,7 +18,6 @@
 #include "ui/collection/CollectionViewFlowLayout.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/View+Constraints.h"
-#include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
 namespace {
@@ -306,17 +305,7 @@ void PXMTopUpAmountTVCL::updateStatus(int64_t status) {
     p_reLayout();
 }
 
-void PXMTopUpAmountTVCL::p_reLayout() {
-    std::shared_ptr<ui::View> ancestor = superview();
-    while (ancestor && !std::dynamic_pointer_cast<ui::TableView>(ancestor)) ancestor = ancestor->superview();
-    if (const auto table = std::dynamic_pointer_cast<ui::TableView>(ancestor)) {
-        table->beginUpdates();
-        layoutIfNeeded();
-        table->endUpdates();
-        return;
-    }
-    layoutIfNeeded();
-}
+void PXMTopUpAmountTVCL::p_reLayout() { relayoutInEnclosingTable(*this); }
 
 void PXMTopUpAmountTVCL::onCustomAmount(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
     p_calcuteRateAndFee();

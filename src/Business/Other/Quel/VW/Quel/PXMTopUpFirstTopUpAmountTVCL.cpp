@@ -168,4 +168,5 @@ void PXMTopUpFirstTopUpAmountTVCL::p_calcuteRateAndFee() {
     infoLabel_->setTextColor(theme.subtitleColor);
     infoLabel_->setText(preview->infoText);
     amountLabel_->setText(preview->amountText);
+    relayoutInEnclosingTable(*this);
 }
