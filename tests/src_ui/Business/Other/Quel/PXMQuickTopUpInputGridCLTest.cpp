@@ -6,6 +6,8 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "src_ui/KeyWindowTest.h"
+#include "core/RunLoop.h"
+#include "ui/controls/KeyboardManager.h"
 #include "ui/event/EventDriver.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -182,6 +184,12 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheEndOfAnEditShowsItsVerdict) {
 // faces: a dark custom face, a money text on the accepted face, and the
 // offer's bonus line under it.
 TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonus) {
+    // As the app runs: a tap outside the editing input ends its edit.
+    auto& keyboard = ui::KeyboardManager::shared();
+    const bool wasEnabled = keyboard.isEnabled();
+    const bool wasResigning = keyboard.resignsOnTouchOutside();
+    keyboard.setEnabled(true);
+    keyboard.setResignsOnTouchOutside(true);
     const auto dark = PXMQuickTopUpInputGridCLNew::create();
     owner->tile = dark;
     dark->setWeakSuperView(owner);
@@ -195,7 +203,9 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonu
     dark->setMinDeposit("50");
     dark->setMaxDeposit("5000");
     ASSERT_TRUE(driver->tap(*dark->customizeButtonView())) << "a tap on the custom face starts an edit";
+    core::RunLoop::main().drain();
     ASSERT_TRUE(dark->isSelected());
+    ASSERT_TRUE(dark->inputView()->isFirstResponder()) << "the tap that began the edit does not end it";
     EXPECT_TRUE(dark->customizeButtonView()->isHidden());
     EXPECT_TRUE(dark->depositView()->isHidden());
     const auto pad = std::dynamic_pointer_cast<PXMNumberKeyBoard>(dark->inputView()->inputView());
@@ -214,7 +224,18 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonu
     EXPECT_EQ(dark->amountL()->text(), "--") << "an empty amount from outside";
     EXPECT_EQ(dark->depositView()->backgroundColor(), ui::Color::white());
     ASSERT_TRUE(driver->tap(*dark->depositView())) << "a tap on the accepted face starts an edit too";
+    core::RunLoop::main().drain();
     EXPECT_TRUE(dark->isSelected());
+    EXPECT_TRUE(dark->inputView()->isFirstResponder());
+    dark->unselect();
+
+    // The light tile's face the same way.
+    ASSERT_TRUE(driver->tap(*tile->customizeB()));
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(tile->inputView()->isFirstResponder());
+    tile->unselect();
+    keyboard.setResignsOnTouchOutside(wasResigning);
+    keyboard.setEnabled(wasEnabled);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/View+Constraints.h"
@@ -138,6 +139,10 @@ void PXMQuickTopUpInputGridBase::beginEditing() {
     depositView_->setHidden(true);
     report(std::nullopt);
     inputView_->becomeFirstResponder();
+}
+
+void PXMQuickTopUpInputGridBase::beginEditingAfterTap() {
+    core::dispatchMain(core::weakCallback(this, [](PXMQuickTopUpInputGridBase& tile) { tile.beginEditing(); }));
 }
 
 bool PXMQuickTopUpInputGridBase::shouldBeginEditing(ui::TextField&) { return isSelected_; }

@@ -49,6 +49,10 @@ public:
     void judge();
     // Starts an edit, as a tap on a face does.
     void beginEditing();
+    // What a tap on a face does: starts the edit once the tap has been
+    // handled. The keyboard's tap-outside rule looks at a tap after its views
+    // have, and would end at once an edit the tap itself had begun.
+    void beginEditingAfterTap();
 
     const std::shared_ptr<PXMActionDisabledTextField>& inputView() const { return inputView_; }
     const std::shared_ptr<ui::View>& depositView() const { return depositView_; }

@@ -48,7 +48,7 @@ void PXMQuickTopUpInputGridCL::p_setupViews() {
     customizeB_->setImageEdgeInsets({0, 15, 0, 0});
     customizeB_->setTitleEdgeInsets({0, 25, 0, 0});
     customizeB_->addTarget(core::weakCallback(this, [](PXMQuickTopUpInputGridCL& tile, auto&&...) {
-                               tile.beginEditing();
+                               tile.beginEditingAfterTap();
                            }),
                            ui::ControlEvents::touchUpInside);
     setupFaces(customizeB_);

@@ -57,7 +57,7 @@ void PXMQuickTopUpInputGridCLNew::orvel_setupViews() {
     amountL()->setTextColor(theme.titleColor);
     amountL()->setNumberOfLines(0);
     const auto startEditing = core::weakCallback(this, [](PXMQuickTopUpInputGridCLNew& tile, auto&&...) {
-        tile.beginEditing();
+        tile.beginEditingAfterTap();
     });
     addAction(customizeButtonView_, startEditing);
     addAction(depositView(), startEditing);
