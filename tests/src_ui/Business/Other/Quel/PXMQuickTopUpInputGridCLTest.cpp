@@ -229,8 +229,13 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonu
     EXPECT_TRUE(dark->inputView()->isFirstResponder());
     dark->unselect();
 
-    // The light tile's face the same way.
+    // The light tile's faces the same way.
     ASSERT_TRUE(driver->tap(*tile->customizeB()));
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(tile->inputView()->isFirstResponder());
+    tile->unselect();
+    tile->setText("80");
+    ASSERT_TRUE(driver->tap(*tile->depositView()));
     core::RunLoop::main().drain();
     EXPECT_TRUE(tile->inputView()->isFirstResponder());
     tile->unselect();

@@ -2,6 +2,7 @@
 
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Extension.h"
 #include "Info/BundleEx.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
@@ -52,6 +53,9 @@ void PXMQuickTopUpInputGridCL::p_setupViews() {
                            }),
                            ui::ControlEvents::touchUpInside);
     setupFaces(customizeB_);
+    addAction(depositView(), core::weakCallback(this, [](PXMQuickTopUpInputGridCL& tile, auto&&...) {
+                  tile.beginEditingAfterTap();
+              }));
     amountL()->setFont(ui::Font::system(15, ui::FontWeight::bold));
     amountL()->setTextColor(hex(kAmountRgb));
 }
