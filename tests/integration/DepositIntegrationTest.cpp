@@ -141,6 +141,10 @@ TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     EXPECT_EQ(screen->amount(), "100");
     EXPECT_EQ(cell->status(), PXMTopUpAmountTVCL::kStatusPreview);
     EXPECT_EQ(cell->amountLabel()->text(), "$152,250.00NGN");
+    screen->view()->layoutIfNeeded();
+    const auto info = cell->infoLabel();
+    EXPECT_GE(info->frame().height(), info->sizeThatFits({info->frame().width(), 0}).height)
+        << "every line of the fee, total and bonus text shows";
     expectScreenshot("amount-ngn");
 }
 

@@ -190,7 +190,6 @@ void PXMTopUpAmountTVCL::pxm_initUI() {
     infoLabel_->setFont(ui::Font::system(12));
     infoLabel_->setTextColor(theme.subtitleColor);
     infoLabel_->setNumberOfLines(0);
-    infoLabel_->setPreferredMaxLayoutWidth(zt_shorterSide() - kInfoWidthInset);
     for (const std::shared_ptr<ui::View>& view :
          {std::static_pointer_cast<ui::View>(titleLabel_), std::static_pointer_cast<ui::View>(collection_),
           std::static_pointer_cast<ui::View>(inputV_), std::static_pointer_cast<ui::View>(amountNameLabel_),
@@ -296,10 +295,14 @@ void PXMTopUpAmountTVCL::updateStatus(int64_t status) {
         make.centerY().equalTo(*amountNameLabel_);
         make.right().lessThanOrEqualTo(card).offset(-kCardInset);
     });
+    // The info text's height as measured at the row's width in portrait, one
+    // point more so that its last line is never clipped.
+    const double infoHeight = infoLabel_->sizeThatFits({zt_shorterSide() - kInfoWidthInset, 0}).height + 1;
     gpt_recreateMasonries(*infoLabel_, [&](ui::ConstraintMaker& make) {
         if (!previewed) return;
         make.top().equalTo(ui::bottomAnchor(*amountNameLabel_)).offset(kInfoTop);
         make.left().right().equalTo(*titleLabel_);
+        make.height().equalTo(infoHeight);
         make.bottom().equalTo(card).offset(-kBottom);
     });
     p_reLayout();
