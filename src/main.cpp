@@ -67,7 +67,15 @@ int main(int argc, char* argv[]) {
         ui::Application::shared().setApplicationState(ui::ApplicationState::active);
         // The link goes to the app's router as any deep link does: the app's
         // own scheme, the older one and web addresses alike.
-        if (url) core::dispatchMain([url = *url, appDelegate] { appDelegate->handleWithURLString(url); });
+        if (!url) return;
+        core::dispatchMain([url = *url, appDelegate] {
+#ifdef VEXLIN_DEVELOPER_CLIENT
+            // The developer client opens the link once its own sign-in has answered.
+            PXMDeveloperSignIn::afterSignIn([url, appDelegate] { appDelegate->handleWithURLString(url); });
+#else
+            appDelegate->handleWithURLString(url);
+#endif
+        });
     });
 
     host::ApplicationSurface surface;
