@@ -102,9 +102,9 @@ std::optional<ShortNumber> shortPlainNumber(std::string_view text) {
     return ShortNumber{mantissa, -fractionDigits, negative};
 }
 
-// The most digits dropDigits takes off a 64-bit mantissa with 64-bit divisions:
-// its unit, 10^(count - 1), must fit in 64 bits.
-constexpr int kShortDropDigits = 20;
+// 10^0 ... 10^19 fit in 64 bits: a 64-bit mantissa is shifted by fewer places,
+// or has up to this many digits dropped, with 64-bit arithmetic.
+constexpr int kSixtyFourBitPowers = 20;
 
 // Room for the texts of prices and amounts, written before they become a string.
 constexpr std::size_t kStackTextRoom = 64;
@@ -188,7 +188,7 @@ std::string shortNumberText(bool negative, uint64_t mantissa, int exponent, int 
         at -= exponent;
         std::fill(at, at + exponent, '0');
     }
-    do {
+    do {  // the whole part, at least one digit
         *--at = static_cast<char>('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
@@ -212,12 +212,20 @@ std::optional<SignedMantissa> linedUpSum(SignedMantissa high, SignedMantissa low
     if (high.mantissa == 0) return low;
     if (high.exponent < low.exponent) std::swap(high, low);
     const int distance = high.exponent - low.exponent;
-    if (distance > Decimal::kMaxDigits ||
-        high.mantissa >= kPowersOfTen128[static_cast<std::size_t>(Decimal::kMaxDigits - distance)]) {
-        return std::nullopt;
+    u128 aligned = 0;
+    if (((high.mantissa | low.mantissa) >> 64) == 0 && distance < kSixtyFourBitPowers) {
+        // Prices and amounts: one 64 x 64-bit product lines them up.
+        aligned = static_cast<u128>(static_cast<uint64_t>(high.mantissa)) *
+                  static_cast<uint64_t>(kPowersOfTen128[static_cast<std::size_t>(distance)]);
+        if (aligned >= kPowersOfTen128[Decimal::kMaxDigits]) return std::nullopt;
+    } else {
+        if (distance > Decimal::kMaxDigits ||
+            high.mantissa >= kPowersOfTen128[static_cast<std::size_t>(Decimal::kMaxDigits - distance)]) {
+            return std::nullopt;
+        }
+        aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
     }
     // Both below 10^38: their sum stays below 2^128.
-    const u128 aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
     if (high.negative == low.negative) {
         const u128 total = aligned + low.mantissa;
         if (total >= kPowersOfTen128[Decimal::kMaxDigits]) return std::nullopt;
@@ -510,7 +518,7 @@ Decimal::Tail Decimal::dropDigits(UInt256& magnitude, int count, Tail lower) {
         magnitude = UInt256();
         return laterNonZero ? Tail::BelowHalf : Tail::Exact;
     }
-    if (magnitude.fitsIn128() && (magnitude.low128() >> 64) == 0 && count <= kShortDropDigits) {
+    if (magnitude.fitsIn128() && (magnitude.low128() >> 64) == 0 && count <= kSixtyFourBitPowers) {
         // A mantissa of a price or an amount: 64-bit divisions do it.
         const auto value = static_cast<uint64_t>(magnitude.low128());
         const auto unit = static_cast<uint64_t>(kPowersOfTen128[static_cast<std::size_t>(count - 1)]);

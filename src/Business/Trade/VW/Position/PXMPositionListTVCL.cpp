@@ -96,7 +96,9 @@ std::string PXMPositionListTVCL::profitPercentText(const std::string& profit, co
     // every quote asks, so the ratio is not written out and read back.
     const Decimal ratio = priceOperandValue(profit).divideRounded(priceOperandValue(margin),
                                                                   kProfitRatioScale, Decimal::RoundingMode::Plain);
-    const Decimal percent = ratio.multiply(Decimal::fromString("100"));
+    // 1e2, a single digit: the product keeps the ratio's digits, with no
+    // trailing zeros that writing it would round off.
+    const Decimal percent = ratio.multiply(Decimal::fromString("1e2"));
     if (percent.isNaN()) return "";
     return addSymbol(percent.toFixedString(kProfitPercentScale)) + "%";
 }
