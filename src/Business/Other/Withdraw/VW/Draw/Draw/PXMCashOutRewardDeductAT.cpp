@@ -16,7 +16,6 @@
 #include "ui/view/Layer.h"
 #include "ui/window/Screen.h"
 
-#include <limits>
 
 namespace {
 
@@ -36,6 +35,8 @@ constexpr double kDeductBoxInset = 10;
 constexpr double kDeductBoxTextInset = 50;
 constexpr double kDeductBoxSpare = 21;
 constexpr double kDeductButtonsTop = 24;
+// Larger than any text: a title is measured on one line, a text at its full height.
+constexpr double kDeductUnbounded = 100000;
 constexpr uint32_t kDeductToggleRgb = 0x826D01;
 constexpr uint32_t kDeductBoxRgb = 0xFFF6D8;
 constexpr uint32_t kDeductActionRgb = 0xE51B1D;
@@ -74,7 +75,7 @@ double PXMCashOutRewardDeductAT::widthAdaptePercent() const {
 
 bool PXMCashOutRewardDeductAT::actionsSideBySide(const Actions& actions, double width) {
     if (actions.size() != 2) return false;
-    const ui::Size limit{std::numeric_limits<double>::max(), kButtonHeight};
+    const ui::Size limit{kDeductUnbounded, kButtonHeight};
     for (const auto& action : actions) {
         if (boundingRectWithfont(action->title(), deductActionFont(), limit).width > width / 2) return false;
     }
@@ -82,7 +83,7 @@ bool PXMCashOutRewardDeductAT::actionsSideBySide(const Actions& actions, double 
 }
 
 double PXMCashOutRewardDeductAT::openContentHeight(const std::string& content) {
-    const ui::Size limit{deductWidth() - kDeductBoxTextInset, std::numeric_limits<double>::max()};
+    const ui::Size limit{deductWidth() - kDeductBoxTextInset, kDeductUnbounded};
     return boundingRectWithfont(content, deductContentFont(), limit, CommonKit::para().lineSpacing).height +
            kDeductBoxSpare;
 }
@@ -269,7 +270,9 @@ void PXMCashOutRewardDeductAT::toggle() {
     ui::View::animate(kToggleDuration, [weakSheet] {
         const auto sheet = weakSheet.lock();
         if (!sheet) return;
+        // The presenter sizes the pop-up from its constraints on its next layout.
         if (const auto parent = sheet->superview()) {
+            parent->setNeedsLayout();
             parent->layoutIfNeeded();
             return;
         }
