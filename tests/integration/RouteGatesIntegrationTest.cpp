@@ -195,22 +195,27 @@ TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePushesTheScreenForTheKnownCha
     PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
     giveBonusRecord(true);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
-    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutChannelListVC>(CommonKit::currentViewController()); });
+    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutChannelListVC>(CommonKit::currentViewController()) != nullptr; });
     const auto list = std::dynamic_pointer_cast<PXMCashOutChannelListVC>(CommonKit::currentViewController());
     ASSERT_EQ(list->channels().size(), 2u);
     EXPECT_EQ(list->channels()[0]->type, "EPAY");
     EXPECT_EQ(list->channels()[1]->type, "ZOTA");
+    advance(kGatesTransitionMs);
     list->navigationController()->popToRootViewController(false);
+    advance(kGatesTransitionMs);
 
     broker().on("GET", kChannelPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success", nlohmann::ordered_json::array({{{"type", "ZOTA"}, {"id", "32"}},
                                                                                 {{"type", "BANK"}, {"id", "40"}}}));
     });
+    // The screens shown meanwhile may have fetched the bonus record anew.
+    giveBonusRecord(true);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
-    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutVC>(CommonKit::currentViewController()); });
+    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutVC>(CommonKit::currentViewController()) != nullptr; });
     const auto amount = std::dynamic_pointer_cast<PXMCashOutVC>(CommonKit::currentViewController());
     EXPECT_EQ(amount->channelModel()->id, "32");
     EXPECT_FALSE(amount->canExchange()) << "one channel: nothing to switch to";
+    advance(kGatesTransitionMs);
     amount->navigationController()->popToRootViewController(false);
     advance(kGatesTransitionMs);
 
@@ -219,6 +224,7 @@ TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePushesTheScreenForTheKnownCha
         return TestBroker::envelope(200, "success", {{"type", "EPAY"}, {"id", "31"}});
     });
     const int channelsBefore = requestsTo(kChannelPath);
+    giveBonusRecord(true);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
     waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
     settle();

@@ -62,10 +62,6 @@ protected:
         session().updateToken(broker().users().issueToken());
         waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
         waitFor([] { return PXMMetaTraderACTManager::shardManager().capitalModel() != nullptr; });
-        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
-        auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
-        record->finishFirstDeposit = true;
-        PXMBonusInfoManagerTestAccess::answer(record);
     }
 
     template <class Screen>
@@ -86,6 +82,11 @@ protected:
 
     // The route's channel list, laid out.
     std::shared_ptr<PXMCashOutChannelListVC> openList() {
+        // The gates before the channels: an approved identity and a first deposit.
+        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+        auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
+        record->finishFirstDeposit = true;
+        PXMBonusInfoManagerTestAccess::answer(record);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawalRoute)));
         waitFor([] { return top<PXMCashOutChannelListVC>() != nullptr; });
         advance(kWithdrawalTransitionMs);
@@ -93,17 +94,25 @@ protected:
         list->view()->layoutIfNeeded();
         return list;
     }
-    // The amount screen once its three loads have answered.
+    // The amount screen once its three loads have answered (its cash-bonus
+    // rules may show over it by then).
     std::shared_ptr<PXMCashOutVC> confirmOn(PXMCashOutChannelListVC& list) {
         tap(list.nexButton());
         advance(kWithdrawalTransitionMs);
-        const auto screen = top<PXMCashOutVC>();
+        const auto screen = list.drawViewController();
         EXPECT_NE(screen, nullptr);
         if (!screen) return nullptr;
         waitFor([&] { return !screen->isLoading(); });
         core::RunLoop::main().drain();
         screen->view()->layoutIfNeeded();
         return screen;
+    }
+    // Closes the cash-bonus rules on show with their button, as the user does.
+    void closeNotice() {
+        for (const auto& notice : popups<PXMCashOutRewardDeductAT>()) {
+            if (notice->alertPresenter()) tap(notice->actionButtons().front());
+        }
+        advance(kWithdrawalTransitionMs);
     }
     static void type(PXMCashOutVC& screen, const std::string& text) {
         const auto& field = screen.amoutCell()->input()->inputView();
@@ -172,7 +181,7 @@ TEST_F(WithdrawalIntegrationTest, ASwitchReloadsAndTheScreenComesBackWithItsAmou
     const auto list = openList();
     const auto screen = confirmOn(*list);
     ASSERT_NE(screen, nullptr);
-    removeAlerts();
+    closeNotice();
     type(*screen, "100");
     const int pageInfosBefore = requestsTo(kPageInfoPath);
 
@@ -211,7 +220,7 @@ TEST_F(WithdrawalIntegrationTest, TheCashBonusNoticeShowsOncePerScreenAndOnEvery
     ASSERT_EQ(notices[0]->actionButtons().size(), 1u);
     EXPECT_EQ(notices[0]->actionButtons()[0]->titleForState(ui::ControlState::normal), BundleEx::localized("Btn_IKnow"));
     EXPECT_TRUE(screen->isAlerted());
-    removeAlerts();
+    closeNotice();
 
     screen->navigationController()->popViewController(true);
     advance(kWithdrawalTransitionMs);
@@ -224,21 +233,25 @@ TEST_F(WithdrawalIntegrationTest, TheCashBonusNoticeShowsOncePerScreenAndOnEvery
 
 // The loading indicator stays until the last of the three answers, whichever it is.
 TEST_F(WithdrawalIntegrationTest, TheThreeLoadsEndTogetherWhicheverAnswersLast) {
-    for (const char* last : {kPageInfoPath, kUserTagPath, kFeeInfoPath}) {
+    const Json answers[] = {{{"finishFirstDeposit", true}},
+                            {{"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3"}},
+                            {{"bottomLimit", "20"}, {"topLimit", "4000"}}};
+    const char* paths[] = {kUserTagPath, kFeeInfoPath, kPageInfoPath};
+    for (const char* last : paths) {
         SCOPED_TRACE(last);
-        const std::string slow = last;
-        broker().on("GET", slow, [slow](const TestBrokerRequest&) {
-            Json data = slow == kUserTagPath ? Json{{"finishFirstDeposit", true}}
-                        : slow == kFeeInfoPath ? Json{{"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3"}}
-                                               : Json{{"bottomLimit", "20"}, {"topLimit", "4000"}};
-            return TestBroker::envelope(200, "success", data, 3000);
-        });
+        for (std::size_t index = 0; index < std::size(paths); ++index) {
+            const int64_t delayMs = std::string(paths[index]) == last ? 3000 : 0;
+            broker().on("GET", paths[index], [data = answers[index], delayMs](const TestBrokerRequest&) {
+                return TestBroker::envelope(200, "success", data, delayMs);
+            });
+        }
+        const int lastBefore = requestsTo(last);
         const auto list = openList();
         tap(list->nexButton());
         advance(kWithdrawalTransitionMs);
-        const auto screen = top<PXMCashOutVC>();
+        const auto screen = list->drawViewController();
         ASSERT_NE(screen, nullptr);
-        waitFor([&] { return requestsTo(last) > 0; });
+        waitFor([&] { return requestsTo(last) > lastBefore; });
         advance(1000);
         core::RunLoop::main().drain();
         EXPECT_TRUE(screen->isLoading());
@@ -246,10 +259,9 @@ TEST_F(WithdrawalIntegrationTest, TheThreeLoadsEndTogetherWhicheverAnswersLast) 
         advance(2500);
         waitFor([&] { return !screen->isLoading(); });
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*screen->view()), nullptr);
-        removeAlerts();
+        EXPECT_EQ(screen->amoutCell()->min(), "20") << "the page information arrived whenever it came";
         screen->navigationController()->popToRootViewController(false);
-        broker().reset();
-        core::RunLoop::main().drain();
+        advance(kWithdrawalTransitionMs);
     }
 }
 
@@ -259,7 +271,7 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     const auto list = openList();
     const auto screen = confirmOn(*list);
     ASSERT_NE(screen, nullptr);
-    removeAlerts();
+    closeNotice();
     const auto quote = quoteOf("100", TestBrokerWithdrawal::kEpayChannelId);
     EXPECT_EQ(quote.fee, "3.5");
     std::vector<std::optional<std::string>> numbers;
@@ -288,6 +300,16 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     waitFor([&] { return requestsTo(kCapitalPath) > capitalsBefore; });
     advance(kWithdrawalTransitionMs);
     EXPECT_EQ(sheet->alertPresenter(), nullptr) << "the sheet closes after success";
+
+    // A quote without a fee hides the fee row; the rate row takes its place.
+    const auto free = PXMCashOutConfirmVW::showDrawConfirmView(quoteOf("100", TestBrokerWithdrawal::kZotaChannelId),
+                                                               "100", TestBrokerWithdrawal::kZotaChannelId, screen, {});
+    advance(kWithdrawalTransitionMs);
+    free->layoutIfNeeded();
+    EXPECT_TRUE(free->feeView()->isHidden());
+    EXPECT_FALSE(sheet->feeView()->isHidden());
+    EXPECT_DOUBLE_EQ(free->rateView()->frame().y(), 10);
+    EXPECT_DOUBLE_EQ(free->maskBgView()->frame().height(), 65) << "two rows of 20 where three take 90";
 }
 
 // 1003: the sheet closes and the deposit-first alert shows the server's
@@ -296,7 +318,7 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     const auto list = openList();
     const auto screen = confirmOn(*list);
     ASSERT_NE(screen, nullptr);
-    removeAlerts();
+    closeNotice();
     const auto quote = quoteOf("100", TestBrokerWithdrawal::kEpayChannelId);
     int successes = 0;
     const auto show = [&] {
@@ -306,26 +328,28 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
         return sheet;
     };
 
-    broker().on("POST", kSubmitPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
-    auto sheet = show();
-    tap(sheet->confirmButton());
-    waitFor([&] { return !sheet->isSubmitting(); });
-    EXPECT_NE(sheet->alertPresenter(), nullptr) << "the sheet stays for another try";
-    EXPECT_TRUE(sheet->confirmButton()->isEnabled());
-    removeAlerts();
-
-    broker().reset();
     broker().withdrawal().setNoDeposit(TestBrokerUsers::kSampleUserId, true);
-    sheet = show();
+    auto sheet = show();
     tap(sheet->confirmButton());
     waitFor([&] { return !sheet->isSubmitting(); });
     advance(kWithdrawalTransitionMs);
     EXPECT_EQ(sheet->alertPresenter(), nullptr) << "the sheet goes first";
-    const auto alerts = popups<PXMAlertVW>();
+    auto alerts = popups<PXMAlertVW>();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->content(), "Please make a deposit before your first withdrawal");
     ASSERT_EQ(alerts[0]->actions().size(), 2u);
     EXPECT_EQ(alerts[0]->controller(), screen);
+    tap(alerts[0]->buttons()[0]);
+    advance(kWithdrawalTransitionMs);
+    EXPECT_TRUE(popups<PXMAlertVW>().empty());
+
+    broker().withdrawal().setNoDeposit(TestBrokerUsers::kSampleUserId, false);
+    broker().on("POST", kSubmitPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
+    sheet = show();
+    tap(sheet->confirmButton());
+    waitFor([&] { return !sheet->isSubmitting(); });
+    EXPECT_NE(sheet->alertPresenter(), nullptr) << "the sheet stays for another try";
+    EXPECT_TRUE(sheet->confirmButton()->isEnabled());
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(broker().withdrawal().withdrawals().empty());
 }

@@ -9,13 +9,10 @@
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
-#include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
-#include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
-#include "ui/graphics/Image.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
 
@@ -26,8 +23,6 @@ constexpr double kDrawListButtonBottom = 34;
 constexpr double kDrawListButtonHeight = 44;
 constexpr double kDrawListTableAboveButton = 5;
 constexpr double kDrawListLineHeight = 0.5;
-constexpr const char* kDrawListHistoryPath = "/account/history";
-constexpr const char* kDrawListHistoryQuery = "?type=withdraw";
 
 }  // namespace
 
@@ -45,12 +40,7 @@ void PXMCashOutChannelListVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     const auto& theme = PXMThemeManager::sharedManager();
     setTitle(BundleEx::localized("Deposit_Options"));
-    navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        ui::Image::named("icon_topup_history"), ui::BarButtonItemStyle::plain, [](auto&&...) {
-            PXMRouter::openURLString(
-                PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kDrawListHistoryPath) +
-                kDrawListHistoryQuery);
-        }));
+    navigationItem()->setRightBarButtonItem(PXMCashOutVC::withdrawalHistoryItem());
     ui::View& root = *view();
     ui::TableView& table = *tableView();
     registeReuseCellWithClass<PXMDepositChannelListTableViewCell>(table);
@@ -89,6 +79,8 @@ void PXMCashOutChannelListVC::setSelectIndex(int64_t selectIndex) {
     selectIndex_ = selectIndex;
     tableView()->reloadData();
 }
+
+int PXMCashOutChannelListVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
 int PXMCashOutChannelListVC::numberOfRowsInSection(ui::TableView&, int) {
     return static_cast<int>(dataSourceArray().size());

@@ -39,6 +39,7 @@ public:
     bool pxm_navigationShadowImageHidden() const override { return false; }
 
     // PXMBaseTBVC overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;

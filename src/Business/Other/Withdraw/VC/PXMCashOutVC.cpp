@@ -58,14 +58,18 @@ constexpr const char* kDrawDepositPath = "/account/recharge";
 
 PXMCashOutVC::PXMCashOutVC() { setHidesBottomBarWhenPushed(true); }
 
-void PXMCashOutVC::viewDidLoad() {
-    PXMBaseTBVC::viewDidLoad();
-    setTitle(BundleEx::localized("Capital_Withdrawal"));
-    navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
+std::shared_ptr<ui::BarButtonItem> PXMCashOutVC::withdrawalHistoryItem() {
+    return std::make_shared<ui::BarButtonItem>(
         ui::Image::named("icon_topup_history"), ui::BarButtonItemStyle::plain, [](auto&&...) {
             PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kDrawHistoryPath) +
                                      kDrawHistoryQuery);
-        }));
+        });
+}
+
+void PXMCashOutVC::viewDidLoad() {
+    PXMBaseTBVC::viewDidLoad();
+    setTitle(BundleEx::localized("Capital_Withdrawal"));
+    navigationItem()->setRightBarButtonItem(withdrawalHistoryItem());
     buildButtons();
     buildTable();
 }

@@ -14,8 +14,9 @@ struct PXMCashOutChannelDTO;
 struct PXMCashOutFeeInfoDTO;
 struct PXMCashOutPageInfoDTO;
 namespace ui {
+class BarButtonItem;
 class Button;
-}
+}  // namespace ui
 
 // How much to withdraw through one channel. Every appearance (and every
 // channel switch) loads the channel's page information, its fee rule and
@@ -37,6 +38,9 @@ public:
     static constexpr int kChannelSection = 1;
 
     PXMCashOutVC();
+
+    // The bar button of the withdrawal screens: the funding history on its withdrawal tab.
+    static std::shared_ptr<ui::BarButtonItem> withdrawalHistoryItem();
 
     void setChannelModel(Channel channelModel) { channelModel_ = std::move(channelModel); }
     const Channel& channelModel() const { return channelModel_; }

@@ -142,6 +142,8 @@ void PXMCashOutRewardDeductAT::setupToggleAndBox() {
         reasonB_->setImage(up->withTintColor(toggleColor), ui::ControlState::selected);
     }
     reasonB_->sizeToFit();
+    // The arrangement reads the laid-out title and image widths.
+    reasonB_->layoutIfNeeded();
     zt_horizontalCenterTitleAndImage(*reasonB_, kDeductToggleGap);
     const ui::Size fitted = reasonB_->sizeThatFits({0, 0});
     const ui::Size toggleSize{fitted.width + kDeductToggleExtraWidth, fitted.height};
