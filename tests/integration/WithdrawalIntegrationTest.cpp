@@ -1,6 +1,7 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
@@ -288,6 +289,8 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     EXPECT_TRUE(sheet->isSubmitting());
     EXPECT_FALSE(sheet->cancelButton()->isEnabled()) << "no way out while the withdrawal is sent";
     EXPECT_FALSE(sheet->confirmButton()->isEnabled());
+    ASSERT_NE(sheet->alertPresenter(), nullptr);
+    EXPECT_FALSE(sheet->alertPresenter()->dismissesOnBackgroundTap()) << "nor by a tap beside the sheet";
     waitFor([&] { return !numbers.empty(); });
     ASSERT_EQ(broker().withdrawal().withdrawals().size(), 1u);
     const auto& made = broker().withdrawal().withdrawals()[0];
@@ -350,6 +353,26 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     waitFor([&] { return !sheet->isSubmitting(); });
     EXPECT_NE(sheet->alertPresenter(), nullptr) << "the sheet stays for another try";
     EXPECT_TRUE(sheet->confirmButton()->isEnabled());
+    EXPECT_TRUE(sheet->alertPresenter()->dismissesOnBackgroundTap());
+    tap(sheet->cancelButton());
+    advance(kWithdrawalTransitionMs);
+
+    // A refusal that arrives once the sheet has gone is told on the screen that showed it.
+    broker().on("POST", kSubmitPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(500, "Busy, try again", nullptr, 2000);
+    });
+    sheet = show();
+    const int submissionsBefore = requestsTo(kSubmitPath);
+    tap(sheet->confirmButton());
+    waitFor([&] { return requestsTo(kSubmitPath) > submissionsBefore; });
+    sheet->doDismissAlertAndSheetView();
+    advance(kWithdrawalTransitionMs);
+    ASSERT_EQ(sheet->alertPresenter(), nullptr);
+    advance(2000);
+    waitFor([&] { return !sheet->isSubmitting(); });
+    const auto hud = ui::ProgressHUD::HUDForView(*screen->view());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->label()->text(), "Busy, try again");
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(broker().withdrawal().withdrawals().empty());
 }
