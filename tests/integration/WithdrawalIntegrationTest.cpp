@@ -44,11 +44,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kWithdrawalRoute = "vexlin://qzr/account/withdrawal";
-constexpr const char* kPageInfoPath = "/pay/withdraw/common/pageInfo";
-constexpr const char* kFeeInfoPath = "/pay/withdraw/common/withdrawFeeInfo";
-constexpr const char* kUserTagPath = "/user/tag";
-constexpr const char* kSubmitPath = "/pay/withdraw/common";
-constexpr const char* kCapitalPath = "/trade/account/capital";
+constexpr const char* kWithdrawalPageInfoPath = "/pay/withdraw/common/pageInfo";
+constexpr const char* kWithdrawalFeeInfoPath = "/pay/withdraw/common/withdrawFeeInfo";
+constexpr const char* kWithdrawalUserTagPath = "/user/tag";
+constexpr const char* kWithdrawalSubmitPath = "/pay/withdraw/common";
+constexpr const char* kWithdrawalCapitalPath = "/trade/account/capital";
 constexpr int64_t kWithdrawalTransitionMs = 1000;
 
 // The client launched against the broker, signed in as the sample user whose
@@ -184,7 +184,7 @@ TEST_F(WithdrawalIntegrationTest, ASwitchReloadsAndTheScreenComesBackWithItsAmou
     ASSERT_NE(screen, nullptr);
     closeNotice();
     type(*screen, "100");
-    const int pageInfosBefore = requestsTo(kPageInfoPath);
+    const int pageInfosBefore = requestsTo(kWithdrawalPageInfoPath);
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), {PXMCashOutVC::kChannelSection, 0});
     advance(kWithdrawalTransitionMs);
@@ -194,10 +194,10 @@ TEST_F(WithdrawalIntegrationTest, ASwitchReloadsAndTheScreenComesBackWithItsAmou
     sheets[0]->didSelectRowAtIndexPath(*sheets[0]->table(), {0, 1});
     tap(sheets[0]->confirmButton());
     advance(kWithdrawalTransitionMs);
-    waitFor([&] { return requestsTo(kPageInfoPath) > pageInfosBefore && !screen->isLoading(); });
+    waitFor([&] { return requestsTo(kWithdrawalPageInfoPath) > pageInfosBefore && !screen->isLoading(); });
     core::RunLoop::main().drain();
     EXPECT_EQ(screen->channelModel()->id, TestBrokerWithdrawal::kZotaChannelId);
-    EXPECT_EQ(broker().lastRequest(kFeeInfoPath)->parameter("channelId"), TestBrokerWithdrawal::kZotaChannelId);
+    EXPECT_EQ(broker().lastRequest(kWithdrawalFeeInfoPath)->parameter("channelId"), TestBrokerWithdrawal::kZotaChannelId);
     EXPECT_EQ(screen->amount(), "100");
     EXPECT_EQ(feeShown(*screen), "$0.00") << "the free channel's fee applies to the amount on show";
     EXPECT_EQ(receivedShown(*screen), "$100.00");
@@ -237,7 +237,7 @@ TEST_F(WithdrawalIntegrationTest, TheThreeLoadsEndTogetherWhicheverAnswersLast) 
     const Json answers[] = {{{"finishFirstDeposit", true}},
                             {{"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3"}},
                             {{"bottomLimit", "20"}, {"topLimit", "4000"}}};
-    const char* paths[] = {kUserTagPath, kFeeInfoPath, kPageInfoPath};
+    const char* paths[] = {kWithdrawalUserTagPath, kWithdrawalFeeInfoPath, kWithdrawalPageInfoPath};
     for (const char* last : paths) {
         SCOPED_TRACE(last);
         for (std::size_t index = 0; index < std::size(paths); ++index) {
@@ -277,7 +277,7 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     EXPECT_EQ(quote.fee, "3.5");
     std::vector<std::optional<std::string>> numbers;
     sdk::CallLog::shared().clear();
-    const int capitalsBefore = requestsTo(kCapitalPath);
+    const int capitalsBefore = requestsTo(kWithdrawalCapitalPath);
     const auto sheet = PXMCashOutConfirmVW::showDrawConfirmView(
         quote, "100", TestBrokerWithdrawal::kEpayChannelId, screen,
         [&numbers](const std::optional<std::string>& number) { numbers.push_back(number); });
@@ -297,10 +297,10 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     EXPECT_EQ(numbers, std::vector<std::optional<std::string>>{made.withdrawNo});
     EXPECT_EQ(made.money, "100");
     EXPECT_EQ(made.status, "WAIT");
-    EXPECT_EQ(broker().lastRequest(kSubmitPath)->parameter("accountId"),
+    EXPECT_EQ(broker().lastRequest(kWithdrawalSubmitPath)->parameter("accountId"),
               PXMMetaTraderACTManager::shardManager().currentAccount()->accountId);
     EXPECT_TRUE(sdk::CallLog::shared().contains(R"(Analytics.logEvent withdraw {"amount":"100"})"));
-    waitFor([&] { return requestsTo(kCapitalPath) > capitalsBefore; });
+    waitFor([&] { return requestsTo(kWithdrawalCapitalPath) > capitalsBefore; });
     advance(kWithdrawalTransitionMs);
     EXPECT_EQ(sheet->alertPresenter(), nullptr) << "the sheet closes after success";
 
@@ -347,7 +347,7 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     EXPECT_TRUE(popups<PXMAlertVW>().empty());
 
     broker().withdrawal().setNoDeposit(TestBrokerUsers::kSampleUserId, false);
-    broker().on("POST", kSubmitPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
+    broker().on("POST", kWithdrawalSubmitPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
     sheet = show();
     tap(sheet->confirmButton());
     waitFor([&] { return !sheet->isSubmitting(); });
@@ -358,13 +358,13 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     advance(kWithdrawalTransitionMs);
 
     // A refusal that arrives once the sheet has gone is told on the screen that showed it.
-    broker().on("POST", kSubmitPath, [](const TestBrokerRequest&) {
+    broker().on("POST", kWithdrawalSubmitPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(500, "Busy, try again", nullptr, 2000);
     });
     sheet = show();
-    const int submissionsBefore = requestsTo(kSubmitPath);
+    const int submissionsBefore = requestsTo(kWithdrawalSubmitPath);
     tap(sheet->confirmButton());
-    waitFor([&] { return requestsTo(kSubmitPath) > submissionsBefore; });
+    waitFor([&] { return requestsTo(kWithdrawalSubmitPath) > submissionsBefore; });
     sheet->doDismissAlertAndSheetView();
     advance(kWithdrawalTransitionMs);
     ASSERT_EQ(sheet->alertPresenter(), nullptr);

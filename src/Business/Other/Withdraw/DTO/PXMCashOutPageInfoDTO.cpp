@@ -5,11 +5,11 @@
 
 namespace {
 
-void dropUnlessDecimal(std::optional<std::string>& value) {
+void pageInfoDropUnlessDecimal(std::optional<std::string>& value) {
     if (value && !isPlainDecimalText(*value)) value.reset();
 }
 
-std::string replacedAll(std::string text, const std::string& placeholder, const std::string& value) {
+std::string pageInfoReplacedAll(std::string text, const std::string& placeholder, const std::string& value) {
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
         text.replace(at, placeholder.size(), value);
     }
@@ -27,7 +27,7 @@ std::optional<std::string> PXMCashOutPageInfoDTO::lossAmount(const std::optional
 std::optional<std::string> PXMCashOutPageInfoDTO::withLoss(const std::optional<std::string>& text,
                                                            const std::optional<std::string>& amount) const {
     if (!text) return std::nullopt;
-    return replacedAll(*text, kAmountPlaceholder, lossAmount(amount).value_or(""));
+    return pageInfoReplacedAll(*text, kAmountPlaceholder, lossAmount(amount).value_or(""));
 }
 
 std::optional<std::string> PXMCashOutPageInfoDTO::handledBonusLossDesc(const std::optional<std::string>& amount) const {
@@ -56,8 +56,8 @@ void PXMCashOutPageInfoDTO::describeFields(Fields& fields) {
 }
 
 void PXMCashOutPageInfoDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_json&) {
-    dropUnlessDecimal(bottomLimit);
-    dropUnlessDecimal(topLimit);
-    dropUnlessDecimal(riskAmount);
-    dropUnlessDecimal(bonusLossFactor);
+    pageInfoDropUnlessDecimal(bottomLimit);
+    pageInfoDropUnlessDecimal(topLimit);
+    pageInfoDropUnlessDecimal(riskAmount);
+    pageInfoDropUnlessDecimal(bonusLossFactor);
 }

@@ -6,15 +6,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void putEmptyIfAbsent(Json& parms, const char* key, const std::optional<std::string>& value) {
+void cashOutPutEmptyIfAbsent(Json& parms, const char* key, const std::optional<std::string>& value) {
     parms[key] = value.value_or("");
 }
 
-void putIfPresent(Json& parms, const char* key, const std::optional<std::string>& value) {
+void cashOutPutIfPresent(Json& parms, const char* key, const std::optional<std::string>& value) {
     if (value) parms[key] = *value;
 }
 
-void putIfNotEmpty(Json& parms, const char* key, const std::optional<std::string>& value) {
+void cashOutPutIfNotEmpty(Json& parms, const char* key, const std::optional<std::string>& value) {
     if (value && !value->empty()) parms[key] = *value;
 }
 
@@ -72,8 +72,8 @@ PXMCashOutNetwork::Task PXMCashOutNetwork::getZotaWithdrawalBankCardWithModelCla
 Json PXMCashOutNetwork::calcuteDrawOrderParms(const std::optional<std::string>& money,
                                               const std::optional<std::string>& channelId) {
     Json parms = Json::object();
-    putEmptyIfAbsent(parms, "money", money);
-    putEmptyIfAbsent(parms, "channelId", channelId);
+    cashOutPutEmptyIfAbsent(parms, "money", money);
+    cashOutPutEmptyIfAbsent(parms, "channelId", channelId);
     return parms;
 }
 
@@ -113,7 +113,7 @@ PXMCashOutNetwork::Task PXMCashOutNetwork::getDrawRcordDetailWithDrawNo(const st
                                                                        const ModelClass& classModel,
                                                                        Completion onCompletionBlock) {
     Json parms = Json::object();
-    putEmptyIfAbsent(parms, "withdrawNo", drawNo);
+    cashOutPutEmptyIfAbsent(parms, "withdrawNo", drawNo);
     return send("/pay/withdraw/common/detail", parms, PXMNetGET, classModel, std::move(onCompletionBlock));
 }
 
@@ -138,30 +138,30 @@ PXMCashOutNetwork::Task PXMCashOutNetwork::getEpayCardAccountTypeWithModelClass(
 Json PXMCashOutNetwork::drawAccountParms(const PXMCashOutInfoDTO& info, const std::optional<std::string>& verfiCode,
                                          const std::optional<std::string>& verifyCodeType) {
     Json parms = Json::object();
-    putEmptyIfAbsent(parms, "address", info.address);
-    putEmptyIfAbsent(parms, "bankId", info.bankId);
-    putEmptyIfAbsent(parms, "cardBank", info.cardBank);
-    putEmptyIfAbsent(parms, "city", info.city);
-    putEmptyIfAbsent(parms, "email", info.email);
-    putEmptyIfAbsent(parms, "firstname", info.firstname);
-    putEmptyIfAbsent(parms, "lastname", info.lastname);
-    putEmptyIfAbsent(parms, "phone", info.phone);
+    cashOutPutEmptyIfAbsent(parms, "address", info.address);
+    cashOutPutEmptyIfAbsent(parms, "bankId", info.bankId);
+    cashOutPutEmptyIfAbsent(parms, "cardBank", info.cardBank);
+    cashOutPutEmptyIfAbsent(parms, "city", info.city);
+    cashOutPutEmptyIfAbsent(parms, "email", info.email);
+    cashOutPutEmptyIfAbsent(parms, "firstname", info.firstname);
+    cashOutPutEmptyIfAbsent(parms, "lastname", info.lastname);
+    cashOutPutEmptyIfAbsent(parms, "phone", info.phone);
     parms["gender"] = info.gender.value_or(PXMCashOutInfoDTO::kGenderFemale);
-    putEmptyIfAbsent(parms, "locationId", info.locationId);
-    putEmptyIfAbsent(parms, "cardNumber", info.cardNumber);
-    putIfNotEmpty(parms, "branchName", info.branchName);
-    putIfNotEmpty(parms, "branchCode", info.branchCode);
-    putIfPresent(parms, "verifyCode", verfiCode);
-    putIfPresent(parms, "verifyCodeType", verifyCodeType);
-    putIfPresent(parms, "birthdayDate", info.birthdayDate);
-    putIfPresent(parms, "issueDate", info.issueDate);
-    putIfPresent(parms, "expireDate", info.expireDate);
-    putIfPresent(parms, "middlename", info.middlename);
-    putIfPresent(parms, "postcode", info.postcode);
-    putIfPresent(parms, "state", info.state);
-    putIfPresent(parms, "cpf", info.cpf);
-    putIfPresent(parms, "accountType", info.accountType);
-    putIfPresent(parms, "accountTypeDesc", info.accountTypeDesc);
+    cashOutPutEmptyIfAbsent(parms, "locationId", info.locationId);
+    cashOutPutEmptyIfAbsent(parms, "cardNumber", info.cardNumber);
+    cashOutPutIfNotEmpty(parms, "branchName", info.branchName);
+    cashOutPutIfNotEmpty(parms, "branchCode", info.branchCode);
+    cashOutPutIfPresent(parms, "verifyCode", verfiCode);
+    cashOutPutIfPresent(parms, "verifyCodeType", verifyCodeType);
+    cashOutPutIfPresent(parms, "birthdayDate", info.birthdayDate);
+    cashOutPutIfPresent(parms, "issueDate", info.issueDate);
+    cashOutPutIfPresent(parms, "expireDate", info.expireDate);
+    cashOutPutIfPresent(parms, "middlename", info.middlename);
+    cashOutPutIfPresent(parms, "postcode", info.postcode);
+    cashOutPutIfPresent(parms, "state", info.state);
+    cashOutPutIfPresent(parms, "cpf", info.cpf);
+    cashOutPutIfPresent(parms, "accountType", info.accountType);
+    cashOutPutIfPresent(parms, "accountTypeDesc", info.accountTypeDesc);
     return parms;
 }
 
@@ -196,10 +196,10 @@ std::optional<Json> PXMCashOutNetwork::zotaBankCardParms(const ZotaBankCard& car
                   {"bankAccountNumber", *card.bankAccountNumber},
                   {"verifyCode", *card.verifyCode},
                   {"verifyCodeType", *card.verifyCodeType}};
-    putIfPresent(parms, "nameInKatakana", card.nameInKatakana);
-    putIfPresent(parms, "bankAccountType", card.bankAccountType);
-    putIfPresent(parms, "bankBranch", card.bankBranch);
-    putIfPresent(parms, "bankRoutingNumber", card.bankRouteringNumber);
+    cashOutPutIfPresent(parms, "nameInKatakana", card.nameInKatakana);
+    cashOutPutIfPresent(parms, "bankAccountType", card.bankAccountType);
+    cashOutPutIfPresent(parms, "bankBranch", card.bankBranch);
+    cashOutPutIfPresent(parms, "bankRoutingNumber", card.bankRouteringNumber);
     return parms;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::shared_ptr<const PXMMetaTraderCapitalDTO> capitalOf(std::string balance, std::string freeMargin,
+std::shared_ptr<const PXMMetaTraderCapitalDTO> figuresCapitalOf(std::string balance, std::string freeMargin,
                                                          std::string credit) {
     auto capital = std::make_shared<PXMMetaTraderCapitalDTO>();
     capital->balance = std::move(balance);
@@ -29,11 +29,11 @@ TEST(PXMCashOutFiguresTest, TheAvailableAmountIsTheSmallerRoomNeverBelowZero) {
         std::string available;
     };
     const Case cases[] = {
-        {"margin side smaller", capitalOf("1000", "900", "50"), "100", "750"},
-        {"no risk", capitalOf("1000", "900", "50"), std::nullopt, "850"},
-        {"balance side smaller", capitalOf("600", "900", "50"), "100", "500"},
-        {"exact cents", capitalOf("1000.10", "900.35", "50.20"), "0.05", "850.1"},
-        {"free margin below credit and risk", capitalOf("1000", "120", "50"), "100", "0"},
+        {"margin side smaller", figuresCapitalOf("1000", "900", "50"), "100", "750"},
+        {"no risk", figuresCapitalOf("1000", "900", "50"), std::nullopt, "850"},
+        {"balance side smaller", figuresCapitalOf("600", "900", "50"), "100", "500"},
+        {"exact cents", figuresCapitalOf("1000.10", "900.35", "50.20"), "0.05", "850.1"},
+        {"free margin below credit and risk", figuresCapitalOf("1000", "120", "50"), "100", "0"},
         {"no capital yet", nullptr, "100", "0"},
         {"no capital and no risk", nullptr, std::nullopt, "0"},
     };

@@ -14,32 +14,32 @@
 
 namespace {
 
-using Sheet = PXMCashOutRewardDeductAT;
+using DeductSheet = PXMCashOutRewardDeductAT;
 
 class PXMCashOutRewardDeductATTest : public PopupScreenFixture {
 protected:
-    std::shared_ptr<Sheet> show(Sheet::Actions actions, std::string content = "Part of the bonus goes.") {
-        auto sheet = Sheet::viewWithTitle("Withdrawing now costs bonus.", std::move(content), "Why", std::move(actions));
+    std::shared_ptr<DeductSheet> show(DeductSheet::Actions actions, std::string content = "Part of the bonus goes.") {
+        auto sheet = DeductSheet::viewWithTitle("Withdrawing now costs bonus.", std::move(content), "Why", std::move(actions));
         sheet->showAlertViewStyleOnParentController(root);
         advance(kTransitionMs);
         window->layoutIfNeeded();
         return sheet;
     }
-    Sheet::Actions actionsTitled(const std::vector<std::string>& titles) {
-        Sheet::Actions actions;
+    DeductSheet::Actions actionsTitled(const std::vector<std::string>& titles) {
+        DeductSheet::Actions actions;
         for (const auto& title : titles) {
             actions.push_back(PXMAlertAction::actionWithTitle(title, 1, [this, title] { ran.push_back(title); }));
         }
         return actions;
     }
-    static ui::Rect in(const Sheet& sheet, const ui::View& view) { return view.convertRectTo(view.bounds(), &sheet); }
+    static ui::Rect in(const DeductSheet& sheet, const ui::View& view) { return view.convertRectTo(view.bounds(), &sheet); }
 
     std::vector<std::string> ran;
 };
 
 // Two short titles side by side; two long ones, one or three stacked; none: no buttons.
 TEST_F(PXMCashOutRewardDeductATTest, TheActionsStandSideBySideOnlyForTwoShortTitles) {
-    const double width = zt_shorterSide() - Sheet::kWidthInset;
+    const double width = zt_shorterSide() - DeductSheet::kWidthInset;
     const std::string longTitle = "Continue with the withdrawal and lose the bonus";
     struct Case {
         const char* name;
@@ -63,9 +63,9 @@ TEST_F(PXMCashOutRewardDeductATTest, TheActionsStandSideBySideOnlyForTwoShortTit
         if (buttons.empty()) {
             EXPECT_DOUBLE_EQ(sheet->frame().height(), box.maxY() + 24);
         } else if (test.sideBySide) {
-            EXPECT_EQ(in(*sheet, *buttons[0]), (ui::Rect{0, box.maxY() + 24, width / 2, Sheet::kButtonHeight}));
-            EXPECT_EQ(in(*sheet, *buttons[1]), (ui::Rect{width / 2, box.maxY() + 24, width / 2, Sheet::kButtonHeight}));
-            EXPECT_DOUBLE_EQ(sheet->frame().height(), box.maxY() + 24 + Sheet::kButtonHeight);
+            EXPECT_EQ(in(*sheet, *buttons[0]), (ui::Rect{0, box.maxY() + 24, width / 2, DeductSheet::kButtonHeight}));
+            EXPECT_EQ(in(*sheet, *buttons[1]), (ui::Rect{width / 2, box.maxY() + 24, width / 2, DeductSheet::kButtonHeight}));
+            EXPECT_DOUBLE_EQ(sheet->frame().height(), box.maxY() + 24 + DeductSheet::kButtonHeight);
         } else {
             double top = box.maxY() + 24;
             for (const auto& button : buttons) {
@@ -87,7 +87,7 @@ TEST_F(PXMCashOutRewardDeductATTest, TheToggleFoldsTheDetailsOpenToTheTextsHeigh
     const auto sheet = show(actionsTitled({"Cancel", "Continue"}), content);
     const double closedHeight = sheet->frame().height();
     EXPECT_DOUBLE_EQ(in(*sheet, *sheet->contentView()).height(), 0);
-    EXPECT_DOUBLE_EQ(sheet->contentViewHeight(), Sheet::openContentHeight(content));
+    EXPECT_DOUBLE_EQ(sheet->contentViewHeight(), DeductSheet::openContentHeight(content));
     EXPECT_GT(sheet->contentViewHeight(), 21 + 13) << "two lines of text and the 21 points around them";
 
     sheet->reasonB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
