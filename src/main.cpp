@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Business/Other/Test/TestViewController.h"
 #endif
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     PXMDeveloperSignIn::installOn(*appDelegate);
     // Only the developer client puts its test screen behind the home logo.
     PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
+    PXMDeveloperScreenEntries::registerRoutes();
 #endif
     SceneDelegate scene;
     // The device identity and the session live in the keychain: the launch
