@@ -10,6 +10,7 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestBrokerWithdrawal.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
 #include "support/TestServer.h"
@@ -72,6 +73,8 @@ public:
     TestBrokerCrypto& crypto() { return crypto_; }
     // The bank-transfer deposit orders and the crypto networks.
     TestBrokerRemittance& remittance() { return remittance_; }
+    // The withdrawal channels, the withdrawals and the withdrawal accounts.
+    TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -106,6 +109,7 @@ private:
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;
+    TestBrokerWithdrawal withdrawal_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };
