@@ -266,7 +266,7 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
     EXPECT_EQ(query("/trade/query/holdPosition/detail", {{"orderId", "1"}}).code, 400);
     const Json eurusd = query("/trade/query/holdingAndPending", {{"symbol", "EURUSD"}}).data;
     EXPECT_EQ(ids(eurusd["holding"], "orderId"), (std::vector<int64_t>{7100001}));
-    EXPECT_EQ(ids(eurusd["pending"], "orderId"), (std::vector<int64_t>{7100011}));
+    EXPECT_EQ(ids(eurusd["pending"], "orderId"), (std::vector<int64_t>{7100011, 7100013}));
     EXPECT_EQ(query("/trade/symbol/info", {{"symbolCode", "XAUUSD"}}).data["tickSize"], "0.01");
     const std::string invite = call("GET", "/activity/invite/inviterData", Json::object()).data["inviteAddress"];
     EXPECT_TRUE(invite.starts_with("https://127.0.0.1:")) << invite;

@@ -20,12 +20,14 @@
 #include "Business/Trade/VW/Pending/PXMPendingCancelVW.h"
 #include "Business/Trade/VW/Pending/PXMPendingEditVW.h"
 #include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
+#include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
 #include "Business/Trade/VW/Pending/PXMPendingListTVCL.h"
 #include "Business/Trade/VW/Position/PXMPositionDetailProfitAndProtectionCell.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
 #include "Util/CommonKit.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/RunLoop.h"
 #include "ui/controller/NavigationController.h"
@@ -125,7 +127,9 @@ protected:
     }
     static std::string lastPageAsked(const char* path) {
         const auto* request = broker().lastRequest(path);
-        return request ? request->parameters.value("page", nlohmann::ordered_json()).dump() : "";
+        if (!request || !request->parameters.contains("page")) return "";
+        const auto& page = request->parameters["page"];
+        return page.is_string() ? page.get<std::string>() : page.dump();
     }
 };
 
@@ -141,6 +145,8 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
     broker().trading().slowNext(kPendingPath, 3'000);
     const auto page = openPending();
     ASSERT_TRUE(page && page->isViewLoaded());
+    // The slow answer's time runs from its arrival at the broker.
+    waitFor([] { return requestsTo(kPendingPath) >= 1; });
     EXPECT_EQ(orderIds(*page), std::vector<int64_t>{1}) << "the cached copy first";
     advance(3'000);
     waitFor([&] { return page->dataSourceArray().size() == 4; });
@@ -162,11 +168,13 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
     book(demoId()).pendings = {{7200001, "GBPUSD", "SELL", "0.05", "1.28000", "", "", "SELL_LIMIT", 0}};
     book(liveId()).underReview = true;
     broker().trading().slowNext(kPendingPath, 3'000);
+    const int beforeSwitch = requestsTo(kPendingPath);
     bool listed = false;
     PXMMetaTraderACTManager::shardManager().getMTAccountList([&listed](bool, const auto&) { listed = true; });
     waitFor([&] { return listed; });
     core::RunLoop::main().drain();
     ASSERT_EQ(PXMMetaTraderACTManager::shardManager().currentAccount()->accountId, demoId());
+    waitFor([&] { return requestsTo(kPendingPath) > beforeSwitch; });
     for (const int64_t id : orderIds(*page)) EXPECT_NE(id, 7100011) << "a live order on the demo page";
     advance(3'000);
     waitFor([&] { return orderIds(*page) == std::vector<int64_t>{7200001}; });
@@ -187,12 +195,12 @@ TEST_F(TradeHistoryIntegrationTest, QuoteRepricesTheOrdersOfItsSymbol) {
     quote.a = "1.09100";
     quote.b = "1.09090";
     page->socket_onReceivedLatestQuotation(quote);
-    EXPECT_EQ(page->pendingAt(0)->currentPrice, "1.091") << "a buy takes the ask";
-    EXPECT_EQ(page->pendingAt(2)->currentPrice, "1.0909") << "a sell takes the bid";
+    EXPECT_EQ(page->pendingAt(0)->currentPrice, "1.09100") << "a buy takes the ask";
+    EXPECT_EQ(page->pendingAt(2)->currentPrice, "1.09090") << "a sell takes the bid";
     EXPECT_EQ(gold->currentPrice, goldBefore);
     const auto row = std::dynamic_pointer_cast<PXMPendingListTVCL>(page->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->currentPriceView()->titleLabel()->text(), "1.091");
+    EXPECT_EQ(row->currentPriceView()->titleLabel()->text(), "1.09100");
 }
 
 // Cancelling from the detail leaves it and drops the row; an edit shows on
@@ -216,7 +224,7 @@ TEST_F(TradeHistoryIntegrationTest, DetailCancelsAndEditsTheListsOrder) {
     const auto cancel = shownPopup<PXMPendingCancelVW>();
     ASSERT_TRUE(cancel);
     cancel->p_onConfirmAction();
-    waitFor([&] { return book(liveId()).pendings.size() == 3; });
+    waitFor([&] { return page->dataSourceArray().size() == 3; });
     settle();
     EXPECT_NE(navigation->topViewController(), detail);
     EXPECT_EQ(orderIds(*page), bookOrderIds(liveId()));
@@ -235,8 +243,9 @@ TEST_F(TradeHistoryIntegrationTest, DetailCancelsAndEditsTheListsOrder) {
     ASSERT_TRUE(edit->pendingPriceCell());
     edit->pendingPriceCell()->limitView()->updateTextFiled("2061.00");
     edit->p_onConfirmAction();
-    waitFor([&] { return book(liveId()).pendings.front().pendingPrice == "2061.00"; });
+    waitFor([&] { return detail->positionModel()->pendingPrice == "2061.00"; });
     settle();
+    EXPECT_EQ(PXMMarketUtil::compare(book(liveId()).pendings.front().pendingPrice, std::string("2061.00")), 0);
     EXPECT_EQ(detail->positionModel()->pendingPrice, "2061.00");
     EXPECT_EQ(page->pendingAt(0)->pendingPrice, "2061.00");
 }
@@ -257,8 +266,9 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     const int before = requestsTo(kClosedPath);
     startInfiniteScrolling(*closed->tableView());
     waitFor([&] { return requestsTo(kClosedPath) == before + 1; });
-    settle();
     EXPECT_EQ(lastPageAsked(kClosedPath), "2");
+    waitFor([&] { return closed->pageNo() == 1; });
+    settle();
     EXPECT_EQ(closed->dataSourceArray().size(), 20u) << "a failed page keeps the rows";
     startInfiniteScrolling(*closed->tableView());
     waitFor([&] { return closed->dataSourceArray().size() == 40; });

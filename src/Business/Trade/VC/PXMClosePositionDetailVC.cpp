@@ -248,10 +248,12 @@ int PXMClosePositionDetailVC::numberOfRowsInSection(ui::TableView&, int section)
     return kRowsWithoutCoupon + (positionModel_->u_bindRedpackage ? 1 : 0);
 }
 
-std::optional<double> PXMClosePositionDetailVC::heightForRowAtIndexPath(ui::TableView&,
+std::optional<double> PXMClosePositionDetailVC::heightForRowAtIndexPath(ui::TableView& tableView,
                                                                        const ui::IndexPath& indexPath) {
     if (indexPath.section == 1) return PXMClosePositionDetailTVCL::tableViewRowHeight();
-    return std::nullopt;
+    // The profit block is as tall as its kind: with the protection box or without.
+    const auto block = std::dynamic_pointer_cast<PXMPositionDetailProfitCL>(cellForRowAtIndexPath(tableView, indexPath));
+    return block ? std::optional(block->rowHeight()) : std::nullopt;
 }
 
 std::shared_ptr<ui::TableViewCell> PXMClosePositionDetailVC::cellForRowAtIndexPath(ui::TableView& tableView,

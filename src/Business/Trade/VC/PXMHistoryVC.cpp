@@ -3,13 +3,27 @@
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMCapitalFlowVC.h"
 #include "Business/Trade/VC/PXMClosePositionVC.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/Router/PXMRouter.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
+
+std::shared_ptr<PXMClosePositionVC> PXMHistoryVC::shownClosedDeals() {
+    const auto trade = PXMMetaTraderVC::inTradeTab();
+    if (!trade || PXMRouter::currentViewController() != trade || !trade->categoryView()) return nullptr;
+    if (trade->categoryView()->selectedIndex() != PXMMetaTraderVC::kPageHistory) return nullptr;
+    const auto& pages = trade->childArray();
+    const auto history = pages.size() > PXMMetaTraderVC::kPageHistory
+                             ? std::dynamic_pointer_cast<PXMHistoryVC>(pages[PXMMetaTraderVC::kPageHistory])
+                             : nullptr;
+    if (!history || !history->categoryView() || history->categoryView()->selectedIndex() != kTabClosed) return nullptr;
+    return history->closed_;
+}
 
 void PXMHistoryVC::viewDidLoad() {
     PXMNestPagerViewController::viewDidLoad();

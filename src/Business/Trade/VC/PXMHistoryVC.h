@@ -20,6 +20,10 @@ public:
     static constexpr double kPinnedHeight = 46;
     static constexpr double kBarTop = 8;
 
+    // The closed deals while the user looks at them: the trade screen on top
+    // with its history page and the closed-deals tab chosen; none otherwise.
+    static std::shared_ptr<PXMClosePositionVC> shownClosedDeals();
+
     void viewDidLoad() override;
     void handlePagerDatas() override;
 

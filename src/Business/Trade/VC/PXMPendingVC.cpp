@@ -144,8 +144,10 @@ std::optional<double> PXMPendingVC::heightForRowAtIndexPath(ui::TableView&, cons
 
 std::shared_ptr<ui::TableViewCell> PXMPendingVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                        const ui::IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<PXMPendingListTVCL>(
-        tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMPendingListTVCL>()));
+    const std::string identifier = PXMBaseTVCL::tableViewCellID<PXMPendingListTVCL>();
+    auto cell = std::dynamic_pointer_cast<PXMPendingListTVCL>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    // The base's set-up may load the list before this page has registered its row.
+    if (!cell) cell = PXMBaseTVCL::create<PXMPendingListTVCL>(ui::TableViewCellStyle::standard, identifier);
     const auto record = pendingAt(indexPath.row);
     cell->setPendingModel(record);
     cell->setOnClosePendingBlock(

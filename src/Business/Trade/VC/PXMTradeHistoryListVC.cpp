@@ -75,7 +75,9 @@ void PXMTradeHistoryListVC::loadListData() {
                  if (result.isSuccess()) {
                      self.storeRecords(accountId);
                  } else if (page > 1) {
+                     // The failed page stays the next one, and scrolling to the end asks for it again.
                      self.setPageNo(page - 1);
+                     enableInfiniteScrollinginging(*self.tableView(), true);
                  }
              }));
 }

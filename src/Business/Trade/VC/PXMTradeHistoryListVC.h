@@ -15,9 +15,8 @@
 // refresh and load-more. The list belongs to one account: another account
 // becoming current, or the user signing in, empties it, shows that
 // account's copy and loads page 1; signing out empties it. A late answer
-// for an account no longer shown changes nothing, and a failed further
-// page lowers the page number again so that the next scroll asks for it
-// once more. Only a successful answer rewrites the cached copy, with every
+// for an account no longer shown changes nothing, and after a failed
+// further page the next scroll to the end asks for that page once more. Only a successful answer rewrites the cached copy, with every
 // page loaded so far.
 class PXMTradeHistoryListVC : public PXMCommonPagerChildViewController, public PXMMetaTraderACTManagerProtocol {
 public:
@@ -27,6 +26,8 @@ public:
     // Loads page pageNo(); nothing without a usable account.
     void loadListData();
     const std::string& shownAccountId() const { return shownAccountId_; }
+    // Page 1 again, for the current account.
+    void reloadFromFirstPage();
 
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerCurrentAccountChanged() override;
@@ -40,9 +41,6 @@ protected:
     virtual void storeRecords(const std::string& accountId) = 0;
     virtual std::shared_ptr<PXMPageLoadConfig> emptyState() = 0;
     virtual double skeletonRowHeight() const = 0;
-
-    // Page 1 again, for the current account.
-    void reloadFromFirstPage();
 
 private:
     void showCurrentAccount();

@@ -101,7 +101,9 @@ TEST_F(PXMTradeHistoryRowsTest, PendingRowSecondLineAndPriceOffset) {
         const bool tag = std::string(c.tag) != "" && c.category;
         EXPECT_EQ(!line.tagLabel()->isHidden(), tag);
         EXPECT_EQ(!line.leverageLabel()->isHidden(), c.leverageShown != nullptr);
-        if (c.leverageShown) EXPECT_EQ(line.leverageLabel()->text(), c.leverageShown);
+        if (c.leverageShown) {
+            EXPECT_EQ(line.leverageLabel()->text(), c.leverageShown);
+        }
         EXPECT_EQ(!line.descLabel()->isHidden(), std::string(c.desc) != "");
         if (tag && std::string(c.category) == "SHARE_HK") {
             EXPECT_EQ(line.tagLabel()->textColor(), *ui::Color::fromHex("FA7A00"));
@@ -110,7 +112,7 @@ TEST_F(PXMTradeHistoryRowsTest, PendingRowSecondLineAndPriceOffset) {
         double x = 15;
         for (const ui::Label* label : {static_cast<const ui::Label*>(line.tagLabel().get()),
                                        static_cast<const ui::Label*>(line.leverageLabel().get()),
-                                       line.descLabel().get()}) {
+                                       static_cast<const ui::Label*>(line.descLabel().get())}) {
             if (label->isHidden()) continue;
             EXPECT_DOUBLE_EQ(label->frame().origin.x, x);
             x = label->frame().maxX() + 4;
