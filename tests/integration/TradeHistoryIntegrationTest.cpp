@@ -45,10 +45,10 @@
 
 namespace {
 
-constexpr const char* kPendingPath = "/trade/query/pendingRealtime/list";
-constexpr const char* kClosedPath = "/trade/query/closePosition/list";
-constexpr const char* kFlowPath = "/trade/query/capitalFlow/list";
-constexpr int64_t kSettleMs = 1'000;
+constexpr const char* kHistoryPendingPath = "/trade/query/pendingRealtime/list";
+constexpr const char* kHistoryClosedPath = "/trade/query/closePosition/list";
+constexpr const char* kHistoryFlowPath = "/trade/query/capitalFlow/list";
+constexpr int64_t kHistorySettleMs = 1'000;
 constexpr int64_t kClaimableDeal = 8810043;  // losing, loss-protected, unread stop out
 constexpr int64_t kStopOutDeal = 8810003;
 constexpr int64_t kPlainDeal = 8810001;
@@ -69,7 +69,7 @@ protected:
         return std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
     }
     void settle() {
-        advance(kSettleMs);
+        advance(kHistorySettleMs);
         CommonKit::keyWindow()->layoutIfNeeded();
         core::RunLoop::main().drain();
     }
@@ -142,11 +142,11 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
     cached.orderId = 1;
     cached.symbol = "EURUSD";
     PXMCacheManager::sharedManager().cacheAccountArray(std::vector{cached}, PXMCacheTypeTradePending, liveId());
-    broker().trading().slowNext(kPendingPath, 3'000);
+    broker().trading().slowNext(kHistoryPendingPath, 3'000);
     const auto page = openPending();
     ASSERT_TRUE(page && page->isViewLoaded());
     // The slow answer's time runs from its arrival at the broker.
-    waitFor([] { return requestsTo(kPendingPath) >= 1; });
+    waitFor([] { return requestsTo(kHistoryPendingPath) >= 1; });
     EXPECT_EQ(orderIds(*page), std::vector<int64_t>{1}) << "the cached copy first";
     advance(3'000);
     waitFor([&] { return page->dataSourceArray().size() == 4; });
@@ -158,23 +158,23 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
     settle();
     writeWindowPicture("trade_pending_page");
 
-    const int asked = requestsTo(kPendingPath);
+    const int asked = requestsTo(kHistoryPendingPath);
     page->listDidAppear();
-    waitFor([&] { return requestsTo(kPendingPath) == asked + 1; });
+    waitFor([&] { return requestsTo(kHistoryPendingPath) == asked + 1; });
     settle();
     EXPECT_EQ(orderIds(*page), bookOrderIds(liveId())) << "no row twice";
 
     // The live account goes into review: the demo account becomes current.
     book(demoId()).pendings = {{7200001, "GBPUSD", "SELL", "0.05", "1.28000", "", "", "SELL_LIMIT", 0}};
     book(liveId()).underReview = true;
-    broker().trading().slowNext(kPendingPath, 3'000);
-    const int beforeSwitch = requestsTo(kPendingPath);
+    broker().trading().slowNext(kHistoryPendingPath, 3'000);
+    const int beforeSwitch = requestsTo(kHistoryPendingPath);
     bool listed = false;
     PXMMetaTraderACTManager::shardManager().getMTAccountList([&listed](bool, const auto&) { listed = true; });
     waitFor([&] { return listed; });
     core::RunLoop::main().drain();
     ASSERT_EQ(PXMMetaTraderACTManager::shardManager().currentAccount()->accountId, demoId());
-    waitFor([&] { return requestsTo(kPendingPath) > beforeSwitch; });
+    waitFor([&] { return requestsTo(kHistoryPendingPath) > beforeSwitch; });
     for (const int64_t id : orderIds(*page)) EXPECT_NE(id, 7100011) << "a live order on the demo page";
     advance(3'000);
     waitFor([&] { return orderIds(*page) == std::vector<int64_t>{7200001}; });
@@ -262,24 +262,24 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     writeWindowPicture("trade_closed_deals");
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 
-    broker().trading().refuseNext(kClosedPath, 400, "Busy");
-    const int before = requestsTo(kClosedPath);
+    broker().trading().refuseNext(kHistoryClosedPath, 400, "Busy");
+    const int before = requestsTo(kHistoryClosedPath);
     startInfiniteScrolling(*closed->tableView());
-    waitFor([&] { return requestsTo(kClosedPath) == before + 1; });
-    EXPECT_EQ(lastPageAsked(kClosedPath), "2");
+    waitFor([&] { return requestsTo(kHistoryClosedPath) == before + 1; });
+    EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "2");
     waitFor([&] { return closed->pageNo() == 1; });
     settle();
     EXPECT_EQ(closed->dataSourceArray().size(), 20u) << "a failed page keeps the rows";
     startInfiniteScrolling(*closed->tableView());
     waitFor([&] { return closed->dataSourceArray().size() == 40; });
-    EXPECT_EQ(lastPageAsked(kClosedPath), "2") << "the failed page again, not the one after";
+    EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "2") << "the failed page again, not the one after";
     startInfiniteScrolling(*closed->tableView());
     waitFor([&] { return closed->dataSourceArray().size() == 45; });
-    EXPECT_EQ(lastPageAsked(kClosedPath), "3");
+    EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "3");
 
     closed->viewDidAppear(false);
     waitFor([&] { return closed->dataSourceArray().size() == 20; });
-    EXPECT_EQ(lastPageAsked(kClosedPath), "1");
+    EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "1");
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 }
 
@@ -296,7 +296,7 @@ TEST_F(TradeHistoryIntegrationTest, FundFlowPages) {
     writeWindowPicture("trade_fund_flow");
     startInfiniteScrolling(*flow->tableView());
     waitFor([&] { return flow->dataSourceArray().size() == 30; });
-    EXPECT_EQ(lastPageAsked(kFlowPath), "2");
+    EXPECT_EQ(lastPageAsked(kHistoryFlowPath), "2");
 }
 
 // A protected losing deal: nine card rows and the claim; the claim reloads

@@ -57,7 +57,7 @@ protected:
     int64_t lastReadBefore_ = 0;
 };
 
-std::shared_ptr<PXMMetaTraderPendingDTO> pendingOrder(const std::string& symbol, const std::string& desc) {
+std::shared_ptr<PXMMetaTraderPendingDTO> historyRowsPending(const std::string& symbol, const std::string& desc) {
     auto order = std::make_shared<PXMMetaTraderPendingDTO>();
     order->orderId = 7100011;
     order->symbol = symbol;
@@ -95,7 +95,7 @@ TEST_F(PXMTradeHistoryRowsTest, PendingRowSecondLineAndPriceOffset) {
         PXMCommonSymbolListManager::List list;
         if (c.category) list.push_back(PXMCommonSymbolListManagerTestAccess::record("SYM", c.category, c.tag, c.leverage));
         PXMCommonSymbolListManagerTestAccess::setSymbolList(list);
-        cell->setPendingModel(pendingOrder("SYM", c.desc));
+        cell->setPendingModel(historyRowsPending("SYM", c.desc));
         cell->layoutIfNeeded();
         const auto& line = cell->tagLine();
         const bool tag = std::string(c.tag) != "" && c.category;
@@ -136,7 +136,7 @@ TEST_F(PXMTradeHistoryRowsTest, PendingRowTimeWritesOrdinalDays) {
     };
     const auto cell = laidOut<PXMPendingListTVCL>(PXMPendingListTVCL::kRowHeight);
     for (const Case& c : cases) {
-        auto order = pendingOrder("EURUSD", "");
+        auto order = historyRowsPending("EURUSD", "");
         order->time = c.noonUtc;
         cell->setPendingModel(order);
         EXPECT_NE(cell->timeLabel()->text().find(c.day), std::string::npos) << cell->timeLabel()->text();
@@ -164,7 +164,7 @@ TEST_F(PXMTradeHistoryRowsTest, RowsShowDashesForMissingFields) {
 TEST_F(PXMTradeHistoryRowsTest, PendingRowQuoteColoursTheCurrentPrice) {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto cell = laidOut<PXMPendingListTVCL>(PXMPendingListTVCL::kRowHeight);
-    const auto order = pendingOrder("EURUSD", "");
+    const auto order = historyRowsPending("EURUSD", "");
     cell->setPendingModel(order);
     EXPECT_EQ(cell->currentPriceView()->titleLabel()->textColor(), *ui::Color::fromHex("BEBEBE"));
     order->syncAsk("1.08500", "1.08490");
@@ -176,7 +176,7 @@ TEST_F(PXMTradeHistoryRowsTest, PendingRowQuoteColoursTheCurrentPrice) {
     EXPECT_EQ(cell->currentPriceView()->titleLabel()->textColor(), theme.decreasePriceColor);
 }
 
-std::shared_ptr<PXMMetaTraderClosePositionDTO> closedDeal(int64_t dealId, const char* closeType, bool protectedMark) {
+std::shared_ptr<PXMMetaTraderClosePositionDTO> historyRowsDeal(int64_t dealId, const char* closeType, bool protectedMark) {
     auto deal = std::make_shared<PXMMetaTraderClosePositionDTO>();
     deal->dealId = dealId;
     deal->symbol = "EURUSD";
@@ -215,7 +215,7 @@ TEST_F(PXMTradeHistoryRowsTest, ClosedDealUnreadRule) {
             for (const bool mark : {false, true}) cases.push_back({id, type, mark});
         }
     }
-    for (const Case& c : cases) list->dataSourceArray().push_back(closedDeal(c.dealId, c.closeType, c.protectedMark));
+    for (const Case& c : cases) list->dataSourceArray().push_back(historyRowsDeal(c.dealId, c.closeType, c.protectedMark));
     table.reloadData();
     const auto expectMarks = [&](int64_t lastRead) {
         for (std::size_t row = 0; row < cases.size(); ++row) {
@@ -267,16 +267,16 @@ TEST_F(PXMTradeHistoryRowsTest, ClosedDealUnreadRule) {
 TEST_F(PXMTradeHistoryRowsTest, ClosedRowProfitTextAndColour) {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto cell = laidOut<PXMClosePositionTVCL>(PXMClosePositionTVCL::kRowHeight);
-    cell->setClosePositionModel(closedDeal(1, "SL", false));
+    cell->setClosePositionModel(historyRowsDeal(1, "SL", false));
     EXPECT_EQ(cell->profitLabel()->text(), "$2.00");
     EXPECT_EQ(cell->profitLabel()->textColor(), theme.decreasePriceColor);
-    auto even = closedDeal(2, "TP", false);
+    auto even = historyRowsDeal(2, "TP", false);
     even->profit = "0";
     cell->setClosePositionModel(even);
     EXPECT_EQ(cell->profitLabel()->textColor(), theme.increasePriceColor);
 }
 
-std::shared_ptr<PXMMetaTraderClosePositionDetailDTO> detailWith(const char* profit, const char* commission,
+std::shared_ptr<PXMMetaTraderClosePositionDetailDTO> historyRowsDetail(const char* profit, const char* commission,
                                                                  const char* storage, const char* status) {
     auto detail = std::make_shared<PXMMetaTraderClosePositionDetailDTO>();
     detail->profit = profit;
@@ -318,7 +318,7 @@ TEST_F(PXMTradeHistoryRowsTest, ClosedDetailBottomAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.status ? c.status : "none") + " " + c.profit + " " + c.commission);
-        const auto detail = detailWith(c.profit, c.commission, c.storage, c.status);
+        const auto detail = historyRowsDetail(c.profit, c.commission, c.storage, c.status);
         EXPECT_EQ(PXMClosePositionDetailVC::bottomActionFor(*detail), c.action);
         EXPECT_EQ(PXMClosePositionDetailVC::claimAmountFor(*detail), c.claim);
     }
@@ -388,7 +388,7 @@ TEST_F(PXMTradeHistoryRowsTest, FundFlowAmountTextAndColour) {
 }
 
 // The red, green and blue bands of a picture at a row of the share image.
-uint32_t shareImagePixel(const ui::Image& image, double y) {
+uint32_t historyRowsPixel(const ui::Image& image, double y) {
     cairo_surface_t* surface = image.surface();
     cairo_surface_flush(surface);
     const int row = static_cast<int>(y * image.scale());
@@ -415,10 +415,10 @@ TEST_F(PXMTradeHistoryRowsTest, ShareImageJoinsTheFourStrips) {
     ASSERT_TRUE(image);
     EXPECT_DOUBLE_EQ(image->size().width, width);
     EXPECT_DOUBLE_EQ(image->size().height, 45 + 10 + 88 + 132);
-    EXPECT_EQ(shareImagePixel(*image, 20), 0xFF0000u);
-    EXPECT_EQ(shareImagePixel(*image, 50), 0x00FF00u);
-    EXPECT_EQ(shareImagePixel(*image, 100), 0x0000FFu);
-    EXPECT_EQ(shareImagePixel(*image, 200), 0xFFFFFFu);
+    EXPECT_EQ(historyRowsPixel(*image, 20), 0xFF0000u);
+    EXPECT_EQ(historyRowsPixel(*image, 50), 0x00FF00u);
+    EXPECT_EQ(historyRowsPixel(*image, 100), 0x0000FFu);
+    EXPECT_EQ(historyRowsPixel(*image, 200), 0xFFFFFFu);
 }
 
 }  // namespace
