@@ -3,6 +3,11 @@
 #include "support/WindowPicture.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMPageLoadConfig.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "ui/kit/CategoryTitleView.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/Text/PXMCommonTextSTVW.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
@@ -281,6 +286,34 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     waitFor([&] { return closed->dataSourceArray().size() == 20; });
     EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "1");
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
+
+    // Choosing the closed deals marks them read for the Trade tab's badge.
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    history->categoryViewDidSelectItemAtIndex(*history->categoryView(), PXMHistoryVC::kTabFund);
+    EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    history->categoryViewDidSelectItemAtIndex(*history->categoryView(), PXMHistoryVC::kTabClosed);
+    EXPECT_FALSE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+}
+
+// A detail answer without a deal keeps the failed state, whose retry asks again.
+TEST_F(TradeHistoryIntegrationTest, DetailWithoutDataKeepsTheFailedStateAndRetries) {
+    signInWithSampleBook();
+    openHistory();
+    broker().on("GET", "/trade/query/closePosition/detail",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+    PXMMetaTraderClosePositionDTO deal;
+    deal.dealId = kPlainDeal;
+    auto detail = std::make_shared<PXMClosePositionDetailVC>(deal);
+    root()->navigationControllerWithTag(PXMRTVC::kTagTrade)->pushViewController(detail, false);
+    waitFor([] { return requestsTo("/trade/query/closePosition/detail") == 1; });
+    waitFor([&] {
+        const auto state = pageLoadView(*detail->view());
+        return state && state->config() && state->config()->buttonActionBlock;
+    });
+    EXPECT_FALSE(detail->positionModel());
+    EXPECT_EQ(detail->numberOfSectionsInTableView(*detail->tableView()), 0);
+    pageLoadView(*detail->view())->config()->buttonActionBlock();
+    waitFor([] { return requestsTo("/trade/query/closePosition/detail") == 2; });
 }
 
 // The fund flow pages like the deals and shows both signs.

@@ -160,6 +160,16 @@ TEST_F(PXMTradeHistoryRowsTest, RowsShowDashesForMissingFields) {
     EXPECT_EQ(closed->profitLabel()->text(), "--");
 }
 
+// A mark or coupon that is no object counts as none.
+TEST_F(PXMTradeHistoryRowsTest, MarksThatAreNoObjectCountAsNone) {
+    const auto deal = PXMBaseDTO::modelWithJSON<PXMMetaTraderClosePositionDetailDTO>(
+        nlohmann::ordered_json{{"dealId", 5}, {"mark", "LOSS_PROTECTION"}, {"bindRedpackage", {1, 2}}, {"symbol", nullptr}});
+    ASSERT_TRUE(deal);
+    EXPECT_FALSE(deal->u_mark);
+    EXPECT_FALSE(deal->u_bindRedpackage);
+    EXPECT_EQ(PXMClosePositionDetailVC::bottomActionFor(*deal), PXMClosePositionDetailVC::BottomAction::none);
+}
+
 // A quote redraws the current price in the colour of its move.
 TEST_F(PXMTradeHistoryRowsTest, PendingRowQuoteColoursTheCurrentPrice) {
     const auto& theme = PXMThemeManager::sharedManager();
