@@ -170,6 +170,24 @@ void PXMCacheManager::cacheTexts(const std::vector<std::string>& texts, PXMCache
     cacheFor(type).setObject(PXMCacheDictionary::encodeTexts(stripped), *key);
 }
 
+void PXMCacheManager::cacheAccountTexts(const std::vector<std::string>& texts, PXMCacheType type,
+                                        const std::string& accountId) {
+    const auto key = keyForType(type);
+    if (!key || accountId.empty()) return;
+    const std::string accountKey = *key + "_" + accountId;
+    if (texts.empty()) {
+        userCache_.removeObjectForKey(accountKey);
+        return;
+    }
+    userCache_.setObject(PXMCacheDictionary::encodeTexts(texts), accountKey);
+}
+
+std::vector<std::string> PXMCacheManager::accountTextsForType(PXMCacheType type, const std::string& accountId) {
+    const auto key = keyForType(type);
+    if (!key || accountId.empty()) return {};
+    return PXMCacheDictionary::decodeTexts(userCache_.objectForKey(*key + "_" + accountId));
+}
+
 std::vector<std::string> PXMCacheManager::textsForType(PXMCacheType type) {
     const auto key = keyForType(type);
     if (!key) return {};

@@ -100,6 +100,21 @@ public:
         return recordFromText<Record>(textForType(type));
     }
 
+    // The trade lists that differ by trading account (pending orders, closed
+    // deals, fund flows): the slot keeps one list per account of the signed-in
+    // user, so that switching between the live and the demo account never
+    // shows the other one's list. Nothing is read or written for an empty id.
+    template <std::derived_from<PXMBaseDTO> Record>
+    void cacheAccountArray(const std::vector<Record>& list, PXMCacheType type, const std::string& accountId) {
+        std::vector<std::string> texts;
+        for (const Record& record : list) texts.push_back(record.toJSONString());
+        cacheAccountTexts(texts, type, accountId);
+    }
+    template <std::derived_from<PXMBaseDTO> Record>
+    std::vector<Record> accountArrayForType(PXMCacheType type, const std::string& accountId) {
+        return PXMBaseDTO::modelArrayWithJSONStrings<Record>(accountTextsForType(type, accountId));
+    }
+
     // The last detail of a quoted symbol; nothing for an empty code.
     template <std::derived_from<PXMBaseDTO> Record>
     std::optional<Record> symbolDetailForCode(const std::string& code) {
@@ -142,6 +157,8 @@ private:
 
     core::KeyValueCache& cacheFor(PXMCacheType type);
     void cacheTexts(const std::vector<std::string>& texts, PXMCacheType type);
+    void cacheAccountTexts(const std::vector<std::string>& texts, PXMCacheType type, const std::string& accountId);
+    std::vector<std::string> accountTextsForType(PXMCacheType type, const std::string& accountId);
     std::vector<std::string> textsForType(PXMCacheType type);
     std::optional<std::string> textForType(PXMCacheType type);
     PXMCacheDictionary& subCache(std::unique_ptr<PXMCacheDictionary>& subCache, PXMCacheType type);

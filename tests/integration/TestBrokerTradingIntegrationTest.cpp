@@ -214,7 +214,7 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
     for (const Json& each : positions) scales.push_back(each["priceScale"].get<int64_t>());
     EXPECT_EQ(scales, (std::vector<int64_t>{5, 5, 3, 2, 2, 3}));
     EXPECT_EQ(positions[4]["mark"]["markType"], "LOSS_PROTECTION");
-    EXPECT_EQ(query("/trade/query/pendingRealtime/list", Json::object()).data.size(), 2u);
+    EXPECT_EQ(query("/trade/query/pendingRealtime/list", Json::object()).data.size(), 4u);
 
     struct Page {
         int64_t page;
@@ -222,7 +222,8 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
         bool haveNext;
         int64_t first;  // newest first
     };
-    for (const Page& p : {Page{1, 20, true, 8810030}, Page{2, 10, false, 8810010}, Page{3, 0, false, 0}}) {
+    for (const Page& p : {Page{1, 20, true, 8810045}, Page{2, 20, true, 8810025}, Page{3, 5, false, 8810005},
+                          Page{4, 0, false, 0}}) {
         SCOPED_TRACE(p.page);
         const Answer page = query("/trade/query/closePosition/list", {{"page", p.page}, {"pageSize", 20}});
         ASSERT_EQ(page.code, 200);
@@ -234,21 +235,42 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
     }
     EXPECT_EQ(query("/trade/query/closePosition/list", {{"page", "x"}}).code, 400);
     const Answer flows = query("/trade/query/capitalFlow/list", Json::object());
-    EXPECT_EQ(flows.data.size(), 6u);
-    EXPECT_EQ(flows.data[0]["desc"], "Loss protection refund");
+    EXPECT_EQ(flows.data.size(), 20u) << "the first page of 30";
+    EXPECT_TRUE(flows.haveNext);
+    EXPECT_EQ(flows.data[0]["desc"], "Commission");
     const Json unread = query("/trade/query/closePosition/unread", Json::object()).data;
     EXPECT_EQ(unread["haveUnread"], true) << "SL and TP deals after the last one read";
-    EXPECT_EQ(unread["lastReadDealId"], 8810027);
+    EXPECT_EQ(unread["lastReadDealId"], 8810040);
 
     const Json detail = query("/trade/query/closePosition/detail", {{"dealId", 8810001}}).data;
     EXPECT_EQ(detail["closeType"], "SL");
     EXPECT_EQ(detail["orderId"], 7090001);
+    EXPECT_FALSE(detail.contains("bindRedpackage"));
+    EXPECT_EQ(query("/trade/query/closePosition/detail", {{"dealId", 8810003}}).data["closeReason"],
+              "Stop out: margin level below 50%");
+    // The protected deal to claim: claimed once, refused the second time.
+    const Json toClaim = query("/trade/query/closePosition/detail", {{"dealId", 8810043}}).data;
+    EXPECT_EQ(toClaim["mark"]["markType"], "LOSS_PROTECTION");
+    EXPECT_EQ(toClaim["bindRedpackage"]["status"], "LOSS_PROTECTION_CAN_RECEIVE");
+    const std::string coupon = toClaim["bindRedpackage"]["id"];
+    EXPECT_EQ(call("POST", "/redpackage/get", {{"id", coupon}}).code, 200);
+    EXPECT_EQ(call("POST", "/redpackage/get", {{"id", coupon}}).code, 400);
+    const Json claimed = query("/trade/query/closePosition/detail", {{"dealId", 8810043}}).data["bindRedpackage"];
+    EXPECT_EQ(claimed["status"], "RECEIVED");
+    EXPECT_EQ(claimed["receiveMoney"], (TestBrokerDecimal::parse("0").value() -
+                                        TestBrokerDecimal::parse(toClaim["profit"].get<std::string>()).value())
+                                           .text());
+    EXPECT_EQ(query("/trade/query/closePosition/detail", {{"dealId", 8810038}}).data["bindRedpackage"]["status"],
+              "RECEIVED");
     EXPECT_EQ(query("/trade/query/holdPosition/detail", {{"orderId", "7100005"}}).data["symbol"], "AAPL");
     EXPECT_EQ(query("/trade/query/holdPosition/detail", {{"orderId", "1"}}).code, 400);
     const Json eurusd = query("/trade/query/holdingAndPending", {{"symbol", "EURUSD"}}).data;
     EXPECT_EQ(ids(eurusd["holding"], "orderId"), (std::vector<int64_t>{7100001}));
-    EXPECT_EQ(ids(eurusd["pending"], "orderId"), (std::vector<int64_t>{7100011}));
+    EXPECT_EQ(ids(eurusd["pending"], "orderId"), (std::vector<int64_t>{7100011, 7100013}));
     EXPECT_EQ(query("/trade/symbol/info", {{"symbolCode", "XAUUSD"}}).data["tickSize"], "0.01");
+    const std::string invite = call("GET", "/activity/invite/inviterData", Json::object()).data["inviteAddress"];
+    EXPECT_TRUE(invite.starts_with("https://127.0.0.1:")) << invite;
+    EXPECT_TRUE(invite.ends_with("inviteCode=VX" + std::string(TestBrokerUsers::kSampleUserId))) << invite;
 }
 
 TEST_F(TestBrokerTradingIntegrationTest, LevelsKeepTheStopLevelFromTheClosingPrice) {

@@ -1,4 +1,5 @@
 #include "support/SignedInAppTest.h"
+#include "support/WindowPicture.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
@@ -78,15 +79,6 @@ std::string oracleTakeProfitFor12075() {
         }
     }
     return "";
-}
-
-void writePicture(const std::string& name) {
-    const auto window = CommonKit::keyWindow();
-    ASSERT_TRUE(window);
-    window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / (name + ".png");
-    ASSERT_TRUE(window->writePng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;
 }
 
 // The trade tab of the sample user against the broker's sample book.
@@ -350,14 +342,14 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
             << position->symbol << " " << position->profit << " vs " << *expected;
     }
     advance(kTradeAnimationsMs);
-    writePicture("trade_tab");
+    writeWindowPicture("trade_tab");
     const auto first = list->dataSourceArray().front();
     const auto close = openClose(first);
-    writePicture("trade_close_sheet");
+    writeWindowPicture("trade_close_sheet");
     close->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
     const auto edit = openEdit(first);
-    writePicture("trade_sltp_sheet");
+    writeWindowPicture("trade_sltp_sheet");
     edit->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
 }
@@ -392,7 +384,7 @@ TEST_F(TradeTabIntegrationTest, PageStatesFollowTheAccount) {
     EXPECT_TRUE(std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(navigation->viewControllers().front()));
     root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
     advance(kTradeAnimationsMs);
-    writePicture("trade_signed_out");
+    writeWindowPicture("trade_signed_out");
 }
 
 // The detail screen follows its order: a partial close leaves the rest on
@@ -405,7 +397,7 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     const auto detail = openDetail(*position);
     waitFor([&] { return detail->positionModel() != nullptr; });
     EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.10")), 0);
-    writePicture("trade_position_detail");
+    writeWindowPicture("trade_position_detail");
     detail->p_onCloseAction();
     advance(kTradeAnimationsMs);
     std::shared_ptr<PXMPositionCloseVW> sheet;
@@ -507,7 +499,7 @@ TEST_F(TradeTabIntegrationTest, OrderSuccessRecordsLeadToTheTradeTab) {
     const auto dialog = PXMSubmitOrderSuccessVW::showSubmitSuccess(order, true, false, PXMRouter::currentViewController(),
                                                                    [&viewed] { ++viewed; });
     advance(kTradeAnimationsMs);
-    writePicture("order_success");
+    writeWindowPicture("order_success");
     ASSERT_TRUE(dialog->publishButton());
     dialog->detailButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kTradeAnimationsMs);

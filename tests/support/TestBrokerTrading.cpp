@@ -175,10 +175,10 @@ Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
 
 Json dealJson(const TestBrokerTrading::Deal& deal) {
     const TradedSymbol* symbol = tradedSymbolOf(deal.symbol);
-    return {{"closePrice", deal.closePrice},
+    Json json = {{"closePrice", deal.closePrice},
             {"closeType", deal.closeType},
             {"closeTime", deal.closeTime ? deal.closeTime : kSampleOpenTime},
-            {"commission", "0"},
+            {"commission", deal.commission},
             {"dealId", deal.dealId},
             {"openDirection", deal.direction},
             {"openPrice", deal.openPrice},
@@ -191,6 +191,12 @@ Json dealJson(const TestBrokerTrading::Deal& deal) {
             {"tp", deal.tp},
             {"volume", deal.volume},
             {"symbolDesc", symbol ? symbol->name : ""}};
+    if (!deal.couponId.empty()) {
+        json["mark"] = {{"markType", "LOSS_PROTECTION"},
+                        {"markTitle", "Loss protection"},
+                        {"markContent", "The loss of this deal is refunded up to the coupon's amount."}};
+    }
+    return json;
 }
 
 Json flowJson(const TestBrokerTrading::Flow& flow) {
@@ -342,11 +348,19 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     broker.on("GET", "/trade/query/holdPosition/detail", signedIn(call(&TestBrokerTrading::positionDetail)));
     broker.on("GET", "/trade/query/closePosition/detail", signedIn(call(&TestBrokerTrading::dealDetail)));
     broker.on("GET", "/trade/query/closePosition/unread", signedIn(call(&TestBrokerTrading::unread)));
+    broker.on("POST", "/redpackage/get", signedIn(call(&TestBrokerTrading::claimCoupon)));
     broker.on("GET", "/trade/query/holdingAndPending", signedIn(call(&TestBrokerTrading::holdingAndPending)));
     broker.on("GET", "/trade/symbol/info", signedIn(call(&TestBrokerTrading::symbolInfo)));
-    broker.on("GET", "/trade/query/pendingRealtime/list", signedIn(ofOwnAccount([](const Account& account) {
+    broker.on("GET", "/trade/query/pendingRealtime/list", signedIn(ofOwnAccount([this](const Account& account) {
                   Json list = Json::array();
-                  for (const PendingOrder& order : account.pendings) list.push_back(pendingJson(order));
+                  for (const PendingOrder& order : account.pendings) {
+                      Json json = pendingJson(order);
+                      // Priced at the side the order would open on.
+                      if (const auto quote = feed_->quote(order.symbol)) {
+                          json["currentPrice"] = order.direction == "BUY" ? quote->ask : quote->bid;
+                      }
+                      list.push_back(std::move(json));
+                  }
                   return list;
               })));
     // The pages of the account's history; a page that cannot be read is refused.
@@ -772,11 +786,38 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
         if (!dealId || deal.dealId != *dealId) continue;
         Json detail = dealJson(deal);
         detail["orderId"] = deal.orderId;
-        detail["closeReason"] = deal.closeType == "MANUAL" ? "Closed by you" : "Closed by the server: " + deal.closeType;
+        detail["closeReason"] = deal.closeType == "MANUAL"     ? "Closed by you"
+                                : deal.closeType == "STOP_OUT" ? "Stop out: margin level below 50%"
+                                                               : "Closed by the server: " + deal.closeType;
+        if (!deal.couponId.empty()) {
+            detail["bindRedpackage"] = {{"id", deal.couponId},
+                                        {"name", "Loss protection"},
+                                        {"rewardMoney", deal.couponReward},
+                                        {"receiveMoney", deal.couponReceived},
+                                        {"status", deal.couponStatus}};
+        }
         detail["margin"] = margin(deal.symbol, deal.volume, deal.openPrice, account->leverage).value_or("0");
         return {200, "success", std::move(detail)};
     }
     return {kCodeRefused, "No such deal", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::claimCoupon(const std::string& userId, const TestBrokerRequest& request) {
+    const std::string id = parameterOr(request, "id");
+    for (Account& account : user(userId).accounts) {
+        for (Deal& deal : account.deals) {
+            if (id.empty() || deal.couponId != id) continue;
+            if (deal.couponStatus != "LOSS_PROTECTION_CAN_RECEIVE") return {kCodeRefused, "The coupon was claimed already", nullptr};
+            // The refund is the loss, at most the coupon's amount.
+            const Amount loss = Amount::orZero("0") - Amount::orZero(deal.profit);
+            const Amount reward = Amount::orZero(deal.couponReward);
+            deal.couponReceived = (loss < reward ? loss : reward).text();
+            deal.couponStatus = "RECEIVED";
+            account.balance = (Amount::orZero(account.balance) + Amount::orZero(deal.couponReceived)).text();
+            return {200, "success", nullptr};
+        }
+    }
+    return {kCodeRefused, "No such coupon", nullptr};
 }
 
 TestBrokerTrading::Reply TestBrokerTrading::unread(const std::string& userId, const TestBrokerRequest& request) {
@@ -874,29 +915,51 @@ void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
         position.storage = "-0.12";
     }
     book->pendings = {{7100011, "EURUSD", "BUY", "0.1", "1.07000", "1.06500", "", "BUY_LIMIT", kSampleOpenTime},
-                      {7100012, "XAUUSD", "SELL", "0.02", "2060.00", "", "2000.00", "SELL_LIMIT", kSampleOpenTime}};
+                      {7100012, "XAUUSD", "SELL", "0.02", "2060.00", "", "2000.00", "SELL_LIMIT", kSampleOpenTime},
+                      {7100013, "EURUSD", "SELL", "0.3", "1.09900", "1.10500", "1.09000", "SELL_LIMIT",
+                       kSampleOpenTime + 3600000},
+                      {7100014, "AAPL", "BUY", "5", "180.00", "", "", "BUY_LIMIT", kSampleOpenTime + 7200000}};
     static const char* const kCloseTypes[] = {"SL", "TP", "STOP_OUT", "MANUAL"};
     static const char* const kSymbols[] = {"EURUSD", "USDJPY", "XAUUSD", "AAPL", "GBPUSD"};
     static const char* const kMoves[] = {"-0.00150", "0.450", "12.30", "-3.15", "0.00220"};
+    // Two losing loss-protected deals: the newer still to claim, the older claimed.
+    const auto couponOf = [](int i) -> const char* {
+        if (i == 42) return "LOSS_PROTECTION_CAN_RECEIVE";
+        if (i == 37) return "RECEIVED";
+        return nullptr;
+    };
     book->deals.clear();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 45; ++i) {
         const TradedSymbol& symbol = *tradedSymbolOf(kSymbols[i % 5]);
+        const char* coupon = couponOf(i);
         const std::string openPrice = testPriceText(symbol.bid, symbol.scale);
-        const std::string closePrice = (Amount::orZero(openPrice) + Amount::orZero(kMoves[i % 5])).text();
-        const std::string direction = i % 3 == 0 ? "SELL" : "BUY";
+        const std::string direction = coupon ? "BUY" : i % 3 == 0 ? "SELL" : "BUY";
+        Amount move = Amount::orZero(kMoves[i % 5]);
+        if (coupon && !(move < Amount::orZero("0"))) move = Amount::orZero("0") - move;
+        const std::string closePrice = (Amount::orZero(openPrice) + move).text();
         const std::string lots = i % 2 ? "0.1" : "0.02";
         Deal deal{8810001 + i, 7090001 + i, symbol.code, direction, lots, openPrice, closePrice,
                   profitBetween(symbol, direction, Amount::orZero(lots), Amount::orZero(openPrice),
                                 Amount::orZero(closePrice))
                       .text(),
                   kCloseTypes[i % 4], kSampleOpenTime + int64_t(i) * 3600000};
+        deal.commission = i % 2 ? "-0.35" : "0";
+        deal.storage = i % 3 ? "-0.12" : "0";
+        if (coupon) {
+            deal.couponId = "RP-4" + std::to_string(8810001 + i);
+            deal.couponStatus = coupon;
+            deal.couponReward = "50";
+            deal.couponReceived = coupon == std::string("RECEIVED") ? (Amount::orZero("0") - Amount::orZero(deal.profit)).text() : "0";
+        }
         book->deals.push_back(deal);
     }
-    book->lastReadDealId = 8810027;
-    book->flows = {{"1000", kSampleOpenTime - 7 * 86400000LL, "Deposit"},
-                   {"50", kSampleOpenTime - 6 * 86400000LL, "Welcome bonus"},
-                   {"-200", kSampleOpenTime - 3 * 86400000LL, "Withdrawal"},
-                   {"500", kSampleOpenTime - 2 * 86400000LL, "Deposit"},
-                   {"-1.25", kSampleOpenTime - 86400000LL, "Swap"},
-                   {"12.50", kSampleOpenTime, "Loss protection refund"}};
+    // The newest page holds read and unread deals.
+    book->lastReadDealId = 8810040;
+    static const char* const kFlowKinds[][2] = {{"1000", "Deposit"},  {"50", "Welcome bonus"}, {"-200", "Withdrawal"},
+                                                 {"-1.25", "Swap"},    {"12.50", "Loss protection refund"},
+                                                 {"-0.35", "Commission"}};
+    book->flows.clear();
+    for (int i = 0; i < 30; ++i) {
+        book->flows.push_back({kFlowKinds[i % 6][0], kSampleOpenTime - int64_t(30 - i) * 86400000LL, kFlowKinds[i % 6][1]});
+    }
 }

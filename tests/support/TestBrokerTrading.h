@@ -95,6 +95,13 @@ public:
         std::string sl;
         std::string tp;
         std::string storage = "0";
+        std::string commission = "0";
+        // The loss-protection coupon bound to the deal; none without an id.
+        // "LOSS_PROTECTION_CAN_RECEIVE" until claimed, then "RECEIVED".
+        std::string couponId;
+        std::string couponStatus;
+        std::string couponReward;
+        std::string couponReceived;
     };
     struct Flow {
         std::string amount;  // signed
@@ -158,8 +165,11 @@ public:
 
     // The sample book of `bash scripts/run` on the account: six positions
     // over 5-, 3- and 2-digit symbols and a share (some with stop loss or
-    // take profit, one loss-protected), two pending orders, 30 closed deals
-    // of every close type and a fund flow.
+    // take profit, one loss-protected), four pending orders (two on one
+    // symbol), 45 closed deals over three pages of every close type, two of
+    // them loss-protected losses with a coupon (one to claim, one claimed)
+    // and the last-read deal inside the first page, and 30 fund-flow
+    // entries of both signs.
     void scriptSampleBook(const std::string& accountId);
 
     // The broker's floating profit of a position at the feed's current
@@ -197,6 +207,9 @@ private:
     Reply cancelPending(const std::string& userId, const TestBrokerRequest& request);
     Reply positionDetail(const std::string& userId, const TestBrokerRequest& request);
     Reply dealDetail(const std::string& userId, const TestBrokerRequest& request);
+    // POST "/redpackage/get": claims a claimable coupon bound to one of the
+    // user's deals, which then reads "RECEIVED" with the loss it refunds.
+    Reply claimCoupon(const std::string& userId, const TestBrokerRequest& request);
     Reply unread(const std::string& userId, const TestBrokerRequest& request);
     Reply holdingAndPending(const std::string& userId, const TestBrokerRequest& request);
     Reply symbolInfo(const std::string& userId, const TestBrokerRequest& request);

@@ -1,6 +1,8 @@
 #include "Util/Socket/PXMMarketClosePositionSocket.h"
 
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMClosePositionVC.h"
+#include "Business/Trade/VC/PXMHistoryVC.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMRunInfo.h"
@@ -121,8 +123,13 @@ void PXMMarketClosePositionSocket::receivedEvent(const std::string& body) {
 
 void PXMMarketClosePositionSocket::p_handleLatestClosePostion(const PXMLatestClosePostionDTO& event) {
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    // On the closed deals already: the list takes the new deal, and the
+    // notice leads nowhere else.
+    const auto shown = PXMHistoryVC::shownClosedDeals();
+    if (shown) shown->reloadFromFirstPage();
     const auto toast = PXMCommonToastVW::viewWithStyle(toastStyleWithType(event.type), event.title.value_or(""),
-                                                       event.content, tapBlockForLink(event.link));
+                                                       event.content,
+                                                       shown ? PXMCommonToastVW::TapBlock() : tapBlockForLink(event.link));
     toast->show();
 }
 

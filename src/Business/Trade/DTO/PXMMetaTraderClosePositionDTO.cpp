@@ -8,6 +8,11 @@ std::string PXMMetaTraderClosePositionDTO::u_profit() const {
     return calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, profit, storage).value_or("");
 }
 
+std::string PXMMetaTraderClosePositionDTO::u_netResult() const {
+    const auto withCommission = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, profit, commission);
+    return calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, withCommission, storage).value_or("");
+}
+
 bool PXMMetaTraderClosePositionDTO::u_show_unread_flags() const {
     return closeType == kCloseTypeStopLoss || closeType == kCloseTypeTakeProfit || closeType == kCloseTypeStopOut;
 }

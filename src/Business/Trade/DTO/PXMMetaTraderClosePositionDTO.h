@@ -40,6 +40,10 @@ struct PXMMetaTraderClosePositionDTO : PXMBaseDTO {
     // profit + storage, worked out at every read; an empty one counts as 0,
     // both empty give "".
     std::string u_profit() const;
+    // The deal's net result, profit + commission + storage, what both the
+    // profit block and the detail's bottom action go by; an empty part counts
+    // as 0.
+    std::string u_netResult() const;
     // Only deals the server closed by itself (stop loss, take profit, stop
     // out) can carry the unread mark.
     bool u_show_unread_flags() const;

@@ -2,6 +2,8 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/VC/PXMHistoryVC.h"
+#include "Business/Trade/VC/PXMPendingVC.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Capital/PXMMetaTraderCapitalCDVW.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -84,9 +86,9 @@ void PXMMetaTraderVC::viewDidAppear(bool animated) {
 }
 
 void PXMMetaTraderVC::handlePagerDatas() {
-    // The pending-order and history pages join these when they exist.
-    setTitleArray({BundleEx::localized("Trade_Position")});
-    setChildArray({std::make_shared<PXMPositionVC>()});
+    setTitleArray({BundleEx::localized("Trade_Position"), BundleEx::localized("Trade_Pending"),
+                   BundleEx::localized("Trade_Phistory")});
+    setChildArray({std::make_shared<PXMPositionVC>(), std::make_shared<PXMPendingVC>(), std::make_shared<PXMHistoryVC>()});
 }
 
 std::shared_ptr<PXMPositionVC> PXMMetaTraderVC::positionPage() const {

@@ -3,6 +3,12 @@
 #include "Business/Home/VW/transcation/coupons/ORVELQuotationCouponSelectedCell.h"
 #include "Business/Home/VW/transcation/coupons/ORVELQuotationCouponSheetCell.h"
 #include "Business/Home/VW/transcation/coupons/ORVELQuotationCouponSheetView.h"
+#include "Business/Home/VW/transcation/coupons/PXMDealCouponVW.h"
+#include "Business/Home/VW/transcation/coupons/PXMDealSelectCouponST.h"
+#include "Business/Home/VW/transcation/coupons/PXMDealSelectCouponSTCL.h"
+#include "Business/Home/VW/transcation/coupons/PXMDealSelectCouponSTNotUsingCL.h"
+#include "Business/Common/View/PXMLabel.h"
+#include "Info/PXMThemeManager.h"
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Info/BundleEx.h"
 #include "ui/controls/ImageView.h"
@@ -14,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,6 +128,62 @@ TEST_F(QuickDealCouponViewsTest, CouponRowsShowTheChoiceAndTheirHeights) {
     EXPECT_EQ(chosen->contentLabel()->text(), "");
     EXPECT_EQ(chosen->couponsLabel()->text(), "");
     EXPECT_FALSE(chosen->couponsBackgroudView()->isHidden());
+}
+
+
+// A loss-protection mark with that text.
+nlohmann::ordered_json olderCouponMark(const char* content) {
+    return {{"markType", "LOSS_PROTECTION"}, {"markTitle", "Protected"}, {"markContent", content}};
+}
+
+// The older block starts on the first coupon, shows its amount in a badge
+// and its protection text, and keeps its size when no coupon is chosen.
+TEST_F(QuickDealCouponViewsTest, OlderBlockShowsTheChoiceAndKeepsItsSize) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto block = PXMDealCouponVW::viewWithCoupons(
+        {coupon("RP-1", "10.50", olderCouponMark("Covers the loss")), coupon("RP-2", "100", olderCouponMark("Covers more"))});
+    const ui::Size size = block->sizeThatFits({335, 0});
+    block->setFrame({0, 0, 335, size.height});
+    block->layoutIfNeeded();
+    EXPECT_EQ(block->selectCoupon()->id, "RP-1");
+    EXPECT_EQ(block->couponAmountLabel()->text(), "$10.5");
+    EXPECT_EQ(block->protectionLabel()->text(), "Covers the loss");
+    EXPECT_FALSE(block->couponImageView()->isHidden());
+    EXPECT_DOUBLE_EQ(block->protectionContainer()->frame().maxY(), size.height);
+
+    block->setSelectCoupon(nullptr);
+    block->layoutIfNeeded();
+    EXPECT_EQ(block->couponAmountLabel()->text(), BundleEx::localized("Not_Using"));
+    EXPECT_EQ(block->couponAmountLabel()->textColor(), theme.subtitleColor);
+    EXPECT_TRUE(block->couponImageView()->isHidden());
+    EXPECT_TRUE(block->protectionContainer()->isHidden());
+    EXPECT_DOUBLE_EQ(block->sizeThatFits({335, 0}).height, size.height);
+
+    block->setSelectCoupon(block->coupons()[1]);
+    EXPECT_EQ(block->couponAmountLabel()->text(), "$100");
+    EXPECT_EQ(block->couponAmountLabel()->textColor(), ui::Color::white());
+}
+
+// The block's own sheet is the older one, made once, and its choice comes back.
+TEST_F(QuickDealCouponViewsTest, OlderBlocksSheetIsTheOlderOneAndHandsItsChoiceBack) {
+    const auto block = PXMDealCouponVW::viewWithCoupons({coupon("RP-1", "10", olderCouponMark("Covers the loss"))});
+    const auto sheet = block->selectCouponSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(block->selectCouponSheet(), sheet) << "made once";
+    ui::TableView& table = *sheet->table();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMDealSelectCouponSTCL>(sheet->cellForRowAtIndexPath(table, {0, 0})));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<PXMDealSelectCouponSTNotUsingCL>(sheet->cellForRowAtIndexPath(table, {1, 0})));
+    sheet->didSelectRowAtIndexPath(table, {1, 0});
+    EXPECT_FALSE(block->selectCoupon()) << "the not-using card";
+    EXPECT_EQ(block->couponAmountLabel()->text(), BundleEx::localized("Not_Using"));
+}
+
+// The older card writes the expiry with a two-digit day and no ordinal.
+TEST_F(QuickDealCouponViewsTest, OlderCardWritesThePlainExpiryDay) {
+    const std::string text = PXMDealSelectCouponSTCL::plainExpiryText(1735830300000.0);
+    EXPECT_NE(text.find(", 02 Jan 2025"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nd "), std::string::npos) << text;
 }
 
 }  // namespace

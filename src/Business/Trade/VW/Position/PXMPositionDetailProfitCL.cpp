@@ -80,10 +80,7 @@ void PXMPositionDetailProfitCL::setClosePositionDetailModel(
     closePositionDetailModel_ = deal;
     if (!deal) return;
     // The three amounts as the server booked them; an empty one counts as 0.
-    const auto withCommission =
-        calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, deal->profit, deal->commission);
-    const auto total = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, withCommission, deal->storage);
-    showAmounts(deal->profit, deal->storage, deal->commission, total.value_or(""));
+    showAmounts(deal->profit, deal->storage, deal->commission, deal->u_netResult());
 }
 
 void PXMPositionDetailProfitCL::showAmounts(const std::string& beforeSwap, const std::string& swap,

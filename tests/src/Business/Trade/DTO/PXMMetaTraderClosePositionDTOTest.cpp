@@ -71,7 +71,7 @@ TEST(PXMMetaTraderClosePositionDTOTest, MarksAndCouponsBecomeRecordsOnlyWhenSent
          {"closeReason", "Closed by you"},
          {"margin", "110.5"},
          {"mark", mark},
-         {"bindRedpackage", {{"receiveMoney", "12.5"}, {"statusType", 3}}}});
+         {"bindRedpackage", {{"receiveMoney", "12.5"}, {"status", "RECEIVED"}}}});
     ASSERT_TRUE(detail.u_bindRedpackage.has_value());
     EXPECT_EQ(detail.u_bindRedpackage->receiveMoney, "12.5");
     EXPECT_EQ(detail.u_bindRedpackage->statusType, PXMCouponsDTO::kStatusReceived);

@@ -58,5 +58,5 @@ void ORVELQuotationCouponSheetCell::setCoupon(const std::shared_ptr<const PXMCou
     titleLabel_->setAttributedText(title);
     nameLabel_->setText(coupon ? coupon->name : std::string());
     descLabel_->setText(stringWithFormat(BundleEx::localized("Vouchers_Expired_Date"),
-                                         {expiryText(coupon ? coupon->expireTime : 0)}));
+                                         {expiryDateText(coupon ? coupon->expireTime : 0)}));
 }

@@ -26,6 +26,10 @@ public:
     // The expiry moment (milliseconds since 1970) as "03:05 PM, 2nd Jan 2025".
     static std::string expiryText(double expireTime);
 
+protected:
+    // How the card writes its expiry date.
+    virtual std::string expiryDateText(double expireTime) const { return expiryText(expireTime); }
+
 private:
     std::shared_ptr<const PXMCouponsForTradeDTO> coupon_;
     std::shared_ptr<ui::Label> nameLabel_;

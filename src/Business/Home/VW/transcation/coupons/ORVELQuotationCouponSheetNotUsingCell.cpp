@@ -33,7 +33,7 @@ void ORVELQuotationCouponSheetNotUsingCell::pxm_initUI() {
         make.left().equalTo(*container_).offset(15);
         make.centerY().equalTo(*container_);
     });
-    selectedImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("orvel_image_selected"));
+    selectedImageView_ = std::make_shared<ui::ImageView>(ui::Image::named(selectedImageName()));
     selectedImageView_->setHidden(true);
     container_->addSubview(selectedImageView_);
     ui::ConstraintMaker::makeConstraints(*selectedImageView_, [this](ui::ConstraintMaker& make) {

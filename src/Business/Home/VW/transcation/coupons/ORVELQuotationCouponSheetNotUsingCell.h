@@ -27,6 +27,9 @@ public:
     const std::shared_ptr<ui::ImageView>& selectedImageView() const { return selectedImageView_; }
 
 protected:
+    // The check mark's image.
+    virtual const char* selectedImageName() const { return "orvel_image_selected"; }
+
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::ImageView> selectedImageView_;

@@ -28,10 +28,17 @@ constexpr double kCornerRadius = 9;
 
 std::shared_ptr<ORVELQuotationCouponSheetView> ORVELQuotationCouponSheetView::viewWithCoupons(
     std::vector<Coupon> coupons) {
-    auto sheet = create<ORVELQuotationCouponSheetView>();
-    sheet->coupons_ = std::move(coupons);
-    sheet->p_setupViews();
-    return sheet;
+    return makeWithCoupons<ORVELQuotationCouponSheetView>(std::move(coupons));
+}
+
+void ORVELQuotationCouponSheetView::registerCards(ui::TableView& table) {
+    registeReuseCellWithClass<ORVELQuotationCouponSheetNotUsingCell>(table);
+    registeReuseCellWithClass<ORVELQuotationCouponSheetCell>(table);
+}
+
+std::string ORVELQuotationCouponSheetView::cardIdentifier(bool coupon) const {
+    return coupon ? core::className(typeid(ORVELQuotationCouponSheetCell))
+                  : core::className(typeid(ORVELQuotationCouponSheetNotUsingCell));
 }
 
 double ORVELQuotationCouponSheetView::sheetHeight(std::size_t couponCount, double screenLongerSide) {
@@ -62,7 +69,7 @@ void ORVELQuotationCouponSheetView::p_setupViews() {
     titleLabel_->setFrame({25, 30, width - 70, 22});
 
     closeButton_ = std::make_shared<ui::Button>();
-    closeButton_->setImage(ui::Image::named("orvel_image_close"), ui::ControlState::normal);
+    closeButton_->setImage(ui::Image::named(closeImageName()), ui::ControlState::normal);
     handleButtonSingleTapEvent(*closeButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](ORVELQuotationCouponSheetView& self, auto&&...) {
                                    self.doDismissAlertAndSheetView();
@@ -74,8 +81,7 @@ void ORVELQuotationCouponSheetView::p_setupViews() {
                                              ui::TableViewStyle::plain);
     table_->setBackgroundColor(background);
     table_->setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    registeReuseCellWithClass<ORVELQuotationCouponSheetNotUsingCell>(*table_);
-    registeReuseCellWithClass<ORVELQuotationCouponSheetCell>(*table_);
+    registerCards(*table_);
     const auto self = std::static_pointer_cast<ORVELQuotationCouponSheetView>(shared_from_this());
     table_->setDataSource(self);
     table_->setDelegate(self);
@@ -100,8 +106,7 @@ std::optional<double> ORVELQuotationCouponSheetView::heightForRowAtIndexPath(ui:
 std::shared_ptr<ui::TableViewCell> ORVELQuotationCouponSheetView::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
     const bool isCoupon = indexPath.section < static_cast<int>(coupons_.size());
-    const std::string identifier = isCoupon ? core::className(typeid(ORVELQuotationCouponSheetCell))
-                                            : core::className(typeid(ORVELQuotationCouponSheetNotUsingCell));
+    const std::string identifier = cardIdentifier(isCoupon);
     auto cell = std::dynamic_pointer_cast<ORVELQuotationCouponSheetNotUsingCell>(
         tableView.dequeueReusableCellWithIdentifier(identifier, indexPath));
     if (!cell) return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::standard, "UITableViewCell");

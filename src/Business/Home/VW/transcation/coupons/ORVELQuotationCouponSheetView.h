@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct PXMCouponsForTradeDTO;
@@ -61,6 +62,21 @@ public:
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     std::optional<double> heightForFooterInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView& tableView, int section) override;
+
+protected:
+    // A sheet of class Sheet on the coupons, built.
+    template <class Sheet>
+    static std::shared_ptr<Sheet> makeWithCoupons(std::vector<Coupon> coupons) {
+        auto sheet = create<Sheet>();
+        static_cast<ORVELQuotationCouponSheetView&>(*sheet).coupons_ = std::move(coupons);
+        static_cast<ORVELQuotationCouponSheetView&>(*sheet).p_setupViews();
+        return sheet;
+    }
+    // What the older twin of this sheet draws differently: its close image
+    // and its two card classes.
+    virtual const char* closeImageName() const { return "orvel_image_close"; }
+    virtual void registerCards(ui::TableView& table);
+    virtual std::string cardIdentifier(bool coupon) const;
 
 private:
     void p_setupViews();
