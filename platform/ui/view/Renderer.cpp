@@ -393,13 +393,11 @@ void Renderer::fillBackground(const Layer& shown, const Color& background, const
     context_.restoreGState();
 }
 
-std::optional<AffineTransform> Renderer::opaquePlacement(const Layer& sublayer) {
-    const Shown sub = shownFor(sublayer);
-    const Layer& layer = *sub.layer;
-    const auto& background = layer.backgroundColor();
-    if (layer.isHidden() || layer.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
-    if (layer.maskPath() || sublayer.mask() || layer.bounds().isEmpty()) return std::nullopt;
-    const AffineTransform placed = layer.transformToSuperlayer();
+std::optional<AffineTransform> Renderer::opaquePlacement(const Layer& model, const Layer& shown) {
+    const auto& background = shown.backgroundColor();
+    if (shown.isHidden() || shown.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
+    if (shown.maskPath() || model.mask() || shown.bounds().isEmpty()) return std::nullopt;
+    const AffineTransform placed = shown.transformToSuperlayer();
     // Turned or flipped, the rectangle is no longer one in these coordinates.
     if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return std::nullopt;
     return placed;
@@ -408,8 +406,9 @@ std::optional<AffineTransform> Renderer::opaquePlacement(const Layer& sublayer) 
 bool Renderer::hasRoundedCorners(const Layer& layer) { return layer.cornerRadius() > 0 && layer.maskedCorners() != 0; }
 
 std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& sublayer) const {
-    const auto placed = opaquePlacement(sublayer);
-    const Layer& layer = *shownFor(sublayer).layer;
+    const Shown sub = shownFor(sublayer);
+    const Layer& layer = *sub.layer;
+    const auto placed = opaquePlacement(sublayer, layer);
     if (!placed || hasRoundedCorners(layer)) return std::nullopt;
     const Rect area = placed->apply(layer.bounds());
     // Edges inside a pixel let some of what lies below through.
@@ -418,8 +417,9 @@ std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& sublayer) const {
 }
 
 std::vector<Rect> Renderer::roundedCoverInPixels(const Layer& sublayer) const {
-    const auto placed = opaquePlacement(sublayer);
-    const Layer& layer = *shownFor(sublayer).layer;
+    const Shown sub = shownFor(sublayer);
+    const Layer& layer = *sub.layer;
+    const auto placed = opaquePlacement(sublayer, layer);
     if (!placed || !hasRoundedCorners(layer)) return {};
     // The arcs stay inside the corners' squares (a radius is never more than
     // half a side), so the background fills every pixel wholly inside the

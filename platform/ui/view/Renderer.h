@@ -68,8 +68,9 @@ private:
     // Fills the background where no sublayer paints over it.
     void fillBackground(const Layer& shown, const Color& background, const PixelCover& covers);
     // Where a sublayer with an opaque background sits, when it paints that
-    // background whole, unturned and unmasked.
-    static std::optional<AffineTransform> opaquePlacement(const Layer& sublayer);
+    // background whole, unturned and unmasked; shown is the sublayer as it
+    // shows now.
+    static std::optional<AffineTransform> opaquePlacement(const Layer& model, const Layer& shown);
     static bool hasRoundedCorners(const Layer& layer);
     // The whole device pixels a sublayer paints opaque over everything, if it
     // is an opaque rectangle whose edges fall on whole pixels.
