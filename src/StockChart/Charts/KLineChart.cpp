@@ -96,8 +96,9 @@ void kLineAddBox(ui::BezierPath& path, double left, double top, double right, do
 // wicks as butt-ended lines, all kKLineCandleLine wide. One fill of the
 // boxes paints what filling the body and then stroking the outline and the
 // wicks painted, at about half the cost (most of a scroll step went into
-// stroking); an edge may land a 256th of a pixel from where the stroke put
-// it. An empty body's outline is a line along it that ends at its corners.
+// those two passes), but for a few pixels inside candles where two passes
+// left the colour a 255th short. An empty body's outline is a line along
+// it that ends at its corners.
 void kLineAddCandle(ui::BezierPath& path, const GGKShape& shape) {
     const double half = kKLineCandleLine / 2;
     const ui::Rect& body = shape.body;
