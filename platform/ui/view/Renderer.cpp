@@ -185,7 +185,10 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
     // cover whole is left out: the background under them, and sublayers
     // drawn below them.
     const std::vector<const Layer*> order = drawingOrder(model);
+    // The background is also left out inside rounded opaque sublayers (a
+    // list's cards on their row), away from their corners.
     PixelCover covers;
+    PixelCover painted;
     std::vector<bool> underCovers(order.size());
     for (std::size_t i = order.size(); i-- > 0;) {
         const Layer& sublayer = *order[i];
@@ -194,10 +197,14 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
             const Rect area = sub.layer->transformToSuperlayer().apply(coverage(sublayer, *sub.layer, true));
             underCovers[i] = covers.contains(pixelsAround(area));
         }
-        if (const auto cover = opaqueCoverInPixels(sublayer)) covers.add(*cover);
+        if (const auto cover = opaqueCoverInPixels(sublayer)) {
+            covers.add(*cover);
+            painted.add(*cover);
+        }
+        for (const Rect& inner : roundedCoverInPixels(sublayer)) painted.add(inner);
     }
     if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
-        fillBackground(shown, *background, covers);
+        fillBackground(shown, *background, painted);
     }
     if (shown.contents()) context_.drawImage(*shown.contents(), shown.bounds(), shown.contentsGravity());
     context_.saveGState();
@@ -386,36 +393,67 @@ void Renderer::fillBackground(const Layer& shown, const Color& background, const
     context_.restoreGState();
 }
 
+std::optional<AffineTransform> Renderer::opaquePlacement(const Layer& model, const Layer& shown) {
+    const auto& background = shown.backgroundColor();
+    if (shown.isHidden() || shown.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
+    if (shown.maskPath() || model.mask() || shown.bounds().isEmpty()) return std::nullopt;
+    const AffineTransform placed = shown.transformToSuperlayer();
+    // Turned or flipped, the rectangle is no longer one in these coordinates.
+    if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return std::nullopt;
+    return placed;
+}
+
+bool Renderer::hasRoundedCorners(const Layer& layer) { return layer.cornerRadius() > 0 && layer.maskedCorners() != 0; }
+
 std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& sublayer) const {
     const Shown sub = shownFor(sublayer);
     const Layer& layer = *sub.layer;
-    const auto& background = layer.backgroundColor();
-    if (layer.isHidden() || layer.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
-    if ((layer.cornerRadius() > 0 && layer.maskedCorners() != 0) || layer.maskPath() || sublayer.mask()) {
-        return std::nullopt;
-    }
-    const AffineTransform placed = layer.transformToSuperlayer();
-    // Turned or flipped, the rectangle is no longer one in these coordinates.
-    if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return std::nullopt;
-    const Rect area = placed.apply(layer.bounds());
+    const auto placed = opaquePlacement(sublayer, layer);
+    if (!placed || hasRoundedCorners(layer)) return std::nullopt;
+    const Rect area = placed->apply(layer.bounds());
     // Edges inside a pixel let some of what lies below through.
-    if (area.isEmpty() || !onWholePixels(area)) return std::nullopt;
+    if (!onWholePixels(area)) return std::nullopt;
     return pixelsAround(area);
 }
 
-Rect Renderer::pixelsAround(const Rect& area) const {
+std::vector<Rect> Renderer::roundedCoverInPixels(const Layer& sublayer) const {
+    const Shown sub = shownFor(sublayer);
+    const Layer& layer = *sub.layer;
+    const auto placed = opaquePlacement(sublayer, layer);
+    if (!placed || !hasRoundedCorners(layer)) return {};
+    // The arcs stay inside the corners' squares (a radius is never more than
+    // half a side), so the background fills every pixel wholly inside the
+    // rest of the bounds.
+    const Rect bounds = layer.bounds();
+    const double radius = std::min({layer.cornerRadius(), bounds.width() / 2, bounds.height() / 2});
+    std::vector<Rect> inner;
+    for (const Rect& band : {bounds.insetBy(radius, 0), bounds.insetBy(0, radius)}) {
+        const Rect pixels = pixelsInside(placed->apply(band));
+        if (pixels.width() > 0 && pixels.height() > 0) inner.push_back(pixels);
+    }
+    return inner;
+}
+
+Rect Renderer::pixelsAround(const Rect& area) const { return wholePixels(area, std::floor, std::ceil); }
+
+Rect Renderer::pixelsInside(const Rect& area) const {
+    const Rect pixels = wholePixels(area, std::ceil, std::floor);
+    return {pixels.x(), pixels.y(), std::max(pixels.width(), 0.0), std::max(pixels.height(), 0.0)};
+}
+
+Rect Renderer::wholePixels(const Rect& area, double (*roundStart)(double), double (*roundEnd)(double)) const {
     cairo_t* cr = context_.cairo();
     double pixelsX = 1, pixelsY = 1;
     cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
     const Rect device = userToDevice(cr).apply(area);
     // Rounding first keeps edges that are whole but for rounding where they are.
-    const auto outward = [](double pixels, double (*round)(double)) {
+    const auto snap = [](double pixels, double (*round)(double)) {
         return std::abs(pixels - std::round(pixels)) < kWholePixelSlack ? std::round(pixels) : round(pixels);
     };
-    const double left = outward(device.minX() * pixelsX, std::floor);
-    const double top = outward(device.minY() * pixelsY, std::floor);
-    const double right = outward(device.maxX() * pixelsX, std::ceil);
-    const double bottom = outward(device.maxY() * pixelsY, std::ceil);
+    const double left = snap(device.minX() * pixelsX, roundStart);
+    const double top = snap(device.minY() * pixelsY, roundStart);
+    const double right = snap(device.maxX() * pixelsX, roundEnd);
+    const double bottom = snap(device.maxY() * pixelsY, roundEnd);
     return {left, top, right - left, bottom - top};
 }
 
@@ -508,3 +546,4 @@ bool Renderer::writePng(const View& view, const std::filesystem::path& file, dou
 }
 
 }  // namespace ui
+

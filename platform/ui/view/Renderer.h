@@ -67,11 +67,23 @@ private:
     static bool isSolidShape(const Layer& model, const Layer& shown);
     // Fills the background where no sublayer paints over it.
     void fillBackground(const Layer& shown, const Color& background, const PixelCover& covers);
+    // Where a sublayer with an opaque background sits, when it paints that
+    // background whole, unturned and unmasked; shown is the sublayer as it
+    // shows now.
+    static std::optional<AffineTransform> opaquePlacement(const Layer& model, const Layer& shown);
+    static bool hasRoundedCorners(const Layer& layer);
     // The whole device pixels a sublayer paints opaque over everything, if it
     // is an opaque rectangle whose edges fall on whole pixels.
     std::optional<Rect> opaqueCoverInPixels(const Layer& sublayer) const;
+    // The whole device pixels an opaque sublayer with rounded corners paints
+    // its background over: its bounds but the corners' squares.
+    std::vector<Rect> roundedCoverInPixels(const Layer& sublayer) const;
     // The area's box in device pixels, rounded out to whole ones.
     Rect pixelsAround(const Rect& area) const;
+    // The whole device pixels that lie inside the area.
+    Rect pixelsInside(const Rect& area) const;
+    // The area's box in device pixels, its edges rounded by the given functions.
+    Rect wholePixels(const Rect& area, double (*roundStart)(double), double (*roundEnd)(double)) const;
     // Clips to the mask's shape when the mask is one opaque filled shape;
     // false, leaving the context as it was, for any other mask.
     bool clipToSolidMaskShape(const Layer& mask);

@@ -80,6 +80,40 @@ ui::Rect kLineWithHeight(ui::Rect rect, double height) {
     return rect;
 }
 
+// The outline a candle is drawn with, one point wide.
+constexpr double kKLineCandleLine = 1;
+
+// Adds the rectangle between two corners, given by their coordinates.
+void kLineAddBox(ui::BezierPath& path, double left, double top, double right, double bottom) {
+    path.moveTo({left, top});
+    path.lineTo({right, top});
+    path.lineTo({right, bottom});
+    path.lineTo({left, bottom});
+    path.close();
+}
+
+// A candle as the boxes it covers: its body filled and outlined, and its
+// wicks as butt-ended lines, all kKLineCandleLine wide. One fill of the
+// boxes paints what filling the body and then stroking the outline and the
+// wicks painted, at about half the cost (most of a scroll step went into
+// those two passes), but for a few pixels inside candles where two passes
+// left the colour a 255th short. An empty body's outline is a line along
+// it that ends at its corners.
+void kLineAddCandle(ui::BezierPath& path, const GGKShape& shape) {
+    const double half = kKLineCandleLine / 2;
+    const ui::Rect& body = shape.body;
+    if (body.height() > 0) {
+        kLineAddBox(path, body.minX() - half, body.minY() - half, body.maxX() + half, body.maxY() + half);
+    } else {
+        kLineAddBox(path, body.minX(), body.minY() - half, body.maxX(), body.minY() + half);
+    }
+    const auto wick = [&path, half](double x, double from, double to) {
+        if (from != to) kLineAddBox(path, x - half, std::min(from, to), x + half, std::max(from, to));
+    };
+    wick(shape.high.x, shape.high.y, body.minY());
+    wick(shape.low.x, body.maxY(), shape.low.y);
+}
+
 }  // namespace
 
 const std::vector<std::string>& KLineChart::kLineIndexLayerClazzName() {
@@ -340,11 +374,12 @@ void KLineChart::baseConfigKLineLayer() {
 }
 
 void KLineChart::baseConfigRendererAndLayer() {
-    redLineLayer_->setStrokeColor(riseColor);
+    // Candles are filled as the boxes their outlines cover (kLineAddCandle).
+    redLineLayer_->setStrokeColor(std::nullopt);
     redLineLayer_->setFillColor(riseColor);
     redVolumLayer()->setStrokeColor(riseColor);
     redVolumLayer()->setFillColor(riseColor);
-    greenLineLayer_->setStrokeColor(fallColor);
+    greenLineLayer_->setStrokeColor(std::nullopt);
     greenLineLayer_->setFillColor(fallColor);
     greenVolumLayer()->setStrokeColor(fallColor);
     greenVolumLayer()->setFillColor(fallColor);
@@ -443,13 +478,7 @@ void KLineChart::updateKLineLayerWithRange(ChartRange range) {
     ui::BezierPath falling;
     const auto& shapes = scaler.kShapes();
     for (std::size_t i = range.location; i < range.end(); ++i) {
-        const GGKShape& shape = shapes[i];
-        ui::BezierPath& path = isRed(*kLineArray_[i]) ? rising : falling;
-        path.moveTo(shape.high);
-        path.lineTo({shape.high.x, shape.body.minY()});
-        path.append(ui::BezierPath::rect(shape.body));
-        path.moveTo({shape.low.x, shape.body.maxY()});
-        path.lineTo(shape.low);
+        kLineAddCandle(isRed(*kLineArray_[i]) ? rising : falling, shapes[i]);
     }
     redLineLayer_->setPath(std::move(rising));
     greenLineLayer_->setPath(std::move(falling));

@@ -22,7 +22,7 @@ bool readRow(lua_State* state, int index, IndexRow& row, std::size_t expectedFie
         }
         std::size_t size = 0;
         const char* field = lua_tolstring(state, -2, &size);
-        row.emplace(std::string_view(field, size), static_cast<double>(lua_tonumber(state, -1)));
+        row.appendNew(std::string_view(field, size), static_cast<double>(lua_tonumber(state, -1)));
         lua_pop(state, 1);
     }
     return !row.empty();

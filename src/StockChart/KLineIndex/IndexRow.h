@@ -27,9 +27,12 @@ public:
     // Adds the field unless the row has it already; answers whether it did.
     bool emplace(std::string_view field, double value) {
         if (contains(field)) return false;
-        fields_.emplace_back(std::string(field), value);
+        appendNew(field, value);
         return true;
     }
+    // Adds a field the row is known not to hold, such as the next key of a
+    // table being read (a table's keys are distinct).
+    void appendNew(std::string_view field, double value) { fields_.emplace_back(std::string(field), value); }
 
     const_iterator find(std::string_view field) const {
         return std::find_if(fields_.begin(), fields_.end(),

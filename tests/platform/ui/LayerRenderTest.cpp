@@ -749,4 +749,50 @@ TEST(LayerRenderTest, ABackgroundShowsWhereNoOpaqueViewCoversIt) {
     }
 }
 
+// A rounded opaque view leaves the background out where it paints over it
+// and nowhere else: the screen drawn at once matches the background drawn
+// whole with the view painted on top, pixel for pixel.
+TEST(LayerRenderTest, RoundedOpaqueViewsLeaveOutOnlyTheBackgroundTheyPaintOver) {
+    struct Case {
+        const char* name;
+        Rect frame;
+        double radius;
+        unsigned corners;
+        double scale;
+    };
+    const Case cases[] = {
+        {"on whole pixels", {10, 10, 60, 40}, 8, Layer::allCorners, 3},
+        {"edges inside pixels", {10.4, 9.7, 60.3, 40.1}, 8, Layer::allCorners, 3},
+        {"a radius beyond half a side", {10, 10, 60, 20}, 30, Layer::allCorners, 3},
+        {"two corners rounded", {10.5, 10.5, 60, 40}, 12, Layer::minXMinYCorner | Layer::maxXMinYCorner, 3},
+        {"one pixel a point", {10.5, 10.25, 60, 40}, 8, Layer::allCorners, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = makeView({0, 0, 100, 100}, kRed);
+        auto card = makeView(c.frame, kBlue);
+        card->layer()->setCornerRadius(c.radius);
+        card->layer()->setMaskedCorners(c.corners);
+        screen->addSubview(card);
+        const ImagePtr atOnce = Renderer::snapshot(*screen, c.scale);
+
+        card->removeFromSuperview();
+        ui::BitmapContext bitmap({100, 100}, c.scale);
+        Renderer(bitmap.context()).drawLayerInOwnSpace(*screen->layer());
+        Renderer(bitmap.context()).drawLayer(*card->layer());
+        const ImagePtr layered = bitmap.makeImage();
+
+        ASSERT_EQ(atOnce->pixelWidth(), layered->pixelWidth());
+        int differing = 0;
+        for (int y = 0; y < atOnce->pixelWidth(); ++y) {
+            for (int x = 0; x < atOnce->pixelWidth(); ++x) {
+                if (atOnce->colorAtPixel(x, y) != layered->colorAtPixel(x, y)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        expectColor(colorAt(atOnce, {c.frame.midX(), c.frame.midY()}, c.scale), kBlue, "the view");
+        expectColor(colorAt(atOnce, {c.frame.minX() + 0.5, c.frame.minY() + 0.5}, c.scale), kRed, "its corner");
+    }
+}
+
 }  // namespace
