@@ -146,6 +146,7 @@ void TestBroker::reset() {
     remittance_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
+    accountOpening_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

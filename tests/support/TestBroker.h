@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
@@ -72,6 +73,8 @@ public:
     TestBrokerCrypto& crypto() { return crypto_; }
     // The bank-transfer deposit orders and the crypto networks.
     TestBrokerRemittance& remittance() { return remittance_; }
+    // The e-mail binding, leverages and identity verification of account opening.
+    TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -106,6 +109,7 @@ private:
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;
+    TestBrokerAccountOpening accountOpening_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };
