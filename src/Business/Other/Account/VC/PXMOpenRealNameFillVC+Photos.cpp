@@ -129,7 +129,8 @@ const std::shared_ptr<ui::View>& PXMOpenRealNameFillVC::footView() {
 void PXMOpenRealNameFillVC::handleAddressAndSelfie() {
     tableView()->setTableFooterView(nullptr);
     if (footView_) {
-        for (const auto& child : footView_->subviews()) child->removeFromSuperview();
+        const auto children = footView_->subviews();
+        for (const auto& child : children) child->removeFromSuperview();
     }
     footView_.reset();
     fitTableHeaderAndFooter();
