@@ -123,6 +123,11 @@ TEST_F(AccountOpeningWizardIntegrationTest, AUserWithoutAnEmailIsLedFromBindingT
     EXPECT_NE(wizard->leverageText().value_or("").find("Leverage"), std::string::npos) << "front configuration 103";
     EXPECT_EQ(wizard->progressView()->stepLabel()->text(), "1/3");
     EXPECT_EQ(wizard->scrollView()->contentOffset().x, 0);
+    wizard->view()->layoutIfNeeded();
+    EXPECT_EQ(wizard->emailView()->frame(), (ui::Rect{0, 0, PXMOpenACTFlowVC::pageWidth(), wizard->emailView()->frame().height()}));
+    EXPECT_EQ(wizard->depositView()->frame().origin.x, 2 * PXMOpenACTFlowVC::pageWidth());
+    EXPECT_DOUBLE_EQ(wizard->emailView()->emailInputView()->frame().width(), PXMOpenACTFlowVC::pageWidth() - 40)
+        << "the inputs span the page between 20-point margins";
 
     bindEmail(*wizard, "new.trader@vexlin.test", "new.trader@vexlin.test");
     EXPECT_EQ(wizard->progressView()->stepLabel()->text(), "2/3");

@@ -11,7 +11,8 @@ class AppDelegate;
 // user can be looked at and screenshot without typing. An account with "@"
 // is an e-mail address, any other a region-joined phone number
 // ("44-7700900123"). Nothing is sent while someone is already signed in. The
-// password is never logged.
+// password is never logged. A deep link handed in while that sign-in travels
+// opens once it has answered.
 class PXMDeveloperSignIn {
 public:
     static constexpr const char* kEnvironmentName = "VEXLIN_DEV_SIGN_IN";

@@ -14,6 +14,8 @@
 #include "Extension/NSString+Common.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
+#include "Extension/UIView+Layout.h"
 #include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
@@ -26,6 +28,7 @@
 #include "sdk/FacebookEvents.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/graphics/Image.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/window/Screen.h"
 
@@ -150,10 +153,21 @@ void PXMOpenACTFlowVC::p_setupScrollView() {
     protocolView_->block = core::weakCallback(this, [](PXMOpenACTFlowVC& self) { self.advance(); });
     protocolView_->cancelBlock = core::weakCallback(this, [](PXMOpenACTFlowVC& self) { self.p_showQuitAlert(); });
     depositView_ = PXMOpenACTFlowTopUpVW::init();
+    // Edge to edge, one page wide and as tall as the content.
     const std::shared_ptr<ui::View> pages[] = {emailView_, protocolView_, depositView_};
     for (int index = 0; index < kSteps; ++index) {
-        pages[index]->setFrame({width * index, 0, width, contentHeight});
-        scrollView_->addSubview(pages[index]);
+        pxm_addChildView(*scrollView_, pages[index]);
+        ui::View* previous = index == 0 ? nullptr : pages[index - 1].get();
+        pxm_createMasonries(*pages[index], [&](ui::ConstraintMaker& make) {
+            if (previous) {
+                make.left().equalTo(ui::rightAnchor(*previous));
+            } else {
+                make.left().equalTo(*scrollView_);
+            }
+            make.top().equalTo(*scrollView_);
+            make.width().equalTo(width);
+            make.height().equalTo(contentHeight);
+        });
     }
 }
 

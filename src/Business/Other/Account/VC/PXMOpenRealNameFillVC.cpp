@@ -52,7 +52,6 @@
 namespace {
 
 constexpr int kRealNameInputTag = 1000;
-constexpr double kRealNameInputHeight = 70;
 constexpr double kRealNameInputSideInset = 20;
 constexpr double kRealNameCaptionOffset = 10;
 constexpr double kRealNameFieldOffset = 8;
@@ -413,8 +412,8 @@ std::shared_ptr<ui::TableViewCell> PXMOpenRealNameFillVC::makeCell(int code, con
     pxm_createMasonries(*input, [&content](ui::ConstraintMaker& make) {
         make.left().equalTo(content).offset(kRealNameInputSideInset);
         make.right().equalTo(content).offset(-kRealNameInputSideInset);
+        // The shared input's own rows give the cell its height.
         make.top().bottom().equalTo(content);
-        make.height().equalTo(kRealNameInputHeight);
     });
     return cell;
 }

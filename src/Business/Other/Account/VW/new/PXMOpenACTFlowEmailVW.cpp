@@ -34,7 +34,6 @@ namespace {
 constexpr double kEmailSideInset = 20;
 constexpr double kEmailTitleHeight = 27;
 constexpr double kEmailInputGap = 20;
-constexpr double kEmailInputHeight = 80;
 constexpr double kEmailHintSideInset = 15;
 constexpr double kEmailHintBelowCode = 8;
 constexpr double kEmailNextSideInset = 25;
@@ -54,12 +53,14 @@ bool hasBlank(const std::string& text) { return text.find_first_of(" \t\r\n") !=
 }  // namespace
 
 std::shared_ptr<PXMOpenACTFlowEmailVW> PXMOpenACTFlowEmailVW::init() {
-    auto view = std::make_shared<PXMOpenACTFlowEmailVW>();
+    // Built once a shared pointer owns the view: constraints hold their views weakly.
+    auto view = std::make_shared<PXMOpenACTFlowEmailVW>(Key{});
+    view->p_setupViews();
     view->wireInputs();
     return view;
 }
 
-PXMOpenACTFlowEmailVW::PXMOpenACTFlowEmailVW() { p_setupViews(); }
+PXMOpenACTFlowEmailVW::PXMOpenACTFlowEmailVW(Key) {}
 
 void PXMOpenACTFlowEmailVW::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
@@ -122,8 +123,8 @@ void PXMOpenACTFlowEmailVW::layOut() {
         pxm_createMasonries(input, [this, &above](ui::ConstraintMaker& make) {
             make.left().equalTo(*this).offset(kEmailSideInset);
             make.right().equalTo(*this).offset(-kEmailSideInset);
+            // The shared input's own rows give its height.
             make.top().equalTo(ui::bottomAnchor(above)).offset(kEmailInputGap);
-            make.height().equalTo(kEmailInputHeight);
         });
     };
     placeInput(*emailInputView_, *titleLabel_);

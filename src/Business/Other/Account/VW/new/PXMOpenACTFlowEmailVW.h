@@ -26,13 +26,15 @@ class PXMSMSCodeInputVW;
 // loses its blanks; typed blanks stay in the field and leave the address
 // only when it is sent.
 class PXMOpenACTFlowEmailVW : public ui::View, public PXMNormalInputViewDelegate {
+    struct Key {};
+
 public:
     static constexpr size_t kMinimumCodeLength = 3;
     static constexpr int64_t kCodeWrong = 630;
     static constexpr int64_t kCodeExpired = 632;
 
     static std::shared_ptr<PXMOpenACTFlowEmailVW> init();
-    PXMOpenACTFlowEmailVW();
+    explicit PXMOpenACTFlowEmailVW(Key);
 
     // Called once the address is bound.
     std::function<void()> block;

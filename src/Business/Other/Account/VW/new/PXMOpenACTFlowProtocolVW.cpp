@@ -58,12 +58,14 @@ std::shared_ptr<ui::View> makeSeparator() {
 }  // namespace
 
 std::shared_ptr<PXMOpenACTFlowProtocolVW> PXMOpenACTFlowProtocolVW::init() {
-    auto view = std::make_shared<PXMOpenACTFlowProtocolVW>();
+    // Built once a shared pointer owns the view: constraints hold their views weakly.
+    auto view = std::make_shared<PXMOpenACTFlowProtocolVW>(Key{});
+    view->p_setupViews();
     view->wireActions();
     return view;
 }
 
-PXMOpenACTFlowProtocolVW::PXMOpenACTFlowProtocolVW() { p_setupViews(); }
+PXMOpenACTFlowProtocolVW::PXMOpenACTFlowProtocolVW(Key) {}
 
 std::string PXMOpenACTFlowProtocolVW::handled(const std::string& path) {
     return PXMMetaTraderOpenAgreementsVW::handled(path);

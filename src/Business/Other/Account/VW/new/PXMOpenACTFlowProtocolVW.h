@@ -24,12 +24,14 @@ class TableView;
 // scrolls as one: everything lies in the header and footer of a table
 // without rows. It requests nothing and does not know its host.
 class PXMOpenACTFlowProtocolVW : public ui::View {
+    struct Key {};
+
 public:
     // One agreement: its title in the app language and its address.
     using Agreement = std::pair<std::string, std::string>;
 
     static std::shared_ptr<PXMOpenACTFlowProtocolVW> init();
-    PXMOpenACTFlowProtocolVW();
+    explicit PXMOpenACTFlowProtocolVW(Key);
 
     std::function<void()> block;
     std::function<void()> cancelBlock;

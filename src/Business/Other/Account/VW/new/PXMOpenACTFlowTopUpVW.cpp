@@ -24,9 +24,14 @@ constexpr double kTopUpButtonHeight = 44;
 
 }  // namespace
 
-std::shared_ptr<PXMOpenACTFlowTopUpVW> PXMOpenACTFlowTopUpVW::init() { return std::make_shared<PXMOpenACTFlowTopUpVW>(); }
+std::shared_ptr<PXMOpenACTFlowTopUpVW> PXMOpenACTFlowTopUpVW::init() {
+    // Built once a shared pointer owns the view: constraints hold their views weakly.
+    auto view = std::make_shared<PXMOpenACTFlowTopUpVW>(Key{});
+    view->p_setupViews();
+    return view;
+}
 
-PXMOpenACTFlowTopUpVW::PXMOpenACTFlowTopUpVW() { p_setupViews(); }
+PXMOpenACTFlowTopUpVW::PXMOpenACTFlowTopUpVW(Key) {}
 
 void PXMOpenACTFlowTopUpVW::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();

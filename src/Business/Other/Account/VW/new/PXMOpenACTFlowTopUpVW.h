@@ -14,11 +14,13 @@ class Label;
 // the current screen, each time it is tapped. No state, no request, nothing
 // reported to the host.
 class PXMOpenACTFlowTopUpVW : public ui::View {
+    struct Key {};
+
 public:
     static constexpr const char* kDepositPath = "/account/recharge";
 
     static std::shared_ptr<PXMOpenACTFlowTopUpVW> init();
-    PXMOpenACTFlowTopUpVW();
+    explicit PXMOpenACTFlowTopUpVW(Key);
 
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descLabel() const { return descLabel_; }
