@@ -4,6 +4,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Init.h"
+#include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -16,9 +17,7 @@
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/AttributedString.h"
 #include "ui/view/Layer.h"
-#include "ui/window/Screen.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -43,10 +42,7 @@ std::string PXMBonusQuitAlert::bonusText(const std::optional<std::string>& amoun
     return "$" + trimmedDecimalText(amount.value_or("")).value_or("0");
 }
 
-double PXMBonusQuitAlert::widthAdaptePercent() const {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return kWidth / std::min(screen.width(), screen.height());
-}
+double PXMBonusQuitAlert::widthAdaptePercent() const { return kWidth / zt_shorterSide(); }
 
 std::string PXMBonusQuitAlert::bonusPhrase() const {
     return bonusAmount() + " " + BundleEx::localized("Bonus_Cash_Bonus");

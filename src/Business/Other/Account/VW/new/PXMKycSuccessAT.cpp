@@ -1,6 +1,7 @@
 #include "Business/Other/Account/VW/new/PXMKycSuccessAT.h"
 
 #include "Extension/UIButton+Init.h"
+#include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -13,9 +14,7 @@
 #include "ui/controls/Label.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/view/Layer.h"
-#include "ui/window/Screen.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -43,10 +42,7 @@ std::shared_ptr<ui::Label> makeKycSuccessLabel(const std::string& text, const ui
 
 }  // namespace
 
-double PXMKycSuccessAT::widthAdaptePercent() const {
-    const ui::Rect screen = ui::Screen::main().bounds();
-    return kWidth / std::min(screen.width(), screen.height());
-}
+double PXMKycSuccessAT::widthAdaptePercent() const { return kWidth / zt_shorterSide(); }
 
 void PXMKycSuccessAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
