@@ -66,6 +66,19 @@ constexpr double kRealNameSubBelowTitle = 8;
 constexpr double kRealNameSubBottom = 20;
 constexpr int32_t kRealNameInitialYears = 20;
 constexpr double kRealNameRegionCaptionAlpha = 0.45;
+// The name tip under section 0 and the region tip box under section 1.
+constexpr double kRealNameTipSide = 15;
+constexpr double kRealNameTipTop = 12;
+constexpr double kRealNameTipBottom = 4;
+constexpr double kRealNameTipExtraHeight = 11;
+constexpr double kRealNameBoxSide = 20;
+constexpr double kRealNameBoxTop = 10;
+constexpr double kRealNameBoxCornerRadius = 8;
+constexpr double kRealNameBoxExtraHeight = 41;
+constexpr ui::EdgeInsets kRealNameBoxInsets = {10, 35, 12, 15};
+const ui::Rect kRealNameBoxIconFrame = {10, 13, 15, 12};
+constexpr double kRealNameMeasureHeight = 10000;
+constexpr unsigned kRealNamePrimaryAction = 1;
 
 // The row codes of each section.
 const std::vector<std::vector<int>>& realNameRows() {
@@ -428,15 +441,14 @@ std::shared_ptr<ui::View> PXMOpenRealNameFillVC::viewForHeaderInSection(ui::Tabl
 
 std::optional<double> PXMOpenRealNameFillVC::heightForFooterInSection(ui::TableView&, int section) {
     if (section == 0) {
-        return boundingRectWithfont(BundleEx::localized("Open_Real_Name_Tip"), ui::Font::system(12),
-                                    {zt_shorterSide() - 40, 10000})
-                   .height +
-               11;
+        const ui::Size tip = boundingRectWithfont(BundleEx::localized("Open_Real_Name_Tip"), ui::Font::system(12),
+                                                  {zt_shorterSide() - 2 * kRealNameInputSideInset, kRealNameMeasureHeight});
+        return tip.height + kRealNameTipExtraHeight;
     }
-    return boundingRectWithfont(BundleEx::localized("Open_Real_Country_Tip"), ui::Font::system(12, ui::FontWeight::medium),
-                                {zt_shorterSide() - 80, 10000})
-               .height +
-           41;
+    const ui::Size box =
+        boundingRectWithfont(BundleEx::localized("Open_Real_Country_Tip"), ui::Font::system(12, ui::FontWeight::medium),
+                             {zt_shorterSide() - 4 * kRealNameBoxSide, kRealNameMeasureHeight});
+    return box.height + kRealNameBoxExtraHeight;
 }
 
 std::shared_ptr<ui::View> PXMOpenRealNameFillVC::viewForFooterInSection(ui::TableView&, int section) {
@@ -444,31 +456,31 @@ std::shared_ptr<ui::View> PXMOpenRealNameFillVC::viewForFooterInSection(ui::Tabl
     auto footer = std::make_shared<ui::View>();
     if (section == 0) {
         const auto tip = makeRealNameLabel(BundleEx::localized("Open_Real_Name_Tip"), ui::Font::system(12),
-                                           theme.lightTitleColor, zt_shorterSide() - 30);
+                                           theme.lightTitleColor, zt_shorterSide() - 2 * kRealNameTipSide);
         pxm_addChildView(*footer, tip);
         pxm_createMasonries(*tip, [&footer](ui::ConstraintMaker& make) {
-            make.left().equalTo(*footer).offset(15);
-            make.right().equalTo(*footer).offset(-15);
-            make.top().equalTo(*footer).offset(12);
-            make.bottom().equalTo(*footer).offset(-4);
+            make.left().equalTo(*footer).offset(kRealNameTipSide);
+            make.right().equalTo(*footer).offset(-kRealNameTipSide);
+            make.top().equalTo(*footer).offset(kRealNameTipTop);
+            make.bottom().equalTo(*footer).offset(-kRealNameTipBottom);
         });
         return footer;
     }
-    auto box = PXMLabel::labelWithInset({10, 35, 12, 15}, BundleEx::localized("Open_Real_Country_Tip"),
+    auto box = PXMLabel::labelWithInset(kRealNameBoxInsets, BundleEx::localized("Open_Real_Country_Tip"),
                                         ui::Color::fromHex("507DAE").value_or(theme.mainColor),
                                         ui::Font::system(12, ui::FontWeight::medium), ui::TextAlignment::left);
     box->setNumberOfLines(0);
-    box->setPreferredMaxLayoutWidth(zt_shorterSide() - 40);
+    box->setPreferredMaxLayoutWidth(zt_shorterSide() - 2 * kRealNameBoxSide);
     box->setBackgroundColor(ui::Color::fromHex("E1F0FF").value_or(theme.backgroundColor));
-    setCorner(*box, 8);
+    setCorner(*box, kRealNameBoxCornerRadius);
     auto notice = std::make_shared<ui::ImageView>(ui::Image::named("icon_realname_notice"));
-    notice->setFrame({10, 13, 15, 12});
+    notice->setFrame(kRealNameBoxIconFrame);
     box->addSubview(notice);
     pxm_addChildView(*footer, box);
     pxm_createMasonries(*box, [&footer](ui::ConstraintMaker& make) {
-        make.left().equalTo(*footer).offset(20);
-        make.right().equalTo(*footer).offset(-20);
-        make.top().equalTo(*footer).offset(10);
+        make.left().equalTo(*footer).offset(kRealNameBoxSide);
+        make.right().equalTo(*footer).offset(-kRealNameBoxSide);
+        make.top().equalTo(*footer).offset(kRealNameBoxTop);
     });
     return footer;
 }
@@ -625,7 +637,7 @@ void PXMOpenRealNameFillVC::submitAnswered(int64_t code, const std::optional<std
         const std::weak_ptr<ui::ViewController> weakScreen = screen;
         const auto alert = PXMAlertVW::viewWithTitle(
             std::nullopt, BundleEx::localized("ID_Card_Bound_Tip"),
-            {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Confirm"), 1, [weakScreen] {
+            {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Confirm"), kRealNamePrimaryAction, [weakScreen] {
                 const auto shown = weakScreen.lock();
                 if (const auto navigation = shown ? shown->navigationController() : nullptr) {
                     navigation->popViewController(true);
