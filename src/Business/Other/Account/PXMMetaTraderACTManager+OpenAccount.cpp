@@ -55,14 +55,14 @@ void showMessage(const std::shared_ptr<ui::ViewController>& controller, const st
 }
 
 // The stack a screen stands for: itself when it is one, else the one it is in.
-std::shared_ptr<ui::NavigationController> stackOf(const std::shared_ptr<ui::ViewController>& controller) {
+std::shared_ptr<ui::NavigationController> openingStackOf(const std::shared_ptr<ui::ViewController>& controller) {
     if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(controller)) return stack;
     return controller ? controller->navigationController() : nullptr;
 }
 
-void pushWithoutTabBar(const std::shared_ptr<ui::ViewController>& controller,
+void pushOpeningScreen(const std::shared_ptr<ui::ViewController>& controller,
                        const std::shared_ptr<ui::ViewController>& screen) {
-    const auto stack = stackOf(controller);
+    const auto stack = openingStackOf(controller);
     if (!stack) return;
     screen->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(screen, true);
@@ -160,7 +160,7 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
                 showMessage(controller, message);
                 return;
             }
-            pushWithoutTabBar(controller, std::make_shared<PXMOpenACTFlowVC>());
+            pushOpeningScreen(controller, std::make_shared<PXMOpenACTFlowVC>());
         });
 }
 
@@ -178,7 +178,7 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
             case PXMMetaTraderACTManager::kOpenInfoApproved: break;
             // Not submitted yet, or rejected.
-            default: pushWithoutTabBar(controller, std::make_shared<PXMOpenRealNameFillVC>()); break;
+            default: pushOpeningScreen(controller, std::make_shared<PXMOpenRealNameFillVC>()); break;
         }
     });
 }

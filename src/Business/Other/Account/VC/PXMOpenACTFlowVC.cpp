@@ -40,7 +40,7 @@ constexpr const char* kOpenFlowServicePath = "/app/service";
 constexpr double kOpenFlowStripHeightInset = 148;
 constexpr double kOpenFlowContentHeightInset = 146;
 
-double longerScreenSide() {
+double openFlowLongerScreenSide() {
     const ui::Rect screen = ui::Screen::main().bounds();
     return std::max(screen.width(), screen.height());
 }
@@ -138,7 +138,7 @@ void PXMOpenACTFlowVC::p_setupViews() {
 
 void PXMOpenACTFlowVC::p_setupScrollView() {
     const double width = pageWidth();
-    const double longer = longerScreenSide();
+    const double longer = openFlowLongerScreenSide();
     const double contentHeight = longer - PXMSystemProfile::safeAreaTopAdapter(kOpenFlowContentHeightInset);
     scrollView_ = std::make_shared<ui::ScrollView>();
     scrollView_->setFrame({0, kStripTop, view()->bounds().width(),

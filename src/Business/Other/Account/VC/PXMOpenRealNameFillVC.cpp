@@ -105,12 +105,12 @@ RealNameRowText realNameRowText(int code) {
     }
 }
 
-bool isPickedRow(int code) {
+bool realNameIsPickedRow(int code) {
     return code == PXMOpenRealNameFillVC::kRowBirthday || code == PXMOpenRealNameFillVC::kRowDocumentType ||
            code == PXMOpenRealNameFillVC::kRowRegion;
 }
 
-bool isBlank(const std::optional<std::string>& text) { return !text || text->empty(); }
+bool realNameIsBlank(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 std::shared_ptr<ui::Label> makeRealNameLabel(const std::string& text, const ui::Font& font, const ui::Color& colour,
                                              double width) {
@@ -397,7 +397,7 @@ std::shared_ptr<ui::TableViewCell> PXMOpenRealNameFillVC::makeCell(int code, con
     ui::TextField& field = *input->textField();
     field.setRightView(nullptr);
     field.setSecureTextEntry(false);
-    if (isPickedRow(code)) {
+    if (realNameIsPickedRow(code)) {
         field.setEnabled(false);
         field.setRightView(std::make_shared<ui::ImageView>(ui::Image::named("icon_realname_triangle_down")));
         field.setRightViewMode(ui::TextField::ViewMode::always);
@@ -562,15 +562,15 @@ void PXMOpenRealNameFillVC::setBirthday(const std::string& text) {
 // Checking, confirming and sending.
 
 PXMOpenRealNameFillVC::Missing PXMOpenRealNameFillVC::firstMissing() const {
-    if (isBlank(name_)) return Missing::name;
-    if (isBlank(birthString_)) return Missing::birthday;
-    if (isBlank(documentId_)) return Missing::documentNumber;
-    if (isBlank(certType_)) return Missing::documentType;
-    if (isBlank(countryCode_)) return Missing::region;
-    if (isBlank(slots_[kSlotFront].url)) return Missing::front;
-    if (isBlank(slots_[kSlotBack].url)) return Missing::back;
-    if (needAddress_ && isBlank(slots_[kSlotAddress].url)) return Missing::address;
-    if (needSelfie_ && isBlank(slots_[kSlotSelfie].url)) return Missing::selfie;
+    if (realNameIsBlank(name_)) return Missing::name;
+    if (realNameIsBlank(birthString_)) return Missing::birthday;
+    if (realNameIsBlank(documentId_)) return Missing::documentNumber;
+    if (realNameIsBlank(certType_)) return Missing::documentType;
+    if (realNameIsBlank(countryCode_)) return Missing::region;
+    if (realNameIsBlank(slots_[kSlotFront].url)) return Missing::front;
+    if (realNameIsBlank(slots_[kSlotBack].url)) return Missing::back;
+    if (needAddress_ && realNameIsBlank(slots_[kSlotAddress].url)) return Missing::address;
+    if (needSelfie_ && realNameIsBlank(slots_[kSlotSelfie].url)) return Missing::selfie;
     return Missing::none;
 }
 

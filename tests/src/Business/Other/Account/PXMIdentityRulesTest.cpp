@@ -14,7 +14,7 @@ namespace {
 using Rule = PXMBirthdayAgeRule;
 using Json = nlohmann::ordered_json;
 
-Rule::Day day(int year, unsigned month, unsigned dayOfMonth) {
+Rule::Day rulesDay(int year, unsigned month, unsigned dayOfMonth) {
     return Rule::Day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(dayOfMonth)};
 }
 
@@ -28,19 +28,19 @@ TEST(PXMIdentityRulesTest, ABirthdayPassesOnTheDayThePersonReachesTheLimit) {
         bool passes;
     };
     const Case cases[] = {
-        {"exactly 18 today", "2008-06-15", 18, day(2026, 6, 15), true},
-        {"18 tomorrow", "2008-06-16", 18, day(2026, 6, 15), false},
-        {"born late in the limit's year", "2008-12-31", 18, day(2026, 6, 15), false},
-        {"exactly 21 today", "2005-03-01", 21, day(2026, 3, 1), true},
-        {"21 tomorrow", "2005-03-02", 21, day(2026, 3, 1), false},
-        {"old enough for 18, not for 21", "2006-01-01", 21, day(2026, 6, 15), false},
-        {"29 February against a year without it: 28 February counts", "2008-02-29", 18, day(2026, 2, 28), true},
-        {"29 February, the day before", "2008-02-29", 18, day(2026, 2, 27), false},
-        {"29 February against a leap year", "2004-02-29", 24, day(2028, 2, 28), false},
-        {"no minimum age: any past day", "2026-06-15", 0, day(2026, 6, 15), true},
-        {"no minimum age: a day still to come", "2026-06-16", 0, day(2026, 6, 15), false},
-        {"not a date", "2008-02-30", 18, day(2030, 1, 1), false},
-        {"not a date either", "15/06/2008", 18, day(2030, 1, 1), false},
+        {"exactly 18 today", "2008-06-15", 18, rulesDay(2026, 6, 15), true},
+        {"18 tomorrow", "2008-06-16", 18, rulesDay(2026, 6, 15), false},
+        {"born late in the limit's year", "2008-12-31", 18, rulesDay(2026, 6, 15), false},
+        {"exactly 21 today", "2005-03-01", 21, rulesDay(2026, 3, 1), true},
+        {"21 tomorrow", "2005-03-02", 21, rulesDay(2026, 3, 1), false},
+        {"old enough for 18, not for 21", "2006-01-01", 21, rulesDay(2026, 6, 15), false},
+        {"29 February against a year without it: 28 February counts", "2008-02-29", 18, rulesDay(2026, 2, 28), true},
+        {"29 February, the day before", "2008-02-29", 18, rulesDay(2026, 2, 27), false},
+        {"29 February against a leap year", "2004-02-29", 24, rulesDay(2028, 2, 28), false},
+        {"no minimum age: any past day", "2026-06-15", 0, rulesDay(2026, 6, 15), true},
+        {"no minimum age: a day still to come", "2026-06-16", 0, rulesDay(2026, 6, 15), false},
+        {"not a date", "2008-02-30", 18, rulesDay(2030, 1, 1), false},
+        {"not a date either", "15/06/2008", 18, rulesDay(2030, 1, 1), false},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Rule::passes(test.birthday, test.limit, test.today), test.passes) << test.name;
@@ -54,10 +54,10 @@ TEST(PXMIdentityRulesTest, TheLatestBirthdayOnTheWheelIsTodayLimitYearsBack) {
         const char* latest;
     };
     const Case cases[] = {
-        {18, day(2026, 6, 15), "2008-06-15"},
-        {21, day(2026, 6, 15), "2005-06-15"},
-        {0, day(2026, 6, 15), "2026-06-15"},
-        {18, day(2028, 2, 29), "2010-02-28"},
+        {18, rulesDay(2026, 6, 15), "2008-06-15"},
+        {21, rulesDay(2026, 6, 15), "2005-06-15"},
+        {0, rulesDay(2026, 6, 15), "2026-06-15"},
+        {18, rulesDay(2028, 2, 29), "2010-02-28"},
     };
     for (const Case& test : cases) {
         const Rule::Day latest = Rule::latestBirthday(test.limit, test.today);

@@ -34,7 +34,7 @@
 
 namespace {
 
-std::shared_ptr<PXMWelcomeBonusInfoModel> welcomeBonus(std::optional<std::string> opening, std::optional<std::string> total) {
+std::shared_ptr<PXMWelcomeBonusInfoModel> flowViewsBonus(std::optional<std::string> opening, std::optional<std::string> total) {
     auto bonus = std::make_shared<PXMWelcomeBonusInfoModel>();
     bonus->openAccountCashBonus = std::move(opening);
     bonus->totalWelcomeBonus = std::move(total);
@@ -145,7 +145,7 @@ TEST_F(PXMOpenACTFlowViewsTest, TheCountdownWrapsFromZeroToANewCycle) {
 }
 
 TEST_F(PXMOpenACTFlowViewsTest, TheOpeningQuitPopUpNamesTheBonusesFromTheirDecimalTexts) {
-    PXMBonusInfoManagerTestAccess::answer(welcomeBonus("10.50", "50.00"));
+    PXMBonusInfoManagerTestAccess::answer(flowViewsBonus("10.50", "50.00"));
     const auto alert = PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>();
     const std::string title = alert->titleLabel()->attributedText().string();
     EXPECT_NE(title.find("$10.5 " + BundleEx::localized("Bonus_Cash_Bonus")), std::string::npos) << title;
@@ -156,7 +156,7 @@ TEST_F(PXMOpenACTFlowViewsTest, TheOpeningQuitPopUpNamesTheBonusesFromTheirDecim
     EXPECT_EQ(alert->giveupButton()->currentTitle(), BundleEx::localized("Btn_Giveup") + " $10.5");
     EXPECT_DOUBLE_EQ(alert->widthAdaptePercent() * 375, 315);
 
-    PXMBonusInfoManagerTestAccess::answer(welcomeBonus(std::nullopt, std::nullopt));
+    PXMBonusInfoManagerTestAccess::answer(flowViewsBonus(std::nullopt, std::nullopt));
     const auto missing = PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>();
     EXPECT_EQ(missing->giveupButton()->currentTitle(), BundleEx::localized("Btn_Giveup") + " $0");
 }

@@ -43,12 +43,12 @@ constexpr double kEmailHelpBelowNext = 20;
 constexpr double kEmailTipBelowInput = 12;
 constexpr const char* kEmailSpamWord = "Spam";
 
-void showOnCurrentScreen(const std::optional<std::string>& message) {
+void emailStepShowMessage(const std::optional<std::string>& message) {
     const auto screen = CommonKit::currentViewController();
     if (screen) showHUDMessage(*screen->view(), message.value_or(""));
 }
 
-bool hasBlank(const std::string& text) { return text.find_first_of(" \t\r\n") != std::string::npos; }
+bool emailStepHasBlank(const std::string& text) { return text.find_first_of(" \t\r\n") != std::string::npos; }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ void PXMOpenACTFlowEmailVW::updateNextButton() {
 bool PXMOpenACTFlowEmailVW::shouldChangeCharactersInRange(ui::TextField& textField, ui::TextRange range,
                                                           const std::string& replacement) {
     // A paste (more than one character at once) with blanks goes in without them.
-    if (ui::utf16::length(replacement) <= 1 || !hasBlank(replacement)) return true;
+    if (ui::utf16::length(replacement) <= 1 || !emailStepHasBlank(replacement)) return true;
     const std::string& old = textField.text();
     const size_t start = ui::utf16::toUtf8Offset(old, range.location);
     const size_t end = ui::utf16::toUtf8Offset(old, range.location + range.length);
@@ -238,5 +238,5 @@ void PXMOpenACTFlowEmailVW::bindingAnswered(const std::string& email, int64_t co
         return;
     }
     if (code == kCodeWrong || code == kCodeExpired) codeInputView_->showRedErrorLineAndShake();
-    showOnCurrentScreen(message);
+    emailStepShowMessage(message);
 }

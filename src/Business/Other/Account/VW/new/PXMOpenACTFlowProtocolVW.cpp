@@ -48,7 +48,7 @@ std::shared_ptr<ui::Label> makeProtocolLabel(const std::string& text, const ui::
     return label;
 }
 
-std::shared_ptr<ui::View> makeSeparator() {
+std::shared_ptr<ui::View> makeProtocolSeparator() {
     const auto& theme = PXMThemeManager::sharedManager();
     auto line = std::make_shared<ui::View>();
     line->setBackgroundColor(theme.separatorColor);
@@ -95,7 +95,7 @@ std::shared_ptr<ui::View> PXMOpenACTFlowProtocolVW::makeHeader() {
     titleLabel_->setNumberOfLines(1);
     descLabel_ = makeProtocolLabel(BundleEx::localized("Open_Agreement_SubTitle_1"), ui::Font::system(14),
                                    theme.titleColor);
-    const auto line = makeSeparator();
+    const auto line = makeProtocolSeparator();
 
     // Each title followed by a blank line, each a link to the first place its title occurs.
     std::string text;
@@ -147,7 +147,7 @@ std::shared_ptr<ui::View> PXMOpenACTFlowProtocolVW::makeHeader() {
 std::shared_ptr<ui::View> PXMOpenACTFlowProtocolVW::makeFooter() {
     const auto& theme = PXMThemeManager::sharedManager();
     auto footer = std::make_shared<ui::View>();
-    const auto line = makeSeparator();
+    const auto line = makeProtocolSeparator();
     bottomLabel_ = makeProtocolLabel(BundleEx::localized("Open_Agreement_SubTitle_2"),
                                      ui::Font::system(12, ui::FontWeight::medium), theme.subtitleColor);
     cancelButton_ = createACustomStyleButtonWith(BundleEx::localized("Btn_Cancel"), theme.lightTitleColor,

@@ -32,7 +32,7 @@ constexpr double kQuitBadgeCornerRadius = 16;
 constexpr double kQuitLinesSpacing = 9;
 constexpr const char* kQuitWelcomeColour = "FFA200";
 
-double nowSecondsOfClock() { return static_cast<double>(core::RunLoop::main().clock().wallMs()) / 1000.0; }
+double quitAlertNowSeconds() { return static_cast<double>(core::RunLoop::main().clock().wallMs()) / 1000.0; }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void PXMOpenACTFlowQuitAT::showCount(const std::string& clock) {
 }
 
 void PXMOpenACTFlowQuitAT::startCountdown() {
-    const double now = nowSecondsOfClock();
+    const double now = quitAlertNowSeconds();
     const auto stored = core::UserDefaults::standard().stringForKey(
         JoinUserIDAfterLastCharacter(PXMRegisterVC::kRegisterSuccessTimeKey));
     const double registered = stored ? doubleValueOf(*stored) : now;
