@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr double kTopUpSideInset = 20;
-constexpr double kTopUpTitleHeight = 27;
-constexpr double kTopUpTextBelowTitle = 15;
-constexpr double kTopUpButtonBelowText = 35;
-constexpr double kTopUpButtonHeight = 44;
+constexpr double kDepositStepSideInset = 20;
+constexpr double kDepositStepTitleHeight = 27;
+constexpr double kDepositStepTextBelowTitle = 15;
+constexpr double kDepositStepButtonBelowText = 35;
+constexpr double kDepositStepButtonHeight = 44;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PXMOpenACTFlowTopUpVW::p_setupViews() {
     descLabel_->setTextColor(theme.titleColor);
     descLabel_->setTextAlignment(ui::TextAlignment::left);
     descLabel_->setNumberOfLines(0);
-    descLabel_->setPreferredMaxLayoutWidth(zt_shorterSide() - 2 * kTopUpSideInset);
+    descLabel_->setPreferredMaxLayoutWidth(zt_shorterSide() - 2 * kDepositStepSideInset);
     descLabel_->setAttributedText(ui::AttributedString(
         BundleEx::localized("Live_Account_Ready_Tip"), {.font = ui::Font::system(14), .foregroundColor = theme.titleColor}));
 
@@ -60,19 +60,19 @@ void PXMOpenACTFlowTopUpVW::p_setupViews() {
     pxm_addChildView(*this, titleLabel_);
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.top().equalTo(*this);
-        make.left().equalTo(*this).offset(kTopUpSideInset);
-        make.height().equalTo(kTopUpTitleHeight);
+        make.left().equalTo(*this).offset(kDepositStepSideInset);
+        make.height().equalTo(kDepositStepTitleHeight);
     });
     pxm_addChildView(*this, descLabel_);
     pxm_createMasonries(*descLabel_, [this](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kTopUpSideInset);
-        make.right().equalTo(*this).offset(-kTopUpSideInset);
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kTopUpTextBelowTitle);
+        make.left().equalTo(*this).offset(kDepositStepSideInset);
+        make.right().equalTo(*this).offset(-kDepositStepSideInset);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kDepositStepTextBelowTitle);
     });
     pxm_addChildView(*this, nextButton_);
     pxm_createMasonries(*nextButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*descLabel_);
-        make.top().equalTo(ui::bottomAnchor(*descLabel_)).offset(kTopUpButtonBelowText);
-        make.height().equalTo(kTopUpButtonHeight);
+        make.top().equalTo(ui::bottomAnchor(*descLabel_)).offset(kDepositStepButtonBelowText);
+        make.height().equalTo(kDepositStepButtonHeight);
     });
 }
