@@ -3,6 +3,9 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
+#include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
+#include "Business/Other/Withdraw/VC/PXMCashOutChannelListVC.h"
+#include "Business/Other/Withdraw/VC/PXMCashOutVC.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
@@ -185,14 +188,48 @@ TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
 }
 
 // The sample channels are "EPAY", one the app cannot serve and "ZOTA": the
-// list opens with the two it can.
-TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePicksTheListForTheKnownChannels) {
+// list opens with the two it can. A single usable channel opens the amount
+// screen at once, and an answer that is no list opens nothing.
+TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePushesTheScreenForTheKnownChannels) {
     signIn();
     PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
     giveBonusRecord(true);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
-    waitFor([&] { return logged("PXMCashOutChannelListVC"); });
-    EXPECT_TRUE(logged("2 channels kept"));
+    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutChannelListVC>(CommonKit::currentViewController()) != nullptr; });
+    const auto list = std::dynamic_pointer_cast<PXMCashOutChannelListVC>(CommonKit::currentViewController());
+    ASSERT_EQ(list->channels().size(), 2u);
+    EXPECT_EQ(list->channels()[0]->type, "EPAY");
+    EXPECT_EQ(list->channels()[1]->type, "ZOTA");
+    advance(kGatesTransitionMs);
+    list->navigationController()->popToRootViewController(false);
+    advance(kGatesTransitionMs);
+
+    broker().on("GET", kChannelPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", nlohmann::ordered_json::array({{{"type", "ZOTA"}, {"id", "32"}},
+                                                                                {{"type", "BANK"}, {"id", "40"}}}));
+    });
+    // The screens shown meanwhile may have fetched the bonus record anew.
+    giveBonusRecord(true);
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    waitFor([] { return std::dynamic_pointer_cast<PXMCashOutVC>(CommonKit::currentViewController()) != nullptr; });
+    const auto amount = std::dynamic_pointer_cast<PXMCashOutVC>(CommonKit::currentViewController());
+    EXPECT_EQ(amount->channelModel()->id, "32");
+    EXPECT_FALSE(amount->canExchange()) << "one channel: nothing to switch to";
+    advance(kGatesTransitionMs);
+    amount->navigationController()->popToRootViewController(false);
+    advance(kGatesTransitionMs);
+
+    const auto host = CommonKit::currentViewController();
+    broker().on("GET", kChannelPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", {{"type", "EPAY"}, {"id", "31"}});
+    });
+    const int channelsBefore = requestsTo(kChannelPath);
+    giveBonusRecord(true);
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
+    settle();
+    advance(kGatesTransitionMs);
+    EXPECT_EQ(CommonKit::currentViewController(), host) << "channels that are no list open nothing";
 }
 
 // The deposit route never opens by itself: with the loading indicator on the

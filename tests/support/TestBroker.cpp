@@ -144,6 +144,8 @@ void TestBroker::reset() {
     crypto_.serve(*this);
     remittance_.reset();
     remittance_.serve(*this);
+    withdrawal_.reset();
+    withdrawal_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
     accountOpening_.serve(*this);

@@ -11,6 +11,7 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestBrokerWithdrawal.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
 #include "support/TestServer.h"
@@ -75,6 +76,8 @@ public:
     TestBrokerRemittance& remittance() { return remittance_; }
     // The e-mail binding, leverages and identity verification of account opening.
     TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
+    // The withdrawal channels, the withdrawals and the withdrawal accounts.
+    TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -110,6 +113,7 @@ private:
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;
     TestBrokerAccountOpening accountOpening_;
+    TestBrokerWithdrawal withdrawal_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

@@ -30,12 +30,6 @@ nlohmann::ordered_json firstDepositOffer() {
 }  // namespace
 
 void TestBrokerFunding::serve(TestBroker& broker) {
-    broker.on("GET", "/pay/withdraw/common/channel", [&broker](const TestBrokerRequest& request) {
-        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
-        return TestBroker::envelope(
-            200, "success",
-            nlohmann::ordered_json::array({{{"type", "EPAY"}}, {{"type", "CRYPTO"}}, {{"type", "ZOTA"}}}));
-    });
     broker.on("GET", "/activity/deposit/info", [&broker](const TestBrokerRequest& request) {
         if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
         return TestBroker::envelope(200, "success", firstDepositOffer());

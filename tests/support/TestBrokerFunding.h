@@ -2,10 +2,9 @@
 
 class TestBroker;
 
-// The broker's funding endpoints for a signed-in user: the withdrawal
-// channels ("EPAY", "ZOTA" and one kind the app cannot serve) and the
-// deposit offer (a first-deposit offer with two bonus tiers). A request
-// with an unknown token gets 402, as every signed-in endpoint does.
+// The broker's funding endpoint for a signed-in user: the deposit offer (a
+// first-deposit offer with two bonus tiers). A request with an unknown
+// token gets 402, as every signed-in endpoint does.
 class TestBrokerFunding {
 public:
     static void serve(TestBroker& broker);

@@ -3,27 +3,13 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
+#include "Business/Other/Withdraw/VC/PXMCashOutChannelListVC.h"
+#include "Business/Other/Withdraw/VC/PXMCashOutVC.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
-#include "core/Log.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
-#include <string>
-
-namespace {
-
-constexpr const char* kWithdrawalGateLogTag = "withdrawal";
-
-const char* withdrawalScreenName(PXMWithdrawalInterceptor::NextScreen next) {
-    switch (next) {
-        case PXMWithdrawalInterceptor::NextScreen::channelList: return "PXMCashOutChannelListVC";
-        case PXMWithdrawalInterceptor::NextScreen::amount: return "PXMCashOutVC";
-        case PXMWithdrawalInterceptor::NextScreen::none: break;
-    }
-    return "";
-}
-
-}  // namespace
 
 PXMWithdrawalInterceptor::Choice PXMWithdrawalInterceptor::choiceForChannels(const Channels& channels) {
     Choice choice;
@@ -36,6 +22,17 @@ PXMWithdrawalInterceptor::Choice PXMWithdrawalInterceptor::choiceForChannels(con
         choice.next = NextScreen::amount;
     }
     return choice;
+}
+
+std::shared_ptr<ui::ViewController> PXMWithdrawalInterceptor::screenForChoice(const Choice& choice) {
+    if (choice.next == NextScreen::channelList) {
+        auto list = std::make_shared<PXMCashOutChannelListVC>();
+        list->dataSourceArray().assign(choice.channels.begin(), choice.channels.end());
+        return list;
+    }
+    auto amount = std::make_shared<PXMCashOutVC>();
+    amount->setChannelModel(choice.channels.front());
+    return amount;
 }
 
 bool PXMWithdrawalInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>&,
@@ -51,9 +48,8 @@ bool PXMWithdrawalInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::o
             if (!result.isSuccess()) return;
             const Choice choice = choiceForChannels(result.records<PXMCashOutChannelDTO>());
             if (choice.next == NextScreen::none || !shown) return;
-            core::Log::info(kWithdrawalGateLogTag, std::string(withdrawalScreenName(choice.next)) +
-                                                       " is not in the app yet: " +
-                                                       std::to_string(choice.channels.size()) + " channels kept");
+            const auto navigation = shown->navigationController();
+            if (navigation) navigation->pushViewController(screenForChoice(choice), true);
         });
     return false;
 }

@@ -6,15 +6,16 @@
 #include <vector>
 
 struct PXMCashOutChannelDTO;
+namespace ui {
+class ViewController;
+}
 
 // Never lets its route on: it asks the server for the withdrawal channels,
-// with the loading indicator on the host screen, and picks the next screen
-// from the answer: the channel list for two or more channels this app can
-// serve, the amount screen for exactly one, nothing for none or a failed
-// request. The host is held weakly while the request is under way.
-//
-// Neither withdrawal screen is in the app yet, so the choice is logged and
-// nothing is pushed; the screens take the kept channels once they exist.
+// with the loading indicator on the host screen, and pushes the next screen
+// from the answer on the host's navigation stack: the channel list for two
+// or more channels this app can serve, the amount screen for exactly one,
+// nothing for none, an answer that is no list or a failed request. The host
+// is held weakly while the request is under way.
 class PXMWithdrawalInterceptor : public PXMRouterInterceptor {
 public:
     using Channels = std::vector<std::shared_ptr<const PXMCashOutChannelDTO>>;
@@ -27,6 +28,8 @@ public:
 
     // The next screen for the server's channels: unknown types are left out.
     static Choice choiceForChannels(const Channels& channels);
+    // The screen that choice opens, with its channels; choice.next is not none.
+    static std::shared_ptr<ui::ViewController> screenForChoice(const Choice& choice);
 
     bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
 };

@@ -5,45 +5,27 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Request/PXMResponseResult.h"
-#include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
-#include "core/RunLoop.h"
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char* kDeveloperSignInLogTag = "developer";
 
-// A link handed in while the developer sign-in travels waits for its answer,
-// so that a route that needs the user (the live opening, the identity form)
-// opens for the signed-in user.
-struct HeldDeveloperLink {
-    bool signingIn = false;
-    std::optional<std::pair<std::string, bool>> link;
-};
-
-HeldDeveloperLink& heldDeveloperLink() {
-    static HeldDeveloperLink held;
-    return held;
+// What waits for the sign-in on its way; nothing while none is.
+std::optional<std::vector<std::function<void()>>>& developerSignInWaiting() {
+    static std::optional<std::vector<std::function<void()>>> waiting;
+    return waiting;
 }
 
-bool openDeveloperLink(const std::string& url, bool fromPush) {
-    if (heldDeveloperLink().signingIn) {
-        heldDeveloperLink().link = std::make_pair(url, fromPush);
-        return true;
-    }
-    return fromPush ? PXMRouter::openPushURLString(url) : PXMRouter::openURLString(url);
-}
-
-void releaseDeveloperLink() {
-    HeldDeveloperLink& held = heldDeveloperLink();
-    held.signingIn = false;
-    if (!held.link) return;
-    const auto link = std::move(*held.link);
-    held.link.reset();
-    core::dispatchMain([link] { openDeveloperLink(link.first, link.second); });
+void developerSignInAnswered() {
+    auto waiting = std::move(developerSignInWaiting());
+    developerSignInWaiting().reset();
+    if (!waiting) return;
+    for (const auto& then : *waiting) then();
 }
 
 }  // namespace
@@ -67,7 +49,7 @@ void PXMDeveloperSignIn::signInFromEnvironment() {
         core::Log::info(kDeveloperSignInLogTag, "already signed in: the developer sign-in is not sent");
         return;
     }
-    heldDeveloperLink().signingIn = true;
+    developerSignInWaiting().emplace();
     PXMUserNetwork::loginWithMobile(account->mobile, account->email, account->password, PXMUserNetwork::ModelClass(),
                                     [](const PXMResponseResult& result) {
                                         if (!signInWithAnswer(result)) {
@@ -75,11 +57,18 @@ void PXMDeveloperSignIn::signInFromEnvironment() {
                                                                "the developer sign-in failed: " +
                                                                    result.responseMessage().value_or(""));
                                         }
-                                        releaseDeveloperLink();
+                                        developerSignInAnswered();
                                     });
 }
 
 void PXMDeveloperSignIn::installOn(AppDelegate& appDelegate) {
     appDelegate.setSessionStartHook(signInFromEnvironment);
-    if (accountFrom(std::getenv(kEnvironmentName))) AppDelegate::setRouteOpener(openDeveloperLink);
+}
+
+void PXMDeveloperSignIn::afterSignIn(std::function<void()> then) {
+    if (auto& waiting = developerSignInWaiting()) {
+        waiting->push_back(std::move(then));
+        return;
+    }
+    then();
 }

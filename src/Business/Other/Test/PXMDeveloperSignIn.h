@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,7 @@ class AppDelegate;
 // user can be looked at and screenshot without typing. An account with "@"
 // is an e-mail address, any other a region-joined phone number
 // ("44-7700900123"). Nothing is sent while someone is already signed in. The
-// password is never logged. A deep link handed in while that sign-in travels
-// opens once it has answered.
+// password is never logged.
 class PXMDeveloperSignIn {
 public:
     static constexpr const char* kEnvironmentName = "VEXLIN_DEV_SIGN_IN";
@@ -33,4 +33,8 @@ public:
     static void signInFromEnvironment();
     // Has the application's services send it when they start.
     static void installOn(AppDelegate& appDelegate);
+    // Runs then once the environment's sign-in has answered, or at once when
+    // none is on its way, so that a link opened at start reaches the screens
+    // of the signed-in user instead of the sign-in gate.
+    static void afterSignIn(std::function<void()> then);
 };

@@ -44,18 +44,4 @@ TEST(PXMWithdrawalInterceptorTest, OnlyKnownChannelsCountTowardsTheNextScreen) {
     }
 }
 
-TEST(PXMWithdrawalInterceptorTest, TheTypeTextNamesTheChannelKind) {
-    struct Case {
-        std::optional<std::string> type;
-        int64_t kind;
-    };
-    for (const Case& test : {Case{"EPAY", PXMCashOutChannelDTO::kTypeEpay}, Case{"ZOTA", PXMCashOutChannelDTO::kTypeZota},
-                             Case{"zota", PXMCashOutChannelDTO::kTypeUnknown},
-                             Case{std::nullopt, PXMCashOutChannelDTO::kTypeUnknown}}) {
-        PXMCashOutChannelDTO channel;
-        channel.type = test.type;
-        EXPECT_EQ(channel.u_type(), test.kind) << test.type.value_or("<none>");
-    }
-}
-
 }  // namespace

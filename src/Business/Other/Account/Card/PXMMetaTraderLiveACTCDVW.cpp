@@ -1,9 +1,11 @@
 #include "Business/Other/Account/Card/PXMMetaTraderLiveACTCDVW.h"
 
+#include "Business/Base/PXMAlertAction.h"
 #include "Business/Common/TitleValue/PXMTitleValueImageView.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutRewardDeductAT.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+Kelvaro.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -29,6 +31,7 @@ constexpr double kLiveACTCaptionAlpha = 0.7;
 constexpr double kLiveACTPairSpacing = 2;
 constexpr ui::Size kLiveACTInfoIconSize = {11, 11};
 constexpr double kInfoIconGap = 3;
+constexpr unsigned kLiveACTPrimaryAction = 1;
 // The info icon and its gap after the bonus caption.
 constexpr double kCaptionIconReach = kLiveACTInfoIconSize.width + kInfoIconGap;
 constexpr double kPairSide = 20;
@@ -233,4 +236,9 @@ void PXMMetaTraderLiveACTCDVW::eyeButtonTapped(ui::Button& eye) {
 void PXMMetaTraderLiveACTCDVW::cashBonusAction() {
     const auto capital = PXMMetaTraderACTManager::shardManager().capitalModel();
     if (!capital || capital->cashBonusUseRuleTips.value_or("").empty()) return;
+    const auto rules = PXMCashOutRewardDeductAT::viewWithTitle(
+        capital->cashBonusUseRuleTips, capital->cashBonusDescContent,
+        BundleEx::localized("Bonus_Cash_Bonus") + " " + BundleEx::localized("Genius_Rules"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), kLiveACTPrimaryAction)});
+    rules->showAlertViewStyleOnParentController(CommonKit::currentViewController());
 }

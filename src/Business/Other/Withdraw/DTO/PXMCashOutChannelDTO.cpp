@@ -7,6 +7,7 @@ int64_t PXMCashOutChannelDTO::u_type() const {
 }
 
 void PXMCashOutChannelDTO::describeFields(Fields& fields) {
+    fields("id", id);
     fields("type", type);
     fields("name", name);
     fields("icon", icon);

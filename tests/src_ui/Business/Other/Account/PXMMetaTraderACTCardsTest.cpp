@@ -8,6 +8,7 @@
 #include "Business/Other/Account/Card/PXMMetaTraderLiveACTCDVW.h"
 #include "Business/Other/Account/Card/PXMMetaTraderLiveAccountExpiredCard.h"
 #include "Business/Other/Account/Card/PXMMetaTraderNoneACTCDVW.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutRewardDeductAT.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/NSString+Common.h"
 #include "core/RunLoop.h"
@@ -409,6 +410,28 @@ TEST_F(PXMMetaTraderACTCardsTest, LiveCardTradesTheOpenLiveButtonForDepositAndWi
     const double top = card->frame().height() - 16 - 42;
     EXPECT_EQ(card->depositButton()->frame(), (ui::Rect{15, top, width, 42}));
     EXPECT_EQ(card->withdrawButton()->frame(), (ui::Rect{s - 15 - width, top, width, 42}));
+}
+
+// The bonus column's tap shows the account's cash-bonus rules when it has any.
+TEST_F(PXMMetaTraderACTCardsTest, TheCashBonusTapShowsTheAccountsRules) {
+    Service::setAccounts(live(0), std::nullopt);
+    auto record = capital("500", "5", "120", "20");
+    record.cashBonusDescContent = "A cash bonus counts towards your margin.";
+    Service::setCapital(record);
+    const auto card = shown<Live>();
+    card->cashBonusAction();
+    EXPECT_TRUE(tasks().empty()) << "no rules, no pop-up";
+
+    record.cashBonusUseRuleTips = "Trade 1 lot for every 10 USD of bonus.";
+    Service::setCapital(record);
+    card->cashBonusAction();
+    advance(kTransitionMs);
+    ASSERT_EQ(tasks().size(), 1u);
+    const auto rules = std::dynamic_pointer_cast<PXMCashOutRewardDeductAT>(tasks()[0]);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->titleL()->text(), "Trade 1 lot for every 10 USD of bonus.");
+    EXPECT_EQ(rules->contentL()->text(), "A cash bonus counts towards your margin.");
+    ASSERT_EQ(rules->actionButtons().size(), 1u);
 }
 
 }  // namespace

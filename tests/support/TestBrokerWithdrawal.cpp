@@ -1,0 +1,322 @@
+#include "support/TestBrokerWithdrawal.h"
+
+#include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
+
+#include <algorithm>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Amount = TestBrokerDecimal;
+
+constexpr int kWithdrawalMoneyPlaces = 2;
+constexpr int64_t kWithdrawalSampleTime = 1765000000000;
+constexpr const char* kWithdrawalFeeRate = "1.5";
+constexpr const char* kWithdrawalFixedFee = "2";
+constexpr const char* kWithdrawalMinFee = "3";
+
+// A parameter as text, whether it came as text or as a number.
+std::string withdrawalText(const Json& parameters, const char* name) {
+    if (!parameters.contains(name)) return "";
+    const Json& value = parameters[name];
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+    return "";
+}
+
+int64_t withdrawalNumber(const Json& parameters, const char* name, int64_t fallback) {
+    const std::string text = withdrawalText(parameters, name);
+    if (text.empty()) return fallback;
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+Json withdrawalChannels() {
+    return Json::array({{{"id", TestBrokerWithdrawal::kEpayChannelId},
+                         {"type", "EPAY"},
+                         {"name", "Bank transfer"},
+                         {"remark", "To your own bank account, 1 to 3 working days"},
+                         {"tag", "hot"},
+                         {"commission", "1.5%"},
+                         {"bottom", TestBrokerWithdrawal::kBottomLimit},
+                         {"top", TestBrokerWithdrawal::kTopLimit},
+                         {"icon", ""}},
+                        {{"id", TestBrokerWithdrawal::kUnknownChannelId},
+                         {"type", "CRYPTO"},
+                         {"name", "Crypto wallet"},
+                         {"bottom", "50"},
+                         {"top", "20000"}},
+                        {{"id", TestBrokerWithdrawal::kZotaChannelId},
+                         {"type", "ZOTA"},
+                         {"name", "Local bank payout"},
+                         {"remark", ""},
+                         {"tag", ""},
+                         {"commission", "0"},
+                         {"bottom", TestBrokerWithdrawal::kBottomLimit},
+                         {"top", TestBrokerWithdrawal::kTopLimit},
+                         {"icon", ""}}});
+}
+
+bool isWithdrawalChannel(const std::string& channelId) {
+    return channelId == TestBrokerWithdrawal::kEpayChannelId || channelId == TestBrokerWithdrawal::kZotaChannelId;
+}
+
+Json withdrawalPageInfo() {
+    return {{"bottomLimit", TestBrokerWithdrawal::kBottomLimit},
+            {"topLimit", TestBrokerWithdrawal::kTopLimit},
+            {"riskAmount", TestBrokerWithdrawal::kRiskAmount},
+            {"riskAmountDescTitle", "Bonus at risk"},
+            {"riskAmountDescContent", "Cash bonus counts towards your margin but cannot be withdrawn."},
+            {"withdrawAmountDesc", "Withdrawals are paid out within 1 to 3 working days."},
+            {"extraPrompt", "One withdrawal at a time. The name on the receiving account must match yours."},
+            {"cashBonusUseRuleTips", "Withdrawing before you trade the required lots removes part of your cash bonus."},
+            {"bonusLossFactor", TestBrokerWithdrawal::kBonusLossFactor},
+            {"bonusLossReason", "Part of the bonus goes with every withdrawal until the bonus is unlocked."},
+            {"bonusLossDesc", "This withdrawal removes {amount} USD of your cash bonus."},
+            {"bonusLossClosePositionDesc", "Closing now removes {amount} USD of your cash bonus."},
+            {"fee", "1.5% + 2 USD"}};
+}
+
+Json withdrawalFeeRule(const std::string& channelId) {
+    if (channelId == TestBrokerWithdrawal::kZotaChannelId) return {{"freeOfCharge", true}};
+    return {{"fee", kWithdrawalFixedFee},
+            {"feeRate", kWithdrawalFeeRate},
+            {"freeOfCharge", false},
+            {"minFee", kWithdrawalMinFee}};
+}
+
+Json withdrawalBanks() {
+    return Json::array({{{"bankId", "101"}, {"bankName", "Harbour Savings Bank"}, {"countryCode", "AU"},
+                         {"locationId", "AU-NSW"}},
+                        {{"bankId", "102"}, {"bankName", "Coastal Credit Union"}, {"countryCode", "AU"},
+                         {"locationId", "AU-QLD"}},
+                        {{"bankId", "103"}, {"bankName", "Pacific Trust Bank"}, {"countryCode", "AU"},
+                         {"locationId", "AU-VIC"}}});
+}
+
+Json withdrawalAccountTypes() {
+    return Json::array({{{"type", "CHECKING"}, {"name", "Checking account"}},
+                        {{"type", "SAVINGS"}, {"name", "Savings account"}}});
+}
+
+// A signed-in endpoint: 402 without a session, else the reply for the user.
+template <class ReplyFor>
+void withdrawalEndpoint(TestBroker& broker, const char* method, const char* path, ReplyFor reply) {
+    broker.on(method, path, [&broker, reply](const TestBrokerRequest& request) {
+        const std::string user = broker.users().signedInUser(request);
+        if (user.empty()) return TestBroker::envelope(402, "Please sign in again");
+        const auto answered = reply(user, request.parameters);
+        return TestBroker::envelope(answered.code, answered.msg, answered.data);
+    });
+}
+
+}  // namespace
+
+std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std::string& money) {
+    if (channelId == kZotaChannelId) return "0";
+    const Amount computed = Amount::orZero(kWithdrawalFeeRate) * Amount::orZero("0.01") * Amount::orZero(money) +
+                            Amount::orZero(kWithdrawalFixedFee);
+    const Amount minimum = Amount::orZero(kWithdrawalMinFee);
+    return (computed < minimum ? minimum : computed).text();
+}
+
+void TestBrokerWithdrawal::reset() {
+    noDeposit_.clear();
+    ownAccounts_.clear();
+    zotaAccounts_.clear();
+    withdrawals_.clear();
+    nextNumber_ = 1;
+}
+
+Json TestBrokerWithdrawal::withdrawalJson(const Withdrawal& withdrawal) {
+    const Amount received = Amount::orZero(withdrawal.money) - Amount::orZero(withdrawal.fee);
+    return {{"withdrawNo", withdrawal.withdrawNo},
+            {"channelId", withdrawal.channelId},
+            {"money", withdrawal.money},
+            {"fee", withdrawal.fee},
+            {"actualMoney", received.fixed(kWithdrawalMoneyPlaces)},
+            {"status", withdrawal.status},
+            {"canRevoke", withdrawal.status == "WAIT"},
+            {"createTime", withdrawal.createTime}};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(const Json& parameters) const {
+    const std::string money = withdrawalText(parameters, "money");
+    const std::string channelId = withdrawalText(parameters, "channelId");
+    const auto amount = Amount::parse(money);
+    if (!amount || !amount->isPositive() || !isWithdrawalChannel(channelId)) {
+        return {kCodeRefused, "The amount or the channel is not valid", nullptr};
+    }
+    const Amount fee = Amount::orZero(feeOf(channelId, money));
+    const Amount actual = *amount - fee;
+    return {200,
+            "success",
+            {{"cardBank", kSampleBank},
+             {"cardNo", kSampleCardNo},
+             {"fee", fee.text()},
+             {"withdrawActualMoney", actual.fixed(kWithdrawalMoneyPlaces)},
+             {"receiveMoney", (actual * Amount::orZero(kReceiveRate)).fixed(kWithdrawalMoneyPlaces)},
+             {"receiveCurrency", kReceiveCurrency},
+             {"withdrawMoney", amount->text()},
+             {"exchangeRate", kReceiveRate},
+             {"exchangeRateMoney", (*amount * Amount::orZero(kReceiveRate)).fixed(kWithdrawalMoneyPlaces)}}};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, const std::string& userId,
+                                                         const Json& parameters) {
+    const auto found = noDeposit_.find(userId);
+    if (found != noDeposit_.end() && found->second) {
+        return {kCodeDepositFirst, "Please make a deposit before your first withdrawal", nullptr};
+    }
+    const std::string accountId = withdrawalText(parameters, "accountId");
+    const auto& accounts = broker.trading().user(userId).accounts;
+    const auto account = std::find_if(accounts.begin(), accounts.end(),
+                                      [&accountId](const auto& each) { return each.accountId == accountId; });
+    if (account == accounts.end()) return {kCodeRefused, "The trading account is not yours", nullptr};
+    const std::string money = withdrawalText(parameters, "money");
+    const std::string channelId = withdrawalText(parameters, "channelId");
+    const auto amount = Amount::parse(money);
+    if (!amount || *amount < Amount::orZero(kBottomLimit) || Amount::orZero(kTopLimit) < *amount ||
+        !isWithdrawalChannel(channelId)) {
+        return {kCodeRefused, "The amount is outside the channel's limits", nullptr};
+    }
+    if (Amount::orZero(account->balance) < *amount) return {kCodeRefused, "Not enough balance", nullptr};
+    Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, amount->text(),
+                          feeOf(channelId, money), "WAIT", kWithdrawalSampleTime + nextNumber_ * 60000};
+    withdrawals_.push_back(withdrawal);
+    return {200, "success", withdrawal.withdrawNo};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::cancel(const std::string& userId, const Json& parameters) {
+    const std::string number = withdrawalText(parameters, "withdrawNo");
+    for (Withdrawal& withdrawal : withdrawals_) {
+        if (withdrawal.withdrawNo != number || withdrawal.userId != userId) continue;
+        if (withdrawal.status != "WAIT") return {kCodeRefused, "This withdrawal can no longer be revoked", nullptr};
+        withdrawal.status = "CANCEL";
+        return {200, "success", nullptr};
+    }
+    return {kCodeRefused, "No such withdrawal", nullptr};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::records(const std::string& userId, const Json& parameters) const {
+    const int64_t page = std::max<int64_t>(withdrawalNumber(parameters, "pageNum", 1), 1);
+    const int64_t size = std::max<int64_t>(withdrawalNumber(parameters, "pageSize", 20), 1);
+    std::vector<const Withdrawal*> mine;
+    for (auto each = withdrawals_.rbegin(); each != withdrawals_.rend(); ++each) {
+        if (each->userId == userId) mine.push_back(&*each);
+    }
+    Json list = Json::array();
+    const auto first = static_cast<std::size_t>((page - 1) * size);
+    for (std::size_t index = first; index < mine.size() && index < first + static_cast<std::size_t>(size); ++index) {
+        list.push_back(withdrawalJson(*mine[index]));
+    }
+    return {200, "success", TestBroker::paged(list, first + static_cast<std::size_t>(size) < mine.size())};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::detail(const std::string& userId, const Json& parameters) const {
+    const std::string number = withdrawalText(parameters, "withdrawNo");
+    for (const Withdrawal& withdrawal : withdrawals_) {
+        if (withdrawal.withdrawNo == number && withdrawal.userId == userId) {
+            return {200, "success", withdrawalJson(withdrawal)};
+        }
+    }
+    return {kCodeRefused, "No such withdrawal", nullptr};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::saveAccount(std::map<std::string, Json>& store,
+                                                              const std::string& userId, const Json& parameters,
+                                                              bool update, const std::vector<const char*>& required) {
+    for (const char* name : required) {
+        if (withdrawalText(parameters, name).empty()) return {kCodeRefused, std::string(name) + " is missing", nullptr};
+    }
+    if (withdrawalText(parameters, "verifyCodeType") != "EMAIL") return {630, "The code is not valid", nullptr};
+    const bool held = store.contains(userId);
+    if (update != held) return {kCodeRefused, update ? "No account to update" : "An account is already saved", nullptr};
+    Json account = parameters;
+    account.erase("verifyCode");
+    account.erase("verifyCodeType");
+    account["idField"] = 1;
+    store[userId] = account;
+    return {200, "success", nullptr};
+}
+
+void TestBrokerWithdrawal::serve(TestBroker& broker) {
+    const auto signedIn = [&broker](const char* method, const char* path, auto reply) {
+        withdrawalEndpoint(broker, method, path, reply);
+    };
+    signedIn("GET", "/pay/withdraw/common/channel", [](const std::string&, const Json&) {
+        return Reply{200, "success", withdrawalChannels()};
+    });
+    signedIn("GET", "/pay/withdraw/common/pageInfo", [](const std::string&, const Json& parameters) {
+        if (!isWithdrawalChannel(withdrawalText(parameters, "channelId"))) {
+            return Reply{kCodeRefused, "Unknown channel", nullptr};
+        }
+        return Reply{200, "success", withdrawalPageInfo()};
+    });
+    signedIn("GET", "/pay/withdraw/common/withdrawFeeInfo", [](const std::string&, const Json& parameters) {
+        const std::string channelId = withdrawalText(parameters, "channelId");
+        if (!isWithdrawalChannel(channelId)) return Reply{kCodeRefused, "Unknown channel", nullptr};
+        return Reply{200, "success", withdrawalFeeRule(channelId)};
+    });
+    signedIn("GET", "/user/tag", [this](const std::string& user, const Json&) {
+        const auto found = noDeposit_.find(user);
+        const bool deposited = found == noDeposit_.end() || !found->second;
+        return Reply{200, "success", {{"finishFirstDeposit", deposited}, {"openLiveAccount", true}}};
+    });
+    signedIn("GET", "/pay/withdraw/common/calcOrder",
+             [this](const std::string&, const Json& parameters) { return quote(parameters); });
+    signedIn("POST", "/pay/withdraw/common", [this, &broker](const std::string& user, const Json& parameters) {
+        return submit(broker, user, parameters);
+    });
+    signedIn("GET", "/pay/withdraw/common/records",
+             [this](const std::string& user, const Json& parameters) { return records(user, parameters); });
+    signedIn("GET", "/pay/withdraw/common/detail",
+             [this](const std::string& user, const Json& parameters) { return detail(user, parameters); });
+    signedIn("PUT", "/pay/withdraw/common/cancel",
+             [this](const std::string& user, const Json& parameters) { return cancel(user, parameters); });
+    signedIn("GET", "/pay/withdraw/risk", [](const std::string&, const Json&) {
+        return Reply{200, "success", {{"riskAmount", kRiskAmount}}};
+    });
+    serveAccounts(broker);
+}
+
+void TestBrokerWithdrawal::serveAccounts(TestBroker& broker) {
+    const auto on = [&broker](const char* method, const char* path, auto reply) {
+        withdrawalEndpoint(broker, method, path, reply);
+    };
+    const auto check = [](const std::map<std::string, Json>& store, const std::string& user) {
+        const auto found = store.find(user);
+        if (found == store.end()) return Reply{kCodeNoAccount, "No withdrawal account yet", nullptr};
+        return Reply{200, "success", found->second};
+    };
+    on("GET", "/pay/withdraw/user/check",
+       [this, check](const std::string& user, const Json&) { return check(ownAccounts_, user); });
+    on("GET", "/pay/withdraw/zota/account/check",
+       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
+    on("GET", "/pay/withdraw/zota/account/query",
+       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
+    const std::vector<const char*> ownRequired = {"bankId", "cardNumber", "firstname", "lastname", "verifyCode"};
+    const std::vector<const char*> zotaRequired = {"bankId", "bankAccountNumber", "verifyCode"};
+    for (const bool update : {false, true}) {
+        on("POST", update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
+           [this, update, ownRequired](const std::string& user, const Json& parameters) {
+               return saveAccount(ownAccounts_, user, parameters, update, ownRequired);
+           });
+        on("POST", update ? "/pay/withdraw/zota/account/update" : "/pay/withdraw/zota/account/add",
+           [this, update, zotaRequired](const std::string& user, const Json& parameters) {
+               return saveAccount(zotaAccounts_, user, parameters, update, zotaRequired);
+           });
+    }
+    on("GET", "/pay/withdraw/banks", [](const std::string&, const Json&) {
+        return Reply{200, "success", withdrawalBanks()};
+    });
+    on("GET", "/pay/bank/list", [](const std::string&, const Json& parameters) {
+        if (withdrawalText(parameters, "channel") != "ZOTA" || withdrawalText(parameters, "operationType") != "WITHDRAW") {
+            return Reply{kCodeRefused, "Unknown bank list", nullptr};
+        }
+        return Reply{200, "success", withdrawalBanks()};
+    });
+    for (const char* path : {"/pay/withdraw/user/accountType", "/pay/withdraw/zota/account/accountType"}) {
+        on("GET", path, [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TestBroker;
+
+// The broker's withdrawal area, per signed-in user (402 otherwise): three
+// channels (an own-account "EPAY" one, a gateway "ZOTA" one and one of a
+// kind the app cannot serve), each channel's page information (limits 10
+// to 5,000, a risk amount of 100, a bonus-loss factor of 0.3, texts with
+// "{amount}", cash-bonus rules), the fee rules (1.5 % + 2 with a minimum of
+// 3; the gateway channel is free), the user tag, a quote worked out from
+// the fee rule and paid out in a sample receiving currency, and the
+// submission, which records a withdrawal ("WAIT", revocable) and answers
+// its number, or 1003 while a test says the user has made no deposit.
+// Records, detail and revoke follow the recorded withdrawals. The own and
+// the gateway withdrawal accounts are checked (1001 until one is added),
+// added and updated with an e-mail code; the bank lists, account types and
+// the risk amount are sample data. Money is the broker's own decimals.
+class TestBrokerWithdrawal {
+public:
+    static constexpr const char* kEpayChannelId = "31";
+    static constexpr const char* kZotaChannelId = "32";
+    static constexpr const char* kUnknownChannelId = "33";
+    static constexpr const char* kBottomLimit = "10";
+    static constexpr const char* kTopLimit = "5000";
+    static constexpr const char* kRiskAmount = "100";
+    static constexpr const char* kBonusLossFactor = "0.3";
+    static constexpr const char* kReceiveCurrency = "AUD";
+    static constexpr const char* kReceiveRate = "1.5";
+    static constexpr const char* kSampleBank = "Harbour Savings Bank";
+    static constexpr const char* kSampleCardNo = "062000123456789";
+    static constexpr int64_t kCodeDepositFirst = 1003;
+    static constexpr int64_t kCodeNoAccount = 1001;
+    static constexpr int64_t kCodeRefused = 400;
+
+    struct Withdrawal {
+        std::string withdrawNo;
+        std::string userId;
+        std::string accountId;
+        std::string channelId;
+        std::string money;
+        std::string fee;
+        std::string status;  // "WAIT", then "CANCEL" when revoked
+        int64_t createTime = 0;
+    };
+
+    void serve(TestBroker& broker);
+    // No withdrawal recorded, every user with a first deposit and no withdrawal account.
+    void reset();
+
+    // While set, the user's submissions are refused with 1003 and the user tag says no first deposit.
+    void setNoDeposit(const std::string& userId, bool noDeposit) { noDeposit_[userId] = noDeposit; }
+    // Every withdrawal recorded, in order.
+    const std::vector<Withdrawal>& withdrawals() const { return withdrawals_; }
+
+    // The fee of a channel for an amount, as the broker charges it.
+    static std::string feeOf(const std::string& channelId, const std::string& money);
+
+private:
+    struct Reply {
+        int64_t code = 200;
+        std::string msg = "success";
+        nlohmann::ordered_json data;
+    };
+
+    Reply submit(TestBroker& broker, const std::string& userId, const nlohmann::ordered_json& parameters);
+    Reply quote(const nlohmann::ordered_json& parameters) const;
+    Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
+    Reply records(const std::string& userId, const nlohmann::ordered_json& parameters) const;
+    Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters) const;
+    Reply saveAccount(std::map<std::string, nlohmann::ordered_json>& store, const std::string& userId,
+                      const nlohmann::ordered_json& parameters, bool update,
+                      const std::vector<const char*>& required);
+    static nlohmann::ordered_json withdrawalJson(const Withdrawal& withdrawal);
+    void serveAccounts(TestBroker& broker);
+
+    std::map<std::string, bool> noDeposit_;
+    std::map<std::string, nlohmann::ordered_json> ownAccounts_;
+    std::map<std::string, nlohmann::ordered_json> zotaAccounts_;
+    std::vector<Withdrawal> withdrawals_;
+    int64_t nextNumber_ = 1;
+};
