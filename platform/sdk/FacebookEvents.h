@@ -13,6 +13,10 @@ namespace sdk {
 inline constexpr const char* kAppEventNameCompletedRegistration = "fb_mobile_complete_registration";
 // The service's standard event of added payment information.
 inline constexpr const char* kAppEventNameAddedPaymentInfo = "fb_mobile_add_payment_info";
+// The service's standard event of an achieved level (a live account opened).
+inline constexpr const char* kAppEventNameAchievedLevel = "fb_mobile_level_achieved";
+// The service's standard event of an unlocked achievement (identity documents sent).
+inline constexpr const char* kAppEventNameUnlockedAchievement = "fb_mobile_achievement_unlocked";
 
 // Facebook's application events: the launch and each activation are
 // reported, with switches for automatic event logging, advertiser tracking

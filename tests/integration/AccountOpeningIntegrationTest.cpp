@@ -2,6 +2,8 @@
 
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -294,6 +296,13 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
         EXPECT_EQ(openAndSettle(kLiveRoute), test.reloads);
         EXPECT_EQ(requestsTo(kOpeningInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
         EXPECT_EQ(requestsTo(kOpenPath), 0) << "the live route opens no account by itself";
+        advance(kOpeningTransitionMs);
+        const auto wizard = std::dynamic_pointer_cast<PXMOpenACTFlowVC>(CommonKit::currentViewController());
+        EXPECT_EQ(wizard != nullptr, test.reloads) << "the reload leads into the opening wizard";
+        if (wizard) {
+            EXPECT_TRUE(wizard->hidesBottomBarWhenPushed());
+            stack()->popToRootViewController(false);
+        }
     }
     session().logout();
     EXPECT_FALSE(openAndSettle(kLiveRoute));
@@ -318,12 +327,13 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
         const char* name;
         std::string userId;
         bool sheet;
+        bool form;
     };
     const Case cases[] = {
-        {"approved", TestBrokerUsers::kSampleUserId, false},
-        {"pending review", Trading::kLiveUnderReviewUserId, true},
-        {"not submitted", Trading::kNoAccountUserId, false},
-        {"rejected", Trading::kExpiredDemoUserId, false},
+        {"approved", TestBrokerUsers::kSampleUserId, false, false},
+        {"pending review", Trading::kLiveUnderReviewUserId, true, false},
+        {"not submitted", Trading::kNoAccountUserId, false, true},
+        {"rejected", Trading::kExpiredDemoUserId, false, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -336,6 +346,13 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
         EXPECT_TRUE(openAndSettle(kKycRoute));
         EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1);
         EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        advance(kOpeningTransitionMs);
+        const auto form = std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController());
+        EXPECT_EQ(form != nullptr, test.form) << "the identity form for a verification still to do";
+        if (form) {
+            EXPECT_TRUE(form->hidesBottomBarWhenPushed());
+            stack()->popToRootViewController(false);
+        }
         if (test.sheet) {
             waitFor([&] { return pathsSince(first, {kOpeningInfoPath, kOpeningListPath}).size() == 2; });
             EXPECT_EQ(requestsTo(kOpeningInfoPath) - openInfoBefore, 1);

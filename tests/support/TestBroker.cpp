@@ -150,6 +150,7 @@ void TestBroker::reset() {
     withdrawal_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
+    accountOpening_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

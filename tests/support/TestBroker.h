@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
@@ -73,6 +74,8 @@ public:
     TestBrokerCrypto& crypto() { return crypto_; }
     // The bank-transfer deposit orders and the crypto networks.
     TestBrokerRemittance& remittance() { return remittance_; }
+    // The e-mail binding, leverages and identity verification of account opening.
+    TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
     // The withdrawal channels, the withdrawals and the withdrawal accounts.
     TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
 
@@ -109,6 +112,7 @@ private:
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;
+    TestBrokerAccountOpening accountOpening_;
     TestBrokerWithdrawal withdrawal_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;

@@ -28,6 +28,10 @@ std::vector<std::string> commaList(const std::optional<std::string>& text) {
 std::string storedValue(const std::string& key) {
     if (key == "liveDisplaySwitch") return "true";
     if (key == "piggyBankRule") return "Save a part of every profit and take it out after 30 days.";
+    if (key == "openAccountLeverageText") {
+        return Json{{"content", "Leverage multiplies both gains and losses: 1:100 moves 100 dollars for each dollar of margin."}}
+            .dump();
+    }
     return Json{{"title", "Rules of " + key}, {"items", Json::array({"Trade to take part.", "Rewards in USD."})}}
         .dump();
 }

@@ -316,7 +316,9 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     broker.on("POST", "/trade/account/open", signedIn(call(&TestBrokerTrading::openAccount)));
     broker.on("GET", "/trade/account/open/info",
               signedIn([this](const std::string& userId, const TestBrokerRequest&) {
-                  return Reply{200, "success", user(userId).openInfo};
+                  // A user who never gave any details has an empty record, no e-mail bound.
+                  const Json& info = user(userId).openInfo;
+                  return Reply{200, "success", info.is_object() ? info : Json::object()};
               }));
     broker.on("GET", "/trade/account/capital", signedIn(ofOwnAccount(&TestBrokerTrading::capital)));
     for (const char* path : {"/trade/account/password/sendEmail", "/trade/account/password/sendSms",

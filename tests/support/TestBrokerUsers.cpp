@@ -192,8 +192,12 @@ TestBrokerUsers::User* TestBrokerUsers::accountOf(const TestBrokerRequest& reque
 }
 
 int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRequest& request) const {
+    return checkCode(dest, request.parameter("verificationCode").value_or(""));
+}
+
+int64_t TestBrokerUsers::checkCode(const std::string& dest, const std::string& code) const {
     const auto held = codes_.find(dest);
-    if (held == codes_.end() || request.parameter("verificationCode") != held->second.code) return kWrongCode;
+    if (held == codes_.end() || code != held->second.code) return kWrongCode;
     const bool expired = core::RunLoop::main().nowMs() - held->second.sentAtMs >= kCodeLifetimeMs;
     return expired ? kExpiredCode : 0;
 }

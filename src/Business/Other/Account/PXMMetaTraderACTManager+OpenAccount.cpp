@@ -4,6 +4,8 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
 #include "Business/User/DTO/PXMUserDTO.h"
@@ -50,6 +52,20 @@ void showMessage(const std::shared_ptr<ui::ViewController>& controller, const st
     } else {
         showHUDMessage(text);
     }
+}
+
+// The stack a screen stands for: itself when it is one, else the one it is in.
+std::shared_ptr<ui::NavigationController> openingStackOf(const std::shared_ptr<ui::ViewController>& controller) {
+    if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(controller)) return stack;
+    return controller ? controller->navigationController() : nullptr;
+}
+
+void pushOpeningScreen(const std::shared_ptr<ui::ViewController>& controller,
+                       const std::shared_ptr<ui::ViewController>& screen) {
+    const auto stack = openingStackOf(controller);
+    if (!stack) return;
+    screen->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(screen, true);
 }
 
 void showDemoOpened() {
@@ -139,9 +155,12 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     if (!ticket) return;
     service().getMTOpenUserInfoOnCompletionBlock(
         [this, ticket = *ticket, controller](bool success, const std::optional<std::string>& message) {
-            if (endOpening(ticket, controller) && !success) showMessage(controller, message);
-            // On success the live-account opening wizard is pushed onto the
-            // stack here, tab bar hidden, once the wizard is part of the app.
+            if (!endOpening(ticket, controller)) return;
+            if (!success) {
+                showMessage(controller, message);
+                return;
+            }
+            pushOpeningScreen(controller, std::make_shared<PXMOpenACTFlowVC>());
         });
 }
 
@@ -157,9 +176,9 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
         if (!endOpening(ticket, controller)) return;
         switch (service().openInfoStatus()) {
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
-            // Not submitted or rejected: the identity form is pushed onto the
-            // stack here, tab bar hidden, once the form is part of the app.
-            default: break;
+            case PXMMetaTraderACTManager::kOpenInfoApproved: break;
+            // Not submitted yet, or rejected.
+            default: pushOpeningScreen(controller, std::make_shared<PXMOpenRealNameFillVC>()); break;
         }
     });
 }

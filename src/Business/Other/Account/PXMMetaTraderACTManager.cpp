@@ -112,6 +112,11 @@ bool PXMMetaTraderACTManager::currentIsExpiredDemo() const {
     return account && account->isDemoExpiredAccount();
 }
 
+void PXMMetaTraderACTManager::setOpenInfoEmail(const std::string& email) {
+    if (!openInfo_) openInfo_.emplace();
+    openInfo_->email = email;
+}
+
 int64_t PXMMetaTraderACTManager::openInfoStatus() const {
     const std::string status = kycInfo_ ? kycInfo_->status.value_or("") : "";
     if (status == PXMKycInfoModel::kStatusApproved) return kOpenInfoApproved;

@@ -113,6 +113,9 @@ public:
     // From the identity status, by exact comparison: kOpenInfoApproved ... kOpenInfoNone.
     int64_t openInfoStatus() const;
     const std::optional<PXMMetaTraderOpenACTInfoDTO>& openInfo() const { return openInfo_; }
+    // Records an address the server has just bound, so that screens see it
+    // before the next load; starts the record when none is loaded yet.
+    void setOpenInfoEmail(const std::string& email);
 
     // The capital of the current account; nullptr when none is held.
     std::shared_ptr<const PXMMetaTraderCapitalDTO> capitalModel() const;

@@ -93,11 +93,16 @@ std::string PXMMetaTraderOpenAgreementsVW::handled(const std::string& path) {
     return SafeStringsJoin({PXMRunInfo::sharedManager().settingModel().webDomain, path});
 }
 
-const std::vector<PXMMetaTraderOpenAgreementsVW::Document>& PXMMetaTraderOpenAgreementsVW::dataSourceArray() {
-    if (dataSourceArray_.empty()) {
-        for (const DocumentEntry& entry : kDocuments)
-            dataSourceArray_.emplace_back(BundleEx::localized(entry.titleKey), handled(entry.path));
+std::vector<PXMMetaTraderOpenAgreementsVW::Document> PXMMetaTraderOpenAgreementsVW::agreementDocuments() {
+    std::vector<Document> documents;
+    for (const DocumentEntry& entry : kDocuments) {
+        documents.emplace_back(BundleEx::localized(entry.titleKey), handled(entry.path));
     }
+    return documents;
+}
+
+const std::vector<PXMMetaTraderOpenAgreementsVW::Document>& PXMMetaTraderOpenAgreementsVW::dataSourceArray() {
+    if (dataSourceArray_.empty()) dataSourceArray_ = agreementDocuments();
     return dataSourceArray_;
 }
 

@@ -41,6 +41,9 @@ public:
         const std::shared_ptr<ui::ViewController>& controller, ItemClickBlock onClickItem, AcceptBlock onCompletion);
     // The web base of the settings followed by the path; "" without a base.
     static std::string handled(const std::string& path);
+    // The eight documents in display order, titles in the app language,
+    // addresses under the settings' web base.
+    static std::vector<Document> agreementDocuments();
 
     double widthAdaptePercent() const override { return 0.8; }
     void setupViews() override;
