@@ -204,6 +204,8 @@ TEST_F(IdentityVerificationIntegrationTest, AFormInARegionOfTwentyOneWithASelfie
     ASSERT_NE(form->birthdayPicker(), nullptr);
     EXPECT_EQ(form->birthdayPicker()->datePicker()->maximumDate(),
               PXMBirthdayAgeRule::startOfDayMs(PXMBirthdayAgeRule::latestBirthday(21, PXMBirthdayAgeRule::today())));
+    ASSERT_EQ(form->birthdayPicker()->datePicker()->unitLabels().size(), 3u) << "year, month and day named";
+    EXPECT_EQ(form->birthdayPicker()->datePicker()->unitLabels()[0]->text(), "Year") << "in the app's language";
     form->birthdayPicker()->dismiss();
     advance(kIdentityTransitionMs);
     form->setBirthday("2004-05-06");

@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,6 +192,27 @@ TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
             EXPECT_TRUE(value.is_string()) << key;
             EXPECT_TRUE(english.contains(key)) << key << " is missing from the English table";
         }
+    }
+}
+
+// The table reader keeps the last of two entries for one key, so a second entry
+// silently replaces a text somebody wrote: every table names each key once.
+TEST_F(PXMLocalizedTest, EveryTableNamesEachKeyOnce) {
+    using json = nlohmann::json;
+    for (const auto& language : PXMLocalized::languages()) {
+        SCOPED_TRACE(language.code);
+        std::ifstream in(core::Paths::resource(language.code + ".lproj") / "Localizable.json");
+        std::set<std::string> keys;
+        std::vector<std::string> repeated;
+        const json::parser_callback_t noteKey = [&](int depth, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second) {
+                repeated.push_back(parsed.get<std::string>());
+            }
+            return true;
+        };
+        EXPECT_TRUE(json::parse(in, noteKey, /*allow_exceptions=*/false).is_object());
+        EXPECT_FALSE(keys.empty());
+        EXPECT_TRUE(repeated.empty()) << "named twice: " << testing::PrintToString(repeated);
     }
 }
 

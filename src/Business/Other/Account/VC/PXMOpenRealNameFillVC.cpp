@@ -24,6 +24,7 @@
 #include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
+#include "Info/PXMLocalized.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
@@ -547,6 +548,8 @@ void PXMOpenRealNameFillVC::p_showBirthdayPickerView() {
     picker->setMaxDate(Rule::startOfDayMs(Rule::latestBirthday(ageLimit_, today)));
     picker->setSelectDate(Rule::startOfDayMs(initial));
     picker->setAutoSelect(true);
+    picker->setShowsUnitLabels(true);
+    picker->setLanguage(PXMLocalized::sharedInstance().currentLanguage());
     picker->resultBlock = core::weakCallback(
         this, [](PXMOpenRealNameFillVC& self, int64_t, const std::string& text) { self.setBirthday(text); });
     birthdayPicker_ = picker;
