@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kUpdatePath = "/trade/pending/update";
+constexpr const char* kPendingUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
 constexpr int64_t kPendingSheetsIntegrationAnimationsMs = 1'000;
 
@@ -107,8 +107,8 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
     sheet->p_onConfirmAction();
     waitFor([&] { return !edited_.empty(); });
     advance(kPendingSheetsIntegrationAnimationsMs);
-    EXPECT_EQ(requestsTo(kUpdatePath), 1);
-    const auto* sent = broker().lastRequest(kUpdatePath);
+    EXPECT_EQ(requestsTo(kPendingUpdatePath), 1);
+    const auto* sent = broker().lastRequest(kPendingUpdatePath);
     ASSERT_TRUE(sent);
     EXPECT_FALSE(sent->parameters.contains("sl"));
     ASSERT_EQ(edited_.size(), 1u);
@@ -125,12 +125,12 @@ TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     sheet->pendingPriceCell()->limitView()->updateTextFiled(record->currentPrice);
     sheet->p_onConfirmAction();
     core::RunLoop::main().drain();
-    EXPECT_EQ(requestsTo(kUpdatePath), 0);
+    EXPECT_EQ(requestsTo(kPendingUpdatePath), 0);
     // Refused by the server: the message shows, the record stays.
-    broker().trading().refuseNext(kUpdatePath, TestBrokerTrading::kCodeRefused, "Market is closed");
+    broker().trading().refuseNext(kPendingUpdatePath, TestBrokerTrading::kCodeRefused, "Market is closed");
     sheet->pendingPriceCell()->limitView()->updateTextFiled(priceBelow(*record));
     sheet->p_onConfirmAction();
-    waitFor([] { return requestsTo(kUpdatePath) == 1; });
+    waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
     waitFor([&] { return !sheet->isUpdating(); });
     EXPECT_TRUE(edited_.empty());
     EXPECT_EQ(record->pendingPrice, before);

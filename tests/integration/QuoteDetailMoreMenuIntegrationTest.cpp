@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
-constexpr const char* kUpdatePath = "/common/switch/updateSymbolSwitch";
+constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -103,7 +103,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
 
     flip(*sheet, 1);
     waitFor([&] { return !told.empty(); });
-    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("type"), "MARKET_FLUCTUATION");
+    EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("type"), "MARKET_FLUCTUATION");
     EXPECT_EQ(told.front(), (nlohmann::ordered_json{{"symbolCode", "EURUSD"}, {"status", true}}));
     core::RunLoop::main().drain();
     EXPECT_FALSE(spinnerShown());
@@ -133,11 +133,11 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsA
     };
     const auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
-    const int changes = requestsTo(kUpdatePath);
+    const int changes = requestsTo(kSymbolSwitchUpdatePath);
     flip(*sheet, 0);
-    waitFor([&] { return requestsTo(kUpdatePath) > changes; });
-    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("type"), "NEWS_ANALYSIS");
-    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("status"), "ENABLE");
+    waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > changes; });
+    EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("type"), "NEWS_ANALYSIS");
+    EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("status"), "ENABLE");
     waitFor([&] { return !spinnerShown(); });
     EXPECT_EQ(subscriptionAlerts(), 0) << "the sheet closes first";
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
@@ -154,14 +154,14 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsA
     page->chart()->updateSymbolSubscribeStatus(false, PXMBaseMarketDetailVC::kNewsAnalysisType, [&] { done = true; });
     waitFor([&] { return done; });
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
-    EXPECT_EQ(broker().lastRequest(kUpdatePath)->parameter("status"), "DISABLE");
+    EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("status"), "DISABLE");
     EXPECT_EQ(subscriptionAlerts(), 0);
 }
 
 TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedChangeHidesTheSpinnerAndKeepsTheState) {
     signIn();
     openPage();
-    broker().on("PUT", kUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    broker().on("PUT", kSymbolSwitchUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
     int told = 0;
     const auto token = core::NotificationCenter::defaultCenter().addObserver(
         PXMBaseMarketDetailVC::kFluctuationSubscribeNotification, nullptr, [&](const core::Notification&) { ++told; });
@@ -182,7 +182,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSends
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     core::RunLoop::main().drain();
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
-    EXPECT_EQ(requestsTo(kUpdatePath), 0);
+    EXPECT_EQ(requestsTo(kSymbolSwitchUpdatePath), 0);
     EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
 }
 
