@@ -1,10 +1,9 @@
-# Warnings for the project's own targets. A local that hides another local is
-# -Wshadow=local in GCC; clang's -Wshadow is the nearest it has (it also names a
-# local that hides a member).
+# Warnings for the project's own targets. GCC also names a local that hides
+# another local (-Wshadow=local). Clang has no such narrow check: its -Wshadow
+# also names every local that hides a member or a name of a namespace, which
+# the batched sources bring together by the dozen.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(VEXLIN_SHADOW_WARNING -Wshadow=local)
-else()
-  set(VEXLIN_SHADOW_WARNING -Wshadow)
 endif()
 function(vexlin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${VEXLIN_SHADOW_WARNING}
