@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Business/Other/Test/TestViewController.h"
 #endif
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     PXMDeveloperSignIn::installOn(*appDelegate);
     // Only the developer client puts its test screen behind the home logo.
     PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
+    PXMDeveloperScreenEntries::registerRoutes();
 #endif
     SceneDelegate scene;
     // The device identity and the session live in the keychain: the launch
@@ -65,7 +67,15 @@ int main(int argc, char* argv[]) {
         ui::Application::shared().setApplicationState(ui::ApplicationState::active);
         // The link goes to the app's router as any deep link does: the app's
         // own scheme, the older one and web addresses alike.
-        if (url) core::dispatchMain([url = *url, appDelegate] { appDelegate->handleWithURLString(url); });
+        if (!url) return;
+        core::dispatchMain([url = *url, appDelegate] {
+#ifdef VEXLIN_DEVELOPER_CLIENT
+            // The developer client opens the link once its own sign-in has answered.
+            PXMDeveloperSignIn::afterSignIn([url, appDelegate] { appDelegate->handleWithURLString(url); });
+#else
+            appDelegate->handleWithURLString(url);
+#endif
+        });
     });
 
     host::ApplicationSurface surface;

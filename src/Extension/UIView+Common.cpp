@@ -31,6 +31,18 @@ void forEachOutermostListView(ui::View& view, const std::function<void(ui::View&
 
 void pxm_addChildView(ui::View& view, std::shared_ptr<ui::View> child) { view.addSubview(std::move(child)); }
 
+void relayoutInEnclosingTable(ui::View& view) {
+    std::shared_ptr<ui::View> ancestor = view.superview();
+    while (ancestor && !std::dynamic_pointer_cast<ui::TableView>(ancestor)) ancestor = ancestor->superview();
+    if (const auto table = std::dynamic_pointer_cast<ui::TableView>(ancestor)) {
+        table->beginUpdates();
+        view.layoutIfNeeded();
+        table->endUpdates();
+        return;
+    }
+    view.layoutIfNeeded();
+}
+
 void findTableAndCollectionInSubViewsThenShowSkeleton(ui::View& view) {
     forEachOutermostListView(view, [](ui::View& list) { ui::SkeletonView::showAnimatedSkeleton(list); });
 }

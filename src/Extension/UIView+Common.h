@@ -17,6 +17,11 @@ void findTableAndCollectionInSubViewsThenShowSkeleton(ui::View& view);
 // The same, stopping the placeholders.
 void findTableAndCollectionInSubViewsThenHideSkeleton(ui::View& view);
 
+// Lays a row out again after its content changed: inside a table, between
+// the table's begin and end of updates so that the table takes the row's new
+// height; elsewhere the view only lays itself out.
+void relayoutInEnclosingTable(ui::View& view);
+
 // The row's current symbol and side, or none when it has nothing to trade.
 using PXMSymbolSideBlock = std::function<std::shared_ptr<PXMSymbolSideModel>()>;
 // A long press on the row asks the block for its symbol and side and, with

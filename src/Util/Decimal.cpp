@@ -102,6 +102,10 @@ std::optional<ShortNumber> shortPlainNumber(std::string_view text) {
     return ShortNumber{mantissa, -fractionDigits, negative};
 }
 
+// 10^0 ... 10^19 fit in 64 bits: a 64-bit mantissa is shifted by fewer places,
+// or has up to this many digits dropped, with 64-bit arithmetic.
+constexpr int kSixtyFourBitPowers = 20;
+
 // Room for the texts of prices and amounts, written before they become a string.
 constexpr std::size_t kStackTextRoom = 64;
 
@@ -159,26 +163,69 @@ void writeNumber(Text& text, bool negative, u128 mantissa, std::string_view digi
     text.append(room, '0');
 }
 
+// A 64-bit mantissa whose exponent and places lie within this reach is
+// written from its last digit backwards into one buffer: the texts of prices,
+// changes and profits, written on every quote.
+constexpr int kShortWriteReach = 40;
+constexpr std::size_t kShortWriteRoom = 2 * kShortWriteReach + 24;
+
+// The value mantissa x 10^exponent with exactly places digits after the point
+// (places is at least -exponent), as writeNumber writes it.
+std::string shortNumberText(bool negative, uint64_t mantissa, int exponent, int places) {
+    char buffer[kShortWriteRoom];
+    char* const end = buffer + kShortWriteRoom;
+    char* at = end;
+    const int fractionDigits = std::max(0, -exponent);
+    at -= places - fractionDigits;
+    std::fill(at, at + (places - fractionDigits), '0');
+    uint64_t rest = mantissa;
+    for (int i = 0; i < fractionDigits; ++i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (places > 0) *--at = '.';
+    if (exponent > 0 && mantissa != 0) {
+        at -= exponent;
+        std::fill(at, at + exponent, '0');
+    }
+    do {  // the whole part, at least one digit
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative && mantissa != 0) *--at = '-';
+    return std::string(at, end);
+}
+
 struct SignedMantissa {
     bool negative;
     u128 mantissa;
     int exponent;
 };
 
-// The sum of two non-zero values when both line up on the smaller exponent
+// The sum of two values when both line up on the smaller exponent
 // within 38 digits and the sum stays within them, as sums of prices and
 // amounts nearly always do: then it is exact without the wide arithmetic.
 // Nothing otherwise, and the general way works it out.
 std::optional<SignedMantissa> linedUpSum(SignedMantissa high, SignedMantissa low) {
-    if (high.mantissa == 0 || low.mantissa == 0) return std::nullopt;
+    // A zero operand (an amount the server left empty) leaves the other one as it is.
+    if (low.mantissa == 0) return high;
+    if (high.mantissa == 0) return low;
     if (high.exponent < low.exponent) std::swap(high, low);
     const int distance = high.exponent - low.exponent;
-    if (distance > Decimal::kMaxDigits ||
-        high.mantissa >= kPowersOfTen128[static_cast<std::size_t>(Decimal::kMaxDigits - distance)]) {
-        return std::nullopt;
+    u128 aligned = 0;
+    if (((high.mantissa | low.mantissa) >> 64) == 0 && distance < kSixtyFourBitPowers) {
+        // Prices and amounts: one 64 x 64-bit product lines them up.
+        aligned = static_cast<u128>(static_cast<uint64_t>(high.mantissa)) *
+                  static_cast<uint64_t>(kPowersOfTen128[static_cast<std::size_t>(distance)]);
+        if (aligned >= kPowersOfTen128[Decimal::kMaxDigits]) return std::nullopt;
+    } else {
+        if (distance > Decimal::kMaxDigits ||
+            high.mantissa >= kPowersOfTen128[static_cast<std::size_t>(Decimal::kMaxDigits - distance)]) {
+            return std::nullopt;
+        }
+        aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
     }
     // Both below 10^38: their sum stays below 2^128.
-    const u128 aligned = high.mantissa * kPowersOfTen128[static_cast<std::size_t>(distance)];
     if (high.negative == low.negative) {
         const u128 total = aligned + low.mantissa;
         if (total >= kPowersOfTen128[Decimal::kMaxDigits]) return std::nullopt;
@@ -186,6 +233,23 @@ std::optional<SignedMantissa> linedUpSum(SignedMantissa high, SignedMantissa low
     }
     if (aligned >= low.mantissa) return SignedMantissa{high.negative, aligned - low.mantissa, low.exponent};
     return SignedMantissa{low.negative, low.mantissa - aligned, low.exponent};
+}
+
+// The product of two values whose mantissas fit in 64 bits, when it is exact
+// within 38 digits and the exponent's range, as products of prices, lots and
+// rates are: then the wide arithmetic is not needed. Nothing otherwise, and
+// the general way rounds or range-checks it.
+std::optional<SignedMantissa> shortProduct(SignedMantissa a, SignedMantissa b) {
+    if ((a.mantissa >> 64) != 0 || (b.mantissa >> 64) != 0) return std::nullopt;
+    // Two 64-bit mantissas multiply within 128 bits.
+    const u128 mantissa = static_cast<u128>(static_cast<uint64_t>(a.mantissa)) * static_cast<uint64_t>(b.mantissa);
+    if (mantissa == 0) return SignedMantissa{false, 0, 0};
+    const int exponent = a.exponent + b.exponent;
+    if (mantissa >= kPowersOfTen128[Decimal::kMaxDigits] || exponent < Decimal::kMinExponent ||
+        exponent > Decimal::kMaxExponent) {
+        return std::nullopt;
+    }
+    return SignedMantissa{a.negative != b.negative, mantissa, exponent};
 }
 
 int digitCountOf(u128 value) {
@@ -290,6 +354,10 @@ Decimal Decimal::subtract(const Decimal& other, RoundingMode mode) const {
 
 Decimal Decimal::multiply(const Decimal& other, RoundingMode mode) const {
     if (nan_ || other.nan_) return notANumber();
+    if (const auto exact =
+            shortProduct({negative_, mantissa_, exponent_}, {other.negative_, other.mantissa_, other.exponent_})) {
+        return exact->mantissa == 0 ? Decimal() : Decimal(exact->mantissa, exact->exponent, exact->negative);
+    }
     Wide product;
     product.negative = negative_ != other.negative_;
     product.magnitude = UInt256::product(mantissa_, other.mantissa_);
@@ -340,8 +408,15 @@ std::optional<Decimal> Decimal::shortQuotient(const Decimal& divisor, int scale,
     } else {
         denominator *= kPowersOfTen128[static_cast<std::size_t>(-places)];
     }
-    u128 whole = numerator / denominator;
-    const u128 remainder = numerator % denominator;
+    u128 whole = 0;
+    u128 remainder = 0;
+    if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {  // the quotients of prices: a 64-bit division
+        whole = static_cast<uint64_t>(numerator) / static_cast<uint64_t>(denominator);
+        remainder = static_cast<uint64_t>(numerator) % static_cast<uint64_t>(denominator);
+    } else {
+        whole = numerator / denominator;
+        remainder = numerator % denominator;
+    }
     if (whole >= kShortMantissaLimit) return std::nullopt;
 
     // With fewer than 19 digits before the scale's last place, the 38-digit
@@ -351,7 +426,9 @@ std::optional<Decimal> Decimal::shortQuotient(const Decimal& divisor, int scale,
     // to one takes the long way.
     Tail tail = Tail::Exact;
     if (remainder != 0) {
-        const u128 near = denominator / kPowersOfTen128[kShortTurnPlaces] + 1;
+        // A denominator below 2^64 lies below 10^20: no division is needed.
+        const u128 near =
+            (denominator >> 64) == 0 ? 1 : denominator / kPowersOfTen128[kShortTurnPlaces] + 1;
         if (remainder <= near || denominator - remainder <= near) return std::nullopt;
         const u128 twice = remainder * 2;
         const u128 fromHalf = twice > denominator ? twice - denominator : denominator - twice;
@@ -440,6 +517,15 @@ Decimal::Tail Decimal::dropDigits(UInt256& magnitude, int count, Tail lower) {
         laterNonZero = laterNonZero || !magnitude.isZero();
         magnitude = UInt256();
         return laterNonZero ? Tail::BelowHalf : Tail::Exact;
+    }
+    if (magnitude.fitsIn128() && (magnitude.low128() >> 64) == 0 && count <= kSixtyFourBitPowers) {
+        // A mantissa of a price or an amount: 64-bit divisions do it.
+        const auto value = static_cast<uint64_t>(magnitude.low128());
+        const auto unit = static_cast<uint64_t>(kPowersOfTen128[static_cast<std::size_t>(count - 1)]);
+        if (value % unit != 0) laterNonZero = true;
+        const uint64_t kept = value / unit;
+        magnitude = UInt256(static_cast<u128>(kept / 10));
+        return tailOf(static_cast<int>(kept % 10), laterNonZero);
     }
     if (magnitude.fitsIn128() && count <= kMaxDigits) {
         // The common case of a mantissa: two 128-bit divisions do it.
@@ -567,6 +653,10 @@ std::pair<Decimal::u128, int> Decimal::stripped() const {
 }
 
 std::string Decimal::write(bool negative, u128 mantissa, int exponent, int places) {
+    if ((mantissa >> 64) == 0 && exponent >= -kShortWriteReach && exponent <= kShortWriteReach &&
+        places <= kShortWriteReach) {
+        return shortNumberText(negative, static_cast<uint64_t>(mantissa), exponent, places);
+    }
     char buffer[kDigitsRoom];
     const std::string_view digits(buffer, digitsInto(buffer, mantissa));
     const std::size_t longest = 2 + digits.size() + static_cast<std::size_t>(std::max(0, exponent)) + 1 +

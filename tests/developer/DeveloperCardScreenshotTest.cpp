@@ -1,6 +1,7 @@
 // The built developer client, started by the run command's start-up beside
-// the local test broker and signed in through the developer sign-in, shows
-// the Me tab's account card that fits the user in its headless screenshot.
+// the local test broker, in its headless screenshots: signed in through the
+// developer sign-in, the Me tab's account card that fits the user; through
+// its developer links, the screens no link of the client reaches directly.
 #include "BuildPaths.h"
 #include "support/DeclinedNotificationReminder.h"
 #include "support/LoopbackAddress.h"
@@ -58,16 +59,21 @@ protected:
 
     // Runs the client for user and answers its screenshot of the Me tab.
     ui::ImagePtr screenshotOfMeTab(const std::string& user) {
-        const auto home = folder.path() / user;
-        const auto picture = folder.path() / (user + ".png");
+        return screenshotOf(user, "vexlin://qzr/app/main?tab=mine", "VEXLIN_DEV_SIGN_IN='" + user + "@vexlin.test:Vexlin2026' ");
+    }
+
+    // Runs the client on a folder of its own, named name, opening link, with
+    // more environment before it, and answers its screenshot.
+    ui::ImagePtr screenshotOf(const std::string& name, const std::string& link, const std::string& environment = "") {
+        const auto home = folder.path() / name;
+        const auto picture = folder.path() / (name + ".png");
         writeDeclinedNotificationReminder(home / "config");
         const std::string command =
-            "VEXLIN_SETTINGS='" + writeSettings().string() + "' VEXLIN_DEV_SIGN_IN='" + user +
-            "@vexlin.test:Vexlin2026' XDG_CONFIG_HOME='" + (home / "config").string() + "' XDG_DATA_HOME='" +
-            (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR
-            "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_DEVELOPER_EXECUTABLE
-            "' --headless --open 'vexlin://qzr/app/main?tab=mine' --screenshot '" +
-            picture.string() + "' > '" + (home.string() + ".txt") + "' 2>&1";
+            "VEXLIN_SETTINGS='" + writeSettings().string() + "' " + environment + "XDG_CONFIG_HOME='" +
+            (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
+            (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER
+            "' '" VEXLIN_DEVELOPER_EXECUTABLE "' --headless --open '" + link + "' --screenshot '" + picture.string() +
+            "' > '" + (home.string() + ".txt") + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(home.string() + ".txt");
         std::ifstream in(picture, std::ios::binary);
@@ -97,6 +103,64 @@ TEST_F(DeveloperCardScreenshotTest, TheLiveUserSeesTheDarkLiveCardAndTheUserWith
     ASSERT_TRUE(noneColor.has_value());
     EXPECT_LT(noneColor->red, 0.3);
     EXPECT_GT(noneColor->blue, 0.8);
+}
+
+// Pixels of the picture, sampled every 6 in both directions, that differ
+// from its colour at (x, y).
+int developerShotPixelsUnlike(const ui::Image& image, int x, int y) {
+    const auto ground = image.colorAtPixel(x, y);
+    int unlike = 0;
+    for (int py = 0; py < static_cast<int>(image.pixelHeight()); py += 6) {
+        for (int px = 0; px < static_cast<int>(image.pixelWidth()); px += 6) {
+            const auto color = image.colorAtPixel(px, py);
+            if (color && color != ground) ++unlike;
+        }
+    }
+    return unlike;
+}
+
+struct DeveloperEntryCase {
+    const char* name;
+    const char* link;
+    bool landscape;
+};
+
+// Each developer link draws its screen: the trade-messages page, the
+// change-symbol sheet over a quote detail, the indicator settings and a share
+// card standing upright; the landscape chart on its side, 812 × 375.
+TEST_F(DeveloperCardScreenshotTest, EachDeveloperLinkDrawsItsScreen) {
+    const DeveloperEntryCase cases[] = {
+        {"transactions", "vexlin://qzr/developer/transactions", false},
+        {"change", "vexlin://qzr/developer/quotation/change?symbolCode=EURUSD", false},
+        {"landscape", "vexlin://qzr/developer/quotation/landscape?symbolCode=EURUSD", true},
+        {"indicators", "vexlin://qzr/developer/quotation/indicators", false},
+        {"share", "vexlin://qzr/developer/quotation/share?symbolCode=EURUSD&inviteUrl=https%3A%2F%2Fvexlin.test%2Fi%2FAB12",
+         false},
+    };
+    for (const DeveloperEntryCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const auto shot = screenshotOf(entry.name, entry.link);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->pixelWidth(), (entry.landscape ? 812 : 375) * kScale);
+        EXPECT_EQ(shot->pixelHeight(), (entry.landscape ? 375 : 812) * kScale);
+        EXPECT_GT(developerShotPixelsUnlike(*shot, 3, static_cast<int>(shot->pixelHeight()) - 3), 500);
+    }
+}
+
+// The change-symbol sheet lists the first category's symbols: its list,
+// below the search field and the column titles, is drawn on.
+TEST_F(DeveloperCardScreenshotTest, TheChangeSymbolSheetListsSymbols) {
+    const auto shot = screenshotOf("change-rows", "vexlin://qzr/developer/quotation/change?symbolCode=EURUSD");
+    ASSERT_NE(shot, nullptr);
+    const auto sheetGround = shot->colorAtPixel(10 * kScale, 700 * kScale);
+    int drawn = 0;
+    for (int y = 200 * kScale; y < 500 * kScale; y += 3) {
+        for (int x = 15 * kScale; x < 300 * kScale; x += 3) {
+            const auto color = shot->colorAtPixel(x, y);
+            if (color && color != sheetGround) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 200) << "rows with codes and prices";
 }
 
 }  // namespace

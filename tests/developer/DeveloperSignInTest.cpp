@@ -71,4 +71,23 @@ TEST_F(DeveloperSignInTest, TheStartSignsTheAccountInThroughTheSignInRequest) {
     EXPECT_EQ(PXMUserManager::sharedManager().user()->userId, TestBrokerUsers::kSampleUserId);
 }
 
+// A link opened at start waits for the sign-in on its way, then goes on
+// signed in; with none on its way it goes at once.
+TEST_F(DeveloperSignInTest, TheStartLinkWaitsForTheSignInOnItsWay) {
+    bool early = false;
+    PXMDeveloperSignIn::afterSignIn([&early] { early = true; });
+    EXPECT_TRUE(early) << "no sign-in on its way";
+
+    startServices("44-7700900123:Vexlin2026");
+    bool signedInFirst = false;
+    bool opened = false;
+    PXMDeveloperSignIn::afterSignIn([&] {
+        opened = true;
+        signedInFirst = PXMUserManager::sharedManager().isLogin();
+    });
+    EXPECT_FALSE(opened);
+    waitFor([&] { return opened; });
+    EXPECT_TRUE(signedInFirst);
+}
+
 }  // namespace

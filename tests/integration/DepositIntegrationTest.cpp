@@ -8,7 +8,15 @@
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpVC.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+#include "Business/Other/Quel/VW/Quel/Binance/PXMTopUpBinanceTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpFirstTopUpAmountTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/ImageView.h"
+#include "ui/table/TableView.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMTradingSafeAT.h"
@@ -133,6 +141,10 @@ TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     EXPECT_EQ(screen->amount(), "100");
     EXPECT_EQ(cell->status(), PXMTopUpAmountTVCL::kStatusPreview);
     EXPECT_EQ(cell->amountLabel()->text(), "$152,250.00NGN");
+    screen->view()->layoutIfNeeded();
+    const auto info = cell->infoLabel();
+    EXPECT_GE(info->frame().height(), info->sizeThatFits({info->frame().width(), 0}).height)
+        << "every line of the fee, total and bonus text shows";
     expectScreenshot("amount-ngn");
 }
 
@@ -174,6 +186,77 @@ TEST_F(DepositIntegrationTest, NextSendsTheAmountTheTileShows) {
     waitFor([] { return !ui::Application::shared().openedURLs().empty(); });
     ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1u);
     EXPECT_EQ(ui::Application::shared().openedURLs()[0].rfind("https://pay.example.test/checkout?", 0), 0u);
+}
+
+// A crypto channel adds the purchase row; every time such a channel becomes
+// current it asks for the purchase addresses, which the row then opens.
+TEST_F(DepositIntegrationTest, ACryptoChannelOffersThePurchaseRowWithItsAddresses) {
+    constexpr const char* kTutorialPath = "/pay/digital/currency/tutorial";
+    const auto screen = openAmountScreen(TestBrokerDeposit::kCryptoChannel - 1);
+    ASSERT_NE(screen, nullptr);
+    waitFor([&] { return screen->binanceBuyUrl().has_value(); });
+    EXPECT_EQ(requestsTo(kTutorialPath), 1);
+    ui::TableView& table = *screen->tableView();
+    ASSERT_EQ(table.numberOfSections(), 3);
+    const ui::Rect records = screen->recordButton()->frame();
+    EXPECT_FALSE(screen->recordButton()->isHidden());
+    EXPECT_EQ(records.maxY(), screen->nexButton()->frame().y() - 12) << "the records link sits above Next";
+    EXPECT_EQ(records.x(), screen->nexButton()->frame().x());
+    EXPECT_EQ(table.frame().maxY(), records.y() - 12) << "the table ends above the records link";
+    expectScreenshot("amount-crypto");
+
+    const auto channels = screen->channels();
+    screen->setChannelModel(channels[TestBrokerDeposit::kWebPayChannel - 1]);
+    EXPECT_EQ(table.numberOfSections(), 2) << "no purchase row for a web payment";
+    screen->setChannelModel(channels[TestBrokerDeposit::kCryptoChannel - 1]);
+    waitFor([] { return requestsTo(kTutorialPath) == 2; });
+    screen->view()->layoutIfNeeded();
+    ASSERT_EQ(table.numberOfSections(), 3);
+    const auto row = std::dynamic_pointer_cast<PXMTopUpBinanceTVCL>(table.cellForRowAtIndexPath({2, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->descLabel()->text().empty()) << "the encoded text is shown decoded";
+    row->buyButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    const auto page = top<PXMWebViewVC>();
+    ASSERT_NE(page, nullptr) << "the purchase page opens in the app";
+    EXPECT_EQ(page->url(), screen->binanceBuyUrl());
+}
+
+// An offer's deposit: the tier fixes the amount, the channel cannot be
+// switched, and Next sends the tier's amount.
+TEST_F(DepositIntegrationTest, AnOfferDepositShowsItsTierAmountFixedAndSendsIt) {
+    const auto list = openChannelList();
+    ASSERT_NE(list, nullptr);
+    PXMFirstTopUpNoviceRechargeDTO tier;
+    tier.money = "100";
+    tier.bonus = "10";
+    tier.cashReward = "5";
+    const auto screen = std::make_shared<PXMTopUpVC>();
+    screen->setIsActivityDeposit(true);
+    screen->setChannelModel(list->channels()[TestBrokerDeposit::kWebPayChannel - 1]);
+    screen->setModel(tier);
+    screen->setBonusTag(std::string("First deposit"));
+    list->navigationController()->pushViewController(screen, true);
+    advance(kTransitionMs);
+    waitFor([&] { return screen->rateChannelModel().has_value(); });
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->amount(), "100");
+    EXPECT_EQ(screen->amountCell(), nullptr);
+    const auto row = screen->firstDepositAmountCell();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->textField()->text(), "100");
+    EXPECT_EQ(row->amountLabel()->text(), "152250NGN");
+    ASSERT_NE(screen->paxyWayCell(), nullptr);
+    EXPECT_TRUE(screen->paxyWayCell()->exchangeImageV()->isHidden());
+    screen->didSelectRowAtIndexPath(*screen->tableView(), {1, 0});
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        EXPECT_EQ(std::dynamic_pointer_cast<PXMChannelSTVW>(task), nullptr) << "no channel switch on an offer";
+    }
+    expectScreenshot("amount-offer");
+
+    screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([] { return requestsTo(kH5Path) == 1; });
+    EXPECT_EQ(broker().lastRequest(kH5Path)->parameter("money"), "100");
 }
 
 // Only a secure payment page goes to the system browser.

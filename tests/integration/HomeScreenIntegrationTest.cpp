@@ -1,9 +1,14 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeCell.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
 #include "Info/PXMCacheManager.h"
@@ -15,6 +20,9 @@
 #include "support/TestBrokerHome.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
+#include "ui/kit/RefreshHeader.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
@@ -115,18 +123,24 @@ TEST_F(HomeScreenIntegrationTest, AFirstStartOfflineWaitsThenLoadsOnceWhenTheNet
     EXPECT_EQ(requestsTo("/front/common/update"), 1);
 }
 
-TEST_F(HomeScreenIntegrationTest, FailedLoadsKeepTheRowsAndTheirCachedCopies) {
+// A pull while the broker cannot be reached (its gateway answers 503 with
+// no envelope): every load fails, the refresh ends and the rows and their
+// cached copies stay.
+TEST_F(HomeScreenIntegrationTest, APullWhileOfflineEndsAndKeepsTheRowsAndTheirCachedCopies) {
     open();
     goOnline();
     const double before = headerHeight();
     for (const char* path : kLoadPaths) {
-        broker().on("GET", path, [](const TestBrokerRequest&) { return TestBroker::envelope(503, "Busy"); });
+        broker().on("GET", path, [](const TestBrokerRequest&) { return TestAnswer::text(503, "Service Unavailable"); });
     }
     const int sent = loadsSent();
-    screen_->request();
+    const auto mainList = screen_->mainTableView();
+    ASSERT_NE(mainList, nullptr);
+    startPullDownRefresh(*mainList);
     waitFor([sent] { return loadsSent() == sent + 4; });
-    core::RunLoop::main().drain();
+    waitFor([&mainList] { return !refreshHeadView(*mainList)->isRefreshing(); });
     EXPECT_EQ(headerHeight(), before);
+    EXPECT_EQ(screen_->dataSourceArray().size(), 5u);
     EXPECT_EQ(screen_->notices().size(), 3u);
     EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMMainpageNoticeDTO>(PXMCacheTypeHomeNotice).size(), 3u);
     EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMHotTradeSymbolDTO>(PXMCacheTypeHomeHotTrades).size(),
@@ -212,6 +226,37 @@ TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
     EXPECT_EQ(lines[0]->priceLabel()->text(), before[0]);
     EXPECT_EQ(lines[1]->priceLabel()->text(), "12345.5");
     EXPECT_EQ(lines[2]->priceLabel()->text(), before[2]);
+}
+
+// The page is one nested pager: the rows are its header, "Home_Genius_Follow"
+// its pinned bar, and under it, until the copy-trading list exists, the base
+// pager list in its empty state.
+TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState) {
+    open();
+    goOnline();
+    window_->layoutIfNeeded();
+    const auto& pager = screen_->pagerView();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->mainTableView()->tableHeaderView(), screen_->topTableView());
+    EXPECT_EQ(pager->mainTableViewMaxContentOffsetY(), 652);
+    ASSERT_EQ(pager->validListDict().size(), 1u);
+    const auto list = std::dynamic_pointer_cast<PXMCommonPagerChildViewController>(pager->validListDict().at(0));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list, screen_->follow());
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
+    const auto state = pageLoadView(*list->tableView());
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->isHidden());
+    EXPECT_EQ(state->config()->imageName, "icon_load_nodata");
+
+    screen_->scrollToCopyMasterTop();
+    EXPECT_EQ(pager->mainTableView()->contentOffset().y, 652) << "the pinned bar at the top";
+
+    // The page and its floating banner end above the bars the view reaches under.
+    const double bottom = screen_->view()->bounds().height() - screen_->safeAreaInsets().bottom;
+    ASSERT_GT(screen_->safeAreaInsets().bottom, 0);
+    EXPECT_EQ(pager->frame().maxY(), bottom);
+    EXPECT_EQ(screen_->introducerView()->frame().maxY(), bottom - 15);
 }
 
 }  // namespace

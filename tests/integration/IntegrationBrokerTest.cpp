@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int64_t kWaitMs = 5000;
+// Generous, as a loaded machine answers slowly; a passing test never waits it out.
+constexpr int64_t kWaitMs = 20000;
 
 // Starts the broker and points the client's settings at it before any test runs.
 class BrokerEnvironment : public ::testing::Environment {

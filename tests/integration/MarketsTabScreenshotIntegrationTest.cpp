@@ -151,4 +151,33 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheHomeTabShowsItsRowsFromTheBroker)
     EXPECT_GT(drawn, 300);
 }
 
+// A broker that offers a newer version: the start-up pop-ups put the
+// version-update alert over the Home tab.
+TEST_F(MarketsTabScreenshotIntegrationTest, TheVersionAlertStandsOverTheHomeTab) {
+    const auto picture = std::filesystem::current_path() / "home_version_alert.png";
+    std::filesystem::remove(picture);
+    const auto home = folder.path();
+    const std::string command =
+        "VEXLIN_TEST_BROKER_LATEST_VERSION=9.1.0 VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" +
+        (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
+        (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER
+        "' '" VEXLIN_EXECUTABLE "' --headless --screenshot '" + picture.string() + "' > '" +
+        (home / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
+    const auto image = headless::readPng(picture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelWidth(), 375 * headless::kScale);
+    // The alert's white card in the middle, the dimmed Home tab around it.
+    const auto card = image->colorAtPixel(110 * headless::kScale, 460 * headless::kScale);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_GT(card->red, 0.97);
+    EXPECT_GT(card->blue, 0.97);
+    const auto dimmed = image->colorAtPixel(3 * headless::kScale, 300 * headless::kScale);
+    ASSERT_TRUE(dimmed.has_value());
+    EXPECT_LT(dimmed->red, 0.8) << "the page behind is dimmed";
+    // Its red update button.
+    EXPECT_TRUE(headless::isSelectionRed(*image->colorAtPixel(187 * headless::kScale, 512 * headless::kScale)));
+}
+
 }  // namespace

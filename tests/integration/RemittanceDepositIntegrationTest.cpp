@@ -37,6 +37,7 @@
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerUsers.h"
+#include "Info/PXMThemeManager.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -285,6 +286,18 @@ TEST_F(RemittanceDepositIntegrationTest, CancellingAsksFirstAndClosesTheOrder) {
     ASSERT_NE(order, nullptr);
     order->buttons().cancelButton->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kRemitTransitionMs);
+    {
+        const auto presenter = std::dynamic_pointer_cast<ui::PopupController>(order->presentedViewController());
+        ASSERT_NE(presenter, nullptr);
+        const auto alert = std::dynamic_pointer_cast<PXMPresentedAlertView>(presenter->popupView());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_DOUBLE_EQ(alert->frame().width(), order->view()->bounds().width() * 0.8);
+        ASSERT_EQ(alert->buttons().size(), 2u);
+        EXPECT_EQ(alert->buttons()[0]->backgroundColor(), std::optional<ui::Color>(ui::Color::fromRgbValue(0xC9C9C9))) << "keep on grey";
+        EXPECT_EQ(alert->buttons()[1]->backgroundColor(), std::optional<ui::Color>(PXMThemeManager::sharedManager().mainColor));
+        EXPECT_EQ(alert->buttons()[0]->frame().height(), 30);
+        EXPECT_EQ(alert->buttons()[1]->frame().x() - alert->buttons()[0]->frame().maxX(), 20) << "20 apart";
+    }
     answerAlert(*order, 0);  // keep the order
     EXPECT_EQ(requestsTo("/pay/remittance/cancelTransfer"), 0);
     order->buttons().cancelButton->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);

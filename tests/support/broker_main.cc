@@ -18,6 +18,7 @@
 #include <glib.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -29,6 +30,7 @@ namespace {
 constexpr int kUsageExitCode = 2;
 // The settings name a broker that is not on this machine's loopback.
 constexpr int kElsewhere = 3;
+constexpr const char* kLatestVersionVariable = "VEXLIN_TEST_BROKER_LATEST_VERSION";
 
 struct Arguments {
     bool loopbackPortOnly = false;
@@ -63,6 +65,22 @@ std::optional<Arguments> parse(int argc, char** argv) {
     return arguments;
 }
 
+// With VEXLIN_TEST_BROKER_LATEST_VERSION set, the version record offers that
+// version as the latest (the oldest supported stays 1.0.0), so that a run
+// shows the client's version-update alert.
+void offerLatestVersion(TestBroker& broker) {
+    const char* latest = std::getenv(kLatestVersionVariable);
+    if (!latest || !*latest) return;
+    broker.on("GET", "/front/common/update", [&broker, version = std::string(latest)](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    {{"currentVersion", version},
+                                     {"minVersion", "1.0.0"},
+                                     {"info", "Faster quotes\nBug fixes"},
+                                     {"url", broker.url("/download")}});
+    });
+    std::printf("offering version %s as the latest\n", latest);
+}
+
 gboolean quit(gpointer loop) {
     g_main_loop_quit(static_cast<GMainLoop*>(loop));
     return G_SOURCE_REMOVE;
@@ -80,6 +98,7 @@ int serve(const std::filesystem::path& file) {
     const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
     TestBroker broker(settings.keyTable, settings.port);
     broker.trading().scriptSampleBook(std::string("L-") + TestBrokerUsers::kSampleUserId);
+    offerLatestVersion(broker);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);

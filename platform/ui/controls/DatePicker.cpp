@@ -1,6 +1,7 @@
 #include "ui/controls/DatePicker.h"
 
 #include "core/RunLoop.h"
+#include "ui/controls/Label.h"
 
 #include <algorithm>
 
@@ -22,6 +23,25 @@ std::vector<Column> columnsOf(DatePicker::Mode mode) {
             break;
     }
     return {Column::year, Column::month, Column::day, Column::hour, Column::minute};
+}
+
+constexpr double kUnitGap = 4;
+constexpr double kUnitFontSize = 14;
+
+const std::string& unitWord(const DatePickerTexts& texts, Column column) {
+    switch (column) {
+        case Column::year:
+            return texts.year;
+        case Column::month:
+            return texts.month;
+        case Column::day:
+            return texts.day;
+        case Column::hour:
+            return texts.hour;
+        case Column::minute:
+            break;
+    }
+    return texts.minute;
 }
 
 }  // namespace
@@ -88,6 +108,47 @@ void DatePicker::showDate() {
     for (int component = 0; component < picker_->numberOfComponents(); ++component) {
         picker_->selectRow(wheels_->rowFor(fields, component), component);
     }
+    updateUnitLabels();
+}
+
+void DatePicker::setUnitTexts(std::optional<DatePickerTexts> texts) {
+    unitTexts_ = std::move(texts);
+    updateUnitLabels();
+}
+
+void DatePicker::updateUnitLabels() {
+    const int wheels = unitTexts_ ? picker_->numberOfComponents() : 0;
+    while (static_cast<int>(unitLabels_.size()) > wheels) {
+        unitLabels_.back()->removeFromSuperview();
+        unitLabels_.pop_back();
+    }
+    while (static_cast<int>(unitLabels_.size()) < wheels) {
+        auto label = std::make_shared<Label>();
+        label->setFont(Font::system(kUnitFontSize));
+        unitLabels_.push_back(label);
+    }
+    for (int component = 0; component < wheels; ++component) {
+        unitLabels_[static_cast<std::size_t>(component)]->setText(unitWord(*unitTexts_, wheels_->columnAt(component)));
+    }
+    setNeedsLayout();
+}
+
+void DatePicker::placeUnitLabels() {
+    if (unitLabels_.empty()) return;
+    const Rect band = picker_->selectionBandFrame();
+    const auto measure = std::make_shared<Label>();
+    measure->setFont(Font::system(PickerView::kFontSize));
+    for (std::size_t component = 0; component < unitLabels_.size(); ++component) {
+        const int wheel = static_cast<int>(component);
+        const Rect column = picker_->frameForComponent(wheel);
+        measure->setText(wheels_->titleForRow(*picker_, picker_->selectedRowInComponent(wheel), wheel).value_or(""));
+        const Size unit = unitLabels_[component]->sizeThatFits({0, 0});
+        const double left = column.midX() + measure->sizeThatFits({0, 0}).width / 2 + kUnitGap;
+        unitLabels_[component]->setFrame({picker_->frame().x() + left,
+                                          picker_->frame().y() + band.midY() - unit.height / 2, unit.width,
+                                          unit.height});
+        if (unitLabels_[component]->superview().get() != this) addSubview(unitLabels_[component]);
+    }
 }
 
 void DatePicker::didChooseRow(int row, int component) {
@@ -104,6 +165,7 @@ void DatePicker::layoutSubviews() {
     // The wheels join once the picker is owned and can be a superview.
     if (picker_->superview().get() != this) addSubview(picker_);
     picker_->setFrame(bounds());
+    placeUnitLabels();
 }
 
 }  // namespace ui

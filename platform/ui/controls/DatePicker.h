@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/Control.h"
+#include "ui/controls/DatePickerTexts.h"
 #include "ui/controls/DatePickerWheels.h"
 #include "ui/controls/PickerView.h"
 
@@ -8,8 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
+
+class Label;
 
 // Chooses a moment on wheels: year, month and day for a date, hour and
 // minute for a time, all five for both, year and month alone for a month
@@ -17,7 +21,8 @@ namespace ui {
 // set). Dates are milliseconds since the Unix epoch; the wheels work in
 // whole minutes. A person turning a wheel moves the date (a day beyond the
 // month's end goes to its last day, a date beyond the minimum or maximum to
-// that bound) and sends valueChanged; setDate from code sends nothing.
+// that bound) and sends valueChanged; setDate from code sends nothing. With
+// unit texts each wheel shows its unit once, just right of its chosen row.
 class DatePicker : public Control {
 public:
     enum class Mode { time, date, dateAndTime, yearMonth };
@@ -42,6 +47,11 @@ public:
     const std::optional<std::string>& timeZone() const { return timeZone_; }
     void setTimeZone(std::optional<std::string> identifier);
 
+    // The unit words beside the wheels; none shows no units.
+    void setUnitTexts(std::optional<DatePickerTexts> texts);
+    // One label a wheel while units show, in the order of the wheels.
+    const std::vector<std::shared_ptr<Label>>& unitLabels() const { return unitLabels_; }
+
     // The wheels, a subview the picker places over its bounds.
     const std::shared_ptr<PickerView>& pickerView() const { return picker_; }
 
@@ -54,6 +64,9 @@ private:
     void showDate();
     // A person chose a row.
     void didChooseRow(int row, int component);
+    // One unit label a wheel, with its word, or none without unit texts.
+    void updateUnitLabels();
+    void placeUnitLabels();
 
     Mode mode_ = Mode::dateAndTime;
     int64_t dateMs_;
@@ -63,6 +76,8 @@ private:
     std::optional<std::string> timeZone_;
     std::shared_ptr<PickerView> picker_;
     std::shared_ptr<DatePickerWheels> wheels_;
+    std::optional<DatePickerTexts> unitTexts_;
+    std::vector<std::shared_ptr<Label>> unitLabels_;
 };
 
 }  // namespace ui

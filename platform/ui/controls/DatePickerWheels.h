@@ -45,6 +45,9 @@ public:
     // first to last.
     void configure(std::vector<Column> columns, int minuteInterval, int firstYear, int lastYear);
 
+    // The column a component shows.
+    Column columnAt(int component) const { return columns_[static_cast<std::size_t>(component)]; }
+
     Fields fieldsOf(int64_t dateMs) const;
     // The moment of the fields; a day beyond the month's end is its last day.
     int64_t dateOf(Fields fields) const;

@@ -65,6 +65,22 @@ void DatePickerView::setCancelTitle(const std::string& title) { cancelButton_->s
 
 void DatePickerView::setDoneTitle(const std::string& title) { doneButton_->setTitle(title, ControlState::normal); }
 
+void DatePickerView::setLanguage(const std::optional<std::string>& code) {
+    texts_ = DatePickerTexts::forLanguage(code);
+    setCancelTitle(texts_.cancel);
+    setDoneTitle(texts_.done);
+    showUnits();
+}
+
+void DatePickerView::setShowsUnitLabels(bool shows) {
+    showsUnitLabels_ = shows;
+    showUnits();
+}
+
+void DatePickerView::showUnits() {
+    datePicker_->setUnitTexts(showsUnitLabels_ ? std::optional<DatePickerTexts>(texts_) : std::nullopt);
+}
+
 void DatePickerView::tellResult() {
     if (resultBlock) resultBlock(selectDate(), selectedText());
 }

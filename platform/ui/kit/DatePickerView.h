@@ -18,7 +18,7 @@ class Button;
 // the selected date, the bounds, the text format and the result block, then
 // shows it. Done tells the chosen date and its text and closes the sheet;
 // cancel only closes it; with automatic selection every turn of a wheel is
-// told as well.
+// told as well. Its own words (buttons, units) follow a language code.
 class DatePickerView : public View {
 public:
     using Mode = DatePicker::Mode;
@@ -51,6 +51,10 @@ public:
     void setAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     void setCancelTitle(const std::string& title);
     void setDoneTitle(const std::string& title);
+    // The language of the sheet's own words; none keeps English.
+    void setLanguage(const std::optional<std::string>& code);
+    // Whether each wheel shows its unit once, beside its chosen row.
+    void setShowsUnitLabels(bool shows);
 
     ResultBlock resultBlock;
 
@@ -69,6 +73,7 @@ public:
 private:
     void tellResult();
     void done();
+    void showUnits();
 
     std::shared_ptr<Button> cancelButton_;
     std::shared_ptr<Button> doneButton_;
@@ -76,6 +81,8 @@ private:
     std::string dateFormat_ = "yyyy-MM-dd";
     Formatter formatter_;
     bool autoSelect_ = false;
+    bool showsUnitLabels_ = false;
+    DatePickerTexts texts_ = DatePickerTexts::forLanguage(std::nullopt);
 };
 
 }  // namespace ui

@@ -47,10 +47,7 @@ void PopupAlertView::addAction(const std::shared_ptr<AlertAction>& action) {
     actions_.push_back(action);
     auto button = std::make_shared<Button>();
     button->setTitle(action->title(), ControlState::normal);
-    button->setTitleColor(action->style() == AlertActionStyle::destructive ? kDestructiveColor : SystemColor::blue(),
-                          ControlState::normal);
-    button->titleLabel()->setFont(
-        Font::system(17, action->style() == AlertActionStyle::cancel ? FontWeight::semibold : FontWeight::regular));
+    styleButton(*button, *action);
     const auto weakSelf = core::weakSelf(this);
     button->addTarget(
         [weakSelf, action](Control&) {
@@ -66,18 +63,50 @@ void PopupAlertView::addAction(const std::shared_ptr<AlertAction>& action) {
     fitHeight();
 }
 
+void PopupAlertView::setStyle(Style style) {
+    style_ = std::move(style);
+    Rect frame = this->frame();
+    frame.size.width = style_.width;
+    setFrame(frame);
+    layer()->setCornerRadius(style_.cornerRadius);
+    if (titleLabel_) titleLabel_->setFont(style_.titleFont);
+    if (messageLabel_) messageLabel_->setFont(style_.messageFont);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) styleButton(*buttons_[i], *actions_[i]);
+    fitHeight();
+}
+
+void PopupAlertView::styleButton(Button& button, const AlertAction& action) const {
+    const bool cancel = action.style() == AlertActionStyle::cancel;
+    if (const auto& filled = style_.filledButtons) {
+        button.setTitleColor(filled->titleColor, ControlState::normal);
+        button.titleLabel()->setFont(filled->font);
+        button.setBackgroundColor(cancel ? filled->cancelBackground : filled->defaultBackground);
+        button.layer()->setCornerRadius(filled->cornerRadius);
+        button.setClipsToBounds(true);
+        return;
+    }
+    button.setTitleColor(action.style() == AlertActionStyle::destructive ? kDestructiveColor : SystemColor::blue(),
+                         ControlState::normal);
+    button.titleLabel()->setFont(Font::system(17, cancel ? FontWeight::semibold : FontWeight::regular));
+}
+
 double PopupAlertView::headerHeight() const {
-    const double textWidth = kWidth - 2 * kPadding;
+    const double textWidth = style_.width - 2 * kPadding;
     const double title = fittedHeight(titleLabel_, textWidth);
     const double message = fittedHeight(messageLabel_, textWidth);
     const double spacing = title > 0 && message > 0 ? kTitleMessageSpacing : 0;
-    return kPadding + title + spacing + message + kPadding;
+    const double belowText = style_.filledButtons ? style_.filledButtons->topSpacing : kPadding;
+    return kPadding + title + spacing + message + belowText;
 }
 
 void PopupAlertView::fitHeight() {
-    const double rows = buttonsInARow() ? 1 : static_cast<double>(buttons_.size());
     Rect frame = this->frame();
-    frame.size.height = headerHeight() + rows * kButtonHeight;
+    if (const auto& filled = style_.filledButtons) {
+        frame.size.height = headerHeight() + (buttons_.empty() ? 0 : filled->height + kPadding);
+    } else {
+        const double rows = buttonsInARow() ? 1 : static_cast<double>(buttons_.size());
+        frame.size.height = headerHeight() + rows * kButtonHeight;
+    }
     setFrame(frame);
     setNeedsLayout();
     // On screen, the presenter places the grown view again.
@@ -97,6 +126,10 @@ void PopupAlertView::layoutSubviews() {
     if (messageLabel_) messageLabel_->setFrame({kPadding, y, textWidth, fittedHeight(messageLabel_, textWidth)});
 
     const double top = headerHeight();
+    if (style_.filledButtons) {
+        layoutFilledButtons(top);
+        return;
+    }
     const double line = 1 / 3.0;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         if (buttonsInARow()) {
@@ -108,6 +141,16 @@ void PopupAlertView::layoutSubviews() {
             buttons_[i]->setFrame({0, rowTop, width, kButtonHeight});
             separators_[i]->setFrame({0, rowTop, width, line});
         }
+    }
+}
+
+void PopupAlertView::layoutFilledButtons(double top) {
+    const auto& filled = *style_.filledButtons;
+    const double count = static_cast<double>(buttons_.size());
+    const double width = (bounds().width() - 2 * kPadding - filled.spacing * (count - 1)) / count;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setFrame({kPadding + (width + filled.spacing) * static_cast<double>(i), top, width, filled.height});
+        separators_[i]->setHidden(true);
     }
 }
 

@@ -25,16 +25,16 @@ std::vector<std::string_view> dottedParts(std::string_view version) {
     }
 }
 
-// The part's leading decimal number, 0 when it starts with none; a number too
-// large to hold counts as the largest.
-int64_t leadingVersionNumber(std::string_view part) {
+// The part's value as a decimal number; a missing, empty or non-numeric part
+// ("beta", "3-beta") counts 0, and a number too large to hold counts as the
+// largest.
+int64_t versionPartValue(std::string_view part) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     int64_t value = 0;
     for (const char c : part) {
-        if (c < '0' || c > '9') break;
+        if (c < '0' || c > '9') return 0;
         const int digit = c - '0';
-        if (value > (kMax - digit) / 10) return kMax;
-        value = value * 10 + digit;
+        if (value != kMax) value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
     }
     return value;
 }
@@ -78,8 +78,8 @@ bool PXMVersionUpdateManager::compareOldVersion(std::string_view oldVersion, std
     const auto newParts = dottedParts(newVersion);
     const std::size_t count = std::max(oldParts.size(), newParts.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const int64_t a = i < oldParts.size() ? leadingVersionNumber(oldParts[i]) : 0;
-        const int64_t b = i < newParts.size() ? leadingVersionNumber(newParts[i]) : 0;
+        const int64_t a = i < oldParts.size() ? versionPartValue(oldParts[i]) : 0;
+        const int64_t b = i < newParts.size() ? versionPartValue(newParts[i]) : 0;
         if (a != b) return a < b;
     }
     return false;

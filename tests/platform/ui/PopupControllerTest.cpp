@@ -4,6 +4,7 @@
 #include "ui/controls/Keyboard.h"
 #include "ui/controller/AlertAction.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/kit/PopupAlertView.h"
 #include "ui/kit/PopupController.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -282,6 +283,30 @@ TEST_F(PopupControllerTest, ReadyMadeAlertRowsItsButtonsAndActsAfterItHasGone) {
     EXPECT_TRUE(log.empty());
     advance(400);
     EXPECT_EQ(log, (std::vector<std::string>{"Cancel order"}));
+}
+
+// A style sets the width and corners and can fill the buttons: rounded,
+// coloured by their action's style, side by side under the message.
+TEST_F(PopupControllerTest, ReadyMadeAlertTakesAStyleWithFilledButtons) {
+    const auto alert = std::make_shared<ui::PopupAlertView>("Cancel the order?", "The transfer is not made yet.");
+    ui::PopupAlertView::FilledButtons filled;
+    filled.defaultBackground = ui::Color::rgb255(200, 30, 30);
+    alert->setStyle({.width = 300, .cornerRadius = 6, .filledButtons = filled});
+    alert->addAction(std::make_shared<ui::AlertAction>("Keep", ui::AlertActionStyle::cancel));
+    alert->addAction(std::make_shared<ui::AlertAction>("Cancel order", ui::AlertActionStyle::defaultStyle));
+    EXPECT_EQ(alert->frame().width(), 300);
+    EXPECT_EQ(alert->layer()->cornerRadius(), 6);
+    alert->layoutIfNeeded();
+    const auto& buttons = alert->buttons();
+    const double buttonWidth = (300 - 2 * ui::PopupAlertView::kPadding - filled.spacing) / 2;
+    EXPECT_EQ(buttons[0]->frame(), Rect(ui::PopupAlertView::kPadding, buttons[0]->frame().y(), buttonWidth, filled.height));
+    EXPECT_EQ(buttons[1]->frame().x(), buttons[0]->frame().maxX() + filled.spacing);
+    EXPECT_EQ(buttons[1]->frame().y(), buttons[0]->frame().y());
+    EXPECT_GE(buttons[0]->frame().y(), alert->messageLabel()->frame().maxY() + filled.topSpacing - 0.5);
+    EXPECT_EQ(alert->frame().height(), buttons[0]->frame().maxY() + ui::PopupAlertView::kPadding);
+    EXPECT_EQ(buttons[0]->backgroundColor(), filled.cancelBackground);
+    EXPECT_EQ(buttons[1]->backgroundColor(), filled.defaultBackground);
+    EXPECT_EQ(buttons[1]->layer()->cornerRadius(), filled.cornerRadius);
 }
 
 TEST_F(PopupControllerTest, ReadyMadeAlertGrowsOnScreenWhenAButtonIsAdded) {

@@ -73,12 +73,103 @@ TEST(DecimalTest, SumsAtTheEdgeOfThirtyEightDigits) {
         {"-2", '-', "-3", "1"},
         {"0.001", '+', "1000", "1000.001"},
         {"-0.00017", '+', "0.0002", "0.00003"},
+        // 64-bit mantissas up to 19 places apart line up with one 64-bit
+        // product, unless that product leaves 38 digits.
+        {"9999999999999999999", '+', "1e-19", "9999999999999999999.0000000000000000001"},
+        {"18446744073709551615", '+', "1e-19", "18446744073709551615"},
+        {"18446744073709551615", '-', "1e-19", "18446744073709551615"},
+        {"1", '+', "1e-20", "1.00000000000000000001"},
+        {"-5", '+', "0.25", "-4.75"},
+        {"0.25", '-', "5", "-4.75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + " " + c.operation + " " + c.second);
         const Decimal result = c.operation == '+' ? d(c.first).add(d(c.second)) : d(c.first).subtract(d(c.second));
         EXPECT_EQ(result.toPlainString(), c.expected);
         EXPECT_EQ(result.isNegative(), c.expected.front() == '-');
+    }
+}
+
+// Products of mantissas that fit in 64 bits are formed directly. The same
+// value with 25 more zeros after the point has a mantissa beyond 64 bits and
+// takes the wide way: both must give the same product, sign and digits, also
+// where the product leaves 38 digits or the range of exponents.
+TEST(DecimalTest, ShortProductsEqualTheWideProduct) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0.00017", "1.37"},
+        {"-0.00023", "100000"},
+        {"-1.5", "-0.9996"},
+        {"0", "-2.5"},
+        {"-3.25", "0"},
+        {"9999999999999999999", "9999999999999999999"},    // 38 digits: still direct
+        {"18446744073709551615", "1"},                     // the largest 64-bit mantissa
+        {"18446744073709551615", "18446744073709551615"},  // 39 digits: rounded the wide way
+        {"1e-60", "1e-60"},                                // below the range: zero
+        {"1e70", "1e60"},                                  // past the largest exponent: shifted back in
+        {"1e100", "1e100"},                                // beyond the range: not-a-number
+        {"1e-60", "5e-68"},                                // right at the smallest exponent
+    };
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(first + " x " + second);
+        const Decimal direct = d(first).multiply(d(second));
+        const Decimal wide = d(first).multiply(d(second).multiply(d("1." + std::string(25, '0'))));
+        EXPECT_EQ(direct.toPlainString(), wide.toPlainString());
+        EXPECT_EQ(direct.isNegative(), wide.isNegative());
+        EXPECT_EQ(direct.isNaN(), wide.isNaN());
+        EXPECT_EQ(d(second).multiply(d(first)).toPlainString(), direct.toPlainString());
+    }
+    EXPECT_EQ(d("9999999999999999999").multiply(d("9999999999999999999")).toPlainString(),
+              "99999999999999999980000000000000000001");
+    EXPECT_FALSE(d("-0.5").multiply(d("0")).isNegative());
+    EXPECT_TRUE(d("NaN").multiply(d("2")).isNaN());
+}
+
+// A zero operand leaves the other one as it is, with its sign; two zeros
+// give zero without a sign.
+TEST(DecimalTest, SumsWithAZeroOperand) {
+    EXPECT_EQ(d("0").subtract(d("2.5")).toPlainString(), "-2.5");
+    EXPECT_EQ(d("-2.5").add(d("0")).toPlainString(), "-2.5");
+    EXPECT_EQ(d("0.000").subtract(d("-0.25")).toPlainString(), "0.25");
+    EXPECT_EQ(d("1e-128").add(d("0")).toPlainString(), "0." + std::string(127, '0') + "1");
+    EXPECT_FALSE(d("-0").add(d("0")).isNegative());
+    EXPECT_FALSE(d("0").subtract(d("0")).isNegative());
+    EXPECT_TRUE(d("0").add(Decimal::notANumber()).isNaN());
+}
+
+// Texts of values whose mantissa fits in 64 bits within 40 places are
+// written the short way; the table runs over both sides of each of its edges
+// (the mantissa, the exponent and the places), signs and zeros.
+TEST(DecimalTest, TextsAtTheEdgesOfTheShortWay) {
+    struct Case {
+        std::string value;
+        int scale;
+        std::string plain;
+        std::string fixed;
+    };
+    const std::string zeros39(39, '0');
+    const Case cases[] = {
+        {"0", 2, "0", "0.00"},
+        {"-0.25", 1, "-0.25", "-0.3"},
+        {"-0.004", 2, "-0.004", "0.00"},
+        {"19.530684", 0, "19.530684", "20"},
+        {"1e3", 1, "1000", "1000.0"},
+        {"-7e40", 0, "-7" + std::string(40, '0'), "-7" + std::string(40, '0')},
+        {"7e41", 2, "7" + std::string(41, '0'), "7" + std::string(41, '0') + ".00"},
+        {"1e-40", 40, "0." + zeros39 + "1", "0." + zeros39 + "1"},
+        {"1e-41", 41, "0." + zeros39 + "01", "0." + zeros39 + "01"},
+        {"1e-41", 40, "0." + zeros39 + "01", "0." + std::string(40, '0')},
+        {"2.5", 40, "2.5", "2.5" + zeros39},
+        {"2.5", 41, "2.5", "2.5" + std::string(40, '0')},
+        {"18446744073709551615", 1, "18446744073709551615", "18446744073709551615.0"},
+        {"18446744073709551616", 1, "18446744073709551616", "18446744073709551616.0"},
+        {"-1844674407370955161.5", 1, "-1844674407370955161.5", "-1844674407370955161.5"},
+        {"-1844674407370955161.6", 0, "-1844674407370955161.6", "-1844674407370955162"},
+        {"0.18446744073709551616", 3, "0.18446744073709551616", "0.184"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value + " scale " + std::to_string(c.scale));
+        EXPECT_EQ(d(c.value).toPlainString(), c.plain);
+        EXPECT_EQ(d(c.value).toFixedString(c.scale), c.fixed);
     }
 }
 
@@ -155,6 +246,14 @@ TEST(DecimalTest, RoundsToScaleInEachMode) {
         {"-2.341", 2, Mode::Down, "-2.35"},  {"-2.345", 2, Mode::Plain, "-2.35"}, {"2.3", 4, Mode::Up, "2.3"},
         {"1250", -2, Mode::Plain, "1300"},   {"1250", -2, Mode::Bankers, "1200"}, {"0.004", 2, Mode::Plain, "0"},
         {"-0.004", 2, Mode::Down, "-0.01"},  {"-0.004", 2, Mode::Up, "0"},
+        // Twenty digits dropped from a mantissa of 64 bits, and the first mantissa beyond them.
+        {"0.1" + std::string(19, '0'), 0, Mode::Up, "1"},
+        {"0.1" + std::string(19, '0'), 0, Mode::Plain, "0"},
+        {"0.18446744073709551615", 0, Mode::Down, "0"},
+        {"-0.18446744073709551615", 0, Mode::Down, "-1"},
+        {"0.18446744073709551616", 0, Mode::Up, "1"},
+        {"1844674407370955161.5", 0, Mode::Bankers, "1844674407370955162"},
+        {"1844674407370955162.5", 0, Mode::Bankers, "1844674407370955162"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value + " scale " + std::to_string(c.scale) + " mode " + std::to_string(static_cast<int>(c.mode)));

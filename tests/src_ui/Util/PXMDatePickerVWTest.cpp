@@ -4,6 +4,7 @@
 #include "src_ui/KeyWindowTest.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/PickerView.h"
 #include "ui/kit/PopupController.h"
 
@@ -140,6 +141,62 @@ TEST_F(PXMDatePickerVWTest, ModesShowTheirWheelsAndWriteTheirFormats) {
         EXPECT_EQ(picker->datePicker()->pickerView()->numberOfComponents(), c.wheels);
         EXPECT_EQ(picker->selectedText(), c.text);
     }
+}
+
+// The sheet's own words follow the app's language, however specific its
+// code; a language it does not know, or none, keeps English.
+TEST_F(PXMDatePickerVWTest, ItsOwnWordsFollowTheLanguageCode) {
+    struct Case {
+        std::optional<std::string> code;
+        std::string cancel;
+        std::string done;
+        std::string year;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Cancel", "Done", "Year"},  {"en", "Cancel", "Done", "Year"},
+        {"de", "Abbrechen", "Fertig", "Jahr"},     {"zh-Hans", "取消", "确定", "年"},
+        {"zh-Hant-TW", "取消", "確定", "年"},      {"pt-PT", "Cancelar", "Concluído", "Ano"},
+        {"xx-YY", "Cancel", "Done", "Year"},
+    };
+    picker->setPickerMode(ui::DatePicker::Mode::yearMonth);
+    picker->setShowsUnitLabels(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.value_or("none"));
+        picker->setLanguage(c.code);
+        EXPECT_EQ(picker->cancelButton()->titleForState(ui::ControlState::normal), c.cancel);
+        EXPECT_EQ(picker->doneButton()->titleForState(ui::ControlState::normal), c.done);
+        ASSERT_EQ(picker->datePicker()->unitLabels().size(), 2u);
+        EXPECT_EQ(picker->datePicker()->unitLabels()[0]->text(), c.year);
+    }
+}
+
+// Each wheel names its unit once, just right of its chosen row.
+TEST_F(PXMDatePickerVWTest, UnitsShowOnceBesideTheChosenRows) {
+    picker->setPickerMode(ui::DatePicker::Mode::yearMonth);
+    picker->setSelectDate(msOf(2031, 7, 1));
+    const auto& units = picker->datePicker()->unitLabels();
+    EXPECT_TRUE(units.empty()) << "no units unless asked for";
+    picker->setShowsUnitLabels(true);
+    ASSERT_TRUE(picker->show());
+    advance(kSheetMs);
+    window->layoutIfNeeded();
+    const auto wheels = picker->datePicker()->pickerView();
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[1]->text(), "Month");
+    const ui::Rect band = wheels->selectionBandFrame();
+    for (int wheel = 0; wheel < 2; ++wheel) {
+        SCOPED_TRACE(wheel);
+        const auto& unit = units[static_cast<std::size_t>(wheel)];
+        ASSERT_EQ(unit->superview().get(), picker->datePicker().get());
+        const ui::Rect column = wheels->frameForComponent(wheel);
+        EXPECT_GT(unit->frame().x(), column.midX()) << "right of the chosen row's centre";
+        EXPECT_LT(unit->frame().x(), column.maxX());
+        EXPECT_NEAR(unit->frame().midY(), band.midY(), 1);
+    }
+    picker->setPickerMode(ui::DatePicker::Mode::dateAndTime);
+    EXPECT_EQ(units.size(), 5u);
+    picker->setShowsUnitLabels(false);
+    EXPECT_TRUE(units.empty());
 }
 
 }  // namespace

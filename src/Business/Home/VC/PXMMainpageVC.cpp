@@ -1,6 +1,9 @@
 #include "Business/Home/VC/PXMMainpageVC.h"
 
+#include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
 #include "Business/Home/Network/PXMMainpageNetwork.h"
@@ -33,7 +36,10 @@
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/event/PanGestureRecognizer.h"
 #include "ui/graphics/Image.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 
@@ -146,11 +152,12 @@ void PXMMainpageVC::viewWillAppear(bool animated) {
 
 void PXMMainpageVC::viewDidLayoutSubviews() {
     PXMBaseVC::viewDidLayoutSubviews();
-    if (mainTableView_) mainTableView_->setFrame(view()->bounds());
+    // The page ends at the tab bar, which the view reaches under.
+    const ui::Rect bounds = view()->bounds();
+    const double bottom = bounds.size.height - safeAreaInsets().bottom;
+    if (pagerView_) pagerView_->setFrame(ui::Rect{0, 0, bounds.size.width, bottom});
     if (introducerView_) {
-        const ui::Rect bounds = view()->bounds();
-        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bounds.size.height - kIntroducerMargin -
-                                                                  PXMCommonIntroducerVW::kHeight,
+        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bottom - kIntroducerMargin - PXMCommonIntroducerVW::kHeight,
                                            bounds.size.width - 2 * kIntroducerMargin, PXMCommonIntroducerVW::kHeight});
     }
 }
@@ -229,16 +236,18 @@ void PXMMainpageVC::setupNavigation() {
 
 void PXMMainpageVC::setupPagerView() {
     const auto& theme = PXMThemeManager::sharedManager();
-    mainTableView_ = std::make_shared<ui::TableView>(ui::TableViewStyle::plain);
-    mainTableView_->setBackgroundColor(theme.backgroundColor);
-    mainTableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    mainTableView_->setSectionHeaderTopPadding(0);
-    mainTableView_->setFrame(view()->bounds());
-    const auto self = shared_from_this();
-    mainTableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
-    mainTableView_->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
-    addPullDownResreshHandler(*mainTableView_, core::weakCallback(this, [](PXMMainpageVC& screen) { screen.request(); }));
-    view()->addSubview(mainTableView_);
+    // The copy-trading area brings the list of masters' orders; until then
+    // the page ends in the base pager list, which shows its empty state.
+    follow_ = std::make_shared<PXMCommonPagerChildViewController>();
+    const auto self = std::static_pointer_cast<PXMMainpageVC>(shared_from_this());
+    pagerView_ = ui::PagerView::create(self);
+    pagerView_->setBackgroundColor(theme.backgroundColor);
+    const auto& mainList = pagerView_->mainTableView();
+    mainList->setBackgroundColor(theme.backgroundColor);
+    mainList->setSectionHeaderTopPadding(0);
+    mainList->setGestureDelegate(self);
+    addPullDownResreshHandler(*mainList, core::weakCallback(this, [](PXMMainpageVC& screen) { screen.request(); }));
+    view()->addSubview(pagerView_);
 
     pinnedHeader_ = std::make_shared<ui::View>(ui::Rect{0, 0, zt_shorterSide(), kPinnedHeaderHeight});
     pinnedHeader_->setBackgroundColor(theme.backgroundColor);
@@ -284,10 +293,7 @@ void PXMMainpageVC::handleDataSource() {
     if (!topTableView_) return;
     topTableView_->setFrame(ui::Rect{0, 0, zt_shorterSide(), height});
     topTableView_->reloadData();
-    if (mainTableView_) {
-        mainTableView_->setTableHeaderView(topTableView_);
-        mainTableView_->reloadData();
-    }
+    if (pagerView_) pagerView_->reloadData();
 }
 
 void PXMMainpageVC::request() {
@@ -341,7 +347,7 @@ void PXMMainpageVC::request() {
     group->notify([weak] {
         const auto screen = weak.lock();
         if (!screen) return;
-        if (screen->mainTableView_) stopPullDownRefresh(*screen->mainTableView_);
+        if (screen->pagerView_) stopPullDownRefresh(*screen->pagerView_->mainTableView());
         screen->handleDataSource();
     });
 }
@@ -372,13 +378,14 @@ void PXMMainpageVC::userManagerOnUnReadMessageCountChanged() {
 void PXMMainpageVC::onMTAccountManagerCurrentAccountChanged() { handleDataSource(); }
 
 int PXMMainpageVC::numberOfSectionsInTableView(ui::TableView& tableView) {
-    return isTopList(tableView) ? static_cast<int>(dataSourceArray_.size()) : 1;
+    (void)tableView;
+    return static_cast<int>(dataSourceArray_.size());
 }
 
 int PXMMainpageVC::numberOfRowsInSection(ui::TableView& tableView, int section) {
+    (void)tableView;
     (void)section;
-    // The copy-trading list under the pinned header has no rows of its own yet.
-    return isTopList(tableView) ? 1 : 0;
+    return 1;
 }
 
 std::shared_ptr<ui::TableViewCell> PXMMainpageVC::cellForRowAtIndexPath(ui::TableView& tableView,
@@ -425,23 +432,13 @@ std::shared_ptr<ui::TableViewCell> PXMMainpageVC::cellForRowAtIndexPath(ui::Tabl
 }
 
 std::optional<double> PXMMainpageVC::heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
-    if (!isTopList(tableView)) return 0.0;
+    (void)tableView;
     const auto section = static_cast<std::size_t>(indexPath.section);
     return section < dataSourceArray_.size() ? rowHeight(dataSourceArray_[section]) : 0.0;
 }
 
-std::optional<double> PXMMainpageVC::heightForHeaderInSection(ui::TableView& tableView, int section) {
-    (void)section;
-    return isTopList(tableView) ? 0.0 : kPinnedHeaderHeight;
-}
-
-std::shared_ptr<ui::View> PXMMainpageVC::viewForHeaderInSection(ui::TableView& tableView, int section) {
-    (void)section;
-    return isTopList(tableView) ? nullptr : pinnedHeader_;
-}
-
 std::optional<double> PXMMainpageVC::heightForFooterInSection(ui::TableView& tableView, int section) {
-    if (!isTopList(tableView)) return 0.0;
+    (void)tableView;
     const auto index = static_cast<std::size_t>(section);
     const bool activity = index < dataSourceArray_.size() && dataSourceArray_[index] == kRowActivity;
     return activity && notices_.empty() ? kRowGap : 0.0;
@@ -451,4 +448,56 @@ std::shared_ptr<ui::View> PXMMainpageVC::viewForFooterInSection(ui::TableView& t
     (void)tableView;
     (void)section;
     return std::make_shared<ui::View>();
+}
+
+std::shared_ptr<ui::TableView> PXMMainpageVC::mainTableView() const {
+    return pagerView_ ? pagerView_->mainTableView() : nullptr;
+}
+
+void PXMMainpageVC::scrollToCopyMasterTop() {
+    if (!pagerView_ || !topTableView_) return;
+    const auto& mainList = pagerView_->mainTableView();
+    mainList->setContentOffset(ui::Point{mainList->contentOffset().x, topTableView_->frame().height()}, false);
+}
+
+double PXMMainpageVC::tableHeaderViewHeightInPagerView(ui::PagerView& pagerView) {
+    (void)pagerView;
+    return topTableView_ ? topTableView_->frame().height() : 0;
+}
+
+std::shared_ptr<ui::View> PXMMainpageVC::tableHeaderViewInPagerView(ui::PagerView& pagerView) {
+    (void)pagerView;
+    return topTableView_;
+}
+
+double PXMMainpageVC::heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) {
+    (void)pagerView;
+    return kPinnedHeaderHeight;
+}
+
+std::shared_ptr<ui::View> PXMMainpageVC::viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) {
+    (void)pagerView;
+    return pinnedHeader_;
+}
+
+int PXMMainpageVC::numberOfListsInPagerView(ui::PagerView& pagerView) {
+    (void)pagerView;
+    return follow_ ? 1 : 0;
+}
+
+std::shared_ptr<ui::PagerViewListViewDelegate> PXMMainpageVC::initListInPagerView(ui::PagerView& pagerView,
+                                                                                 int index) {
+    (void)pagerView;
+    if (index != 0 || !follow_) return nullptr;
+    if (!follow_->parentViewController()) {
+        addChildViewController(follow_);
+        follow_->didMoveToParentViewController(this);
+    }
+    follow_->loadViewIfNeeded();
+    showPageLoad(*follow_->tableView(), PXMPageLoadConfig::emptyConfig(nullptr));
+    return follow_;
+}
+
+bool PXMMainpageVC::shouldRecognizeSimultaneouslyWith(ui::GestureRecognizer& recognizer, ui::GestureRecognizer& other) {
+    return dynamic_cast<ui::PanGestureRecognizer*>(&recognizer) && dynamic_cast<ui::PanGestureRecognizer*>(&other);
 }

@@ -9,6 +9,8 @@
 #include "Business/User/DTO/PXMCommonMenuDTO.h"
 #include "Business/User/Manager/PXMUserManagerDelegate.h"
 #include "core/NotificationCenter.h"
+#include "ui/event/GestureRecognizerDelegate.h"
+#include "ui/kit/PagerViewDelegate.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 
@@ -17,11 +19,13 @@
 #include <vector>
 
 class PXMCommonIntroducerVW;
+class PXMCommonPagerChildViewController;
 class PXMMainpageActivityCell;
 class PXMMainpageDealTVCL;
 class PXMMainpageNoticeTVCL;
 namespace ui {
 class Button;
+class PagerView;
 class TableView;
 class View;
 }  // namespace ui
@@ -29,7 +33,10 @@ class View;
 // The Home tab's root screen, made once for the life of the application.
 // At the top a fixed list of rows (notice ticker, function menu, activities,
 // profit-post line, hot trades) sized to the sum of its rows, under it the
-// pinned "Home_Genius_Follow" header of the copy-trading list. Cached lists
+// pinned "Home_Genius_Follow" header of the copy-trading list, all in one
+// nested pager whose main list refreshes on a pull. Until the copy-trading
+// area exists the pinned list is the base pager list in its empty state,
+// and the cache counts as complete with banners and menus. Cached lists
 // show at once; the first reachable network loads every list together,
 // rebuilds the rows once and starts the start-up pop-ups. After that the
 // lists reload only on pull-down and sign-in changes; a failed load keeps
@@ -37,6 +44,8 @@ class View;
 class PXMMainpageVC : public PXMBaseVC,
                       public ui::TableViewDataSource,
                       public ui::TableViewDelegate,
+                      public ui::PagerViewDelegate,
+                      public ui::GestureRecognizerDelegate,
                       public PXMUserManagerDelegate,
                       public PXMMetaTraderACTManagerProtocol {
 public:
@@ -57,6 +66,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
+    // Scrolls the page so that the pinned header sits at the top.
+    void scrollToCopyMasterTop();
+
     // Loads every list again, joined, then rebuilds the rows once.
     void request();
     // The rows from the lists held, and the top list's height from them.
@@ -69,24 +81,35 @@ public:
     const std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>>& hotTrades() const { return hotTrades_; }
     const std::vector<long>& dataSourceArray() const { return dataSourceArray_; }
     const std::shared_ptr<ui::TableView>& topTableView() const { return topTableView_; }
-    const std::shared_ptr<ui::TableView>& mainTableView() const { return mainTableView_; }
+    const std::shared_ptr<ui::PagerView>& pagerView() const { return pagerView_; }
+    // The pager's main list, which scrolls the whole page; none before the views are built.
+    std::shared_ptr<ui::TableView> mainTableView() const;
+    // The pager's one list under the pinned header.
+    const std::shared_ptr<PXMCommonPagerChildViewController>& follow() const { return follow_; }
     const std::shared_ptr<ui::Button>& messageButton() const { return messageB_; }
     const std::shared_ptr<PXMCommonIntroducerVW>& introducerView() const { return introducerView_; }
     const std::shared_ptr<ui::Button>& redpackageButton() const { return redpackageB_; }
     bool messageDotShown() const;
     bool redpackageDotShown() const;
 
-    // TableViewDataSource / TableViewDelegate overrides (top list and main list):
+    // TableViewDataSource / TableViewDelegate overrides (the top list):
     int numberOfSectionsInTableView(ui::TableView& tableView) override;
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::optional<double> heightForHeaderInSection(ui::TableView& tableView, int section) override;
-    std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView& tableView, int section) override;
     std::optional<double> heightForFooterInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView& tableView, int section) override;
 
+    // PagerViewDelegate overrides:
+    double tableHeaderViewHeightInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::View> tableHeaderViewInPagerView(ui::PagerView& pagerView) override;
+    double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::View> viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    int numberOfListsInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::PagerViewListViewDelegate> initListInPagerView(ui::PagerView& pagerView, int index) override;
+    // GestureRecognizerDelegate overrides (the main list's pan and a list's pan move together):
+    bool shouldRecognizeSimultaneouslyWith(ui::GestureRecognizer& recognizer, ui::GestureRecognizer& other) override;
     // PXMUserManagerDelegate overrides:
     void userManagerOnUnReadMessageCountChanged() override;
     // PXMMetaTraderACTManagerProtocol overrides:
@@ -102,7 +125,6 @@ private:
     void checkAlert();
     void openTranscationMessages();
     double rowHeight(long type) const;
-    bool isTopList(const ui::TableView& tableView) const { return &tableView == topTableView_.get(); }
 
     std::vector<PXMMainpageNoticeDTO> notices_;
     std::vector<PXMCommonMenuDTO> menus_;
@@ -111,8 +133,9 @@ private:
     std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>> hotTrades_;
     std::vector<long> dataSourceArray_;
     std::shared_ptr<ui::TableView> topTableView_;
-    std::shared_ptr<ui::TableView> mainTableView_;
+    std::shared_ptr<ui::PagerView> pagerView_;
     std::shared_ptr<ui::View> pinnedHeader_;
+    std::shared_ptr<PXMCommonPagerChildViewController> follow_;
     std::shared_ptr<PXMCommonIntroducerVW> introducerView_;
     std::weak_ptr<PXMMainpageNoticeTVCL> noticeCell_;
     std::weak_ptr<PXMMainpageDealTVCL> transcationCell_;

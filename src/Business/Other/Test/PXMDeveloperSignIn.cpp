@@ -8,10 +8,25 @@
 #include "core/Log.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char* kDeveloperSignInLogTag = "developer";
+
+// What waits for the sign-in on its way; nothing while none is.
+std::optional<std::vector<std::function<void()>>>& developerSignInWaiting() {
+    static std::optional<std::vector<std::function<void()>>> waiting;
+    return waiting;
+}
+
+void developerSignInAnswered() {
+    auto waiting = std::move(developerSignInWaiting());
+    developerSignInWaiting().reset();
+    if (!waiting) return;
+    for (const auto& then : *waiting) then();
+}
 
 }  // namespace
 
@@ -34,14 +49,26 @@ void PXMDeveloperSignIn::signInFromEnvironment() {
         core::Log::info(kDeveloperSignInLogTag, "already signed in: the developer sign-in is not sent");
         return;
     }
+    developerSignInWaiting().emplace();
     PXMUserNetwork::loginWithMobile(account->mobile, account->email, account->password, PXMUserNetwork::ModelClass(),
                                     [](const PXMResponseResult& result) {
-                                        if (signInWithAnswer(result)) return;
-                                        core::Log::warning(kDeveloperSignInLogTag, "the developer sign-in failed: " +
-                                                                        result.responseMessage().value_or(""));
+                                        if (!signInWithAnswer(result)) {
+                                            core::Log::warning(kDeveloperSignInLogTag,
+                                                               "the developer sign-in failed: " +
+                                                                   result.responseMessage().value_or(""));
+                                        }
+                                        developerSignInAnswered();
                                     });
 }
 
 void PXMDeveloperSignIn::installOn(AppDelegate& appDelegate) {
     appDelegate.setSessionStartHook(signInFromEnvironment);
+}
+
+void PXMDeveloperSignIn::afterSignIn(std::function<void()> then) {
+    if (auto& waiting = developerSignInWaiting()) {
+        waiting->push_back(std::move(then));
+        return;
+    }
+    then();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,4 +33,8 @@ public:
     static void signInFromEnvironment();
     // Has the application's services send it when they start.
     static void installOn(AppDelegate& appDelegate);
+    // Runs then once the environment's sign-in has answered, or at once when
+    // none is on its way, so that a link opened at start reaches the screens
+    // of the signed-in user instead of the sign-in gate.
+    static void afterSignIn(std::function<void()> then);
 };

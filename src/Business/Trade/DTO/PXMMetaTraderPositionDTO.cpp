@@ -28,8 +28,10 @@ int64_t signOf(const Decimal& value) {
     return value.isNegative() ? -1 : 1;
 }
 
+// Written as 1e2, a single digit: a ratio times it keeps the ratio's digits
+// with no trailing zeros that writing the percentage would round off.
 const Decimal& hundred() {
-    static const Decimal value = Decimal::fromString("100");
+    static const Decimal value = Decimal::fromString("1e2");
     return value;
 }
 
@@ -117,16 +119,16 @@ void PXMMetaTraderPositionDTO::syncProfitRateWithAskRate(const std::string& askR
 
 void PXMMetaTraderPositionDTO::calcute() {
     const bool pricesKnown = !currentPrice.empty() && !openPrice.empty();
+    const Decimal& opening = openPriceValue_.valueOf(openPrice);
     Decimal change = Decimal::notANumber();
     if (pricesKnown) {
-        change = currentPriceValue_.valueOf(currentPrice).subtract(openPriceValue_.valueOf(openPrice));
+        change = currentPriceValue_.valueOf(currentPrice).subtract(opening);
         u_priceChange = change.toPlainString();
         priceChangeValue_.remember(u_priceChange, change);
     } else {
         u_priceChange.clear();
     }
     u_priceCompareResult = signOf(change);
-    const Decimal& opening = openPriceValue_.valueOf(openPrice);
     if (u_priceChange.empty() || signOf(opening) == 0) {
         u_priceChangeRate = kNoFigure;
     } else {
@@ -139,15 +141,15 @@ void PXMMetaTraderPositionDTO::calcute() {
             shownRatioText_ = u_priceChangeRate;
         }
     }
-    calcutePorfit();
+    if (pricesKnown) profitFromChange(change);
 }
 
 void PXMMetaTraderPositionDTO::calcutePorfit() {
-    if (u_priceChange.empty() || direction.empty() || profitAskExchangeRate.empty() || volume.empty() ||
-        contractSize.empty()) {
-        return;
-    }
-    const Decimal& change = priceChangeValue_.valueOf(u_priceChange);
+    if (!u_priceChange.empty()) profitFromChange(priceChangeValue_.valueOf(u_priceChange));
+}
+
+void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
+    if (direction.empty() || profitAskExchangeRate.empty() || volume.empty() || contractSize.empty()) return;
     const Decimal signedChange = isBuy() ? change : negated(change);
     // A gain converts at the bid rate, a loss at the ask rate; a gain without
     // a bid rate cannot be converted, so the server's figure stands.

@@ -106,6 +106,9 @@ protected:
     void didFinishDecoding() override;
 
 private:
+    // calcutePorfit with the price change that calcute has just worked out.
+    void profitFromChange(const Decimal& change);
+
     // Every quote frame re-prices with these fields: their values are read
     // once per change of their texts, not once per frame.
     mutable DecimalTextMemo openPriceValue_;

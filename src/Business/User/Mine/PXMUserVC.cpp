@@ -1,10 +1,13 @@
 #include "Business/User/Mine/PXMUserVC.h"
 
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Other/Account/Card/PXMMetaTraderACTVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Mine/PXMMineUnloginVW.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Extension/UIView+Common.h"
+#include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -47,4 +50,18 @@ void PXMUserVC::p_setupViews() {
             self.tableView_->setTableHeaderView(card);
             self.tableView_->endUpdates();
         }));
+    p_setupIntroducerView();
+}
+
+void PXMUserVC::p_setupIntroducerView() {
+    const double side = zt_shorterSide();
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, side, kFooterHeight});
+    footer->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+    introducerView_ = PXMCommonIntroducerVW::create();
+    introducerView_->setIsInMine(true);
+    introducerView_->setFrame(
+        ui::Rect{kIntroducerInset, kIntroducerInset, side - 2 * kIntroducerInset, PXMCommonIntroducerVW::kHeight});
+    footer->addSubview(introducerView_);
+    tableView_->setTableFooterView(footer);
+    PXMCommonIntroducerManager::addView(introducerView_);
 }

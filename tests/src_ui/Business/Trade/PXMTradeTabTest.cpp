@@ -12,6 +12,8 @@
 #include "Business/Trade/VW/Position/PXMPositionListWithTipAndProtectionCell.h"
 #include "Business/Trade/VW/Position/PXMPositionListWithTipCell.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
+#include "Extension/NSString+Decimal.h"
+#include "Extension/NSString+Extension.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -158,6 +160,30 @@ TEST_F(PXMTradeTabTest, RowRendersProfitColourRateAndLevels) {
     EXPECT_EQ(cell->slLabel()->text(), BundleEx::localized("Position_SL") + ": 1.07500");
 }
 
+// The row's profit rate is worked out in decimals without writing the ratio
+// out: it must read as the ratio's text times 100 at two places reads, for
+// halves either way, long quotients, signs and amounts far apart.
+TEST(PXMPositionListRowTest, ProfitRateEqualsTheRatioTextTimesAHundred) {
+    const char* profits[] = {"0", "0.01", "-0.01", "0.005", "-0.015", "24.6", "-24.6", "1",
+                             "2", "-2", "123456789.123", "0.000001", "-99999.99"};
+    const char* margins[] = {"200", "108.21", "3", "7", "0.03", "1", "0.0001", "123456.789"};
+    for (const char* profit : profits) {
+        for (const char* margin : margins) {
+            SCOPED_TRACE(std::string(profit) + " / " + margin);
+            const auto ratio =
+                calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, std::string(profit), std::string(margin));
+            const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio,
+                                                                    std::string("100"), 2);
+            ASSERT_TRUE(percent);
+            EXPECT_EQ(PXMPositionListTVCL::profitPercentText(profit, margin), addSymbol(*percent) + "%");
+        }
+    }
+    EXPECT_EQ(PXMPositionListTVCL::profitPercentText("2", "3"), "+66.67%");
+    EXPECT_EQ(PXMPositionListTVCL::profitPercentText("-0.015", "3"), "-0.50%");
+    EXPECT_EQ(PXMPositionListTVCL::profitPercentText("1", "0.000"), "");
+    EXPECT_EQ(PXMPositionListTVCL::profitPercentText("1e3", "3"), "");
+}
+
 // A re-priced position renders its visible row in place; another record,
 // even of the same order, changes nothing.
 TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
@@ -178,6 +204,36 @@ TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
     shown->profit = "-12.5";
     list->onMTAccountManagerPositionChanged(shown);
     EXPECT_EQ(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-12.5")));
+}
+
+// A re-priced position finds its own row in a list of several, and a new
+// list forgets the rows of the positions it no longer holds.
+TEST_F(PXMTradeTabTest, RepricedPositionFindsItsRowInTheCurrentList) {
+    auto list = PXMPositionListView::create();
+    list->setFrame({0, 0, 375, 800});
+    root->view()->addSubview(list);
+    const auto first = position(1, false, false);
+    const auto second = position(2, false, false);
+    list->onMTAccountManagerPositionListChanged(PositionList{first, second});
+    list->layoutIfNeeded();
+    list->tableView()->layoutIfNeeded();
+    const auto rowCell = [&list](int row) {
+        return std::dynamic_pointer_cast<PXMPositionListTVCL>(list->tableView()->cellForRowAtIndexPath({0, row}));
+    };
+    ASSERT_TRUE(rowCell(1));
+    second->profit = "-7.25";
+    list->onMTAccountManagerPositionChanged(second);
+    EXPECT_EQ(rowCell(1)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-7.25")));
+    EXPECT_EQ(rowCell(0)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("24.6")));
+
+    list->onMTAccountManagerPositionListChanged(PositionList{second});
+    list->layoutIfNeeded();
+    list->tableView()->layoutIfNeeded();
+    first->profit = "-99";
+    list->onMTAccountManagerPositionChanged(first);
+    ASSERT_TRUE(rowCell(0));
+    EXPECT_EQ(rowCell(0)->positionModel(), second);
+    EXPECT_EQ(rowCell(0)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-7.25")));
 }
 
 // The colour of each run of a label's text, in order: what a refresh must

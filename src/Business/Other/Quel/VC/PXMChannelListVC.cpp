@@ -14,6 +14,7 @@
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/controls/Button.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/View+Constraints.h"
@@ -107,6 +108,11 @@ void PXMChannelListVC::viewDidLoad() {
 }
 
 void PXMChannelListVC::p_getChannelList() {
+    // Placeholder rows of the channel row's height until the first list arrives.
+    if (dataSourceArray().empty()) {
+        showSkeleton();
+        if (const auto skeleton = ui::SkeletonView::skeletonOf(*tableView())) skeleton->setRowHeight(kRowHeight);
+    }
     auto self = core::weakSelf(this).lock();
     PXMTopUpNetwork::getChannelListWithModelClass(
         PXMResponseResult::modelClass<PXMChannelDTO>(), [self](const PXMResponseResult& result) {

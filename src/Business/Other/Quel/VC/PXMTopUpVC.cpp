@@ -12,7 +12,9 @@
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
+#include "Business/Other/Quel/VW/Quel/Binance/PXMTopUpBinanceTVCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpFirstTopUpAmountTVCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpH5ResultConfirmVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
@@ -37,6 +39,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -47,7 +50,6 @@
 
 namespace {
 
-constexpr int kAmountSection = 0;
 constexpr int kChannelSection = 1;
 constexpr double kTopUpButtonSide = 25;
 constexpr double kTopUpButtonBottom = 34;
@@ -95,6 +97,11 @@ std::optional<std::string> PXMTopUpVC::orderNoOfMessage(const host::ScriptMessag
     return orderNo;
 }
 
+void PXMTopUpVC::setModel(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& model) {
+    model_ = model;
+    if (model_) amount_ = model_->money;
+}
+
 void PXMTopUpVC::setChannelModel(const std::optional<PXMChannelDTO>& channelModel) {
     channelModel_ = channelModel;
     if (isLoaded_) p_updateChannelModel();
@@ -116,7 +123,8 @@ void PXMTopUpVC::viewDidLoad() {
     table.setBackgroundColor(theme.darkBackgroundColor);
     table.setRowHeight(ui::TableView::kAutomaticDimension);
     table.setEstimatedRowHeight(kTopUpEstimatedRowHeight);
-    registeReuseCellsWithClasses<PXMTopUpAmountTVCL, PXMTopUpPaxyWayTVCL>(table);
+    registeReuseCellsWithClasses<PXMTopUpAmountTVCL, PXMTopUpFirstTopUpAmountTVCL, PXMTopUpPaxyWayTVCL,
+                                 PXMTopUpBinanceTVCL>(table);
 
     nexButton_ = std::make_shared<ui::Button>();
     nexButton_->setTitle(BundleEx::localized("Btn_Next"), ui::ControlState::normal);
@@ -132,6 +140,7 @@ void PXMTopUpVC::viewDidLoad() {
     recordButton_->addTarget(
         core::weakCallback(this, [](PXMTopUpVC& self, auto&&...) { self.p_onRecordListAction(); }),
         ui::ControlEvents::touchUpInside);
+    pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, recordButton_);
     pxm_createMasonries(*recordButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*nexButton_);
@@ -140,7 +149,6 @@ void PXMTopUpVC::viewDidLoad() {
     });
     safeView_ = PXMSafeServiceVW::create();
     safeView_->setBlock(core::weakCallback(this, [](PXMTopUpVC& self) { self.p_showSafety(); }));
-    pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, safeView_);
     pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {
         make.left().equalTo(root).offset(kTopUpButtonSide);
@@ -157,17 +165,28 @@ void PXMTopUpVC::viewDidLoad() {
         make.bottom().equalTo(table).offset(-kSafetyAboveTableBottom);
     });
     p_updateChannelModel();
-    if (channelModel_ && channelModel_->u_openType() == PXMTopUpHelper::kOpenCrypto) p_getUSDTTutorial();
 }
 
 void PXMTopUpVC::p_updateChannelModel() {
-    // A new channel clears the amount: the amount row reports no amount on reload.
-    amount_.reset();
+    // A new channel clears a typed or chosen amount: the amount row reports
+    // no amount on reload. An offer's amount is its tier's throughout.
+    if (!isActivityDeposit_) amount_.reset();
     p_updateRecordButton();
     tableView()->reloadData();
-    if (const auto cell = amountCell()) cell->updateChannelModel(channelModel_);
+    if (const auto cell = amountCell(); cell && !isActivityDeposit_) cell->updateChannelModel(channelModel_);
     view()->layoutIfNeeded();
     p_getChannelRate();
+    // Every crypto channel that becomes current asks for the purchase
+    // addresses, so a purchase row added by a switch has them too.
+    if (channelModel_ && channelModel_->u_openType() == PXMTopUpHelper::kOpenCrypto) p_getUSDTTutorial();
+}
+
+std::vector<int> PXMTopUpVC::p_rowTypes() const {
+    std::vector<int> types{isActivityDeposit_ ? kFixedAmountRow : kAmountRow};
+    if (!channelModel_) return types;
+    types.push_back(kChannelRow);
+    if (channelModel_->u_openType() == PXMTopUpHelper::kOpenCrypto) types.push_back(kBinanceRow);
+    return types;
 }
 
 void PXMTopUpVC::p_getChannelRate() {
@@ -182,23 +201,59 @@ void PXMTopUpVC::p_getChannelRate() {
                 return;
             }
             self.rateChannelModel_ = *rate;
-            if (const auto cell = self.amountCell()) cell->updateChanneRate(self.rateChannelModel_, self.channelModel_);
+            if (self.isActivityDeposit_) {
+                if (const auto cell = self.firstDepositAmountCell()) {
+                    cell->updateChanneRate(self.rateChannelModel_, self.channelModel_);
+                }
+            } else if (const auto cell = self.amountCell()) {
+                cell->updateChanneRate(self.rateChannelModel_, self.channelModel_);
+            }
             self.tableView()->beginUpdates();
             self.tableView()->endUpdates();
         }));
 }
 
-int PXMTopUpVC::numberOfSectionsInTableView(ui::TableView&) { return channelModel_ ? 2 : 1; }
+int PXMTopUpVC::numberOfSectionsInTableView(ui::TableView&) { return static_cast<int>(p_rowTypes().size()); }
 
 int PXMTopUpVC::numberOfRowsInSection(ui::TableView&, int) { return 1; }
 
 std::shared_ptr<ui::TableViewCell> PXMTopUpVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                      const ui::IndexPath& indexPath) {
-    if (indexPath.section == kChannelSection) {
+    const auto types = p_rowTypes();
+    const int type = indexPath.section < static_cast<int>(types.size()) ? types[indexPath.section] : kAmountRow;
+    if (type == kChannelRow) {
         auto cell = std::dynamic_pointer_cast<PXMTopUpPaxyWayTVCL>(
             tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMTopUpPaxyWayTVCL>()));
         cell->setChannelModel(channelModel_);
+        cell->exchangeImageV()->setHidden(isActivityDeposit_);
         paxyWayCell_ = cell;
+        return cell;
+    }
+    if (type == kBinanceRow) return binanceRow(tableView);
+    return amountRow(tableView);
+}
+
+std::shared_ptr<ui::TableViewCell> PXMTopUpVC::binanceRow(ui::TableView& tableView) {
+    auto cell = std::dynamic_pointer_cast<PXMTopUpBinanceTVCL>(
+        tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMTopUpBinanceTVCL>()));
+    cell->setBuyBlock(core::weakCallback(this, [](PXMTopUpVC& self) {
+        if (self.binanceBuyUrl_ && !self.binanceBuyUrl_->empty()) PXMRouter::openURLString(*self.binanceBuyUrl_);
+    }));
+    cell->setVideoBlock(core::weakCallback(this, [](PXMTopUpVC& self) {
+        if (self.binanceVideoUrl_ && !self.binanceVideoUrl_->empty()) PXMRouter::openURLString(*self.binanceVideoUrl_);
+    }));
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> PXMTopUpVC::amountRow(ui::TableView& tableView) {
+    if (isActivityDeposit_) {
+        auto cell = std::dynamic_pointer_cast<PXMTopUpFirstTopUpAmountTVCL>(tableView.dequeueReusableCellWithIdentifier(
+            PXMBaseTVCL::tableViewCellID<PXMTopUpFirstTopUpAmountTVCL>()));
+        cell->setModel(model_);
+        cell->setBonusTag(bonusTag_);
+        const bool isNew = firstDepositAmountCell_.lock() != cell;
+        firstDepositAmountCell_ = cell;
+        if (isNew && rateChannelModel_) cell->updateChanneRate(rateChannelModel_, channelModel_);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<PXMTopUpAmountTVCL>(
@@ -221,7 +276,7 @@ void PXMTopUpVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& in
 }
 
 void PXMTopUpVC::p_showChannelSheet() {
-    if (channels_.empty() || !channelModel_) return;
+    if (isActivityDeposit_ || channels_.empty() || !channelModel_) return;
     auto sheet = PXMBaseAlertSTVW::create<PXMChannelSTVW>();
     sheet->setSelectIndexBlock(core::weakCallback(this, [](PXMTopUpVC& self, int64_t index) {
         if (index < 0 || static_cast<std::size_t>(index) >= self.channels_.size()) return;
@@ -250,8 +305,8 @@ void PXMTopUpVC::p_onNextButtonAction() {
         if (const auto cell = paxyWayCell()) shake(cell);
         return;
     }
-    if (!amount_) {
-        if (const auto cell = amountCell()) shake(cell);
+    if (!amount_ || amount_->empty()) {
+        if (const auto cell = tableView()->cellForRowAtIndexPath({0, 0})) shake(cell);
         return;
     }
     switch (channelModel_->u_openType()) {

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseTBVC.h"
 #include "Business/Other/Quel/DTO/PXMChannelDTO.h"
 #include "Business/Other/Quel/DTO/PXMChannelRateDTO.h"
+#include "Business/Other/Quel/DTO/PXMFirstTopUpNoviceRechargeDTO.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 
 class PXMSafeServiceVW;
 class PXMTopUpAmountTVCL;
+class PXMTopUpBinanceTVCL;
+class PXMTopUpFirstTopUpAmountTVCL;
 class PXMTopUpPaxyWayTVCL;
 class PXMWebViewVC;
 namespace host {
@@ -26,10 +29,14 @@ class Button;
 // channel's rate, and Next goes on by the channel's payment road. The web
 // payment roads: the payment page inside the app, whose reported order ends
 // in the result question and the progress screen, or in the system browser.
+// An offer's deposit (activity deposit) takes its amount from the chosen
+// tier: a fixed-amount row, and no switching of the channel.
 class PXMTopUpVC : public PXMBaseTBVC {
 public:
     static constexpr int kAmountRow = 1;
     static constexpr int kChannelRow = 0;
+    static constexpr int kFixedAmountRow = 2;
+    static constexpr int kBinanceRow = 3;
     static constexpr const char* kRechargeEvent = "rechargeEvent";
     static constexpr std::size_t kMaxOrderNoLength = 64;
 
@@ -42,6 +49,13 @@ public:
     void setChannels(std::vector<PXMChannelDTO> channels) { channels_ = std::move(channels); }
     const std::vector<PXMChannelDTO>& channels() const { return channels_; }
 
+    void setIsActivityDeposit(bool isActivityDeposit) { isActivityDeposit_ = isActivityDeposit; }
+    bool isActivityDeposit() const { return isActivityDeposit_; }
+    // The offer's tier; a tier also fixes the amount to its money.
+    void setModel(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& model);
+    const std::optional<PXMFirstTopUpNoviceRechargeDTO>& model() const { return model_; }
+    void setBonusTag(std::optional<std::string> bonusTag) { bonusTag_ = std::move(bonusTag); }
+
     const std::optional<std::string>& amount() const { return amount_; }
     const std::optional<PXMChannelRateDTO>& rateChannelModel() const { return rateChannelModel_; }
     const std::optional<std::string>& h5OrderNo() const { return h5OrderNo_; }
@@ -53,6 +67,9 @@ public:
     const std::shared_ptr<PXMSafeServiceVW>& safeView() const { return safeView_; }
     std::shared_ptr<PXMTopUpAmountTVCL> amountCell() const { return amountCell_.lock(); }
     std::shared_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell() const { return paxyWayCell_.lock(); }
+    std::shared_ptr<PXMTopUpFirstTopUpAmountTVCL> firstDepositAmountCell() const {
+        return firstDepositAmountCell_.lock();
+    }
 
     // The origin ("scheme://host[:port]") of a web address; nothing for an
     // address that is not http or https.
@@ -80,6 +97,11 @@ public:
 
 private:
     void p_updateChannelModel();
+    // The row type of each section: the amount, the channel, and for a
+    // crypto channel the crypto-purchase row.
+    std::vector<int> p_rowTypes() const;
+    std::shared_ptr<ui::TableViewCell> amountRow(ui::TableView& tableView);
+    std::shared_ptr<ui::TableViewCell> binanceRow(ui::TableView& tableView);
     void p_getChannelRate();
     void p_showChannelSheet();
     void p_showSafety();
@@ -97,12 +119,16 @@ private:
 
     std::optional<PXMChannelDTO> channelModel_;
     std::vector<PXMChannelDTO> channels_;
+    bool isActivityDeposit_ = false;
+    std::optional<PXMFirstTopUpNoviceRechargeDTO> model_;
+    std::optional<std::string> bonusTag_;
     std::optional<std::string> amount_;
     std::optional<PXMChannelRateDTO> rateChannelModel_;
     std::optional<std::string> h5OrderNo_;
     bool isLoaded_ = false;
     std::weak_ptr<PXMTopUpAmountTVCL> amountCell_;
     std::weak_ptr<PXMTopUpPaxyWayTVCL> paxyWayCell_;
+    std::weak_ptr<PXMTopUpFirstTopUpAmountTVCL> firstDepositAmountCell_;
     std::shared_ptr<ui::Button> nexButton_;
     std::shared_ptr<ui::Button> recordButton_;
     std::optional<std::string> binanceBuyUrl_;

@@ -6,6 +6,7 @@
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Extension/NSString+Decimal.h"
+#include "Util/Decimal.h"
 #include "Extension/NSString+Extension.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
@@ -50,6 +51,8 @@ constexpr const char* kLeverageBackgroundHex = "ECF4F6";
 constexpr const char* kLineHex = "DADADA";
 constexpr const char* kSettingBackgroundHex = "ECF0FA";
 constexpr double kClosedAlpha = 0.2;
+constexpr int kProfitRatioScale = 4;
+constexpr int kProfitPercentScale = 2;
 
 ui::Color hex(const char* text) { return *ui::Color::fromHex(text); }
 
@@ -89,10 +92,15 @@ bool isShare(const std::optional<std::string>& category) { return category == "S
 std::string PXMPositionListTVCL::profitPercentText(const std::string& profit, const std::string& margin) {
     // Without a profit, or a margin to measure it by, there is no rate.
     if (!isPlainDecimalText(profit) || !isPlainDecimalText(margin) || decimalOrZero(margin).isZero()) return "";
-    const auto rate = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, profit, margin);
-    const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, rate, std::string("100"), 2);
-    if (!percent || *percent == "NaN") return "";
-    return addSymbol(*percent) + "%";
+    // The ratio rounded to four places is the percentage rounded to two;
+    // every quote asks, so the ratio is not written out and read back.
+    const Decimal ratio = priceOperandValue(profit).divideRounded(priceOperandValue(margin),
+                                                                  kProfitRatioScale, Decimal::RoundingMode::Plain);
+    // 1e2, a single digit: the product keeps the ratio's digits, with no
+    // trailing zeros that writing it would round off.
+    const Decimal percent = ratio.multiply(Decimal::fromString("1e2"));
+    if (percent.isNaN()) return "";
+    return addSymbol(percent.toFixedString(kProfitPercentScale)) + "%";
 }
 
 void PXMPositionListTVCL::pxm_initUI() {
@@ -255,12 +263,26 @@ void PXMPositionListTVCL::renderPrices() {
         arrow = "icon_trade_arrow_down";
     }
     ui::AttributedString price(figure(record.openPrice) + " ");
-    price.append(imageText("icon_trade_arrow_right", std::nullopt, {0, -2, 15, 15}));
+    price.append(priceArrowText());
     price.append(ui::AttributedString(" " + figure(record.currentPrice), {.foregroundColor = compare}));
     priceLabel_->setAttributedText(price);
     ui::AttributedString change(figure(record.u_priceChange), {.foregroundColor = compare});
-    if (arrow) change.append(imageText(arrow, compare, {0, -1, 12, 12}));
+    if (arrow) change.append(changeArrowText(arrow, compare));
     changeLabel_->setAttributedText(change);
+}
+
+const ui::AttributedString& PXMPositionListTVCL::priceArrowText() {
+    if (!priceArrow_) priceArrow_ = imageText("icon_trade_arrow_right", std::nullopt, {0, -2, 15, 15});
+    return *priceArrow_;
+}
+
+const ui::AttributedString& PXMPositionListTVCL::changeArrowText(const char* arrow, const ui::Color& tint) {
+    if (!changeArrow_ || arrow != changeArrowName_ || tint != changeArrowTint_) {
+        changeArrow_ = imageText(arrow, tint, {0, -1, 12, 12});
+        changeArrowName_ = arrow;
+        changeArrowTint_ = tint;
+    }
+    return *changeArrow_;
 }
 
 void PXMPositionListTVCL::renderButtons() {

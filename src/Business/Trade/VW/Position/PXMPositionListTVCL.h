@@ -2,9 +2,12 @@
 
 #include "Business/Base/PXMBaseTVCL.h"
 #include "core/NotificationCenter.h"
+#include "ui/graphics/Color.h"
+#include "ui/text/AttributedString.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PXMLabel;
@@ -80,6 +83,12 @@ private:
     void renderProfit();
     void renderButtons();
     void openQuoteDetail() const;
+    // The arrow between the two prices and the one after the change, made
+    // once and again only when the change's direction (and so its image and
+    // colour) moves: every quote renders both texts again, and finding and
+    // tinting an image would cost more than the rest of the row.
+    const ui::AttributedString& priceArrowText();
+    const ui::AttributedString& changeArrowText(const char* arrow, const ui::Color& tint);
 
     std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
     ActionBlock onCloseBlock_;
@@ -101,4 +110,8 @@ private:
     std::shared_ptr<ui::Button> settingButton_;
     std::shared_ptr<ui::Button> closeButton_;
     core::NotificationCenter::Token symbolListObserver_;
+    std::optional<ui::AttributedString> priceArrow_;
+    std::optional<ui::AttributedString> changeArrow_;
+    std::string changeArrowName_;
+    ui::Color changeArrowTint_;
 };

@@ -29,8 +29,6 @@
 #include "ui/controller/ViewController.h"
 #include "ui/table/TableView.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kTagMarkets = 100;
@@ -108,15 +106,20 @@ void PXMPositionListView::loadListData() {
 void PXMPositionListView::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
     stopRefreshAndInfiniteScrolling(*tableView_);
     dataSourceArray_ = positions.value_or(PositionList{});
+    rowOfPosition_.clear();
+    // A position listed twice takes its first row, as a search would find it.
+    for (std::size_t row = 0; row < dataSourceArray_.size(); ++row) {
+        rowOfPosition_.emplace(dataSourceArray_[row].get(), static_cast<int>(row));
+    }
     tableView_->reloadData();
     onDataSourceCountChanged();
 }
 
 void PXMPositionListView::onMTAccountManagerPositionChanged(const Position& position) {
-    if (!position || dataSourceArray_.empty()) return;
-    const auto found = std::find(dataSourceArray_.begin(), dataSourceArray_.end(), position);
-    if (found == dataSourceArray_.end()) return;
-    const int row = static_cast<int>(found - dataSourceArray_.begin());
+    if (!position) return;
+    const auto found = rowOfPosition_.find(position.get());
+    if (found == rowOfPosition_.end()) return;
+    const int row = found->second;
     const auto cell = std::dynamic_pointer_cast<PXMPositionListTVCL>(tableView_->cellForRowAtIndexPath({0, row}));
     if (!cell) return;
     // A row already showing the position only takes the new prices.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class PXMBaseAlertSTVW;
@@ -77,6 +78,10 @@ private:
 
     std::shared_ptr<ui::TableView> tableView_;
     std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>> dataSourceArray_;
+    // The row of each listed position, made with the list: every quote asks
+    // it for each re-priced position, which a search of the list would
+    // make a walk over all the rows.
+    std::unordered_map<const PXMMetaTraderPositionDTO*, int> rowOfPosition_;
     std::weak_ptr<PXMBaseAlertSTVW> parentSheet_;
     std::function<void()> showExpiredBlock_;
     // Order ids whose quick close is on its way.

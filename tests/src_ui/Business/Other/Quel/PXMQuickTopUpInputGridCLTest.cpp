@@ -1,8 +1,14 @@
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCLNew.h"
 
 #include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
 #include "src_ui/KeyWindowTest.h"
+#include "core/RunLoop.h"
+#include "ui/controls/KeyboardManager.h"
+#include "ui/event/EventDriver.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/view/Layer.h"
@@ -32,7 +38,7 @@ public:
     void setCustomAmountBlock(CustomAmountBlock block) override { block_ = std::move(block); }
 
     std::vector<std::string> reports;
-    std::weak_ptr<PXMQuickTopUpInputGridCL> tile;
+    std::weak_ptr<PXMQuickTopUpInputGridBase> tile;
 
 private:
     CustomAmountBlock block_;
@@ -172,6 +178,69 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheEndOfAnEditShowsItsVerdict) {
             EXPECT_EQ(tile->amountL()->text(), std::string("$") + test.keys);
         }
     }
+}
+
+// The offer screen's dark tile behaves as the light one and differs in its
+// faces: a dark custom face, a money text on the accepted face, and the
+// offer's bonus line under it.
+TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonus) {
+    // As the app runs: a tap outside the editing input ends its edit.
+    auto& keyboard = ui::KeyboardManager::shared();
+    const bool wasEnabled = keyboard.isEnabled();
+    const bool wasResigning = keyboard.resignsOnTouchOutside();
+    keyboard.setEnabled(true);
+    keyboard.setResignsOnTouchOutside(true);
+    const auto dark = PXMQuickTopUpInputGridCLNew::create();
+    owner->tile = dark;
+    dark->setWeakSuperView(owner);
+    dark->setFrame({20, 200, 160, 70});
+    window->view()->addSubview(dark);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(dark->customizeButtonView()->isHidden());
+    EXPECT_EQ(dark->customizeButtonTextLabel()->text(), BundleEx::localized("First_Deposit_Custom_Amount"));
+    EXPECT_EQ(dark->layer()->borderWidth(), 0) << "no border of its own";
+
+    dark->setMinDeposit("50");
+    dark->setMaxDeposit("5000");
+    ASSERT_TRUE(driver->tap(*dark->customizeButtonView())) << "a tap on the custom face starts an edit";
+    core::RunLoop::main().drain();
+    ASSERT_TRUE(dark->isSelected());
+    ASSERT_TRUE(dark->inputView()->isFirstResponder()) << "the tap that began the edit does not end it";
+    EXPECT_TRUE(dark->customizeButtonView()->isHidden());
+    EXPECT_TRUE(dark->depositView()->isHidden());
+    const auto pad = std::dynamic_pointer_cast<PXMNumberKeyBoard>(dark->inputView()->inputView());
+    for (const auto& button : {pad->digitButtons().at(0), pad->digitButtons().at(1), pad->zeroButton(), pad->zeroButton()}) {
+        button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    }
+    ASSERT_TRUE(dark->inputView()->resignFirstResponder());
+    EXPECT_EQ(owner->reports.back(), "1200");
+    EXPECT_FALSE(dark->depositView()->isHidden());
+    EXPECT_EQ(dark->amountL()->text(), "$1,200.00");
+    EXPECT_EQ(dark->depositView()->backgroundColor(), PXMThemeManager::sharedManager().backgroundColor);
+    dark->handleBonus("+$60 bonus");
+    EXPECT_EQ(dark->amountL()->text(), "$1,200.00\n+$60 bonus");
+
+    dark->setText("");
+    EXPECT_EQ(dark->amountL()->text(), "--") << "an empty amount from outside";
+    EXPECT_EQ(dark->depositView()->backgroundColor(), ui::Color::white());
+    ASSERT_TRUE(driver->tap(*dark->depositView())) << "a tap on the accepted face starts an edit too";
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(dark->isSelected());
+    EXPECT_TRUE(dark->inputView()->isFirstResponder());
+    dark->unselect();
+
+    // The light tile's faces the same way.
+    ASSERT_TRUE(driver->tap(*tile->customizeB()));
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(tile->inputView()->isFirstResponder());
+    tile->unselect();
+    tile->setText("80");
+    ASSERT_TRUE(driver->tap(*tile->depositView()));
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(tile->inputView()->isFirstResponder());
+    tile->unselect();
+    keyboard.setResignsOnTouchOutside(wasResigning);
+    keyboard.setEnabled(wasEnabled);
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
+#include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Mine/PXMMineUnloginVW.h"
 #include "Business/User/Mine/PXMUserVC.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
+#include "Extension/NSString+Common.h"
 #include "core/UserDefaults.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +93,41 @@ TEST_F(PXMUserVCTest, SignedOutTheMeTabOffersRegistrationByItsLink) {
     ASSERT_NE(me->unloginView(), nullptr);
     me->unloginView()->registerButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/login/register"});
+}
+
+// Signed in, the list's footer holds the onboarding banner marked as the
+// Me tab's, so the manager's register card, which Home shows, stays off it.
+TEST_F(PXMUserVCTest, SignedInTheListFooterCarriesTheBannerThatNeverShowsTheRegisterCard) {
+    PXMUserManager::sharedManager().updateToken("session");
+    const std::string closeKey = JoinUserIDAfterLastCharacter(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey);
+    core::UserDefaults::standard().removeObjectForKey(closeKey);
+    // The root controller makes a new page at every sign-in.
+    me = std::make_shared<PXMUserVC>();
+    navigation->setViewControllers({me}, false);
+    window->layoutIfNeeded();
+    ASSERT_NE(me->tableView(), nullptr);
+    const auto footer = me->tableView()->tableFooterView();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->frame().size, (ui::Size{375, PXMUserVC::kFooterHeight}));
+    const auto banner = me->introducerView();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->superview(), footer);
+    EXPECT_TRUE(banner->isInMine());
+    EXPECT_EQ(banner->frame(), (ui::Rect{15, 15, 345, PXMCommonIntroducerVW::kHeight}));
+
+    const auto home = PXMCommonIntroducerVW::create();
+    PXMCommonIntroducerManager::addView(home);
+    auto& manager = PXMCommonIntroducerManager::shared();
+    manager.setModel(PXMCommonIntroducerModel::loginModelWithDemoAmount("100"));
+    EXPECT_TRUE(banner->isHidden());
+    EXPECT_FALSE(home->isHidden());
+    manager.setModel(PXMCommonIntroducerModel::openLiveModelWithBonusAmount("50"));
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_EQ(banner->model(), manager.model());
+
+    manager.setModel(nullptr);
+    PXMCommonIntroducerManager::reset();
+    PXMUserManager::sharedManager().logout();
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 #include "Business/Other/Quel/VC/Remit/PXMRemitInfoVC.h"
 
-#include "Business/Base/PXMPresentedAlertView.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
 #include "Business/Other/Quel/VC/Remit/PXMRemitUserInfoSubmitVC.h"
+#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderAlert.h"
 #include "Business/Other/Quel/VW/Confirm/PXMRemitOrderInfoCL.h"
 #include "Business/Other/Quel/VW/Confirm/PXMRemitReveiverInfoCL.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/WeakSelf.h"
-#include "ui/controller/AlertAction.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/table/TableView.h"
 
@@ -117,14 +116,8 @@ void PXMRemitInfoVC::onTimerEnd() {
 }
 
 void PXMRemitInfoVC::p_onCancelAction() {
-    auto alert = std::make_shared<PXMPresentedAlertView>(BundleEx::localized("Remit_CancleAlert_Title"),
-                                                         BundleEx::localized("Remit_CancleAlert_Content"));
-    alert->addAction(std::make_shared<ui::AlertAction>(BundleEx::localized("Remit_CancleAlert_Btn_Cancel"),
-                                                       ui::AlertActionStyle::cancel));
-    alert->addAction(std::make_shared<ui::AlertAction>(
-        BundleEx::localized("Btn_Confirm"), ui::AlertActionStyle::defaultStyle,
-        core::weakCallback(this, [](PXMRemitInfoVC& self, ui::AlertAction&) { self.cancelRemit(); })));
-    alert->tad_showInController(core::weakSelf(this).lock(), 0);
+    PXMDepositOrderAlert::showCancelOnController(core::weakSelf(this).lock(),
+                                                 core::weakCallback(this, [](PXMRemitInfoVC& self) { self.cancelRemit(); }));
 }
 
 void PXMRemitInfoVC::cancelRemit() {
@@ -141,16 +134,10 @@ void PXMRemitInfoVC::cancelRemit() {
 }
 
 void PXMRemitInfoVC::p_onOkAction() {
-    auto alert = std::make_shared<PXMPresentedAlertView>(BundleEx::localized("Remit_OKAlert_Title"),
-                                                         BundleEx::localized("Remit_OKAlert_Content"));
-    alert->addAction(std::make_shared<ui::AlertAction>(BundleEx::localized("Remit_OKAlert_Btn_Cancel"),
-                                                       ui::AlertActionStyle::cancel));
-    alert->addAction(std::make_shared<ui::AlertAction>(
-        BundleEx::localized("Remit_OKAlert_Btn_OK"), ui::AlertActionStyle::defaultStyle,
-        core::weakCallback(this, [](PXMRemitInfoVC& self, ui::AlertAction&) {
-            self.p_onGotoUserSubmitInfoController();
-        })));
-    alert->tad_showInController(core::weakSelf(this).lock(), 0);
+    PXMDepositOrderAlert::showOnController(
+        core::weakSelf(this).lock(), "Remit_OKAlert_Title", "Remit_OKAlert_Content", "Remit_OKAlert_Btn_Cancel",
+        "Remit_OKAlert_Btn_OK",
+        core::weakCallback(this, [](PXMRemitInfoVC& self) { self.p_onGotoUserSubmitInfoController(); }));
 }
 
 void PXMRemitInfoVC::p_onGotoUserSubmitInfoController() {

@@ -1,12 +1,12 @@
 #include "Business/Other/Quel/VC/USDT/PXMUSDTRechargeInfoVC.h"
 
 #include "Business/Base/PXMAlertVW.h"
-#include "Business/Base/PXMPresentedAlertView.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
 #include "Business/Other/Quel/VC/USDT/PXMUSDTUserInfoSubmitVC.h"
+#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderAlert.h"
 #include "Business/Other/Quel/VW/Confirm/PXMRemitOrderInfoCL.h"
 #include "Business/Other/Quel/VW/USDT/PXMUSDTReceiverTVCL.h"
 #include "Extension/NSString+Format.h"
@@ -14,7 +14,6 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/WeakSelf.h"
-#include "ui/controller/AlertAction.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/table/TableView.h"
 
@@ -112,14 +111,8 @@ void PXMUSDTRechargeInfoVC::onTimerEnd() {
 }
 
 void PXMUSDTRechargeInfoVC::p_onCancelAction() {
-    auto alert = std::make_shared<PXMPresentedAlertView>(BundleEx::localized("Remit_CancleAlert_Title"),
-                                                         BundleEx::localized("Remit_CancleAlert_Content"));
-    alert->addAction(std::make_shared<ui::AlertAction>(BundleEx::localized("Remit_CancleAlert_Btn_Cancel"),
-                                                       ui::AlertActionStyle::cancel));
-    alert->addAction(std::make_shared<ui::AlertAction>(
-        BundleEx::localized("Btn_Confirm"), ui::AlertActionStyle::defaultStyle,
-        core::weakCallback(this, [](PXMUSDTRechargeInfoVC& self, ui::AlertAction&) { self.cancelRemit(); })));
-    alert->tad_showInController(core::weakSelf(this).lock(), 0);
+    PXMDepositOrderAlert::showCancelOnController(core::weakSelf(this).lock(),
+                                                 core::weakCallback(this, [](PXMUSDTRechargeInfoVC& self) { self.cancelRemit(); }));
 }
 
 void PXMUSDTRechargeInfoVC::cancelRemit() {

@@ -32,9 +32,11 @@ public:
     // PXMBaseTVCL overrides:
     void pxm_initUI() override;
 
-private:
+protected:
+    // A title/value row on the card, with the title looked up by key.
     std::shared_ptr<PXMTTitleValueVW> makeRow(const char* titleKey);
 
+private:
     std::optional<PXMTopUpOrderDetailDTO> infoModel_;
     std::shared_ptr<PXMTTitleValueVW> orderNumberView_;
     std::shared_ptr<PXMTTitleValueVW> feeView_;

@@ -8,6 +8,7 @@
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Info/PXMLocalized.h"
 #include "Util/Picker/PXMDatePickerVW.h"
 #include "Util/Utf16.h"
 #include "core/RunLoop.h"
@@ -159,6 +160,8 @@ void PXMCardAddTVCL::p_showPickerView() {
     picker->setSelectDate(now);
     picker->setMinDate(now);
     picker->setAutoSelect(true);
+    picker->setShowsUnitLabels(true);
+    picker->setLanguage(PXMLocalized::sharedInstance().currentLanguage());
     picker->resultBlock = core::weakCallback(this, [](PXMCardAddTVCL& self, int64_t dateMs, const std::string& text) {
         self.expireDate_ = dateMs;
         self.expireTimeView_->updateTextFildText(text);

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "Business/Common/KeyBoard/PXMNumberKeyBoardDelegate.h"
-#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickDepositInputGridSuperViewProtocol.h"
-#include "ui/controls/TextFieldDelegate.h"
-#include "ui/view/View.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridBase.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class PXMActionDisabledTextField;
 namespace ui {
 class Button;
-class Label;
 }  // namespace ui
 
-// The tile in which the user types an amount of their own: a custom-amount
-// face until tapped, then a field on the app's numeric keypad, then a face
-// showing the accepted amount. While typing it colours itself by whether
-// the amount lies within the owner's bounds, and tells its owner exactly
-// what it holds: the amount while it is in range, no amount the moment the
-// text is empty or out of range, so an owner never keeps an amount the tile
-// no longer shows.
-class PXMQuickTopUpInputGridCL : public ui::View,
-                                 public PXMNumberKeyBoardDelegate,
-                                 public ui::TextFieldDelegate {
+// The light custom-amount tile of the amount rows: a bordered box whose
+// custom face is a button with the "other amount" title, and whose accepted
+// face shows "$" and the amount as typed.
+class PXMQuickTopUpInputGridCL : public PXMQuickTopUpInputGridBase {
     struct Key {};
 
 public:
@@ -33,69 +22,19 @@ public:
     static std::shared_ptr<PXMQuickTopUpInputGridCL> create();
     explicit PXMQuickTopUpInputGridCL(Key);
 
-    const std::optional<std::string>& minDeposit() const { return minDeposit_; }
-    const std::optional<std::string>& maxDeposit() const { return maxDeposit_; }
-    void setMinDeposit(const std::optional<std::string>& minDeposit);
-    void setMaxDeposit(const std::optional<std::string>& maxDeposit);
-    // A second upper bound (an available balance); none limits nothing.
-    void setMax2(const std::optional<std::string>& max2) { max2_ = max2; }
-    const std::optional<std::string>& amount() const { return amount_; }
-    bool isSelected() const { return isSelected_; }
-    void setWeakSuperView(const std::shared_ptr<PXMQuickDepositInputGridSuperViewProtocol>& owner) {
-        weakSuperView_ = owner;
-    }
-
-    // The field's text.
-    const std::string& text() const;
-    // Puts an amount in from outside and reports it at once; no bound applies.
-    void setText(const std::string& text);
-    // Back to the idle face; a running edit ends first, with its check.
-    void unselect();
-    // Checks the current text as if it had just been typed and finished.
-    void judge();
     // The custom face's title and the field's placeholder.
     void handlePlaceholder(const std::string& text);
-    // Starts an edit, as a tap on the custom face does.
-    void beginEditing();
 
-    const std::shared_ptr<PXMActionDisabledTextField>& inputView() const { return inputView_; }
-    const std::shared_ptr<ui::View>& depositView() const { return depositView_; }
-    const std::shared_ptr<ui::Label>& amountL() const { return amountL_; }
     const std::shared_ptr<ui::Button>& customizeB() const { return customizeB_; }
 
-    // Whether text is within [minimum, maximum] and at most max2; every
-    // comparison in decimal, all bounds inclusive, a missing bound as 0.
-    static bool isInRange(const std::string& text, const std::optional<std::string>& minimum,
-                          const std::optional<std::string>& maximum, const std::optional<std::string>& max2);
-    // What the keypad may make of current with string added: digits, one
-    // point, two decimals, and a lone leading "0" replaced by the next digit.
-    // Nothing refuses the key.
-    static std::optional<std::string> filteredText(const std::string& current, const std::string& string);
-
-    // PXMNumberKeyBoardDelegate overrides:
-    bool numberKeyBoard(PXMNumberKeyBoard& keyBoard, ui::TextRange range, const std::string& string) override;
-
-    // ui::TextFieldDelegate overrides:
-    bool shouldBeginEditing(ui::TextField& textField) override;
-    void didEndEditing(ui::TextField& textField) override;
+protected:
+    // PXMQuickTopUpInputGridBase overrides:
+    ui::View& customFace() override;
+    std::string amountText(const std::optional<std::string>& amount) const override;
+    void applyAcceptedLook() override;
 
 private:
     void p_setupViews();
-    void fieldValueChanged();
-    void report(const std::optional<std::string>& money);
-    void reportError();
-    void showIdle();
-    void showAccepted(bool fromOutside);
-    void setBorderHex(uint32_t rgb);
 
-    std::optional<std::string> minDeposit_;
-    std::optional<std::string> maxDeposit_;
-    std::optional<std::string> max2_;
-    std::optional<std::string> amount_;
-    bool isSelected_ = false;
-    std::weak_ptr<PXMQuickDepositInputGridSuperViewProtocol> weakSuperView_;
-    std::shared_ptr<PXMActionDisabledTextField> inputView_;
-    std::shared_ptr<ui::View> depositView_;
-    std::shared_ptr<ui::Label> amountL_;
     std::shared_ptr<ui::Button> customizeB_;
 };

@@ -8,6 +8,7 @@
 #include "Extension/UIView+Shake.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Info/PXMLocalized.h"
 #include "Util/Picker/PXMDatePickerVW.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
@@ -158,6 +159,7 @@ void PXMRemitUserSubmitRequiredCL::p_showPickerView() {
     picker->setSelectDate(core::RunLoop::main().clock().wallMs());
     picker->setMinDate(kEarliestTimeMs);
     picker->setAutoSelect(true);
+    picker->setLanguage(PXMLocalized::sharedInstance().currentLanguage());
     picker->resultBlock = core::weakCallback(this, [](PXMRemitUserSubmitRequiredCL& self, int64_t,
                                                       const std::string& text) {
         self.timeView_->updateTextFildText(text);

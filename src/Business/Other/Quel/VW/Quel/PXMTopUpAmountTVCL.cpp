@@ -18,7 +18,6 @@
 #include "ui/collection/CollectionViewFlowLayout.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/View+Constraints.h"
-#include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
 namespace {
@@ -78,23 +77,11 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
     preview.nameText = BundleEx::localized(channel->u_Type() == PXMTopUpHelper::kChannelCrypto
                                                ? "USDT_ConvertUsdt"
                                                : "Deposit_ActualAmountPaid");
-    const auto plain = Decimal::RoundingMode::Plain;
-    const auto feeFull = calculateTwoPriceOperationWithType(Op::Multiply, amount, channel->commission);
-    const auto fee = calculateTwoPriceOperationWithType(Op::Divide, feeFull, ValueText("100.0"), 2, plain, std::string());
-    const auto total = calculateTwoPriceOperationWithType(Op::Add, amount, ValueText(fee), 2, plain, std::string());
-    // A rate that is no number converts to nothing, which reads "--".
-    const bool hasRate = rate->rate && isPlainDecimalText(*rate->rate);
-    const auto local = hasRate ? calculateTwoPriceOperationWithType(Op::Multiply, total, ValueText(rate->rate),
-                                                                    static_cast<int16_t>(rate->digits), plain,
-                                                                    std::string())
-                               : std::nullopt;
-    std::string feeLine;
-    if (channel->commission && isAboveZeroDecimalText(*channel->commission)) {
-        feeLine = BundleEx::localized("Remit_Fee") + "(" + *channel->commission + "%):" + fee.value_or("") + usd + "\n";
-    }
-    std::string info = feeLine;
+    const Charges money = chargesOf(amount, *channel, *rate);
+    std::string info = money.feeLine;
     if (rate->currency != usd) {
-        info += total.value_or("") + usd + "=" + PXMMarketUtil::currencyString(local) + rate->currency.value_or("");
+        info += money.total.value_or("") + usd + "=" + PXMMarketUtil::currencyString(money.local) +
+                rate->currency.value_or("");
     }
     const auto addLine = [&info](const std::string& line) { info += "\n" + line; };
     if (tier) {
@@ -111,8 +98,27 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
         }
     }
     preview.infoText = info;
-    if (rate->currency) preview.amountText = PXMMarketUtil::currencyString(local) + *rate->currency;
+    if (rate->currency) preview.amountText = PXMMarketUtil::currencyString(money.local) + *rate->currency;
     return preview;
+}
+
+PXMTopUpAmountTVCL::Charges PXMTopUpAmountTVCL::chargesOf(const std::string& amount, const PXMChannelDTO& channel,
+                                                          const PXMChannelRateDTO& rate) {
+    const auto plain = Decimal::RoundingMode::Plain;
+    Charges money;
+    const auto feeFull = calculateTwoPriceOperationWithType(Op::Multiply, amount, channel.commission);
+    money.fee = calculateTwoPriceOperationWithType(Op::Divide, feeFull, ValueText("100.0"), 2, plain, std::string());
+    money.total = calculateTwoPriceOperationWithType(Op::Add, amount, ValueText(money.fee), 2, plain, std::string());
+    // A rate that is no number converts to nothing, which reads "--".
+    if (rate.rate && isPlainDecimalText(*rate.rate)) {
+        money.local = calculateTwoPriceOperationWithType(Op::Multiply, money.total, ValueText(rate.rate),
+                                                         static_cast<int16_t>(rate.digits), plain, std::string());
+    }
+    if (channel.commission && isAboveZeroDecimalText(*channel.commission)) {
+        money.feeLine = BundleEx::localized("Remit_Fee") + "(" + *channel.commission + "%):" + money.fee.value_or("") +
+                        PXMMarketUtil::USDCurrencyString() + "\n";
+    }
+    return money;
 }
 
 double PXMTopUpAmountTVCL::gridHeightForCount(std::size_t count) {
@@ -184,7 +190,6 @@ void PXMTopUpAmountTVCL::pxm_initUI() {
     infoLabel_->setFont(ui::Font::system(12));
     infoLabel_->setTextColor(theme.subtitleColor);
     infoLabel_->setNumberOfLines(0);
-    infoLabel_->setPreferredMaxLayoutWidth(zt_shorterSide() - kInfoWidthInset);
     for (const std::shared_ptr<ui::View>& view :
          {std::static_pointer_cast<ui::View>(titleLabel_), std::static_pointer_cast<ui::View>(collection_),
           std::static_pointer_cast<ui::View>(inputV_), std::static_pointer_cast<ui::View>(amountNameLabel_),
@@ -290,26 +295,20 @@ void PXMTopUpAmountTVCL::updateStatus(int64_t status) {
         make.centerY().equalTo(*amountNameLabel_);
         make.right().lessThanOrEqualTo(card).offset(-kCardInset);
     });
+    // The info text's height as measured at the row's width in portrait, one
+    // point more so that its last line is never clipped.
+    const double infoHeight = infoLabel_->sizeThatFits({zt_shorterSide() - kInfoWidthInset, 0}).height + 1;
     gpt_recreateMasonries(*infoLabel_, [&](ui::ConstraintMaker& make) {
         if (!previewed) return;
         make.top().equalTo(ui::bottomAnchor(*amountNameLabel_)).offset(kInfoTop);
         make.left().right().equalTo(*titleLabel_);
+        make.height().equalTo(infoHeight);
         make.bottom().equalTo(card).offset(-kBottom);
     });
     p_reLayout();
 }
 
-void PXMTopUpAmountTVCL::p_reLayout() {
-    std::shared_ptr<ui::View> ancestor = superview();
-    while (ancestor && !std::dynamic_pointer_cast<ui::TableView>(ancestor)) ancestor = ancestor->superview();
-    if (const auto table = std::dynamic_pointer_cast<ui::TableView>(ancestor)) {
-        table->beginUpdates();
-        layoutIfNeeded();
-        table->endUpdates();
-        return;
-    }
-    layoutIfNeeded();
-}
+void PXMTopUpAmountTVCL::p_reLayout() { relayoutInEnclosingTable(*this); }
 
 void PXMTopUpAmountTVCL::onCustomAmount(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
     p_calcuteRateAndFee();

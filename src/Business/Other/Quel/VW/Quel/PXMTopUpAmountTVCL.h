@@ -49,6 +49,17 @@ public:
         std::string amountText;  // the local total
         std::string infoText;    // fee, conversion and bonus lines
     };
+    // What a deposit of an amount costs through a channel: the fee to the
+    // cent, the dollar total, the total in the rate's currency to its digits
+    // (nothing for a rate that is no number), and the fee line ("" without a
+    // fee), halves rounded away from zero.
+    struct Charges {
+        std::optional<std::string> fee;
+        std::optional<std::string> total;
+        std::optional<std::string> local;
+        std::string feeLine;
+    };
+    static Charges chargesOf(const std::string& amount, const PXMChannelDTO& channel, const PXMChannelRateDTO& rate);
     // Nothing without a channel or a rate (the info text is emptied then).
     static std::optional<Preview> previewWithAmount(const std::string& amount, bool tileSelected,
                                                     const std::optional<PXMChannelDTO>& channel,

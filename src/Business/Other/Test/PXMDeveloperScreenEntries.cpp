@@ -1,0 +1,124 @@
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
+
+#include "Business/Base/PXMNAVC.h"
+#include "Business/Home/VC/transcation/PXMMainpageDealVC.h"
+#include "Business/Other/Test/PXMTestShareCardVC.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
+#include "Common/Chart/PXMChartContentVW.h"
+#include "StockChart/Charts/MinuteChart.h"
+#include "Extension/UIView+Snapshot.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMURLQueryHelper.h"
+#include "core/Log.h"
+#include "core/Url.h"
+#include "ui/controls/Button.h"
+#include "ui/controller/NavigationController.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr const char* kDeveloperEntriesLogTag = "developer";
+// How many price requests a share card waits for its page's chart at most.
+constexpr int kShareCardChartWaits = 40;
+
+// Runs then once the symbol categories are there, loading them first when
+// they are not; the load keeps the start-up from settling meanwhile.
+void developerEntryAfterCategories(std::function<void()> then) {
+    auto& market = PXMMarketManager::sharedInstance();
+    const auto& list = market.categorySymbolList();
+    if (list && !list->empty()) return then();
+    market.syncMarketSymbolListOnCompletionBlock([then = std::move(then)](const auto&) { then(); });
+}
+
+// Pushes the share card of the page's chart once its tick line has come:
+// until then it asks for the latest price again, so that a request stays
+// under way and the start-up does not settle on the page without it.
+void developerShareCardWhenCharted(const std::shared_ptr<PXMMarketDetailPagerVC>& page, std::string symbolCode,
+                                   std::optional<std::string> inviteUrl, int waitsLeft) {
+    const auto& chart = page->chart()->chartContentView();
+    if (!chart) return;
+    if (chart->minuteChart()->objTimeAry().empty() && waitsLeft > 0) {
+        const std::weak_ptr<PXMMarketDetailPagerVC> weak = page;
+        page->chart()->getMTLatestPriceOnCompletionBlock([weak, symbolCode, inviteUrl, waitsLeft] {
+            if (const auto shown = weak.lock()) developerShareCardWhenCharted(shown, symbolCode, inviteUrl, waitsLeft - 1);
+        });
+        return;
+    }
+    page->view()->layoutIfNeeded();
+    auto card = std::make_shared<PXMTestShareCardVC>(zt_snapshot(*chart), std::move(symbolCode), std::move(inviteUrl));
+    if (const auto navigation = page->navigationController()) navigation->pushViewController(card, true);
+}
+
+}  // namespace
+
+std::optional<std::string> PXMDeveloperScreenEntries::queryValue(const std::string& url, const std::string& name) {
+    const auto query = PXMURLQueryHelper::queryDicFromURL(core::Url::parse(url));
+    if (!query) return std::nullopt;
+    const auto found = query->find(name);
+    if (found == query->end() || found->second.empty()) return std::nullopt;
+    return found->second;
+}
+
+std::shared_ptr<PXMMarketDetailPagerVC> PXMDeveloperScreenEntries::pushDetailPage(const std::string& url) {
+    const auto code = queryValue(url, "symbolCode");
+    const auto navigation = CommonKit::currentNavigationViewController();
+    auto page = code ? PXMMarketDetailPagerVC::instanceWithParms({{"symbolCode", *code}}) : nullptr;
+    if (!page || !navigation) {
+        core::Log::warning(kDeveloperEntriesLogTag, "a quote detail entry needs a symbolCode and a screen: " + url);
+        return nullptr;
+    }
+    page->setHidesBottomBarWhenPushed(true);
+    // Without the push's animation the page is on top and laid out at once,
+    // ready for what the entry opens over it.
+    navigation->pushViewController(page, false);
+    navigation->view()->layoutIfNeeded();
+    return page;
+}
+
+void PXMDeveloperScreenEntries::registerRoutes() {
+    PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {
+        const auto navigation = CommonKit::currentNavigationViewController();
+        if (!navigation) return false;
+        auto page = std::make_shared<PXMMainpageDealVC>();
+        page->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(page, true);
+        return true;
+    });
+    PXMRouter::registerURLPattern(kChangeSymbolLink, [](const core::UrlRouter::Parameters& parameters) {
+        // The sheet lists the categories as they stand when it opens.
+        developerEntryAfterCategories([url = parameters.url] {
+            if (const auto page = pushDetailPage(url)) {
+                page->symbolBlockButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+            }
+        });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kLandscapeLink, [](const core::UrlRouter::Parameters& parameters) {
+        const auto page = pushDetailPage(parameters.url);
+        if (!page) return false;
+        page->chart()->fullScreenButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        return true;
+    });
+    PXMRouter::registerURLPattern(kIndicatorsLink, [](const core::UrlRouter::Parameters&) {
+        const auto top = CommonKit::currentViewController();
+        if (!top) return false;
+        auto navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({std::make_shared<PXMMarketIndicatorPreferencesVC>()}, false);
+        navigation->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+        top->presentViewController(navigation, true);
+        return true;
+    });
+    PXMRouter::registerURLPattern(kShareCardLink, [](const core::UrlRouter::Parameters& parameters) {
+        const auto page = pushDetailPage(parameters.url);
+        if (!page) return false;
+        developerShareCardWhenCharted(page, *queryValue(parameters.url, "symbolCode"),
+                                      queryValue(parameters.url, "inviteUrl"), kShareCardChartWaits);
+        return true;
+    });
+}

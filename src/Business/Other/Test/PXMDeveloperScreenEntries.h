@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class PXMMarketDetailPagerVC;
+
+// Developer builds only: links that open screens no link of the client
+// reaches directly, so that `vexlin_dev --headless --open LINK --screenshot
+// FILE` can look at them. Each opens on the screen on top:
+//   vexlin://qzr/developer/transactions                        the trade-messages page
+//   vexlin://qzr/developer/quotation/change?symbolCode=C       the quote detail of C with its change-symbol sheet
+//   vexlin://qzr/developer/quotation/landscape?symbolCode=C    the landscape chart of C
+//   vexlin://qzr/developer/quotation/indicators                the indicator settings
+//   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
+//                                                              a share card of C's chart as the detail page shows
+//                                                              it, with the QR code of U (none without U)
+class PXMDeveloperScreenEntries {
+public:
+    static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
+    static constexpr const char* kChangeSymbolLink = "vexlin://qzr/developer/quotation/change";
+    static constexpr const char* kLandscapeLink = "vexlin://qzr/developer/quotation/landscape";
+    static constexpr const char* kIndicatorsLink = "vexlin://qzr/developer/quotation/indicators";
+    static constexpr const char* kShareCardLink = "vexlin://qzr/developer/quotation/share";
+
+    PXMDeveloperScreenEntries() = delete;
+
+    // Registers the links with the router.
+    static void registerRoutes();
+
+private:
+    // The quote detail of the link's symbol pushed at once on the screen on
+    // top, laid out; none without a symbol or a navigation stack.
+    static std::shared_ptr<PXMMarketDetailPagerVC> pushDetailPage(const std::string& url);
+    static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
+};
