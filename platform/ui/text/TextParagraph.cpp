@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <pango/pangocairo.h>
 
@@ -109,6 +110,13 @@ void addRunAttributes(PangoAttrList* list, const TextAttributes& a, const Paragr
     }
 }
 
+// Pango measures widths in int units. A wider limit (callers pass the largest
+// double for "no limit") is no limit: converting it to int would be undefined.
+double pangoWidthLimit(double maxWidth) {
+    return maxWidth * PANGO_SCALE < std::numeric_limits<int>::max() ? maxWidth
+                                                                    : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 TextParagraph::TextParagraph(const AttributedString& text, TextRange range, std::string_view paragraphText,
@@ -116,7 +124,7 @@ TextParagraph::TextParagraph(const AttributedString& text, TextRange range, std:
     : text_(paragraphText),
       start_(range.location),
       length_(range.length),
-      maxWidth_(maxWidth),
+      maxWidth_(pangoWidthLimit(maxWidth)),
       layout_(pango_layout_new(TextEngine::shared().context())) {
     // A paragraph takes the style of its first character; an empty one that of its line break.
     const std::size_t styleIndex = std::min(range.location, text.length() - 1);
@@ -128,7 +136,7 @@ TextParagraph::TextParagraph(const AttributedString& text, TextRange range, std:
     if (style_.tailIndent <= 0) {
         tailInset_ = -style_.tailIndent;
     } else {
-        tailInset_ = std::isfinite(maxWidth) ? std::max(0.0, maxWidth - style_.tailIndent) : 0;
+        tailInset_ = std::isfinite(maxWidth_) ? std::max(0.0, maxWidth_ - style_.tailIndent) : 0;
     }
 
     PangoLayout* layout = layout_.get();
@@ -140,8 +148,9 @@ TextParagraph::TextParagraph(const AttributedString& text, TextRange range, std:
     pango_layout_set_justify(layout, style_.alignment == TextAlignment::justified);
     pango_layout_set_wrap(layout, mode_ == LineBreakMode::charWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     if (wraps()) {
-        const double width = std::max(maxWidth - leadingOffset_ - tailInset_, 0.0);
-        pango_layout_set_width(layout, std::max(static_cast<int>(std::floor(width * PANGO_SCALE)), 1));
+        const double width = std::max(maxWidth_ - leadingOffset_ - tailInset_, 0.0);
+        const double units = std::clamp(std::floor(width * PANGO_SCALE), 1.0, double(std::numeric_limits<int>::max()));
+        pango_layout_set_width(layout, static_cast<int>(units));
     }
     applyAlignment();
     collectLines();

@@ -268,7 +268,7 @@ TEST_F(ButtonTest, IntrinsicSizeIsContentPlusContentInsetsOnly) {
     button->setContentEdgeInsets({5, 10, 7, 12});
     button->setTitleEdgeInsets({0, 40, 0, 0});
     button->setImageEdgeInsets({9, 9, 9, 9});
-    EXPECT_EQ(button->intrinsicContentSize(), Size(24 + title.width + 22, std::max(30.0, title.height) + 12));
+    EXPECT_EQ(button->intrinsicContentSize(), (Size{24 + title.width + 22, std::max(30.0, title.height) + 12}));
     button->sizeToFit();
     EXPECT_EQ(button->frame().size, button->intrinsicContentSize());
 }

@@ -133,7 +133,7 @@ TEST_F(ControlsTest, SliderKeepsItsValueWithinTheBounds) {
     // A thumb image sets the thumb's size.
     slider->setThumbImage(solidImage({16, 24}, Color::black()), ControlState::normal);
     EXPECT_EQ(slider->thumbRectForBounds(slider->bounds(), slider->trackRectForBounds(slider->bounds()), 120).size,
-              Size(16, 24));
+              (Size{16, 24}));
 }
 
 TEST_F(ControlsTest, SliderMovesItsThumbOverTheAnimation) {
@@ -239,7 +239,7 @@ TEST_F(ControlsTest, PageControlForASinglePageCanHideItself) {
 
 TEST_F(ControlsTest, ActivityIndicatorTurnsOnTheClockWhileAnimating) {
     auto spinner = show(std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::large));
-    EXPECT_EQ(spinner->frame().size, Size(37, 37));
+    EXPECT_EQ(spinner->frame().size, (Size{37, 37}));
     EXPECT_TRUE(spinner->isHidden());
     spinner->startAnimating();
     EXPECT_FALSE(spinner->isHidden());
@@ -280,14 +280,14 @@ TEST_F(ControlsTest, ProgressBarFillsThePartDone) {
 TEST_F(ControlsTest, ImageViewTintsTemplatesAndPlacesByContentMode) {
     auto imageView = show(std::make_shared<ui::ImageView>(
         solidImage({10, 10}, Color::black())->withRenderingMode(ui::RenderingMode::alwaysTemplate)));
-    EXPECT_EQ(imageView->intrinsicContentSize(), Size(10, 10));
+    EXPECT_EQ(imageView->intrinsicContentSize(), (Size{10, 10}));
     imageView->setTintColor(Color::rgba(1, 0, 0));
     imageView->setFrame({100, 100, 30, 30});
     imageView->setContentMode(ui::ContentMode::center);
     const ImagePtr shown = render();
     EXPECT_EQ(shown->colorAtPixel(115, 115), Color::rgba(1, 0, 0));
     EXPECT_EQ(shown->colorAtPixel(102, 102), Color::white());
-    EXPECT_EQ(ui::ImageView().intrinsicContentSize(), Size(-1, -1));
+    EXPECT_EQ(ui::ImageView().intrinsicContentSize(), (Size{-1, -1}));
 }
 
 TEST_F(ControlsTest, ImageViewPlaysAnimationImagesOnTheClock) {

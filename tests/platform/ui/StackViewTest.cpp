@@ -131,14 +131,14 @@ TEST(StackViewTest, VerticalStackInsideMarginsLeavesHiddenViewsOut) {
     stack->layoutIfNeeded();
     EXPECT_EQ(views[0]->frame(), Rect(30, 5, 40, 20));
     EXPECT_EQ(views[2]->frame(), Rect(25, 185, 50, 10));
-    EXPECT_EQ(stack->intrinsicContentSize(), Size(70, 50));
+    EXPECT_EQ(stack->intrinsicContentSize(), (Size{70, 50}));
 
     views[1]->setHidden(false);
     stack->setNeedsLayout();
     stack->layoutIfNeeded();
     // The gaps share what the views leave: (190 - 60) / 2.
     EXPECT_EQ(views[1]->frame(), Rect(20, 5 + 20 + 65, 60, 30));
-    EXPECT_EQ(stack->intrinsicContentSize(), Size(80, 20 + 30 + 10 + 20 + 10));
+    EXPECT_EQ(stack->intrinsicContentSize(), (Size{80, 20 + 30 + 10 + 20 + 10}));
 }
 
 TEST(StackViewTest, ArrangedViewsComeAndGo) {
@@ -155,7 +155,7 @@ TEST(StackViewTest, ArrangedViewsComeAndGo) {
     EXPECT_EQ(views[0]->superview(), stack);
     views[1]->removeFromSuperview();
     EXPECT_EQ(stack->arrangedSubviews(), std::vector<std::shared_ptr<View>>{first});
-    EXPECT_EQ(stack->intrinsicContentSize(), Size(10, 10));
+    EXPECT_EQ(stack->intrinsicContentSize(), (Size{10, 10}));
 }
 
 }  // namespace

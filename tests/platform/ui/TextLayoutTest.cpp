@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -141,6 +142,13 @@ TEST(TextLayoutTest, OneLineHeightIsTheFontsLineHeight) {
     EXPECT_NEAR(layout.exactSize().height, font.lineHeight(), 1e-3);
     EXPECT_NEAR(layout.firstBaseline(), font.ascender(), 1e-3);
     EXPECT_EQ(layout.size().height, std::ceil(font.lineHeight()));
+}
+
+TEST(TextLayoutTest, AWidthBeyondWhatPangoHoldsDoesNotWrap) {
+    const AttributedString text = plain(kLongParagraph, Font::system(14));
+    for (double width : {1e9, 3.48e41, std::numeric_limits<double>::max()}) {
+        EXPECT_EQ(TextLayout(text, {width, TextLayout::unlimited}).lineCount(), 1u) << width;
+    }
 }
 
 TEST(TextLayoutTest, LineLimitKeepsTwoLinesOfALongText) {

@@ -250,7 +250,8 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, CurrentPriceDropsBinaryNoiseAndTrailin
     const auto section = PXMQuotationDetailPriceRangeView::create();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        section->setModel(eurUsdDetail({period("0", "1", "2", c.current)}));
+        // A list of one period: braces around a single JSON value copy it in clang.
+        section->setModel(eurUsdDetail(nlohmann::ordered_json::array({period("0", "1", "2", c.current)})));
         EXPECT_EQ(section->currentPriceLabel()->text(), c.text);
     }
 }

@@ -107,7 +107,9 @@ void PXMMarketDetailOperationVW::setupViews() {
     });
     const std::pair<const std::shared_ptr<ui::Button>*, int64_t> actions[] = {
         {&pendingB_, kQuickPending}, {&sellB_, kQuickSell}, {&buyB_, kQuickBuy}};
-    for (const auto& [button, kind] : actions) {
+    for (const auto& [button, action] : actions) {
+        // Clang 14, which builds the tests, cannot capture a structured binding.
+        const int64_t kind = action;
         (*button)->addTarget(core::weakCallback(this, [kind](PXMMarketDetailOperationVW& bar, auto&&...) {
                                  bar.quick(kind);
                              }),

@@ -199,11 +199,11 @@ TEST_F(PXMMarketChangeVWTest, OnlyATapOnTheDimmedPartCloses) {
     ASSERT_FALSE(sheet->isHidden());
     expectRectNear(sheet->leftContainer()->frame(), ui::Rect(0, 0, 320, 812));
     driver->tapAt(sheet->titleLabel()->frame().center());
-    driver->tapAt(ui::Point(150, 70));  // between the title and the list
+    driver->tapAt(ui::Point{150, 70});  // between the title and the list
     advance(300);
     EXPECT_FALSE(sheet->isHidden());
 
-    driver->tapAt(ui::Point(350, 400));
+    driver->tapAt(ui::Point{350, 400});
     advance(300);
     EXPECT_TRUE(sheet->isHidden());
     EXPECT_TRUE(chosen.empty());
