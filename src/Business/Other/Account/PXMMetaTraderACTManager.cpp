@@ -432,6 +432,8 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
 void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
     if (!positionArray_ || positionArray_->empty()) return;
     PositionList repriced;
+    // One allocation a frame instead of one for each doubling.
+    repriced.reserve(positionArray_->size());
     bool crossed = false;
     // Read once for all the positions on the symbol.
     const QuotePrices prices(quote.a, quote.b);
