@@ -2,13 +2,12 @@
 // open positions over 10 symbols: the matching positions re-priced, the
 // totals worked out and stored, the delegates' callbacks queued. Reports
 // quotes per second and the 99th percentile of one quote's time.
+#include "BenchAccountHold.h"
 #include "BenchFrameTimes.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
-#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/RunLoop.h"
-#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,12 +39,7 @@ void holdPositions() {
         positions.push_back(std::make_shared<PXMMetaTraderPositionDTO>(
             PXMBaseDTO::modelWithJSONString<PXMMetaTraderPositionDTO>(json).value()));
     }
-    PXMMetaTraderCapitalDTO capital;
-    capital.balance = "100000.00";
-    capital.creadit = "500";
-    capital.margin = "2712.80";
-    PXMMetaTraderACTManagerTestAccess::setCapital(capital);
-    PXMMetaTraderACTManagerTestAccess::setPositions(positions);
+    benchHoldAccount(positions, "2712.80");
 }
 
 void BM_AccountServiceQuote(benchmark::State& state) {

@@ -1,21 +1,25 @@
 // The open-position list of the trade tab with 200 positions. A quote frame
-// re-prices the positions of its symbol and hands each to the list, which
-// renders only its visible row in place: this must sustain 50k frames a
-// second on one core with a 99th percentile under 1 ms. One scrolling frame
-// (new offset, rows laid out, the list drawn at scale 3) must stay under 8 ms.
+// reaches the trading-account service, which re-prices the positions of its
+// symbol, works the totals out and tells its delegates; the list among them
+// renders only the visible rows of those positions in place. The whole of
+// that must sustain 50k frames a second on one core with a 99th percentile
+// under 1 ms. One scrolling frame (new offset, rows laid out, the list drawn
+// at scale 3) must stay under 8 ms.
+#include "BenchAccountHold.h"
+#include "BenchFrameTimes.h"
 #include "BenchSurface.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
-#include "Util/QuotePrices.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "core/RunLoop.h"
 #include "ui/table/TableView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,29 +60,37 @@ std::shared_ptr<PXMPositionListView> makeList(const PXMMetaTraderACTManager::Pos
 }
 
 void BM_PositionListQuoteFrame(benchmark::State& state) {
+    auto& service = PXMMetaTraderACTManager::shardManager();
     const auto positions = makePositions();
+    benchHoldAccount(positions, "21642.00");
     const auto list = makeList(positions);
-    const std::array<std::pair<const char*, const char*>, 3> quotes = {
-        {{"1.08461", "1.08458"}, {"1.08449", "1.08446"}, {"1.08470", "1.08467"}}};
+    core::RunLoop::main().drain();
+    std::vector<PXMLatestMarketDTO> quotes;
+    for (const auto& [ask, bid] : {std::pair{"1.08461", "1.08458"}, std::pair{"1.08449", "1.08446"},
+                                   std::pair{"1.08470", "1.08467"}}) {
+        PXMLatestMarketDTO quote;
+        quote.s = kPositionListSymbols[0];
+        quote.a = ask;
+        quote.b = bid;
+        quotes.push_back(quote);
+    }
+    BenchFrameTimes times;
     std::size_t next = 0;
     for (auto _ : state) {
-        // Read once for the symbol's positions, as the trading-account service reads a frame.
-        const QuotePrices prices(quotes[next].first, quotes[next].second);
-        for (const auto& position : positions) {
-            if (position->symbol != kPositionListSymbols[0]) continue;
-            position->syncQuote(prices);
-            list->onMTAccountManagerPositionChanged(position);
-        }
+        times.start();
+        service.socket_onReceivedLatestQuotation(quotes[next]);
+        // The service tells its delegates on the main loop: the frame ends with the rows rendered.
+        core::RunLoop::main().drain();
+        times.stop();
         next = (next + 1) % quotes.size();
     }
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["target_frames_per_s"] = 50'000;
+    times.report(state);
+    service.reset();
+    core::RunLoop::main().drain();
 }
-BENCHMARK(BM_PositionListQuoteFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("p99", [](const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-})->Repetitions(20);
+BENCHMARK(BM_PositionListQuoteFrame)->Unit(benchmark::kMicrosecond)->Repetitions(20);
 
 void BM_PositionListScrollFrame(benchmark::State& state) {
     const auto positions = makePositions();

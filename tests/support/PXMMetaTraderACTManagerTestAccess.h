@@ -73,7 +73,7 @@ public:
             capital ? std::make_shared<PXMMetaTraderCapitalDTO>(std::move(*capital)) : nullptr;
     }
     static void setPositions(std::optional<PXMMetaTraderACTManager::PositionList> positions) {
-        PXMMetaTraderACTManager::shardManager().positionArray_ = std::move(positions);
+        PXMMetaTraderACTManager::shardManager().setPositionArray(std::move(positions));
     }
     // Drops what the service holds in memory, as a new launch starts, and
     // leaves the cache alone.
@@ -81,7 +81,7 @@ public:
         auto& manager = PXMMetaTraderACTManager::shardManager();
         manager.accountList_.clear();
         manager.capitalModel_.reset();
-        manager.positionArray_.reset();
+        manager.setPositionArray(std::nullopt);
         manager.positionTask_ = false;
         manager.capitalTask_ = false;
         ++manager.generation_;

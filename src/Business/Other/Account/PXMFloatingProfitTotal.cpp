@@ -1,7 +1,6 @@
 #include "Business/Other/Account/PXMFloatingProfitTotal.h"
 
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
-#include "Extension/NSString+Decimal.h"
 
 const Decimal& PXMFloatingProfitTotal::sumOf(const PositionList& positions) {
     if (positions.size() != counted_.size()) {
@@ -12,7 +11,7 @@ const Decimal& PXMFloatingProfitTotal::sumOf(const PositionList& positions) {
         Counted& counted = counted_[i];
         const std::string& text = positions[i]->profit;
         if (text == counted.text) continue;
-        const Decimal amount = decimalOrZero(text);
+        const Decimal amount = positions[i]->profitAmount();
         total_ = total_.subtract(counted.amount).add(amount);
         counted.text = text;
         counted.amount = amount;
@@ -27,7 +26,7 @@ void PXMFloatingProfitTotal::sumAfresh(const PositionList& positions) {
     counted_.reserve(positions.size());
     total_ = Decimal();
     for (const auto& position : positions) {
-        const Decimal amount = decimalOrZero(position->profit);
+        const Decimal amount = position->profitAmount();
         total_ = total_.add(amount);
         counted_.push_back({position->profit, amount});
     }

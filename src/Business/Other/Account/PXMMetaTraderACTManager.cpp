@@ -142,7 +142,7 @@ void PXMMetaTraderACTManager::config() {
     for (auto& position : cache.arrayForType<PXMMetaTraderPositionDTO>(PXMCacheTypeTradePosition)) {
         restored.push_back(std::make_shared<PXMMetaTraderPositionDTO>(std::move(position)));
     }
-    positionArray_ = std::move(restored);
+    setPositionArray(std::move(restored));
     accountList_ = cache.arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList);
     if (capitalModel_ && !positionArray_->empty()) {
         p_calcuteTotalProfit();
@@ -158,7 +158,7 @@ void PXMMetaTraderACTManager::reset() {
     ++generation_;
     accountList_.clear();
     capitalModel_.reset();
-    positionArray_.reset();
+    setPositionArray(std::nullopt);
     // The identity records are the user's too: the next user must not see them.
     kycInfo_.reset();
     openInfo_.reset();
@@ -233,7 +233,7 @@ void PXMMetaTraderACTManager::onAccountListAnswer(const PXMResponseResult& resul
         completion(false, result.isSuccess() ? unusableAnswerMessage() : result.responseMessage());
     }
     if (currentIsExpiredDemo()) {
-        positionArray_.reset();
+        setPositionArray(std::nullopt);
         capitalModel_.reset();
         sendCapitalChanged();
         sendPositionListChanged();
@@ -372,7 +372,7 @@ void PXMMetaTraderACTManager::onPositionsAnswer(const PXMResponseResult& result,
             positions.push_back(std::make_shared<PXMMetaTraderPositionDTO>(*position));
             cached.push_back(*position);
         }
-        positionArray_ = std::move(positions);
+        setPositionArray(std::move(positions));
         PXMCacheManager::sharedManager().cacheArray(cached, PXMCacheTypeTradePosition);
         p_calcuteTotalProfit();
     }
@@ -408,7 +408,7 @@ void PXMMetaTraderACTManager::removePosition(const PXMMetaTraderPositionDTO& pos
         if (held->orderId != position.orderId) kept.push_back(held);
     }
     if (kept.size() == positionArray_->size()) return;
-    positionArray_ = std::move(kept);
+    setPositionArray(std::move(kept));
     p_calcuteTotalProfit();
     getMTAccountCapitalOnCompletionBlock(nullptr);
     sendPositionListChanged();
@@ -435,18 +435,16 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
 // Quotes and exchange rates.
 
 void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
-    if (!positionArray_ || positionArray_->empty()) return;
-    PositionList repriced;
+    const auto onSymbol = positionsBySymbol_.find(quote.s);
+    if (onSymbol == positionsBySymbol_.end()) return;
+    PositionList repriced = onSymbol->second;
     bool crossed = false;
     // Read once for all the positions on the symbol.
     const QuotePrices prices(quote.a, quote.b);
-    for (const auto& position : *positionArray_) {
-        if (position->symbol != quote.s) continue;
+    for (const auto& position : repriced) {
         position->syncQuote(prices);
-        repriced.push_back(position);
         if (position->isExceedSLTP()) crossed = true;
     }
-    if (repriced.empty()) return;
     p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
     // The server closes a position at its stop loss or take profit: fetch the outcome now.
     if (crossed) p_handlerTimer();
@@ -461,6 +459,13 @@ void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO
         repriced.push_back(position);
     }
     if (!repriced.empty()) p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
+}
+
+void PXMMetaTraderACTManager::setPositionArray(std::optional<PositionList> positions) {
+    positionArray_ = std::move(positions);
+    positionsBySymbol_.clear();
+    if (!positionArray_) return;
+    for (const auto& position : *positionArray_) positionsBySymbol_[position->symbol].push_back(position);
 }
 
 // Totals.

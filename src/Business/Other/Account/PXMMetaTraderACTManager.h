@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace core {
@@ -254,12 +255,17 @@ private:
     void runCapitalWaiters();
     // Whether an answer to a request sent in the given sign-in generation still counts.
     bool isCurrent(uint64_t generation) const { return generation == generation_; }
+    void setPositionArray(std::optional<PositionList> positions);
 
     std::vector<PXMMetaTraderAccountModel> accountList_;
     std::optional<PXMKycInfoModel> kycInfo_;
     std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo_;
     std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;
     std::optional<PositionList> positionArray_;
+    // The positions of positionArray_ on each symbol, in list order: a quote
+    // re-prices those of its symbol without a walk over all of them. Kept
+    // by setPositionArray, the one writer of the list.
+    std::unordered_map<std::string, PositionList> positionsBySymbol_;
     // The floating profit of positionArray_, kept up by the re-priced positions.
     PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;

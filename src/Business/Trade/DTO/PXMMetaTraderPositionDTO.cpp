@@ -161,7 +161,14 @@ void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
     const Decimal rawProfit = lotsChange.multiply(contractSizeValue_.valueOf(contractSize)).multiply(rate);
     const Decimal withoutStorage = rawProfit.subtract(commissionValue_.valueOf(commission));
     u_profitWithOutStorage = withoutStorage.toPlainString();
-    profit = withoutStorage.add(storageValue_.valueOf(storage)).toPlainString();
+    const Decimal total = withoutStorage.add(storageValue_.valueOf(storage));
+    profit = total.toPlainString();
+    writtenProfit_ = profit;
+    writtenProfitValue_ = total.isNaN() ? Decimal() : total;
+}
+
+Decimal PXMMetaTraderPositionDTO::profitAmount() const {
+    return profit == writtenProfit_ ? writtenProfitValue_ : decimalOrZero(profit);
 }
 
 void PXMMetaTraderPositionDTO::syncPosition(const PXMMetaTraderPositionDTO& other) {

@@ -94,6 +94,12 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
 
     bool isBuy() const { return direction == kDirectionBuy; }
 
+    // The profit as a number for sums, a text that is no plain decimal
+    // counting as 0. Every quote frame sums the profits it changed: the value
+    // that re-pricing wrote is taken while the text is still the one it
+    // wrote, so that the sum does not read the text back.
+    Decimal profitAmount() const;
+
     void describeFields(Fields& fields) override;
     // Tells a price sent as a list or an object (no price) from one never
     // sent (0).
@@ -127,4 +133,8 @@ private:
     // (or someone else wrote the text).
     std::optional<Decimal> shownRatio_;
     std::string shownRatioText_;
+    // The profit text that re-pricing last wrote and its value (0 for a
+    // profit beyond the decimal's range, as its text "NaN" reads).
+    std::string writtenProfit_;
+    Decimal writtenProfitValue_;
 };

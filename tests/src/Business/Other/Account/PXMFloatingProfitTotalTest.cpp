@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,33 @@ TEST(PXMFloatingProfitTotalTest, AnotherListIsCountedWhole) {
     EXPECT_EQ(running.sumOf(positionsWithProfits({"4", "2", "1"})).toPlainString(), "7");
     EXPECT_EQ(running.sumOf(positionsWithProfits({"10", "20", "30"})).toPlainString(), "60");
     EXPECT_EQ(running.sumOf(positionsWithProfits({})).toPlainString(), "0");
+}
+
+// Positions re-priced by quotes, one of them also written by hand: the sum
+// counts the profit each shows now.
+TEST(PXMFloatingProfitTotalTest, RepricedPositionsCountTheProfitTheyShow) {
+    PositionList positions;
+    for (const char* direction : {"BUY", "SELL"}) {
+        const nlohmann::ordered_json json = {
+            {"orderId", 1},        {"symbol", "EURUSD"},        {"direction", direction},
+            {"openPrice", "1.1"},  {"currentPrice", "1.1"},      {"volume", "0.1"},
+            {"contractSize", "100000"}, {"profit", "0"},         {"profitAskExchangeRate", "1"},
+            {"profitBidExchangeRate", "1"}};
+        positions.push_back(
+            std::make_shared<PXMMetaTraderPositionDTO>(PXMBaseDTO::modelWithJSON<PXMMetaTraderPositionDTO>(json).value()));
+    }
+    PXMFloatingProfitTotal running;
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "0");
+    for (const auto& position : positions) position->syncAsk("1.1012", "1.1010");
+    EXPECT_EQ(positions[0]->profit, "10");
+    EXPECT_EQ(positions[1]->profit, "-12");
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "-2");
+    positions[1]->profit = "server's";
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "10") << "a text that is no number counts as 0";
+    positions[1]->profit = "-12.50";
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "-2.5");
+    for (const auto& position : positions) position->syncAsk("1.1002", "1.1000");
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "-2");
 }
 
 }  // namespace

@@ -261,6 +261,30 @@ TEST_F(PXMMetaTraderACTManagerQuoteTest, OneQuoteRepricesEveryPositionOnItsSymbo
     EXPECT_TRUE(heard().empty()) << "no position holds the symbol";
 }
 
+// The positions a quote reaches are those of the list held now: a new list
+// or none replaces the old one's symbols.
+TEST_F(PXMMetaTraderACTManagerQuoteTest, AQuoteReachesThePositionsOfTheListHeldNow) {
+    Access::setPositions(PXMMetaTraderACTManager::PositionList{
+        position(R"({"orderId":4,"symbol":"GBPUSD","direction":"BUY","volume":"1","openPrice":"1.3","currentPrice":"1.3","profit":"0"})"),
+        position(R"({"orderId":5,"symbol":"EURUSD","direction":"BUY","volume":"1","openPrice":"1.1","currentPrice":"1.1","profit":"0"})"),
+        position(R"({"orderId":6,"symbol":"GBPUSD","direction":"SELL","volume":"1","openPrice":"1.3","currentPrice":"1.3","profit":"0"})"),
+    });
+    service().socket_onReceivedLatestQuotation(quote("EURUSD", "1.2", "1.2"));
+    const std::string equity = service().capitalModel()->equity.value_or("");
+    EXPECT_EQ(heard(), (std::vector<std::string>{"position 5", "capital " + equity}));
+    service().socket_onReceivedLatestQuotation(quote("GBPUSD", "1.4", "1.4"));
+    EXPECT_EQ(heard(), (std::vector<std::string>{"position 4", "position 6", "capital " + equity}))
+        << "in list order";
+    EXPECT_EQ((*service().positionArray())[2]->currentPrice, "1.4");
+
+    Access::setPositions(PXMMetaTraderACTManager::PositionList{});
+    service().socket_onReceivedLatestQuotation(quote("EURUSD", "1.3", "1.3"));
+    EXPECT_TRUE(heard().empty()) << "an empty list";
+    Access::setPositions(std::nullopt);
+    service().socket_onReceivedLatestQuotation(quote("GBPUSD", "1.5", "1.5"));
+    EXPECT_TRUE(heard().empty()) << "no list at all";
+}
+
 TEST_F(PXMMetaTraderACTManagerQuoteTest, TheServiceHearsTheProcessWideQuoteFeed) {
     auto& feed = PXMMarketSocket::sharedInstance();
     PXMMarketSocketTestAccess::receiveQuotation(feed, R"({"s":"EURUSD","t":1,"a":"1.25","b":"1.24"})");

@@ -352,3 +352,36 @@ TEST(PXMMetaTraderPositionDTOTest, RepricingMatchesTheDecimalOracle) {
 }
 
 }  // namespace
+
+// The profit that sums take: the value re-pricing wrote while its text
+// stands, else the text read again, a text that is no plain decimal as 0.
+TEST(PXMMetaTraderPositionDTOTest, ProfitAmountIsTheValueOfTheProfitText) {
+    struct Case {
+        const char* name;
+        const char* bid;              // the buy re-priced at this bid first; none: never re-priced
+        const char* overwrittenProfit;  // written into the record afterwards
+        const char* amount;
+    };
+    const std::vector<Case> cases = {
+        {"re-priced", "1.1050", nullptr, "48.1"},
+        {"re-priced to a loss", "1.0950", nullptr, "-76.9"},
+        {"never re-priced: the server's", nullptr, nullptr, "-1.9"},
+        {"overwritten", "1.1050", "12.5", "12.5"},
+        {"overwritten with trailing zeros", "1.1050", "48.10", "48.1"},
+        {"overwritten empty", "1.1050", "", "0"},
+        {"overwritten with a word", "1.1050", "server's", "0"},
+        {"overwritten with two points", "1.1050", "4.8.1", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
+        if (c.bid) record.syncAsk("1.2000", c.bid);
+        if (c.overwrittenProfit) record.profit = c.overwrittenProfit;
+        EXPECT_EQ(record.profitAmount().toPlainString(), c.amount);
+    }
+    PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
+    record.syncAsk("1.2000", "1.1050");
+    record.profit = "7";
+    record.syncAsk("1.2000", "1.1060");
+    EXPECT_EQ(record.profitAmount().toPlainString(), "58.1") << "re-priced again after someone else wrote it";
+}
