@@ -376,8 +376,16 @@ TEST_F(RemittanceDepositIntegrationTest, AUSDTOrderShowsItsAddressAsAQRCodeThatI
     ASSERT_NE(receiver, nullptr);
     ASSERT_NE(receiver->aImageView()->image(), nullptr);
     receiver->p_onSaveAction();
-    waitFor([&] { return std::filesystem::exists(pictures) && !std::filesystem::is_empty(pictures); });
-    std::ifstream file(std::filesystem::directory_iterator(pictures)->path(), std::ios::binary);
+    // The album writes a ".part" file and renames it once whole: wait for the picture itself.
+    std::filesystem::path picture;
+    waitFor([&] {
+        if (!std::filesystem::exists(pictures)) return false;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+            if (entry.path().extension() == ".png") picture = entry.path();
+        }
+        return !picture.empty();
+    });
+    std::ifstream file(picture, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const auto saved = ui::Image::fromData(bytes, 1);
     ASSERT_NE(saved, nullptr);
