@@ -68,6 +68,7 @@ void PXMResponseResult::parseOCResponesDic(const nlohmann::ordered_json& envelop
     if (data.is_object() && data.contains("list") && data.contains("haveNext")) {
         result.responseData_ = data["list"];
         result.haveNext_ = boolValue(data["haveNext"]);
+        result.isPage_ = data["list"].is_array() && data["haveNext"].is_boolean();
         return;
     }
     result.responseData_ = data;

@@ -50,6 +50,8 @@ public:
 
     const std::optional<std::string>& responseMessage() const { return responseMessage_; }
     bool haveNext() const { return haveNext_; }
+    // Whether the data was a well-formed page: "list" a list and "haveNext" a boolean.
+    bool isPage() const { return isPage_; }
     int64_t responseCode() const { return responseCode_; }
     const ResponseData& responseData() const { return responseData_; }
     // The body exactly as it came; nothing when none came.
@@ -94,6 +96,7 @@ private:
 
     std::optional<std::string> responseMessage_;
     bool haveNext_ = false;
+    bool isPage_ = false;
     ResponseData responseData_;
     int64_t responseCode_ = 0;
     std::optional<std::string> originResponseData_;

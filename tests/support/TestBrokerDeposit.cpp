@@ -3,6 +3,7 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +16,9 @@ int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+
+// When the sample orders were placed: early December 2025.
+constexpr int64_t kDepositSampleTime = 1765000000000;
 
 Json channel(int64_t id, const char* name, const char* type, const char* openType, const char* commission,
              const char* minimum, const char* maximum) {
@@ -103,13 +107,73 @@ void TestBrokerDeposit::reset() {
     nextNumber_ = 1;
     paymentPageAddress_.reset();
     const Order samples[] = {
-        {"D-ORDER-1", "ORDER", "100", "1.50", "1.5", "152250", "NGN", 90, ""},
-        {"D-WAIT-1", "WAIT", "100", "0", "0", "100", "USD", 2881, ""},
-        {"D-SUCCESS-1", "SUCCESS", "100", "2", "2", "3672", "THB", 0, ""},
-        {"D-FAIL-1", "FAIL", "50", "0", "0", "50", "USD", 0, "The bank declined the payment"},
-        {"D-PROCESSING-1", "PROCESSING", "80", "0", "0", "80", "USD", 60, ""},
+        {"D-ORDER-1", "ORDER", "100", "1.50", "1.5", "152250", "NGN", 90, "", "Naira transfer", kDepositSampleTime},
+        {"D-WAIT-1", "WAIT", "100", "0", "0", "100", "USD", 2881, "", "Bank transfer", kDepositSampleTime - 1},
+        {"D-SUCCESS-1", "SUCCESS", "100", "2", "2", "3672", "THB", 0, "", "Bank card", kDepositSampleTime - 2},
+        {"D-FAIL-1", "FAIL", "50", "0", "0", "50", "USD", 0, "The bank declined the payment", "Bank card",
+         kDepositSampleTime - 3},
+        {"D-PROCESSING-1", "PROCESSING", "80", "0", "0", "80", "USD", 60, "", "USDT", kDepositSampleTime - 4},
     };
     for (const Order& order : samples) orders_[order.orderNo] = order;
+    addHistorySamples();
+}
+
+void TestBrokerDeposit::addHistorySamples() {
+    const char* statuses[] = {"ORDER",   "WAIT",   "VERIFY_PASS", "SUCCESS",    "TIMEOUT",
+                              "FAIL",    "CANCEL", "REFUNDED",    "PROCESSING", "CHARGEBACK"};
+    const char* channels[] = {"Bank card", "Bank transfer", "USDT", "Naira transfer"};
+    constexpr int kHistorySamples = 22;
+    for (int index = 1; index <= kHistorySamples; ++index) {
+        const std::string number = std::string(index < 10 ? "D-H-0" : "D-H-") + std::to_string(index);
+        const std::string status = statuses[index % std::size(statuses)];
+        const std::string money = std::to_string(20 + index * 15) + (index % 3 == 0 ? ".5" : "");
+        orders_[number] = {number,
+                           status,
+                           money,
+                           "0",
+                           "0",
+                           money,
+                           "USD",
+                           0,
+                           status == "FAIL" ? "The payment was declined" : "",
+                           channels[index % std::size(channels)],
+                           kDepositSampleTime - index * 3'600'000LL};
+    }
+}
+
+Json TestBrokerDeposit::historyOf(TestBroker& broker, const std::string& userId) const {
+    static const std::map<std::string, std::string> names = {
+        {"ORDER", "Awaiting payment"}, {"WAIT", "Awaiting payment"}, {"VERIFY_PASS", "In review"},
+        {"SUCCESS", "Completed"},      {"TIMEOUT", "Expired"},       {"FAIL", "Failed"},
+        {"CANCEL", "Cancelled"},       {"REFUNDED", "Refunded"},     {"PROCESSING", "Processing"}};
+    const auto entry = [](const std::string& orderNo, int64_t time, const std::string& money,
+                          const std::string& status, const std::string& channel, const std::string& payChannel) {
+        const auto name = names.find(status);
+        return Json{{"orderTime", time},
+                    {"orderMoney", money},
+                    {"orderStatus", status},
+                    {"orderStatusName", name == names.end() ? "On hold" : name->second},
+                    {"payChannel", payChannel},
+                    {"orderNo", orderNo},
+                    {"channelName", channel}};
+    };
+    std::vector<Json> all;
+    for (const auto& [number, order] : orders_) {
+        all.push_back(entry(number, order.orderTime, order.recharge, order.status, order.channelName, "ONLINE"));
+    }
+    const auto transfers = [&](const std::vector<Json>& orders, const char* channel, const char* payChannel) {
+        for (const Json& order : orders) {
+            all.push_back(entry(order.value("orderNo", ""), order.value("createTime", int64_t{0}),
+                                order.value("orderRecharge", ""), order.value("remittanceStatus", ""), channel,
+                                payChannel));
+        }
+    };
+    transfers(broker.remittance().ordersOf(userId), "Bank transfer", "REMITTANCE");
+    transfers(broker.crypto().ordersOf(userId), "USDT", "USDT");
+    std::stable_sort(all.begin(), all.end(), [](const Json& left, const Json& right) {
+        return left["orderTime"].get<int64_t>() > right["orderTime"].get<int64_t>();
+    });
+    return Json(all);
 }
 
 Json TestBrokerDeposit::orderJson(const Order& order) const {
@@ -139,8 +203,17 @@ std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t ch
     const auto fee = (amount * TestBrokerDecimal::orZero(commission) / TestBrokerDecimal::orZero("100")).rounded(2);
     const Rate rate = rateOf(channelId);
     const auto payment = ((amount + fee) * TestBrokerDecimal::orZero(rate.rate)).rounded(rate.digits);
-    Order order{prefix + std::to_string(nextNumber_++), status, amount.text(), fee.fixed(2), commission,
-                payment.fixed(rate.digits), rate.currency, 90, ""};
+    Order order{prefix + std::to_string(nextNumber_++),
+                status,
+                amount.text(),
+                fee.fixed(2),
+                commission,
+                payment.fixed(rate.digits),
+                rate.currency,
+                90,
+                "",
+                channel ? (*channel)["name"].get<std::string>() : "",
+                nowMs()};
     orders_[order.orderNo] = order;
     return order.orderNo;
 }
@@ -190,11 +263,18 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         if (found == orders_.end()) return TestBroker::envelope(4004, "Order not found");
         return TestBroker::envelope(200, "success", orderJson(found->second));
     });
-    broker.on("GET", "/pay/order/orderList", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
+    broker.on("GET", "/pay/order/orderList", [=, this, &broker](const TestBrokerRequest& request) {
+        const std::string user = broker.users().signedInUser(request);
+        if (user.empty()) return signIn();
+        const Json history = historyOf(broker, user);
+        const int64_t pageNo = std::max<int64_t>(1, numberParameter(request, "pageNo"));
+        const int64_t pageSize = std::max<int64_t>(1, numberParameter(request, "pageSize"));
+        const auto total = static_cast<int64_t>(history.size());
         Json list = Json::array();
-        for (const auto& [number, order] : orders_) list.push_back(orderJson(order));
-        return TestBroker::envelope(200, "success", TestBroker::paged(list, false));
+        for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
+            list.push_back(history[static_cast<std::size_t>(at)]);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, pageNo * pageSize < total));
     });
     broker.on("GET", "/crm/agent/info", [=](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();

@@ -19,7 +19,10 @@ struct TestBrokerRequest;
 // "/pay/h5/h5Page" checks the amount against the channel's limits and
 // answers an "openAddress" on the broker's own payment page, which creates a
 // deposit order and posts it to the app as the script message
-// "rechargeEvent" {"orderNo"}. "/crm/agent/info" answers the personal agent
+// "rechargeEvent" {"orderNo"}. The deposit history ("/pay/order/orderList",
+// newest first, paged by "pageNo") lists these orders, samples in every
+// state among them (at least 25), with the signed-in user's bank-transfer
+// and crypto orders. "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.
 class TestBrokerDeposit {
@@ -42,6 +45,8 @@ public:
         std::string currency;
         int64_t expectMinutes = 0;
         std::string failReason;
+        std::string channelName;
+        int64_t orderTime = 0;  // milliseconds since 1970
     };
 
     TestBrokerDeposit();
@@ -67,6 +72,9 @@ public:
 
 private:
     nlohmann::ordered_json orderJson(const Order& order) const;
+    // The user's deposit history, newest first.
+    nlohmann::ordered_json historyOf(TestBroker& broker, const std::string& userId) const;
+    void addHistorySamples();
     std::string checkoutPage(const TestBrokerRequest& request);
     std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;
 

@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerUsers.h"
 
 #include <algorithm>
 
@@ -125,19 +126,77 @@ void TestBrokerWithdrawal::reset() {
     ownAccounts_.clear();
     zotaAccounts_.clear();
     withdrawals_.clear();
+    samples_.clear();
     nextNumber_ = 1;
+    addSamples();
+}
+
+void TestBrokerWithdrawal::addSamples() {
+    struct Sample {
+        const char* status;
+        const char* channelId;
+        const char* money;
+        const char* failReason;
+    };
+    const Sample samples[] = {
+        {"ORDER", kEpayChannelId, "120", ""},
+        {"WAIT", kZotaChannelId, "300", ""},
+        {"VERIFY_PASS", kEpayChannelId, "75.5", ""},
+        {"PROCESSING", kZotaChannelId, "640", ""},
+        {"SUCCESS", kEpayChannelId, "1000", ""},
+        {"TIMEOUT", kEpayChannelId, "50", "The bank did not confirm the payout in time"},
+        {"FAIL", kZotaChannelId, "88.8", "The receiving account name does not match"},
+        {"CANCEL", kEpayChannelId, "200", ""},
+        {"REFUNDED", kEpayChannelId, "150", "Returned by the receiving bank"},
+        {"ON_HOLD", kZotaChannelId, "60", ""},
+    };
+    int64_t age = 0;
+    for (const Sample& sample : samples) {
+        ++age;
+        samples_.push_back({"WS" + std::to_string(800000 + age), TestBrokerUsers::kSampleUserId, "", sample.channelId,
+                            sample.money, feeOf(sample.channelId, sample.money), sample.status,
+                            kWithdrawalSampleTime - age * 86'400'000, sample.failReason});
+    }
+}
+
+std::vector<TestBrokerWithdrawal::Withdrawal*> TestBrokerWithdrawal::withdrawalsOf(const std::string& userId) {
+    std::vector<Withdrawal*> mine;
+    for (auto each = withdrawals_.rbegin(); each != withdrawals_.rend(); ++each) {
+        if (each->userId == userId) mine.push_back(&*each);
+    }
+    for (Withdrawal& sample : samples_) {
+        if (sample.userId == userId) mine.push_back(&sample);
+    }
+    return mine;
 }
 
 Json TestBrokerWithdrawal::withdrawalJson(const Withdrawal& withdrawal) {
-    const Amount received = Amount::orZero(withdrawal.money) - Amount::orZero(withdrawal.fee);
-    return {{"withdrawNo", withdrawal.withdrawNo},
-            {"channelId", withdrawal.channelId},
-            {"money", withdrawal.money},
-            {"fee", withdrawal.fee},
-            {"actualMoney", received.fixed(kWithdrawalMoneyPlaces)},
+    static const std::map<std::string, std::string> names = {
+        {"ORDER", "Submitted"},   {"WAIT", "Under review"}, {"VERIFY_PASS", "Approved"},
+        {"PROCESSING", "Paying"}, {"SUCCESS", "Completed"}, {"TIMEOUT", "Expired"},
+        {"FAIL", "Failed"},       {"CANCEL", "Revoked"},    {"REFUNDED", "Refunded"}};
+    const auto name = names.find(withdrawal.status);
+    const Amount rate = Amount::orZero(kReceiveRate);
+    const Amount actual = Amount::orZero(withdrawal.money) - Amount::orZero(withdrawal.fee);
+    const bool revocable = withdrawal.status == "ORDER" || withdrawal.status == "WAIT";
+    return {{"bankName", kSampleBank},
+            {"cardNo", kSampleCardNo},
+            {"createTime", withdrawal.createTime},
+            {"exchangeRate", kReceiveRate},
+            {"exchangeRateMoney", (actual * rate).fixed(kWithdrawalMoneyPlaces)},
+            {"failReason", withdrawal.failReason},
+            {"handingFee", withdrawal.fee},
+            {"id", std::strtoll(withdrawal.withdrawNo.c_str() + 2, nullptr, 10)},
+            {"receiveCurrency", kReceiveCurrency},
+            {"receiveMoney", (actual * rate).fixed(kWithdrawalMoneyPlaces)},
             {"status", withdrawal.status},
-            {"canRevoke", withdrawal.status == "WAIT"},
-            {"createTime", withdrawal.createTime}};
+            {"cancelAble", revocable},
+            {"orderStatusName", name == names.end() ? "Pending" : name->second},
+            {"withdrawMoney", withdrawal.money},
+            {"withdrawActualMoney", actual.fixed(kWithdrawalMoneyPlaces)},
+            {"withdrawNo", withdrawal.withdrawNo},
+            {"actualArriveTime", 0},
+            {"channelId", withdrawal.channelId}};
 }
 
 TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(const Json& parameters) const {
@@ -189,22 +248,21 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
 
 TestBrokerWithdrawal::Reply TestBrokerWithdrawal::cancel(const std::string& userId, const Json& parameters) {
     const std::string number = withdrawalText(parameters, "withdrawNo");
-    for (Withdrawal& withdrawal : withdrawals_) {
-        if (withdrawal.withdrawNo != number || withdrawal.userId != userId) continue;
-        if (withdrawal.status != "WAIT") return {kCodeRefused, "This withdrawal can no longer be revoked", nullptr};
-        withdrawal.status = "CANCEL";
+    for (Withdrawal* withdrawal : withdrawalsOf(userId)) {
+        if (withdrawal->withdrawNo != number) continue;
+        if (withdrawal->status != "ORDER" && withdrawal->status != "WAIT") {
+            return {kCodeRefused, "This withdrawal can no longer be revoked", nullptr};
+        }
+        withdrawal->status = "CANCEL";
         return {200, "success", nullptr};
     }
     return {kCodeRefused, "No such withdrawal", nullptr};
 }
 
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::records(const std::string& userId, const Json& parameters) const {
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::records(const std::string& userId, const Json& parameters) {
     const int64_t page = std::max<int64_t>(withdrawalNumber(parameters, "pageNum", 1), 1);
     const int64_t size = std::max<int64_t>(withdrawalNumber(parameters, "pageSize", 20), 1);
-    std::vector<const Withdrawal*> mine;
-    for (auto each = withdrawals_.rbegin(); each != withdrawals_.rend(); ++each) {
-        if (each->userId == userId) mine.push_back(&*each);
-    }
+    const std::vector<Withdrawal*> mine = withdrawalsOf(userId);
     Json list = Json::array();
     const auto first = static_cast<std::size_t>((page - 1) * size);
     for (std::size_t index = first; index < mine.size() && index < first + static_cast<std::size_t>(size); ++index) {
@@ -213,12 +271,10 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::records(const std::string& use
     return {200, "success", TestBroker::paged(list, first + static_cast<std::size_t>(size) < mine.size())};
 }
 
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::detail(const std::string& userId, const Json& parameters) const {
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::detail(const std::string& userId, const Json& parameters) {
     const std::string number = withdrawalText(parameters, "withdrawNo");
-    for (const Withdrawal& withdrawal : withdrawals_) {
-        if (withdrawal.withdrawNo == number && withdrawal.userId == userId) {
-            return {200, "success", withdrawalJson(withdrawal)};
-        }
+    for (const Withdrawal* withdrawal : withdrawalsOf(userId)) {
+        if (withdrawal->withdrawNo == number) return {200, "success", withdrawalJson(*withdrawal)};
     }
     return {kCodeRefused, "No such withdrawal", nullptr};
 }

@@ -19,7 +19,10 @@ class TestBroker;
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
 // its number, or 1003 while a test says the user has made no deposit.
-// Records, detail and revoke follow the recorded withdrawals. The own and
+// Records (newest first, paged by "pageNum"), detail and revoke follow the
+// recorded withdrawals and, for the sample user, older samples in every
+// status; a withdrawal can be revoked while it is "ORDER" or "WAIT", and
+// a revoke makes it "CANCEL" (a second one is refused). The own and
 // the gateway withdrawal accounts are checked (1001 until one is added),
 // added and updated with an e-mail code; the bank lists, account types and
 // the risk amount are sample data. Money is the broker's own decimals.
@@ -49,6 +52,7 @@ public:
         std::string fee;
         std::string status;  // "WAIT", then "CANCEL" when revoked
         int64_t createTime = 0;
+        std::string failReason;
     };
 
     void serve(TestBroker& broker);
@@ -59,6 +63,8 @@ public:
     void setNoDeposit(const std::string& userId, bool noDeposit) { noDeposit_[userId] = noDeposit; }
     // Every withdrawal recorded, in order.
     const std::vector<Withdrawal>& withdrawals() const { return withdrawals_; }
+    // The sample user's older withdrawals, newest first.
+    const std::vector<Withdrawal>& samples() const { return samples_; }
 
     // The fee of a channel for an amount, as the broker charges it.
     static std::string feeOf(const std::string& channelId, const std::string& money);
@@ -73,17 +79,21 @@ private:
     Reply submit(TestBroker& broker, const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply quote(const nlohmann::ordered_json& parameters) const;
     Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
-    Reply records(const std::string& userId, const nlohmann::ordered_json& parameters) const;
-    Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters) const;
+    Reply records(const std::string& userId, const nlohmann::ordered_json& parameters);
+    Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply saveAccount(std::map<std::string, nlohmann::ordered_json>& store, const std::string& userId,
                       const nlohmann::ordered_json& parameters, bool update,
                       const std::vector<const char*>& required);
     static nlohmann::ordered_json withdrawalJson(const Withdrawal& withdrawal);
+    // The user's withdrawals, newest first: the recorded, then the samples.
+    std::vector<Withdrawal*> withdrawalsOf(const std::string& userId);
+    void addSamples();
     void serveAccounts(TestBroker& broker);
 
     std::map<std::string, bool> noDeposit_;
     std::map<std::string, nlohmann::ordered_json> ownAccounts_;
     std::map<std::string, nlohmann::ordered_json> zotaAccounts_;
     std::vector<Withdrawal> withdrawals_;
+    std::vector<Withdrawal> samples_;
     int64_t nextNumber_ = 1;
 };

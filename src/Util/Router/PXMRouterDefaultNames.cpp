@@ -1,7 +1,9 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
+#include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
@@ -27,6 +29,10 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
     registry.registerTarget("PXMTopUpAuditResultVC",
                             [](const auto& query) { return PXMTopUpAuditResultVC::instanceWithParms(query); });
+    registry.registerTarget("PXMTopUpHistoryVC",
+                            [](const auto& query) { return PXMTopUpHistoryVC::instanceWithParms(query); });
+    registry.registerTarget("PXMCashOutAuditResultVC",
+                            [](const auto& query) { return PXMCashOutAuditResultVC::instanceWithParms(query); });
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());

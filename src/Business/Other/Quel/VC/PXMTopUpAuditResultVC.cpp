@@ -4,12 +4,12 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
+#include "Business/Other/Quel/VW/Audit/PXMAuditCardVW.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditInfoTVCL.h"
 #include "Business/Other/Quel/VW/Audit/PXMRemitStepTVCL.h"
 #include "Business/User/Agent/DTO/PXMUserAgentInfoDTO.h"
 #include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
 #include "Extension/NSString+Format.h"
-#include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -40,12 +40,6 @@ constexpr int kStepSection = 0;
 constexpr int kInfoSection = 1;
 constexpr int64_t kHoursLimitMinutes = 120;
 constexpr double kMinutesPerDay = 1440;
-constexpr double kHeaderHeight = 62;
-constexpr double kHeaderCardLeft = 15;
-constexpr double kHeaderCardTop = 10;
-constexpr double kHeaderCardHeight = 52;
-constexpr double kHeaderCorner = 3;
-constexpr double kHeaderTitleFont = 18;
 constexpr double kTipFont = 11;
 constexpr double kTipAlpha = 0.5;
 constexpr double kTopUpAuditResultButtonSide = 15;
@@ -285,28 +279,12 @@ std::shared_ptr<ui::TableViewCell> PXMTopUpAuditResultVC::tipCell(ui::TableView&
 }
 
 std::optional<double> PXMTopUpAuditResultVC::heightForHeaderInSection(ui::TableView&, int section) {
-    return section == kStepSection ? kHeaderHeight : 0;
+    return section == kStepSection ? PXMAuditCardVW::kHeaderHeight : 0;
 }
 
 std::shared_ptr<ui::View> PXMTopUpAuditResultVC::viewForHeaderInSection(ui::TableView&, int section) {
     if (section != kStepSection) return nullptr;
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto header = std::make_shared<ui::View>();
-    header->setBackgroundColor(theme.darkBackgroundColor);
-    auto card = std::make_shared<ui::View>();
-    card->setBackgroundColor(theme.backgroundColor);
-    card->layer()->setCornerRadius(kHeaderCorner);
-    card->layer()->setMaskedCorners(ui::Layer::minXMinYCorner | ui::Layer::maxXMinYCorner);
-    const double width = zt_shorterSide() - 2 * kHeaderCardLeft;
-    card->setFrame({kHeaderCardLeft, kHeaderCardTop, width, kHeaderCardHeight});
-    auto title = std::make_shared<ui::Label>();
-    title->setText(BundleEx::localized("Deposit_Progress"));
-    title->setFont(ui::Font::system(kHeaderTitleFont, ui::FontWeight::semibold));
-    title->setTextColor(theme.titleColor);
-    title->setFrame({kHeaderCardLeft, 0, width - kHeaderCardLeft, kHeaderCardHeight});
-    card->addSubview(title);
-    header->addSubview(card);
-    return header;
+    return PXMAuditCardVW::headerWithTitle(BundleEx::localized("Deposit_Progress"));
 }
 
 void PXMTopUpAuditResultVC::p_onCheckAction() {
