@@ -130,6 +130,11 @@ std::string zt_decimalNumberWithDouble(double value) {
 
 std::string zt_decimalNumberWithNSNumber(std::optional<double> number) { return zt_decimalNumberString(number); }
 
+std::string zt_decimalNumberStringWithText(std::string_view text) {
+    constexpr int kPlaces = 6;
+    return decimalOrZero(text).rounded(kPlaces, Decimal::RoundingMode::Plain).toPlainString();
+}
+
 std::optional<std::string> zt_positiveNumberFormat(std::string_view receiver, const std::optional<std::string>& prefix) {
     if (!prefix) return std::nullopt;
     if (doubleValueOf(receiver) < 0) return std::string(receiver);

@@ -57,6 +57,10 @@ std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationT
 std::string zt_decimalNumberString(std::optional<double> number);
 std::string zt_decimalNumberWithDouble(double value);
 std::string zt_decimalNumberWithNSNumber(std::optional<double> number);
+// The same for a decimal text, in decimal throughout: rounded to six places
+// (a tie away from zero), no trailing zeros; 25.50 gives 25.5, 0.1234567
+// gives 0.123457. A text that is no plain decimal is 0.
+std::string zt_decimalNumberStringWithText(std::string_view text);
 
 // The prefix before a receiver that is zero or positive ("+" gives +1.25 and
 // +0); a negative receiver unchanged; no result without a prefix. A receiver

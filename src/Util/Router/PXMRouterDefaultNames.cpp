@@ -8,6 +8,7 @@
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
+#include "Util/Router/PXMDepositArrivedAlertHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycHandler.h"
 #include "Util/Router/PXMFirstDepositInterceptor.h"
@@ -45,4 +46,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMOpenAccountHandler", std::make_shared<PXMOpenAccountHandler>());
     registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());
     registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
+    registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
 }

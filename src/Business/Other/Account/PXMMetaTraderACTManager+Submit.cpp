@@ -6,6 +6,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Common/Toast/PXMCommonToastVW.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Other/Account/VW/new/PXMOpenPositionSuccessAT.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
@@ -33,8 +34,6 @@
 namespace {
 
 constexpr const char* kVersionOld = "old";
-constexpr const char* kOpenPositionsLink = "vexlin://qzr/app/main?tab=trade&type=hold";
-constexpr const char* kDepositPath = "/account/recharge";
 
 std::string optionalText(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -227,11 +226,15 @@ void PXMMetaTraderACTManager::showSubmitSuccess(const SubmitRequest& request) {
     const bool firstDepositPrompt = liveAccount() && bonus && !bonus->liveOpenPosition &&
                                     !bonus->finishFirstDeposit && !order.isPending &&
                                     isAboveZeroDecimalText(bonus->firstDepositMaxCashBonus.value_or(""));
-    // The first live position changes what the bonus offers next.
-    if (firstDepositPrompt) PXMBonusInfoManager::sharedManager().getBonusWithCompletion(nullptr);
+    if (firstDepositPrompt) {
+        PXMBaseAlertSTVW::create<PXMOpenPositionSuccessAT>()->showAlertViewStyleOnParentController(request.controller);
+        // The first live position changes what the bonus offers next.
+        PXMBonusInfoManager::sharedManager().getBonusWithCompletion(nullptr);
+        return;
+    }
     auto gotoRecorder = request.gotoRecorder;
     PXMCommonToastVW::viewWithStyle(PXMToastStyleOpenPosition, title, successSubtitle(order), [gotoRecorder] {
-        PXMRouter::openURLString(std::string(kOpenPositionsLink), nullptr);
+        PXMRouter::openURLString(PXMOpenPositionSuccessAT::positionsLink(), nullptr);
         if (gotoRecorder) gotoRecorder();
     })->show();
 }
@@ -242,7 +245,7 @@ void PXMMetaTraderACTManager::p_showInsufficientAmountAlertForLive(
     if (live) {
         actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0));
         actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_Deposit"), 1, [] {
-            PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", kDepositPath), nullptr);
+            PXMRouter::openURLString(PXMOpenPositionSuccessAT::depositLink(), nullptr);
         }));
     } else {
         const std::weak_ptr<ui::ViewController> screen = controller;

@@ -5,6 +5,7 @@
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowEmailVW.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowSuccessAT.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowProgressVW.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowProtocolVW.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
@@ -20,6 +21,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
@@ -217,8 +219,12 @@ void PXMOpenACTFlowVC::openAnswered(int64_t code, const std::optional<std::strin
     if (code == PXMResponseResult::kCodeSuccess) {
         if (const auto stack = navigation.lock()) stack->popToRootViewController(true);
         sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameAchievedLevel, nlohmann::ordered_json::object());
-        // Half a second later the account-opened pop-up follows here, for an
-        // opening cash bonus above zero, once that pop-up is part of the app.
+        // Once the stack is back at its root, the opening bonus is named.
+        core::dispatchAfter(PXMOpenACTFlowSuccessAT::kPopToRootDelayMs, [] {
+            if (!PXMOpenACTFlowSuccessAT::hasOpeningBonus()) return;
+            PXMBaseAlertSTVW::create<PXMOpenACTFlowSuccessAT>()->showAlertViewStyleOnParentController(
+                CommonKit::currentViewController());
+        });
         return;
     }
     if (code == kCodeAccountInReview) {

@@ -205,7 +205,7 @@ void PXMTradingProfitLossAlert::setupPanel() {
     });
     if (!reward) return;
 
-    const std::string amount = "$" + zt_decimalNumberString(doubleValueOf(*bonus->totalWelcomeBonus));
+    const std::string amount = "$" + zt_decimalNumberStringWithText(*bonus->totalWelcomeBonus);
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = kRewardLineSpacing;
     paragraph.alignment = ui::TextAlignment::center;
