@@ -9,7 +9,9 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Business/Other/Account/VW/new/PXMOpenPositionSuccessAT.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
@@ -370,6 +372,68 @@ TEST_F(OrderSubmitIntegrationTest, AnAcceptedOrderShowsItsBannerRefreshesAndIsAn
         shownBanners[0]->block()();
         EXPECT_EQ(placed_.gotoRecorder, 1);
         waitFor([] { return !Access::inFlight(); });
+    }
+}
+
+// The first market order of a customer with a live account (in review
+// too), who has neither traded live nor deposited, invites the first
+// deposit with its largest bonus instead of the ordinary banner.
+TEST_F(OrderSubmitIntegrationTest, TheFirstLivePositionInvitesTheFirstDeposit) {
+    struct Case {
+        const char* name;
+        const char* userId;
+        bool pending;
+        Json extra;
+        Json bonus;
+        bool invited;
+        bool banner;
+    };
+    const Json fresh = {{"firstDepositMaxCashBonus", "30.00"}, {"liveOpenPosition", false}, {"finishFirstDeposit", false}};
+    Json traded = fresh;
+    traded["liveOpenPosition"] = true;
+    Json deposited = fresh;
+    deposited["finishFirstDeposit"] = true;
+    Json noBonus = fresh;
+    noBonus["firstDepositMaxCashBonus"] = "0";
+    const char* review = TestBrokerTrading::kLiveUnderReviewUserId;
+    const Case cases[] = {
+        {"a live account in review", review, false, Json(), fresh, true, false},
+        {"a pending order", review, true, Json(), fresh, false, true},
+        {"the short message asked for", review, false, Json{{"toast", 1}}, fresh, false, false},
+        {"a live position before", review, false, Json(), traded, false, true},
+        {"a deposit made", review, false, Json(), deposited, false, true},
+        {"no bonus to earn", review, false, Json(), noBonus, false, true},
+        {"no live account", TestBrokerTrading::kDemoOnlyUserId, false, Json(), fresh, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (session().isLogin()) session().logout();
+        core::RunLoop::main().drain();
+        signIn(test.userId);
+        broker().on("GET", "/activity/welcome/bonusInfo", [bonus = test.bonus](const TestBrokerRequest&) {
+            return TestBroker::envelope(200, "success", bonus);
+        });
+        bool fetched = false;
+        PXMBonusInfoManager::sharedManager().getBonusWithCompletion([&fetched] { fetched = true; });
+        waitFor([&] { return fetched; });
+        advance(kAnimationsMs * 5);
+        const int fetches = requestsTo("/activity/welcome/bonusInfo");
+        placed_ = {};
+        const auto placedFrom = screen();
+
+        place(test.pending ? pendingOrder() : marketOrder(), "1", "new", "", test.extra);
+        waitFor([&] { return placed_.codes.size() == 1; });
+        settle();
+        const auto invitation = shown<PXMOpenPositionSuccessAT>();
+        EXPECT_EQ(invitation != nullptr, test.invited);
+        EXPECT_EQ(!banners().empty(), test.banner);
+        if (invitation) {
+            EXPECT_EQ(invitation->controller(), placedFrom) << "over the screen that placed the order";
+            EXPECT_NE(invitation->subtitleLabel()->text().find("$30"), std::string::npos);
+            EXPECT_GT(requestsTo("/activity/welcome/bonusInfo"), fetches) << "the record is fetched again";
+        }
+        removePopups();
+        advance(kAnimationsMs * 5);
     }
 }
 

@@ -166,8 +166,17 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
     broker.on("GET", "/front/message/unread", signedIn([](const std::string&) { return Json(true); }));
     broker.on("GET", "/redpackage/canReceive",
               signedIn([](const std::string& userId) { return Json{{"canReceive", userId == kSampleUserId}}; }));
-    // Offered before registration too, so no sign-in is asked.
-    broker.on("GET", "/activity/welcome/bonusInfo", [](const TestBrokerRequest&) {
+    // Offered before registration too, so no sign-in is asked. A signed-in
+    // user has opened a live position once a live account holds or held one.
+    broker.on("GET", "/activity/welcome/bonusInfo", [this, &broker](const TestBrokerRequest& request) {
+        bool liveOpenPosition = false;
+        const std::string userId = signedInUser(request);
+        if (!userId.empty()) {
+            for (const auto& account : broker.trading().user(userId).accounts) {
+                const bool traded = !account.positions.empty() || !account.deals.empty();
+                liveOpenPosition = liveOpenPosition || (account.accountType == "LIVE" && traded);
+            }
+        }
         return TestBroker::envelope(200, "success",
                                     {{"totalWelcomeBonus", "50.00"},
                                      {"openAccountCashBonus", "10.00"},
@@ -181,7 +190,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                                      {"openLiveAccount", false},
                                      {"kyc", false},
                                      {"finishFirstDeposit", false},
-                                     {"liveOpenPosition", false}});
+                                     {"liveOpenPosition", liveOpenPosition}});
     });
 }
 

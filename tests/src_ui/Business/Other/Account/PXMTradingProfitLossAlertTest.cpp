@@ -138,4 +138,37 @@ TEST_F(PXMTradingProfitLossAlertTest, TheCheckBoxMutesForSevenDaysAndUntickingLi
     EXPECT_FALSE(ProfitLossAlert::isNoMoreTip()) << "a moment equal to now no longer mutes";
 }
 
+// The mute runs out on the clock: muted until the stored moment, not at it.
+TEST_F(PXMTradingProfitLossAlertTest, TheMuteEndsSevenDaysLater) {
+    const auto alert = show("5");
+    alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    const double until = core::UserDefaults::standard().doubleForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
+    const auto msLeft = static_cast<int64_t>((until - nowSeconds()) * 1000);
+    advance(msLeft - 1000);
+    EXPECT_TRUE(ProfitLossAlert::isNoMoreTip()) << "a second before the end";
+    advance(1000);
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip()) << "the end itself";
+    EXPECT_TRUE(core::UserDefaults::standard().objectForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey))
+        << "an expired mute stays stored";
+}
+
+// A stored value that is no number reads as not muted.
+TEST_F(PXMTradingProfitLossAlertTest, AMuteThatIsNoNumberDoesNotMute) {
+    auto& defaults = core::UserDefaults::standard();
+    defaults.setString("soon", ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip());
+    defaults.setBool(true, ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
+    EXPECT_FALSE(ProfitLossAlert::isNoMoreTip());
+}
+
+// A short badge text gets a 160-point badge at the card's top.
+TEST_F(PXMTradingProfitLossAlertTest, AShortBadgeIs160PointsWide) {
+    demoOnly(false);
+    const auto alert = show("5");
+    ASSERT_LT(alert->topLabel()->sizeThatFits({}).width, 130);
+    EXPECT_DOUBLE_EQ(alert->topLabel()->frame().width(), 160);
+    EXPECT_DOUBLE_EQ(alert->topLabel()->frame().height(), 32);
+    EXPECT_DOUBLE_EQ(alert->topLabel()->frame().y(), 0);
+}
+
 }  // namespace
