@@ -2,6 +2,9 @@
 
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/transcation/PXMMainpageDealVC.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
@@ -10,11 +13,13 @@
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/MinuteChart.h"
 #include "Extension/UIView+Snapshot.h"
+#include "Request/NetWork/PXMCommonNetwork.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMURLQueryHelper.h"
 #include "core/Log.h"
 #include "core/Url.h"
+#include "sdk/PushMessaging.h"
 #include "ui/controls/Button.h"
 #include "ui/controller/NavigationController.h"
 
@@ -26,6 +31,9 @@ namespace {
 constexpr const char* kDeveloperEntriesLogTag = "developer";
 // How many price requests a share card waits for its page's chart at most.
 constexpr int kShareCardChartWaits = 40;
+// How many round trips the close entry waits for the positions, and then for
+// the result pop-up, at most (a round trip takes a few milliseconds).
+constexpr int kResultAlertWaits = 1000;
 
 // Runs then once the symbol categories are there, loading them first when
 // they are not; the load keeps the start-up from settling meanwhile.
@@ -53,6 +61,37 @@ void developerShareCardWhenCharted(const std::shared_ptr<PXMMarketDetailPagerVC>
     page->view()->layoutIfNeeded();
     auto card = std::make_shared<PXMTestShareCardVC>(zt_snapshot(*chart), std::move(symbolCode), std::move(inviteUrl));
     if (const auto navigation = page->navigationController()) navigation->pushViewController(card, true);
+}
+
+// Keeps a request under way until the closed position's result pop-up
+// shows (it follows the close after a short wait and a query of its own),
+// so that the start-up does not settle before it.
+void developerWhileResultAlertComes(int waitsLeft) {
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        const auto alert = std::dynamic_pointer_cast<PXMTradingProfitLossAlert>(task);
+        if (alert && alert->alertPresenter()) return;
+    }
+    if (waitsLeft <= 0) return;
+    PXMCommonNetwork::getCommonSwitchWithTypes(
+        {}, [waitsLeft](const PXMResponseResult&) { developerWhileResultAlertComes(waitsLeft - 1); });
+}
+
+// Closes the current account's first position whole once the positions
+// have loaded, asking the server a round trip at a time meanwhile.
+void developerCloseWhenPositioned(int waitsLeft) {
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    const auto& positions = service.positionArray();
+    if (positions && !positions->empty()) {
+        service.close(positions->front(), "", CommonKit::currentViewController(),
+                      [](const PXMResponseResult&) { developerWhileResultAlertComes(kResultAlertWaits); });
+        return;
+    }
+    if (waitsLeft <= 0) {
+        core::Log::warning(kDeveloperEntriesLogTag, "no open position to close");
+        return;
+    }
+    PXMCommonNetwork::getCommonSwitchWithTypes(
+        {}, [waitsLeft](const PXMResponseResult&) { developerCloseWhenPositioned(waitsLeft - 1); });
 }
 
 }  // namespace
@@ -119,6 +158,17 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         if (!page) return false;
         developerShareCardWhenCharted(page, *queryValue(parameters.url, "symbolCode"),
                                       queryValue(parameters.url, "inviteUrl"), kShareCardChartWaits);
+        return true;
+    });
+    PXMRouter::registerURLPattern(kPushLink, [](const core::UrlRouter::Parameters& parameters) {
+        const auto link = queryValue(parameters.url, "link");
+        auto* push = dynamic_cast<sdk::PushMessagingStandIn*>(&sdk::PushMessaging::shared());
+        if (!link || !push) return false;
+        push->deliverInForeground({{"aps", {{"link", *link}}}});
+        return true;
+    });
+    PXMRouter::registerURLPattern(kClosePositionLink, [](const core::UrlRouter::Parameters&) {
+        developerCloseWhenPositioned(kResultAlertWaits);
         return true;
     });
 }

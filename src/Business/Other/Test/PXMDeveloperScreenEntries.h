@@ -16,6 +16,9 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
 //                                                              a share card of C's chart as the detail page shows
 //                                                              it, with the QR code of U (none without U)
+//   vexlin://qzr/developer/push?link=L                          the push stand-in delivers a push with the link L
+//                                                              (percent-encoded) while the app is in front
+//   vexlin://qzr/developer/trade/close                          closes the current account's first position
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
@@ -23,6 +26,8 @@ public:
     static constexpr const char* kLandscapeLink = "vexlin://qzr/developer/quotation/landscape";
     static constexpr const char* kIndicatorsLink = "vexlin://qzr/developer/quotation/indicators";
     static constexpr const char* kShareCardLink = "vexlin://qzr/developer/quotation/share";
+    static constexpr const char* kPushLink = "vexlin://qzr/developer/push";
+    static constexpr const char* kClosePositionLink = "vexlin://qzr/developer/trade/close";
 
     PXMDeveloperScreenEntries() = delete;
 
