@@ -10,6 +10,7 @@
 #include "Business/Other/Quel/VC/History/PXMCashOutHistroyVC.h"
 #include "Business/Other/Quel/VC/History/PXMRechargeHistoryVC.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutCalcuteDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutRecordDTO.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
@@ -276,6 +277,66 @@ TEST_F(FundingHistoryIntegrationTest, TheTypeChoosesTheTabAndTheBackSwipeFollows
         advance(kFundingTransitionMs);
         EXPECT_TRUE(navigation->interactivePopGestureRecognizer()->isEnabled()) << "the root swipes back again";
     }
+}
+
+// A row opens its progress screen; a withdrawal that can no longer be
+// revoked offers only the way back, across the screen.
+TEST_F(FundingHistoryIntegrationTest, ARowOpensItsProgressScreen) {
+    const auto pager = openHistory("");
+    ASSERT_NE(pager, nullptr);
+    const auto deposits = std::dynamic_pointer_cast<PXMRechargeHistoryVC>(pager->childArray()[0]);
+    waitForRows(*deposits, 20);
+    deposits->didSelectRowAtIndexPath(*deposits->tableView(), {0, 0});
+    advance(kFundingTransitionMs);
+    const auto deposit = top<PXMTopUpAuditResultVC>();
+    ASSERT_NE(deposit, nullptr);
+    EXPECT_EQ(deposit->orderNo(), "D-ORDER-1");
+    EXPECT_TRUE(deposit->isFromRecorder()) << "Back simply goes back";
+    pager->navigationController()->popToViewController(*pager, false);
+    advance(kFundingTransitionMs);
+
+    pager->pageContentView()->showPage(PXMTopUpHistoryVC::kWithdrawIndex);
+    pager->view()->layoutIfNeeded();
+    const auto withdrawals = std::dynamic_pointer_cast<PXMCashOutHistroyVC>(pager->childArray()[1]);
+    waitForRows(*withdrawals, broker().withdrawal().samples().size());
+    int paid = -1;
+    for (std::size_t row = 0; row < withdrawals->dataSourceArray().size(); ++row) {
+        if (recordAt<PXMCashOutRecordDTO>(*withdrawals, row)->status == "SUCCESS") paid = static_cast<int>(row);
+    }
+    ASSERT_GE(paid, 0);
+    withdrawals->didSelectRowAtIndexPath(*withdrawals->tableView(), {0, paid});
+    advance(kFundingTransitionMs);
+    const auto progress = top<PXMCashOutAuditResultVC>();
+    ASSERT_NE(progress, nullptr);
+    waitFor([&] { return progress->infoModel().has_value(); });
+    progress->view()->layoutIfNeeded();
+    EXPECT_EQ(progress->revokeButton(), nullptr);
+    EXPECT_DOUBLE_EQ(progress->backButton()->frame().width(), 375 - 30);
+    EXPECT_EQ(progress->stepArray()[2].status, PXMAuditStepStatusCurrent);
+}
+
+// While the pages are dragged sideways neither list scrolls; once they rest
+// only the page shown does. A list dragged up or down holds the pages still.
+TEST_F(FundingHistoryIntegrationTest, OnlyThePageShownScrolls) {
+    const auto pager = openHistory("");
+    ASSERT_NE(pager, nullptr);
+    pager->pageContentView()->showPage(PXMTopUpHistoryVC::kWithdrawIndex);
+    pager->pageContentView()->showPage(PXMTopUpHistoryVC::kDepositIndex);
+    pager->view()->layoutIfNeeded();
+    const auto& lists = pager->childArray();
+    ASSERT_TRUE(lists[0]->isViewLoaded() && lists[1]->isViewLoaded());
+    auto& pages = *pager->pageContentView()->scrollView();
+    pager->scrollViewWillBeginDragging(pages);
+    EXPECT_FALSE(lists[0]->tableView()->isScrollEnabled());
+    EXPECT_FALSE(lists[1]->tableView()->isScrollEnabled());
+    pager->scrollViewDidEndDecelerating(pages);
+    EXPECT_TRUE(lists[0]->tableView()->isScrollEnabled());
+    EXPECT_FALSE(lists[1]->tableView()->isScrollEnabled());
+
+    lists[0]->scrollViewWillBeginDragging(*lists[0]->tableView());
+    EXPECT_FALSE(pages.isScrollEnabled());
+    lists[0]->scrollViewDidEndDragging(*lists[0]->tableView(), false);
+    EXPECT_TRUE(pages.isScrollEnabled());
 }
 
 // The deposit-arrived pop-up opens only from the app's own push messages,
