@@ -3,6 +3,7 @@
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowSuccessAT.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowEmailVW.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowProgressVW.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowProtocolVW.h"
@@ -330,6 +331,14 @@ TEST_F(AccountOpeningWizardIntegrationTest, OpeningTheAccountSendsTheCurrentLeve
             EXPECT_EQ(stack->viewControllers().size(), 1u);
             ASSERT_GT(facebook_->loggedEvents().size(), events);
             EXPECT_EQ(facebook_->loggedEvents().back().first, sdk::kAppEventNameAchievedLevel);
+            // Back on the root, the opening bonus is named.
+            std::shared_ptr<PXMOpenACTFlowSuccessAT> opened;
+            for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+                if (!opened) opened = std::dynamic_pointer_cast<PXMOpenACTFlowSuccessAT>(task);
+            }
+            ASSERT_NE(opened, nullptr);
+            EXPECT_NE(opened->alertPresenter(), nullptr);
+            EXPECT_NE(opened->subtitleLabel()->text().find("$10 "), std::string::npos) << "the broker's 10.00";
         }
         stack->popToRootViewController(false);
         advance(kWizardTransitionMs);
