@@ -12,23 +12,23 @@
 namespace {
 
 // The lines without their icons: each icon is one replacement character.
-std::string linesOf(const PXMArriveDepositInfoModel& model) {
+std::string arriveLinesOf(const PXMArriveDepositInfoModel& model) {
     std::string text = model.u_attr().string();
     const std::string icon = "\xEF\xBF\xBC";
     for (auto at = text.find(icon); at != std::string::npos; at = text.find(icon)) text.erase(at, icon.size());
     return text;
 }
 
-std::string key(const char* name) { return BundleEx::localized(name); }
+std::string arriveKey(const char* name) { return BundleEx::localized(name); }
 
 // The lines come in a fixed order whatever the query's order; an amount
 // must be a decimal, a leverage or a day count a positive whole number,
 // else its line is left out; nothing valid leaves nothing to show.
 TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
-    const std::string bonus = " $500 " + key("Bonus_Cash_Bonus");
-    const std::string cashback = " $12.5 " + key("Bonus_CashBack");
-    const std::string leverage = " " + key("Received_Deposit_Leverage") + " 1:400";
-    const std::string vip = " " + stringWithFormat(key("Received_Deposit_Vip"), {"3"});
+    const std::string bonus = " $500 " + arriveKey("Bonus_Cash_Bonus");
+    const std::string cashback = " $12.5 " + arriveKey("Bonus_CashBack");
+    const std::string leverage = " " + arriveKey("Received_Deposit_Leverage") + " 1:400";
+    const std::string vip = " " + stringWithFormat(arriveKey("Received_Deposit_Vip"), {"3"});
     struct Case {
         const char* json;
         std::string lines;
@@ -39,7 +39,7 @@ TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
         {R"({"leverage":"400"})", leverage},
         {R"({"vipDays":"3","leverage":"400","cashback":"12.50","cashBonus":"500.00"})",
          bonus + "\n\n" + cashback + "\n\n" + leverage + "\n\n" + vip},
-        {R"({"cashBonus":"0.1234567"})", " $0.123457 " + key("Bonus_Cash_Bonus")},
+        {R"({"cashBonus":"0.1234567"})", " $0.123457 " + arriveKey("Bonus_Cash_Bonus")},
         {R"({"cashBonus":"abc","cashback":"1e3","leverage":"abc","vipDays":"0"})", ""},
         {R"({"leverage":"-400","vipDays":"2.5"})", ""},
         {R"({"leverage":"1:400","vipDays":" 3"})", ""},
@@ -49,7 +49,7 @@ TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
         SCOPED_TRACE(test.json);
         const auto model = PXMBaseDTO::modelWithJSONString<PXMArriveDepositInfoModel>(test.json);
         ASSERT_TRUE(model);
-        EXPECT_EQ(linesOf(*model), test.lines);
+        EXPECT_EQ(arriveLinesOf(*model), test.lines);
     }
 }
 

@@ -14,14 +14,14 @@ namespace {
 
 using VC = PXMCashOutAuditResultVC;
 
-PXMCashOutRecordDTO withdrawalIn(std::optional<std::string> status, std::optional<std::string> failReason = {}) {
+PXMCashOutRecordDTO cashOutWithdrawalIn(std::optional<std::string> status, std::optional<std::string> failReason = {}) {
     PXMCashOutRecordDTO record;
     record.status = std::move(status);
     record.failReason = std::move(failReason);
     return record;
 }
 
-std::string key(const char* name) { return BundleEx::localized(name); }
+std::string cashOutKey(const char* name) { return BundleEx::localized(name); }
 
 // Submitted is always done; the second and third steps follow the status.
 TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
@@ -51,17 +51,17 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("(none)"));
-        const auto steps = VC::stepsWithInfoModel(withdrawalIn(test.status));
+        const auto steps = VC::stepsWithInfoModel(cashOutWithdrawalIn(test.status));
         ASSERT_EQ(steps.size(), 3u);
-        EXPECT_EQ(steps[0].title, key("WithDraw_Step_Init"));
+        EXPECT_EQ(steps[0].title, cashOutKey("WithDraw_Step_Init"));
         EXPECT_EQ(steps[0].status, PXMAuditStepStatusDone);
         EXPECT_EQ(steps[0].textColor, PXMThemeManager::sharedManager().subtitleColor);
-        EXPECT_EQ(steps[1].title, key(test.secondTitle));
+        EXPECT_EQ(steps[1].title, cashOutKey(test.secondTitle));
         EXPECT_EQ(steps[1].status, test.secondState);
         EXPECT_EQ(steps[1].content,
-                  test.secondHasEstimate ? stringWithFormat(key("WithDraw_Step_DealingTips"), {estimate}) : "");
+                  test.secondHasEstimate ? stringWithFormat(cashOutKey("WithDraw_Step_DealingTips"), {estimate}) : "");
         EXPECT_EQ(steps[1].imageName, test.secondHasEstimate ? VC::kProgressIcon : "");
-        EXPECT_EQ(steps[2].title, key(test.thirdTitle));
+        EXPECT_EQ(steps[2].title, cashOutKey(test.thirdTitle));
         EXPECT_EQ(steps[2].status, test.thirdState);
         EXPECT_EQ(steps[2].imageName, test.thirdImage);
         EXPECT_EQ(steps[2].content, "") << "the last step never explains";
@@ -73,8 +73,8 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
 // when there is one; otherwise there is no remark.
 TEST(PXMCashOutAuditResultTest, TheRemarkFollowsTheStatus) {
     const std::string estimate = VC::calcuteRemainTimeWithMinutes(0);
-    const std::string reviewing = stringWithFormat(key("WithDraw_Dealing_Remark"), {estimate});
-    const std::string refunded = key("WithDraw_Failed_Refunded_Remark");
+    const std::string reviewing = stringWithFormat(cashOutKey("WithDraw_Dealing_Remark"), {estimate});
+    const std::string refunded = cashOutKey("WithDraw_Failed_Refunded_Remark");
     struct Case {
         std::optional<std::string> status;
         std::optional<std::string> reason;
@@ -91,7 +91,7 @@ TEST(PXMCashOutAuditResultTest, TheRemarkFollowsTheStatus) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("") + "/" + test.reason.value_or("(none)"));
-        const auto remark = VC::remarkWithInfoModel(withdrawalIn(test.status, test.reason));
+        const auto remark = VC::remarkWithInfoModel(cashOutWithdrawalIn(test.status, test.reason));
         EXPECT_EQ(remark.string(), test.remark);
         if (remark.string().empty()) continue;
         const auto& last = remark.attributesAt(remark.length() - 1);
@@ -100,7 +100,7 @@ TEST(PXMCashOutAuditResultTest, TheRemarkFollowsTheStatus) {
 }
 
 TEST(PXMCashOutAuditResultTest, TheEstimateIsTheSameWhateverTheArrivalTime) {
-    const std::string expected = "1-3 " + key("WorkingDay(s)");
+    const std::string expected = "1-3 " + cashOutKey("WorkingDay(s)");
     for (const int64_t minutes : {int64_t{0}, int64_t{-5}, int64_t{90}, int64_t{100000}}) {
         EXPECT_EQ(VC::calcuteRemainTimeWithMinutes(minutes), expected) << minutes;
     }

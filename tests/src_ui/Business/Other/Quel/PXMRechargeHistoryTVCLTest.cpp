@@ -15,10 +15,10 @@
 
 namespace {
 
-const ui::Color kPaidGreen = ui::Color::fromRgbValue(0x00B15F);
+const ui::Color kHistoryRowPaidGreen = ui::Color::fromRgbValue(0x00B15F);
 
 template <class Cell>
-std::shared_ptr<Cell> historyRow() {
+std::shared_ptr<Cell> historyRowCell() {
     auto cell = PXMBaseTVCL::create<Cell>(ui::TableViewCellStyle::standard, "row");
     cell->setFrame({0, 0, 375, Cell::tableViewRowHeight()});
     return cell;
@@ -36,12 +36,12 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
     const Case cases[] = {
         {std::nullopt, theme.subtitleColor}, {"", theme.subtitleColor},
         {"ORDER", theme.subtitleColor},      {"WAIT", theme.subtitleColor},
-        {"VERIFY_PASS", theme.subtitleColor}, {"SUCCESS", kPaidGreen},
+        {"VERIFY_PASS", theme.subtitleColor}, {"SUCCESS", kHistoryRowPaidGreen},
         {"TIMEOUT", PXMAuditStepModel::failedColor()}, {"FAIL", PXMAuditStepModel::failedColor()},
         {"CANCEL", PXMAuditStepModel::failedColor()}, {"REFUNDED", theme.subtitleColor},
         {"PROCESSING", theme.subtitleColor}, {"success", theme.subtitleColor},
     };
-    const auto cell = historyRow<PXMRechargeHistoryTVCL>();
+    const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("(none)"));
         PXMRechargeHistoryDTO order;
@@ -70,7 +70,7 @@ TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed)
     const Case cases[] = {{"", false},        {"ORDER", false},  {"WAIT", false},   {"VERIFY_PASS", false},
                           {"SUCCESS", false}, {"TIMEOUT", true}, {"FAIL", true},    {"CANCEL", true},
                           {"REFUNDED", true}, {"PROCESSING", false}, {"ON_HOLD", false}};
-    const auto cell = historyRow<PXMRechargeHistoryTVCL>();
+    const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status);
         PXMCashOutRecordDTO withdrawal;
@@ -92,13 +92,13 @@ TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed)
     cell->setRechargeHistoryModel(order);
     EXPECT_EQ(cell->nameLabel()->text(), "");
     EXPECT_EQ(cell->orderNumberLabel()->text(), "");
-    EXPECT_EQ(cell->statusLabel()->textColor(), kPaidGreen);
+    EXPECT_EQ(cell->statusLabel()->textColor(), kHistoryRowPaidGreen);
 }
 
 // The revoke row moves the status to the bottom left and puts its button on
 // that line; the button runs the row's block.
 TEST(PXMRechargeHistoryTVCLTest, TheRevokeRowSharesTheLastLineWithItsButton) {
-    const auto cell = historyRow<PXMCashOutUndoTVCL>();
+    const auto cell = historyRowCell<PXMCashOutUndoTVCL>();
     PXMCashOutRecordDTO withdrawal;
     withdrawal.status = "WAIT";
     withdrawal.orderStatusName = "Under review";

@@ -34,14 +34,14 @@ constexpr double kOpenedButtonBelow = 4;
 constexpr double kOpenedButtonBottom = 24;
 constexpr double kOpenedButtonImageGap = 4;
 
-std::string openingCashBonus() {
+std::string openedCardCashBonus() {
     const auto& record = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     return record ? record->openAccountCashBonus.value_or("") : "";
 }
 
 }  // namespace
 
-bool PXMOpenACTFlowSuccessAT::hasOpeningBonus() { return isAboveZeroDecimalText(openingCashBonus()); }
+bool PXMOpenACTFlowSuccessAT::hasOpeningBonus() { return isAboveZeroDecimalText(openedCardCashBonus()); }
 
 std::string PXMOpenACTFlowSuccessAT::marketsLink() {
     return PXMRouter::urlWithScheme("vexlin", "qzr", "/app/main") + "?tab=quotation";
@@ -58,7 +58,7 @@ void PXMOpenACTFlowSuccessAT::setupViews() {
     });
 
     const std::string bonus =
-        stringWithFormat("%@ %@", {"$" + zt_decimalNumberStringWithText(openingCashBonus()), BundleEx::localized("Bonus_Cash_Bonus")});
+        stringWithFormat("%@ %@", {"$" + zt_decimalNumberStringWithText(openedCardCashBonus()), BundleEx::localized("Bonus_Cash_Bonus")});
     buildSubtitle(ui::Font::system(kOpenedSubtitleFont, ui::FontWeight::medium), theme.titleColor,
                   ui::TextAlignment::center);
     ui::AttributedString subtitle(

@@ -31,7 +31,7 @@ std::shared_ptr<ui::Label> historyRowLabel(double size, ui::FontWeight weight, c
     return label;
 }
 
-bool isClosedWithoutPayment(int64_t status) {
+bool historyRowClosedUnpaid(int64_t status) {
     return status == PXMTopUpHelper::kStatusTimeout || status == PXMTopUpHelper::kStatusFail ||
            status == PXMTopUpHelper::kStatusCancel;
 }
@@ -40,13 +40,13 @@ bool isClosedWithoutPayment(int64_t status) {
 
 ui::Color PXMRechargeHistoryTVCL::depositStatusColor(int64_t status) {
     if (status == PXMTopUpHelper::kStatusSuccess) return ui::Color::fromRgbValue(kHistoryRowPaidRgb);
-    if (isClosedWithoutPayment(status)) return PXMAuditStepModel::failedColor();
+    if (historyRowClosedUnpaid(status)) return PXMAuditStepModel::failedColor();
     return PXMThemeManager::sharedManager().subtitleColor;
 }
 
 ui::Color PXMRechargeHistoryTVCL::withdrawalStatusColor(int64_t status) {
     const auto& theme = PXMThemeManager::sharedManager();
-    return isClosedWithoutPayment(status) || status == PXMTopUpHelper::kStatusRefunded ? theme.redColor
+    return historyRowClosedUnpaid(status) || status == PXMTopUpHelper::kStatusRefunded ? theme.redColor
                                                                                          : theme.greenColor;
 }
 

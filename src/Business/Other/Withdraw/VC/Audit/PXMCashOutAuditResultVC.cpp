@@ -41,7 +41,7 @@ constexpr double kCashOutAuditRemarkAlpha = 0.5;
 constexpr uint32_t kCashOutAuditBackButtonRgb = 0xECF0FA;
 constexpr const char* kCashOutAuditRemarkCell = "PXMCashOutAuditRemarkCell";
 
-bool isInReview(int64_t status) {
+bool cashOutIsInReview(int64_t status) {
     return status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
            status == PXMTopUpHelper::kStatusVerifyPass;
 }
@@ -84,7 +84,7 @@ std::vector<PXMAuditStepModel> PXMCashOutAuditResultVC::stepsWithInfoModel(const
     const int64_t status = cashOutStatusOf(infoModel);
     std::vector<Step> steps{Step::step(text("WithDraw_Step_Init"), "", "", PXMAuditStepStatusDone)};
     steps.front().setTextColor(PXMThemeManager::sharedManager().subtitleColor);
-    if (isInReview(status) || status == PXMTopUpHelper::kStatusProcessing) {
+    if (cashOutIsInReview(status) || status == PXMTopUpHelper::kStatusProcessing) {
         const std::string dealing =
             stringWithFormat(text("WithDraw_Step_DealingTips"), {cashOutEstimateText(infoModel)});
         const char* title = status == PXMTopUpHelper::kStatusProcessing ? "Withdrawal_History_Paying"
@@ -110,7 +110,7 @@ ui::AttributedString PXMCashOutAuditResultVC::remarkWithInfoModel(const PXMCashO
     const ui::Font font = ui::Font::system(kCashOutAuditRemarkFont);
     const int64_t status = cashOutStatusOf(infoModel);
     const std::string reason = infoModel.failReason.value_or("");
-    if (isInReview(status)) {
+    if (cashOutIsInReview(status)) {
         return ui::AttributedString(
             stringWithFormat(BundleEx::localized("WithDraw_Dealing_Remark"), {cashOutEstimateText(infoModel)}),
             {.font = font, .foregroundColor = theme.titleColor.withAlpha(kCashOutAuditRemarkAlpha)});
