@@ -235,17 +235,50 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheShareRowComposesTheCardOfThePagesT
     EXPECT_DOUBLE_EQ(card->image()->size().height, top);
 }
 
-TEST_F(QuoteDetailMoreMenuIntegrationTest, ARefusedInvitationShowsTheServersMessageAndNoCard) {
+// A refused or unreadable invitation answer shows the server's message and
+// makes no card; an answer without a link makes a card without a QR code.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AnInvitationAnswerWithoutALinkGivesNoCodeAndABadOneNoCard) {
+    struct Case {
+        const char* name;
+        int64_t code;
+        const char* message;
+        nlohmann::ordered_json data;
+        bool carded;
+    };
+    const Case cases[] = {
+        {"refused", 500, "Busy", nullptr, false},
+        {"no record", 200, "Nothing to share", "invite", false},
+        {"no link", 200, "success", {{"inviteCode", "VX1"}}, true},
+        {"empty link", 200, "success", {{"inviteCode", "VX1"}, {"inviteAddress", ""}}, true},
+    };
     signIn();
     openPage();
-    broker().on("GET", kInviterDataPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
-    tapShare();
-    waitFor([&] { return requestsTo(kInviterDataPath) == 1 && !spinnerShown(); });
-    const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->label()->text(), "Busy");
-    advance(PXMMarketDetailVC::kShareSnapshotDelayMs);
-    EXPECT_EQ(page->chart()->shareCard(), nullptr);
+    int asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("GET", kInviterDataPath,
+                    [&c](const TestBrokerRequest&) { return TestBroker::envelope(c.code, c.message, c.data); });
+        const auto before = page->chart()->shareCard();
+        tapShare();
+        ++asked;
+        waitFor([&] { return requestsTo(kInviterDataPath) == asked && !spinnerShown(); });
+        advance(PXMMarketDetailVC::kShareSnapshotDelayMs);
+        const auto& card = page->chart()->shareCard();
+        if (!c.carded) {
+            EXPECT_EQ(card, before);
+            const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
+            ASSERT_NE(hud, nullptr);
+            EXPECT_EQ(hud->label()->text(), c.message);
+        } else {
+            ASSERT_NE(card, nullptr);
+            EXPECT_NE(card, before);
+            EXPECT_TRUE(card->body().footer()->codeView()->isHidden());
+            EXPECT_EQ(card->body().footer()->nameLabel()->text(), CommonKit::appName());
+        }
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+        removeAlerts();
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    }
 }
 
 TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSendsNothing) {
