@@ -1,5 +1,7 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMBottomSTVW.h"
+#include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
@@ -27,6 +29,10 @@
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +164,21 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, TheHeadersFigureTitlesShowInFull) {
         advance(kTransitionMs);
     }
     BundleEx::setLanguage(std::nullopt);
+}
+
+// Only the portrait chart tab has a page to share: the same menu on the
+// landscape screen has no Share row.
+TEST_F(QuoteDetailLandscapeIntegrationTest, TheLandscapeScreensMenuOffersNoShare) {
+    const auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    landscape->onMoreAction();
+    waitFor([&] { return landscape->moreSheet() != nullptr; });
+    std::vector<std::string> titles;
+    for (const auto& row : landscape->moreSheet()->actions()) titles.push_back(row->title());
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), BundleEx::localized("Deal_Share")), 0);
+    EXPECT_EQ(titles.back(), "接口耗时");
+    landscape->moreSheet()->doDismissAlertAndSheetView();
+    advance(kTransitionMs);
 }
 
 }  // namespace
