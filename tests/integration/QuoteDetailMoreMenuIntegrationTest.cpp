@@ -46,9 +46,9 @@ namespace {
 
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
-constexpr const char* kInviterDataPath = "/activity/invite/inviterData";
-constexpr int kShareRow = 3;
-constexpr int kTimingRow = 4;
+constexpr const char* kQuoteDetailMoreMenuInviterPath = "/activity/invite/inviterData";
+constexpr int kQuoteDetailMoreMenuShareRow = 3;
+constexpr int kQuoteDetailMoreMenuTimingRow = 4;
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -104,10 +104,10 @@ protected:
     void tapShare(const std::function<void()>& before = {}) {
         const auto sheet = openMenu();
         ASSERT_NE(sheet, nullptr);
-        ASSERT_GT(sheet->actions().size(), static_cast<std::size_t>(kShareRow));
-        EXPECT_EQ(sheet->actions()[kShareRow]->title(), BundleEx::localized("Deal_Share"));
+        ASSERT_GT(sheet->actions().size(), static_cast<std::size_t>(kQuoteDetailMoreMenuShareRow));
+        EXPECT_EQ(sheet->actions()[kQuoteDetailMoreMenuShareRow]->title(), BundleEx::localized("Deal_Share"));
         if (before) before();
-        sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kShareRow, 0));
+        sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuShareRow, 0));
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     bool spinnerShown() const {
@@ -217,7 +217,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheShareRowComposesTheCardOfThePagesT
         ASSERT_GT(main->contentOffset().y, 0);
         ASSERT_GT(page->chart()->tableView()->contentOffset().y, 0);
     });
-    waitFor([&] { return requestsTo(kInviterDataPath) == 1 && !spinnerShown(); });
+    waitFor([&] { return requestsTo(kQuoteDetailMoreMenuInviterPath) == 1 && !spinnerShown(); });
     EXPECT_EQ(main->contentOffset().y, 0);
     EXPECT_EQ(page->chart()->tableView()->contentOffset().y, 0);
     EXPECT_EQ(page->chart()->shareCard(), nullptr) << "the snapshot waits for the page to settle";
@@ -256,12 +256,12 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnInvitationAnswerWithoutALinkGivesNo
     int asked = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        broker().on("GET", kInviterDataPath,
+        broker().on("GET", kQuoteDetailMoreMenuInviterPath,
                     [&c](const TestBrokerRequest&) { return TestBroker::envelope(c.code, c.message, c.data); });
         const auto before = page->chart()->shareCard();
         tapShare();
         ++asked;
-        waitFor([&] { return requestsTo(kInviterDataPath) == asked && !spinnerShown(); });
+        waitFor([&] { return requestsTo(kQuoteDetailMoreMenuInviterPath) == asked && !spinnerShown(); });
         advance(PXMMarketDetailVC::kShareSnapshotDelayMs);
         const auto& card = page->chart()->shareCard();
         if (!c.carded) {
@@ -315,7 +315,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     summary->navigationController()->popViewController(false);
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet = openMenu();
-    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kTimingRow, 0));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuTimingRow, 0));
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto timings = std::dynamic_pointer_cast<PXMAPITimingListVC>(CommonKit::currentViewController());
     ASSERT_NE(timings, nullptr);
