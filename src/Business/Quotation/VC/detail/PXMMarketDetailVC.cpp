@@ -196,9 +196,7 @@ void PXMMarketDetailVC::shareWithInviteUrl(const std::string& inviteUrl) {
     // The tab and the link stay until the snapshot has been taken.
     const auto self = std::dynamic_pointer_cast<PXMMarketDetailVC>(shared_from_this());
     core::dispatchAfter(kShareSnapshotDelayMs, [self, inviteUrl] {
-        const auto shown = self->weakSuperVC.lock();
-        if (!shown) return;
-        const auto picture = self->shareSnapshot(*shown);
+        const auto picture = self->shareSnapshot();
         if (!picture) return;
         auto info = self->symbolInfo() ? std::make_shared<PXMMetaTraderSymbolInfoDTO>(*self->symbolInfo())
                                        : std::make_shared<PXMMetaTraderSymbolInfoDTO>();
@@ -209,13 +207,15 @@ void PXMMarketDetailVC::shareWithInviteUrl(const std::string& inviteUrl) {
     });
 }
 
-ui::ImagePtr PXMMarketDetailVC::shareSnapshot(PXMMarketDetailPagerVC& page) const {
-    page.view()->layoutIfNeeded();
-    double height = page.header() ? page.header()->frame().height() : 0;
-    if (page.categoryView()) height += page.categoryView()->frame().height();
+ui::ImagePtr PXMMarketDetailVC::shareSnapshot() const {
+    const auto page = weakSuperVC.lock();
+    if (!page || !page->pager()) return nullptr;
+    page->view()->layoutIfNeeded();
+    double height = page->header() ? page->header()->frame().height() : 0;
+    if (page->categoryView()) height += page->categoryView()->frame().height();
     if (chartContentView()) height += chartContentView()->frame().height();
     if (emotionPriceView_) height += emotionPriceView_->emotionView()->frame().height();
-    return zt_screenshotWithRect(*page.pager(), {0, 0, zt_shorterSide(), height});
+    return zt_screenshotWithRect(*page->pager(), {0, 0, zt_shorterSide(), height});
 }
 
 void PXMMarketDetailVC::startPageLoading() {

@@ -49,6 +49,9 @@ public:
     static constexpr int64_t kShareSnapshotDelayMs = 500;
     // The card composed by the last share, waiting for the share screen.
     const std::shared_ptr<PXMMarketPassOnVW>& shareCard() const { return shareCard_; }
+    // The picture a share puts on its card: the page's header, tab bar,
+    // chart and sentiment bar as they stand; none without the page.
+    ui::ImagePtr shareSnapshot() const;
 
     // ui::ViewController overrides:
     void viewDidLoad() override;
@@ -71,8 +74,6 @@ private:
     // tab to the landscape screen's symbol and period.
     void p_onHorizonAction();
     void shareWithInviteUrl(const std::string& inviteUrl);
-    // The page's header, tab bar, chart and sentiment bar, as they stand.
-    ui::ImagePtr shareSnapshot(PXMMarketDetailPagerVC& page) const;
 
     bool isOnLive_ = false;
     std::shared_ptr<ui::Button> fullScreenButton_;
