@@ -14,8 +14,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/quotation/landscape?symbolCode=C    the landscape chart of C
 //   vexlin://qzr/developer/quotation/indicators                the indicator settings
 //   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
-//                                                              a share card of C's chart as the detail page shows
-//                                                              it, with the QR code of U (none without U)
+//                                                              the share card of C's detail page as its Share
+//                                                              composes it, with the QR code of U (none without U)
 //   vexlin://qzr/developer/push?link=L                          the push stand-in delivers a push with the link L
 //                                                              (percent-encoded) while the app is in front
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
