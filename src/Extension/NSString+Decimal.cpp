@@ -78,6 +78,12 @@ bool isAboveZeroDecimalText(std::string_view text) {
     return !value.isZero() && !value.isNegative();
 }
 
+int compareDecimalOrZero(std::string_view one, std::string_view two) {
+    const Decimal difference = decimalOrZero(one).subtract(decimalOrZero(two));
+    if (difference.isZero()) return 0;
+    return difference.isNegative() ? -1 : 1;
+}
+
 std::optional<std::string> trimmedDecimalText(std::string_view text) {
     if (!isPlainDecimalText(text)) return std::nullopt;
     std::string trimmed(text.front() == '+' ? text.substr(1) : text);
@@ -129,6 +135,11 @@ std::string zt_decimalNumberWithDouble(double value) {
 }
 
 std::string zt_decimalNumberWithNSNumber(std::optional<double> number) { return zt_decimalNumberString(number); }
+
+std::string zt_decimalNumberStringOfText(const std::optional<std::string>& text) {
+    constexpr int kShortestFormPlaces = 6;
+    return decimalOrZero(text.value_or("")).rounded(kShortestFormPlaces, Decimal::RoundingMode::Plain).toPlainString();
+}
 
 std::optional<std::string> zt_positiveNumberFormat(std::string_view receiver, const std::optional<std::string>& prefix) {
     if (!prefix) return std::nullopt;

@@ -57,6 +57,11 @@ std::optional<std::string> calculateTwoPriceOperationWithType(PXMPriceOperationT
 std::string zt_decimalNumberString(std::optional<double> number);
 std::string zt_decimalNumberWithDouble(double value);
 std::string zt_decimalNumberWithNSNumber(std::optional<double> number);
+// The same for a decimal text, without passing through a double: rounded to
+// six places (a tie away from zero) and written without trailing zeros;
+// 12.50 gives 12.5, 0.0000005 gives 0.000001. A text that is no plain
+// decimal (absent and empty included) gives "0".
+std::string zt_decimalNumberStringOfText(const std::optional<std::string>& text);
 
 // The prefix before a receiver that is zero or positive ("+" gives +1.25 and
 // +0); a negative receiver unchanged; no result without a prefix. A receiver
@@ -77,6 +82,9 @@ std::optional<Decimal> plainDecimalValue(std::string_view text);
 Decimal decimalOrZero(std::string_view text);
 // Whether the text is a plain decimal above zero; any other text is not.
 bool isAboveZeroDecimalText(std::string_view text);
+// The ordering of two texts read as decimalOrZero reads them: -1 when the
+// first is lower, 0 when they are equal, 1 when it is higher.
+int compareDecimalOrZero(std::string_view one, std::string_view two);
 // A plain decimal text as the server wrote it, only without trailing zeros
 // after the point (and without the point when nothing follows it): 1.2300
 // gives 1.23, 2.0 gives 2, 1.23456789 stays. Nothing for any other text, so

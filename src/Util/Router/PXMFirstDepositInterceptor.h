@@ -8,16 +8,13 @@
 
 // The deposit route's last word: it never lets the route on. It asks the
 // server for the user's deposit offer, with the loading indicator on the
-// host screen, and picks the next screen from the answer: the offer when
-// the user can deposit into a live account already (an e-mail in the
+// host screen, and picks the next screen from the answer: the offer screen
+// when the user can deposit into a live account already (an e-mail in the
 // opening information and the live-account agreements accepted), the
 // live-account opening when not, and the deposit channel list when the
 // offer cannot be had. The host is held weakly while the request is under
-// way; when it has gone, nothing opens.
-//
-// The channel list is pushed on the host's navigation stack. The other two
-// screens are not in the app yet, so that choice is logged and nothing is
-// pushed; each is opened here once it exists.
+// way; when it has gone, nothing opens. Screens go onto the host's
+// navigation stack.
 class PXMFirstDepositInterceptor : public PXMRouterInterceptor {
 public:
     // The user default, joined with the user's id, set once the user has
