@@ -12,6 +12,7 @@
 #include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/UserDefaults.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -154,6 +155,20 @@ TEST_F(FirstDepositOfferIntegrationTest, TheEndOfTheExtraCashbackReloadsTheOffer
     EXPECT_FALSE(screen->headerView()->isCountingDown());
     EXPECT_EQ(screen->tableView()->tableHeaderView(), screen->headerView());
     EXPECT_EQ(bar(*screen), "100 5 10") << "the first tier and method again";
+}
+
+// Right after sign-in the user record (whose id keys the agreements flag)
+// and the opening information may not have arrived: the route loads them
+// before it chooses, so the user still gets the offer.
+TEST_F(FirstDepositOfferIntegrationTest, TheRouteWaitsForTheUserAndTheOpeningInformation) {
+    session().updateUserInfo(nullptr);
+    PXMMetaTraderACTManagerTestAccess::setOpenInfo(std::nullopt);
+    const int loads = requestsTo("/trade/account/open/info");
+    const auto screen = openOffer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(requestsTo("/trade/account/open/info"), loads);
+    EXPECT_TRUE(PXMMetaTraderACTManager::shardManager().openInfo().has_value());
+    EXPECT_NE(session().user(), nullptr);
 }
 
 // A limited-time offer names its cap and caps the bonus by what is left.

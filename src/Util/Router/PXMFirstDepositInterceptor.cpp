@@ -6,6 +6,7 @@
 #include "Business/Other/Quel/Network/PXMFirstTopUpNetwork.h"
 #include "Business/Other/Quel/VC/FirstDeposit/PXMFirstTopUpVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Common.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
@@ -13,6 +14,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,27 +46,58 @@ bool PXMFirstDepositInterceptor::checkHasValidAccessBeforeOpenWithURL(const std:
     std::weak_ptr<ui::ViewController> weakHost = host;
     PXMFirstTopUpNetwork::getActivityDepositInfoWithModelClass(
         PXMResponseResult::modelClass<PXMActivityTopUpInfoDTO>(), [weakHost](const PXMResponseResult& result) {
-            const auto shown = weakHost.lock();
-            if (!shown) return;
-            dismissHUDLoading(*shown->view());
-            const auto navigation = shown->navigationController();
-            if (!navigation) return;
-            switch (nextScreenForSignedInUser(result.responseCode())) {
-                case NextScreen::offer: {
-                    // An answer without an offer still shows the screen, with nothing to choose.
-                    auto offer = std::make_shared<PXMFirstTopUpVC>();
-                    const auto record = result.record<PXMActivityTopUpInfoDTO>();
-                    offer->setInfoModel(record ? std::optional(*record) : std::nullopt);
-                    navigation->pushViewController(offer, true);
-                    return;
-                }
-                case NextScreen::liveAccountOpening:
-                    PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(navigation);
-                    return;
-                case NextScreen::channelList:
-                    navigation->pushViewController(std::make_shared<PXMChannelListVC>(), true);
-                    return;
+            if (!result.isSuccess()) {
+                openNextScreen(weakHost, result);
+                return;
             }
+            whenReadyToChoose([weakHost, result] { openNextScreen(weakHost, result); });
         });
     return false;
+}
+
+void PXMFirstDepositInterceptor::whenReadyToChoose(std::function<void()> then) {
+    // Right after sign-in the user record (whose id keys the agreements flag)
+    // and the opening information may still be on their way: the choice waits
+    // for them rather than taking their absence for a user who has neither.
+    auto withOpeningInfo = [then = std::move(then)] {
+        auto& service = PXMMetaTraderACTManager::shardManager();
+        if (service.openInfo()) {
+            then();
+            return;
+        }
+        service.getMTOpenUserInfoOnCompletionBlock([then](bool, const std::optional<std::string>&) { then(); });
+    };
+    if (PXMUserManager::sharedManager().user()) {
+        withOpeningInfo();
+        return;
+    }
+    PXMUserManager::updateUserInfoOnCompletionBlock(
+        [withOpeningInfo = std::move(withOpeningInfo)](const std::shared_ptr<const PXMUserDTO>&, bool) {
+            withOpeningInfo();
+        });
+}
+
+void PXMFirstDepositInterceptor::openNextScreen(const std::weak_ptr<ui::ViewController>& weakHost,
+                                                const PXMResponseResult& result) {
+    const auto shown = weakHost.lock();
+    if (!shown) return;
+    dismissHUDLoading(*shown->view());
+    const auto navigation = shown->navigationController();
+    if (!navigation) return;
+    switch (nextScreenForSignedInUser(result.responseCode())) {
+        case NextScreen::offer: {
+            // An answer without an offer still shows the screen, with nothing to choose.
+            auto offer = std::make_shared<PXMFirstTopUpVC>();
+            const auto record = result.record<PXMActivityTopUpInfoDTO>();
+            offer->setInfoModel(record ? std::optional(*record) : std::nullopt);
+            navigation->pushViewController(offer, true);
+            return;
+        }
+        case NextScreen::liveAccountOpening:
+            PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(navigation);
+            return;
+        case NextScreen::channelList:
+            navigation->pushViewController(std::make_shared<PXMChannelListVC>(), true);
+            return;
+    }
 }

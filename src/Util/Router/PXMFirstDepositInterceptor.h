@@ -2,7 +2,14 @@
 
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 
+class PXMResponseResult;
+namespace ui {
+class ViewController;
+}  // namespace ui
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,4 +36,13 @@ public:
                                     bool protocolsAccepted);
 
     bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
+
+private:
+    // Runs then once the user record and the opening information are held,
+    // loading whichever is missing first (each once; a failed load decides
+    // without it).
+    static void whenReadyToChoose(std::function<void()> then);
+    // The screen the offer answer leads to, on the host's stack; nothing
+    // once the host has gone.
+    static void openNextScreen(const std::weak_ptr<ui::ViewController>& weakHost, const PXMResponseResult& result);
 };

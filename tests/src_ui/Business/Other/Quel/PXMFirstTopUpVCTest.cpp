@@ -213,6 +213,9 @@ TEST_F(PXMFirstTopUpVCTest, DepositHandsOnTheAmountTheBarShows) {
     EXPECT_EQ(amountScreen->model()->cashReward, "10");
     EXPECT_EQ(amountScreen->channelModel()->name, "Card");
     EXPECT_FALSE(screen->customAmountView()->inputCell()->inputView()->isFirstResponder());
+    EXPECT_EQ(screen->customAmountView()->inputCell()->amountL()->text(),
+              "$120.00\n" + PXMFirstTopupCustomAmountView::bonusPreview("10", "6"))
+        << "the box keeps the preview under the amount it accepted";
 }
 
 // The agreement box starts ticked; unticked, or cancelled in the agreements,
