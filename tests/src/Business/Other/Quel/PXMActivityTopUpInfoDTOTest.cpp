@@ -11,7 +11,7 @@ namespace {
 
 using OfferJson = nlohmann::ordered_json;
 
-PXMActivityTopUpInfoDTO offerFrom(const char* text) {
+PXMActivityTopUpInfoDTO activityOfferFrom(const char* text) {
     return PXMBaseDTO::modelWithJSON<PXMActivityTopUpInfoDTO>(OfferJson::parse(text)).value();
 }
 
@@ -19,7 +19,7 @@ PXMActivityTopUpInfoDTO offerFrom(const char* text) {
 // included: every list in the server's order, the description under its
 // own key, the sub-objects as records.
 TEST(PXMActivityTopUpInfoDTOTest, AnOfferIsReadWithItsListsInOrder) {
-    const auto offer = offerFrom(R"({
+    const auto offer = activityOfferFrom(R"({
         "bonusTag": "+20%", "cashbackFactor": 0.05, "description": "Up to #{bonusCap}", "u_description": "no",
         "rule": ["One per customer", 2], "title": "First deposit", "firstDeposit": true,
         "firstDepositActivityInfo": {"extraCashbackRemainingTime": 2500},
@@ -53,7 +53,7 @@ TEST(PXMActivityTopUpInfoDTOTest, AnOfferIsReadWithItsListsInOrder) {
 // Missing lists read as empty, a missing sub-object is absent, and the cap
 // is the largest tier bonus, not the last one received.
 TEST(PXMActivityTopUpInfoDTOTest, MissingPartsReadAsEmptyAndTheCapIsTheLargestBonus) {
-    const auto bare = offerFrom(R"({"limitedTimeActivityInfo": null, "firstDepositActivityInfo": "broken"})");
+    const auto bare = activityOfferFrom(R"({"limitedTimeActivityInfo": null, "firstDepositActivityInfo": "broken"})");
     EXPECT_TRUE(bare.u_depositBonus.empty());
     EXPECT_TRUE(bare.u_depositHistory.empty());
     EXPECT_TRUE(bare.u_payMethod.empty());
@@ -63,7 +63,7 @@ TEST(PXMActivityTopUpInfoDTOTest, MissingPartsReadAsEmptyAndTheCapIsTheLargestBo
     EXPECT_FALSE(bare.firstDepositActivityInfo.has_value());
     EXPECT_EQ(bare.u_maxCashBonus(), std::nullopt);
 
-    const auto unsorted = offerFrom(R"({"depositBonus": [{"money": "1000", "cashBonus": "150"},
+    const auto unsorted = activityOfferFrom(R"({"depositBonus": [{"money": "1000", "cashBonus": "150"},
                                                           {"money": "100", "cashBonus": "10"},
                                                           {"money": "500", "cashBonus": "60"}],
                                         "limitedTimeActivityInfo": {"cashBonusLimit": 100, "acquiredCashBonus": "70"}})");

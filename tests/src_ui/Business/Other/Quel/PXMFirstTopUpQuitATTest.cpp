@@ -99,6 +99,8 @@ TEST_F(PXMFirstTopUpQuitATTest, GivingUpPopsOnceThePopUpHasGone) {
     ASSERT_NE(alert, nullptr);
     const double height = alert->frame().height();
     EXPECT_NEAR(height, alert->titleL()->frame().height() + alert->contentL()->frame().height() + 259, 1e-6);
+    EXPECT_NEAR(alert->quitB()->frame().maxY(), height - 15, 1e-6) << "the chain of views fills the card";
+    EXPECT_NEAR(alert->quitB()->frame().y(), alert->continueB()->frame().maxY() + 10, 1e-6);
     alert->quitB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(navigation->topViewController(), amountScreen) << "nothing pops while the pop-up goes";
     settle();

@@ -79,6 +79,7 @@ std::shared_ptr<PXMFirstTopUpHeaderVW> PXMFirstTopUpHeaderVW::viewWithInfoModel(
         header->setExpiredTime(info ? info->extraCashbackRemainingTime / 1000.0 : 0);
     }
     header->setHistoryModel(infoModel.u_depositHistory);
+    header->setFrame({0, 0, zt_shorterSide(), 0});
     header->setupViews();
     const ui::Size size = ui::systemLayoutSizeFittingSize(*header, {zt_shorterSide(), 0},
                                                           ui::LayoutPriority::required,

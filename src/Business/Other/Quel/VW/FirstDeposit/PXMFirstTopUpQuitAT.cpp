@@ -39,6 +39,8 @@ constexpr double kQuitGiveUpGap = 10;
 constexpr double kQuitGiveUpHeight = 24;
 constexpr double kQuitGiveUpBottom = 15;
 constexpr double kQuitUnboundedHeight = 10000;
+// The card's height less its title and tip: the spacing, picture and buttons.
+constexpr double kQuitChainHeight = 259;
 
 std::shared_ptr<ui::Label> quitAlertLabel(double width) {
     auto label = std::make_shared<ui::Label>();
@@ -133,6 +135,8 @@ void PXMFirstTopUpQuitAT::layOut(const std::shared_ptr<ui::View>& picture) {
         make.width().equalTo(std::min(std::ceil(titleSize.width), textWidth));
         make.height().equalTo(std::ceil(titleSize.height));
     });
+    // The card's own height, so that it is presented at the height its chain gives.
+    setFrame({frame().origin, {kWidth, std::ceil(titleSize.height) + std::ceil(tipHeight) + kQuitChainHeight}});
     pxm_createMasonries(*contentL_, [this, tipHeight](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*titleL_)).offset(kQuitTipGap);
         make.left().equalTo(*this).offset(kQuitTitleSide);

@@ -107,7 +107,7 @@ void PXMQuickTopUpCL::reloadViews() {
         const auto row = static_cast<double>(index / kColumns);
         const auto column = static_cast<double>(index % kColumns);
         tile->setFrame({kTileGap + column * (width + kTileGap), row * (kTileHeight + kRowGap), width, kTileHeight});
-        tile->selectBlock = core::weakCallback(this, [index](PXMQuickTopUpCL& row) { row.chooseTile(index); });
+        tile->selectBlock = core::weakCallback(this, [index](PXMQuickTopUpCL& cell) { cell.chooseTile(index); });
         amountContainer_->addSubview(tile);
     }
     if (count > 0) {
