@@ -163,7 +163,10 @@ std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
     const bool usable = PXMUserManager::sharedManager().isLogin() && PXMMetaTraderACTManager::shardManager().hasAccount();
     std::shared_ptr<ui::ViewController> root;
     if (usable) {
-        root = std::make_shared<PXMMetaTraderVC>();
+        auto trade = std::make_shared<PXMMetaTraderVC>();
+        if (requestedTradePage_) trade->selectPageOnLoad(*requestedTradePage_);
+        requestedTradePage_.reset();
+        root = std::move(trade);
     } else {
         root = std::make_shared<PXMMetaTraderUnloginVC>();
     }
@@ -194,6 +197,15 @@ bool PXMRTVC::showsAccountTradeRoot() const {
     const auto navigation = navigationControllerWithTag(kTagTrade);
     const auto root = accountTradeRoot_.lock();
     return navigation && root && !navigation->viewControllers().empty() && navigation->viewControllers().front() == root;
+}
+
+void PXMRTVC::selectTradePage(int page) {
+    if (!showsAccountTradeRoot()) {
+        requestedTradePage_ = page;
+        return;
+    }
+    requestedTradePage_.reset();
+    if (const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(accountTradeRoot_.lock())) trade->selectTab(page);
 }
 
 void PXMRTVC::p_handleLoginStatueChanged() {

@@ -46,6 +46,12 @@ public:
     // Whether the Trade tab's root is the account screen (signed in with a
     // usable account) rather than the signed-out one.
     bool showsAccountTradeRoot() const;
+    // Shows a page of the Trade tab's account screen (PXMMetaTraderVC's
+    // pages). While the tab still holds the signed-out screen, as when a
+    // link comes in before the session has loaded the account, the page is
+    // kept for the account screen that takes its place; a later request
+    // replaces it.
+    void selectTradePage(int page);
 
     // PXMUserManagerDelegate: the Me dot follows the counters.
     void userManagerOnUnReadMessageCountChanged() override;
@@ -77,6 +83,8 @@ private:
     // The Trade root made for a signed-in user with a usable account, while
     // it is the Trade tab's root.
     std::weak_ptr<ui::ViewController> accountTradeRoot_;
+    // The page the next account screen opens on.
+    std::optional<int> requestedTradePage_;
     core::NotificationCenter::Token loginObserver_;
     core::NotificationCenter::Token closePositionObserver_;
 };

@@ -93,7 +93,8 @@ TEST_F(AccountCardsIntegrationTest, EachSampleUserGetsTheCardOfTheirAccount) {
         EXPECT_EQ(service().openInfoStatus(), c.openInfoStatus);
         const auto container = PXMMetaTraderACTVW::initWithNavController(nullptr);
         ASSERT_NE(container->contentView(), nullptr);
-        EXPECT_EQ(std::type_index(typeid(*container->contentView())), c.card);
+        const ui::View& card = *container->contentView();
+        EXPECT_EQ(std::type_index(typeid(card)), c.card);
     }
 }
 

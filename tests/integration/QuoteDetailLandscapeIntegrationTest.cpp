@@ -1,5 +1,7 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMBottomSTVW.h"
+#include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
@@ -8,12 +10,14 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
 #include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
+#include "Business/Quotation/VW/detail/PXMNewHorizonDetailHeaderAlignLabelView.h"
 #include "Business/Quotation/VW/detail/PXMNewHorizonDetailHeaderVW.h"
 #include "Business/Quotation/VW/detail/change/PXMMarketChangeSearchListView.h"
 #include "Business/Quotation/VW/detail/change/PXMMarketChangeVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
+#include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
@@ -22,8 +26,13 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Screen.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +140,45 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
     EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
     EXPECT_EQ(page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, "HOUR4");
+}
+
+// On the 812 × 375 screen every figure title of the header has the room its
+// text needs, in each language with titles of its own, so none is cut short.
+TEST_F(QuoteDetailLandscapeIntegrationTest, TheHeadersFigureTitlesShowInFull) {
+    for (const char* language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        BundleEx::setLanguage(language);
+        const auto landscape = openLandscape();
+        ASSERT_NE(landscape, nullptr);
+        CommonKit::keyWindow()->layoutIfNeeded();
+        EXPECT_EQ(ui::Screen::main().bounds().size, (ui::Size{812, 375}));
+        const auto& header = landscape->headerView();
+        for (const auto& pair : {header->open(), header->close(), header->high(), header->low(), header->bid(),
+                                 header->ask()}) {
+            SCOPED_TRACE(pair->title());
+            EXPECT_NE(pair->title(), ":");
+            EXPECT_LE(pair->titleL()->intrinsicContentSize().width, pair->titleL()->frame().width());
+            EXPECT_GE(pair->frame().minX(), header->offsetL()->frame().maxX()) << "clear of the price";
+        }
+        landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        advance(kTransitionMs);
+    }
+    BundleEx::setLanguage(std::nullopt);
+}
+
+// Only the portrait chart tab has a page to share: the same menu on the
+// landscape screen has no Share row.
+TEST_F(QuoteDetailLandscapeIntegrationTest, TheLandscapeScreensMenuOffersNoShare) {
+    const auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    landscape->onMoreAction();
+    waitFor([&] { return landscape->moreSheet() != nullptr; });
+    std::vector<std::string> titles;
+    for (const auto& row : landscape->moreSheet()->actions()) titles.push_back(row->title());
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), BundleEx::localized("Deal_Share")), 0);
+    EXPECT_EQ(titles.back(), "接口耗时");
+    landscape->moreSheet()->doDismissAlertAndSheetView();
+    advance(kTransitionMs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMBottomSTVW.h"
 #include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
+#include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Base/PXMBottomSheetSwitchModel.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
@@ -12,24 +13,42 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailEmotionPriceVW.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailEmotionView.h"
+#include "Business/Quotation/VW/share/PXMMarketPassOnVW.h"
+#include "Business/Quotation/VW/share/PXMShareCardBody.h"
+#include "Business/Quotation/VW/share/PXMShareLogoAndQrCodeView.h"
+#include "Common/Chart/PXMChartContentVW.h"
+#include "Info/BundleEx.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestBrokerInvite.h"
 #include "support/TestBrokerUsers.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
+constexpr const char* kQuoteDetailMoreMenuInviterPath = "/activity/invite/inviterData";
+constexpr int kQuoteDetailMoreMenuShareRow = 3;
+constexpr int kQuoteDetailMoreMenuTimingRow = 4;
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -79,6 +98,17 @@ protected:
         ASSERT_NE(cell, nullptr);
         cell->aSwitch()->setOn(!cell->aSwitch()->isOn());
         cell->aSwitch()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
+    }
+    // Taps the menu's share row as a finger does: the sheet closes, then the
+    // share starts. before runs while the sheet is up.
+    void tapShare(const std::function<void()>& before = {}) {
+        const auto sheet = openMenu();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_GT(sheet->actions().size(), static_cast<std::size_t>(kQuoteDetailMoreMenuShareRow));
+        EXPECT_EQ(sheet->actions()[kQuoteDetailMoreMenuShareRow]->title(), BundleEx::localized("Deal_Share"));
+        if (before) before();
+        sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuShareRow, 0));
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     bool spinnerShown() const {
         const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
@@ -174,6 +204,83 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedChangeHidesTheSpinnerAndKeepsT
     EXPECT_FALSE(page->chart()->fluctuationOn());
 }
 
+// The share brings the page to its top before the snapshot, and the card
+// carries the page's upper part and the user's invitation link.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, TheShareRowComposesTheCardOfThePagesTopWithTheInvitationLink) {
+    signIn();
+    openPage();
+    const auto& main = page->pager()->mainTableView();
+    tapShare([&] {
+        page->view()->layoutIfNeeded();
+        main->setContentOffset({0, page->pager()->mainTableViewMaxContentOffsetY()});
+        page->chart()->tableView()->setContentOffset({0, 200});
+        ASSERT_GT(main->contentOffset().y, 0);
+        ASSERT_GT(page->chart()->tableView()->contentOffset().y, 0);
+    });
+    waitFor([&] { return requestsTo(kQuoteDetailMoreMenuInviterPath) == 1 && !spinnerShown(); });
+    EXPECT_EQ(main->contentOffset().y, 0);
+    EXPECT_EQ(page->chart()->tableView()->contentOffset().y, 0);
+    EXPECT_EQ(page->chart()->shareCard(), nullptr) << "the snapshot waits for the page to settle";
+    advance(PXMMarketDetailVC::kShareSnapshotDelayMs);
+
+    const auto& card = page->chart()->shareCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->inviteUrl(), TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));
+    EXPECT_EQ(card->titleLabel()->text(), "EURUSD");
+    EXPECT_FALSE(card->body().footer()->codeView()->isHidden()) << "the link's QR code";
+    const double top = page->header()->frame().height() + page->categoryView()->frame().height() +
+                       page->chart()->chartContentView()->frame().height() +
+                       page->chart()->emotionPriceView()->emotionView()->frame().height();
+    ASSERT_NE(card->image(), nullptr);
+    EXPECT_DOUBLE_EQ(card->image()->size().height, top);
+}
+
+// A refused or unreadable invitation answer shows the server's message and
+// makes no card; an answer without a link makes a card without a QR code.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AnInvitationAnswerWithoutALinkGivesNoCodeAndABadOneNoCard) {
+    struct Case {
+        const char* name;
+        int64_t code;
+        const char* message;
+        nlohmann::ordered_json data;
+        bool carded;
+    };
+    const Case cases[] = {
+        {"refused", 500, "Busy", nullptr, false},
+        {"no record", 200, "Nothing to share", "invite", false},
+        {"no link", 200, "success", {{"inviteCode", "VX1"}}, true},
+        {"empty link", 200, "success", {{"inviteCode", "VX1"}, {"inviteAddress", ""}}, true},
+    };
+    signIn();
+    openPage();
+    int asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("GET", kQuoteDetailMoreMenuInviterPath,
+                    [&c](const TestBrokerRequest&) { return TestBroker::envelope(c.code, c.message, c.data); });
+        const auto before = page->chart()->shareCard();
+        tapShare();
+        ++asked;
+        waitFor([&] { return requestsTo(kQuoteDetailMoreMenuInviterPath) == asked && !spinnerShown(); });
+        advance(PXMMarketDetailVC::kShareSnapshotDelayMs);
+        const auto& card = page->chart()->shareCard();
+        if (!c.carded) {
+            EXPECT_EQ(card, before);
+            const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
+            ASSERT_NE(hud, nullptr);
+            EXPECT_EQ(hud->label()->text(), c.message);
+        } else {
+            ASSERT_NE(card, nullptr);
+            EXPECT_NE(card, before);
+            EXPECT_TRUE(card->body().footer()->codeView()->isHidden());
+            EXPECT_EQ(card->body().footer()->nameLabel()->text(), CommonKit::appName());
+        }
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+        removeAlerts();
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    }
+}
+
 TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSendsNothing) {
     openPage();
     const auto sheet = openMenu();
@@ -208,7 +315,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     summary->navigationController()->popViewController(false);
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet = openMenu();
-    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(3, 0));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuTimingRow, 0));
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto timings = std::dynamic_pointer_cast<PXMAPITimingListVC>(CommonKit::currentViewController());
     ASSERT_NE(timings, nullptr);

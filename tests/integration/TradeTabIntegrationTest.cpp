@@ -306,6 +306,27 @@ TEST_F(TradeTabIntegrationTest, UnreadClosedDealsBadgeTheTradeTab) {
     EXPECT_FALSE(badge->isHidden());
 }
 
+// A deal closed while the unread question is on its way is newer than the
+// answer: the flag stays up, and the answer's last read deal still counts.
+TEST_F(TradeTabIntegrationTest, AnUnreadAnswerAskedBeforeADealClosedKeepsTheDealUnread) {
+    constexpr int64_t kSlowAnswerMs = 300;
+    auto& manager = PXMClosePositionUnreadManager::sharedManager();
+    manager.setHaveUnread(false);
+    liveBook().lastReadDealId = 1100;
+    signIn(TestBrokerUsers::kSampleUserId);
+    waitFor([&] { return manager.lastReadId() == 1100; });
+    broker().on("GET", "/trade/query/closePosition/unread", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", {{"haveUnread", false}, {"lastReadDealId", 1200}}, kSlowAnswerMs);
+    });
+    const int asked = requestsTo("/trade/query/closePosition/unread");
+    manager.request();
+    waitFor([&] { return requestsTo("/trade/query/closePosition/unread") > asked; });
+    manager.setHaveUnread(true);  // as the order-event socket does for a take profit
+    advance(kSlowAnswerMs);
+    waitFor([&] { return manager.lastReadId() == 1200; });
+    EXPECT_TRUE(manager.haveUnread());
+}
+
 // Signed in with the sample book: the Trade tab lists the positions with the
 // broker's profit, and its pictures show the tab and the two sheets.
 TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {

@@ -444,7 +444,8 @@ TEST_F(WatchListIntegrationTest, TheRowClassAndHeightFollowModeStyleAndPositions
         EXPECT_EQ(table.numberOfRowsInSection(0), c.rows);
         const auto cell = row(c.rowIndex);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(core::className(typeid(*cell)), c.rowClass);
+        const ui::TableViewCell& shown = *cell;
+        EXPECT_EQ(core::className(typeid(shown)), c.rowClass);
         EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, c.rowIndex}).height(), c.height);
         // Leaving edit mode uploads the unchanged list.
         if (c.edit) list->setEditFlag(false);

@@ -16,6 +16,7 @@
 #include "support/TestBroker.h"
 
 #include "core/Keychain.h"
+#include "core/NotificationCenter.h"
 #include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
 #include "net/Reachability.h"
@@ -96,11 +97,28 @@ protected:
         scene_.sceneWillConnect();
     }
 
+    // Signs the user in and waits until every unread question of the
+    // sign-in has been answered (each answer is posted twice), so that no
+    // answer of the sign-in meets an event of the test.
     void signInAs(const std::string& userId) {
+        int posts = 0;
+        const auto token = core::NotificationCenter::defaultCenter().addObserver(
+            PXMClosePositionUnreadManager::kClosePositionChangedNotification, nullptr,
+            [&posts](const core::Notification&) { ++posts; });
         session().updateToken(broker().users().issueToken(userId));
         waitFor([&] { return session().user() && session().user()->userId == userId; });
         // The socket follows a sign-in a second later.
         advance(PXMMarketClosePositionSocket::kLoginChangeDelayMs);
+        waitFor([&] {
+            const int asked = unreadQuestions();
+            return asked > 0 && posts >= 2 * asked;
+        });
+    }
+    static int unreadQuestions() {
+        const auto& requests = broker().requests();
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.recorded.path == "/trade/query/closePosition/unread";
+        }));
     }
 
     static bool eventSocketHolds(const std::string& topic) {

@@ -48,24 +48,36 @@ PXMClosePositionUnreadManager::~PXMClosePositionUnreadManager() {
 }
 
 void PXMClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
+    ++unreadChanges_;
     haveUnread_ = haveUnread;
     core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
 }
 
 void PXMClosePositionUnreadManager::setLastReadId(int64_t lastReadId) {
+    ++readIdChanges_;
     lastReadId_ = lastReadId;
     core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
 }
 
 void PXMClosePositionUnreadManager::request() {
     if (!PXMUserManager::sharedManager().isLogin()) return;
-    PXMMetaTraderQueryNetwork::getUnreadClosePosition([](const PXMResponseResult& result) {
-        const auto* data = result.rawData();
-        if (!result.isSuccess() || !data || !data->is_object()) return;
-        auto& manager = sharedManager();
-        manager.setHaveUnread(data->contains("haveUnread") && boolValue(data->at("haveUnread")));
-        manager.setLastReadId(data->contains("lastReadDealId") ? integerValue(data->at("lastReadDealId")) : 0);
-    });
+    PXMMetaTraderQueryNetwork::getUnreadClosePosition(
+        [unreadSent = unreadChanges_, readIdSent = readIdChanges_](const PXMResponseResult& result) {
+            const auto* data = result.rawData();
+            if (!result.isSuccess() || !data || !data->is_object()) return;
+            sharedManager().applyAnswer(data->contains("haveUnread") && boolValue(data->at("haveUnread")),
+                                        data->contains("lastReadDealId") ? integerValue(data->at("lastReadDealId")) : 0,
+                                        unreadSent, readIdSent);
+        });
+}
+
+void PXMClosePositionUnreadManager::applyAnswer(bool haveUnread, int64_t lastReadId, uint64_t unreadChangesSent,
+                                                uint64_t readIdChangesSent) {
+    auto& center = core::NotificationCenter::defaultCenter();
+    if (unreadChanges_ == unreadChangesSent) haveUnread_ = haveUnread;
+    center.post(kClosePositionChangedNotification);
+    if (readIdChanges_ == readIdChangesSent) lastReadId_ = lastReadId;
+    center.post(kClosePositionChangedNotification);
 }
 
 void PXMClosePositionUnreadManager::onMTAccountManagerCurrentAccountChanged() { request(); }

@@ -11,7 +11,9 @@
 // and live in memory only; the screens lower the flag or raise the id. Every
 // change is posted as kClosePositionChangedNotification (no user info), also
 // one that leaves a value as it was, so that observers redraw from the
-// server's answer. Main thread only.
+// server's answer. A value the app changed while a question was on its way
+// (a deal closed, the history read) is newer than that answer, which leaves
+// it as it is. Main thread only.
 class PXMClosePositionUnreadManager : public PXMMetaTraderACTManagerProtocol {
     struct Key {};
 
@@ -39,6 +41,13 @@ public:
     void onMTAccountManagerCurrentAccountChanged() override;
 
 private:
+    // The answer's values, each unless the app changed it after the question
+    // went out (changes counted when it was sent).
+    void applyAnswer(bool haveUnread, int64_t lastReadId, uint64_t unreadChangesSent, uint64_t readIdChangesSent);
+
     bool haveUnread_ = false;
     int64_t lastReadId_ = 0;
+    // How often the app has set each value.
+    uint64_t unreadChanges_ = 0;
+    uint64_t readIdChanges_ = 0;
 };

@@ -31,11 +31,13 @@ void selectPageOfType(int tag, const std::optional<std::string>& type) {
         const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(PXMRouter::currentViewController());
         if (markets && type == "share") markets->selectShare();
         // The trade tab knows "hold", "pending" and "history"; another type
-        // leaves its page. The tab's own trade screen is asked, also while a
-        // screen pushed over it is still leaving.
+        // leaves its page. The root picks the page on the tab's own trade
+        // screen, also while a screen pushed over it is still leaving, or
+        // keeps it for the trade screen still to come.
         const auto page = PXMMetaTraderVC::pageForType(type);
-        const auto trade = tag == PXMRTVC::kTagTrade ? PXMMetaTraderVC::inTradeTab() : nullptr;
-        if (trade && page) trade->selectTab(*page);
+        const auto window = CommonKit::keyWindow();
+        const auto root = window ? std::dynamic_pointer_cast<PXMRTVC>(window->rootViewController()) : nullptr;
+        if (root && page && tag == PXMRTVC::kTagTrade) root->selectTradePage(*page);
     });
 }
 

@@ -9,7 +9,6 @@
 #include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/MinuteChart.h"
-#include "Extension/UIView+Snapshot.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMURLQueryHelper.h"
@@ -36,9 +35,10 @@ void developerEntryAfterCategories(std::function<void()> then) {
     market.syncMarketSymbolListOnCompletionBlock([then = std::move(then)](const auto&) { then(); });
 }
 
-// Pushes the share card of the page's chart once its tick line has come:
-// until then it asks for the latest price again, so that a request stays
-// under way and the start-up does not settle on the page without it.
+// Pushes the share card of the page, with the picture its Share takes, once
+// its tick line has come: until then it asks for the latest price again, so
+// that a request stays under way and the start-up does not settle on the
+// page without it.
 void developerShareCardWhenCharted(const std::shared_ptr<PXMMarketDetailPagerVC>& page, std::string symbolCode,
                                    std::optional<std::string> inviteUrl, int waitsLeft) {
     const auto& chart = page->chart()->chartContentView();
@@ -50,8 +50,8 @@ void developerShareCardWhenCharted(const std::shared_ptr<PXMMarketDetailPagerVC>
         });
         return;
     }
-    page->view()->layoutIfNeeded();
-    auto card = std::make_shared<PXMTestShareCardVC>(zt_snapshot(*chart), std::move(symbolCode), std::move(inviteUrl));
+    auto card = std::make_shared<PXMTestShareCardVC>(page->chart()->shareSnapshot(), std::move(symbolCode),
+                                                     std::move(inviteUrl));
     if (const auto navigation = page->navigationController()) navigation->pushViewController(card, true);
 }
 

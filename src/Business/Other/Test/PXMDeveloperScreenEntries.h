@@ -14,8 +14,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/quotation/landscape?symbolCode=C    the landscape chart of C
 //   vexlin://qzr/developer/quotation/indicators                the indicator settings
 //   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
-//                                                              a share card of C's chart as the detail page shows
-//                                                              it, with the QR code of U (none without U)
+//                                                              the share card of C's detail page as its Share
+//                                                              composes it, with the QR code of U (none without U)
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";

@@ -64,6 +64,7 @@ void PXMMetaTraderVC::viewDidLoad() {
             self.handleClosePositionChanged();
         }));
     handleClosePositionChanged();
+    if (pageOnLoad_) selectTab(*pageOnLoad_);
 }
 
 void PXMMetaTraderVC::setupViews() {

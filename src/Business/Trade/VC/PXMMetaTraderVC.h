@@ -38,6 +38,9 @@ public:
     // pushed over it or whichever tab shows; none while the tab holds the
     // signed-out page or the key window holds no tab root.
     static std::shared_ptr<PXMMetaTraderVC> inTradeTab();
+    // The page to show once the pages are built, in place of the first;
+    // selectTab on a screen whose view has not loaded yet.
+    void selectPageOnLoad(int page) { pageOnLoad_ = page; }
     void handleClosePositionChanged();
 
     const std::shared_ptr<PXMMetaTraderCapitalCDVW>& capitalCard();
@@ -53,5 +56,6 @@ private:
     void setupViews();
 
     std::shared_ptr<PXMMetaTraderCapitalCDVW> capitalCard_;
+    std::optional<int> pageOnLoad_;
     core::NotificationCenter::Token closePositionObserver_;
 };

@@ -1,11 +1,16 @@
 #include "src_ui/Util/Router/RoutedAppFixture.h"
 
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Log.h"
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationItem.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerListContainerView.h"
+#include "ui/kit/PagerView.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,33 @@ TEST_F(RoutedAppFixture, TheTabAlreadyShownGoesBackToItsRoot) {
     EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=trade")));
     advance(kTransitionMs);
     EXPECT_EQ(trade->viewControllers().size(), 2u);
+}
+
+// A trade page asked for while the session is still loading the account
+// waits for the account screen; on that screen a link picks the page at once.
+TEST_F(RoutedAppFixture, ATradePageLinkWaitsForTheAccountScreen) {
+    const auto shownPage = [] {
+        const auto trade = PXMMetaTraderVC::inTradeTab();
+        if (!trade) return -1;
+        CommonKit::keyWindow()->layoutIfNeeded();
+        EXPECT_EQ(trade->categoryView()->selectedIndex(), trade->pager()->listContainerView()->currentIndex());
+        return trade->pager()->listContainerView()->currentIndex();
+    };
+    PXMUserManager::sharedManager().updateToken("session");
+    ASSERT_FALSE(root()->showsAccountTradeRoot());
+    EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=trade&type=pending")));
+    advance(kTransitionMs);
+    EXPECT_EQ(selectedTag(), PXMRTVC::kTagTrade);
+
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("10086", "group-a"),
+                                                  std::nullopt);
+    core::RunLoop::main().drain();
+    ASSERT_TRUE(root()->showsAccountTradeRoot());
+    EXPECT_EQ(shownPage(), 1) << "Pending, from the first picture on";
+
+    EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=trade&type=history")));
+    advance(kTransitionMs);
+    EXPECT_EQ(shownPage(), PXMMetaTraderVC::kPageHistory);
 }
 
 TEST_F(RoutedAppFixture, APresentedScreenClosesBeforeTheTabSwitchAndAMissingRootIsReplaced) {

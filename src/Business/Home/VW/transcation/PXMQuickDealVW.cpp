@@ -418,7 +418,10 @@ void PXMQuickDealVW::onMarketAction() {
     const std::string code = form_->symbolCode();
     doDismissAlertAndSheetView([code] {
         const auto top = CommonKit::currentViewController();
-        if (top && core::className(typeid(*top)) == "PXMMarketDetailPagerVC") return;
+        if (top) {
+            const ui::ViewController& shown = *top;
+            if (core::className(typeid(shown)) == "PXMMarketDetailPagerVC") return;
+        }
         PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=" + code, nullptr);
     });
 }

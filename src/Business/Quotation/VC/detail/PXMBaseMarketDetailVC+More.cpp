@@ -13,6 +13,7 @@
 #include "Business/Home/Network/PXMMainpageNetwork.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
@@ -76,10 +77,17 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
                                                     navigation->pushViewController(summary, true);
                                                 }
                                             })),
+    };
+    // Only the portrait chart tab has a page to share.
+    if (auto* chartTab = dynamic_cast<PXMMarketDetailVC*>(this)) {
+        rows.push_back(PXMBottomSheetModel::modelWithTitle(
+            BundleEx::localized("Deal_Share"),
+            core::weakCallback(chartTab, [](PXMMarketDetailVC& tab) { tab.shareAction(); })));
+    }
+    rows.push_back(
         PXMBottomSheetModel::modelWithTitle(kTimingRowTitle, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
                                                 self.p_showAPITimingPopup();
-                                            })),
-    };
+                                            })));
     auto sheet = PXMBottomSTVW::viewWithTitle(BundleEx::localized("Deal_Other"), std::move(rows));
     moreSheet_ = sheet;
     sheet->showSheetViewStyleOnParentController(shared_from_this());

@@ -2,6 +2,9 @@
 
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
+#include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
@@ -15,21 +18,30 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Business/Quotation/VW/detail/PXMQuotationDetailEmotionView.h"
+#include "Business/Quotation/VW/share/PXMMarketPassOnVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Snapshot.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMSystemProfile.h"
+#include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
 #include "StockChart/Charts/KLineChart.h"
 #include "StockChart/Charts/MinuteChart.h"
+#include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/Button.h"
 #include "ui/graphics/Image.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerListContainerView.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
+#include "ui/kit/PagerViewListViewDelegate.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/table/TableView.h"
 
@@ -154,6 +166,56 @@ void PXMMarketDetailVC::p_onHorizonAction() {
     });
     landscape->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
     page->presentViewController(landscape, true);
+}
+
+void PXMMarketDetailVC::shareAction() {
+    showHUDLoading(*view());
+    PXMEnticeNetwork::getInviterDataWithModelClass(
+        PXMResponseResult::modelClass<PXMEnticerDataDTO>(),
+        core::weakCallback(this, [](PXMMarketDetailVC& self, const PXMResponseResult& result) {
+            dismissHUDLoading(*self.view());
+            const auto inviter = result.isSuccess() ? result.record<PXMEnticerDataDTO>() : nullptr;
+            if (!inviter) {
+                showHUDMessage(*self.view(), result.responseMessage().value_or(""));
+                return;
+            }
+            self.shareWithInviteUrl(inviter->inviteAddress);
+        }));
+}
+
+void PXMMarketDetailVC::shareWithInviteUrl(const std::string& inviteUrl) {
+    const auto page = weakSuperVC.lock();
+    if (!page || !page->pager()) return;
+    const auto& pager = page->pager();
+    const auto& lists = pager->listContainerView()->validListDict();
+    if (const auto current = lists.find(pager->listContainerView()->currentIndex()); current != lists.end()) {
+        if (const auto list = current->second->listScrollView()) list->setContentOffset({0, 0});
+    }
+    pager->mainTableView()->setContentOffset({0, 0});
+    page->selectTab(0);
+    // The tab and the link stay until the snapshot has been taken.
+    const auto self = std::dynamic_pointer_cast<PXMMarketDetailVC>(shared_from_this());
+    core::dispatchAfter(kShareSnapshotDelayMs, [self, inviteUrl] {
+        const auto picture = self->shareSnapshot();
+        if (!picture) return;
+        auto info = self->symbolInfo() ? std::make_shared<PXMMetaTraderSymbolInfoDTO>(*self->symbolInfo())
+                                       : std::make_shared<PXMMetaTraderSymbolInfoDTO>();
+        if (!info->symbolCode) info->symbolCode = self->symbolModel()->symbolCode;
+        // The share screen that presents the card is not part of the client
+        // yet; the card is composed and kept for it.
+        self->shareCard_ = PXMMarketPassOnVW::viewWithImage(picture, std::move(info), inviteUrl);
+    });
+}
+
+ui::ImagePtr PXMMarketDetailVC::shareSnapshot() const {
+    const auto page = weakSuperVC.lock();
+    if (!page || !page->pager()) return nullptr;
+    page->view()->layoutIfNeeded();
+    double height = page->header() ? page->header()->frame().height() : 0;
+    if (page->categoryView()) height += page->categoryView()->frame().height();
+    if (chartContentView()) height += chartContentView()->frame().height();
+    if (emotionPriceView_) height += emotionPriceView_->emotionView()->frame().height();
+    return zt_screenshotWithRect(*page->pager(), {0, 0, zt_shorterSide(), height});
 }
 
 void PXMMarketDetailVC::startPageLoading() {

@@ -2,13 +2,16 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Quotation/VC/detail/PXMBaseMarketDetailVC.h"
+#include "ui/graphics/Image.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 class PXMMarketDetailEmotionPriceVW;
 class PXMMarketDetailPagerVC;
+class PXMMarketPassOnVW;
 namespace ui {
 class Button;
 }
@@ -18,7 +21,8 @@ class Button;
 // symbol's detail on a pull, on every change of the account's positions and
 // after a symbol switch. It forwards every change of the symbol, its detail
 // and its quotes to the page that owns it, so that the page's header, panels
-// and order bar follow the data.
+// and order bar follow the data. Its share composes a card of the page's
+// upper part with the user's invitation link as a QR code.
 class PXMMarketDetailVC : public PXMBaseMarketDetailVC, public PXMMetaTraderACTManagerProtocol {
 public:
     using Params = std::map<std::string, std::string>;
@@ -36,6 +40,18 @@ public:
 
     void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
     using PXMBaseMarketDetailVC::resetSymbolCode;
+
+    // Asks for the user's invitation link, then brings the page to its top
+    // and chart tab and, once that has been drawn, composes the share card.
+    // A refused or unreadable answer shows the server's message and no card.
+    void shareAction();
+    // How long the page is left to settle at its top before the snapshot.
+    static constexpr int64_t kShareSnapshotDelayMs = 500;
+    // The card composed by the last share, waiting for the share screen.
+    const std::shared_ptr<PXMMarketPassOnVW>& shareCard() const { return shareCard_; }
+    // The picture a share puts on its card: the page's header, tab bar,
+    // chart and sentiment bar as they stand; none without the page.
+    ui::ImagePtr shareSnapshot() const;
 
     // ui::ViewController overrides:
     void viewDidLoad() override;
@@ -57,8 +73,10 @@ private:
     // Opens the chart full screen in landscape; on closing it brings this
     // tab to the landscape screen's symbol and period.
     void p_onHorizonAction();
+    void shareWithInviteUrl(const std::string& inviteUrl);
 
     bool isOnLive_ = false;
     std::shared_ptr<ui::Button> fullScreenButton_;
     std::shared_ptr<PXMMarketDetailEmotionPriceVW> emotionPriceView_;
+    std::shared_ptr<PXMMarketPassOnVW> shareCard_;
 };

@@ -13,7 +13,6 @@
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
-#include "Util/Utf16.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -21,9 +20,10 @@
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/text/TextLayout.h"
 #include "ui/window/Screen.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
@@ -120,10 +120,9 @@ void PXMNewHorizonDetailHeaderVW::setupSymbolBlock() {
 }
 
 double PXMNewHorizonDetailHeaderVW::columnWidth(const std::string& first, const std::string& second) {
-    // On equal lengths the second title decides.
-    const std::string& longer = utf16::fromUtf8(first).size() > utf16::fromUtf8(second).size() ? first : second;
-    const ui::Size box{std::numeric_limits<double>::max(), PXMNewHorizonDetailHeaderAlignLabelView::kHeight};
-    const double title = boundingRectWithfont(longer, ui::Font::system(kTitleMeasureFont), box).width;
+    const ui::Size box{ui::TextLayout::unlimited, PXMNewHorizonDetailHeaderAlignLabelView::kHeight};
+    const ui::Font font = ui::Font::system(kTitleMeasureFont);
+    const double title = std::max(boundingRectWithfont(first, font, box).width, boundingRectWithfont(second, font, box).width);
     return title + 1 + PXMNewHorizonDetailHeaderAlignLabelView::kGap + PXMNewHorizonDetailHeaderAlignLabelView::kPriceWidth;
 }
 

@@ -38,6 +38,10 @@ public:
     // No previous close: 0 and 0%. A zero previous close: the bid itself and 0%.
     static Change changeOf(const std::optional<std::string>& bid, const std::optional<std::string>& previousClose,
                            bool hasDetail, int64_t priceScale);
+    // The width of both pairs of a column: the wider title as drawn (not the
+    // one with more characters, which in another font or language can be
+    // the narrower and would be cut), the gap and the price.
+    static double columnWidth(const std::string& first, const std::string& second);
 
     static std::shared_ptr<PXMNewHorizonDetailHeaderVW> initWithCanChange(bool canChange);
     PXMNewHorizonDetailHeaderVW(Key, bool canChange) : canChange_(canChange) {}
@@ -68,8 +72,6 @@ private:
     void p_setupViews();
     void setupSymbolBlock();
     void setupFigures();
-    // Both pairs of a column as wide as the longer title plus the price.
-    static double columnWidth(const std::string& first, const std::string& second);
 
     bool canChange_ = true;
     std::shared_ptr<PXMSymbolDTO> symbolModel_;

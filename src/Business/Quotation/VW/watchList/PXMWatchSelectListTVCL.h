@@ -11,7 +11,7 @@ struct PXMSymbolDTO;
 namespace ui {
 class AttributedString;
 class Button;
-class Color;
+struct Color;
 class Font;
 class Label;
 }  // namespace ui

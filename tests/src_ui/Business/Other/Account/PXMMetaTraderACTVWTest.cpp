@@ -19,7 +19,8 @@ using Container = PXMMetaTraderACTVW;
 
 std::optional<std::type_index> kindOf(const std::shared_ptr<ui::View>& card) {
     if (!card) return std::nullopt;
-    return std::type_index(typeid(*card));
+    const ui::View& shown = *card;
+    return std::type_index(typeid(shown));
 }
 
 class PXMMetaTraderACTVWTest : public AccountCardFixture {

@@ -50,6 +50,23 @@ TEST(PXMNewHorizonDetailHeaderChangeTest, ChangeAndPercentAgainstThePreviousClos
     EXPECT_EQ(unknown.rise, 0);
 }
 
+// A column is as wide as its wider title as drawn, whichever has more
+// characters, so the title label of either pair needs no more than it gets.
+TEST(PXMNewHorizonDetailHeaderColumnTest, TheWiderTitleSetsTheColumn) {
+    const std::pair<const char*, const char*> columns[] = {
+        {"Open:", "Prev close:"}, {"High:", "Low:"}, {"Bid:", "Ask:"}, {"WWWW:", "iiiiiii:"}, {"今开:", "昨收:"}};
+    const double price = PXMNewHorizonDetailHeaderAlignLabelView::kGap + PXMNewHorizonDetailHeaderAlignLabelView::kPriceWidth;
+    for (const auto& [first, second] : columns) {
+        SCOPED_TRACE(first);
+        const double titleRoom = Header::columnWidth(first, second) - price;
+        for (const char* title : {first, second}) {
+            const auto pair = PXMNewHorizonDetailHeaderAlignLabelView::init();
+            pair->setTitle(title);
+            EXPECT_LE(pair->titleL()->intrinsicContentSize().width, titleRoom) << title;
+        }
+    }
+}
+
 class PXMNewHorizonDetailHeaderVWTest : public KeyWindowTest {
 protected:
     void SetUp() override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/Base/PXMConfirmSheetSTVW.h"
 #include "Business/Other/Quel/DTO/PXMCardDTO.h"
 #include "Business/Other/Quel/DTO/PXMChannelDTO.h"
 
@@ -13,8 +13,6 @@ class PXMTTitleValueVW;
 class PXMResponseResult;
 struct PXMChannelRateDTO;
 namespace ui {
-class Button;
-class Label;
 class ViewController;
 }  // namespace ui
 
@@ -23,13 +21,9 @@ class ViewController;
 // local currency, whose Confirm pays with the card (a saved card by its id, a
 // new card with its data). A successful payment hands its order number to
 // onSuccessBlock and closes the sheet; a refusal shows the server's message
-// and leaves the sheet for another try.
-//
-// While a payment runs both buttons are disabled and a tap on the dimmed
-// background does nothing, so a payment's result always reaches the screen
-// and no second payment starts unseen. The card is held only while the
+// and leaves the sheet for another try. The card is held only while the
 // sheet is shown or its payment runs; nothing of it is stored or logged.
-class PXMCardRechargeConfirmVW : public PXMBaseAlertSTVW {
+class PXMCardRechargeConfirmVW : public PXMConfirmSheetSTVW {
 public:
     // Told the new order's number, or nothing when a successful answer carried none.
     using SuccessBlock = std::function<void(const std::optional<std::string>& orderNo)>;
@@ -57,25 +51,18 @@ public:
     PXMCardRechargeConfirmVW(const PXMChannelDTO& channel, const PXMCardDTO& card, std::optional<std::string> amount,
                              bool addPackage, SuccessBlock onSuccessBlock);
 
-    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<PXMTTitleValueVW>& amountView() const { return amountView_; }
     const std::shared_ptr<PXMTTitleValueVW>& cardIssureView() const { return cardIssureView_; }
     const std::shared_ptr<PXMTTitleValueVW>& feeView() const { return feeView_; }
     const std::shared_ptr<PXMTTitleValueVW>& rechageAmountView() const { return rechageAmountView_; }
     const std::shared_ptr<PXMTTitleValueVW>& rateView() const { return rateView_; }
-    const std::shared_ptr<ui::Button>& cancelButton() const { return cancelButton_; }
-    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
-    bool isPaying() const { return isPaying_; }
+    bool isPaying() const { return isSubmitting(); }
 
-    // PXMBaseAlertSTVW overrides:
     void setupViews() override;
-    bool backgoundTapDismissEnable() const override;
 
 private:
     void fillWith(const Figures& figures);
-    void p_cancelAction();
-    void p_confirmAction();
-    void setPaying(bool paying);
+    void submit() override;
     void paymentAnswered(const PXMResponseResult& result);
 
     PXMChannelDTO channelModel_;
@@ -83,14 +70,9 @@ private:
     std::optional<std::string> amount_;
     bool addPackage_ = false;
     SuccessBlock onSuccessBlock_;
-    bool isPaying_ = false;
-    std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<PXMTTitleValueVW> amountView_;
     std::shared_ptr<PXMTTitleValueVW> cardIssureView_;
-    std::shared_ptr<ui::View> maskBgView_;
     std::shared_ptr<PXMTTitleValueVW> feeView_;
     std::shared_ptr<PXMTTitleValueVW> rechageAmountView_;
     std::shared_ptr<PXMTTitleValueVW> rateView_;
-    std::shared_ptr<ui::Button> cancelButton_;
-    std::shared_ptr<ui::Button> confirmButton_;
 };

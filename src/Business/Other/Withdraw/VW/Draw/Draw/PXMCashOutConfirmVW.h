@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/Base/PXMConfirmSheetSTVW.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutCalcuteDTO.h"
 
 #include <functional>
@@ -11,8 +11,6 @@
 class PXMResponseResult;
 class PXMTTitleValueVW;
 namespace ui {
-class Button;
-class Label;
 class ViewController;
 }  // namespace ui
 
@@ -22,13 +20,9 @@ class ViewController;
 // reloads the capital, hands the withdrawal's number to onSuccessBlock and
 // closes the sheet; 1003 and 1004 (a deposit must come first) close it and
 // offer the deposit entry over the screen that showed it; any other answer
-// shows its message and leaves the sheet for another try.
-//
-// While a submission runs both buttons are disabled and a tap on the dimmed
-// background does nothing, so a withdrawal's result always reaches the user
-// and a second one is never started unknowingly. An answer that arrives
-// after the sheet has gone is told on the screen that showed it.
-class PXMCashOutConfirmVW : public PXMBaseAlertSTVW {
+// shows its message and leaves the sheet for another try. An answer that
+// arrives after the sheet has gone is told on the screen that showed it.
+class PXMCashOutConfirmVW : public PXMConfirmSheetSTVW {
 public:
     static constexpr int64_t kCodeDepositFirst = 1003;
     static constexpr int64_t kCodeDepositFirstToo = 1004;
@@ -59,26 +53,18 @@ public:
     PXMCashOutConfirmVW(PXMCashOutCalcuteDTO quote, std::optional<std::string> amount,
                         std::optional<std::string> channelId, SuccessBlock onSuccessBlock);
 
-    const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<PXMTTitleValueVW>& amountView() const { return amountView_; }
     const std::shared_ptr<PXMTTitleValueVW>& cardIssureView() const { return cardIssureView_; }
     const std::shared_ptr<PXMTTitleValueVW>& rechageAmountView() const { return rechageAmountView_; }
     const std::shared_ptr<PXMTTitleValueVW>& rateView() const { return rateView_; }
     const std::shared_ptr<PXMTTitleValueVW>& feeView() const { return feeView_; }
-    const std::shared_ptr<ui::View>& maskBgView() const { return maskBgView_; }
-    const std::shared_ptr<ui::Button>& cancelButton() const { return cancelButton_; }
-    const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
-    bool isSubmitting() const { return isSubmitting_; }
+    const std::shared_ptr<ui::View>& maskBgView() const { return panelView(); }
 
-    // PXMBaseAlertSTVW overrides:
     void setupViews() override;
-    bool backgoundTapDismissEnable() const override;
 
 private:
     void fillWith(const Figures& figures);
-    void p_cancelAction();
-    void p_confirmAction();
-    void setSubmitting(bool submitting);
+    void submit() override;
     void submissionAnswered(const PXMResponseResult& result);
     // Over parent, or over the screen on top when it is gone.
     static void showDepositFirstAlert(const std::string& message, const std::shared_ptr<ui::ViewController>& parent);
@@ -87,15 +73,9 @@ private:
     std::optional<std::string> amount_;
     std::optional<std::string> channelId_;
     SuccessBlock onSuccessBlock_;
-    std::weak_ptr<ui::ViewController> weakSuperController_;
-    bool isSubmitting_ = false;
-    std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<PXMTTitleValueVW> amountView_;
     std::shared_ptr<PXMTTitleValueVW> cardIssureView_;
-    std::shared_ptr<ui::View> maskBgView_;
     std::shared_ptr<PXMTTitleValueVW> rechageAmountView_;
     std::shared_ptr<PXMTTitleValueVW> rateView_;
     std::shared_ptr<PXMTTitleValueVW> feeView_;
-    std::shared_ptr<ui::Button> cancelButton_;
-    std::shared_ptr<ui::Button> confirmButton_;
 };
