@@ -94,11 +94,22 @@ void setHalfEvenRounding(UNumberFormat* format) {
     unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
 }
 
+// The grouped decimal style with at most maxDecimals places; whole numbers
+// take it with none.
+UNumberFormat* decimalFormat(const std::string& localeIdentifier, int maxDecimals) {
+    const FormatKey key{UNUM_DECIMAL, localeIdentifier, "", 0, maxDecimals};
+    return formatCache().format(key, [maxDecimals](UNumberFormat* opened) {
+        unum_setAttribute(opened, UNUM_MIN_FRACTION_DIGITS, 0);
+        unum_setAttribute(opened, UNUM_MAX_FRACTION_DIGITS, maxDecimals);
+        setHalfEvenRounding(opened);
+        return true;
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> NumberFormatter::decimalString(int64_t number, const std::string& localeIdentifier) {
-    UNumberFormat* format =
-        formatCache().format(FormatKey{UNUM_DECIMAL, localeIdentifier, "", 0, 0}, [](UNumberFormat*) { return true; });
+    UNumberFormat* format = decimalFormat(localeIdentifier, 0);
     if (!format) return std::nullopt;
 
     // 19 digits, a sign and up to 6 separators of up to two units each.
@@ -107,6 +118,13 @@ std::optional<std::string> NumberFormatter::decimalString(int64_t number, const 
     const int32_t length = unum_formatInt64(format, number, digits.data(), digits.size(), nullptr, &status);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;
     return toUtf8(digits.data(), length);
+}
+
+std::optional<std::string> NumberFormatter::decimalString(const std::string& decimalText,
+                                                          const std::string& localeIdentifier, int maxDecimals) {
+    UNumberFormat* format = decimalFormat(localeIdentifier, maxDecimals);
+    if (!format) return std::nullopt;
+    return formatDecimal(format, decimalText);
 }
 
 std::optional<std::string> NumberFormatter::currencyString(const std::string& decimalText,

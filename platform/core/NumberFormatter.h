@@ -14,6 +14,13 @@ public:
     // ("de_DE" writes 1234567 as "1.234.567", "en_IN" as "12,34,567");
     // nothing when the locale cannot format it.
     static std::optional<std::string> decimalString(int64_t number, const std::string& localeIdentifier);
+    // A plain decimal text in the decimal style of the locale, grouped, with
+    // at most maxDecimals places (a tie rounded to the even digit) and no
+    // trailing zeros: en_US writes 1234.5 as "1,234.5" and 1000 as "1,000".
+    // Exact, never through binary floating point. Nothing when the text is no
+    // number or the locale cannot format it.
+    static std::optional<std::string> decimalString(const std::string& decimalText,
+                                                    const std::string& localeIdentifier, int maxDecimals);
 
     // A plain decimal text ("-1234.5") in the currency style of the locale
     // with the given currency symbol ("" for none) and between minDecimals

@@ -78,6 +78,12 @@ bool isAboveZeroDecimalText(std::string_view text) {
     return !value.isZero() && !value.isNegative();
 }
 
+int compareDecimalOrZero(std::string_view one, std::string_view two) {
+    const Decimal difference = decimalOrZero(one).subtract(decimalOrZero(two));
+    if (difference.isZero()) return 0;
+    return difference.isNegative() ? -1 : 1;
+}
+
 std::optional<std::string> trimmedDecimalText(std::string_view text) {
     if (!isPlainDecimalText(text)) return std::nullopt;
     std::string trimmed(text.front() == '+' ? text.substr(1) : text);

@@ -81,6 +81,9 @@ std::optional<Decimal> plainDecimalValue(std::string_view text);
 Decimal decimalOrZero(std::string_view text);
 // Whether the text is a plain decimal above zero; any other text is not.
 bool isAboveZeroDecimalText(std::string_view text);
+// The ordering of two texts read as decimalOrZero reads them: -1 when the
+// first is lower, 0 when they are equal, 1 when it is higher.
+int compareDecimalOrZero(std::string_view one, std::string_view two);
 // A plain decimal text as the server wrote it, only without trailing zeros
 // after the point (and without the point when nothing follows it): 1.2300
 // gives 1.23, 2.0 gives 2, 1.23456789 stays. Nothing for any other text, so

@@ -63,11 +63,12 @@ protected:
     }
 
     // Runs the client on a folder of its own, named name, opening link, with
-    // more environment before it, and answers its screenshot.
-    ui::ImagePtr screenshotOf(const std::string& name, const std::string& link, const std::string& environment = "") {
+    // more environment before it and more defaults, and answers its screenshot.
+    ui::ImagePtr screenshotOf(const std::string& name, const std::string& link, const std::string& environment = "",
+                              const nlohmann::json& defaults = nlohmann::json::object()) {
         const auto home = folder.path() / name;
         const auto picture = folder.path() / (name + ".png");
-        writeDeclinedNotificationReminder(home / "config");
+        writeDeclinedNotificationReminder(home / "config", defaults);
         const std::string command =
             "VEXLIN_SETTINGS='" + writeSettings().string() + "' " + environment + "XDG_CONFIG_HOME='" +
             (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
@@ -164,3 +165,30 @@ TEST_F(DeveloperCardScreenshotTest, TheChangeSymbolSheetListsSymbols) {
 }
 
 }  // namespace
+
+// The deposit route of the sample user, who has accepted the agreements,
+// draws the offer screen of either kind: its dark header and the Deposit
+// button in the main colour on the bar; the two offers differ.
+TEST_F(DeveloperCardScreenshotTest, TheDepositRouteDrawsTheOfferOfEitherKind) {
+    const nlohmann::json accepted = {{"kAcceptProtocolsKey_10001", true}};
+    const std::string signIn = "VEXLIN_DEV_SIGN_IN='44-7700900123:Vexlin2026' ";
+    const auto first = screenshotOf("first-deposit-offer", "vexlin://qzr/account/recharge", signIn, accepted);
+    const auto limited = screenshotOf("limited-time-offer", "vexlin://qzr/account/recharge",
+                                      signIn + "VEXLIN_TEST_BROKER_LIMITED_OFFER=1 ", accepted);
+    for (const auto& shot : {first, limited}) {
+        ASSERT_NE(shot, nullptr);
+        const auto header = shot->colorAtPixel(5 * kScale, 30 * kScale);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_LT(header->red + header->green + header->blue, 0.5) << "the dark header";
+        const auto button = shot->colorAtPixel(352 * kScale, 763 * kScale);
+        ASSERT_TRUE(button.has_value());
+        EXPECT_GT(button->red, 0.7) << "the Deposit button";
+        EXPECT_LT(button->green, 0.3);
+    }
+    // The titles and descriptions differ.
+    int differing = 0;
+    for (int y = 100 * kScale; y < 330 * kScale; y += 6) {
+        for (int x = 0; x < 375 * kScale; x += 6) differing += first->colorAtPixel(x, y) != limited->colorAtPixel(x, y);
+    }
+    EXPECT_GT(differing, 100);
+}

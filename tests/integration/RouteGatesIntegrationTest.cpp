@@ -16,7 +16,7 @@
 #include "Util/Router/PXMFirstDepositInterceptor.h"
 #include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMRouter.h"
-#include "core/Log.h"
+#include "core/ClassName.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,16 +51,10 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         core::UserNotificationCenter::current().reset();
-        core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
-            // The request layer logs its answers from worker threads.
-            const std::lock_guard lock(logMutex_);
-            logLines_.emplace_back(message);
-        });
         launchSignedOut();
         core::RunLoop::main().drain();
     }
     void TearDown() override {
-        core::Log::setSink({});
         LaunchedAppTest::TearDown();
         core::UserNotificationCenter::current().reset();
     }
@@ -103,16 +96,6 @@ protected:
         }
         return "";
     }
-    bool logged(const std::string& text) const {
-        const std::lock_guard lock(logMutex_);
-        for (const auto& line : logLines_) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    mutable std::mutex logMutex_;
-    std::vector<std::string> logLines_;
 };
 
 // Each gate in turn stops the route with its own answer, and no later gate is asked.
@@ -244,7 +227,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
     };
     const Case cases[] = {
         {"agreements accepted", true, true, "PXMFirstTopUpVC"},
-        {"agreements not accepted", true, false, "the live-account opening"},
+        {"agreements not accepted", true, false, "PXMOpenACTFlowVC"},
         {"no offer", false, true, "PXMChannelListVC"},
     };
     signIn();
@@ -257,27 +240,21 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
         if (!test.offerAnswered) {
             broker().on("GET", kOfferPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
         }
-        {
-            const std::lock_guard lock(logMutex_);
-            logLines_.clear();
-        }
         const int offersBefore = requestsTo(kOfferPath);
         const auto host = CommonKit::currentViewController();
         ASSERT_NE(host, nullptr);
 
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedDeposit)));
         EXPECT_NE(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "loading while the offer is asked for";
-        if (std::string(test.next) == "PXMChannelListVC") {
-            waitFor([] { return std::dynamic_pointer_cast<PXMChannelListVC>(CommonKit::currentViewController()) != nullptr; });
-            EXPECT_NE(std::dynamic_pointer_cast<PXMChannelListVC>(CommonKit::currentViewController()), nullptr)
-                << "the channel list is pushed when there is no offer";
-        } else {
-            waitFor([&] { return logged("is not in the app yet"); });
-            EXPECT_TRUE(logged(std::string(test.next) + " is not in the app yet"));
-        }
-        EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
+        waitFor([&] { return CommonKit::currentViewController() != host; });
         advance(kGatesTransitionMs);
+        const auto shown = CommonKit::currentViewController();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(core::className(typeid(*shown)), test.next);
+        EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";
+        shown->navigationController()->popToRootViewController(false);
+        settle();
     }
     core::UserDefaults::standard().removeObjectForKey(acceptedKey);
 }

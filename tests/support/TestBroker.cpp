@@ -4,7 +4,6 @@
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
-#include "support/TestBrokerFunding.h"
 #include "support/TestBrokerPages.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
@@ -132,7 +131,8 @@ void TestBroker::reset() {
     serveCommonEndpoints();
     users_.serve(*this);
     TestBrokerPages::serve(*this);
-    TestBrokerFunding::serve(*this);
+    depositOffer_.reset();
+    depositOffer_.serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
     TestBrokerCoupons::serve(*this);

@@ -7,6 +7,7 @@
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerDeposit.h"
+#include "support/TestBrokerDepositOffer.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
@@ -68,6 +69,8 @@ public:
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
     TestBrokerDeposit& deposit() { return deposit_; }
+    // The first-deposit or limited-time deposit offer.
+    TestBrokerDepositOffer& depositOffer() { return depositOffer_; }
     // The saved bank cards and card payments.
     TestBrokerCards& cards() { return cards_; }
     // The USDT deposit orders.
@@ -109,6 +112,7 @@ private:
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
     TestBrokerDeposit deposit_;
+    TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;

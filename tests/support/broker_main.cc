@@ -31,6 +31,7 @@ constexpr int kUsageExitCode = 2;
 // The settings name a broker that is not on this machine's loopback.
 constexpr int kElsewhere = 3;
 constexpr const char* kLatestVersionVariable = "VEXLIN_TEST_BROKER_LATEST_VERSION";
+constexpr const char* kLimitedOfferVariable = "VEXLIN_TEST_BROKER_LIMITED_OFFER";
 
 struct Arguments {
     bool loopbackPortOnly = false;
@@ -81,6 +82,15 @@ void offerLatestVersion(TestBroker& broker) {
     std::printf("offering version %s as the latest\n", latest);
 }
 
+// With VEXLIN_TEST_BROKER_LIMITED_OFFER set (to anything but ""), the deposit
+// offer is the limited-time one instead of the first-deposit one.
+void offerLimitedTimeDeposit(TestBroker& broker) {
+    const char* limited = std::getenv(kLimitedOfferVariable);
+    if (!limited || !*limited) return;
+    broker.depositOffer().setLimitedTime(true);
+    std::printf("offering the limited-time deposit offer\n");
+}
+
 gboolean quit(gpointer loop) {
     g_main_loop_quit(static_cast<GMainLoop*>(loop));
     return G_SOURCE_REMOVE;
@@ -99,6 +109,7 @@ int serve(const std::filesystem::path& file) {
     TestBroker broker(settings.keyTable, settings.port);
     broker.trading().scriptSampleBook(std::string("L-") + TestBrokerUsers::kSampleUserId);
     offerLatestVersion(broker);
+    offerLimitedTimeDeposit(broker);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);

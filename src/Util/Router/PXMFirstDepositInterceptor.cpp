@@ -2,31 +2,23 @@
 
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Quel/DTO/PXMActivityTopUpInfoDTO.h"
 #include "Business/Other/Quel/Network/PXMFirstTopUpNetwork.h"
+#include "Business/Other/Quel/VC/FirstDeposit/PXMFirstTopUpVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Common.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
-#include "core/Log.h"
 #include "core/UserDefaults.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-
-constexpr const char* kFirstDepositLogTag = "deposit";
-
-const char* depositScreenName(PXMFirstDepositInterceptor::NextScreen next) {
-    switch (next) {
-        case PXMFirstDepositInterceptor::NextScreen::offer: return "PXMFirstTopUpVC";
-        case PXMFirstDepositInterceptor::NextScreen::liveAccountOpening: return "the live-account opening";
-        case PXMFirstDepositInterceptor::NextScreen::channelList: return "PXMChannelListVC";
-    }
-    return "";
-}
 
 // The choice for the user signed in now, from the answer's code.
 PXMFirstDepositInterceptor::NextScreen nextScreenForSignedInUser(int64_t responseCode) {
@@ -52,19 +44,60 @@ bool PXMFirstDepositInterceptor::checkHasValidAccessBeforeOpenWithURL(const std:
     const auto host = PXMRouter::hostViewController();
     if (host) showHUDLoading(*host->view());
     std::weak_ptr<ui::ViewController> weakHost = host;
-    // The offer itself goes to its screen, which reads it into its own record.
-    PXMFirstTopUpNetwork::getActivityDepositInfoWithModelClass(nullptr, [weakHost](const PXMResponseResult& result) {
-        const auto shown = weakHost.lock();
-        if (!shown) return;
-        dismissHUDLoading(*shown->view());
-        const NextScreen next = nextScreenForSignedInUser(result.responseCode());
-        if (next == NextScreen::channelList) {
-            if (const auto navigation = shown->navigationController()) {
-                navigation->pushViewController(std::make_shared<PXMChannelListVC>(), true);
+    PXMFirstTopUpNetwork::getActivityDepositInfoWithModelClass(
+        PXMResponseResult::modelClass<PXMActivityTopUpInfoDTO>(), [weakHost](const PXMResponseResult& result) {
+            if (!result.isSuccess()) {
+                openNextScreen(weakHost, result);
+                return;
             }
+            whenReadyToChoose([weakHost, result] { openNextScreen(weakHost, result); });
+        });
+    return false;
+}
+
+void PXMFirstDepositInterceptor::whenReadyToChoose(std::function<void()> then) {
+    // Right after sign-in the user record (whose id keys the agreements flag)
+    // and the opening information may still be on their way: the choice waits
+    // for them rather than taking their absence for a user who has neither.
+    auto withOpeningInfo = [then = std::move(then)] {
+        auto& service = PXMMetaTraderACTManager::shardManager();
+        if (service.openInfo()) {
+            then();
             return;
         }
-        core::Log::info(kFirstDepositLogTag, std::string(depositScreenName(next)) + " is not in the app yet");
-    });
-    return false;
+        service.getMTOpenUserInfoOnCompletionBlock([then](bool, const std::optional<std::string>&) { then(); });
+    };
+    if (PXMUserManager::sharedManager().user()) {
+        withOpeningInfo();
+        return;
+    }
+    PXMUserManager::updateUserInfoOnCompletionBlock(
+        [withOpeningInfo = std::move(withOpeningInfo)](const std::shared_ptr<const PXMUserDTO>&, bool) {
+            withOpeningInfo();
+        });
+}
+
+void PXMFirstDepositInterceptor::openNextScreen(const std::weak_ptr<ui::ViewController>& weakHost,
+                                                const PXMResponseResult& result) {
+    const auto shown = weakHost.lock();
+    if (!shown) return;
+    dismissHUDLoading(*shown->view());
+    const auto navigation = shown->navigationController();
+    if (!navigation) return;
+    switch (nextScreenForSignedInUser(result.responseCode())) {
+        case NextScreen::offer: {
+            // An answer without an offer still shows the screen, with nothing to choose.
+            auto offer = std::make_shared<PXMFirstTopUpVC>();
+            const auto record = result.record<PXMActivityTopUpInfoDTO>();
+            offer->setInfoModel(record ? std::optional(*record) : std::nullopt);
+            navigation->pushViewController(offer, true);
+            return;
+        }
+        case NextScreen::liveAccountOpening:
+            PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(navigation);
+            return;
+        case NextScreen::channelList:
+            navigation->pushViewController(std::make_shared<PXMChannelListVC>(), true);
+            return;
+    }
 }

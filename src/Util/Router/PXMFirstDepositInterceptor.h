@@ -2,22 +2,26 @@
 
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 
+class PXMResponseResult;
+namespace ui {
+class ViewController;
+}  // namespace ui
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 // The deposit route's last word: it never lets the route on. It asks the
 // server for the user's deposit offer, with the loading indicator on the
-// host screen, and picks the next screen from the answer: the offer when
-// the user can deposit into a live account already (an e-mail in the
+// host screen, and picks the next screen from the answer: the offer screen
+// when the user can deposit into a live account already (an e-mail in the
 // opening information and the live-account agreements accepted), the
 // live-account opening when not, and the deposit channel list when the
 // offer cannot be had. The host is held weakly while the request is under
-// way; when it has gone, nothing opens.
-//
-// The channel list is pushed on the host's navigation stack. The other two
-// screens are not in the app yet, so that choice is logged and nothing is
-// pushed; each is opened here once it exists.
+// way; when it has gone, nothing opens. Screens go onto the host's
+// navigation stack.
 class PXMFirstDepositInterceptor : public PXMRouterInterceptor {
 public:
     // The user default, joined with the user's id, set once the user has
@@ -32,4 +36,13 @@ public:
                                     bool protocolsAccepted);
 
     bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
+
+private:
+    // Runs then once the user record and the opening information are held,
+    // loading whichever is missing first (each once; a failed load decides
+    // without it).
+    static void whenReadyToChoose(std::function<void()> then);
+    // The screen the offer answer leads to, on the host's stack; nothing
+    // once the host has gone.
+    static void openNextScreen(const std::weak_ptr<ui::ViewController>& weakHost, const PXMResponseResult& result);
 };

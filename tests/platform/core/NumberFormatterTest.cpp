@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,31 @@ TEST(NumberFormatterTest, GroupsDigitsAsTheLocaleDoes) {
         SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.number));
         EXPECT_EQ(core::NumberFormatter::decimalString(c.number, c.locale), c.expected);
     }
+}
+
+TEST(NumberFormatterTest, WritesDecimalTextsGroupedWithAtMostTheirPlaces) {
+    struct Case {
+        const char* text;
+        const char* locale;
+        int maxDecimals;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"1000", "en_US", 3, "1,000"},
+        {"1234.5", "en_US", 3, "1,234.5"},
+        {"999.99", "de_DE", 3, "999,99"},
+        {"0.0005", "en_US", 3, "0"},
+        {"0.0015", "en_US", 3, "0.002"},
+        {"12345678901234567890.125", "en_US", 3, "12,345,678,901,234,567,890.125"},
+        {"7.5", "en_US", 0, "8"},
+        {"abc", "en_US", 3, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        EXPECT_EQ(core::NumberFormatter::decimalString(std::string(c.text), c.locale, c.maxDecimals), c.expected);
+    }
+    EXPECT_EQ(core::NumberFormatter::decimalString(int64_t{1234567}, "en_US"), "1,234,567")
+        << "whole numbers share the style without places";
 }
 
 TEST(NumberFormatterTest, WritesDecimalTextsAsMoneyWithoutLosingDigits) {

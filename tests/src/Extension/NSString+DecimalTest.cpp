@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,34 @@ TEST(NSStringDecimalTest, NumbersAreWrittenWithoutBinaryNoise) {
     EXPECT_EQ(zt_decimalNumberString(0.0000004), "0");
     EXPECT_EQ(zt_decimalNumberString(std::nullopt), "0");
     EXPECT_EQ(zt_decimalNumberWithNSNumber(12.5), "12.5");
+}
+
+// The text form never passes through a double: digits beyond a double's
+// reach survive, and a half at the seventh place goes away from zero.
+TEST(NSStringDecimalTest, DecimalTextsTakeTheirShortestFormInDecimal) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12.50", "12.5"},
+        {"20.000", "20"},
+        {"0.0000005", "0.000001"},
+        {"-0.0000005", "-0.000001"},
+        {"0.0000004", "0"},
+        {"-0.0000004", "0"},
+        {"12345678901234567.125", "12345678901234567.125"},
+        {"", "0"},
+        {"abc", "0"},
+        {"1e3", "0"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(zt_decimalNumberStringWithText(text), expected) << text;
+    }
+}
+
+TEST(NSStringDecimalTest, DecimalOrZeroOrdersTexts) {
+    EXPECT_EQ(compareDecimalOrZero("100.00", "100"), 0);
+    EXPECT_EQ(compareDecimalOrZero("999.99", "1000"), -1);
+    EXPECT_EQ(compareDecimalOrZero("0.30000000000000000001", "0.3"), 1);
+    EXPECT_EQ(compareDecimalOrZero("abc", "0"), 0);
+    EXPECT_EQ(compareDecimalOrZero("", "-1"), 1);
 }
 
 TEST(NSStringDecimalTest, PositiveNumberFormatPrefixesZeroAndPositiveValues) {

@@ -12,9 +12,6 @@ void PXMFirstTopUpNoviceRechargeDTO::describeFields(Fields& fields) {
 }
 
 void PXMFirstTopUpNoviceRechargeDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_json&) {
-    // Rounded in decimal to six places, halves away from zero, so that no
-    // binary reading changes a digit the server sent.
-    const std::string value = cashReward && isPlainDecimalText(*cashReward) ? *cashReward : "0";
-    const auto rounded = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, value, ValueText("1"), 6);
-    cashReward = trimmedDecimalText(rounded.value_or("0")).value_or("0");
+    // Rounded in decimal, so that no binary reading changes a digit the server sent.
+    cashReward = zt_decimalNumberStringWithText(cashReward.value_or(""));
 }

@@ -10,6 +10,7 @@
 #include "Business/Other/Quel/VC/USDT/PXMUSDTListVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopUpQuitAT.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
 #include "Business/Other/Quel/VW/Quel/Binance/PXMTopUpBinanceTVCL.h"
@@ -432,4 +433,16 @@ void PXMTopUpVC::onPageClosed() {
             auto progress = std::make_shared<PXMTopUpAuditResultVC>(orderNo, false);
             if (const auto navigation = self.navigationController()) navigation->pushViewController(progress, true);
         }));
+}
+
+bool PXMTopUpVC::navigationShouldPopOnBackButton() {
+    if (!isActivityDeposit_) return true;
+    auto alert = PXMBaseAlertSTVW::create<PXMFirstTopUpQuitAT>();
+    alert->giveupBlock = [weakSelf = core::weakSelf(this)] {
+        const auto screen = weakSelf.lock();
+        if (!screen) return;
+        if (const auto navigation = screen->navigationController()) navigation->popViewController(true);
+    };
+    alert->showAlertViewStyleOnParentController(core::weakSelf(this).lock());
+    return false;
 }

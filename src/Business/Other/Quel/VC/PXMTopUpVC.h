@@ -4,6 +4,7 @@
 #include "Business/Other/Quel/DTO/PXMChannelDTO.h"
 #include "Business/Other/Quel/DTO/PXMChannelRateDTO.h"
 #include "Business/Other/Quel/DTO/PXMFirstTopUpNoviceRechargeDTO.h"
+#include "Extension/BackButtonHandlerProtocol.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,8 +31,9 @@ class Button;
 // payment roads: the payment page inside the app, whose reported order ends
 // in the result question and the progress screen, or in the system browser.
 // An offer's deposit (activity deposit) takes its amount from the chosen
-// tier: a fixed-amount row, and no switching of the channel.
-class PXMTopUpVC : public PXMBaseTBVC {
+// tier: a fixed-amount row, and no switching of the channel; Back asks
+// first whether to give the offer up.
+class PXMTopUpVC : public PXMBaseTBVC, public BackButtonHandlerProtocol {
 public:
     static constexpr int kAmountRow = 1;
     static constexpr int kChannelRow = 0;
@@ -87,6 +89,9 @@ public:
 
     // ViewController overrides:
     void viewDidLoad() override;
+
+    // BackButtonHandlerProtocol overrides:
+    bool navigationShouldPopOnBackButton() override;
 
     // PXMBaseTBVC overrides:
     int numberOfSectionsInTableView(ui::TableView& tableView) override;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,6 +145,19 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheSecondBoundLimitsToo) {
     EXPECT_FALSE(PXMQuickTopUpInputGridCL::isInRange("1000000.01", "0", "1000000", std::nullopt));
 }
 
+// A pasted or hardware-typed text is judged as the keypad would have typed
+// it: digits, one point, at most two decimals.
+TEST_F(PXMQuickTopUpInputGridCLTest, OnlyTextsTheKeypadCouldTypeAreAmounts) {
+    const std::pair<const char*, bool> texts[] = {
+        {"100", true}, {"100.5", true}, {"100.55", true}, {"100.", true}, {".5", true},
+        {"100.555", false}, {"1e2", false}, {"-100", false}, {"+100", false}, {" 100", false},
+        {"1,000", false}, {".", false}, {"abc", false},
+    };
+    for (const auto& [text, amount] : texts) {
+        EXPECT_EQ(PXMQuickTopUpInputGridCL::isInRange(text, "0", "5000", std::nullopt), amount) << text;
+    }
+}
+
 // An amount put in from outside shows and is reported, with no bound applied.
 TEST_F(PXMQuickTopUpInputGridCLTest, AnAmountFromOutsideIsShownAndReported) {
     tile->setMinDeposit("50");
@@ -219,6 +233,8 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheDarkTileShowsTheAmountAsMoneyWithItsBonu
     EXPECT_EQ(dark->depositView()->backgroundColor(), PXMThemeManager::sharedManager().backgroundColor);
     dark->handleBonus("+$60 bonus");
     EXPECT_EQ(dark->amountL()->text(), "$1,200.00\n+$60 bonus");
+    dark->handleBonus("+$65 bonus");
+    EXPECT_EQ(dark->amountL()->text(), "$1,200.00\n+$65 bonus") << "a new line replaces the last";
 
     dark->setText("");
     EXPECT_EQ(dark->amountL()->text(), "--") << "an empty amount from outside";

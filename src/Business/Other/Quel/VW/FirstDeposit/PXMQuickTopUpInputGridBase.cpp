@@ -14,6 +14,7 @@
 #include "ui/text/AttributedString.h"
 #include "ui/view/Layer.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -32,6 +33,18 @@ constexpr uint32_t kInputGridCursorRgb = 0x4775FF;
 
 ui::Color inputGridHex(uint32_t rgb) { return ui::Color::fromRgbValue(rgb); }
 
+// Digits with at most one point and at most two digits after it.
+bool inputGridIsAmountText(const std::string& text) {
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    const auto allDigits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    return !(whole.empty() && fraction.empty()) && allDigits(whole) && allDigits(fraction) &&
+           fraction.size() <= kInputGridMaxDecimals;
+}
+
 }  // namespace
 
 PXMQuickTopUpInputGridBase::PXMQuickTopUpInputGridBase(const ui::Rect& frame) : ui::View(frame) {}
@@ -39,6 +52,7 @@ PXMQuickTopUpInputGridBase::PXMQuickTopUpInputGridBase(const ui::Rect& frame) : 
 bool PXMQuickTopUpInputGridBase::isInRange(const std::string& text, const std::optional<std::string>& minimum,
                                            const std::optional<std::string>& maximum,
                                            const std::optional<std::string>& max2) {
+    if (!inputGridIsAmountText(text)) return false;
     const auto orZero = [](const std::optional<std::string>& bound) {
         return bound && !bound->empty() ? *bound : std::string("0");
     };
@@ -184,8 +198,9 @@ void PXMQuickTopUpInputGridBase::didEndEditing(ui::TextField&) {
     if (minDeposit_ && maxDeposit_) {
         if (isInRange(current.empty() ? "0" : current, minDeposit_, maxDeposit_, max2_)) {
             amount_ = current;
-            report(current);
+            // Shown before it is reported, so that what the owner adds under it stays.
             showAccepted(false);
+            report(current);
             return;
         }
         setBorderHex(kInputGridErrorRgb);
@@ -195,8 +210,8 @@ void PXMQuickTopUpInputGridBase::didEndEditing(ui::TextField&) {
     }
     if (!current.empty() && PXMMarketUtil::compare(current, "0") >= 0) {
         amount_ = current;
-        report(current);
         showAccepted(false);
+        report(current);
         return;
     }
     showIdle();
@@ -225,8 +240,8 @@ void PXMQuickTopUpInputGridBase::showIdle() {
 void PXMQuickTopUpInputGridBase::setText(const std::string& text) {
     inputView_->setText(text);
     amount_ = text;
-    report(text);
     showAccepted(true);
+    report(text);
 }
 
 void PXMQuickTopUpInputGridBase::unselect() {

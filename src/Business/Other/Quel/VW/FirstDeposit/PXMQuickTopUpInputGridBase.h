@@ -58,7 +58,9 @@ public:
     const std::shared_ptr<ui::View>& depositView() const { return depositView_; }
     const std::shared_ptr<ui::Label>& amountL() const { return amountL_; }
 
-    // Whether text is within [minimum, maximum] and at most max2; every
+    // Whether text is an amount the keypad could have typed (digits with at
+    // most one point and two decimals: a pasted or hardware-typed text has to
+    // pass this too) within [minimum, maximum] and at most max2; every
     // comparison in decimal, all bounds inclusive, a missing bound as 0.
     static bool isInRange(const std::string& text, const std::optional<std::string>& minimum,
                           const std::optional<std::string>& maximum, const std::optional<std::string>& max2);

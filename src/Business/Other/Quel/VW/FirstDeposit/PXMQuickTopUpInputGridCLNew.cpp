@@ -76,7 +76,8 @@ void PXMQuickTopUpInputGridCLNew::applyAcceptedLook() {
 }
 
 void PXMQuickTopUpInputGridCLNew::handleBonus(const std::string& text) {
-    ui::AttributedString shown(amountL()->text() + "\n", ui::TextAttributes{.font = amountL()->font()});
+    // Built from the amount each time, so that a new line replaces the last one.
+    ui::AttributedString shown(amountText(amount()) + "\n", ui::TextAttributes{.font = amountL()->font()});
     shown.append(ui::AttributedString(text, ui::TextAttributes{.font = ui::Font::system(kInputGridNewBonusFont)}));
     amountL()->setAttributedText(shown);
 }

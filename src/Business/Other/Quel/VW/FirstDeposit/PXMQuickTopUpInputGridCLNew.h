@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<PXMQuickTopUpInputGridCLNew> create();
     explicit PXMQuickTopUpInputGridCLNew(Key);
 
-    // The amount label's text with the bonus line under it, in 13 pt.
+    // The accepted amount with the bonus line under it, in 13 pt; each call
+    // replaces the line of the last.
     void handleBonus(const std::string& text);
 
     const std::shared_ptr<ui::View>& customizeButtonView() const { return customizeButtonView_; }

@@ -1,0 +1,26 @@
+#include "Business/Other/Quel/DTO/PXMActivityTopUpInfoDTO.h"
+
+#include "Extension/NSString+Decimal.h"
+
+std::optional<std::string> PXMActivityTopUpInfoDTO::u_maxCashBonus() const {
+    std::optional<std::string> largest;
+    for (const auto& tier : u_depositBonus) {
+        const std::string reward = tier.cashReward.value_or("0");
+        if (!largest || compareDecimalOrZero(reward, *largest) > 0) largest = reward;
+    }
+    return largest;
+}
+
+void PXMActivityTopUpInfoDTO::describeFields(Fields& fields) {
+    fields("bonusTag", bonusTag);
+    fields("cashbackFactor", cashbackFactor);
+    fields("u_description", "description", u_description);
+    fields("rule", rule);
+    fields("title", title);
+    fields("firstDeposit", firstDeposit);
+    fields("firstDepositActivityInfo", firstDepositActivityInfo);
+    fields("limitedTimeActivityInfo", limitedTimeActivityInfo);
+    fields("u_depositBonus", "depositBonus", u_depositBonus);
+    fields("u_depositHistory", "depositHistory", u_depositHistory);
+    fields("u_payMethod", "payMethod", u_payMethod);
+}

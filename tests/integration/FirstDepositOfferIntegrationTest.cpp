@@ -1,0 +1,187 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Other/Quel/VC/FirstDeposit/PXMFirstTopUpVC.h"
+#include "Business/Other/Quel/VC/PXMTopUpVC.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopUpBottomVW.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopUpHeaderVW.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopUpQuitAT.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopUpStarterCreditVW.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Extension/NSString+Common.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMFirstDepositInterceptor.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/UserDefaults.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kOfferDepositRoute = "vexlin://qzr/account/recharge";
+constexpr const char* kOfferInfoPath = "/activity/deposit/info";
+constexpr int64_t kOfferTransitionMs = 1000;
+// The broker's pay methods, in its order.
+constexpr int kOfferCard = 0;
+constexpr int kOfferLocalBank = 1;
+
+// The client launched and signed in as the sample user, whose opening
+// information carries an e-mail and who has accepted the agreements here:
+// the deposit route leads to the offer.
+class FirstDepositOfferIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        session().updateToken(broker().users().issueToken());
+        waitFor([&] {
+            return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel() &&
+                   PXMMetaTraderACTManager::shardManager().openInfo().has_value();
+        });
+        core::UserDefaults::standard().setBool(true, acceptedKey());
+    }
+    void TearDown() override {
+        core::UserDefaults::standard().removeObjectForKey(acceptedKey());
+        LaunchedAppTest::TearDown();
+    }
+
+    static std::string acceptedKey() {
+        return JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey);
+    }
+    std::shared_ptr<PXMFirstTopUpVC> openOffer() {
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kOfferDepositRoute)));
+        waitFor([] { return std::dynamic_pointer_cast<PXMFirstTopUpVC>(CommonKit::currentViewController()) != nullptr; });
+        advance(kOfferTransitionMs);
+        const auto screen = std::dynamic_pointer_cast<PXMFirstTopUpVC>(CommonKit::currentViewController());
+        screen->view()->layoutIfNeeded();
+        return screen;
+    }
+    static std::string bar(const PXMFirstTopUpVC& screen) {
+        const auto& record = screen.bottomView()->model();
+        return record ? record->money.value_or("?") + " " + record->bonus.value_or("?") + " " +
+                            record->cashReward.value_or("?")
+                      : "(none)";
+    }
+    static void tapBack(ui::NavigationController& navigation) {
+        const auto window = ui::Application::shared().keyWindow();
+        window->layoutIfNeeded();
+        ui::EventDriver driver(window->touchDispatcher());
+        ASSERT_TRUE(driver.tap(*navigation.navigationBar()->backButton()));
+        core::RunLoop::main().drain();
+    }
+    static void expectScreenshot(const std::string& name) {
+        const auto window = ui::Application::shared().keyWindow();
+        window->layoutIfNeeded();
+        const auto file = scratchFolder() / (name + ".png");
+        ASSERT_TRUE(window->writePng(file, 1));
+        EXPECT_GT(std::filesystem::file_size(file), 2000u) << name;
+    }
+};
+
+// A tier, then the method taking only its listed amounts, then Deposit: the
+// amount screen gets the amount and bonus the bar shows; Back asks, Give up
+// returns to the offer as it was.
+TEST_F(FirstDepositOfferIntegrationTest, TheOfferLeadsToTheAmountScreenAndBack) {
+    const auto screen = openOffer();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->infoModel().has_value());
+    EXPECT_TRUE(screen->infoModel()->firstDeposit);
+    EXPECT_EQ(screen->infoModel()->u_payMethod.size(), 3u);
+    EXPECT_EQ(screen->selectPayMethodIndex(), std::optional<std::size_t>(kOfferCard));
+    EXPECT_EQ(bar(*screen), "100 5 10");
+    EXPECT_EQ(screen->bottomView()->amountL()->text(), "$100");
+    EXPECT_TRUE(screen->headerView()->isCountingDown());
+    expectScreenshot("first-deposit-offer");
+
+    screen->headerView()->tileAt(1)->selectBlock();
+    EXPECT_EQ(bar(*screen), "500 25 60");
+    screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(kOfferLocalBank, 0));
+    EXPECT_EQ(screen->selectPayMethodIndex(), std::optional<std::size_t>(kOfferLocalBank));
+    EXPECT_EQ(bar(*screen), "50 2.5 0") << "its first listed amount, 75,000 naira";
+    EXPECT_FALSE(screen->headerView()->tileAt(1)->selected());
+
+    screen->bottomView()->depositB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kOfferTransitionMs);
+    const auto navigation = screen->navigationController();
+    const auto amountScreen = std::dynamic_pointer_cast<PXMTopUpVC>(navigation->topViewController());
+    ASSERT_NE(amountScreen, nullptr);
+    EXPECT_TRUE(amountScreen->isActivityDeposit());
+    EXPECT_EQ(amountScreen->amount(), "50");
+    EXPECT_EQ(amountScreen->model()->bonus, "2.5");
+    EXPECT_EQ(amountScreen->model()->cashReward, "0");
+    EXPECT_EQ(amountScreen->channelModel()->name, "Local bank transfer");
+
+    tapBack(*navigation);
+    advance(kOfferTransitionMs);
+    EXPECT_EQ(navigation->topViewController(), amountScreen) << "Back asks first";
+    std::shared_ptr<PXMFirstTopUpQuitAT> alert;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (const auto quit = std::dynamic_pointer_cast<PXMFirstTopUpQuitAT>(task)) alert = quit;
+    }
+    ASSERT_NE(alert, nullptr);
+    alert->quitB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kOfferTransitionMs);
+    core::RunLoop::main().drain();
+    advance(kOfferTransitionMs);
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(screen->selectPayMethodIndex(), std::optional<std::size_t>(kOfferLocalBank));
+    EXPECT_EQ(bar(*screen), "50 2.5 0") << "the offer as it was left";
+}
+
+// The extra cashback's end, on the broker's clock, reloads the offer: a new
+// header with nothing left to count.
+TEST_F(FirstDepositOfferIntegrationTest, TheEndOfTheExtraCashbackReloadsTheOffer) {
+    const auto screen = openOffer();
+    ASSERT_NE(screen, nullptr);
+    const auto firstHeader = screen->headerView();
+    const int offers = requestsTo(kOfferInfoPath);
+    advance(TestBrokerDepositOffer::kExtraCashbackMs - kOfferTransitionMs - 1000);
+    EXPECT_EQ(requestsTo(kOfferInfoPath), offers);
+    advance(2000);
+    waitFor([&] { return screen->headerView() != firstHeader; });
+    EXPECT_EQ(requestsTo(kOfferInfoPath), offers + 1);
+    EXPECT_FALSE(screen->headerView()->isCountingDown());
+    EXPECT_EQ(screen->tableView()->tableHeaderView(), screen->headerView());
+    EXPECT_EQ(bar(*screen), "100 5 10") << "the first tier and method again";
+}
+
+// Right after sign-in the user record (whose id keys the agreements flag)
+// and the opening information may not have arrived: the route loads them
+// before it chooses, so the user still gets the offer.
+TEST_F(FirstDepositOfferIntegrationTest, TheRouteWaitsForTheUserAndTheOpeningInformation) {
+    session().updateUserInfo(nullptr);
+    PXMMetaTraderACTManagerTestAccess::setOpenInfo(std::nullopt);
+    const int loads = requestsTo("/trade/account/open/info");
+    const auto screen = openOffer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(requestsTo("/trade/account/open/info"), loads);
+    EXPECT_TRUE(PXMMetaTraderACTManager::shardManager().openInfo().has_value());
+    EXPECT_NE(session().user(), nullptr);
+}
+
+// A limited-time offer names its cap and caps the bonus by what is left.
+TEST_F(FirstDepositOfferIntegrationTest, ALimitedTimeOfferCapsTheBonus) {
+    broker().depositOffer().setLimitedTime(true);
+    const auto screen = openOffer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->infoModel()->firstDeposit);
+    EXPECT_FALSE(screen->headerView()->isCountingDown());
+    EXPECT_NE(screen->headerView()->descLabel()->attributedText().string().find("$100.00"), std::string::npos);
+    screen->headerView()->tileAt(2)->selectBlock();
+    EXPECT_EQ(bar(*screen), "1000 50 30");
+    expectScreenshot("limited-time-offer");
+}
+
+}  // namespace

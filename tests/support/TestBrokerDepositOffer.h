@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+
+class TestBroker;
+
+// The broker's deposit offer for a signed-in user, with state. By default a
+// first-deposit offer: tiers of 100, 500 and 1000 dollars with cash bonuses
+// of 10, 60 and 150, a cashback factor of 0.05, recent deposits of others,
+// and three ways to pay from the deposit side's channels: the bank card
+// without rewards, a local-currency transfer that takes only its listed
+// amounts, and USDT with 2 % cashback and 1 % cash bonus. Its extra
+// cashback lasts 90 seconds from the first offer answered after a reset, on
+// the run loop's clock. A test switches it to a limited-time offer (a cap of
+// 100 of which 70 have been received). A request with an unknown token gets
+// 402.
+class TestBrokerDepositOffer {
+public:
+    static constexpr int64_t kExtraCashbackMs = 90'000;
+
+    // The first-deposit offer again, its extra cashback not yet started.
+    void reset();
+    void serve(TestBroker& broker);
+
+    void setLimitedTime(bool limitedTime) { limitedTime_ = limitedTime; }
+
+private:
+    nlohmann::ordered_json offer(const TestBroker& broker);
+
+    bool limitedTime_ = false;
+    // When the first offer was answered, on the run loop's monotonic clock.
+    std::optional<int64_t> startedMs_;
+};
