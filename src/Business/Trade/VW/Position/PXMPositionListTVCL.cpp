@@ -252,7 +252,6 @@ void PXMPositionListTVCL::renderProfit() {
 void PXMPositionListTVCL::renderPrices() {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto& record = *positionModel_;
-    std::optional<ui::Color> arrowColor;
     const char* arrow = nullptr;
     ui::Color compare = theme.subtitleColor;
     if (record.u_priceCompareResult == 1) {
