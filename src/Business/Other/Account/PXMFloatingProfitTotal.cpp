@@ -20,7 +20,7 @@ const Decimal& PXMFloatingProfitTotal::sumOfChanged(const PositionList& position
         return total_;
     }
     for (const std::size_t i : changed) {
-        if (i < positions.size()) recount(*positions[i], counted_[i]);
+        if (i < positions.size()) recountValue(*positions[i], counted_[i]);
     }
     if (total_.isNaN()) sumAfresh(positions);
     return total_;
@@ -28,11 +28,17 @@ const Decimal& PXMFloatingProfitTotal::sumOfChanged(const PositionList& position
 
 void PXMFloatingProfitTotal::recount(const PXMMetaTraderPositionDTO& position, Counted& counted) {
     const std::string& text = position.profit;
-    if (text == counted.text) return;
+    if (counted.textKnown && text == counted.text) return;
+    recountValue(position, counted);
+    counted.text = text;
+    counted.textKnown = true;
+}
+
+void PXMFloatingProfitTotal::recountValue(const PXMMetaTraderPositionDTO& position, Counted& counted) {
     const Decimal amount = position.profitAmount();
     total_ = total_.subtract(counted.amount).add(amount);
-    counted.text = text;
     counted.amount = amount;
+    counted.textKnown = false;
 }
 
 void PXMFloatingProfitTotal::sumAfresh(const PositionList& positions) {
@@ -42,6 +48,6 @@ void PXMFloatingProfitTotal::sumAfresh(const PositionList& positions) {
     for (const auto& position : positions) {
         const Decimal amount = position->profitAmount();
         total_ = total_.add(amount);
-        counted_.push_back({position->profit, amount});
+        counted_.push_back({position->profit, true, amount});
     }
 }
