@@ -189,8 +189,8 @@ TEST_F(SignedInFeedsIntegrationTest, QuotesOfTheBrokersFeedRepriceTheUsersPositi
         ASSERT_GE(feed().publishQuote(c.symbol, c.ask, c.bid), 1);
         waitFor([&] { return position(c.orderId)->currentPrice == c.price; });
     }
-    EXPECT_EQ(position(7000001)->u_priceChange, "0.006");
-    EXPECT_EQ(position(7000002)->u_priceChange, "5.5");
+    EXPECT_EQ(position(7000001)->u_priceChange(), "0.006");
+    EXPECT_EQ(position(7000002)->u_priceChange(), "5.5");
 }
 
 TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {

@@ -437,42 +437,55 @@ void PXMMetaTraderACTManager::updatePosition(int64_t orderId, const std::string&
 void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
     const auto onSymbol = positionsBySymbol_.find(quote.s);
     if (onSymbol == positionsBySymbol_.end()) return;
-    PositionList repriced = onSymbol->second;
+    const Repriced& repriced = onSymbol->second;
     bool crossed = false;
     // Read once for all the positions on the symbol.
     const QuotePrices prices(quote.a, quote.b);
-    for (const auto& position : repriced) {
+    for (const auto& position : repriced.positions) {
         position->syncQuote(prices);
         if (position->isExceedSLTP()) crossed = true;
     }
-    p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
+    p_calcuteTotalProfit(CacheWrite::soon, &repriced);
     // The server closes a position at its stop loss or take profit: fetch the outcome now.
     if (crossed) p_handlerTimer();
 }
 
 void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {
     if (!positionArray_ || positionArray_->empty()) return;
-    PositionList repriced;
-    for (const auto& position : *positionArray_) {
+    Repriced repriced;
+    for (std::size_t row = 0; row < positionArray_->size(); ++row) {
+        const auto& position = (*positionArray_)[row];
         if (position->profitCurrency != rate.c) continue;
         position->syncProfitRateWithAskRate(rate.a, rate.b);
-        repriced.push_back(position);
+        repriced.positions.push_back(position);
+        repriced.rows.push_back(row);
     }
-    if (!repriced.empty()) p_calcuteTotalProfit(CacheWrite::soon, std::move(repriced));
+    if (!repriced.positions.empty()) p_calcuteTotalProfit(CacheWrite::soon, &repriced);
 }
 
 void PXMMetaTraderACTManager::setPositionArray(std::optional<PositionList> positions) {
     positionArray_ = std::move(positions);
     positionsBySymbol_.clear();
+    // Another list is counted whole on its first sum.
+    floatProfitTotal_ = PXMFloatingProfitTotal();
     if (!positionArray_) return;
-    for (const auto& position : *positionArray_) positionsBySymbol_[position->symbol].push_back(position);
+    for (std::size_t row = 0; row < positionArray_->size(); ++row) {
+        const auto& position = (*positionArray_)[row];
+        Repriced& onSymbol = positionsBySymbol_[position->symbol];
+        onSymbol.positions.push_back(position);
+        onSymbol.rows.push_back(row);
+    }
 }
 
 // Totals.
 
-void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionList repriced) {
+void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, const Repriced* repriced) {
     // Kept up by the positions whose profit changed: a quote re-prices a few of many.
-    const Decimal floatProfitLoss = positionArray_ ? floatProfitTotal_.sumOf(*positionArray_) : Decimal();
+    Decimal floatProfitLoss;
+    if (positionArray_) {
+        floatProfitLoss = repriced ? floatProfitTotal_.sumOfChanged(*positionArray_, repriced->rows)
+                                   : floatProfitTotal_.sumOf(*positionArray_);
+    }
     if (capitalModel_) {
         auto& capital = *capitalModel_;
         const Decimal equity = amountOf(capital.balance).add(amountOf(capital.creadit)).add(floatProfitLoss);
@@ -494,8 +507,9 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, PositionLis
             core::Timer::schedule(kCapitalCacheDelayMs, false, [this](core::Timer&) { writeCapitalCache(); });
     }
     // One delivery for the whole quote: each re-priced position, then the capital.
-    delegates_.invokeLater([repriced = std::move(repriced), capital = capitalModel()](Delegate& delegate) {
-        for (const auto& position : repriced) delegate.onMTAccountManagerPositionChanged(position);
+    PositionList positions = repriced ? repriced->positions : PositionList();
+    delegates_.invokeLater([positions = std::move(positions), capital = capitalModel()](Delegate& delegate) {
+        if (!positions.empty()) delegate.onMTAccountManagerPositionsChanged(positions);
         delegate.onMTAccountManagerCapitalChanged(capital);
     });
 }

@@ -222,9 +222,15 @@ private:
     void handleAppBecomeActive();
     std::optional<PXMMetaTraderAccountModel> accoutModelForLive(bool live) const;
     bool currentIsExpiredDemo() const;
+    // Positions a quote or rate re-priced, with their places in positionArray_.
+    struct Repriced {
+        PositionList positions;
+        std::vector<std::size_t> rows;
+    };
     // Works the totals out and tells the delegates of the positions a quote
-    // or rate re-priced, then of the capital.
-    void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now, PositionList repriced = {});
+    // or rate re-priced, then of the capital. Without re-priced positions
+    // every position's profit is counted again.
+    void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now, const Repriced* repriced = nullptr);
     void p_handlerTimer();
     void p_addTimer();
     void p_removeTimer();
@@ -263,9 +269,10 @@ private:
     std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;
     std::optional<PositionList> positionArray_;
     // The positions of positionArray_ on each symbol, in list order: a quote
-    // re-prices those of its symbol without a walk over all of them. Kept
-    // by setPositionArray, the one writer of the list.
-    std::unordered_map<std::string, PositionList> positionsBySymbol_;
+    // re-prices those of its symbol, and counts their profit again, without
+    // a walk over all of them. Kept by setPositionArray, the one writer of
+    // the list.
+    std::unordered_map<std::string, Repriced> positionsBySymbol_;
     // The floating profit of positionArray_, kept up by the re-priced positions.
     PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;

@@ -32,4 +32,10 @@ public:
     }
     // A quote or an exchange rate re-priced this position.
     virtual void onMTAccountManagerPositionChanged(const Position& position) { (void)position; }
+    // A quote or an exchange rate re-priced these positions, in list order:
+    // each goes to onMTAccountManagerPositionChanged unless a delegate takes
+    // them together.
+    virtual void onMTAccountManagerPositionsChanged(const PositionList& positions) {
+        for (const auto& position : positions) onMTAccountManagerPositionChanged(position);
+    }
 };

@@ -121,31 +121,22 @@ void PXMMetaTraderPositionDTO::calcute() {
     const bool pricesKnown = !currentPrice.empty() && !openPrice.empty();
     const Decimal& opening = openPriceValue_.valueOf(openPrice);
     Decimal change = Decimal::notANumber();
+    figures_.workedOut = true;
+    figures_.priceChange.reset();
+    figures_.rateOpening.reset();
     if (pricesKnown) {
         change = currentPriceValue_.valueOf(currentPrice).subtract(opening);
-        u_priceChange = change.toPlainString();
-        priceChangeValue_.remember(u_priceChange, change);
-    } else {
-        u_priceChange.clear();
+        figures_.priceChange = change;
+        if (signOf(opening) != 0) figures_.rateOpening = opening;
     }
+    figureTexts_.priceChange.reset();
+    figureTexts_.priceChangeRate.reset();
     u_priceCompareResult = signOf(change);
-    if (u_priceChange.empty() || signOf(opening) == 0) {
-        u_priceChangeRate = kNoFigure;
-    } else {
-        // The ratio is rounded to four places before it becomes a
-        // percentage, so the percentage has exactly two places of that ratio.
-        const Decimal ratio = change.divideRounded(opening, kChangeRatioScale, Decimal::RoundingMode::Plain);
-        if (!shownRatio_ || !ratio.subtract(*shownRatio_).isZero() || u_priceChangeRate != shownRatioText_) {
-            u_priceChangeRate = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
-            shownRatio_ = ratio;
-            shownRatioText_ = u_priceChangeRate;
-        }
-    }
     if (pricesKnown) profitFromChange(change);
 }
 
 void PXMMetaTraderPositionDTO::calcutePorfit() {
-    if (!u_priceChange.empty()) profitFromChange(priceChangeValue_.valueOf(u_priceChange));
+    if (figures_.priceChange) profitFromChange(*figures_.priceChange);
 }
 
 void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
@@ -160,11 +151,43 @@ void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
     const Decimal lotsChange = signedChange.multiply(volumeValue_.valueOf(volume));
     const Decimal rawProfit = lotsChange.multiply(contractSizeValue_.valueOf(contractSize)).multiply(rate);
     const Decimal withoutStorage = rawProfit.subtract(commissionValue_.valueOf(commission));
-    u_profitWithOutStorage = withoutStorage.toPlainString();
+    figures_.profitWithOutStorage = withoutStorage;
+    figureTexts_.profitWithOutStorage.reset();
     const Decimal total = withoutStorage.add(storageValue_.valueOf(storage));
     profit = total.toPlainString();
     writtenProfit_ = profit;
     writtenProfitValue_ = total.isNaN() ? Decimal() : total;
+}
+
+const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
+    auto& text = figureTexts_.priceChange;
+    if (!text) text = figures_.priceChange ? figures_.priceChange->toPlainString() : std::string();
+    return *text;
+}
+
+const std::string& PXMMetaTraderPositionDTO::u_priceChangeRate() const {
+    auto& text = figureTexts_.priceChangeRate;
+    if (text) return *text;
+    if (!figures_.workedOut) {
+        text.emplace();
+    } else if (!figures_.priceChange || !figures_.rateOpening) {
+        text = kNoFigure;
+    } else {
+        // The ratio is rounded to four places before it becomes a
+        // percentage, so the percentage has exactly two places of that ratio.
+        const Decimal ratio = figures_.priceChange->divideRounded(*figures_.rateOpening, kChangeRatioScale,
+                                                                  Decimal::RoundingMode::Plain);
+        text = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+    }
+    return *text;
+}
+
+const std::string& PXMMetaTraderPositionDTO::u_profitWithOutStorage() const {
+    auto& text = figureTexts_.profitWithOutStorage;
+    if (!text) {
+        text = figures_.profitWithOutStorage ? figures_.profitWithOutStorage->toPlainString() : std::string();
+    }
+    return *text;
 }
 
 Decimal PXMMetaTraderPositionDTO::profitAmount() const {
@@ -177,15 +200,14 @@ void PXMMetaTraderPositionDTO::syncPosition(const PXMMetaTraderPositionDTO& othe
     profit = other.profit;
     profitAskExchangeRate = other.profitAskExchangeRate;
     profitBidExchangeRate = other.profitBidExchangeRate;
-    u_profitWithOutStorage = other.u_profitWithOutStorage;
-    u_priceChange = other.u_priceChange;
-    u_priceChangeRate = other.u_priceChangeRate;
+    figures_ = other.figures_;
+    figureTexts_ = other.figureTexts_;
     u_priceCompareResult = other.u_priceCompareResult;
 }
 
 bool PXMMetaTraderPositionDTO::isExceedSLTP() const {
-    if ((tp.empty() && sl.empty()) || u_priceChange.empty()) return false;
-    const Decimal fromOpen = absolute(priceChangeValue_.valueOf(u_priceChange));
+    if ((tp.empty() && sl.empty()) || !figures_.priceChange) return false;
+    const Decimal fromOpen = absolute(*figures_.priceChange);
     const Decimal& current = currentPriceValue_.valueOf(currentPrice);
     if (!tp.empty() && exceeds(fromOpen, absolute(current.subtract(tpValue_.valueOf(tp))))) return true;
     if (sl.empty()) return false;

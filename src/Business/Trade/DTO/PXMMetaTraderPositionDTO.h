@@ -55,14 +55,21 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     nlohmann::ordered_json mark;
 
     // Worked out here, never sent by the server.
-    std::string u_priceChange;       // currentPrice - openPrice, whatever the side
-    // u_priceChange / openPrice as percent text, "0.45%"; "--" without a
-    // price change or with an opening price of 0.
-    std::string u_priceChangeRate;
     int64_t u_priceCompareResult = 0;  // sign of u_priceChange: -1, 0, 1
     std::string u_limitLevelPrice;   // limitLevel x tickSize
-    std::string u_profitWithOutStorage;  // profit before swap, commission taken off
     std::optional<PXMTradeMarkDTO> u_mark;  // mark as a record; none without one
+
+    // Worked out by re-pricing as values; their texts are written when
+    // someone reads them, since a quote frame re-prices many positions and
+    // only the few on screen are read. All three are empty until the
+    // position is first worked out.
+    // currentPrice - openPrice, whatever the side; empty without both prices.
+    const std::string& u_priceChange() const;
+    // u_priceChange / openPrice as percent text, "0.45%"; "--" without a
+    // price change or with an opening price of 0.
+    const std::string& u_priceChangeRate() const;
+    // Profit before swap, commission taken off; empty until it could be worked out.
+    const std::string& u_profitWithOutStorage() const;
 
     static constexpr const char* kNoFigure = "--";
 
@@ -115,11 +122,25 @@ private:
     // calcutePorfit with the price change that calcute has just worked out.
     void profitFromChange(const Decimal& change);
 
+    // The values behind the texts that are written on demand.
+    struct Figures {
+        bool workedOut = false;
+        std::optional<Decimal> priceChange;  // none without both prices
+        // The opening price the change rate divides by; none: no rate.
+        std::optional<Decimal> rateOpening;
+        std::optional<Decimal> profitWithOutStorage;
+    };
+    // The texts of figures_ as last written; none: not written since they changed.
+    struct FigureTexts {
+        std::optional<std::string> priceChange;
+        std::optional<std::string> priceChangeRate;
+        std::optional<std::string> profitWithOutStorage;
+    };
+
     // Every quote frame re-prices with these fields: their values are read
     // once per change of their texts, not once per frame.
     mutable DecimalTextMemo openPriceValue_;
     mutable DecimalTextMemo currentPriceValue_;
-    mutable DecimalTextMemo priceChangeValue_;
     mutable DecimalTextMemo volumeValue_;
     mutable DecimalTextMemo contractSizeValue_;
     mutable DecimalTextMemo askRateValue_;
@@ -128,11 +149,8 @@ private:
     mutable DecimalTextMemo storageValue_;
     mutable DecimalTextMemo slValue_;
     mutable DecimalTextMemo tpValue_;
-    // The change rate moves in steps of 0.01 %, far less often than the
-    // price: its text is written again only when the rounded ratio moved
-    // (or someone else wrote the text).
-    std::optional<Decimal> shownRatio_;
-    std::string shownRatioText_;
+    Figures figures_;
+    mutable FigureTexts figureTexts_;
     // The profit text that re-pricing last wrote and its value (0 for a
     // profit beyond the decimal's range, as its text "NaN" reads).
     std::string writtenProfit_;

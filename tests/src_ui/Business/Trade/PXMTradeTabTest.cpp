@@ -17,7 +17,9 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controls/Button.h"
@@ -198,11 +200,11 @@ TEST_F(PXMTradeTabTest, RepricedPositionUpdatesOnlyItsOwnRow) {
     ASSERT_TRUE(cell);
     auto stranger = position(7, false, false);
     stranger->profit = "-99";
-    list->onMTAccountManagerPositionChanged(stranger);
+    list->onMTAccountManagerPositionsChanged(PositionList{stranger});
     EXPECT_EQ(cell->positionModel(), shown);
     EXPECT_NE(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-99")));
     shown->profit = "-12.5";
-    list->onMTAccountManagerPositionChanged(shown);
+    list->onMTAccountManagerPositionsChanged(PositionList{shown});
     EXPECT_EQ(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-12.5")));
 }
 
@@ -222,7 +224,7 @@ TEST_F(PXMTradeTabTest, RepricedPositionFindsItsRowInTheCurrentList) {
     };
     ASSERT_TRUE(rowCell(1));
     second->profit = "-7.25";
-    list->onMTAccountManagerPositionChanged(second);
+    list->onMTAccountManagerPositionsChanged(PositionList{second});
     EXPECT_EQ(rowCell(1)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-7.25")));
     EXPECT_EQ(rowCell(0)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("24.6")));
 
@@ -230,10 +232,68 @@ TEST_F(PXMTradeTabTest, RepricedPositionFindsItsRowInTheCurrentList) {
     list->layoutIfNeeded();
     list->tableView()->layoutIfNeeded();
     first->profit = "-99";
-    list->onMTAccountManagerPositionChanged(first);
+    list->onMTAccountManagerPositionsChanged(PositionList{first});
     ASSERT_TRUE(rowCell(0));
     EXPECT_EQ(rowCell(0)->positionModel(), second);
     EXPECT_EQ(rowCell(0)->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("-7.25")));
+}
+
+// A quote frame through the trading-account service renders the visible
+// rows of its symbol's positions as a full bind of the same record would,
+// frame after frame; the rows of other symbols and the positions off screen
+// keep what they showed.
+TEST_F(PXMTradeTabTest, AQuoteThroughTheServiceRendersTheVisibleRowsOfItsSymbol) {
+    PositionList positions;
+    for (int i = 0; i < 40; ++i) {
+        auto record = position(i + 1, false, false);
+        record->symbol = i % 2 ? "GBPUSD" : "EURUSD";
+        record->direction = i % 4 < 2 ? "BUY" : "SELL";
+        record->contractSize = "100000";
+        record->profitAskExchangeRate = "1.0004";
+        record->profitBidExchangeRate = "0.9996";
+        positions.push_back(record);
+    }
+    Access::setPositions(positions);
+    auto list = PXMPositionListView::create();
+    list->setFrame({0, 0, 375, 800});
+    root->view()->addSubview(list);
+    list->onMTAccountManagerPositionListChanged(positions);
+    list->layoutIfNeeded();
+    list->tableView()->layoutIfNeeded();
+    const auto visible = list->tableView()->indexPathsForVisibleRows();
+    ASSERT_GE(visible.size(), 3u);
+    ASSERT_LT(visible.size(), positions.size());
+    const auto cellAt = [&list](const ui::IndexPath& indexPath) {
+        return std::dynamic_pointer_cast<PXMPositionListTVCL>(list->tableView()->cellForRowAtIndexPath(indexPath));
+    };
+    const std::string otherProfit = cellAt({0, 1})->profitLabel()->text();
+    const std::pair<const char*, const char*> frames[] = {
+        {"1.08470", "1.08467"}, {"1.08100", "1.08098"}, {"1.08212", "1.08210"}, {"1.09000", "1.08990"}};
+    for (const auto& [ask, bid] : frames) {
+        SCOPED_TRACE(std::string(ask) + "/" + bid);
+        PXMLatestMarketDTO quote;
+        quote.s = "EURUSD";
+        quote.a = ask;
+        quote.b = bid;
+        PXMMetaTraderACTManager::shardManager().socket_onReceivedLatestQuotation(quote);
+        core::RunLoop::main().drain();
+        for (const ui::IndexPath& indexPath : visible) {
+            const auto cell = cellAt(indexPath);
+            ASSERT_TRUE(cell);
+            if (indexPath.row % 2) {
+                EXPECT_EQ(cell->profitLabel()->text(), otherProfit) << "another symbol";
+                continue;
+            }
+            auto bound = PXMBaseTVCL::create<PXMPositionListTVCL>(ui::TableViewCellStyle::standard, "row");
+            bound->setPositionModel(std::make_shared<PXMMetaTraderPositionDTO>(*positions[indexPath.row]));
+            EXPECT_EQ(cell->priceLabel()->text(), bound->priceLabel()->text());
+            EXPECT_EQ(cell->changeLabel()->text(), bound->changeLabel()->text());
+            EXPECT_EQ(cell->profitLabel()->text(), bound->profitLabel()->text());
+            EXPECT_EQ(cell->profitLabel()->textColor(), bound->profitLabel()->textColor());
+            EXPECT_EQ(cell->profitPercentLabel()->text(), bound->profitPercentLabel()->text());
+            EXPECT_NE(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string("24.6")));
+        }
+    }
 }
 
 // The colour of each run of a label's text, in order: what a refresh must

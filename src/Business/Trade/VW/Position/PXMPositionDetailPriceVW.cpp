@@ -81,9 +81,9 @@ void PXMPositionDetailPriceVW::setPositionModel(const std::shared_ptr<PXMMetaTra
     if (!position) return;
     const auto& theme = PXMThemeManager::sharedManager();
     openPriceView_->valueLabel()->setText(position->openPrice);
-    riseLabel_->setText(signedText(position->u_priceChangeRate) + "\n" + signedText(position->u_priceChange));
+    riseLabel_->setText(signedText(position->u_priceChangeRate()) + "\n" + signedText(position->u_priceChange()));
     // A change read as a decimal: only a rise takes the rise colour.
-    const Decimal change = decimalOrZero(position->u_priceChange);
+    const Decimal change = decimalOrZero(position->u_priceChange());
     const ui::Color color =
         !change.isZero() && !change.isNegative() ? theme.increasePriceColor : theme.decreasePriceColor;
     riseLabel_->setTextColor(color);

@@ -72,7 +72,7 @@ void PXMPositionDetailProfitCL::layoutSubviews() {
 void PXMPositionDetailProfitCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     positionModel_ = position;
     if (!position) return;
-    showAmounts(position->u_profitWithOutStorage, position->storage, position->commission, position->profit);
+    showAmounts(position->u_profitWithOutStorage(), position->storage, position->commission, position->profit);
 }
 
 void PXMPositionDetailProfitCL::setClosePositionDetailModel(

@@ -98,7 +98,8 @@ std::string PXMPositionListTVCL::profitPercentText(const std::string& profit, co
                                                                   kProfitRatioScale, Decimal::RoundingMode::Plain);
     // 1e2, a single digit: the product keeps the ratio's digits, with no
     // trailing zeros that writing it would round off.
-    const Decimal percent = ratio.multiply(Decimal::fromString("1e2"));
+    static const Decimal hundred = Decimal::fromString("1e2");
+    const Decimal percent = ratio.multiply(hundred);
     if (percent.isNaN()) return "";
     return addSymbol(percent.toFixedString(kProfitPercentScale)) + "%";
 }
@@ -243,8 +244,7 @@ void PXMPositionListTVCL::renderProfit() {
     profitLabel_->setText(PXMMarketUtil::currencyString(record.profit));
     profitPercentLabel_->setText(profitPercentText(record.profit, record.margin));
     // An empty or unreadable profit counts as 0, in the rise colour.
-    const ui::Color profit = decimalOrZero(record.profit).isNegative() ? theme.decreasePriceColor
-                                                                       : theme.increasePriceColor;
+    const ui::Color profit = record.profitAmount().isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
     profitLabel_->setTextColor(profit);
     profitPercentLabel_->setTextColor(profit);
 }
@@ -261,18 +261,23 @@ void PXMPositionListTVCL::renderPrices() {
         compare = theme.decreasePriceColor;
         arrow = "icon_trade_arrow_down";
     }
-    ui::AttributedString price(figure(record.openPrice) + " ");
-    price.append(priceArrowText());
+    ui::AttributedString price = openPriceText();
     price.append(ui::AttributedString(" " + figure(record.currentPrice), {.foregroundColor = compare}));
-    priceLabel_->setAttributedText(price);
-    ui::AttributedString change(figure(record.u_priceChange), {.foregroundColor = compare});
+    priceLabel_->setAttributedText(std::move(price));
+    ui::AttributedString change(figure(record.u_priceChange()), {.foregroundColor = compare});
     if (arrow) change.append(changeArrowText(arrow, compare));
-    changeLabel_->setAttributedText(change);
+    changeLabel_->setAttributedText(std::move(change));
 }
 
-const ui::AttributedString& PXMPositionListTVCL::priceArrowText() {
-    if (!priceArrow_) priceArrow_ = imageText("icon_trade_arrow_right", std::nullopt, {0, -2, 15, 15});
-    return *priceArrow_;
+const ui::AttributedString& PXMPositionListTVCL::openPriceText() {
+    const std::string& openPrice = positionModel_->openPrice;
+    if (!openPriceText_ || openPrice != openPriceTextPrice_) {
+        if (!priceArrow_) priceArrow_ = imageText("icon_trade_arrow_right", std::nullopt, {0, -2, 15, 15});
+        openPriceText_ = ui::AttributedString(figure(openPrice) + " ");
+        openPriceText_->append(*priceArrow_);
+        openPriceTextPrice_ = openPrice;
+    }
+    return *openPriceText_;
 }
 
 const ui::AttributedString& PXMPositionListTVCL::changeArrowText(const char* arrow, const ui::Color& tint) {

@@ -83,11 +83,12 @@ private:
     void renderProfit();
     void renderButtons();
     void openQuoteDetail() const;
-    // The arrow between the two prices and the one after the change, made
-    // once and again only when the change's direction (and so its image and
-    // colour) moves: every quote renders both texts again, and finding and
-    // tinting an image would cost more than the rest of the row.
-    const ui::AttributedString& priceArrowText();
+    // The opening price with the arrow after it, made again only for another
+    // opening price, and the arrow after the change, made again only when
+    // the change's direction (and so its image and colour) moves: every
+    // quote renders both texts again, and finding and tinting an image would
+    // cost more than the rest of the row.
+    const ui::AttributedString& openPriceText();
     const ui::AttributedString& changeArrowText(const char* arrow, const ui::Color& tint);
 
     std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
@@ -111,6 +112,8 @@ private:
     std::shared_ptr<ui::Button> closeButton_;
     core::NotificationCenter::Token symbolListObserver_;
     std::optional<ui::AttributedString> priceArrow_;
+    std::optional<ui::AttributedString> openPriceText_;
+    std::string openPriceTextPrice_;
     std::optional<ui::AttributedString> changeArrow_;
     std::string changeArrowName_;
     ui::Color changeArrowTint_;

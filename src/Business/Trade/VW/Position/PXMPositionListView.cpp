@@ -29,6 +29,8 @@
 #include "ui/controller/ViewController.h"
 #include "ui/table/TableView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTagMarkets = 100;
@@ -106,27 +108,25 @@ void PXMPositionListView::loadListData() {
 void PXMPositionListView::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
     stopRefreshAndInfiniteScrolling(*tableView_);
     dataSourceArray_ = positions.value_or(PositionList{});
-    rowOfPosition_.clear();
-    // A position listed twice takes its first row, as a search would find it.
-    for (std::size_t row = 0; row < dataSourceArray_.size(); ++row) {
-        rowOfPosition_.emplace(dataSourceArray_[row].get(), static_cast<int>(row));
-    }
     tableView_->reloadData();
     onDataSourceCountChanged();
 }
 
-void PXMPositionListView::onMTAccountManagerPositionChanged(const Position& position) {
-    if (!position) return;
-    const auto found = rowOfPosition_.find(position.get());
-    if (found == rowOfPosition_.end()) return;
-    const int row = found->second;
-    const auto cell = std::dynamic_pointer_cast<PXMPositionListTVCL>(tableView_->cellForRowAtIndexPath({0, row}));
-    if (!cell) return;
-    // A row already showing the position only takes the new prices.
-    if (cell->positionModel() == position) {
-        cell->refreshQuote();
-    } else {
-        cell->setPositionModel(position);
+void PXMPositionListView::onMTAccountManagerPositionsChanged(const PositionList& positions) {
+    // A quote re-prices many positions, few of them on screen: the visible
+    // rows are looked at once for all of them.
+    for (const ui::IndexPath& indexPath : tableView_->indexPathsForVisibleRows()) {
+        if (indexPath.row < 0 || indexPath.row >= static_cast<int>(dataSourceArray_.size())) continue;
+        const auto& position = dataSourceArray_[indexPath.row];
+        if (std::find(positions.begin(), positions.end(), position) == positions.end()) continue;
+        const auto cell = std::dynamic_pointer_cast<PXMPositionListTVCL>(tableView_->cellForRowAtIndexPath(indexPath));
+        if (!cell) continue;
+        // A row already showing the position only takes the new prices.
+        if (cell->positionModel() == position) {
+            cell->refreshQuote();
+        } else {
+            cell->setPositionModel(position);
+        }
     }
 }
 

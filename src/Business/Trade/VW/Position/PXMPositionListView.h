@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 class PXMBaseAlertSTVW;
@@ -52,7 +51,7 @@ public:
 
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
-    void onMTAccountManagerPositionChanged(const Position& position) override;
+    void onMTAccountManagerPositionsChanged(const PositionList& positions) override;
 
     // ui::TableViewDataSource overrides:
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
@@ -78,10 +77,6 @@ private:
 
     std::shared_ptr<ui::TableView> tableView_;
     std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>> dataSourceArray_;
-    // The row of each listed position, made with the list: every quote asks
-    // it for each re-priced position, which a search of the list would
-    // make a walk over all the rows.
-    std::unordered_map<const PXMMetaTraderPositionDTO*, int> rowOfPosition_;
     std::weak_ptr<PXMBaseAlertSTVW> parentSheet_;
     std::function<void()> showExpiredBlock_;
     // Order ids whose quick close is on its way.

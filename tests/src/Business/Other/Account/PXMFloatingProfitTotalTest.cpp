@@ -64,6 +64,26 @@ TEST(PXMFloatingProfitTotalTest, AnotherListIsCountedWhole) {
     EXPECT_EQ(running.sumOf(positionsWithProfits({})).toPlainString(), "0");
 }
 
+// A quote's positions are counted by their places alone; a walk over the
+// whole list afterwards still takes every profit as it stands, also one
+// written back to the text that an earlier walk counted.
+TEST(PXMFloatingProfitTotalTest, ChangedPlacesCountTheirProfitAsItStands) {
+    PXMFloatingProfitTotal running;
+    const PositionList positions = positionsWithProfits({"5", "1", "-2.5"});
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "3.5");
+    positions[0]->profit = "7";
+    positions[1]->profit = "100";
+    EXPECT_EQ(running.sumOfChanged(positions, {0, 7}).toPlainString(), "5.5")
+        << "the place given, and one beyond the list passed over";
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "104.5") << "the walk finds the other change";
+    positions[0]->profit = "5";
+    EXPECT_EQ(running.sumOfChanged(positions, {0}).toPlainString(), "102.5");
+    positions[0]->profit = "7";
+    EXPECT_EQ(running.sumOf(positions).toPlainString(), "104.5") << "the walked text again, written by hand";
+    EXPECT_EQ(running.sumOfChanged(positionsWithProfits({"1", "2"}), {0}).toPlainString(), "3")
+        << "another list is summed afresh";
+}
+
 // Positions re-priced by quotes, one of them also written by hand: the sum
 // counts the profit each shows now.
 TEST(PXMFloatingProfitTotalTest, RepricedPositionsCountTheProfitTheyShow) {

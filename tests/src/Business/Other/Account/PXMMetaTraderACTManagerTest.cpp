@@ -1,7 +1,9 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/PXMCacheManager.h"
+#include "Util/Decimal.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -307,6 +309,64 @@ TEST_F(PXMMetaTraderACTManagerQuoteTest, ARateRepricesThePositionsProfitingInIts
     rate.c = "CHF";
     service().socket_onReceivedLatestRate(rate);
     EXPECT_TRUE(heard().empty());
+}
+
+// Quotes and rates re-price a few positions at a time, and the totals move
+// by those positions only: after every frame of a long run they equal the
+// sum of every position's profit worked out afresh, to the last digit. The
+// list holds one record twice, which counts twice, and a full count after a
+// profit written by hand takes that profit in.
+TEST_F(PXMMetaTraderACTManagerQuoteTest, TotalsAfterManyFramesEqualTheSumWorkedOutAfresh) {
+    PXMMetaTraderACTManager::PositionList positions;
+    const char* symbols[] = {"EURUSD", "USDJPY", "XAUUSD"};
+    const char* openPrices[] = {"1.08213", "151.372", "2034.15"};
+    const char* currencies[] = {"USD", "JPY", "USD"};
+    for (int i = 0; i < 12; ++i) {
+        const int s = i % 3;
+        positions.push_back(position(
+            (std::string(R"({"orderId":)") + std::to_string(100 + i) + R"(,"symbol":")" + symbols[s] +
+             R"(","direction":")" + (i % 2 ? "SELL" : "BUY") + R"(","volume":")" + (i % 4 ? "0.37" : "1.5") +
+             R"(","contractSize":")" + (s == 2 ? "100" : "100000") + R"(","openPrice":")" + openPrices[s] +
+             R"(","currentPrice":")" + openPrices[s] + R"(","commission":"-0.75","storage":"0.13","profit":"0",)" +
+             R"("profitCurrency":")" + currencies[s] + R"(","profitAskExchangeRate":"1.0003","profitBidExchangeRate":"0.9997"})")
+                .c_str()));
+    }
+    positions.push_back(positions[4]);
+    Access::setPositions(positions);
+    Access::calculateTotals();
+    const auto freshSum = [] {
+        Decimal sum;
+        for (const auto& held : *service().positionArray()) sum = sum.add(decimalOrZero(held->profit));
+        return sum.toPlainString();
+    };
+    // Prices that walk up and down by uneven steps, and now and then a rate.
+    const char* steps[] = {"0.00017", "-0.00041", "0.00003", "0.00129", "-0.00088", "0"};
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        const int s = frame % 3;
+        if (frame % 7 == 6) {
+            PXMLatestRateDTO rate;
+            rate.c = "JPY";
+            rate.a = frame % 2 ? "0.006612" : "0.0066";
+            rate.b = frame % 2 ? "0.00659" : "0.006588";
+            service().socket_onReceivedLatestRate(rate);
+        } else {
+            const Decimal bid = Decimal::fromString(openPrices[s]).add(
+                Decimal::fromString(steps[frame % 6]).multiply(Decimal::fromString(std::to_string(frame % 5 + 1))));
+            const std::string bidText = bid.toPlainString();
+            const std::string askText = bid.add(Decimal::fromString("0.00002")).toPlainString();
+            service().socket_onReceivedLatestQuotation(quote(symbols[s], askText.c_str(), bidText.c_str()));
+        }
+        const auto capital = service().capitalModel();
+        ASSERT_TRUE(capital);
+        EXPECT_EQ(capital->floatProfitLoss, freshSum());
+        EXPECT_EQ(capital->equity, Decimal::fromString("1000").add(Decimal::fromString(freshSum())).toPlainString());
+    }
+    heard();
+
+    (*service().positionArray())[1]->profit = "-4321.5";
+    Access::calculateTotals();
+    EXPECT_EQ(service().capitalModel()->floatProfitLoss, freshSum()) << "a full count reads every profit";
 }
 
 TEST_F(PXMMetaTraderACTManagerQuoteTest, QuotesReachTheCachedCapitalOnlyAfterAPause) {

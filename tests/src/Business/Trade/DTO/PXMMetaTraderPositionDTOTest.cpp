@@ -68,10 +68,10 @@ TEST(PXMMetaTraderPositionDTOTest, QuoteRepricesAtTheClosingSideAndRate) {
         PXMMetaTraderPositionDTO record = position(eurusd(c.direction));
         record.syncAsk(c.ask, c.bid);
         EXPECT_EQ(record.currentPrice, c.currentPrice);
-        EXPECT_EQ(record.u_priceChange, c.priceChange);
+        EXPECT_EQ(record.u_priceChange(), c.priceChange);
         EXPECT_EQ(record.u_priceCompareResult, c.compare);
-        EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
-        EXPECT_EQ(record.u_profitWithOutStorage, c.profitWithOutStorage);
+        EXPECT_EQ(record.u_priceChangeRate(), c.changeRate);
+        EXPECT_EQ(record.u_profitWithOutStorage(), c.profitWithOutStorage);
         EXPECT_EQ(record.profit, c.profit);
     }
 }
@@ -116,7 +116,7 @@ TEST(PXMMetaTraderPositionDTOTest, DecodingWorksOutDerivedValues) {
     const PXMMetaTraderPositionDTO record = position(json);
     EXPECT_EQ(record.openPrice, "1.1");
     EXPECT_EQ(record.profit, "12.34") << "no ask rate: the server's profit stays";
-    EXPECT_EQ(record.u_priceChange, "0.00505");
+    EXPECT_EQ(record.u_priceChange(), "0.00505");
     EXPECT_EQ(record.u_limitLevelPrice, "0.0001");
     ASSERT_TRUE(record.u_mark.has_value());
     EXPECT_TRUE(record.u_mark->isLossProtection());
@@ -149,7 +149,7 @@ TEST(PXMMetaTraderPositionDTOTest, BrokenFieldsLeaveTheirFiguresOpen) {
         json[c.key] = c.value;
         PXMMetaTraderPositionDTO record = position(json);
         record.syncAsk("1.1052", "1.1050");
-        EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
+        EXPECT_EQ(record.u_priceChangeRate(), c.changeRate);
         EXPECT_EQ(record.profit, c.profit);
     }
 }
@@ -166,8 +166,8 @@ TEST(PXMMetaTraderPositionDTOTest, AFrameThatIsNoPriceChangesNothing) {
                 const PXMMetaTraderPositionDTO before = record;
                 reprice(record, ask, bid);
                 EXPECT_EQ(record.currentPrice, before.currentPrice) << direction;
-                EXPECT_EQ(record.u_priceChange, before.u_priceChange) << direction;
-                EXPECT_EQ(record.u_priceChangeRate, before.u_priceChangeRate) << direction;
+                EXPECT_EQ(record.u_priceChange(), before.u_priceChange()) << direction;
+                EXPECT_EQ(record.u_priceChangeRate(), before.u_priceChangeRate()) << direction;
                 EXPECT_EQ(record.profit, before.profit) << direction;
             }
             PXMMetaTraderPositionDTO record = position(eurusd("BUY"));
@@ -181,34 +181,38 @@ TEST(PXMMetaTraderPositionDTOTest, AFrameThatIsNoPriceChangesNothing) {
 }
 
 // One record through a run of frames shows, after each, what a fresh record
-// re-priced by that frame alone shows: the change rate kept from an earlier
-// frame with the same rounded ratio, moved, back at the open price, after a
-// frame that is no price, and after someone else wrote the text.
+// re-priced by that frame alone shows: the change rate of an earlier frame
+// with the same rounded ratio, moved, back at the open price, after a frame
+// that is no price, and with texts read after every frame or only now and then.
 TEST(PXMMetaTraderPositionDTOTest, SuccessiveFramesShowWhatEachFrameAloneShows) {
     struct Frame {
         const char* ask;
         const char* bid;
-        const char* overwrittenRate;  // written into the record before the frame
+        bool readBefore;  // the texts were read after the frame before
     };
     // From 1.1000: 1.1052, 1.10518 and 1.10519 all round to a ratio of 0.0047.
     const std::vector<Frame> frames = {
-        {"1.1052", "1.1050", nullptr},   {"1.1052", "1.1052", nullptr},  {"1.10518", "1.10518", nullptr},
-        {"1.10519", "1.10519", "9.99%"}, {"1.1012", "1.1010", nullptr},  {"1.1000", "1.1000", nullptr},
-        {"1.1052", "abc", nullptr},      {"1.1001", "1.1001", "--"},     {"1.0950", "1.0948", nullptr},
-        {"1.0951", "1.0949", nullptr},
+        {"1.1052", "1.1050", true},   {"1.1052", "1.1052", false}, {"1.10518", "1.10518", true},
+        {"1.10519", "1.10519", true}, {"1.1012", "1.1010", false}, {"1.1000", "1.1000", false},
+        {"1.1052", "abc", true},      {"1.1001", "1.1001", true},  {"1.0950", "1.0948", false},
+        {"1.0951", "1.0949", true},
     };
     for (const auto& [path, reprice] : kRepricePaths) {
         for (const char* direction : {"BUY", "SELL"}) {
             PXMMetaTraderPositionDTO live = position(eurusd(direction));
             for (const Frame& frame : frames) {
                 SCOPED_TRACE(std::string(path) + " " + direction + " " + frame.ask + "/" + frame.bid);
-                if (frame.overwrittenRate) live.u_priceChangeRate = frame.overwrittenRate;
+                if (frame.readBefore) {
+                    EXPECT_FALSE(live.u_priceChange().empty());
+                    EXPECT_FALSE(live.u_priceChangeRate().empty());
+                }
                 reprice(live, frame.ask, frame.bid);
                 PXMMetaTraderPositionDTO alone = position(eurusd(direction));
                 // Both sides at the live record's closing price, whichever side closes.
                 reprice(alone, live.currentPrice, live.currentPrice);
-                EXPECT_EQ(live.u_priceChange, alone.u_priceChange);
-                EXPECT_EQ(live.u_priceChangeRate, alone.u_priceChangeRate);
+                EXPECT_EQ(live.u_priceChange(), alone.u_priceChange());
+                EXPECT_EQ(live.u_priceChangeRate(), alone.u_priceChangeRate());
+                EXPECT_EQ(live.u_profitWithOutStorage(), alone.u_profitWithOutStorage());
                 EXPECT_EQ(live.profit, alone.profit);
             }
         }
@@ -221,7 +225,7 @@ TEST(PXMMetaTraderPositionDTOTest, CacheRoundTripWorksTheValuesOutAgain) {
     const Json stored = record.toJSONObject();
     EXPECT_FALSE(stored.contains("u_priceChange")) << "derived values are not the server's";
     const PXMMetaTraderPositionDTO rebuilt = position(stored);
-    EXPECT_EQ(rebuilt.u_priceChange, "0.005");
+    EXPECT_EQ(rebuilt.u_priceChange(), "0.005");
     EXPECT_EQ(rebuilt.profit, "48.1");
 }
 
@@ -242,8 +246,8 @@ TEST(PXMMetaTraderPositionDTOTest, WithoutAskRateOnlyThePriceChangeFollows) {
     json["profit"] = "5";
     PXMMetaTraderPositionDTO record = position(json);
     record.syncAsk("1.2", "1.1100");
-    EXPECT_EQ(record.u_priceChange, "0.01");
-    EXPECT_EQ(record.u_priceChangeRate, "0.91%");
+    EXPECT_EQ(record.u_priceChange(), "0.01");
+    EXPECT_EQ(record.u_priceChangeRate(), "0.91%");
     EXPECT_EQ(record.profit, "5");
 }
 
@@ -292,9 +296,9 @@ TEST(PXMMetaTraderPositionDTOTest, SyncPositionCopiesLiveValuesOfTheSameOrderOnl
     own.syncPosition(fresher);
     EXPECT_EQ(own.currentPrice, "1.1050");
     EXPECT_EQ(own.profit, "48.1");
-    EXPECT_EQ(own.u_profitWithOutStorage, "49.3");
-    EXPECT_EQ(own.u_priceChange, "0.005");
-    EXPECT_EQ(own.u_priceChangeRate, "0.45%");
+    EXPECT_EQ(own.u_profitWithOutStorage(), "49.3");
+    EXPECT_EQ(own.u_priceChange(), "0.005");
+    EXPECT_EQ(own.u_priceChangeRate(), "0.45%");
     EXPECT_EQ(own.u_priceCompareResult, 1);
     EXPECT_EQ(own.volume, "0.1") << "the volume is not a live value";
     EXPECT_EQ(own.sl, "");
@@ -341,10 +345,10 @@ TEST(PXMMetaTraderPositionDTOTest, RepricingMatchesTheDecimalOracle) {
             PXMMetaTraderPositionDTO record = position(json);
             reprice(record, c.ask, c.bid);
             EXPECT_EQ(record.currentPrice, c.currentPrice);
-            EXPECT_EQ(record.u_priceChange, c.priceChange);
+            EXPECT_EQ(record.u_priceChange(), c.priceChange);
             EXPECT_EQ(record.u_priceCompareResult, c.compare);
-            EXPECT_EQ(record.u_priceChangeRate, c.changeRate);
-            EXPECT_EQ(record.u_profitWithOutStorage, c.profitWithOutStorage);
+            EXPECT_EQ(record.u_priceChangeRate(), c.changeRate);
+            EXPECT_EQ(record.u_profitWithOutStorage(), c.profitWithOutStorage);
             EXPECT_EQ(record.profit, c.profit);
             EXPECT_EQ(record.isExceedSLTP(), c.exceeds);
         }
