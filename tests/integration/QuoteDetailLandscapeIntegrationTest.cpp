@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int64_t kTransitionMs = 1000;
+constexpr int64_t kLandscapeTransitionMs = 1000;
 
 // The quote detail page of EURUSD on the launched client, with the change
 // sheet of its navigation bar and the landscape chart of its chart tab.
@@ -52,7 +52,7 @@ protected:
             return list && !list->empty();
         });
         ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=EURUSD"));
-        advance(kTransitionMs);
+        advance(kLandscapeTransitionMs);
         page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(CommonKit::currentViewController());
         ASSERT_NE(page, nullptr);
         page->view()->layoutIfNeeded();
@@ -71,7 +71,7 @@ protected:
     }
     std::shared_ptr<PXMMarketHorizonDetailVC> openLandscape() {
         page->chart()->fullScreenButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kLandscapeTransitionMs);
         return std::dynamic_pointer_cast<PXMMarketHorizonDetailVC>(page->presentedViewController());
     }
 
@@ -100,7 +100,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, TheSymbolBlockOpensTheSheetAndAChoic
     page.reset();
     ui::NavigationController& navigation = *CommonKit::currentViewController()->navigationController();
     navigation.popViewController(false);
-    advance(kTransitionMs);
+    advance(kLandscapeTransitionMs);
     EXPECT_EQ(sheet->superview(), nullptr) << "the sheet leaves the window with its page";
 }
 
@@ -113,14 +113,14 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
 
     // The indicator settings stand upright over it, and it turns back after.
     landscape->chartContentView()->eventBlock(*landscape->chartContentView(), PXMChartContentVW::kEventSettings);
-    advance(kTransitionMs);
+    advance(kLandscapeTransitionMs);
     const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(landscape->presentedViewController());
     ASSERT_NE(navigation, nullptr);
     const auto settings = std::dynamic_pointer_cast<PXMMarketIndicatorPreferencesVC>(navigation->topViewController());
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
     settings->leave();
-    advance(kTransitionMs);
+    advance(kLandscapeTransitionMs);
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::landscapeRight);
 
     // A symbol chosen here switches the page behind at once.
@@ -135,7 +135,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     ASSERT_NE(hour, periods.end());
     landscape->chartContentView()->timeView()->changeMftKLineViewsTimeModeOfTheCode("HOUR4");
     landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    advance(kTransitionMs);
+    advance(kLandscapeTransitionMs);
     EXPECT_EQ(page->presentedViewController(), nullptr);
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
     EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
@@ -161,7 +161,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, TheHeadersFigureTitlesShowInFull) {
             EXPECT_GE(pair->frame().minX(), header->offsetL()->frame().maxX()) << "clear of the price";
         }
         landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        advance(kTransitionMs);
+        advance(kLandscapeTransitionMs);
     }
     BundleEx::setLanguage(std::nullopt);
 }
@@ -178,7 +178,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, TheLandscapeScreensMenuOffersNoShare
     EXPECT_EQ(std::count(titles.begin(), titles.end(), BundleEx::localized("Deal_Share")), 0);
     EXPECT_EQ(titles.back(), "接口耗时");
     landscape->moreSheet()->doDismissAlertAndSheetView();
-    advance(kTransitionMs);
+    advance(kLandscapeTransitionMs);
 }
 
 }  // namespace
