@@ -254,6 +254,11 @@ std::string TestBrokerUsers::userIdFor(const std::string& mobileOrEmail) const {
     return {};
 }
 
+std::string TestBrokerUsers::emailOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.email;
+}
+
 std::string TestBrokerUsers::registeredInvitation(const std::string& userId) const {
     const auto found = users_.find(userId);
     return found == users_.end() ? std::string() : found->second.invitation;

@@ -123,7 +123,7 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
 void TestBrokerWithdrawal::reset() {
     noDeposit_.clear();
     ownAccounts_.clear();
-    zotaAccounts_.clear();
+    gateway_.reset();
     withdrawals_.clear();
     nextNumber_ = 1;
 }
@@ -181,7 +181,7 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
         return {kCodeRefused, "The amount is outside the channel's limits", nullptr};
     }
     if (Amount::orZero(account->balance) < *amount) return {kCodeRefused, "Not enough balance", nullptr};
-    Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, amount->text(),
+    Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, money,
                           feeOf(channelId, money), "WAIT", kWithdrawalSampleTime + nextNumber_ * 60000};
     withdrawals_.push_back(withdrawal);
     return {200, "success", withdrawal.withdrawNo};
@@ -291,32 +291,17 @@ void TestBrokerWithdrawal::serveAccounts(TestBroker& broker) {
     };
     on("GET", "/pay/withdraw/user/check",
        [this, check](const std::string& user, const Json&) { return check(ownAccounts_, user); });
-    on("GET", "/pay/withdraw/zota/account/check",
-       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
-    on("GET", "/pay/withdraw/zota/account/query",
-       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
     const std::vector<const char*> ownRequired = {"bankId", "cardNumber", "firstname", "lastname", "verifyCode"};
-    const std::vector<const char*> zotaRequired = {"bankId", "bankAccountNumber", "verifyCode"};
     for (const bool update : {false, true}) {
         on("POST", update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
            [this, update, ownRequired](const std::string& user, const Json& parameters) {
                return saveAccount(ownAccounts_, user, parameters, update, ownRequired);
            });
-        on("POST", update ? "/pay/withdraw/zota/account/update" : "/pay/withdraw/zota/account/add",
-           [this, update, zotaRequired](const std::string& user, const Json& parameters) {
-               return saveAccount(zotaAccounts_, user, parameters, update, zotaRequired);
-           });
     }
     on("GET", "/pay/withdraw/banks", [](const std::string&, const Json&) {
         return Reply{200, "success", withdrawalBanks()};
     });
-    on("GET", "/pay/bank/list", [](const std::string&, const Json& parameters) {
-        if (withdrawalText(parameters, "channel") != "ZOTA" || withdrawalText(parameters, "operationType") != "WITHDRAW") {
-            return Reply{kCodeRefused, "Unknown bank list", nullptr};
-        }
-        return Reply{200, "success", withdrawalBanks()};
-    });
-    for (const char* path : {"/pay/withdraw/user/accountType", "/pay/withdraw/zota/account/accountType"}) {
-        on("GET", path, [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
-    }
+    on("GET", "/pay/withdraw/user/accountType",
+       [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
+    gateway_.serve(broker);
 }

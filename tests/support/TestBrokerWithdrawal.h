@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBrokerGatewayAccount.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -19,10 +21,11 @@ class TestBroker;
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
 // its number, or 1003 while a test says the user has made no deposit.
-// Records, detail and revoke follow the recorded withdrawals. The own and
-// the gateway withdrawal accounts are checked (1001 until one is added),
-// added and updated with an e-mail code; the bank lists, account types and
-// the risk amount are sample data. Money is the broker's own decimals.
+// Records, detail and revoke follow the recorded withdrawals. The own
+// withdrawal account is checked (1001 until one is added), added and
+// updated with an e-mail code; the gateway account is its own part. The
+// bank lists, account types and the risk amount are sample data. Money is
+// the broker's own decimals; a withdrawal keeps the amount as it was sent.
 class TestBrokerWithdrawal {
 public:
     static constexpr const char* kEpayChannelId = "31";
@@ -59,6 +62,7 @@ public:
     void setNoDeposit(const std::string& userId, bool noDeposit) { noDeposit_[userId] = noDeposit; }
     // Every withdrawal recorded, in order.
     const std::vector<Withdrawal>& withdrawals() const { return withdrawals_; }
+    TestBrokerGatewayAccount& gateway() { return gateway_; }
 
     // The fee of a channel for an amount, as the broker charges it.
     static std::string feeOf(const std::string& channelId, const std::string& money);
@@ -83,7 +87,7 @@ private:
 
     std::map<std::string, bool> noDeposit_;
     std::map<std::string, nlohmann::ordered_json> ownAccounts_;
-    std::map<std::string, nlohmann::ordered_json> zotaAccounts_;
+    TestBrokerGatewayAccount gateway_;
     std::vector<Withdrawal> withdrawals_;
     int64_t nextNumber_ = 1;
 };
