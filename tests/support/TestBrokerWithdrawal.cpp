@@ -122,7 +122,6 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
 
 void TestBrokerWithdrawal::reset() {
     noDeposit_.clear();
-    ownAccounts_.clear();
     zotaAccounts_.clear();
     withdrawals_.clear();
     nextNumber_ = 1;
@@ -289,34 +288,23 @@ void TestBrokerWithdrawal::serveAccounts(TestBroker& broker) {
         if (found == store.end()) return Reply{kCodeNoAccount, "No withdrawal account yet", nullptr};
         return Reply{200, "success", found->second};
     };
-    on("GET", "/pay/withdraw/user/check",
-       [this, check](const std::string& user, const Json&) { return check(ownAccounts_, user); });
     on("GET", "/pay/withdraw/zota/account/check",
        [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
     on("GET", "/pay/withdraw/zota/account/query",
        [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
-    const std::vector<const char*> ownRequired = {"bankId", "cardNumber", "firstname", "lastname", "verifyCode"};
     const std::vector<const char*> zotaRequired = {"bankId", "bankAccountNumber", "verifyCode"};
     for (const bool update : {false, true}) {
-        on("POST", update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
-           [this, update, ownRequired](const std::string& user, const Json& parameters) {
-               return saveAccount(ownAccounts_, user, parameters, update, ownRequired);
-           });
         on("POST", update ? "/pay/withdraw/zota/account/update" : "/pay/withdraw/zota/account/add",
            [this, update, zotaRequired](const std::string& user, const Json& parameters) {
                return saveAccount(zotaAccounts_, user, parameters, update, zotaRequired);
            });
     }
-    on("GET", "/pay/withdraw/banks", [](const std::string&, const Json&) {
-        return Reply{200, "success", withdrawalBanks()};
-    });
     on("GET", "/pay/bank/list", [](const std::string&, const Json& parameters) {
         if (withdrawalText(parameters, "channel") != "ZOTA" || withdrawalText(parameters, "operationType") != "WITHDRAW") {
             return Reply{kCodeRefused, "Unknown bank list", nullptr};
         }
         return Reply{200, "success", withdrawalBanks()};
     });
-    for (const char* path : {"/pay/withdraw/user/accountType", "/pay/withdraw/zota/account/accountType"}) {
-        on("GET", path, [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
-    }
+    on("GET", "/pay/withdraw/zota/account/accountType",
+       [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
 }

@@ -19,10 +19,11 @@ class TestBroker;
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
 // its number, or 1003 while a test says the user has made no deposit.
-// Records, detail and revoke follow the recorded withdrawals. The own and
-// the gateway withdrawal accounts are checked (1001 until one is added),
-// added and updated with an e-mail code; the bank lists, account types and
-// the risk amount are sample data. Money is the broker's own decimals.
+// Records, detail and revoke follow the recorded withdrawals. The gateway
+// withdrawal account is checked (1001 until one is added), added and
+// updated with an e-mail code (the own account is TestBrokerOwnAccount's);
+// the bank list, account types and the risk amount are sample data. Money
+// is the broker's own decimals.
 class TestBrokerWithdrawal {
 public:
     static constexpr const char* kEpayChannelId = "31";
@@ -82,7 +83,6 @@ private:
     void serveAccounts(TestBroker& broker);
 
     std::map<std::string, bool> noDeposit_;
-    std::map<std::string, nlohmann::ordered_json> ownAccounts_;
     std::map<std::string, nlohmann::ordered_json> zotaAccounts_;
     std::vector<Withdrawal> withdrawals_;
     int64_t nextNumber_ = 1;
