@@ -64,6 +64,9 @@ public:
         }
         setKycInfo(std::move(kyc));
     }
+    static void setOpenInfo(std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo) {
+        PXMMetaTraderACTManager::shardManager().openInfo_ = std::move(openInfo);
+    }
     static void setKycInfo(std::optional<PXMKycInfoModel> kyc) {
         PXMMetaTraderACTManager::shardManager().kycInfo_ = std::move(kyc);
     }

@@ -11,6 +11,7 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestBrokerOwnAccount.h"
 #include "support/TestBrokerWithdrawal.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
@@ -78,6 +79,8 @@ public:
     TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
     // The withdrawal channels, the withdrawals and the withdrawal accounts.
     TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
+    // The users' own withdrawal accounts, their banks and regions.
+    TestBrokerOwnAccount& ownAccount() { return ownAccount_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -114,6 +117,7 @@ private:
     TestBrokerRemittance remittance_;
     TestBrokerAccountOpening accountOpening_;
     TestBrokerWithdrawal withdrawal_;
+    TestBrokerOwnAccount ownAccount_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

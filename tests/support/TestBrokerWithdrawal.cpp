@@ -85,20 +85,6 @@ Json withdrawalFeeRule(const std::string& channelId) {
             {"minFee", kWithdrawalMinFee}};
 }
 
-Json withdrawalBanks() {
-    return Json::array({{{"bankId", "101"}, {"bankName", "Harbour Savings Bank"}, {"countryCode", "AU"},
-                         {"locationId", "AU-NSW"}},
-                        {{"bankId", "102"}, {"bankName", "Coastal Credit Union"}, {"countryCode", "AU"},
-                         {"locationId", "AU-QLD"}},
-                        {{"bankId", "103"}, {"bankName", "Pacific Trust Bank"}, {"countryCode", "AU"},
-                         {"locationId", "AU-VIC"}}});
-}
-
-Json withdrawalAccountTypes() {
-    return Json::array({{{"type", "CHECKING"}, {"name", "Checking account"}},
-                        {{"type", "SAVINGS"}, {"name", "Savings account"}}});
-}
-
 // A signed-in endpoint: 402 without a session, else the reply for the user.
 template <class ReplyFor>
 void withdrawalEndpoint(TestBroker& broker, const char* method, const char* path, ReplyFor reply) {
@@ -122,7 +108,6 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
 
 void TestBrokerWithdrawal::reset() {
     noDeposit_.clear();
-    ownAccounts_.clear();
     gateway_.reset();
     withdrawals_.clear();
     nextNumber_ = 1;
@@ -223,23 +208,6 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::detail(const std::string& user
     return {kCodeRefused, "No such withdrawal", nullptr};
 }
 
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::saveAccount(std::map<std::string, Json>& store,
-                                                              const std::string& userId, const Json& parameters,
-                                                              bool update, const std::vector<const char*>& required) {
-    for (const char* name : required) {
-        if (withdrawalText(parameters, name).empty()) return {kCodeRefused, std::string(name) + " is missing", nullptr};
-    }
-    if (withdrawalText(parameters, "verifyCodeType") != "EMAIL") return {630, "The code is not valid", nullptr};
-    const bool held = store.contains(userId);
-    if (update != held) return {kCodeRefused, update ? "No account to update" : "An account is already saved", nullptr};
-    Json account = parameters;
-    account.erase("verifyCode");
-    account.erase("verifyCodeType");
-    account["idField"] = 1;
-    store[userId] = account;
-    return {200, "success", nullptr};
-}
-
 void TestBrokerWithdrawal::serve(TestBroker& broker) {
     const auto signedIn = [&broker](const char* method, const char* path, auto reply) {
         withdrawalEndpoint(broker, method, path, reply);
@@ -277,31 +245,5 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
     signedIn("GET", "/pay/withdraw/risk", [](const std::string&, const Json&) {
         return Reply{200, "success", {{"riskAmount", kRiskAmount}}};
     });
-    serveAccounts(broker);
-}
-
-void TestBrokerWithdrawal::serveAccounts(TestBroker& broker) {
-    const auto on = [&broker](const char* method, const char* path, auto reply) {
-        withdrawalEndpoint(broker, method, path, reply);
-    };
-    const auto check = [](const std::map<std::string, Json>& store, const std::string& user) {
-        const auto found = store.find(user);
-        if (found == store.end()) return Reply{kCodeNoAccount, "No withdrawal account yet", nullptr};
-        return Reply{200, "success", found->second};
-    };
-    on("GET", "/pay/withdraw/user/check",
-       [this, check](const std::string& user, const Json&) { return check(ownAccounts_, user); });
-    const std::vector<const char*> ownRequired = {"bankId", "cardNumber", "firstname", "lastname", "verifyCode"};
-    for (const bool update : {false, true}) {
-        on("POST", update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
-           [this, update, ownRequired](const std::string& user, const Json& parameters) {
-               return saveAccount(ownAccounts_, user, parameters, update, ownRequired);
-           });
-    }
-    on("GET", "/pay/withdraw/banks", [](const std::string&, const Json&) {
-        return Reply{200, "success", withdrawalBanks()};
-    });
-    on("GET", "/pay/withdraw/user/accountType",
-       [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
     gateway_.serve(broker);
 }

@@ -21,11 +21,10 @@ class TestBroker;
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
 // its number, or 1003 while a test says the user has made no deposit.
-// Records, detail and revoke follow the recorded withdrawals. The own
-// withdrawal account is checked (1001 until one is added), added and
-// updated with an e-mail code; the gateway account is its own part. The
-// bank lists, account types and the risk amount are sample data. Money is
-// the broker's own decimals; a withdrawal keeps the amount as it was sent.
+// Records, detail and revoke follow the recorded withdrawals; a withdrawal
+// keeps the amount exactly as it was sent. The gateway withdrawal account
+// is TestBrokerGatewayAccount's, the own account TestBrokerOwnAccount's.
+// Money is the broker's own decimals.
 class TestBrokerWithdrawal {
 public:
     static constexpr const char* kEpayChannelId = "31";
@@ -40,7 +39,6 @@ public:
     static constexpr const char* kSampleBank = "Harbour Savings Bank";
     static constexpr const char* kSampleCardNo = "062000123456789";
     static constexpr int64_t kCodeDepositFirst = 1003;
-    static constexpr int64_t kCodeNoAccount = 1001;
     static constexpr int64_t kCodeRefused = 400;
 
     struct Withdrawal {
@@ -79,14 +77,9 @@ private:
     Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply records(const std::string& userId, const nlohmann::ordered_json& parameters) const;
     Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters) const;
-    Reply saveAccount(std::map<std::string, nlohmann::ordered_json>& store, const std::string& userId,
-                      const nlohmann::ordered_json& parameters, bool update,
-                      const std::vector<const char*>& required);
     static nlohmann::ordered_json withdrawalJson(const Withdrawal& withdrawal);
-    void serveAccounts(TestBroker& broker);
 
     std::map<std::string, bool> noDeposit_;
-    std::map<std::string, nlohmann::ordered_json> ownAccounts_;
     TestBrokerGatewayAccount gateway_;
     std::vector<Withdrawal> withdrawals_;
     int64_t nextNumber_ = 1;

@@ -12,6 +12,8 @@
 #include "Business/Other/Withdraw/DTO/PXMCashOutPageInfoDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutZotaInfoDTO.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
+#include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInfoVC.h"
+#include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInputVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutAmountTVCL.h"
@@ -403,9 +405,32 @@ void PXMCashOutVC::p_checkZotaAccount(const std::string& amount) {
         }));
 }
 
-void PXMCashOutVC::p_openOwnAccount(const PXMResponseResult& answer, const std::string&) {
-    // The own account's summary and form open here once they exist.
-    if (ownAccountRoute(answer) == AccountRoute::message) showHUDMessage(*view(), answer.responseMessage().value_or(""));
+void PXMCashOutVC::p_openOwnAccount(const PXMResponseResult& answer, const std::string& amount) {
+    const AccountRoute route = ownAccountRoute(answer);
+    if (route == AccountRoute::message) {
+        showHUDMessage(*view(), answer.responseMessage().value_or(""));
+        return;
+    }
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    // The screens edit the record in place: each gets a copy of the answer's own.
+    const auto answered = answer.record<PXMCashOutInfoDTO>();
+    const auto account = answered ? std::make_shared<PXMCashOutInfoDTO>(*answered) : nullptr;
+    std::shared_ptr<ui::ViewController> next;
+    if (route == AccountRoute::summary) {
+        next = std::make_shared<PXMCashOutAuthInfoVC>(account, amount, channelModel_);
+    } else {
+        auto form = std::make_shared<PXMCashOutAuthInputVC>();
+        form->setAmount(amount);
+        form->setChannelModel(channelModel_);
+        if (route == AccountRoute::editForm) {
+            form->setDrawInfoModel(account);
+            form->setIsUpdate(true);
+        }
+        next = form;
+    }
+    next->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(next, true);
 }
 
 void PXMCashOutVC::p_openZotaAccount(const PXMResponseResult& answer, const std::string& amount) {

@@ -9,6 +9,7 @@
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaScreenTop.h"
+#include "Business/Other/Withdraw/VW/Auth/PXMCashOutInfoHeadVW.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -111,6 +112,16 @@ void PXMCashOutZotaInfoVC::buildViews() {
         make.right().equalTo(root).offset(-kZotaSummaryInset);
         make.bottom().equalTo(ui::topAnchor(*confirmButton_)).offset(-kZotaSummaryTableGap);
     });
+
+    headView_ = PXMCashOutInfoHeadVW::create();
+    headView_->nameLabel()->setText(BundleEx::localized("WithDraw_Auth_Basic_Title"));
+    headView_->subNameLabel()->setText(BundleEx::localized("Withdrawal_Confim_Account_Amount_Tip"));
+    headView_->onEditActionBlock =
+        core::weakCallback(this, [](PXMCashOutZotaInfoVC& self) { self.p_gotoAuthInputController(); });
+    root.layoutIfNeeded();
+    headView_->setFrame({0, 0, table.bounds().width(), 0});
+    table.setTableHeaderView(headView_);
+    table.sizeTableHeaderViewToFit();
 }
 
 void PXMCashOutZotaInfoVC::p_request() {

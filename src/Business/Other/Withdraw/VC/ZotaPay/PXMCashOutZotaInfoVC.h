@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class PXMCashOutInfoHeadVW;
 struct PXMCashOutChannelDTO;
 struct PXMCashOutZotaInfoDTO;
 namespace ui {
@@ -44,6 +45,7 @@ public:
 
     const std::vector<Row>& rows() const { return rows_; }
     const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
+    const std::shared_ptr<PXMCashOutInfoHeadVW>& headView() const { return headView_; }
 
     // The header card's edit action and Confirm's.
     void p_gotoAuthInputController();
@@ -77,4 +79,5 @@ private:
     std::vector<Row> rows_;
     bool hasRows_ = false;
     std::shared_ptr<ui::Button> confirmButton_;
+    std::shared_ptr<PXMCashOutInfoHeadVW> headView_;
 };
