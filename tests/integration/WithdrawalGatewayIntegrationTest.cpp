@@ -32,7 +32,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kGatewayCheckPath = "/pay/withdraw/zota/account/check";
 constexpr const char* kGatewayAddPath = "/pay/withdraw/zota/account/add";
 constexpr const char* kGatewayUpdatePath = "/pay/withdraw/zota/account/update";
-constexpr const char* kGatewayQuotePath = "/pay/withdraw/common/calcOrder";
 constexpr int kGatewayChannelIndex = 1;
 // The success ending of the submit button, then the half second before the summary.
 constexpr int64_t kGatewaySummaryMs = 2000;
@@ -44,13 +43,7 @@ protected:
         WithdrawalAppTest::SetUp();
         // No recent banks: the picker lists the banks in one section.
         PXMGeneralConfigPreferences::updateLocalSelectBank("");
-        // Funded for withdrawals of a few thousand.
-        const auto current = PXMMetaTraderACTManager::shardManager().currentAccount();
-        ASSERT_TRUE(current);
-        broker().trading().account(current->accountId)->balance = "25000";
-        bool reloaded = false;
-        PXMMetaTraderACTManager::shardManager().getMTAccountCapitalOnCompletionBlock([&](bool) { reloaded = true; });
-        waitFor([&] { return reloaded; });
+        fundForWithdrawals();
     }
 
     // The amount screen of the gateway channel, its cash-bonus rules closed.
@@ -63,70 +56,9 @@ protected:
         EXPECT_EQ(screen->channelModel()->id, TestBrokerWithdrawal::kZotaChannelId);
         return screen;
     }
-    // Types on the tile with the keypad open, as the user does: the edit
-    // starts at a tap and stays on until something ends it.
-    static void typeOnKeypad(PXMCashOutVC& screen, const std::string& text) {
-        const auto& tile = screen.amoutCell()->input();
-        if (!tile->inputView()->isFirstResponder()) tile->beginEditing();
-        tile->inputView()->setText(text);
-        tile->inputView()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
-    }
-    static void leaveField(PXMCashOutVC& screen) { ui::FirstResponder::endEditing(*screen.view(), true); }
-    // Next, then Continue on the bonus-deduction warning the sample account gets.
-    void nextThroughWarning(PXMCashOutVC& screen) {
-        tap(screen.nexButton());
-        advance(kWithdrawalTransitionMs);
-        const auto warnings = popups<PXMCashOutRewardDeductAT>();
-        ASSERT_EQ(warnings.size(), 1u);
-        ASSERT_EQ(warnings[0]->actionButtons().size(), 2u);
-        tap(warnings[0]->actionButtons()[1]);
-        advance(kWithdrawalTransitionMs);
-    }
-    // The screen pushed last, once its push is over: the push runs on the
-    // manual clock, the answer that starts it on the loop.
-    template <class Screen>
-    std::shared_ptr<Screen> waitForTop() {
-        waitFor([] {
-            const auto navigation = CommonKit::currentNavigationViewController();
-            return navigation && std::dynamic_pointer_cast<Screen>(navigation->viewControllers().back()) != nullptr;
-        });
-        advance(kWithdrawalTransitionMs);
-        const auto screen = top<Screen>();
-        screen->view()->layoutIfNeeded();
-        return screen;
-    }
     static void type(PXMCashOutZotaTextFieldVW& input, const std::string& text) {
         input.field()->setText(text);
         input.field()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
-    }
-    // Asks for the e-mail code and types the one the broker sent.
-    void enterCode(PXMCashOutZotaFillCodeTVCL& row) {
-        const int sentBefore = requestsTo("/user/vcode/send");
-        tap(row.sendButton());
-        waitFor([&] { return requestsTo("/user/vcode/send") > sentBefore && !row.sendButton()->isEnabled(); });
-        const auto code = broker().users().sentCode(TestBrokerUsers::kSampleEmail);
-        ASSERT_TRUE(code);
-        row.field()->setText(*code);
-        row.field()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
-    }
-    // Confirm on the summary, then Confirm on the sheet of the server's quote.
-    void confirmWithdrawal(PXMCashOutZotaInfoVC& summary) {
-        const int quotesBefore = requestsTo(kGatewayQuotePath);
-        tap(summary.confirmButton());
-        waitFor([&] { return requestsTo(kGatewayQuotePath) > quotesBefore && !popups<PXMCashOutConfirmVW>().empty(); });
-        advance(kWithdrawalTransitionMs);
-        const auto sheet = popups<PXMCashOutConfirmVW>().front();
-        const std::size_t before = broker().withdrawal().withdrawals().size();
-        tap(sheet->confirmButton());
-        waitFor([&] { return broker().withdrawal().withdrawals().size() > before && !sheet->isSubmitting(); });
-        advance(kWithdrawalTransitionMs);
-    }
-    static bool inStack(const ui::ViewController& screen) {
-        const auto navigation = CommonKit::currentNavigationViewController();
-        for (const auto& each : navigation->viewControllers()) {
-            if (each.get() == &screen) return true;
-        }
-        return false;
     }
 };
 
@@ -200,7 +132,7 @@ TEST_F(WithdrawalGatewayIntegrationTest, AJapaneseUserAddsTheAccountAndWithdraws
     ASSERT_EQ(withdrawals.size(), 1u);
     EXPECT_EQ(withdrawals[0].money, "250");
     EXPECT_EQ(withdrawals[0].channelId, TestBrokerWithdrawal::kZotaChannelId);
-    EXPECT_EQ(broker().lastRequest(kGatewayQuotePath)->parameter("money"), "250");
+    EXPECT_EQ(broker().lastRequest(kWithdrawalQuotePath)->parameter("money"), "250");
     EXPECT_FALSE(inStack(*summary)) << "the summary leaves after the withdrawal";
 }
 
@@ -302,7 +234,7 @@ TEST_F(WithdrawalGatewayIntegrationTest, NextHandsOnExactlyTheAmountValidatedWhe
     const auto summary = waitForTop<PXMCashOutZotaInfoVC>();
     EXPECT_EQ(summary->amount(), "1000");
     confirmWithdrawal(*summary);
-    EXPECT_EQ(broker().lastRequest(kGatewayQuotePath)->parameter("money"), "1000");
+    EXPECT_EQ(broker().lastRequest(kWithdrawalQuotePath)->parameter("money"), "1000");
     ASSERT_EQ(broker().withdrawal().withdrawals().size(), 1u);
     EXPECT_EQ(broker().withdrawal().withdrawals()[0].money, "1000");
 }
