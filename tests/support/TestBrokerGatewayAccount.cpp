@@ -52,6 +52,17 @@ Json TestBrokerGatewayAccount::account(const std::string& userId) const {
     return found == accounts_.end() ? Json(nullptr) : found->second;
 }
 
+void TestBrokerGatewayAccount::saveSampleAccount(const std::string& userId) {
+    accounts_[userId] = {{"bankAccountType", "1"},
+                         {"bankAccountTypeDesc", "Ordinary"},
+                         {"bankBranch", "Ginza"},
+                         {"bankId", kGatewayFirstBankId},
+                         {"bankName", gatewayLookUp(banks(), "id", std::to_string(kGatewayFirstBankId), "name")},
+                         {"bankAccountNumber", "0620001234567"},
+                         {"name", kSampleHolder},
+                         {"nameInKatakana", "サム サンプル"}};
+}
+
 TestBrokerGatewayAccount::Reply TestBrokerGatewayAccount::save(TestBroker& broker, const std::string& userId,
                                                                const Json& parameters, bool update) {
     const int64_t codeProblem =

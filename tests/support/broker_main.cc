@@ -98,6 +98,7 @@ int serve(const std::filesystem::path& file) {
     const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
     TestBroker broker(settings.keyTable, settings.port);
     broker.trading().scriptSampleBook(std::string("L-") + TestBrokerUsers::kSampleUserId);
+    broker.withdrawal().gateway().saveSampleAccount(TestBrokerUsers::kSampleUserId);
     offerLatestVersion(broker);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);

@@ -338,23 +338,24 @@ void PXMCashOutVC::p_onNextButtonAction() {
     if (!p_checkEnableStatus()) return;
     const std::string amount = *amount_;
     if (const auto message = bonusWarningMessage(pageInfoModel_.get(), amount)) {
-        p_showBonusWarning(*message, amount);
+        showBonusWarning(*message, *pageInfoModel_, std::static_pointer_cast<ui::ViewController>(shared_from_this()),
+                         core::weakCallback(this, [amount](PXMCashOutVC& self) { self.p_withdrawalAction(amount); }));
         return;
     }
     p_withdrawalAction(amount);
 }
 
-void PXMCashOutVC::p_showBonusWarning(const std::string& message, const std::string& amount) {
+void PXMCashOutVC::showBonusWarning(const std::string& message, const PXMCashOutPageInfoDTO& pageInfo,
+                                    const std::shared_ptr<ui::ViewController>& parent,
+                                    std::function<void()> onContinue) {
     PXMCashOutRewardDeductAT::Actions actions{
         PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), kDrawPrimaryAction),
         PXMAlertAction::actionWithTitle(BundleEx::localized("Withdrawal_Continue"), kDrawPrimaryAction,
-                                        core::weakCallback(this, [amount](PXMCashOutVC& self) {
-                                            self.p_withdrawalAction(amount);
-                                        }))};
+                                        std::move(onContinue))};
     const auto warning = PXMCashOutRewardDeductAT::viewWithTitle(
-        message, pageInfoModel_->bonusLossReason, BundleEx::localized("Withdrawal_Reward_Deducation_Reason"),
+        message, pageInfo.bonusLossReason, BundleEx::localized("Withdrawal_Reward_Deducation_Reason"),
         std::move(actions));
-    warning->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    warning->showAlertViewStyleOnParentController(parent);
 }
 
 void PXMCashOutVC::p_withdrawalAction(const std::string& amount) {

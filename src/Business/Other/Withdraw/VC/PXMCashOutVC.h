@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseTBVC.h"
 #include "Business/Other/Quel/DTO/PXMFirstTopUpNoviceRechargeDTO.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ public:
     // factor that is absent, 0 or less).
     static std::optional<std::string> bonusWarningMessage(const PXMCashOutPageInfoDTO* pageInfo,
                                                           const std::string& amount);
+    // The bonus-deduction warning over parent: the message, the page's
+    // reason folded under its toggle, Cancel and Continue, which runs onContinue.
+    static void showBonusWarning(const std::string& message, const PXMCashOutPageInfoDTO& pageInfo,
+                                 const std::shared_ptr<ui::ViewController>& parent, std::function<void()> onContinue);
 
     PXMCashOutVC();
 
@@ -122,7 +127,6 @@ private:
     void p_showChannelSheet();
     void p_amountReported(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record);
     void p_showFee();
-    void p_showBonusWarning(const std::string& message, const std::string& amount);
     // Checks the account the channel pays into and opens what the answer leads to.
     void p_withdrawalAction(const std::string& amount);
     void p_checkOwnAccount(const std::string& amount);
