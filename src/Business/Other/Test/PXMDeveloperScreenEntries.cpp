@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/transcation/PXMMainpageDealVC.h"
+#include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
@@ -121,4 +122,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
                                       queryValue(parameters.url, "inviteUrl"), kShareCardChartWaits);
         return true;
     });
+    PXMDeveloperWithdrawalEntries::registerRoutes();
 }

@@ -16,6 +16,7 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
 //                                                              a share card of C's chart as the detail page shows
 //                                                              it, with the QR code of U (none without U)
+// and the withdrawal account screens of PXMDeveloperWithdrawalEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
