@@ -57,6 +57,17 @@ Json TestBrokerOwnAccount::accountTypes(const std::string& region) {
                         {{"accountType", "SAVINGS"}, {"accountTypeDesc", "Conta poupança"}}});
 }
 
+void TestBrokerOwnAccount::seedSample(const std::string& userId, const std::string& region) {
+    setRegion(userId, region);
+    accounts_[userId] = {{"address", "Rua Augusta, 1500"}, {"bankId", "205"}, {"cardBank", "Banco Crédito Mineiro"},
+                         {"city", "Sao Paulo"}, {"email", "sample@vexlin.test"}, {"firstname", "Ana"},
+                         {"lastname", "Silva"}, {"phone", "55-11987654321"}, {"gender", "FEMALE"},
+                         {"locationId", "LOC-205"}, {"cardNumber", "062000123456789"}, {"branchCode", "0001"},
+                         {"birthdayDate", "1990-05-01"}, {"issueDate", "2020-01-02"}, {"expireDate", "2031-01-02"},
+                         {"cpf", "12345678909"}, {"accountType", "CHECKING"}, {"accountTypeDesc", "Conta corrente"},
+                         {"idType", "Passport"}, {"idNumber", "P1234567"}, {"idField", 1}};
+}
+
 std::optional<Json> TestBrokerOwnAccount::account(const std::string& userId) const {
     const auto found = accounts_.find(userId);
     if (found == accounts_.end()) return std::nullopt;

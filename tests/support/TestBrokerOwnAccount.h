@@ -28,6 +28,8 @@ public:
 
     void setRegion(const std::string& userId, const std::string& code) { regions_[userId] = code; }
     void setRejected(const std::string& userId, bool rejected) { rejected_[userId] = rejected; }
+    // The user in the region, with a sample account already saved.
+    void seedSample(const std::string& userId, const std::string& region);
     // The account as the user last saved it; none before.
     std::optional<nlohmann::ordered_json> account(const std::string& userId) const;
     // How many times the user's account was added and updated.

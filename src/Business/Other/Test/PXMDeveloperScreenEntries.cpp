@@ -2,14 +2,9 @@
 
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/transcation/PXMMainpageDealVC.h"
-#include "Business/Other/Withdraw/DTO/PXMCashOutPageInfoDTO.h"
-#include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
-#include "Business/Other/Withdraw/VC/PXMCashOutVC.h"
-#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
-#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
+#include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
-#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
@@ -20,7 +15,6 @@
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMURLQueryHelper.h"
 #include "core/Log.h"
-#include "core/NotificationCenter.h"
 #include "core/Url.h"
 #include "ui/controls/Button.h"
 #include "ui/controller/NavigationController.h"
@@ -62,19 +56,6 @@ void developerShareCardWhenCharted(const std::shared_ptr<PXMMarketDetailPagerVC>
     if (const auto navigation = page->navigationController()) navigation->pushViewController(card, true);
 }
 
-// Runs then once the signed-in user's record is there: the withdrawal
-// account forms show the holder's name from it.
-void developerEntryAfterUser(std::function<void()> then) {
-    if (PXMUserManager::sharedManager().user()) return then();
-    auto token = std::make_shared<core::NotificationCenter::Token>();
-    *token = core::NotificationCenter::defaultCenter().addObserver(
-        PXMUserManager::kUserInfoChangeNotification, nullptr, [token, then = std::move(then)](const auto&) {
-            if (!PXMUserManager::sharedManager().user() || !*token) return;
-            token->reset();
-            then();
-        });
-}
-
 }  // namespace
 
 std::optional<std::string> PXMDeveloperScreenEntries::queryValue(const std::string& url, const std::string& name) {
@@ -101,41 +82,7 @@ std::shared_ptr<PXMMarketDetailPagerVC> PXMDeveloperScreenEntries::pushDetailPag
     return page;
 }
 
-void PXMDeveloperScreenEntries::registerWithdrawalRoutes() {
-    const auto pushed = [](std::shared_ptr<ui::ViewController> screen) {
-        const auto navigation = CommonKit::currentNavigationViewController();
-        if (!navigation) return false;
-        screen->setHidesBottomBarWhenPushed(true);
-        navigation->pushViewController(std::move(screen), true);
-        return true;
-    };
-    PXMRouter::registerURLPattern(kGatewayFormLink, [pushed](const core::UrlRouter::Parameters&) {
-        developerEntryAfterUser([pushed] { pushed(std::make_shared<PXMCashOutZotaBankCardVC>()); });
-        return true;
-    });
-    PXMRouter::registerURLPattern(kGatewaySummaryLink, [pushed](const core::UrlRouter::Parameters&) {
-        return pushed(std::make_shared<PXMCashOutZotaInfoVC>());
-    });
-    PXMRouter::registerURLPattern(kBonusWarningLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto channelId = queryValue(parameters.url, "channelId");
-        const std::string amount = queryValue(parameters.url, "amount").value_or("100");
-        PXMCashOutNetwork::withdrawalPageInfoWithModelClass(
-            PXMResponseResult::modelClass<PXMCashOutPageInfoDTO>(), channelId,
-            [amount](const PXMResponseResult& result) {
-                const auto pageInfo = result.record<PXMCashOutPageInfoDTO>();
-                const auto message = PXMCashOutVC::bonusWarningMessage(pageInfo.get(), amount);
-                if (!message) {
-                    core::Log::warning(kDeveloperEntriesLogTag, "no bonus-deduction warning is due for that amount");
-                    return;
-                }
-                PXMCashOutVC::showBonusWarning(*message, *pageInfo, CommonKit::currentViewController(), [] {});
-            });
-        return true;
-    });
-}
-
 void PXMDeveloperScreenEntries::registerRoutes() {
-    registerWithdrawalRoutes();
     PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return false;
@@ -175,4 +122,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
                                       queryValue(parameters.url, "inviteUrl"), kShareCardChartWaits);
         return true;
     });
+    PXMDeveloperWithdrawalEntries::registerRoutes();
 }

@@ -16,10 +16,7 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/quotation/share?symbolCode=C&inviteUrl=U
 //                                                              a share card of C's chart as the detail page shows
 //                                                              it, with the QR code of U (none without U)
-//   vexlin://qzr/developer/withdrawal/gateway/form              a bare gateway bank account form
-//   vexlin://qzr/developer/withdrawal/gateway/summary           the gateway account summary, loading the saved account
-//   vexlin://qzr/developer/withdrawal/bonus?channelId=I&amount=A
-//                                                              the bonus-deduction warning of withdrawing A through I
+// and the withdrawal account screens of PXMDeveloperWithdrawalEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
@@ -27,9 +24,6 @@ public:
     static constexpr const char* kLandscapeLink = "vexlin://qzr/developer/quotation/landscape";
     static constexpr const char* kIndicatorsLink = "vexlin://qzr/developer/quotation/indicators";
     static constexpr const char* kShareCardLink = "vexlin://qzr/developer/quotation/share";
-    static constexpr const char* kGatewayFormLink = "vexlin://qzr/developer/withdrawal/gateway/form";
-    static constexpr const char* kGatewaySummaryLink = "vexlin://qzr/developer/withdrawal/gateway/summary";
-    static constexpr const char* kBonusWarningLink = "vexlin://qzr/developer/withdrawal/bonus";
 
     PXMDeveloperScreenEntries() = delete;
 
@@ -41,5 +35,4 @@ private:
     // top, laid out; none without a symbol or a navigation stack.
     static std::shared_ptr<PXMMarketDetailPagerVC> pushDetailPage(const std::string& url);
     static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
-    static void registerWithdrawalRoutes();
 };

@@ -32,6 +32,7 @@
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMSystemProfile.h"
@@ -162,6 +163,16 @@ const std::shared_ptr<ui::Button>& PXMCashOutAuthInputVC::confirmButton() {
     return confirmButton_;
 }
 
+void PXMCashOutAuthInputVC::viewWillAppear(bool animated) {
+    PXMBaseTBVC::viewWillAppear(animated);
+    pxm_hideNavigationBarWhileShown(*this, true, animated);
+}
+
+void PXMCashOutAuthInputVC::viewWillDisappear(bool animated) {
+    PXMBaseTBVC::viewWillDisappear(animated);
+    pxm_hideNavigationBarWhileShown(*this, false, animated);
+}
+
 void PXMCashOutAuthInputVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     p_setupViews();
@@ -259,6 +270,7 @@ void PXMCashOutAuthInputVC::p_request() {
     group->notify(core::weakCallback(this, [](PXMCashOutAuthInputVC& self) {
         dismissPageLoadView(*self.view());
         self.p_handleInfoModel();
+        if (self.didLoadBlock) self.didLoadBlock();
     }));
 }
 

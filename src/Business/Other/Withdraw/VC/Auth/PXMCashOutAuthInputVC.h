@@ -7,6 +7,7 @@
 #include "Business/Other/Withdraw/DTO/PXMCashOutZotaACTTypeDTO.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInputCheck.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
     std::shared_ptr<PXMCashOutZotaFillCodeTVCL> codeCell() const { return codeCell_; }
     const std::shared_ptr<ui::Button>& confirmButton();
     const std::shared_ptr<RMNavigationBar>& navigationBar() const { return navigationBar_; }
+    // Told once the lists have loaded and the rows are built.
+    std::function<void()> didLoadBlock;
     // While the add or update request runs: confirm is off and shows progress.
     bool isSubmitting() const { return isSubmitting_; }
 
@@ -83,6 +86,8 @@ public:
 
     // ViewController overrides:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::lightContent; }
 
     // PXMBaseVC overrides:

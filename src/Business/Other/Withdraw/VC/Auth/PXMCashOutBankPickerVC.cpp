@@ -86,8 +86,13 @@ void PXMCashOutBankPickerVC::loaded(const PXMResponseResult& result) {
     dismissPageLoadView(*view());
     if (!result.isSuccess()) {
         showHUDMessage(*view(), result.responseMessage().value_or(""));
-        return;
+    } else {
+        showBanks(result);
     }
+    if (didLoadBlock) didLoadBlock();
+}
+
+void PXMCashOutBankPickerVC::showBanks(const PXMResponseResult& result) {
     banks_.clear();
     std::set<std::string> seen;
     if (const auto* records = std::get_if<std::vector<Record>>(&result.responseData())) {

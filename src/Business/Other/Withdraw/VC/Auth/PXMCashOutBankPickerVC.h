@@ -55,6 +55,9 @@ public:
 
     explicit PXMCashOutBankPickerVC(Source source);
 
+    // Told once the list request has been answered and shown.
+    std::function<void()> didLoadBlock;
+
     const std::vector<Bank>& banks() const { return banks_; }
     const std::vector<const Bank*>& cacheSelectArray() const { return cacheSelectArray_; }
     const std::vector<const Bank*>& resultArray() const { return resultArray_; }
@@ -93,6 +96,7 @@ private:
     void onInitSearchController();
     void p_getBankList();
     void loaded(const PXMResponseResult& result);
+    void showBanks(const PXMResponseResult& result);
     void filterLocalCacheBank();
     void filterWithSearch(const std::string& text);
     bool showsRecentSection() const;
