@@ -22,6 +22,7 @@
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
@@ -96,12 +97,12 @@ void PXMCashOutZotaBankCardVC::viewDidLoad() {
 
 void PXMCashOutZotaBankCardVC::viewWillAppear(bool animated) {
     PXMBaseTBVC::viewWillAppear(animated);
-    pxm_setZotaScreenShown(*this, true, animated);
+    pxm_hideNavigationBarWhileShown(*this, true, animated);
 }
 
 void PXMCashOutZotaBankCardVC::viewWillDisappear(bool animated) {
     PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_setZotaScreenShown(*this, false, animated);
+    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutZotaBankCardVC::buildTable() {

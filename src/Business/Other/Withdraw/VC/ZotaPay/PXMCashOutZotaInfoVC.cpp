@@ -13,6 +13,7 @@
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMSystemProfile.h"
@@ -70,12 +71,12 @@ void PXMCashOutZotaInfoVC::viewDidLoad() {
 
 void PXMCashOutZotaInfoVC::viewWillAppear(bool animated) {
     PXMBaseTBVC::viewWillAppear(animated);
-    pxm_setZotaScreenShown(*this, true, animated);
+    pxm_hideNavigationBarWhileShown(*this, true, animated);
 }
 
 void PXMCashOutZotaInfoVC::viewWillDisappear(bool animated) {
     PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_setZotaScreenShown(*this, false, animated);
+    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutZotaInfoVC::buildViews() {

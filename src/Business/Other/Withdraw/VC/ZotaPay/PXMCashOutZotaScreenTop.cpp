@@ -42,7 +42,3 @@ std::shared_ptr<RMNavigationBar> pxm_addZotaScreenTop(ui::ViewController& screen
     });
     return bar;
 }
-
-void pxm_setZotaScreenShown(ui::ViewController& screen, bool shown, bool animated) {
-    if (const auto navigation = screen.navigationController()) navigation->setNavigationBarHidden(shown, animated);
-}

@@ -12,6 +12,3 @@ class ViewController;
 // titled "Capital_Withdrawal" in white, whose back button pops the screen.
 // The bar is returned for the screen to hang its content under.
 std::shared_ptr<RMNavigationBar> pxm_addZotaScreenTop(ui::ViewController& screen);
-// Hides the system navigation bar while screen is on top; the screen calls
-// it from viewWillAppear (true) and viewWillDisappear (false).
-void pxm_setZotaScreenShown(ui::ViewController& screen, bool shown, bool animated);
