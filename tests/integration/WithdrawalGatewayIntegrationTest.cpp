@@ -19,6 +19,8 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/TextField.h"
 #include "ui/event/FirstResponder.h"
+#include "ui/kit/ProgressHUD.h"
+#include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
 
@@ -196,8 +198,14 @@ TEST_F(WithdrawalGatewayIntegrationTest, AWrongCodeIsRefusedAndTheFormKeepsItsVa
     ASSERT_TRUE(form->submitButton()->isEnabled());
 
     tap(form->submitButton());
-    waitFor([&] { return requestsTo(kGatewayAddPath) == 1; });
+    // The refusal shows once the button has shaken: the answer comes on the
+    // loop, the shake on the manual clock.
+    waitFor([&] { return form->submitButton()->layer()->animationForKey(PXMTransitionButton::kPositionKey) != nullptr; });
     advance(kWithdrawalTransitionMs);
+    const auto hud = ui::ProgressHUD::HUDForView(*form->view());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->label()->text(), "Incorrect verification code");
+    EXPECT_EQ(requestsTo(kGatewayAddPath), 1);
     EXPECT_EQ(broker().lastRequest(kGatewayAddPath)->parameter("bankRoutingNumber"), "HDFC0001234");
     EXPECT_EQ(top<PXMCashOutZotaBankCardVC>(), form);
     EXPECT_TRUE(broker().withdrawal().gateway().account(TestBrokerUsers::kSampleUserId).is_null());
@@ -237,6 +245,30 @@ TEST_F(WithdrawalGatewayIntegrationTest, NextHandsOnExactlyTheAmountValidatedWhe
     EXPECT_EQ(broker().lastRequest(kWithdrawalQuotePath)->parameter("money"), "1000");
     ASSERT_EQ(broker().withdrawal().withdrawals().size(), 1u);
     EXPECT_EQ(broker().withdrawal().withdrawals()[0].money, "1000");
+}
+
+// A summary opened by the amount screen edits the account in a new form on
+// top, in update mode with the saved values.
+TEST_F(WithdrawalGatewayIntegrationTest, EditFromASummaryOfTheAmountScreenOpensAnUpdateForm) {
+    const ScopedRegion britain("GB");
+    broker().on("GET", kGatewayCheckPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    Json{{"bankId", 7001}, {"bankName", "Sakura Bank"},
+                                         {"bankAccountNumber", "1234567"}, {"name", "Sam Sample"}});
+    });
+    const auto screen = gatewayAmountScreen();
+    ASSERT_NE(screen, nullptr);
+    typeOnKeypad(*screen, "100");
+    nextThroughWarning(*screen);
+    const auto summary = waitForTop<PXMCashOutZotaInfoVC>();
+    ASSERT_EQ(summary->rows().size(), 3u);
+    summary->p_gotoAuthInputController();
+    const auto form = waitForTop<PXMCashOutZotaBankCardVC>();
+    EXPECT_TRUE(form->isUpdate());
+    EXPECT_EQ(form->bankModel()->id, "7001");
+    EXPECT_EQ(form->infoCell()->bankView()->fieldText(), "Sakura Bank");
+    EXPECT_EQ(form->infoCell()->bankAccountNumberView()->fieldText(), "1234567");
+    EXPECT_EQ(form->amount(), "100");
 }
 
 // A check the app cannot act on leaves the amount screen as it was, silently.
