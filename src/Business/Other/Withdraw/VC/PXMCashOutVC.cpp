@@ -20,8 +20,6 @@
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutRewardDeductAT.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMTradingSafeAT.h"
-#include "Business/Other/Withdraw/VW/ZotaPay/PXMCashOutZotaAddBankCardTVCL.h"
-#include "Business/Other/Withdraw/VW/ZotaPay/PXMCashOutZotaBankCardTVCL.h"
 #include "Business/User/DTO/PXMUserTagDTO.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+Decimal.h"
@@ -127,8 +125,7 @@ void PXMCashOutVC::buildTable() {
     table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     table.setContentInset({kDrawTableTopInset, 0, 0, 0});
     table.setBackgroundColor(theme.backgroundColor);
-    registeReuseCellsWithClasses<PXMCashOutAmountTVCL, PXMTopUpPaxyWayTVCL, PXMCashOutZotaBankCardTVCL,
-                                 PXMCashOutZotaAddBankCardTVCL>(table);
+    registeReuseCellsWithClasses<PXMCashOutAmountTVCL, PXMTopUpPaxyWayTVCL>(table);
 
     auto line = std::make_shared<ui::View>();
     line->setBackgroundColor(theme.separatorColor);
