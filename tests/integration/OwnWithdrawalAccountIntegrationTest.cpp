@@ -1,5 +1,6 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Common/TextFieldAnimation/PXMTextFieldAnimationVW.h"
 #include "Business/Common/TransitionButton/PXMTransitionButton.h"
@@ -10,6 +11,7 @@
 #include "Business/Other/Withdraw/VC/Auth/PXMOldCashOutAuthSelectBankVC.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputArrowCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputDateCL.h"
+#include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputGenderCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputNameCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputNormalCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputPhoneCL.h"
@@ -319,6 +321,34 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ARefusedSaveShowsTheMessageAndKeepsT
     EXPECT_TRUE(form->confirmButton()->isEnabled());
     EXPECT_EQ(form->drawInfoModel()->city, "Sao Paulo");
     EXPECT_FALSE(broker().ownAccount().account(TestBrokerUsers::kSampleUserId));
+
+    // Clear, confirmed: a new record from the opening information, every row
+    // showing it again (the gender too), the code row and the mode kept.
+    auto gender = cellOf<PXMCashOutAuthInputGenderCL>(*form, RowType::PXMCashOutAuthInputRowTypeGender);
+    gender->mealButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(form->drawInfoModel()->gender, "MALE");
+    form->p_onClearAction();
+    settle();
+    std::shared_ptr<PXMAlertVW> alert;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (auto found = std::dynamic_pointer_cast<PXMAlertVW>(task)) alert = found;
+    }
+    ASSERT_NE(alert, nullptr);
+    alert->buttons().back()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    settle();
+    EXPECT_EQ(form->drawInfoModel()->city, std::nullopt);
+    EXPECT_EQ(form->drawInfoModel()->idNumber, "P1234567");
+    EXPECT_EQ(form->drawInfoModel()->gender, "FEMALE");
+    EXPECT_FALSE(form->isUpdate());
+    gender = cellOf<PXMCashOutAuthInputGenderCL>(*form, RowType::PXMCashOutAuthInputRowTypeGender);
+    EXPECT_TRUE(gender->femalButton()->isSelected());
+    EXPECT_FALSE(gender->mealButton()->isSelected());
+    EXPECT_EQ(cellOf<PXMCashOutAuthInputNormalCL>(*form, RowType::PXMCashOutAuthInputRowTypeCity)
+                  ->animationView()
+                  ->textField()
+                  ->text(),
+              "");
+    EXPECT_EQ(form->codeCell()->code(), "000000");
 }
 
 // The send button counts down on the manual clock, 59 at once, through a

@@ -562,7 +562,8 @@ void PXMCashOutAuthInputVC::fillCell(ui::TableViewCell& cell, const Row& row, bo
             auto& gender = static_cast<PXMCashOutAuthInputGenderCL&>(cell);
             // A rebuilt record (after clearing) shows its gender again: the
             // row always shows what will be sent.
-            if (created || gender.gender() != info.gender) gender.setGender(info.gender);
+            const bool recordMale = info.gender == PXMCashOutInfoDTO::kGenderMale;
+            if (created || gender.mealButton()->isSelected() != recordMale) gender.setGender(info.gender);
             gender.genderChangedBlock = [weakSelf](const std::string& value) {
                 if (const auto self = weakSelf.lock()) self->drawInfoModel_->gender = value;
             };
