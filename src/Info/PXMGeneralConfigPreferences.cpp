@@ -3,6 +3,7 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Common.h"
 
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -160,16 +161,22 @@ std::optional<std::string> PXMGeneralConfigPreferences::localSelectCacheRegion()
 
 void PXMGeneralConfigPreferences::updateLocalSelectRegion(const std::string& code) { storeText(code, kRegionSelectKey); }
 
-std::optional<std::string> PXMGeneralConfigPreferences::localSelectCacheBank() { return storedText(kBankSelectKey); }
+// The recent banks belong to the user who picked them: one user's banks are
+// never offered to the next one who signs in on the device.
+std::optional<std::string> PXMGeneralConfigPreferences::localSelectCacheBank() {
+    return storedText(JoinUserIDAfterLastCharacter(kBankSelectKey).c_str());
+}
 
-void PXMGeneralConfigPreferences::updateLocalSelectBank(const std::string& bankId) { storeText(bankId, kBankSelectKey); }
+void PXMGeneralConfigPreferences::updateLocalSelectBank(const std::string& bankId) {
+    storeText(bankId, JoinUserIDAfterLastCharacter(kBankSelectKey).c_str());
+}
 
 std::optional<std::string> PXMGeneralConfigPreferences::old_localSelectCacheBank() {
-    return storedText(kOldBankSelectKey);
+    return storedText(JoinUserIDAfterLastCharacter(kOldBankSelectKey).c_str());
 }
 
 void PXMGeneralConfigPreferences::old_updateLocalSelectBank(const std::string& bankId) {
-    storeText(bankId, kOldBankSelectKey);
+    storeText(bankId, JoinUserIDAfterLastCharacter(kOldBankSelectKey).c_str());
 }
 
 bool PXMGeneralConfigPreferences::enableScreenBright() {

@@ -36,10 +36,11 @@ public:
     // The region code last chosen in the country picker.
     static std::optional<std::string> localSelectCacheRegion();
     static void updateLocalSelectRegion(const std::string& code);
-    // The bank last chosen in the withdrawal bank picker.
+    // The recent banks of the gateway withdrawal bank picker (ids joined by
+    // ","), kept for the signed-in user.
     static std::optional<std::string> localSelectCacheBank();
     static void updateLocalSelectBank(const std::string& bankId);
-    // The same for the older withdrawal bank picker.
+    // The same for the own withdrawal account's bank picker.
     static std::optional<std::string> old_localSelectCacheBank();
     static void old_updateLocalSelectBank(const std::string& bankId);
 

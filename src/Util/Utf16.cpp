@@ -166,4 +166,10 @@ bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std
     return length <= static_cast<std::size_t>(limit);
 }
 
+std::string lastUnits(std::string_view text, std::size_t count) {
+    const std::u16string units = fromUtf8(text);
+    if (units.size() <= count) return std::string(text);
+    return toUtf8(std::u16string_view(units).substr(units.size() - count));
+}
+
 }  // namespace utf16

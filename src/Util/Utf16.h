@@ -36,6 +36,9 @@ std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t 
 // fit is refused whole.
 bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std::string_view replacement,
                           int64_t limit);
+// The last count units of the text, or the whole text when it is no longer
+// (account tails and masked numbers show the last four).
+std::string lastUnits(std::string_view text, std::size_t count);
 
 // The text cut where composedCharacterSequenceEnd says: what a person sees as
 // single characters, each as UTF-8.

@@ -16,4 +16,6 @@ public:
         manager.couponTask_.reset();
         manager.restoreStoredSession();
     }
+    // Puts a user record in place without a sign-in; none clears it.
+    static void setUser(std::shared_ptr<const PXMUserDTO> user) { PXMUserManager::sharedManager().user_ = std::move(user); }
 };

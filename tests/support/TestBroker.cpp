@@ -148,6 +148,8 @@ void TestBroker::reset() {
     remittance_.serve(*this);
     withdrawal_.reset();
     withdrawal_.serve(*this);
+    ownAccount_.reset();
+    ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
     accountOpening_.serve(*this);

@@ -12,6 +12,7 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestBrokerOwnAccount.h"
 #include "support/TestBrokerWithdrawal.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestStompServer.h"
@@ -81,6 +82,8 @@ public:
     TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
     // The withdrawal channels, the withdrawals and the withdrawal accounts.
     TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
+    // The users' own withdrawal accounts, their banks and regions.
+    TestBrokerOwnAccount& ownAccount() { return ownAccount_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -118,6 +121,7 @@ private:
     TestBrokerRemittance remittance_;
     TestBrokerAccountOpening accountOpening_;
     TestBrokerWithdrawal withdrawal_;
+    TestBrokerOwnAccount ownAccount_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

@@ -204,6 +204,11 @@ int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRe
     return checkCode(dest, request.parameter("verificationCode").value_or(""));
 }
 
+std::string TestBrokerUsers::emailOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.email;
+}
+
 int64_t TestBrokerUsers::checkCode(const std::string& dest, const std::string& code) const {
     const auto held = codes_.find(dest);
     if (held == codes_.end() || code != held->second.code) return kWrongCode;

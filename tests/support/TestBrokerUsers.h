@@ -53,6 +53,8 @@ public:
     // 0 when code is the last one sent to dest and still fresh; else 630
     // (no such code) or 631 (expired).
     int64_t checkCode(const std::string& dest, const std::string& code) const;
+    // The e-mail address of the user; empty when there is none.
+    std::string emailOf(const std::string& userId) const;
     // The id of the user with this phone or e-mail; empty when there is none.
     std::string userIdFor(const std::string& mobileOrEmail) const;
     // The invitation code the user registered with; empty when none was given.

@@ -86,20 +86,6 @@ Json withdrawalFeeRule(const std::string& channelId) {
             {"minFee", kWithdrawalMinFee}};
 }
 
-Json withdrawalBanks() {
-    return Json::array({{{"bankId", "101"}, {"bankName", "Harbour Savings Bank"}, {"countryCode", "AU"},
-                         {"locationId", "AU-NSW"}},
-                        {{"bankId", "102"}, {"bankName", "Coastal Credit Union"}, {"countryCode", "AU"},
-                         {"locationId", "AU-QLD"}},
-                        {{"bankId", "103"}, {"bankName", "Pacific Trust Bank"}, {"countryCode", "AU"},
-                         {"locationId", "AU-VIC"}}});
-}
-
-Json withdrawalAccountTypes() {
-    return Json::array({{{"type", "CHECKING"}, {"name", "Checking account"}},
-                        {{"type", "SAVINGS"}, {"name", "Savings account"}}});
-}
-
 // A signed-in endpoint: 402 without a session, else the reply for the user.
 template <class ReplyFor>
 void withdrawalEndpoint(TestBroker& broker, const char* method, const char* path, ReplyFor reply) {
@@ -123,8 +109,7 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
 
 void TestBrokerWithdrawal::reset() {
     noDeposit_.clear();
-    ownAccounts_.clear();
-    zotaAccounts_.clear();
+    gateway_.reset();
     withdrawals_.clear();
     samples_.clear();
     nextNumber_ = 1;
@@ -240,7 +225,7 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
         return {kCodeRefused, "The amount is outside the channel's limits", nullptr};
     }
     if (Amount::orZero(account->balance) < *amount) return {kCodeRefused, "Not enough balance", nullptr};
-    Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, amount->text(),
+    Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, money,
                           feeOf(channelId, money), "WAIT", kWithdrawalSampleTime + nextNumber_ * 60000};
     withdrawals_.push_back(withdrawal);
     return {200, "success", withdrawal.withdrawNo};
@@ -277,23 +262,6 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::detail(const std::string& user
         if (withdrawal->withdrawNo == number) return {200, "success", withdrawalJson(*withdrawal)};
     }
     return {kCodeRefused, "No such withdrawal", nullptr};
-}
-
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::saveAccount(std::map<std::string, Json>& store,
-                                                              const std::string& userId, const Json& parameters,
-                                                              bool update, const std::vector<const char*>& required) {
-    for (const char* name : required) {
-        if (withdrawalText(parameters, name).empty()) return {kCodeRefused, std::string(name) + " is missing", nullptr};
-    }
-    if (withdrawalText(parameters, "verifyCodeType") != "EMAIL") return {630, "The code is not valid", nullptr};
-    const bool held = store.contains(userId);
-    if (update != held) return {kCodeRefused, update ? "No account to update" : "An account is already saved", nullptr};
-    Json account = parameters;
-    account.erase("verifyCode");
-    account.erase("verifyCodeType");
-    account["idField"] = 1;
-    store[userId] = account;
-    return {200, "success", nullptr};
 }
 
 void TestBrokerWithdrawal::serve(TestBroker& broker) {
@@ -333,46 +301,5 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
     signedIn("GET", "/pay/withdraw/risk", [](const std::string&, const Json&) {
         return Reply{200, "success", {{"riskAmount", kRiskAmount}}};
     });
-    serveAccounts(broker);
-}
-
-void TestBrokerWithdrawal::serveAccounts(TestBroker& broker) {
-    const auto on = [&broker](const char* method, const char* path, auto reply) {
-        withdrawalEndpoint(broker, method, path, reply);
-    };
-    const auto check = [](const std::map<std::string, Json>& store, const std::string& user) {
-        const auto found = store.find(user);
-        if (found == store.end()) return Reply{kCodeNoAccount, "No withdrawal account yet", nullptr};
-        return Reply{200, "success", found->second};
-    };
-    on("GET", "/pay/withdraw/user/check",
-       [this, check](const std::string& user, const Json&) { return check(ownAccounts_, user); });
-    on("GET", "/pay/withdraw/zota/account/check",
-       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
-    on("GET", "/pay/withdraw/zota/account/query",
-       [this, check](const std::string& user, const Json&) { return check(zotaAccounts_, user); });
-    const std::vector<const char*> ownRequired = {"bankId", "cardNumber", "firstname", "lastname", "verifyCode"};
-    const std::vector<const char*> zotaRequired = {"bankId", "bankAccountNumber", "verifyCode"};
-    for (const bool update : {false, true}) {
-        on("POST", update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
-           [this, update, ownRequired](const std::string& user, const Json& parameters) {
-               return saveAccount(ownAccounts_, user, parameters, update, ownRequired);
-           });
-        on("POST", update ? "/pay/withdraw/zota/account/update" : "/pay/withdraw/zota/account/add",
-           [this, update, zotaRequired](const std::string& user, const Json& parameters) {
-               return saveAccount(zotaAccounts_, user, parameters, update, zotaRequired);
-           });
-    }
-    on("GET", "/pay/withdraw/banks", [](const std::string&, const Json&) {
-        return Reply{200, "success", withdrawalBanks()};
-    });
-    on("GET", "/pay/bank/list", [](const std::string&, const Json& parameters) {
-        if (withdrawalText(parameters, "channel") != "ZOTA" || withdrawalText(parameters, "operationType") != "WITHDRAW") {
-            return Reply{kCodeRefused, "Unknown bank list", nullptr};
-        }
-        return Reply{200, "success", withdrawalBanks()};
-    });
-    for (const char* path : {"/pay/withdraw/user/accountType", "/pay/withdraw/zota/account/accountType"}) {
-        on("GET", path, [](const std::string&, const Json&) { return Reply{200, "success", withdrawalAccountTypes()}; });
-    }
+    gateway_.serve(broker);
 }

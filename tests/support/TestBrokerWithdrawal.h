@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBrokerGatewayAccount.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -22,10 +24,10 @@ class TestBroker;
 // Records (newest first, paged by "pageNum"), detail and revoke follow the
 // recorded withdrawals and, for the sample user, older samples in every
 // status; a withdrawal can be revoked while it is "ORDER" or "WAIT", and
-// a revoke makes it "CANCEL" (a second one is refused). The own and
-// the gateway withdrawal accounts are checked (1001 until one is added),
-// added and updated with an e-mail code; the bank lists, account types and
-// the risk amount are sample data. Money is the broker's own decimals.
+// a revoke makes it "CANCEL" (a second one is refused). A withdrawal keeps
+// the amount exactly as it was sent. The gateway withdrawal account is
+// TestBrokerGatewayAccount's, the own account TestBrokerOwnAccount's.
+// Money is the broker's own decimals.
 class TestBrokerWithdrawal {
 public:
     static constexpr const char* kEpayChannelId = "31";
@@ -40,7 +42,6 @@ public:
     static constexpr const char* kSampleBank = "Harbour Savings Bank";
     static constexpr const char* kSampleCardNo = "062000123456789";
     static constexpr int64_t kCodeDepositFirst = 1003;
-    static constexpr int64_t kCodeNoAccount = 1001;
     static constexpr int64_t kCodeRefused = 400;
 
     struct Withdrawal {
@@ -65,6 +66,7 @@ public:
     const std::vector<Withdrawal>& withdrawals() const { return withdrawals_; }
     // The sample user's older withdrawals, newest first.
     const std::vector<Withdrawal>& samples() const { return samples_; }
+    TestBrokerGatewayAccount& gateway() { return gateway_; }
 
     // The fee of a channel for an amount, as the broker charges it.
     static std::string feeOf(const std::string& channelId, const std::string& money);
@@ -81,18 +83,13 @@ private:
     Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply records(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters);
-    Reply saveAccount(std::map<std::string, nlohmann::ordered_json>& store, const std::string& userId,
-                      const nlohmann::ordered_json& parameters, bool update,
-                      const std::vector<const char*>& required);
     static nlohmann::ordered_json withdrawalJson(const Withdrawal& withdrawal);
     // The user's withdrawals, newest first: the recorded, then the samples.
     std::vector<Withdrawal*> withdrawalsOf(const std::string& userId);
     void addSamples();
-    void serveAccounts(TestBroker& broker);
 
     std::map<std::string, bool> noDeposit_;
-    std::map<std::string, nlohmann::ordered_json> ownAccounts_;
-    std::map<std::string, nlohmann::ordered_json> zotaAccounts_;
+    TestBrokerGatewayAccount gateway_;
     std::vector<Withdrawal> withdrawals_;
     std::vector<Withdrawal> samples_;
     int64_t nextNumber_ = 1;

@@ -32,6 +32,7 @@ constexpr int kUsageExitCode = 2;
 constexpr int kElsewhere = 3;
 constexpr const char* kLatestVersionVariable = "VEXLIN_TEST_BROKER_LATEST_VERSION";
 constexpr const char* kLimitedOfferVariable = "VEXLIN_TEST_BROKER_LIMITED_OFFER";
+constexpr const char* kOwnAccountRegionVariable = "VEXLIN_TEST_BROKER_REGION";
 
 struct Arguments {
     bool loopbackPortOnly = false;
@@ -91,6 +92,16 @@ void offerLimitedTimeDeposit(TestBroker& broker) {
     std::printf("offering the limited-time deposit offer\n");
 }
 
+// With VEXLIN_TEST_BROKER_REGION set (a region code such as "BR"), the
+// sample user lives in that region and holds a sample own withdrawal
+// account, so that a run shows that region's withdrawal account screens.
+void placeSampleUser(TestBroker& broker) {
+    const char* region = std::getenv(kOwnAccountRegionVariable);
+    if (!region || !*region) return;
+    broker.ownAccount().seedSample(TestBrokerUsers::kSampleUserId, region);
+    std::printf("sample user in region %s with a withdrawal account\n", region);
+}
+
 gboolean quit(gpointer loop) {
     g_main_loop_quit(static_cast<GMainLoop*>(loop));
     return G_SOURCE_REMOVE;
@@ -108,8 +119,10 @@ int serve(const std::filesystem::path& file) {
     const TestBrokerSettings settings = TestBrokerSettings::fromFile(file);
     TestBroker broker(settings.keyTable, settings.port);
     broker.trading().scriptSampleBook(std::string("L-") + TestBrokerUsers::kSampleUserId);
+    broker.withdrawal().gateway().saveSampleAccount(TestBrokerUsers::kSampleUserId);
     offerLatestVersion(broker);
     offerLimitedTimeDeposit(broker);
+    placeSampleUser(broker);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);

@@ -5,6 +5,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
@@ -171,4 +172,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         developerCloseWhenPositioned(kResultAlertWaits);
         return true;
     });
+    PXMDeveloperWithdrawalEntries::registerRoutes();
 }

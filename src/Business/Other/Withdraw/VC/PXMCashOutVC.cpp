@@ -8,8 +8,14 @@
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutFeeInfoDTO.h"
+#include "Business/Other/Withdraw/DTO/PXMCashOutInfoDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutPageInfoDTO.h"
+#include "Business/Other/Withdraw/DTO/PXMCashOutZotaInfoDTO.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
+#include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInfoVC.h"
+#include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInputVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutAmountTVCL.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutRewardDeductAT.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMSafeServiceVW.h"
@@ -25,11 +31,14 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDispatchGroup.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationItem.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/event/FirstResponder.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -53,6 +62,10 @@ constexpr uint32_t kDrawRulesRgb = 0x0253B1;
 constexpr const char* kDrawHistoryPath = "/account/history";
 constexpr const char* kDrawHistoryQuery = "?type=withdraw";
 constexpr const char* kDrawDepositPath = "/account/recharge";
+
+bool drawAboveZero(const std::optional<std::string>& value) {
+    return PXMMarketUtil::compare(value.value_or("0"), std::string("0")) > 0;
+}
 
 }  // namespace
 
@@ -78,6 +91,8 @@ void PXMCashOutVC::buildButtons() {
     ui::View& root = *view();
     nexButton_ = createANormalStyleButtonWithTitle(BundleEx::localized("Btn_Next"));
     nexButton_->setEnabled(false);
+    nexButton_->addTarget(core::weakCallback(this, [](PXMCashOutVC& self, auto&&...) { self.p_onNextButtonAction(); }),
+                          ui::ControlEvents::touchUpInside);
     pxm_addChildView(root, nexButton_);
     pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {
         make.left().equalTo(root).offset(kDrawButtonSide);
@@ -182,7 +197,7 @@ void PXMCashOutVC::p_loaded() {
         cell->handleDepositDesc(pageInfoModel_->withdrawAmountDesc, pageInfoModel_->riskAmount);
     }
     // New limits or a new fee rule apply to the amount on show at once.
-    if (cell && !cell->input()->text().empty()) p_checkAmount();
+    p_checkEnableStatus();
     if (!isAlerted_) p_showCashBonusNotice();
 }
 
@@ -272,27 +287,166 @@ void PXMCashOutVC::p_showChannelSheet() {
 
 void PXMCashOutVC::p_amountReported(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
     if (!record) {
+        // A new edit has started: nothing may go on until it is done.
         amount_.reset();
         p_showFee();
+        nexButton_->setEnabled(false);
         return;
     }
-    p_checkAmount();
+    p_checkEnableStatus();
 }
 
-void PXMCashOutVC::p_checkAmount() {
+bool PXMCashOutVC::continueAllowed(bool hasChannel, bool validAmount, const std::string& received) {
+    if (!hasChannel || !validAmount) return false;
+    return received == PXMCashOutFeeInfoDTO::kNoFee || drawAboveZero(received);
+}
+
+bool PXMCashOutVC::p_checkEnableStatus() {
     const auto cell = amoutCell();
-    const bool valid = cell && channelModel_ && cell->checkIsValidInputValue();
+    const bool valid = cell && cell->checkIsValidInputValue();
     amount_ = valid ? std::optional<std::string>(cell->input()->text()) : std::nullopt;
     p_showFee();
+    const bool enabled = continueAllowed(channelModel_ != nullptr, valid, receivedAmount_);
+    nexButton_->setEnabled(enabled);
+    return enabled;
 }
 
 void PXMCashOutVC::p_showFee() {
-    const auto cell = amoutCell();
-    if (!cell) return;
     const std::string noFee = PXMCashOutFeeInfoDTO::kNoFee;
     const std::string fee = amount_ && feeInfoModel_ ? feeInfoModel_->calculateFee(amount_) : noFee;
-    const std::string received =
+    receivedAmount_ =
         fee == noFee ? noFee
                      : calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, amount_, fee).value_or(noFee);
-    cell->updateFee(fee, received);
+    if (const auto cell = amoutCell()) cell->updateFee(fee, receivedAmount_);
+}
+
+std::optional<std::string> PXMCashOutVC::bonusWarningMessage(const PXMCashOutPageInfoDTO* pageInfo,
+                                                             const std::string& amount) {
+    if (!pageInfo || !drawAboveZero(pageInfo->riskAmount) || !drawAboveZero(pageInfo->bonusLossFactor)) {
+        return std::nullopt;
+    }
+    return pageInfo->handledBonusLossDesc(amount).value_or("");
+}
+
+void PXMCashOutVC::p_onNextButtonAction() {
+    // The keypad may still be open: its edit ends first, so that what is
+    // checked and handed on is the text the tile shows.
+    ui::FirstResponder::endEditing(*view(), true);
+    if (!p_checkEnableStatus()) return;
+    const std::string amount = *amount_;
+    if (const auto message = bonusWarningMessage(pageInfoModel_.get(), amount)) {
+        showBonusWarning(*message, *pageInfoModel_, std::static_pointer_cast<ui::ViewController>(shared_from_this()),
+                         core::weakCallback(this, [amount](PXMCashOutVC& self) { self.p_withdrawalAction(amount); }));
+        return;
+    }
+    p_withdrawalAction(amount);
+}
+
+void PXMCashOutVC::showBonusWarning(const std::string& message, const PXMCashOutPageInfoDTO& pageInfo,
+                                    const std::shared_ptr<ui::ViewController>& parent,
+                                    std::function<void()> onContinue) {
+    PXMCashOutRewardDeductAT::Actions actions{
+        PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), kDrawPrimaryAction),
+        PXMAlertAction::actionWithTitle(BundleEx::localized("Withdrawal_Continue"), kDrawPrimaryAction,
+                                        std::move(onContinue))};
+    const auto warning = PXMCashOutRewardDeductAT::viewWithTitle(
+        message, pageInfo.bonusLossReason, BundleEx::localized("Withdrawal_Reward_Deducation_Reason"),
+        std::move(actions));
+    warning->showAlertViewStyleOnParentController(parent);
+}
+
+void PXMCashOutVC::p_withdrawalAction(const std::string& amount) {
+    if (!channelModel_) return;
+    if (channelModel_->u_type() == PXMCashOutChannelDTO::kTypeEpay) {
+        p_checkOwnAccount(amount);
+        return;
+    }
+    p_checkZotaAccount(amount);
+}
+
+PXMCashOutVC::AccountRoute PXMCashOutVC::ownAccountRoute(const PXMResponseResult& answer) {
+    const bool hasAccount = answer.record<PXMCashOutInfoDTO>() != nullptr;
+    switch (answer.responseCode()) {
+        case PXMResponseResult::kCodeSuccess: return hasAccount ? AccountRoute::summary : AccountRoute::newForm;
+        case kCodeNoAccount: return AccountRoute::newForm;
+        case kCodeAccountToCorrect: return hasAccount ? AccountRoute::editForm : AccountRoute::newForm;
+        default: return AccountRoute::message;
+    }
+}
+
+PXMCashOutVC::AccountRoute PXMCashOutVC::zotaAccountRoute(const PXMResponseResult& answer) {
+    const bool hasAccount = answer.record<PXMCashOutZotaInfoDTO>() != nullptr;
+    switch (answer.responseCode()) {
+        case PXMResponseResult::kCodeSuccess: return hasAccount ? AccountRoute::summary : AccountRoute::newForm;
+        case kCodeNoAccount:
+        case kCodeAccountToCorrect: return hasAccount ? AccountRoute::editForm : AccountRoute::newForm;
+        default: return AccountRoute::none;
+    }
+}
+
+void PXMCashOutVC::p_checkOwnAccount(const std::string& amount) {
+    showHUDLoading(*view());
+    PXMCashOutNetwork::getDrawAccountInfoWithModelClass(
+        PXMResponseResult::modelClass<PXMCashOutInfoDTO>(),
+        core::weakCallback(this, [amount](PXMCashOutVC& self, const PXMResponseResult& answer) {
+            dismissHUDLoading(*self.view());
+            self.p_openOwnAccount(answer, amount);
+        }));
+}
+
+void PXMCashOutVC::p_checkZotaAccount(const std::string& amount) {
+    PXMCashOutNetwork::checkZotaWithModelClass(
+        PXMResponseResult::modelClass<PXMCashOutZotaInfoDTO>(),
+        core::weakCallback(this, [amount](PXMCashOutVC& self, const PXMResponseResult& answer) {
+            dismissHUDLoading(*self.view());
+            self.p_openZotaAccount(answer, amount);
+        }));
+}
+
+void PXMCashOutVC::p_openOwnAccount(const PXMResponseResult& answer, const std::string& amount) {
+    const AccountRoute route = ownAccountRoute(answer);
+    if (route == AccountRoute::message) {
+        showHUDMessage(*view(), answer.responseMessage().value_or(""));
+        return;
+    }
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    // The screens edit the record in place: each gets a copy of the answer's own.
+    const auto answered = answer.record<PXMCashOutInfoDTO>();
+    const auto account = answered ? std::make_shared<PXMCashOutInfoDTO>(*answered) : nullptr;
+    std::shared_ptr<ui::ViewController> next;
+    if (route == AccountRoute::summary) {
+        next = std::make_shared<PXMCashOutAuthInfoVC>(account, amount, channelModel_);
+    } else {
+        auto form = std::make_shared<PXMCashOutAuthInputVC>();
+        form->setAmount(amount);
+        form->setChannelModel(channelModel_);
+        if (route == AccountRoute::editForm) {
+            form->setDrawInfoModel(account);
+            form->setIsUpdate(true);
+        }
+        next = form;
+    }
+    next->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(next, true);
+}
+
+void PXMCashOutVC::p_openZotaAccount(const PXMResponseResult& answer, const std::string& amount) {
+    const auto navigation = navigationController();
+    const AccountRoute route = zotaAccountRoute(answer);
+    if (!navigation || route == AccountRoute::none) return;
+    const auto account = answer.record<PXMCashOutZotaInfoDTO>();
+    if (route == AccountRoute::summary) {
+        auto summary = std::make_shared<PXMCashOutZotaInfoVC>();
+        summary->setInfoModel(account);
+        summary->setAmount(amount);
+        summary->setChannelModel(channelModel_);
+        navigation->pushViewController(summary, true);
+        return;
+    }
+    auto form = std::make_shared<PXMCashOutZotaBankCardVC>();
+    form->setInfoModel(route == AccountRoute::editForm ? account : nullptr);
+    form->setAmount(amount);
+    form->setChannelModel(channelModel_);
+    navigation->pushViewController(form, true);
 }

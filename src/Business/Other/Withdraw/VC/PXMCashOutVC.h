@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseTBVC.h"
 #include "Business/Other/Quel/DTO/PXMFirstTopUpNoviceRechargeDTO.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,39 @@ public:
 
     static constexpr int kAmountSection = 0;
     static constexpr int kChannelSection = 1;
+    // Account check answers: no account yet, and an account that must be corrected.
+    static constexpr int64_t kCodeNoAccount = 1001;
+    static constexpr int64_t kCodeAccountToCorrect = 1002;
+
+    // Where an account check's answer leads.
+    enum class AccountRoute {
+        summary,   // the saved account's summary
+        newForm,   // the form, adding an account
+        editForm,  // the form, changing the answer's account
+        message,   // no screen; the server's message
+        none,      // no screen and no message
+    };
+    // The own account's check: 200 with an account to its summary; 200
+    // without one, 1001, and 1002 without one to a new form; 1002 with one
+    // to the form changing it; any other code to the message.
+    static AccountRoute ownAccountRoute(const PXMResponseResult& answer);
+    // The gateway account's check: 200 with an account to its summary, 200
+    // without one to a new form, 1001 and 1002 to the form with the answer's
+    // account (a new one without); any other code to nothing.
+    static AccountRoute zotaAccountRoute(const PXMResponseResult& answer);
+
+    // Whether Next may be pressed: a channel, a valid amount and, when the
+    // fee is known ("--" when not), more than 0 to receive.
+    static bool continueAllowed(bool hasChannel, bool validAmount, const std::string& received);
+    // The bonus-deduction warning's message for the amount, with the loss
+    // filled in; nothing when no warning is due (a risk amount or loss
+    // factor that is absent, 0 or less).
+    static std::optional<std::string> bonusWarningMessage(const PXMCashOutPageInfoDTO* pageInfo,
+                                                          const std::string& amount);
+    // The bonus-deduction warning over parent: the message, the page's
+    // reason folded under its toggle, Cancel and Continue, which runs onContinue.
+    static void showBonusWarning(const std::string& message, const PXMCashOutPageInfoDTO& pageInfo,
+                                 const std::shared_ptr<ui::ViewController>& parent, std::function<void()> onContinue);
 
     PXMCashOutVC();
 
@@ -59,6 +93,14 @@ public:
     const std::shared_ptr<ui::Button>& nexButton() const { return nexButton_; }
     const std::shared_ptr<ui::Button>& rulesButton() const { return rulesButton_; }
     const std::shared_ptr<PXMSafeServiceVW>& safeView() const { return safeView_; }
+    // The amount received after the fee for the amount on show; "--" when unknown.
+    const std::string& receivedAmount() const { return receivedAmount_; }
+
+    // Next's action.
+    void p_onNextButtonAction();
+    // Whether Next may be pressed for the tile's text now; enables or
+    // disables it to match and keeps the amount only when the tile's text is valid.
+    bool p_checkEnableStatus();
 
     // ViewController overrides:
     void viewDidLoad() override;
@@ -84,15 +126,19 @@ private:
     void p_showSafety();
     void p_showChannelSheet();
     void p_amountReported(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record);
-    // The amount row's text checked afresh: kept with its fee when valid,
-    // dropped otherwise.
-    void p_checkAmount();
     void p_showFee();
+    // Checks the account the channel pays into and opens what the answer leads to.
+    void p_withdrawalAction(const std::string& amount);
+    void p_checkOwnAccount(const std::string& amount);
+    void p_checkZotaAccount(const std::string& amount);
+    void p_openOwnAccount(const PXMResponseResult& answer, const std::string& amount);
+    void p_openZotaAccount(const PXMResponseResult& answer, const std::string& amount);
 
     Channel channelModel_;
     Channels channels_;
     bool canExchange_ = false;
     std::optional<std::string> amount_;
+    std::string receivedAmount_ = "--";
     std::weak_ptr<PXMCashOutAmountTVCL> amoutCell_;
     std::shared_ptr<const PXMCashOutPageInfoDTO> pageInfoModel_;
     std::shared_ptr<const PXMCashOutFeeInfoDTO> feeInfoModel_;

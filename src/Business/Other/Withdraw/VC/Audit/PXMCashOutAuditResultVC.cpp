@@ -73,6 +73,20 @@ PXMCashOutAuditResultVC::PXMCashOutAuditResultVC(std::string orderNo) : orderNo_
     setHidesBottomBarWhenPushed(true);
 }
 
+void PXMCashOutAuditResultVC::replaceSummaryAfterWithdrawal(ui::ViewController& summary,
+                                                            const std::optional<std::string>& withdrawNo) {
+    const auto navigation = summary.navigationController();
+    if (!navigation) return;
+    if (withdrawNo && !withdrawNo->empty()) {
+        auto progress = std::make_shared<PXMCashOutAuditResultVC>(*withdrawNo);
+        progress->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(progress, true);
+    }
+    auto stack = navigation->viewControllers();
+    std::erase_if(stack, [&summary](const auto& screen) { return screen.get() == &summary; });
+    navigation->setViewControllers(std::move(stack), false);
+}
+
 std::string PXMCashOutAuditResultVC::calcuteRemainTimeWithMinutes(int64_t minutes) {
     (void)minutes;
     return stringWithFormat("1-3 %@", {BundleEx::localized("WorkingDay(s)")});

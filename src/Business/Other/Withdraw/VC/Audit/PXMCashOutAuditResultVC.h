@@ -14,7 +14,8 @@
 
 namespace ui {
 class Button;
-}
+class ViewController;
+}  // namespace ui
 
 // Where one withdrawal stands: a three-step timeline by its status, its
 // detail (number, receiving bank, amount received, fee, exchange), a remark
@@ -39,6 +40,12 @@ public:
         const std::optional<PXMURLQueryHelper::QueryDic>& parms);
 
     explicit PXMCashOutAuditResultVC(std::string orderNo);
+
+    // After a withdrawal from summary: pushes the progress screen of the
+    // withdrawal with that number (none without a number), then takes the
+    // summary out of the stack, so Back leads to the screens below it.
+    static void replaceSummaryAfterWithdrawal(ui::ViewController& summary,
+                                              const std::optional<std::string>& withdrawNo);
 
     // The three steps by the withdrawal's status.
     static std::vector<PXMAuditStepModel> stepsWithInfoModel(const PXMCashOutRecordDTO& infoModel);

@@ -29,9 +29,7 @@ constexpr const char* kDrawConfirmDepositPath = "/account/recharge";
 }  // namespace
 
 std::string PXMCashOutConfirmVW::accountTail(const std::string& cardNo) {
-    const std::u16string units = utf16::fromUtf8(cardNo);
-    if (units.size() <= kDrawConfirmTailLength) return cardNo;
-    return utf16::toUtf8(std::u16string_view(units).substr(units.size() - kDrawConfirmTailLength));
+    return utf16::lastUnits(cardNo, kDrawConfirmTailLength);
 }
 
 PXMCashOutConfirmVW::Figures PXMCashOutConfirmVW::figuresWith(const PXMCashOutCalcuteDTO& quote,
