@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-
 #include <vector>
 
 namespace ui {
