@@ -100,8 +100,8 @@ bool ShapeLayer::drawKept(GraphicsContext& context) const {
     if (strokeStart_ > 0 || strokeEnd_ < 1 || (!fills() && !strokes())) return false;
     const auto placement = ShapeRaster::placementIn(context);
     if (!placement) return false;
-    ShapeRaster::Key key{fills(),         fillRule_,          strokes(),  lineWidth_, lineCap_, lineJoin_,
-                         miterLimit_,     lineDashPattern_,   lineDashPhase_, fastAntialiasing_, *placement};
+    ShapeRaster::Key key{fills(),     fillRule_,        strokes(),      lineWidth_,        lineCap_,  lineJoin_,
+                         miterLimit_, lineDashPattern_, lineDashPhase_, fastAntialiasing_, *placement};
     if (!raster_ || !raster_->shows(key, path_->elements())) {
         // Making masks costs more than drawing once, so only a shape drawn
         // alike a second time is kept.
