@@ -35,6 +35,7 @@ public:
         Kind kind = Kind::moveTo;
         // moveTo and lineTo use points[0]; curveTo has control 1, control 2, end.
         Point points[3]{};
+        bool operator==(const Element&) const = default;
     };
 
     BezierPath() = default;

@@ -373,6 +373,15 @@ Rect GraphicsContext::clipBoundingBox() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void GraphicsContext::fillThroughMask(cairo_surface_t* mask, Point deviceOrigin) {
+    if (!canDraw()) return;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    setSourceColor(state_.fillColor);
+    cairo_mask_surface(cr_, mask, deviceOrigin.x, deviceOrigin.y);
+    cairo_restore(cr_);
+}
+
 void GraphicsContext::paintGradient(cairo_pattern_t* pattern, const Gradient& gradient,
                                     GradientDrawingOptions options) {
     // The ends are padded with the end colours; a side that must stay empty

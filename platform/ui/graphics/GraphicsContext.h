@@ -116,6 +116,11 @@ public:
     // The area that drawing can still reach, in user space.
     Rect clipBoundingBox() const;
 
+    // Paints the fill colour through the alpha of an A8 mask whose pixels land
+    // one to one on the device's pixels, its top left at the origin given in
+    // device units (the current transform does not apply).
+    void fillThroughMask(cairo_surface_t* mask, Point deviceOrigin);
+
     // Paints the gradient over the whole clip area, along the line from start
     // to end; beyond the ends only where the options say.
     void drawLinearGradient(const Gradient& gradient, Point start, Point end, GradientDrawingOptions options = {});

@@ -305,11 +305,10 @@ void Renderer::drawShadow(const Layer& model, const Layer& shown) {
     }
 
     const Color color = shown.shadowColor();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha * shown.shadowOpacity());
-    cairo_mask_surface(cr, mask->surface(), origin.x, origin.y);
-    cairo_restore(cr);
+    context_.saveGState();
+    context_.setFillColor(color.withAlpha(color.alpha * shown.shadowOpacity()));
+    context_.fillThroughMask(mask->surface(), origin);
+    context_.restoreGState();
 }
 
 std::shared_ptr<const ShadowMask> Renderer::makeShadowMask(const Layer& model, const Layer& shown,

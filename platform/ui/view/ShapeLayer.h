@@ -1,7 +1,11 @@
 #pragma once
 
 #include "ui/view/Layer.h"
+#include "ui/view/ShapeRaster.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -9,7 +13,9 @@ namespace ui {
 // A layer that draws a path, filled and stroked, in its own coordinates.
 // The path is not cut to the bounds. strokeStart and strokeEnd draw only
 // that part of the stroke (fractions of the path's length), which animates
-// as a line being drawn.
+// as a line being drawn. A shape drawn twice alike is kept as coverage masks
+// and painted from them while it stays so (a list's sparklines as it
+// scrolls); one whose path is set anew on every frame is drawn straight.
 class ShapeLayer : public Layer {
 public:
     ShapeLayer() = default;
@@ -20,22 +26,40 @@ public:
     const std::optional<Color>& fillColor() const { return fillColor_; }
     void setFillColor(std::optional<Color> color);
     FillRule fillRule() const { return fillRule_; }
-    void setFillRule(FillRule rule) { fillRule_ = rule; }
+    void setFillRule(FillRule rule) {
+        fillRule_ = rule;
+        ++shapeVersion_;
+    }
     // No stroke colour (the default) strokes nothing.
     const std::optional<Color>& strokeColor() const { return strokeColor_; }
     void setStrokeColor(std::optional<Color> color);
     double lineWidth() const { return lineWidth_; }
     void setLineWidth(double width);
     const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
-    void setLineDashPattern(std::vector<double> pattern) { lineDashPattern_ = std::move(pattern); }
+    void setLineDashPattern(std::vector<double> pattern) {
+        lineDashPattern_ = std::move(pattern);
+        ++shapeVersion_;
+    }
     double lineDashPhase() const { return lineDashPhase_; }
-    void setLineDashPhase(double phase) { lineDashPhase_ = phase; }
+    void setLineDashPhase(double phase) {
+        lineDashPhase_ = phase;
+        ++shapeVersion_;
+    }
     LineCap lineCap() const { return lineCap_; }
-    void setLineCap(LineCap cap) { lineCap_ = cap; }
+    void setLineCap(LineCap cap) {
+        lineCap_ = cap;
+        ++shapeVersion_;
+    }
     LineJoin lineJoin() const { return lineJoin_; }
-    void setLineJoin(LineJoin join) { lineJoin_ = join; }
+    void setLineJoin(LineJoin join) {
+        lineJoin_ = join;
+        ++shapeVersion_;
+    }
     double miterLimit() const { return miterLimit_; }
-    void setMiterLimit(double limit) { miterLimit_ = limit; }
+    void setMiterLimit(double limit) {
+        miterLimit_ = limit;
+        ++shapeVersion_;
+    }
     double strokeStart() const { return strokeStart_; }
     void setStrokeStart(double fraction);
     double strokeEnd() const { return strokeEnd_; }
@@ -45,7 +69,10 @@ public:
     // to draw for long lines, and hard to tell apart at a scale of 3. For
     // paths redrawn on every frame, such as a chart's while it scrolls.
     bool fastAntialiasing() const { return fastAntialiasing_; }
-    void setFastAntialiasing(bool fast) { fastAntialiasing_ = fast; }
+    void setFastAntialiasing(bool fast) {
+        fastAntialiasing_ = fast;
+        ++shapeVersion_;
+    }
 
     void drawInContext(GraphicsContext& context) const override;
     bool clipsDrawingToBounds() const override { return false; }
@@ -59,7 +86,26 @@ protected:
     std::shared_ptr<Layer> copyForPresentation() const override;
 
 private:
+    friend struct ShapeLayerTestPeer;
+
+    // A drawing of the shape with this version of its settings, at this placement.
+    struct Drawn {
+        uint64_t version = 0;
+        ShapeRaster::Placement placement;
+        bool operator==(const Drawn&) const = default;
+    };
+
+    bool fills() const;
+    bool strokes() const;
     void drawPath(GraphicsContext& context) const;
+    // Fills or strokes the shape in the context's fill or stroke colour.
+    void fillShape(GraphicsContext& context) const;
+    void strokeShape(GraphicsContext& context) const;
+    // How far a stroke can reach past the path.
+    double strokeReach() const;
+    // Paints the shape from its kept masks, making them on its second drawing
+    // alike; false where it must be drawn straight.
+    bool drawKept(GraphicsContext& context) const;
 
     std::optional<BezierPath> path_;
     std::optional<Color> fillColor_ = Color::black();
@@ -74,6 +120,10 @@ private:
     double strokeStart_ = 0;
     double strokeEnd_ = 1;
     bool fastAntialiasing_ = false;
+    // Counts every change of what the shape's masks depend on.
+    uint64_t shapeVersion_ = 0;
+    mutable std::optional<Drawn> lastDrawn_;
+    mutable std::shared_ptr<const ShapeRaster> raster_;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -347,6 +348,151 @@ TEST(LayerRenderTest, KeptGradientsMatchGradientsPaintedStraight) {
             }
         }
     }
+}
+
+// A wave across 90 x 40 points, as a sparkline draws; closed along the
+// bottom for the area under it.
+ui::BezierPath makeWave(bool area, double phase = 0) {
+    ui::BezierPath wave;
+    if (area) wave.moveTo({0, 40});
+    for (int i = 0; i <= 30; ++i) {
+        const Point point{i * 3.0, 20 + 14 * std::sin(i / 4.0 + phase)};
+        if (i == 0 && !area) wave.moveTo(point);
+        else wave.lineTo(point);
+    }
+    if (area) {
+        wave.lineTo({90, 40});
+        wave.close();
+    }
+    return wave;
+}
+
+}  // namespace
+
+namespace ui {
+
+// Reads whether a shape layer paints from kept masks.
+struct ShapeLayerTestPeer {
+    static bool kept(const ShapeLayer& layer) { return layer.raster_ != nullptr; }
+};
+
+}  // namespace ui
+
+namespace {
+
+// A shape drawn alike twice is painted from kept masks on later frames: what
+// shows must be what drawing it straight shows, after any change of the
+// shape, its colours or where it lands on the pixels.
+TEST(LayerRenderTest, KeptShapesShowWhatDrawingThemStraightShows) {
+    const auto makeScreen = [] {
+        auto screen = makeView({0, 0, 120, 60}, kWhite);
+        auto host = makeView({10.4, 5.2, 90, 40});
+        auto area = std::make_shared<ui::ShapeLayer>();
+        area->setFillColor(kRed.withAlpha(0.1));
+        area->setPath(makeWave(true));
+        auto line = std::make_shared<ui::ShapeLayer>();
+        line->setFillColor(std::nullopt);
+        line->setStrokeColor(Color::rgba(0.1, 0.5, 0.8));
+        line->setLineCap(ui::LineCap::round);
+        line->setLineJoin(ui::LineJoin::round);
+        line->setPath(makeWave(false));
+        auto dashes = std::make_shared<ui::ShapeLayer>();
+        dashes->setFastAntialiasing(true);
+        dashes->setFillColor(Color::rgba(0, 0.6, 0, 0.5));
+        dashes->setStrokeColor(Color::rgba(0.3, 0.3, 0.3, 0.8));
+        dashes->setLineDashPattern({3, 3});
+        dashes->setPath(ui::BezierPath::roundedRect({20.3, 12.6, 40, 12}, 4));
+        for (const auto& shape : {area, line, dashes}) host->layer()->addSublayer(shape);
+        screen->addSubview(host);
+        return screen;
+    };
+    const auto shapesOf = [](const View& screen) {
+        std::vector<std::shared_ptr<ui::ShapeLayer>> shapes;
+        for (const auto& layer : screen.subviews().front()->layer()->sublayers()) {
+            shapes.push_back(std::static_pointer_cast<ui::ShapeLayer>(layer));
+        }
+        return shapes;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(const std::vector<std::shared_ptr<ui::ShapeLayer>>& shapes, View& screen)> apply;
+    };
+    using Shapes = std::vector<std::shared_ptr<ui::ShapeLayer>>;
+    const Change changes[] = {
+        {"nothing", [](const Shapes&, View&) {}},
+        {"paths", [](const Shapes& s, View&) {
+             s[0]->setPath(makeWave(true, 1));
+             s[1]->setPath(makeWave(false, 1));
+         }},
+        {"colours", [](const Shapes& s, View&) {
+             s[0]->setFillColor(Color::rgba(0.2, 0.4, 0.9, 0.3));
+             s[1]->setStrokeColor(Color::rgba(0.9, 0.35, 0.1));
+         }},
+        {"stroke gone", [](const Shapes& s, View&) { s[2]->setStrokeColor(Color::clear()); }},
+        {"line width", [](const Shapes& s, View&) { s[1]->setLineWidth(2.5); }},
+        {"joins", [](const Shapes& s, View&) { s[1]->setLineJoin(ui::LineJoin::miter); }},
+        {"dash phase", [](const Shapes& s, View&) { s[2]->setLineDashPhase(1.5); }},
+        {"fill rule", [](const Shapes& s, View&) {
+             ui::BezierPath rings = ui::BezierPath::oval({10, 5, 40, 30});
+             rings.append(ui::BezierPath::oval({20, 12, 20, 16}));
+             s[2]->setPath(rings);
+             s[2]->setFillRule(ui::FillRule::evenOdd);
+         }},
+        {"edges", [](const Shapes& s, View&) { s[2]->setFastAntialiasing(false); }},
+        {"moved by whole points", [](const Shapes&, View& v) { v.subviews().front()->setFrame({12.4, 9.2, 90, 40}); }},
+        {"moved within a pixel", [](const Shapes&, View& v) { v.subviews().front()->setFrame({10.5, 5.6, 90, 40}); }},
+        {"scaled", [](const Shapes&, View& v) {
+             v.subviews().front()->setTransform(ui::AffineTransform::makeScale(1.3, 0.8));
+         }},
+        {"turned", [](const Shapes&, View& v) {
+             v.subviews().front()->setTransform(ui::AffineTransform::makeRotation(0.2));
+         }},
+        {"translucent", [](const Shapes&, View& v) { v.subviews().front()->setAlpha(0.4); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (const double scale : {1.0, 3.0}) {
+            const auto drawnBefore = makeScreen();
+            Renderer::snapshot(*drawnBefore, scale);
+            Renderer::snapshot(*drawnBefore, scale);
+            for (const auto& shape : shapesOf(*drawnBefore)) ASSERT_TRUE(ui::ShapeLayerTestPeer::kept(*shape));
+            change.apply(shapesOf(*drawnBefore), *drawnBefore);
+            Renderer::snapshot(*drawnBefore, scale);
+            const auto later = Renderer::snapshot(*drawnBefore, scale);
+            EXPECT_TRUE(ui::ShapeLayerTestPeer::kept(*shapesOf(*drawnBefore)[1]));
+
+            const auto fresh = makeScreen();
+            change.apply(shapesOf(*fresh), *fresh);
+            const auto expected = Renderer::snapshot(*fresh, scale);
+            ASSERT_FALSE(ui::ShapeLayerTestPeer::kept(*shapesOf(*fresh)[1]));
+            // Painting a colour through a mask rounds once where drawing an
+            // opaque edge blends in one step: a channel may differ by one in 255.
+            const int width = static_cast<int>(120 * scale), height = static_cast<int>(60 * scale);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Color a = later->colorAtPixel(x, y).value();
+                    const Color b = expected->colorAtPixel(x, y).value();
+                    const double difference = std::max({std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                                        std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
+                    ASSERT_LE(difference, 1.0 / 255 + 1e-9) << "scale " << scale << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// A path set anew on every frame, as a scrolling chart sets its candles, is
+// drawn straight instead of being kept.
+TEST(LayerRenderTest, ShapesSetAnewOnEveryFrameAreNotKept) {
+    auto shape = std::make_shared<ui::ShapeLayer>();
+    shape->setBounds({0, 0, 90, 40});
+    for (int frame = 0; frame < 3; ++frame) {
+        shape->setPath(makeWave(true, frame));
+        Renderer::renderImage(*shape, 3);
+        EXPECT_FALSE(ui::ShapeLayerTestPeer::kept(*shape)) << "frame " << frame;
+    }
+    Renderer::renderImage(*shape, 3);
+    EXPECT_TRUE(ui::ShapeLayerTestPeer::kept(*shape));
 }
 
 TEST(LayerRenderTest, ShapeLayersStrokeTheChosenPartWithDashes) {

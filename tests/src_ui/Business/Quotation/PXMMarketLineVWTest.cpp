@@ -117,6 +117,32 @@ TEST_F(PXMMarketLineVWTest, TheColourFollowsTheBidAgainstThePreviousClose) {
     }
 }
 
+// Quotes change the symbol in place: the minute line it carries is read
+// again only when it changed.
+TEST_F(PXMMarketLineVWTest, AQuoteRecoloursTheDrawingAndNewClosesDrawItAnew) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto symbol = symbolWithCloses({"1.1", "1.3", "1.2"}, "1.3", "1.2");
+    line->setModel(symbol);
+    const auto drawn = line->lineShapeLayer();
+    ASSERT_EQ(drawn->strokeColor(), theme.increasePriceColor);
+
+    symbol->bid = "1.1";
+    line->setModel(symbol);
+    EXPECT_EQ(line->lineShapeLayer(), drawn);
+    EXPECT_EQ(drawn->strokeColor(), theme.decreasePriceColor);
+    EXPECT_EQ(line->viewShareLayer()->fillColor(), theme.decreasePriceColor.withAlpha(0.1));
+
+    symbol->selectKlineCache.push_back({{"c", "1.0"}, {"t", 0}});
+    line->setModel(symbol);
+    EXPECT_NE(line->lineShapeLayer(), drawn);
+    EXPECT_EQ(line->values(), (std::vector<double>{1.1, 1.3, 1.2, 1.0}));
+
+    // Values drawn directly give way to the symbol's closes again.
+    line->setValues({5, 6});
+    line->setModel(symbol);
+    EXPECT_EQ(line->values(), (std::vector<double>{1.1, 1.3, 1.2, 1.0}));
+}
+
 TEST_F(PXMMarketLineVWTest, EachDrawingReplacesBothLayersBeneathTheDashedLine) {
     line->setValues({1, 2, 3});
     const auto firstLine = line->lineShapeLayer();

@@ -53,23 +53,43 @@ void PXMMarketLineVW::placeDashLine() { line_->setFrame(ui::Rect(0, lineTop_, bo
 
 void PXMMarketLineVW::setModel(std::shared_ptr<const PXMSymbolDTO> model) {
     model_ = std::move(model);
+    static const nlohmann::ordered_json kNoCloses;
+    const nlohmann::ordered_json& cache = model_ ? model_->selectKlineCache : kNoCloses;
+    // A quote of the symbol leaves its minute line as it was: the closes are
+    // read again only when it changed, and the drawing stands unless they
+    // changed too; a change of direction alone recolours it.
+    if (closesSource_ == cache) {
+        applyDirectionColor();
+        return;
+    }
+    closesSource_ = cache;
     std::vector<double> closes;
-    if (model_ && model_->selectKlineCache.is_array()) {
-        for (const auto& entry : model_->selectKlineCache) {
+    if (cache.is_array()) {
+        for (const auto& entry : cache) {
             const auto minute = PXMBaseDTO::modelWithJSON<PXMMinuteDTO>(entry);
             if (minute) closes.push_back(doubleValueOf(minute->c.value_or("")));
         }
     }
-    // A quote of the symbol leaves its closes as they were: the drawing stands
-    // unless they or the direction changed.
-    if (lineShapeLayer_ && closes == values_ && lineShapeLayer_->strokeColor() == directionColor()) return;
+    if (lineShapeLayer_ && closes == values_) {
+        applyDirectionColor();
+        return;
+    }
     values_ = std::move(closes);
     stroke();
 }
 
 void PXMMarketLineVW::setValues(std::vector<double> values) {
+    closesSource_.reset();
     values_ = std::move(values);
     stroke();
+}
+
+void PXMMarketLineVW::applyDirectionColor() {
+    if (!lineShapeLayer_) return;
+    const ui::Color color = directionColor();
+    if (lineShapeLayer_->strokeColor() == color) return;
+    lineShapeLayer_->setStrokeColor(color);
+    viewShareLayer_->setFillColor(color.withAlpha(kAreaAlpha));
 }
 
 void PXMMarketLineVW::clearDrawing() {

@@ -3,6 +3,8 @@
 #include "ui/graphics/Color.h"
 #include "ui/view/View.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,8 +18,9 @@ struct PXMSymbolDTO;
 // The sparkline of a symbol's recent closes in the quote rows: a line in the
 // day's direction colour (rise unless the bid is below the previous close),
 // a faint area of that colour under it and a dashed reference line at the
-// level of the latest close. Each update draws both layers anew; a change of
-// size alone does not redraw, so callers size the view before filling it.
+// level of the latest close. New closes draw both layers anew, a change of
+// direction alone recolours them; a change of size alone does not redraw, so
+// callers size the view before filling it.
 // A symbol without closes (or an empty list) clears the drawing, so that a
 // reused row never shows the previous symbol's line. Main thread only.
 class PXMMarketLineVW : public ui::View {
@@ -49,6 +52,7 @@ private:
     void p_setupViews();
     void stroke();
     void clearDrawing();
+    void applyDirectionColor();
     void placeDashLine();
     ui::Color directionColor() const;
 
@@ -57,5 +61,7 @@ private:
     std::shared_ptr<ui::ShapeLayer> lineShapeLayer_;
     std::shared_ptr<const PXMSymbolDTO> model_;
     std::vector<double> values_;
+    // The cached minute line the values were read from; none after setValues.
+    std::optional<nlohmann::ordered_json> closesSource_;
     double lineTop_ = 0;  // of the dashed line
 };
