@@ -65,8 +65,13 @@ TEST(PXMWebViewVCParmsTest, PageFunctionTextsCannotEndTheirLiteral) {
 // which records what the page was asked to do.
 class PXMWebViewVCTest : public RoutedAppFixture {
 protected:
+    void SetUp() override {
+        RoutedAppFixture::SetUp();
+        savedSchemes_ = ui::Application::shared().openableSchemes();
+    }
+    // Tests later in the process expect the schemes the application had.
     void TearDown() override {
-        ui::Application::shared().setOpenableSchemes({});
+        ui::Application::shared().setOpenableSchemes(savedSchemes_);
         ui::Application::shared().clearOpenedURLs();
         RoutedAppFixture::TearDown();
     }
@@ -88,6 +93,8 @@ protected:
         }
         return calls;
     }
+
+    std::set<std::string> savedSchemes_;
 };
 
 TEST_F(PXMWebViewVCTest, TheAddressLoadsAfreshWithATimeoutAndTheTitleFollowsTheRoute) {

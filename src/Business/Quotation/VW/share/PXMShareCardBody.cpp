@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kCardCornerRadius = 5;
+constexpr double kShareCardBodyCornerRadius = 5;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ PXMShareCardBody::PXMShareCardBody(ui::View& card, const ui::ImagePtr& picture,
                                    const std::optional<std::string>& inviteUrl) {
     const double pictureHeight = picture ? picture->size().height : 0;
     const ui::Size size = cardSize(pictureHeight);
-    setCorner(card, kCardCornerRadius);
+    setCorner(card, kShareCardBodyCornerRadius);
     centerContainerView_ = std::make_shared<ui::View>();
     centerContainerView_->setBackgroundColor(ui::Color::white());
     centerContainerView_->setClipsToBounds(true);

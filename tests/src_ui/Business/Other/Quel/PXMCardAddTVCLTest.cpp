@@ -9,6 +9,7 @@
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextField.h"
+#include "ui/kit/PopupController.h"
 #include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,8 @@ TEST_F(PXMCardAddTVCLTest, TheExpiryPickerStartsAtTheCurrentMonthAndReportsTheCh
     const int64_t may2030 = 1905076800000;  // 2030-05-15 12:00 UTC
     picker->datePicker()->setDate(may2030);
     picker->doneButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kCardFormSheetMs);
+    EXPECT_EQ(ui::PopupController::presenterOf(*picker), nullptr) << "done closes the picker";
     EXPECT_EQ(cell->expireTimeView()->textField()->text(), "2030-05");
     EXPECT_EQ(cell->expireDate(), may2030);
     EXPECT_EQ(reportedDate, may2030);
