@@ -1,22 +1,18 @@
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
 
-#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/input/PXMNumberInputKit.h"
 #include "Business/Quotation/VW/detail/input/PXMStepRepeater.h"
 #include "Business/Quotation/VW/detail/input/PXMTextFieldCheckTool.h"
 #include "Extension/NSString+Decimal.h"
-#include "Info/BundleEx.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/Decimal.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/Log.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlEvents.h"
-#include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
-#include "ui/text/AttributedString.h"
 
 #include <utility>
 
@@ -24,7 +20,6 @@ namespace {
 
 constexpr const char* kLogTag = "PXMDigitalEditVW";
 constexpr double kDigitalEditFieldFontSize = 20;
-constexpr double kPlaceholderFontSize = 18;
 
 }  // namespace
 
@@ -37,41 +32,25 @@ std::shared_ptr<PXMDigitalEditVW> PXMDigitalEditVW::create(const ui::Rect& frame
 PXMDigitalEditVW::PXMDigitalEditVW(Key, const ui::Rect& frame) : ui::View(frame) {}
 
 void PXMDigitalEditVW::setupViews() {
-    const auto& theme = PXMThemeManager::sharedManager();
     const auto self = std::static_pointer_cast<PXMDigitalEditVW>(shared_from_this());
 
     textField_ = std::make_shared<PXMActionDisabledTextField>();
+    PXMNumberInputKit::setupNumberField(textField_, ui::Font::system(kDigitalEditFieldFontSize, ui::FontWeight::medium),
+                                        self);
     textField_->setTextAlignment(ui::TextAlignment::center);
-    textField_->setFont(ui::Font::system(kDigitalEditFieldFontSize, ui::FontWeight::medium));
-    textField_->setTextColor(theme.titleColor);
-    textField_->setReturnKeyType(ui::ReturnKeyType::done);
-    textField_->setKeyboardType(ui::KeyboardType::numberPad);
-    ui::TextAttributes placeholder;
-    placeholder.font = ui::Font::system(kPlaceholderFontSize);
-    placeholder.foregroundColor = theme.subtitleColor;
-    textField_->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("SLTP_NotSet"), placeholder));
+    textField_->setAttributedPlaceholder(PXMNumberInputKit::notSetPlaceholder());
     textField_->setDelegate(self);
     textField_->addTarget(core::weakCallback(this, [](PXMDigitalEditVW& input, auto&&...) {
                               input.textFieldDidTextValueChanged();
                           }),
                           ui::ControlEvents::editingChanged);
-    auto keyBoard = PXMNumberKeyBoard::defaultNumberKeyBoard();
-    keyBoard->setDelegate(self);
-    keyBoard->setInputResponder(textField_);
-    textField_->setInputView(keyBoard);
 
-    const auto makeButton = [&theme](const char* imageName) {
-        auto button = std::make_shared<ui::Button>(ui::ButtonType::custom);
-        button->setImage(ui::Image::named(imageName), ui::ControlState::normal);
-        button->setTitleColor(theme.subtitleColor, ui::ControlState::normal);
-        return button;
-    };
-    minusButton_ = makeButton("icon_deal_sub_icon");
+    minusButton_ = PXMNumberInputKit::stepButton("icon_deal_sub_icon");
     minusButton_->addTarget(core::weakCallback(this, [](PXMDigitalEditVW& input, auto&&...) {
                                 input.p_onMinusAction();
                             }),
                             ui::ControlEvents::touchUpInside);
-    addButton_ = makeButton("icon_deal_add_icon");
+    addButton_ = PXMNumberInputKit::stepButton("icon_deal_add_icon");
     addButton_->addTarget(core::weakCallback(this, [](PXMDigitalEditVW& input, auto&&...) {
                               input.p_onAddAction();
                           }),

@@ -1,18 +1,15 @@
 #include "Business/Quotation/VW/detail/input/PXMLotsEditVW.h"
 
-#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
+#include "Business/Quotation/VW/detail/input/PXMNumberInputKit.h"
 #include "Business/Quotation/VW/detail/input/PXMTextFieldCheckTool.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+SpringAnimation.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/TextField.h"
-#include "ui/graphics/Image.h"
-#include "ui/text/AttributedString.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +26,6 @@ constexpr double kLotsQuickRowHeight = 20;
 constexpr double kLotsQuickGap = 10;
 constexpr double kLotsBottomGap = 5;
 constexpr double kLotsFieldFontSize = 20;
-constexpr double kLotsPlaceholderFontSize = 18;
 constexpr double kLotsQuickFontSize = 16;
 // The platform's light grey: a selected quick value.
 const ui::Color kLotsSelectedQuickColor = ui::Color::rgba(2.0 / 3, 2.0 / 3, 2.0 / 3);
@@ -49,35 +45,19 @@ void PXMLotsEditVW::setupViews() {
     const auto self = std::static_pointer_cast<PXMLotsEditVW>(shared_from_this());
 
     textField_ = std::make_shared<ui::TextField>();
+    PXMNumberInputKit::setupNumberField(textField_, ui::Font::system(kLotsFieldFontSize, ui::FontWeight::medium), self);
     textField_->setTextAlignment(ui::TextAlignment::center);
-    textField_->setFont(ui::Font::system(kLotsFieldFontSize, ui::FontWeight::medium));
-    textField_->setTextColor(theme.titleColor);
-    textField_->setReturnKeyType(ui::ReturnKeyType::done);
-    textField_->setKeyboardType(ui::KeyboardType::numberPad);
-    ui::TextAttributes placeholder;
-    placeholder.font = ui::Font::system(kLotsPlaceholderFontSize);
-    placeholder.foregroundColor = theme.subtitleColor;
-    textField_->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("SLTP_NotSet"), placeholder));
+    textField_->setAttributedPlaceholder(PXMNumberInputKit::notSetPlaceholder());
     textField_->setDelegate(self);
     textField_->addTarget(core::weakCallback(this, [](PXMLotsEditVW& input, auto&&...) {
                               input.textFieldDidTextValueChanged();
                           }),
                           ui::ControlEvents::editingChanged);
-    auto keyBoard = PXMNumberKeyBoard::defaultNumberKeyBoard();
-    keyBoard->setDelegate(self);
-    keyBoard->setInputResponder(textField_);
-    textField_->setInputView(keyBoard);
 
-    const auto makeStepButton = [&theme](const char* imageName) {
-        auto button = std::make_shared<ui::Button>(ui::ButtonType::custom);
-        button->setImage(ui::Image::named(imageName), ui::ControlState::normal);
-        button->setTitleColor(theme.subtitleColor, ui::ControlState::normal);
-        return button;
-    };
-    minusButton_ = makeStepButton("icon_deal_sub_icon");
+    minusButton_ = PXMNumberInputKit::stepButton("icon_deal_sub_icon");
     minusButton_->addTarget(core::weakCallback(this, [](PXMLotsEditVW& input, auto&&...) { input.p_onMinusAction(); }),
                             ui::ControlEvents::touchUpInside);
-    addButton_ = makeStepButton("icon_deal_add_icon");
+    addButton_ = PXMNumberInputKit::stepButton("icon_deal_add_icon");
     addButton_->addTarget(core::weakCallback(this, [](PXMLotsEditVW& input, auto&&...) { input.p_onAddAction(); }),
                           ui::ControlEvents::touchUpInside);
     addSubview(minusButton_);

@@ -1,8 +1,8 @@
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
 
-#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Business/Quotation/VW/detail/input/PXMNumberInputKit.h"
 #include "Business/Quotation/VW/detail/input/PXMStepRepeater.h"
 #include "Business/Quotation/VW/detail/input/PXMTextFieldCheckTool.h"
 #include "Extension/NSString+Decimal.h"
@@ -14,7 +14,6 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/controls/Label.h"
-#include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 
@@ -55,34 +54,21 @@ void PXMPendingDigitalEditVW::setupViews() {
     infoLabel_->setTextAlignment(ui::TextAlignment::center);
 
     textField_ = std::make_shared<PXMActionDisabledTextField>();
+    PXMNumberInputKit::setupNumberField(textField_, CommonKit::numberFontWithFontName("Roboto-Bold", 16), self);
     textField_->setTextAlignment(ui::TextAlignment::center);
-    textField_->setFont(CommonKit::numberFontWithFontName("Roboto-Bold", 16));
-    textField_->setTextColor(theme.titleColor);
-    textField_->setReturnKeyType(ui::ReturnKeyType::done);
-    textField_->setKeyboardType(ui::KeyboardType::numberPad);
     textField_->setPlaceholder(BundleEx::localized("SLTP_NotSet"));
     textField_->setDelegate(self);
     textField_->addTarget(core::weakCallback(this, [](PXMPendingDigitalEditVW& input, auto&&...) {
                               input.textFieldDidTextValueChanged();
                           }),
                           ui::ControlEvents::editingChanged);
-    auto keyBoard = PXMNumberKeyBoard::defaultNumberKeyBoard();
-    keyBoard->setDelegate(self);
-    keyBoard->setInputResponder(textField_);
-    textField_->setInputView(keyBoard);
 
-    const auto makeButton = [&theme](const char* imageName) {
-        auto button = std::make_shared<ui::Button>(ui::ButtonType::custom);
-        button->setImage(ui::Image::named(imageName), ui::ControlState::normal);
-        button->setTitleColor(theme.subtitleColor, ui::ControlState::normal);
-        return button;
-    };
-    minusButton_ = makeButton("orvel_image_sub_roundrect");
+    minusButton_ = PXMNumberInputKit::stepButton("orvel_image_sub_roundrect");
     minusButton_->addTarget(core::weakCallback(this, [](PXMPendingDigitalEditVW& input, auto&&...) {
                                 input.p_onMinusAction();
                             }),
                             ui::ControlEvents::touchUpInside);
-    addButton_ = makeButton("orvel_image_add_roundrect");
+    addButton_ = PXMNumberInputKit::stepButton("orvel_image_add_roundrect");
     addButton_->addTarget(core::weakCallback(this, [](PXMPendingDigitalEditVW& input, auto&&...) {
                               input.p_onAddAction();
                           }),

@@ -1,7 +1,7 @@
 #include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 
-#include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/input/PXMNumberInputKit.h"
 #include "Business/Quotation/VW/detail/input/PXMTextFieldCheckTool.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Extension.h"
@@ -64,17 +64,10 @@ void PXMSLTPEditField::setupViews() {
     addSubview(titleLabel_);
 
     field_ = std::make_shared<PXMActionDisabledTextField>();
-    field_->setFont(ui::Font::system(kFontSize));
-    field_->setTextColor(theme.titleColor);
-    field_->setReturnKeyType(ui::ReturnKeyType::done);
-    field_->setKeyboardType(ui::KeyboardType::numberPad);
+    PXMNumberInputKit::setupNumberField(field_, ui::Font::system(kFontSize), self);
     field_->setDelegate(self);
     field_->addTarget(core::weakCallback(this, [](PXMSLTPEditField& view, auto&&...) { view.handle(); }),
                       ui::ControlEvents::editingChanged);
-    auto keyBoard = PXMNumberKeyBoard::defaultNumberKeyBoard();
-    keyBoard->setDelegate(self);
-    keyBoard->setInputResponder(field_);
-    field_->setInputView(keyBoard);
     field_->setRightView(makeEditIcon());
     field_->setRightViewMode(ui::TextField::ViewMode::unlessEditing);
     addSubview(field_);
