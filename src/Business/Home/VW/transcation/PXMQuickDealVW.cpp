@@ -50,7 +50,6 @@
 #include "ui/window/Screen.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -87,6 +86,43 @@ ui::AttributedString PXMQuickDealVW::sideTitle(const std::string& side, const st
                                       {.font = ui::Font::system(12),
                                        .foregroundColor = theme.themeTextColor.withAlpha(0.8)}));
     return title;
+}
+
+void PXMQuickDealVW::setSideTitle(ui::Button& button, const std::string& sideKey,
+                                  const std::optional<std::string>& share) {
+    button.setAttributedTitle(sideTitle(sideKey, share), ui::ControlState::normal);
+    button.setAttributedTitle(sideTitle(sideKey, share), ui::ControlState::selected);
+}
+
+std::shared_ptr<ui::Button> PXMQuickDealVW::sideButton(const std::string& sideKey, int64_t side) {
+    auto button = std::make_shared<ui::Button>();
+    setSideTitle(*button, sideKey, std::nullopt);
+    button->titleLabel()->setNumberOfLines(0);
+    button->titleLabel()->setTextAlignment(ui::TextAlignment::center);
+    button->setBackgroundImage(zt_imageWithPureColor(*ui::Color::fromHex(kQuickDealSideOffBackground)),
+                               ui::ControlState::normal);
+    button->setBackgroundImage(zt_imageWithPureColor(PXMMarketUtil::colorForSide(side)), ui::ControlState::selected);
+    button->layer()->setCornerRadius(1);
+    button->setClipsToBounds(true);
+    return button;
+}
+
+std::shared_ptr<PXMLabel> PXMQuickDealVW::accountTypeLabel(const std::string& text) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    auto label = PXMLabel::labelWithInset({0, 8, 0, 8}, text, theme.themeTextColor,
+                                          ui::Font::system(10, ui::FontWeight::medium), ui::TextAlignment::center);
+    label->setBackgroundColor(theme.greenColor);
+    label->layer()->setCornerRadius(2);
+    label->setClipsToBounds(true);
+    return label;
+}
+
+std::shared_ptr<PXMLabel> PXMQuickDealVW::spreadLabel() {
+    auto label = PXMLabel::labelWithInset({0, 3, 0, 3}, "", PXMThemeManager::sharedManager().titleColor,
+                                          ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::center);
+    label->setBackgroundColor(*ui::Color::fromHex(kQuickDealSpreadBackground));
+    label->layer()->setCornerRadius(1);
+    return label;
 }
 
 std::shared_ptr<PXMQuickDealVW> PXMQuickDealVW::viewWithSymbol(const std::shared_ptr<PXMSymbolDTO>& symbol,
@@ -176,11 +212,7 @@ void PXMQuickDealVW::setupHeader() {
         make.height().equalTo(22);
     });
 
-    accoutTypeL_ = PXMLabel::labelWithInset({0, 8, 0, 8}, accountTypeText_, theme.themeTextColor,
-                                            ui::Font::system(10, ui::FontWeight::medium), ui::TextAlignment::center);
-    accoutTypeL_->setBackgroundColor(theme.greenColor);
-    accoutTypeL_->layer()->setCornerRadius(2);
-    accoutTypeL_->setClipsToBounds(true);
+    accoutTypeL_ = accountTypeLabel(accountTypeText_);
     container_->addSubview(accoutTypeL_);
     ui::ConstraintMaker::makeConstraints(*accoutTypeL_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*symbolL_)).offset(8);
@@ -196,10 +228,7 @@ void PXMQuickDealVW::setupHeader() {
         make.top().equalTo(ui::bottomAnchor(*symbolL_)).offset(8);
         make.height().equalTo(17);
     });
-    spreadL_ = PXMLabel::labelWithInset({0, 3, 0, 3}, "", theme.titleColor,
-                                        ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::center);
-    spreadL_->setBackgroundColor(*ui::Color::fromHex(kQuickDealSpreadBackground));
-    spreadL_->layer()->setCornerRadius(1);
+    spreadL_ = spreadLabel();
     container_->addSubview(spreadL_);
     ui::ConstraintMaker::makeConstraints(*spreadL_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*bidL_)).offset(10);
@@ -236,25 +265,13 @@ void PXMQuickDealVW::setupHeader() {
 }
 
 void PXMQuickDealVW::setupSideButtons() {
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto makeSide = [this, &theme](const char* title, int64_t side) {
-        auto button = std::make_shared<ui::Button>();
-        button->setAttributedTitle(sideTitle(title, std::nullopt), ui::ControlState::normal);
-        button->setAttributedTitle(sideTitle(title, std::nullopt), ui::ControlState::selected);
-        button->titleLabel()->setNumberOfLines(0);
-        button->titleLabel()->setTextAlignment(ui::TextAlignment::center);
-        button->setBackgroundImage(zt_imageWithPureColor(*ui::Color::fromHex(kQuickDealSideOffBackground)),
-                                   ui::ControlState::normal);
-        button->setBackgroundImage(zt_imageWithPureColor(PXMMarketUtil::colorForSide(side)),
-                                   ui::ControlState::selected);
-        button->layer()->setCornerRadius(1);
-        button->setClipsToBounds(true);
+    auto makeSide = [this](const char* title, int64_t side) {
+        auto button = sideButton(title, side);
         handleButtonSingleTapEvent(*button, ui::ControlEvents::touchUpInside,
                                    core::weakCallback(this, [side](PXMQuickDealVW& self, auto&&...) {
                                        self.onSideAction(side);
                                    }));
         container_->addSubview(button);
-        (void)theme;
         return button;
     };
     bidB_ = makeSide("Deal_Sell", PXMSubmitDTO::kSideSell);
@@ -400,11 +417,8 @@ void PXMQuickDealVW::handleTadingSentiment() {
     const auto* detail = form_->symbolDetail();
     if (!detail || !detail->symbolTradeDetailsDTO) return;
     const auto& sentiment = *detail->symbolTradeDetailsDTO;
-    for (auto [button, title, share] : {std::tuple{bidB_, "Deal_Sell", sentiment.sell},
-                                        std::tuple{askB_, "Deal_Buy", sentiment.buy}}) {
-        button->setAttributedTitle(sideTitle(title, share), ui::ControlState::normal);
-        button->setAttributedTitle(sideTitle(title, share), ui::ControlState::selected);
-    }
+    setSideTitle(*bidB_, "Deal_Sell", sentiment.sell);
+    setSideTitle(*askB_, "Deal_Buy", sentiment.buy);
 }
 
 // MARK: - Actions

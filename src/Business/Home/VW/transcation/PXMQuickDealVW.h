@@ -85,6 +85,15 @@ public:
     // A side button's title ("Deal_Buy" or "Deal_Sell"), with the share of
     // traders on that side on a second line when known.
     static ui::AttributedString sideTitle(const std::string& sideKey, const std::optional<std::string>& share);
+    // Gives the side button that title in both its states.
+    static void setSideTitle(ui::Button& button, const std::string& sideKey, const std::optional<std::string>& share);
+    // A sell or buy button of the ticket: grey while off, the side's colour
+    // while selected. Its tap is the owner's.
+    static std::shared_ptr<ui::Button> sideButton(const std::string& sideKey, int64_t side);
+    // The pill with the account type beside the symbol.
+    static std::shared_ptr<PXMLabel> accountTypeLabel(const std::string& text);
+    // The spread between the bid and the ask.
+    static std::shared_ptr<PXMLabel> spreadLabel();
 
     // PXMQuotationWebSocketDelegate overrides:
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;

@@ -22,7 +22,6 @@
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
-#include "Extension/UIImage+PureColor.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
@@ -49,8 +48,6 @@ namespace {
 
 constexpr double kInset = 15;
 constexpr double kSideButtonHeight = 52;
-const char* kSpreadBackground = "F2F2F2";
-const char* kSideOffBackground = "CACACA";
 const char* kProtectionImage = "orvel_image_protection";
 
 }  // namespace
@@ -131,11 +128,7 @@ void ORVELQuickTranscationCouponsController::setupNavigationView() {
         make.top().equalTo(*navigationView_).offset(10);
         make.height().equalTo(22);
     });
-    accoutTypeL_ = PXMLabel::labelWithInset({0, 8, 0, 8}, PXMQuickDealVW::accountTypeText(), theme.themeTextColor,
-                                            ui::Font::system(10, ui::FontWeight::medium), ui::TextAlignment::center);
-    accoutTypeL_->setBackgroundColor(theme.greenColor);
-    accoutTypeL_->layer()->setCornerRadius(2);
-    accoutTypeL_->setClipsToBounds(true);
+    accoutTypeL_ = PXMQuickDealVW::accountTypeLabel(PXMQuickDealVW::accountTypeText());
     navigationView_->addSubview(accoutTypeL_);
     ui::ConstraintMaker::makeConstraints(*accoutTypeL_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*symbolL_)).offset(8);
@@ -150,10 +143,7 @@ void ORVELQuickTranscationCouponsController::setupNavigationView() {
         make.top().equalTo(ui::bottomAnchor(*symbolL_)).offset(8);
         make.height().equalTo(17);
     });
-    spreadL_ = PXMLabel::labelWithInset({0, 3, 0, 3}, "", theme.titleColor,
-                                        ui::Font::system(11, ui::FontWeight::medium), ui::TextAlignment::center);
-    spreadL_->setBackgroundColor(*ui::Color::fromHex(kSpreadBackground));
-    spreadL_->layer()->setCornerRadius(1);
+    spreadL_ = PXMQuickDealVW::spreadLabel();
     navigationView_->addSubview(spreadL_);
     ui::ConstraintMaker::makeConstraints(*spreadL_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*bidL_)).offset(10);
@@ -187,17 +177,7 @@ void ORVELQuickTranscationCouponsController::setupHeader() {
     const double width = ui::Screen::main().shorterSide();
     auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, kHeaderHeight});
     auto makeSide = [this, &header](const char* title, int64_t side) {
-        auto button = std::make_shared<ui::Button>();
-        button->setAttributedTitle(PXMQuickDealVW::sideTitle(title, std::nullopt), ui::ControlState::normal);
-        button->setAttributedTitle(PXMQuickDealVW::sideTitle(title, std::nullopt), ui::ControlState::selected);
-        button->titleLabel()->setNumberOfLines(0);
-        button->titleLabel()->setTextAlignment(ui::TextAlignment::center);
-        button->setBackgroundImage(zt_imageWithPureColor(*ui::Color::fromHex(kSideOffBackground)),
-                                   ui::ControlState::normal);
-        button->setBackgroundImage(zt_imageWithPureColor(PXMMarketUtil::colorForSide(side)),
-                                   ui::ControlState::selected);
-        button->layer()->setCornerRadius(1);
-        button->setClipsToBounds(true);
+        auto button = PXMQuickDealVW::sideButton(title, side);
         handleButtonSingleTapEvent(
             *button, ui::ControlEvents::touchUpInside,
             core::weakCallback(this, [side](ORVELQuickTranscationCouponsController& self, auto&&...) {
@@ -293,10 +273,8 @@ void ORVELQuickTranscationCouponsController::handleTadingSentiment() {
     const auto* detail = form_->symbolDetail();
     if (!detail || !detail->symbolTradeDetailsDTO) return;
     const auto& sentiment = *detail->symbolTradeDetailsDTO;
-    bidB_->setAttributedTitle(PXMQuickDealVW::sideTitle("Deal_Sell", sentiment.sell), ui::ControlState::normal);
-    bidB_->setAttributedTitle(PXMQuickDealVW::sideTitle("Deal_Sell", sentiment.sell), ui::ControlState::selected);
-    askB_->setAttributedTitle(PXMQuickDealVW::sideTitle("Deal_Buy", sentiment.buy), ui::ControlState::normal);
-    askB_->setAttributedTitle(PXMQuickDealVW::sideTitle("Deal_Buy", sentiment.buy), ui::ControlState::selected);
+    PXMQuickDealVW::setSideTitle(*bidB_, "Deal_Sell", sentiment.sell);
+    PXMQuickDealVW::setSideTitle(*askB_, "Deal_Buy", sentiment.buy);
 }
 
 void ORVELQuickTranscationCouponsController::onSideAction(int64_t side) {
