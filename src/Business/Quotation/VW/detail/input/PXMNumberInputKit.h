@@ -11,9 +11,9 @@ class Font;
 class TextField;
 }  // namespace ui
 
-// The pieces the number inputs of the trading forms build alike, so that a
-// change to how a number is typed or stepped reaches every input at once.
-// Each input still lays out, titles and handles its own field and buttons.
+// The pieces the number inputs of the trading forms build alike, so that
+// they look and take keys alike. Each input still lays out, captions and
+// handles its own field and buttons, and keeps its own key check.
 class PXMNumberInputKit {
 public:
     // Sets the field's font, the title colour, the done key and the number
