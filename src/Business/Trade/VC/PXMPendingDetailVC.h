@@ -54,8 +54,6 @@ protected:
 
 private:
     void p_configTitleView(const PXMMetaTraderPendingDTO& record);
-    std::shared_ptr<ui::Button> makeButton(const char* key, const ui::Color& titleColor, const ui::Color& background,
-                                           void (PXMPendingDetailVC::*action)());
 
     std::shared_ptr<ui::Button> closeButton_;
     std::shared_ptr<ui::Button> settingButton_;

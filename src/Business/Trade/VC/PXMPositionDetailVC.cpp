@@ -7,6 +7,7 @@
 #include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDetailDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
+#include "Business/Trade/VC/PXMTradeDetailLayout.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
 #include "Business/Trade/VW/Position/PXMPositionDetailPriceVW.h"
 #include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
@@ -17,12 +18,8 @@
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
-#include "Extension/UIView+Common.h"
-#include "Extension/UIView+Layout.h"
-#include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
-#include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/PXMDateFormatter.h"
@@ -30,27 +27,16 @@
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
-#include "ui/controller/NavigationItem.h"
-#include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
-#include "StockChart/Charts/KLineChart.h"
 #include "ui/layout/ConstraintMaker.h"
-#include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
-#include "ui/view/Layer.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kButtonWidth = 150;
-constexpr double kPositionDetailButtonSide = 30;
-constexpr double kPositionDetailButtonHeight = 36;
-constexpr double kChartDesignHeight = 250;
-constexpr double kPositionDetailDesignWidth = 375;
-constexpr uint64_t kPositionChartStyle = 0;
 constexpr const char* kSettingBackgroundHex = "ECF0FA";
 constexpr double kDisabledAlpha = 0.2;
 constexpr double kOrderRowHeight = 44;
@@ -72,22 +58,9 @@ PXMPositionDetailVC::PXMPositionDetailVC(const PXMMetaTraderPositionDTO& positio
 PXMPositionDetailVC::~PXMPositionDetailVC() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
 
 void PXMPositionDetailVC::p_configTitleView(const PXMMetaTraderPositionDTO& position) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto title = std::make_shared<ui::Label>();
-    title->setNumberOfLines(2);
-    title->setTextAlignment(ui::TextAlignment::center);
-    ui::AttributedString text(PXMMarketUtil::sideStringWithDirection(position.direction) + " " + position.symbol,
-                              {.font = ui::Font::system(16, ui::FontWeight::medium), .foregroundColor = theme.titleColor});
-    if (!position.symbolDesc.empty()) {
-        text.append(ui::AttributedString("\n" + position.symbolDesc,
-                                         {.font = ui::Font::system(12), .foregroundColor = theme.subtitleColor}));
-    }
-    title->setAttributedText(text);
-    title->setFrame({0, 0, 200, 44});
-    navigationItem()->setTitleView(title);
     const std::string symbol = position.symbol;
     const std::string desc = position.symbolDesc;
-    addNormalRightButtonWithText(*this, BundleEx::localized("Tab_Markets"), [symbol, desc] {
+    PXMTradeDetailLayout::configTitleView(*this, position.direction, symbol, desc, [symbol, desc] {
         auto model = std::make_shared<PXMSymbolDTO>();
         model->symbolCode = symbol;
         model->desc = desc;
@@ -99,50 +72,18 @@ void PXMPositionDetailVC::setupView() {
     const auto& theme = PXMThemeManager::sharedManager();
     ui::View& page = *view();
     page.setBackgroundColor(theme.backgroundColor);
-    const auto makeButton = [this, &theme](const std::string& title, const ui::Color& titleColor,
-                                           const ui::Color& background, void (PXMPositionDetailVC::*action)()) {
-        auto button = std::make_shared<ui::Button>();
-        button->titleLabel()->setFont(ui::Font::system(16, ui::FontWeight::medium));
-        button->setTitle(title, ui::ControlState::normal);
-        button->setTitleColor(titleColor, ui::ControlState::normal);
-        button->setBackgroundColor(background);
-        button->layer()->setCornerRadius(4);
-        button->setClipsToBounds(true);
-        handleButtonSingleTapEvent(*button, ui::ControlEvents::touchUpInside,
-                                   core::weakCallback(this, [action](PXMPositionDetailVC& self, auto&&...) {
-                                       (self.*action)();
-                                   }));
-        (void)theme;
-        return button;
-    };
-    settingButton_ = makeButton(BundleEx::localized("Position_SL") + "/" + BundleEx::localized("Position_TP"),
-                                theme.mainColor, *ui::Color::fromHex(kSettingBackgroundHex),
-                                &PXMPositionDetailVC::p_onSettingAction);
-    closeButton_ = makeButton(BundleEx::localized("Position_Close"), theme.themeTextColor, theme.mainColor,
-                              &PXMPositionDetailVC::p_onCloseAction);
-    pxm_addChildView(page, settingButton_);
-    pxm_addChildView(page, closeButton_);
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(0);
-    pxm_createMasonries(*settingButton_, [&page, bottom](ui::ConstraintMaker& make) {
-        make.left().equalTo(page).offset(kPositionDetailButtonSide);
-        make.width().equalTo(kButtonWidth);
-        make.height().equalTo(kPositionDetailButtonHeight);
-        make.bottom().equalTo(page).offset(-bottom);
-    });
-    pxm_createMasonries(*closeButton_, [&page, bottom](ui::ConstraintMaker& make) {
-        make.right().equalTo(page).offset(-kPositionDetailButtonSide);
-        make.width().equalTo(kButtonWidth);
-        make.height().equalTo(kPositionDetailButtonHeight);
-        make.bottom().equalTo(page).offset(-bottom);
-    });
-
+    settingButton_ = PXMTradeDetailLayout::makeButton(
+        BundleEx::localized("Position_SL") + "/" + BundleEx::localized("Position_TP"), theme.mainColor,
+        *ui::Color::fromHex(kSettingBackgroundHex),
+        core::weakCallback(this, [](PXMPositionDetailVC& self, auto&&...) { self.p_onSettingAction(); }));
+    closeButton_ = PXMTradeDetailLayout::makeButton(
+        BundleEx::localized("Position_Close"), theme.themeTextColor, theme.mainColor,
+        core::weakCallback(this, [](PXMPositionDetailVC& self, auto&&...) { self.p_onCloseAction(); }));
     detailPriceView_ = PXMPositionDetailPriceVW::create({0, 0, zt_shorterSide(), PXMPositionDetailPriceVW::kHeight});
     const auto chart = createChartContentView();
     setChartContentView(chart);
-    const auto& spinner = indicatorView();
-    chart->addSubview(spinner);
-    spinner->setHidden(true);
-    ui::ConstraintMaker::makeConstraints(*spinner, [&chart](ui::ConstraintMaker& make) { make.center().equalTo(*chart); });
+    PXMTradeDetailLayout::layoutPage(*this, detailPriceView_, PXMPositionDetailPriceVW::kHeight, settingButton_,
+                                     closeButton_);
     fullScreenButton_ = std::make_shared<ui::Button>();
     fullScreenButton_->setImage(ui::Image::named("icon_quotation_fullscreen"), ui::ControlState::normal);
     handleButtonSingleTapEvent(*fullScreenButton_, ui::ControlEvents::touchUpInside,
@@ -155,41 +96,9 @@ void PXMPositionDetailVC::setupView() {
         make.top().equalTo(*chart).offset(kFullScreenButtonTop);
         make.size().equalTo(ui::Size{kFullScreenButtonSize, kFullScreenButtonSize});
     });
-
-    const auto& table = tableView();
-    pxm_addChildView(page, table);
-    pxm_addChildView(page, chart);
-    pxm_addChildView(page, detailPriceView_);
-    pxm_createMasonries(*detailPriceView_, [&page](ui::ConstraintMaker& make) {
-        make.left().right().top().equalTo(page);
-        make.height().equalTo(PXMPositionDetailPriceVW::kHeight);
-    });
-    const double chartHeight = zt_shorterSide() * kChartDesignHeight / kPositionDetailDesignWidth;
-    ui::View& strip = *detailPriceView_;
-    pxm_createMasonries(*chart, [&page, &strip, chartHeight](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(page);
-        make.top().equalTo(ui::bottomAnchor(strip));
-        make.height().equalTo(chartHeight);
-    });
-    ui::View& chartView = *chart;
-    ui::View& close = *closeButton_;
-    gpt_recreateMasonries(*table, [&page, &chartView, &close](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(page);
-        make.top().equalTo(ui::bottomAnchor(chartView));
-        make.bottom().equalTo(ui::topAnchor(close));
-    });
-    table->setEstimatedRowHeight(44);
-    auto separator = std::make_shared<ui::View>();
-    separator->setBackgroundColor(theme.titleColor.withAlpha(0.1));
-    pxm_addChildView(page, separator);
-    pxm_createMasonries(*separator, [&page, &chartView](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(page);
-        make.top().equalTo(ui::bottomAnchor(chartView));
-        make.height().equalTo(1);
-    });
     const auto& frame = chart->timeView()->selectedTimeViewModel();
     updateKline(frame ? frame->code : "", 0);
-    table->reloadData();
+    tableView()->reloadData();
     updateButtons();
     p_getPositionDetailWithOrderID(orderId_);
     PXMMetaTraderACTManager::shardManager().addDelegate(
@@ -211,18 +120,7 @@ void PXMPositionDetailVC::p_onHorizonAction() {
 }
 
 std::shared_ptr<PXMChartContentVW> PXMPositionDetailVC::createChartContentView() {
-    const double height = zt_shorterSide() * kChartDesignHeight / kPositionDetailDesignWidth;
-    auto chart = PXMChartContentVW::create({0, PXMPositionDetailPriceVW::kHeight, zt_shorterSide(), height},
-                                           PXMKLineTypeDTO::defaultLineTypeArray(), kPositionChartStyle);
-    chart->eventBlock = [](PXMChartContentVW&, int64_t) {};
-    chart->itemClickedBlock = core::weakCallback(
-        this, [](PXMPositionDetailVC& self, PXMChartContentVW&, const std::shared_ptr<PXMKLineTypeDTO>& frame) {
-            if (frame && !frame->isTLine) self.updateKline(frame->code, 0);
-        });
-    chart->lineChart()->RefreshBlock = core::weakCallback(this, [](PXMPositionDetailVC& self) {
-        self.refreshMoreKlineData();
-    });
-    return chart;
+    return PXMTradeDetailLayout::makeChart(*this, PXMPositionDetailPriceVW::kHeight);
 }
 
 void PXMPositionDetailVC::p_getPositionDetailWithOrderID(const std::string& orderId) {
