@@ -5,7 +5,7 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
-#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
+#include "Business/Other/Quel/VC/PXMDepositReportFlow.h"
 #include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
 #include "Extension/NSString+TimeSpan.h"
@@ -13,7 +13,6 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
-#include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/Device.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -66,12 +65,9 @@ void PXMRemitUserInfoSubmitVC::viewDidLoad() {
     owner_ = PXMRemitDraftArchive::currentOwner();
     setTitle(BundleEx::localized("Capital_Deposit"));
     ui::TableView& table = *tableView();
-    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
-        *view(), table, core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
-    PXMDepositOrderLayout::registerTipCell(table);
+    submitButton_ = PXMDepositReportFlow::setUpTable(
+        *view(), table, kEstimatedRowHeight,
+        core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
 
     // The form exists before the table first asks for it, so it can be filled now.
     auto cell = PXMBaseTVCL::create<PXMRemitUserSubmitRequiredCL>(ui::TableViewCellStyle::standard, "");
@@ -150,28 +146,13 @@ std::shared_ptr<ui::View> PXMRemitUserInfoSubmitVC::viewForHeaderInSection(ui::T
 }
 
 void PXMRemitUserInfoSubmitVC::doUpLoadImageAction() {
-    // The upload holds the screen until it answers, so its voucher is not lost.
     const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
-    PXMImageUploadHelper::selectAndUploadImageWithType(
-        PXMImageUploadHelper::kUserIdentityType, self,
-        [self](const ui::ImagePtr& image) {
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_.reset();
-        },
-        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
-               const std::optional<std::string>& message) {
-            if (message) return;
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_ = address;
-        });
+    PXMDepositReportFlow::uploadVoucher(self, formCell_,
+                                        [self](const std::optional<std::string>& address) { self->imageUrl_ = address; });
 }
 
 void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
-    if (!formCell_->checkInputIsValid()) return;
-    if (!isNotEmptyWithString(imageUrl_)) {
-        formCell_->shakeUploadButton();
-        return;
-    }
+    if (!formCell_->checkInputIsValid() || !PXMDepositReportFlow::hasVoucher(*formCell_, imageUrl_)) return;
     showHUDLoading(*view());
     const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
     PXMTopUpNetwork::submitRemitInfoWithActualMoney(
@@ -194,14 +175,7 @@ void PXMRemitUserInfoSubmitVC::submitSucceeded() {
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isFromRecord_) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
-                list->refreshRecorredList();
-                navigation->popToViewController(*list, true);
-                return;
-            }
-        }
-        navigation->popToRootViewController(true);
+        PXMDepositReportFlow::returnToRecordList(*navigation);
         return;
     }
     PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", "REMITTANCE"}});

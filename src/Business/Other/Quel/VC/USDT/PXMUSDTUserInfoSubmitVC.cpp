@@ -5,14 +5,13 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
-#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
+#include "Business/Other/Quel/VC/PXMDepositReportFlow.h"
 #include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/USDT/PXMUSDTUserInfoTVCL.h"
 #include "Extension/NSString+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
-#include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -41,12 +40,9 @@ void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
     owner_ = PXMRemitDraftArchive::currentOwner();
     setTitle(BundleEx::localized("Capital_Deposit"));
     ui::TableView& table = *tableView();
-    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
-        *view(), table, core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
-    PXMDepositOrderLayout::registerTipCell(table);
+    submitButton_ = PXMDepositReportFlow::setUpTable(
+        *view(), table, kEstimatedRowHeight,
+        core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
 
     // The form exists before the table first asks for it, so it can be filled now.
     formCell_ = PXMBaseTVCL::create<PXMUSDTUserInfoTVCL>(ui::TableViewCellStyle::standard, "");
@@ -112,28 +108,13 @@ std::shared_ptr<ui::View> PXMUSDTUserInfoSubmitVC::viewForHeaderInSection(ui::Ta
 }
 
 void PXMUSDTUserInfoSubmitVC::doUpLoadImageAction() {
-    // The upload holds the screen until it answers, so its voucher is not lost.
     const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
-    PXMImageUploadHelper::selectAndUploadImageWithType(
-        PXMImageUploadHelper::kUserIdentityType, self,
-        [self](const ui::ImagePtr& image) {
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_.reset();
-        },
-        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
-               const std::optional<std::string>& message) {
-            if (message) return;
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_ = address;
-        });
+    PXMDepositReportFlow::uploadVoucher(self, formCell_,
+                                        [self](const std::optional<std::string>& address) { self->imageUrl_ = address; });
 }
 
 void PXMUSDTUserInfoSubmitVC::p_onSubmitAction() {
-    if (!formCell_->checkInputIsValid()) return;
-    if (!isNotEmptyWithString(imageUrl_)) {
-        formCell_->shakeUploadButton();
-        return;
-    }
+    if (!formCell_->checkInputIsValid() || !PXMDepositReportFlow::hasVoucher(*formCell_, imageUrl_)) return;
     showHUDLoading(*view());
     const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
     PXMUSDTNetwork::submitUSDTInfoWithActualMoney(amount_, fromId_, txtId_, remitModel_->remittanceNo, imageUrl_,
@@ -154,14 +135,7 @@ void PXMUSDTUserInfoSubmitVC::submitSucceeded() {
     const auto navigation = navigationController();
     if (!navigation) return;
     if (isFromRecord_) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
-                list->refreshRecorredList();
-                navigation->popToViewController(*list, true);
-                return;
-            }
-        }
-        navigation->popToRootViewController(true);
+        PXMDepositReportFlow::returnToRecordList(*navigation);
         return;
     }
     navigation->pushViewController(std::make_shared<PXMTopUpAuditResultVC>(remitModel_->orderNo, false), true);
