@@ -5,12 +5,9 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
-#include "Business/Other/Quel/VC/PXMDepositReportFlow.h"
-#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
 #include "Extension/NSString+TimeSpan.h"
 #include "Extension/NSString+Kelvaro.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
 #include "core/Device.h"
@@ -22,16 +19,8 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-constexpr int kFormRow = 0;
-
-}  // namespace
-
 PXMRemitUserInfoSubmitVC::PXMRemitUserInfoSubmitVC(std::shared_ptr<PXMRemitListDTO> remitModel, bool isFromRecord)
-    : remitModel_(std::move(remitModel)), isFromRecord_(isFromRecord) {
-    setHidesBottomBarWhenPushed(true);
-}
+    : PXMDepositReportVC(isFromRecord, "Remit_Input_SectionTitle"), remitModel_(std::move(remitModel)) {}
 
 PXMRemitUserInfoSubmitVC::~PXMRemitUserInfoSubmitVC() { p_saveToCache(); }
 
@@ -61,14 +50,8 @@ PXMKeychainCache& PXMRemitUserInfoSubmitVC::cache() {
 }
 
 void PXMRemitUserInfoSubmitVC::viewDidLoad() {
-    PXMBaseTBVC::viewDidLoad();
+    PXMDepositReportVC::viewDidLoad();
     owner_ = PXMRemitDraftArchive::currentOwner();
-    setTitle(BundleEx::localized("Capital_Deposit"));
-    ui::TableView& table = *tableView();
-    submitButton_ = PXMDepositReportFlow::setUpTable(
-        *view(), table, kEstimatedRowHeight,
-        core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
-
     // The form exists before the table first asks for it, so it can be filled now.
     auto cell = PXMBaseTVCL::create<PXMRemitUserSubmitRequiredCL>(ui::TableViewCellStyle::standard, "");
     cell->valueChangeBlock = core::weakCallback(
@@ -83,6 +66,7 @@ void PXMRemitUserInfoSubmitVC::viewDidLoad() {
         self.doUpLoadImageAction();
     });
     formCell_ = cell;
+    setUpReport(formCell_, core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
     p_syncCacheRemitModel();
     p_updateOrginData();
 }
@@ -108,7 +92,7 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     const int64_t status = remitModel_->u_remitStatus;
     const bool editable = status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait;
     formCell_->setUserInteractionEnabled(editable);
-    submitButton_->setHidden(!editable);
+    submitButton()->setHidden(!editable);
     name_ = remitModel_->userName;
     amount_ = remitModel_->userActualMoney;
     account_ = remitModel_->userCardNo;
@@ -127,32 +111,8 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     tableView()->reloadData();
 }
 
-int PXMRemitUserInfoSubmitVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
-
-int PXMRemitUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return 2; }
-
-std::shared_ptr<ui::TableViewCell> PXMRemitUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
-                                                                                   const ui::IndexPath& indexPath) {
-    if (indexPath.row == kFormRow) return formCell_;
-    return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
-}
-
-std::optional<double> PXMRemitUserInfoSubmitVC::heightForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::kSectionHeaderHeight;
-}
-
-std::shared_ptr<ui::View> PXMRemitUserInfoSubmitVC::viewForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("Remit_Input_SectionTitle"));
-}
-
-void PXMRemitUserInfoSubmitVC::doUpLoadImageAction() {
-    const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
-    PXMDepositReportFlow::uploadVoucher(self, formCell_,
-                                        [self](const std::optional<std::string>& address) { self->imageUrl_ = address; });
-}
-
 void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
-    if (!formCell_->checkInputIsValid() || !PXMDepositReportFlow::hasVoucher(*formCell_, imageUrl_)) return;
+    if (!formCell_->checkInputIsValid() || !hasVoucher()) return;
     showHUDLoading(*view());
     const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
     PXMTopUpNetwork::submitRemitInfoWithActualMoney(
@@ -174,8 +134,8 @@ void PXMRemitUserInfoSubmitVC::submitSucceeded() {
     if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;
-    if (isFromRecord_) {
-        PXMDepositReportFlow::returnToRecordList(*navigation);
+    if (isFromRecord()) {
+        returnToRecordList(*navigation);
         return;
     }
     PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", "REMITTANCE"}});
