@@ -83,7 +83,8 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
     broker.on("GET", "/pay/digital/currency/transferList", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        return TestBroker::envelope(200, "success", TestBroker::newestFirstPage(orders_[user], request, kCryptoPageSize));
+        return TestBroker::envelope(200, "success",
+                                    TestBroker::newestFirstPage(orders_[user], request, kCryptoPageSize));
     });
     broker.on("GET", "/pay/digital/currency/tutorial", [=, &broker](const TestBrokerRequest& request) {
         if (userOf(request).empty()) return signIn();

@@ -1,10 +1,12 @@
 #include "Business/Other/Quel/VC/PXMDepositReportVC.h"
 
+#include "Business/Other/Quel/Manager/PXMRemitDraftArchive.h"
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
 #include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMDepositReportFormCL.h"
 #include "Extension/NSString+Kelvaro.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMKeychainCache.h"
 #include "Util/Upload/PXMImageUploadHelper.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -16,12 +18,20 @@ constexpr int kDepositReportFormRow = 0;
 
 }  // namespace
 
-PXMDepositReportVC::PXMDepositReportVC(bool isFromRecord, std::string sectionTitleKey)
-    : isFromRecord_(isFromRecord), sectionTitleKey_(std::move(sectionTitleKey)) {
+PXMDepositReportVC::PXMDepositReportVC(bool isFromRecord, std::string sectionTitleKey, std::string draftStore)
+    : isFromRecord_(isFromRecord), sectionTitleKey_(std::move(sectionTitleKey)), draftStore_(std::move(draftStore)) {
     setHidesBottomBarWhenPushed(true);
 }
 
+PXMDepositReportVC::~PXMDepositReportVC() = default;
+
+PXMKeychainCache& PXMDepositReportVC::cache() {
+    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(draftStore_, owner_);
+    return *cache_;
+}
+
 void PXMDepositReportVC::setUpReport(std::shared_ptr<PXMDepositReportFormCL> form, std::function<void()> onSubmit) {
+    owner_ = PXMRemitDraftArchive::currentOwner();
     setTitle(BundleEx::localized("Capital_Deposit"));
     ui::TableView& table = *tableView();
     submitButton_ = PXMDepositOrderLayout::addSubmitButton(*view(), table, std::move(onSubmit));

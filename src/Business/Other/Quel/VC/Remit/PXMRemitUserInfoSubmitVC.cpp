@@ -20,7 +20,8 @@
 #include <cstdio>
 
 PXMRemitUserInfoSubmitVC::PXMRemitUserInfoSubmitVC(std::shared_ptr<PXMRemitListDTO> remitModel, bool isFromRecord)
-    : PXMDepositReportVC(isFromRecord, "Remit_Input_SectionTitle"), remitModel_(std::move(remitModel)) {}
+    : PXMDepositReportVC(isFromRecord, "Remit_Input_SectionTitle", PXMKeychainCache::kRemitDraftStore),
+      remitModel_(std::move(remitModel)) {}
 
 PXMRemitUserInfoSubmitVC::~PXMRemitUserInfoSubmitVC() { p_saveToCache(); }
 
@@ -44,14 +45,8 @@ double PXMRemitUserInfoSubmitVC::timeMsFromText(const std::optional<std::string>
     return static_cast<double>(moment);
 }
 
-PXMKeychainCache& PXMRemitUserInfoSubmitVC::cache() {
-    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kRemitDraftStore, owner_);
-    return *cache_;
-}
-
 void PXMRemitUserInfoSubmitVC::viewDidLoad() {
     PXMDepositReportVC::viewDidLoad();
-    owner_ = PXMRemitDraftArchive::currentOwner();
     // The form exists before the table first asks for it, so it can be filled now.
     auto cell = PXMBaseTVCL::create<PXMRemitUserSubmitRequiredCL>(ui::TableViewCellStyle::standard, "");
     cell->valueChangeBlock = core::weakCallback(
@@ -101,9 +96,11 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     time_.reset();
     if (remitModel_->userTime > 0) time_ = timeSpane(remitModel_->userTime, PXMRemitUserSubmitRequiredCL::kTimeFormat);
     if (status == PXMTopUpHelper::kStatusOrder) {
-        if (!isNotEmptyWithString(name_)) name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner_);
+        if (!isNotEmptyWithString(name_)) {
+            name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner());
+        }
         if (!isNotEmptyWithString(account_)) {
-            account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_);
+            account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner());
         }
         if (!isNotEmptyWithString(amount_)) amount_ = remitModel_->orderMoney;
     }
@@ -129,8 +126,8 @@ void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
 
 void PXMRemitUserInfoSubmitVC::submitSucceeded() {
     isSubmitSucceed_ = true;
-    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_, account_);
-    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner_, name_);
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner(), account_);
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner(), name_);
     if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-class PXMKeychainCache;
 class PXMRemitUserSubmitRequiredCL;
 
 // The payer's report of a bank transfer: amount sent, card or account
@@ -44,7 +43,6 @@ public:
     void viewDidLoad() override;
 
 private:
-    PXMKeychainCache& cache();
     void p_syncCacheRemitModel();
     void p_updateOrginData();
     void p_saveToCache();
@@ -57,7 +55,5 @@ private:
     std::optional<std::string> time_;
     std::optional<std::string> remakr_;
     std::shared_ptr<PXMRemitUserSubmitRequiredCL> formCell_;
-    std::unique_ptr<PXMKeychainCache> cache_;
-    std::optional<std::string> owner_;
     bool isSubmitSucceed_ = false;
 };

@@ -15,18 +15,13 @@
 #include "ui/table/TableView.h"
 
 PXMUSDTUserInfoSubmitVC::PXMUSDTUserInfoSubmitVC(std::shared_ptr<PXMUSDTRemitDTO> remitModel, bool isFromRecord)
-    : PXMDepositReportVC(isFromRecord, "USDT_TranscationInfomation"), remitModel_(std::move(remitModel)) {}
+    : PXMDepositReportVC(isFromRecord, "USDT_TranscationInfomation", PXMKeychainCache::kUSDTDraftStore),
+      remitModel_(std::move(remitModel)) {}
 
 PXMUSDTUserInfoSubmitVC::~PXMUSDTUserInfoSubmitVC() { p_saveToCache(); }
 
-PXMKeychainCache& PXMUSDTUserInfoSubmitVC::cache() {
-    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kUSDTDraftStore, owner_);
-    return *cache_;
-}
-
 void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
     PXMDepositReportVC::viewDidLoad();
-    owner_ = PXMRemitDraftArchive::currentOwner();
     // The form exists before the table first asks for it, so it can be filled now.
     formCell_ = PXMBaseTVCL::create<PXMUSDTUserInfoTVCL>(ui::TableViewCellStyle::standard, "");
     formCell_->valueChangeBlock = core::weakCallback(

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-class PXMKeychainCache;
 class PXMUSDTUserInfoTVCL;
 
 // The sender's report of a USDT transfer: amount sent, transaction id,
@@ -37,7 +36,6 @@ public:
     void viewDidLoad() override;
 
 private:
-    PXMKeychainCache& cache();
     void p_syncCacheRemitModel();
     void p_updateOrginData();
     void p_saveToCache();
@@ -48,7 +46,5 @@ private:
     std::optional<std::string> fromId_;
     std::optional<std::string> txtId_;
     std::shared_ptr<PXMUSDTUserInfoTVCL> formCell_;
-    std::unique_ptr<PXMKeychainCache> cache_;
-    std::optional<std::string> owner_;
     bool isSubmitSucceed_ = false;
 };
