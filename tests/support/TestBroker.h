@@ -54,6 +54,10 @@ public:
     static TestAnswer envelope(int64_t code, const std::string& msg, nlohmann::ordered_json data = nullptr,
                                int64_t delayMs = 0);
     static nlohmann::ordered_json paged(nlohmann::ordered_json list, bool haveNext);
+    // The page of records (oldest first) that request's "pageNo" and
+    // "pageSize" name, newest first; defaultPageSize when it names no size.
+    static nlohmann::ordered_json newestFirstPage(const nlohmann::ordered_json& records,
+                                                  const TestBrokerRequest& request, int64_t defaultPageSize);
 
     // Every API request in order of arrival.
     const std::vector<TestBrokerRequest>& requests() const { return requests_; }

@@ -14,16 +14,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr int64_t kCryptoPageSize = 20;
 
-int64_t cryptoNumberParameter(const TestBrokerRequest& request, const char* name, int64_t fallback) {
-    if (!request.parameters.contains(name)) return fallback;
-    const auto& value = request.parameters[name];
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_string() && !value.get<std::string>().empty()) {
-        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    }
-    return fallback;
-}
-
 }  // namespace
 
 void TestBrokerCrypto::reset() {
@@ -66,7 +56,7 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
     broker.on("POST", "/pay/digital/currency/cancelTransfer", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        Json* order = find(user, cryptoNumberParameter(request, "id", 0));
+        Json* order = find(user, request.number("id", 0));
         if (!order) return TestBroker::envelope(4004, "Order not found");
         (*order)["remittanceStatus"] = "CANCEL";
         (*order)["remainingTime"] = 0;
@@ -93,15 +83,8 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
     broker.on("GET", "/pay/digital/currency/transferList", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        const auto& orders = orders_[user];
-        const int64_t pageNo = std::max<int64_t>(1, cryptoNumberParameter(request, "pageNo", 1));
-        const int64_t pageSize = std::max<int64_t>(1, cryptoNumberParameter(request, "pageSize", kCryptoPageSize));
-        const int64_t total = static_cast<int64_t>(orders.size());
-        Json list = Json::array();
-        for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
-            list.push_back(orders[static_cast<std::size_t>(total - 1 - at)]);
-        }
-        return TestBroker::envelope(200, "success", TestBroker::paged(list, pageNo * pageSize < total));
+        return TestBroker::envelope(200, "success",
+                                    TestBroker::newestFirstPage(orders_[user], request, kCryptoPageSize));
     });
     broker.on("GET", "/pay/digital/currency/tutorial", [=, &broker](const TestBrokerRequest& request) {
         if (userOf(request).empty()) return signIn();

@@ -17,16 +17,6 @@ using Json = nlohmann::ordered_json;
 // The channel whose receiving account comes as the server's own pairs.
 constexpr int64_t kPairsChannel = 7;
 
-int64_t remitNumberParameter(const TestBrokerRequest& request, const char* name, int64_t fallback) {
-    if (!request.parameters.contains(name)) return fallback;
-    const auto& value = request.parameters[name];
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_string() && !value.get<std::string>().empty()) {
-        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    }
-    return fallback;
-}
-
 Json network(int64_t id, const char* name, const char* minimum, const char* maximum, bool autoConfirm) {
     return {{"id", id},           {"name", name},           {"type", "USDT"},           {"openType", "USDT"},
             {"commission", "1"},  {"limitMinMoney", minimum}, {"limitMaxMoney", maximum}, {"autoConfirmFlag", autoConfirm}};
@@ -104,7 +94,7 @@ void TestBrokerRemittance::serve(TestBroker& broker) {
         const auto money = TestBrokerDecimal::parse(request.parameter("orderRecharge").value_or(""));
         if (!money || !money->isPositive()) return TestBroker::envelope(4002, "Amount out of range");
         Json& order = addOrder(user, money->text(), "ORDER");
-        if (remitNumberParameter(request, "channelId", 0) == kPairsChannel) {
+        if (request.number("channelId", 0) == kPairsChannel) {
             order["receiptInfo"] = Json::array({{{"fieldName", "Beneficiary"}, {"fieldValue", kReceiptAccountName}},
                                                 {{"fieldName", "IBAN"}, {"fieldValue", "GB33FHBK60161331926819"}}});
         }
@@ -113,14 +103,14 @@ void TestBrokerRemittance::serve(TestBroker& broker) {
     broker.on("GET", "/pay/remittance/transferDetail", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        const Json* order = find(user, remitNumberParameter(request, "id", 0));
+        const Json* order = find(user, request.number("id", 0));
         if (!order) return TestBroker::envelope(4004, "Order not found");
         return TestBroker::envelope(200, "success", *order);
     });
     broker.on("POST", "/pay/remittance/cancelTransfer", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        Json* order = find(user, remitNumberParameter(request, "id", 0));
+        Json* order = find(user, request.number("id", 0));
         if (!order) return TestBroker::envelope(4004, "Order not found");
         if ((*order)["remittanceStatus"] != "ORDER") return TestBroker::envelope(4005, "The order is closed");
         setStatus(*order, "CANCEL");
@@ -151,19 +141,11 @@ void TestBrokerRemittance::serve(TestBroker& broker) {
     broker.on("GET", "/pay/remittance/transferList", [=, this](const TestBrokerRequest& request) {
         const std::string user = userOf(request);
         if (user.empty()) return signIn();
-        const auto& orders = orders_[user];
-        const int64_t pageNo = std::max<int64_t>(1, remitNumberParameter(request, "pageNo", 1));
-        const int64_t pageSize = std::max<int64_t>(1, remitNumberParameter(request, "pageSize", kPageSize));
-        const int64_t total = static_cast<int64_t>(orders.size());
-        Json list = Json::array();
-        for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
-            list.push_back(orders[static_cast<std::size_t>(total - 1 - at)]);
-        }
-        return TestBroker::envelope(200, "success", TestBroker::paged(list, pageNo * pageSize < total));
+        return TestBroker::envelope(200, "success", TestBroker::newestFirstPage(orders_[user], request, kPageSize));
     });
     broker.on("GET", "/pay/channel/sublist", [=](const TestBrokerRequest& request) {
         if (userOf(request).empty()) return signIn();
-        if (remitNumberParameter(request, "channelId", 0) != TestBrokerDeposit::kCryptoChannel) {
+        if (request.number("channelId", 0) != TestBrokerDeposit::kCryptoChannel) {
             return TestBroker::envelope(200, "success", Json::array());
         }
         return TestBroker::envelope(

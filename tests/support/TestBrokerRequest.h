@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -24,5 +26,16 @@ struct TestBrokerRequest {
     std::optional<std::string> parameter(const std::string& name) const {
         if (!parameters.contains(name) || !parameters[name].is_string()) return std::nullopt;
         return parameters[name].get<std::string>();
+    }
+    // A whole-number parameter, sent as a number or as a text; fallback when
+    // it is missing, empty or neither.
+    int64_t number(const std::string& name, int64_t fallback) const {
+        if (!parameters.contains(name)) return fallback;
+        const auto& value = parameters[name];
+        if (value.is_number_integer()) return value.get<int64_t>();
+        if (value.is_string() && !value.get<std::string>().empty()) {
+            return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
+        }
+        return fallback;
     }
 };

@@ -5,15 +5,11 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
-#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
-#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/InfoSubmit/PXMRemitUserSubmitRequiredCL.h"
 #include "Extension/NSString+TimeSpan.h"
 #include "Extension/NSString+Kelvaro.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
-#include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/Device.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -23,16 +19,9 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-constexpr int kFormRow = 0;
-
-}  // namespace
-
 PXMRemitUserInfoSubmitVC::PXMRemitUserInfoSubmitVC(std::shared_ptr<PXMRemitListDTO> remitModel, bool isFromRecord)
-    : remitModel_(std::move(remitModel)), isFromRecord_(isFromRecord) {
-    setHidesBottomBarWhenPushed(true);
-}
+    : PXMDepositReportVC(isFromRecord, "Remit_Input_SectionTitle", PXMKeychainCache::kRemitDraftStore),
+      remitModel_(std::move(remitModel)) {}
 
 PXMRemitUserInfoSubmitVC::~PXMRemitUserInfoSubmitVC() { p_saveToCache(); }
 
@@ -56,23 +45,8 @@ double PXMRemitUserInfoSubmitVC::timeMsFromText(const std::optional<std::string>
     return static_cast<double>(moment);
 }
 
-PXMKeychainCache& PXMRemitUserInfoSubmitVC::cache() {
-    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kRemitDraftStore, owner_);
-    return *cache_;
-}
-
 void PXMRemitUserInfoSubmitVC::viewDidLoad() {
-    PXMBaseTBVC::viewDidLoad();
-    owner_ = PXMRemitDraftArchive::currentOwner();
-    setTitle(BundleEx::localized("Capital_Deposit"));
-    ui::TableView& table = *tableView();
-    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
-        *view(), table, core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
-    PXMDepositOrderLayout::registerTipCell(table);
-
+    PXMDepositReportVC::viewDidLoad();
     // The form exists before the table first asks for it, so it can be filled now.
     auto cell = PXMBaseTVCL::create<PXMRemitUserSubmitRequiredCL>(ui::TableViewCellStyle::standard, "");
     cell->valueChangeBlock = core::weakCallback(
@@ -87,6 +61,7 @@ void PXMRemitUserInfoSubmitVC::viewDidLoad() {
         self.doUpLoadImageAction();
     });
     formCell_ = cell;
+    setUpReport(formCell_, core::weakCallback(this, [](PXMRemitUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
     p_syncCacheRemitModel();
     p_updateOrginData();
 }
@@ -112,7 +87,7 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     const int64_t status = remitModel_->u_remitStatus;
     const bool editable = status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait;
     formCell_->setUserInteractionEnabled(editable);
-    submitButton_->setHidden(!editable);
+    submitButton()->setHidden(!editable);
     name_ = remitModel_->userName;
     amount_ = remitModel_->userActualMoney;
     account_ = remitModel_->userCardNo;
@@ -121,9 +96,11 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     time_.reset();
     if (remitModel_->userTime > 0) time_ = timeSpane(remitModel_->userTime, PXMRemitUserSubmitRequiredCL::kTimeFormat);
     if (status == PXMTopUpHelper::kStatusOrder) {
-        if (!isNotEmptyWithString(name_)) name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner_);
+        if (!isNotEmptyWithString(name_)) {
+            name_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerNameKey, owner());
+        }
         if (!isNotEmptyWithString(account_)) {
-            account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_);
+            account_ = PXMKeychainCache::userValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner());
         }
         if (!isNotEmptyWithString(amount_)) amount_ = remitModel_->orderMoney;
     }
@@ -131,47 +108,8 @@ void PXMRemitUserInfoSubmitVC::p_updateOrginData() {
     tableView()->reloadData();
 }
 
-int PXMRemitUserInfoSubmitVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
-
-int PXMRemitUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return 2; }
-
-std::shared_ptr<ui::TableViewCell> PXMRemitUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
-                                                                                   const ui::IndexPath& indexPath) {
-    if (indexPath.row == kFormRow) return formCell_;
-    return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
-}
-
-std::optional<double> PXMRemitUserInfoSubmitVC::heightForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::kSectionHeaderHeight;
-}
-
-std::shared_ptr<ui::View> PXMRemitUserInfoSubmitVC::viewForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("Remit_Input_SectionTitle"));
-}
-
-void PXMRemitUserInfoSubmitVC::doUpLoadImageAction() {
-    // The upload holds the screen until it answers, so its voucher is not lost.
-    const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
-    PXMImageUploadHelper::selectAndUploadImageWithType(
-        PXMImageUploadHelper::kUserIdentityType, self,
-        [self](const ui::ImagePtr& image) {
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_.reset();
-        },
-        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
-               const std::optional<std::string>& message) {
-            if (message) return;
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_ = address;
-        });
-}
-
 void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
-    if (!formCell_->checkInputIsValid()) return;
-    if (!isNotEmptyWithString(imageUrl_)) {
-        formCell_->shakeUploadButton();
-        return;
-    }
+    if (!formCell_->checkInputIsValid() || !hasVoucher()) return;
     showHUDLoading(*view());
     const auto self = std::static_pointer_cast<PXMRemitUserInfoSubmitVC>(shared_from_this());
     PXMTopUpNetwork::submitRemitInfoWithActualMoney(
@@ -188,20 +126,13 @@ void PXMRemitUserInfoSubmitVC::p_onSubmitAction() {
 
 void PXMRemitUserInfoSubmitVC::submitSucceeded() {
     isSubmitSucceed_ = true;
-    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner_, account_);
-    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner_, name_);
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerCardNumberKey, owner(), account_);
+    PXMKeychainCache::setUserValue(PXMKeychainCache::kRemitPayerNameKey, owner(), name_);
     if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;
-    if (isFromRecord_) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
-                list->refreshRecorredList();
-                navigation->popToViewController(*list, true);
-                return;
-            }
-        }
-        navigation->popToRootViewController(true);
+    if (isFromRecord()) {
+        returnToRecordList(*navigation);
         return;
     }
     PXMAnalytics::logEvent("deposit", nlohmann::ordered_json{{"amount", amount_.value_or("")}, {"channel", "REMITTANCE"}});

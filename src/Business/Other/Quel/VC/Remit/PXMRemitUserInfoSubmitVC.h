@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseTBVC.h"
+#include "Business/Other/Quel/VC/PXMDepositReportVC.h"
 #include "Business/Other/Quel/DTO/PXMRemitListDTO.h"
 
 #include <cstdint>
@@ -8,11 +8,7 @@
 #include <optional>
 #include <string>
 
-class PXMKeychainCache;
 class PXMRemitUserSubmitRequiredCL;
-namespace ui {
-class Button;
-}
 
 // The payer's report of a bank transfer: amount sent, card or account
 // number, payer name, transfer time and an uploaded voucher. It is filled
@@ -22,9 +18,8 @@ class Button;
 // returns to the refreshed list. Leaving an order that waits for payment
 // unsent keeps what was entered as the order's draft, in the keychain, for
 // the signed-in user only; an accepted report removes the draft.
-class PXMRemitUserInfoSubmitVC : public PXMBaseTBVC {
+class PXMRemitUserInfoSubmitVC : public PXMDepositReportVC {
 public:
-    static constexpr double kEstimatedRowHeight = 100;
     static constexpr const char* kDraftClass = "PXMRemitListDTO";
 
     // The record is the opener's own; the screen writes the payer fields into it.
@@ -36,47 +31,29 @@ public:
     static double timeMsFromText(const std::optional<std::string>& text);
 
     const std::shared_ptr<PXMRemitListDTO>& remitModel() const { return remitModel_; }
-    bool isFromRecord() const { return isFromRecord_; }
     const std::optional<std::string>& name() const { return name_; }
     const std::optional<std::string>& amount() const { return amount_; }
     const std::optional<std::string>& account() const { return account_; }
     const std::optional<std::string>& time() const { return time_; }
-    const std::optional<std::string>& imageUrl() const { return imageUrl_; }
     const std::shared_ptr<PXMRemitUserSubmitRequiredCL>& requiredCell() const { return formCell_; }
-    const std::shared_ptr<ui::Button>& submitButton() const { return submitButton_; }
 
     void p_onSubmitAction();
-    void doUpLoadImageAction();
 
     // ViewController overrides:
     void viewDidLoad() override;
 
-    // PXMBaseTBVC overrides:
-    int numberOfSectionsInTableView(ui::TableView& tableView) override;
-    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
-                                                             const ui::IndexPath& indexPath) override;
-    std::optional<double> heightForHeaderInSection(ui::TableView& tableView, int section) override;
-    std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView& tableView, int section) override;
-
 private:
-    PXMKeychainCache& cache();
     void p_syncCacheRemitModel();
     void p_updateOrginData();
     void p_saveToCache();
     void submitSucceeded();
 
     std::shared_ptr<PXMRemitListDTO> remitModel_;
-    bool isFromRecord_;
     std::optional<std::string> name_;
     std::optional<std::string> amount_;
     std::optional<std::string> account_;
     std::optional<std::string> time_;
     std::optional<std::string> remakr_;
-    std::optional<std::string> imageUrl_;
     std::shared_ptr<PXMRemitUserSubmitRequiredCL> formCell_;
-    std::shared_ptr<ui::Button> submitButton_;
-    std::unique_ptr<PXMKeychainCache> cache_;
-    std::optional<std::string> owner_;
     bool isSubmitSucceed_ = false;
 };

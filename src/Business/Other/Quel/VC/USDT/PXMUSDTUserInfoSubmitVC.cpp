@@ -5,49 +5,23 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
-#include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
-#include "Business/Other/Quel/VW/Confirm/PXMDepositOrderLayout.h"
 #include "Business/Other/Quel/VW/USDT/PXMUSDTUserInfoTVCL.h"
 #include "Extension/NSString+Kelvaro.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMKeychainCache.h"
-#include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/table/TableView.h"
 
-namespace {
-
-constexpr int kUSDTUserInfoSubmitFormRow = 0;
-
-}  // namespace
-
 PXMUSDTUserInfoSubmitVC::PXMUSDTUserInfoSubmitVC(std::shared_ptr<PXMUSDTRemitDTO> remitModel, bool isFromRecord)
-    : remitModel_(std::move(remitModel)), isFromRecord_(isFromRecord) {
-    setHidesBottomBarWhenPushed(true);
-}
+    : PXMDepositReportVC(isFromRecord, "USDT_TranscationInfomation", PXMKeychainCache::kUSDTDraftStore),
+      remitModel_(std::move(remitModel)) {}
 
 PXMUSDTUserInfoSubmitVC::~PXMUSDTUserInfoSubmitVC() { p_saveToCache(); }
 
-PXMKeychainCache& PXMUSDTUserInfoSubmitVC::cache() {
-    if (!cache_) cache_ = std::make_unique<PXMKeychainCache>(PXMKeychainCache::kUSDTDraftStore, owner_);
-    return *cache_;
-}
-
 void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
-    PXMBaseTBVC::viewDidLoad();
-    owner_ = PXMRemitDraftArchive::currentOwner();
-    setTitle(BundleEx::localized("Capital_Deposit"));
-    ui::TableView& table = *tableView();
-    submitButton_ = PXMDepositOrderLayout::addSubmitButton(
-        *view(), table, core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
-    PXMDepositOrderLayout::registerTipCell(table);
-
+    PXMDepositReportVC::viewDidLoad();
     // The form exists before the table first asks for it, so it can be filled now.
     formCell_ = PXMBaseTVCL::create<PXMUSDTUserInfoTVCL>(ui::TableViewCellStyle::standard, "");
     formCell_->valueChangeBlock = core::weakCallback(
@@ -60,6 +34,7 @@ void PXMUSDTUserInfoSubmitVC::viewDidLoad() {
     formCell_->onUploadActionBlock = core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) {
         self.doUpLoadImageAction();
     });
+    setUpReport(formCell_, core::weakCallback(this, [](PXMUSDTUserInfoSubmitVC& self) { self.p_onSubmitAction(); }));
     p_syncCacheRemitModel();
     p_updateOrginData();
 }
@@ -83,7 +58,7 @@ void PXMUSDTUserInfoSubmitVC::p_updateOrginData() {
     const int64_t status = remitModel_->u_remitStatus;
     const bool editable = status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait;
     formCell_->setUserInteractionEnabled(editable);
-    submitButton_->setHidden(!editable);
+    submitButton()->setHidden(!editable);
     fromId_ = remitModel_->fromId;
     amount_ = remitModel_->actualRecharge;
     txtId_ = remitModel_->txId;
@@ -93,47 +68,8 @@ void PXMUSDTUserInfoSubmitVC::p_updateOrginData() {
     tableView()->reloadData();
 }
 
-int PXMUSDTUserInfoSubmitVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
-
-int PXMUSDTUserInfoSubmitVC::numberOfRowsInSection(ui::TableView&, int) { return 2; }
-
-std::shared_ptr<ui::TableViewCell> PXMUSDTUserInfoSubmitVC::cellForRowAtIndexPath(ui::TableView& tableView,
-                                                                                  const ui::IndexPath& indexPath) {
-    if (indexPath.row == kUSDTUserInfoSubmitFormRow) return formCell_;
-    return PXMDepositOrderLayout::tipCell(tableView, BundleEx::localized("Remit_UserInfo_Tips"));
-}
-
-std::optional<double> PXMUSDTUserInfoSubmitVC::heightForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::kSectionHeaderHeight;
-}
-
-std::shared_ptr<ui::View> PXMUSDTUserInfoSubmitVC::viewForHeaderInSection(ui::TableView&, int) {
-    return PXMDepositOrderLayout::sectionHeader(BundleEx::localized("USDT_TranscationInfomation"));
-}
-
-void PXMUSDTUserInfoSubmitVC::doUpLoadImageAction() {
-    // The upload holds the screen until it answers, so its voucher is not lost.
-    const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
-    PXMImageUploadHelper::selectAndUploadImageWithType(
-        PXMImageUploadHelper::kUserIdentityType, self,
-        [self](const ui::ImagePtr& image) {
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_.reset();
-        },
-        [self](const ui::ImagePtr& image, const std::optional<std::string>& address,
-               const std::optional<std::string>& message) {
-            if (message) return;
-            self->formCell_->updateCertImage(image);
-            self->imageUrl_ = address;
-        });
-}
-
 void PXMUSDTUserInfoSubmitVC::p_onSubmitAction() {
-    if (!formCell_->checkInputIsValid()) return;
-    if (!isNotEmptyWithString(imageUrl_)) {
-        formCell_->shakeUploadButton();
-        return;
-    }
+    if (!formCell_->checkInputIsValid() || !hasVoucher()) return;
     showHUDLoading(*view());
     const auto self = std::static_pointer_cast<PXMUSDTUserInfoSubmitVC>(shared_from_this());
     PXMUSDTNetwork::submitUSDTInfoWithActualMoney(amount_, fromId_, txtId_, remitModel_->remittanceNo, imageUrl_,
@@ -153,15 +89,8 @@ void PXMUSDTUserInfoSubmitVC::submitSucceeded() {
     if (isNotEmptyWithString(remitModel_->orderNo)) cache().removeObjectForKey(*remitModel_->orderNo);
     const auto navigation = navigationController();
     if (!navigation) return;
-    if (isFromRecord_) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (const auto list = std::dynamic_pointer_cast<PXMTopUpRecordListVC>(screen)) {
-                list->refreshRecorredList();
-                navigation->popToViewController(*list, true);
-                return;
-            }
-        }
-        navigation->popToRootViewController(true);
+    if (isFromRecord()) {
+        returnToRecordList(*navigation);
         return;
     }
     navigation->pushViewController(std::make_shared<PXMTopUpAuditResultVC>(remitModel_->orderNo, false), true);

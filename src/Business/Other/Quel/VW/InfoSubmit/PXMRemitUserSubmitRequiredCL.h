@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseShadowTableViewCell.h"
-#include "ui/graphics/Image.h"
+#include "Business/Other/Quel/VW/InfoSubmit/PXMDepositReportFormCL.h"
 
 #include <functional>
 #include <memory>
@@ -10,51 +9,35 @@
 
 class PXMDatePickerVW;
 class PXMTextFieldAnimationVW;
-class PXMVoucherButton;
-namespace ui {
-class Label;
-}
 
 // The bank-transfer report form: the amount sent with its currency, the
 // payer's card or account number, the payer's name, the transfer time (from
 // a date-and-time picker) and the voucher button. The cell shows what it is
 // given, tells its owner every edit and pick, and marks the first input that
 // fails the check. Values it is given are not reported back as edits.
-class PXMRemitUserSubmitRequiredCL : public PXMBaseShadowTableViewCell {
+class PXMRemitUserSubmitRequiredCL : public PXMDepositReportFormCL {
 public:
     // name, amount, card or account number, time.
     using ValueChangeBlock = std::function<void(const std::string& name, const std::string& amount,
                                                 const std::string& account, const std::string& time)>;
-    static constexpr double kAccessoryWidth = 60;
-    static constexpr double kAccessoryHeight = 30;
     // The earliest transfer time the picker offers, 2021-01-01 00:00 UTC.
     static constexpr int64_t kEarliestTimeMs = 1609459200000;
     static constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm";
 
-    using PXMBaseShadowTableViewCell::PXMBaseShadowTableViewCell;
-
-    // A positive-or-zero decimal number with "." as separator and nothing else.
-    static bool isDecimalAmount(const std::string& text);
+    using PXMDepositReportFormCL::PXMDepositReportFormCL;
 
     void updateAmount(const std::optional<std::string>& amount, const std::optional<std::string>& currency,
                       const std::optional<std::string>& accountNo, const std::optional<std::string>& name,
                       const std::optional<std::string>& time, const std::optional<std::string>& certImageUrl);
-    void setCertImageUrl(const std::optional<std::string>& certImageUrl);
-    void updateCertImage(const ui::ImagePtr& image);
     // The name, then a decimal amount, the card or account number and the
     // time must be there; the first that is not is marked.
     bool checkInputIsValid();
-    void shakeUploadButton();
 
     ValueChangeBlock valueChangeBlock;
-    std::function<void()> onUploadActionBlock;
 
-    const std::shared_ptr<PXMTextFieldAnimationVW>& amountView() const { return amountView_; }
     const std::shared_ptr<PXMTextFieldAnimationVW>& accountView() const { return accountView_; }
     const std::shared_ptr<PXMTextFieldAnimationVW>& nameView() const { return nameView_; }
     const std::shared_ptr<PXMTextFieldAnimationVW>& timeView() const { return timeView_; }
-    const std::shared_ptr<PXMVoucherButton>& uploadButton() const { return uploadButton_; }
-    const std::shared_ptr<ui::Label>& currencyLabel() const { return currencyLabel_; }
     const std::shared_ptr<PXMDatePickerVW>& pickerView() const { return pickerView_; }
     void p_showPickerView();
 
@@ -64,11 +47,8 @@ public:
 private:
     void p_onValueUpdate();
 
-    std::shared_ptr<PXMTextFieldAnimationVW> amountView_;
     std::shared_ptr<PXMTextFieldAnimationVW> accountView_;
     std::shared_ptr<PXMTextFieldAnimationVW> nameView_;
     std::shared_ptr<PXMTextFieldAnimationVW> timeView_;
-    std::shared_ptr<ui::Label> currencyLabel_;
-    std::shared_ptr<PXMVoucherButton> uploadButton_;
     std::shared_ptr<PXMDatePickerVW> pickerView_;
 };

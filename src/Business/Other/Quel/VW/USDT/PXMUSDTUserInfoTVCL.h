@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMBaseShadowTableViewCell.h"
-#include "ui/graphics/Image.h"
+#include "Business/Other/Quel/VW/InfoSubmit/PXMDepositReportFormCL.h"
 
 #include <functional>
 #include <memory>
@@ -9,42 +8,31 @@
 #include <string>
 
 class PXMTextFieldAnimationVW;
-class PXMVoucherButton;
-namespace ui {
-class Label;
-}
 
 // The USDT transfer report form: the amount sent with its currency, the
 // transaction id, the sending wallet address and the voucher button. The
 // cell shows what it is given, tells its owner every edit, and marks the
 // first input that fails the check. Values it is given are not reported
 // back as edits.
-class PXMUSDTUserInfoTVCL : public PXMBaseShadowTableViewCell {
+class PXMUSDTUserInfoTVCL : public PXMDepositReportFormCL {
 public:
     // sending address, amount, transaction id.
     using ValueChangeBlock =
         std::function<void(const std::string& fromId, const std::string& amount, const std::string& txtId)>;
 
-    using PXMBaseShadowTableViewCell::PXMBaseShadowTableViewCell;
+    using PXMDepositReportFormCL::PXMDepositReportFormCL;
 
     void updateAmount(const std::optional<std::string>& amount, const std::optional<std::string>& currency,
                       const std::optional<std::string>& fromId, const std::optional<std::string>& txtId,
                       const std::optional<std::string>& certImageUrl);
-    void setCertImageUrl(const std::optional<std::string>& certImageUrl);
-    void updateCertImage(const ui::ImagePtr& image);
     // The sending address, then a decimal amount and the transaction id must
     // be there; the first that is not is marked.
     bool checkInputIsValid();
-    void shakeUploadButton();
 
     ValueChangeBlock valueChangeBlock;
-    std::function<void()> onUploadActionBlock;
 
-    const std::shared_ptr<PXMTextFieldAnimationVW>& amountView() const { return amountView_; }
     const std::shared_ptr<PXMTextFieldAnimationVW>& txtView() const { return txtView_; }
     const std::shared_ptr<PXMTextFieldAnimationVW>& fromView() const { return fromView_; }
-    const std::shared_ptr<PXMVoucherButton>& uploadButton() const { return uploadButton_; }
-    const std::shared_ptr<ui::Label>& currencyLabel() const { return currencyLabel_; }
 
     // PXMBaseTVCL overrides:
     void pxm_initUI() override;
@@ -52,9 +40,6 @@ public:
 private:
     void p_onValueUpdate();
 
-    std::shared_ptr<PXMTextFieldAnimationVW> amountView_;
     std::shared_ptr<PXMTextFieldAnimationVW> txtView_;
     std::shared_ptr<PXMTextFieldAnimationVW> fromView_;
-    std::shared_ptr<ui::Label> currencyLabel_;
-    std::shared_ptr<PXMVoucherButton> uploadButton_;
 };
