@@ -3,7 +3,9 @@
 #include "ui/scroll/IndexPath.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct PXMSymbolDTO;
@@ -30,4 +32,18 @@ public:
     static void bindSymbol(ui::TableViewCell& cell, const Symbol& symbol);
     // A grid row takes its up to three records; other cells are left alone.
     static void bindGrid(ui::TableViewCell& cell, const std::vector<Symbol>& symbols);
+
+    // The list's look in a style: no separators in the grid, faint full-width
+    // lines otherwise, the page background, the skeleton's row height.
+    static void styleTable(ui::TableView& table, int64_t style);
+    // The record at index of list; none past its end.
+    static Symbol recordAt(const std::vector<Symbol>& list, std::size_t index);
+    // The records a grid row shows: those at 3·row, +1 and +2 that exist.
+    static std::vector<Symbol> gridRecords(const std::vector<Symbol>& list, int row);
+    // Rebinds the row that shows list[index] (in the grid, its row of
+    // three). Only a row on screen has a cell; an off-screen row shows the
+    // new values when it scrolls in.
+    static void redrawRecord(ui::TableView& table, int64_t style, const std::vector<Symbol>& list, std::size_t index);
+    // The symbol codes of list joined by commas, as the price request takes them.
+    static std::string symbolCodes(const std::vector<Symbol>& list);
 };

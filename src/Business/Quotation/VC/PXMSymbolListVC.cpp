@@ -13,7 +13,6 @@
 #include "Business/Quotation/VW/symbol/PXMSymbolListStyleGridCL.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/PXMCacheManager.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -23,12 +22,6 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/window/Application.h"
-
-namespace {
-
-constexpr double kSeparatorAlpha = 0.1;
-
-}  // namespace
 
 PXMSymbolListVC::PXMSymbolListVC(std::string categoryCode)
     : categoryCode_(std::move(categoryCode)), isShare_(categoryCode_ == kShareCategoryCode) {}
@@ -163,14 +156,9 @@ void PXMSymbolListVC::pageFailed() {
 }
 
 void PXMSymbolListVC::syncLatestPrice() {
-    std::string codes;
-    for (std::size_t i = 0; i < symbolList_.size(); ++i) {
-        if (i > 0) codes += ",";
-        codes += symbolList_[i]->symbolCode.value_or("");
-    }
     const auto self = std::dynamic_pointer_cast<PXMSymbolListVC>(shared_from_this());
     PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
-        codes, PXMResponseResult::modelClass<PXMSymbolDTO>(),
+        PXMSymbolListRows::symbolCodes(symbolList_), PXMResponseResult::modelClass<PXMSymbolDTO>(),
         [self](const PXMResponseResult& result) { self->pricesArrived(result); });
 }
 
@@ -192,17 +180,7 @@ void PXMSymbolListVC::pricesArrived(const PXMResponseResult& result) {
 void PXMSymbolListVC::p_reload() {
     const int64_t style = PXMMarketPreferencesManager::shared().drawnListStyle();
     ui::TableView& table = *tableView();
-    if (style == PXMMarketPreferencesManager::kListStyleGrid) {
-        table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    } else {
-        table.setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
-        table.setSeparatorColor(ui::Color::black(kSeparatorAlpha));
-        table.setSeparatorInset({});
-    }
-    table.setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-    if (auto skeleton = ui::SkeletonView::skeletonOf(table)) {
-        skeleton->setRowHeight(PXMSymbolListRows::rowHeightForStyle(style));
-    }
+    PXMSymbolListRows::styleTable(table, style);
     layoutTable(style);
     table.reloadData();
 }
@@ -234,26 +212,10 @@ void PXMSymbolListVC::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO&
     if (!record) return;
     record->t = quote.t;
     const auto found = std::find(symbolList_.begin(), symbolList_.end(), record);
-    if (found == symbolList_.end()) return;
-    redrawRow(static_cast<std::size_t>(found - symbolList_.begin()));
-}
-
-void PXMSymbolListVC::redrawRow(std::size_t index) {
     const auto& table = tableView();
-    if (!table) return;
-    const int64_t style = PXMMarketPreferencesManager::shared().drawnListStyle();
-    const bool grid = style == PXMMarketPreferencesManager::kListStyleGrid;
-    constexpr auto kCards = static_cast<std::size_t>(PXMSymbolListStyleGridCL::kCardsPerRow);
-    const int row = static_cast<int>(grid ? index / kCards : index);
-    // Only a row on screen has a cell; an off-screen row shows the new
-    // values when it scrolls in.
-    const auto cell = table->cellForRowAtIndexPath({0, row});
-    if (!cell) return;
-    if (grid) {
-        PXMSymbolListRows::bindGrid(*cell, gridRecords(row));
-    } else {
-        PXMSymbolListRows::bindSymbol(*cell, symbolList_[index]);
-    }
+    if (found == symbolList_.end() || !table) return;
+    PXMSymbolListRows::redrawRecord(*table, PXMMarketPreferencesManager::shared().drawnListStyle(), symbolList_,
+                                    static_cast<std::size_t>(found - symbolList_.begin()));
 }
 
 void PXMSymbolListVC::onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
@@ -261,19 +223,6 @@ void PXMSymbolListVC::onMTAccountManagerCurrentAccountChanged() { syncLatestPric
 void PXMSymbolListVC::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
     (void)positions;
     if (const auto& table = tableView()) table->reloadData();
-}
-
-PXMSymbolListVC::Symbol PXMSymbolListVC::recordAt(std::size_t index) const {
-    return index < symbolList_.size() ? symbolList_[index] : nullptr;
-}
-
-std::vector<PXMSymbolListVC::Symbol> PXMSymbolListVC::gridRecords(int row) const {
-    std::vector<Symbol> records;
-    constexpr int kCards = PXMSymbolListStyleGridCL::kCardsPerRow;
-    for (int column = 0; column < kCards; ++column) {
-        if (Symbol record = recordAt(static_cast<std::size_t>(row * kCards + column))) records.push_back(record);
-    }
-    return records;
 }
 
 int PXMSymbolListVC::numberOfSectionsInTableView(ui::TableView& tableView) {
@@ -295,9 +244,10 @@ std::shared_ptr<ui::TableViewCell> PXMSymbolListVC::cellForRowAtIndexPath(ui::Ta
     const int64_t style = PXMMarketPreferencesManager::shared().drawnListStyle();
     const auto cell = PXMSymbolListRows::dequeueRow(tableView, style, indexPath);
     if (style == PXMMarketPreferencesManager::kListStyleGrid) {
-        PXMSymbolListRows::bindGrid(*cell, gridRecords(indexPath.row));
+        PXMSymbolListRows::bindGrid(*cell, PXMSymbolListRows::gridRecords(symbolList_, indexPath.row));
     } else {
-        PXMSymbolListRows::bindSymbol(*cell, recordAt(static_cast<std::size_t>(indexPath.row)));
+        const auto index = static_cast<std::size_t>(indexPath.row);
+        PXMSymbolListRows::bindSymbol(*cell, PXMSymbolListRows::recordAt(symbolList_, index));
     }
     return cell;
 }
@@ -305,7 +255,7 @@ std::shared_ptr<ui::TableViewCell> PXMSymbolListVC::cellForRowAtIndexPath(ui::Ta
 void PXMSymbolListVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     (void)tableView;
     if (PXMMarketPreferencesManager::shared().drawnListStyle() == PXMMarketPreferencesManager::kListStyleGrid) return;
-    if (Symbol record = recordAt(static_cast<std::size_t>(indexPath.row))) {
+    if (Symbol record = PXMSymbolListRows::recordAt(symbolList_, static_cast<std::size_t>(indexPath.row))) {
         PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(record);
     }
 }

@@ -89,10 +89,6 @@ private:
     void pricesArrived(const PXMResponseResult& result);
     void reloadFromFirstPage();
     void layoutTable(int64_t style);
-    // The records a grid row shows: those at 3·row, +1 and +2 that exist.
-    std::vector<Symbol> gridRecords(int row) const;
-    Symbol recordAt(std::size_t index) const;
-    void redrawRow(std::size_t index);
 
     std::string categoryCode_;
     bool isShare_ = false;

@@ -6,7 +6,7 @@
 #include "Business/Other/Quel/Network/PXMTopUpNetwork.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditCardVW.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditInfoTVCL.h"
-#include "Business/Other/Quel/VW/Audit/PXMRemitStepTVCL.h"
+#include "Business/Other/Quel/VW/Audit/PXMAuditResultTable.h"
 #include "Business/User/Agent/DTO/PXMUserAgentInfoDTO.h"
 #include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
 #include "Extension/NSString+Format.h"
@@ -36,19 +36,13 @@
 
 namespace {
 
-constexpr int kStepSection = 0;
-constexpr int kInfoSection = 1;
 constexpr int64_t kHoursLimitMinutes = 120;
 constexpr double kMinutesPerDay = 1440;
-constexpr double kTipFont = 11;
-constexpr double kTipAlpha = 0.5;
 constexpr double kTopUpAuditResultButtonSide = 15;
 constexpr double kTopUpAuditResultButtonBottom = 10;
 constexpr double kButtonFont = 16;
 constexpr double kTopUpAuditResultButtonCorner = 3;
 constexpr double kTableAboveButton = 8;
-constexpr double kEstimatedRowHeight = 100;
-constexpr const char* kTipCellIdentifier = "PXMTopUpAuditTipCell";
 // The messaging app's own scheme, the one non-web scheme a contact link may use.
 constexpr const char* kMessagingAppScheme = "whatsapp";
 
@@ -90,6 +84,7 @@ std::string PXMTopUpAuditResultVC::calcuteRemainTimeWithMinutes(int64_t minutes)
 std::vector<PXMAuditStepModel> PXMTopUpAuditResultVC::stepsWithInfoModel(
     const std::optional<PXMTopUpOrderDetailDTO>& infoModel) {
     using Step = PXMAuditStepModel;
+    using Table = PXMAuditResultTable;
     const auto text = [](const char* key) { return BundleEx::localized(key); };
     const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(infoModel ? infoModel->orderStatus
                                                                                     : std::nullopt);
@@ -97,22 +92,23 @@ std::vector<PXMAuditStepModel> PXMTopUpAuditResultVC::stepsWithInfoModel(
     if (isInProgress(status)) {
         const std::string remaining = calcuteRemainTimeWithMinutes(infoModel ? infoModel->expectReceiptTime : 0);
         steps.push_back(Step::step(text("Audit_Step_Dealing"),
-                                   stringWithFormat(text("Audit_Step_DealingTips"), {remaining}), kProgressIcon,
+                                   stringWithFormat(text("Audit_Step_DealingTips"), {remaining}), Table::kProgressIcon,
                                    PXMAuditStepStatusCurrent));
         steps.push_back(Step::step(text("Audit_Step_TopupResult"), "", "", PXMAuditStepStatusWaiting));
     } else if (status == PXMTopUpHelper::kStatusSuccess) {
         steps.push_back(Step::step(text("Audit_Step_Review"), "", "", PXMAuditStepStatusDone));
-        steps.push_back(Step::step(text("Audit_Step_TopupSuccess"), "", kSuccessIcon, PXMAuditStepStatusCurrent));
+        steps.push_back(
+            Step::step(text("Audit_Step_TopupSuccess"), "", Table::kSuccessIcon, PXMAuditStepStatusCurrent));
     } else if (status == PXMTopUpHelper::kStatusTimeout) {
-        steps.push_back(Step::step(text("Audit_Step_Overdure"), text("Audit_Step_OverdureTips"), kErrorIcon,
+        steps.push_back(Step::step(text("Audit_Step_Overdure"), text("Audit_Step_OverdureTips"), Table::kErrorIcon,
                                    PXMAuditStepStatusFailed));
         steps.push_back(Step::step(text("Audit_Step_TopupResult"), "", "", PXMAuditStepStatusWaiting));
     } else if (status == PXMTopUpHelper::kStatusCancel) {
-        steps.push_back(Step::step(text("Audit_Step_Cancel"), "", kErrorIcon, PXMAuditStepStatusFailed));
+        steps.push_back(Step::step(text("Audit_Step_Cancel"), "", Table::kErrorIcon, PXMAuditStepStatusFailed));
         steps.push_back(Step::step(text("Audit_Step_TopupResult"), "", "", PXMAuditStepStatusWaiting));
     } else {
         steps.push_back(Step::step(text("Audit_Step_Review"), "", "", PXMAuditStepStatusDone));
-        steps.push_back(Step::step(text("Audit_Step_TopupFaile"), "", kErrorIcon, PXMAuditStepStatusFailed));
+        steps.push_back(Step::step(text("Audit_Step_TopupFaile"), "", Table::kErrorIcon, PXMAuditStepStatusFailed));
     }
     return steps;
 }
@@ -155,12 +151,8 @@ void PXMTopUpAuditResultVC::viewDidLoad() {
     setTitle(BundleEx::localized("Audit_Title"));
     ui::View& root = *view();
     ui::TableView& table = *tableView();
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setBackgroundColor(theme.darkBackgroundColor);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kEstimatedRowHeight);
-    registeReuseCellsWithClasses<PXMRemitStepTVCL, PXMAuditInfoTVCL>(table);
-    table.registerCellClass<ui::TableViewCell>(kTipCellIdentifier);
+    PXMAuditResultTable::setUp(table);
+    registeReuseCellsWithClasses<PXMAuditInfoTVCL>(table);
 
     checkButton_ = std::make_shared<ui::Button>();
     checkButton_->setTitle(BundleEx::localized("Payment_Problem"), ui::ControlState::normal);
@@ -176,7 +168,7 @@ void PXMTopUpAuditResultVC::viewDidLoad() {
     pxm_createMasonries(*checkButton_, [&root](ui::ConstraintMaker& make) {
         make.left().equalTo(root).offset(kTopUpAuditResultButtonSide);
         make.right().equalTo(root).offset(-kTopUpAuditResultButtonSide);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(PXMAuditResultTable::kButtonHeight);
         make.bottom().equalTo(root).offset(-PXMSystemProfile::safeAreaBottomAdapter(kTopUpAuditResultButtonBottom));
     });
     gpt_recreateMasonries(table, [this, &root](ui::ConstraintMaker& make) {
@@ -242,17 +234,14 @@ void PXMTopUpAuditResultVC::p_onUpdateSteper() { stepArray_ = stepsWithInfoModel
 int PXMTopUpAuditResultVC::numberOfSectionsInTableView(ui::TableView&) { return 2; }
 
 int PXMTopUpAuditResultVC::numberOfRowsInSection(ui::TableView&, int section) {
-    if (section == kStepSection) return static_cast<int>(stepArray_.size());
+    if (section == PXMAuditResultTable::kStepSection) return static_cast<int>(stepArray_.size());
     return infoModel_ ? 2 : 0;
 }
 
 std::shared_ptr<ui::TableViewCell> PXMTopUpAuditResultVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                const ui::IndexPath& indexPath) {
-    if (indexPath.section == kStepSection) {
-        auto cell = std::dynamic_pointer_cast<PXMRemitStepTVCL>(
-            tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMRemitStepTVCL>()));
-        cell->updateStepModelWithindex(static_cast<std::size_t>(indexPath.row), stepArray_);
-        return cell;
+    if (indexPath.section == PXMAuditResultTable::kStepSection) {
+        return PXMAuditResultTable::stepCell(tableView, indexPath, stepArray_);
     }
     if (indexPath.row == 0) {
         auto cell = std::dynamic_pointer_cast<PXMAuditInfoTVCL>(
@@ -264,26 +253,20 @@ std::shared_ptr<ui::TableViewCell> PXMTopUpAuditResultVC::cellForRowAtIndexPath(
 }
 
 std::shared_ptr<ui::TableViewCell> PXMTopUpAuditResultVC::tipCell(ui::TableView& tableView) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kTipCellIdentifier);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::none);
-    cell->setBackgroundColor(theme.darkBackgroundColor);
-    cell->contentView()->setBackgroundColor(theme.darkBackgroundColor);
+    auto cell = PXMAuditResultTable::noteCell(tableView);
     auto& label = *cell->textLabel();
-    label.setFont(ui::Font::system(kTipFont));
-    label.setNumberOfLines(0);
     bool isFailure = false;
     label.setText(infoModel_ ? tipTextWithInfoModel(*infoModel_, &isFailure) : std::string());
-    label.setTextColor(isFailure ? PXMAuditStepModel::failedColor() : theme.titleColor.withAlpha(kTipAlpha));
+    if (isFailure) label.setTextColor(PXMAuditStepModel::failedColor());
     return cell;
 }
 
 std::optional<double> PXMTopUpAuditResultVC::heightForHeaderInSection(ui::TableView&, int section) {
-    return section == kStepSection ? PXMAuditCardVW::kHeaderHeight : 0;
+    return section == PXMAuditResultTable::kStepSection ? PXMAuditCardVW::kHeaderHeight : 0;
 }
 
 std::shared_ptr<ui::View> PXMTopUpAuditResultVC::viewForHeaderInSection(ui::TableView&, int section) {
-    if (section != kStepSection) return nullptr;
+    if (section != PXMAuditResultTable::kStepSection) return nullptr;
     return PXMAuditCardVW::headerWithTitle(BundleEx::localized("Deposit_Progress"));
 }
 

@@ -27,11 +27,6 @@ class Button;
 // ("orderNo") open it with true.
 class PXMTopUpAuditResultVC : public PXMBaseTBVC, public BackButtonHandlerProtocol {
 public:
-    static constexpr const char* kProgressIcon = "icon_audit_step_progress";
-    static constexpr const char* kSuccessIcon = "icon_audit_step_success";
-    static constexpr const char* kErrorIcon = "icon_audit_step_error";
-    static constexpr double kButtonHeight = 42;
-
     // The route's creator: "orderNo" of the query, opened as from the records.
     static std::shared_ptr<PXMTopUpAuditResultVC> instanceWithParms(
         const std::optional<PXMURLQueryHelper::QueryDic>& parms);

@@ -27,7 +27,6 @@
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -47,7 +46,6 @@
 
 namespace {
 
-constexpr double kWatchListSeparatorAlpha = 0.1;
 constexpr double kWatchListSeparatorLeftInset = 15;
 
 using WatchListStyle = int64_t;
@@ -197,13 +195,8 @@ void PXMWatchListVC::getWatchListFromCache() {
 }
 
 void PXMWatchListVC::syncLatestPrice() {
-    std::string codes;
-    for (std::size_t i = 0; i < dataSourceArray_.size(); ++i) {
-        if (i > 0) codes += ",";
-        codes += dataSourceArray_[i]->symbolCode.value_or("");
-    }
     PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
-        codes, PXMResponseResult::modelClass<PXMSymbolDTO>(),
+        PXMSymbolListRows::symbolCodes(dataSourceArray_), PXMResponseResult::modelClass<PXMSymbolDTO>(),
         core::weakCallback(this, [](PXMWatchListVC& self, const PXMResponseResult& result) {
             self.pricesArrived(result);
         }));
@@ -321,17 +314,7 @@ void PXMWatchListVC::updateSymbol(const Symbol& symbol) {
 void PXMWatchListVC::p_reload() {
     const WatchListStyle style = watchListStyle();
     ui::TableView& table = *tableView();
-    if (style == PXMMarketPreferencesManager::kListStyleGrid) {
-        table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    } else {
-        table.setSeparatorStyle(ui::TableViewSeparatorStyle::singleLine);
-        table.setSeparatorColor(ui::Color::black(kWatchListSeparatorAlpha));
-        table.setSeparatorInset({});
-    }
-    table.setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-    if (auto skeleton = ui::SkeletonView::skeletonOf(table)) {
-        skeleton->setRowHeight(PXMSymbolListRows::rowHeightForStyle(style));
-    }
+    PXMSymbolListRows::styleTable(table, style);
     layoutTable(style);
     table.setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
     table.setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
@@ -359,23 +342,10 @@ void PXMWatchListVC::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& 
     if (!record) return;
     record->t = quote.t;
     const auto found = std::find(dataSourceArray_.begin(), dataSourceArray_.end(), record);
-    if (found == dataSourceArray_.end() || editFlag_) return;
-    redrawRow(static_cast<std::size_t>(found - dataSourceArray_.begin()));
-}
-
-void PXMWatchListVC::redrawRow(std::size_t index) {
     const auto& table = tableView();
-    if (!table) return;
-    const bool grid = watchListStyle() == PXMMarketPreferencesManager::kListStyleGrid;
-    constexpr auto kCards = static_cast<std::size_t>(PXMSymbolListStyleGridCL::kCardsPerRow);
-    const int row = static_cast<int>(grid ? index / kCards : index);
-    const auto cell = table->cellForRowAtIndexPath({0, row});
-    if (!cell) return;
-    if (grid) {
-        PXMSymbolListRows::bindGrid(*cell, gridRecords(row));
-    } else {
-        PXMSymbolListRows::bindSymbol(*cell, dataSourceArray_[index]);
-    }
+    if (found == dataSourceArray_.end() || editFlag_ || !table) return;
+    PXMSymbolListRows::redrawRecord(*table, watchListStyle(), dataSourceArray_,
+                                    static_cast<std::size_t>(found - dataSourceArray_.begin()));
 }
 
 void PXMWatchListVC::onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
@@ -392,19 +362,6 @@ std::size_t PXMWatchListVC::positionCount(const Symbol& record) const {
     return static_cast<std::size_t>(std::count_if(held->begin(), held->end(), [&](const auto& position) {
         return position && position->symbol == record->symbolCode;
     }));
-}
-
-PXMWatchListVC::Symbol PXMWatchListVC::recordAt(std::size_t index) const {
-    return index < dataSourceArray_.size() ? dataSourceArray_[index] : nullptr;
-}
-
-std::vector<PXMWatchListVC::Symbol> PXMWatchListVC::gridRecords(int row) const {
-    std::vector<Symbol> records;
-    constexpr int kCards = PXMSymbolListStyleGridCL::kCardsPerRow;
-    for (int column = 0; column < kCards; ++column) {
-        if (Symbol record = recordAt(static_cast<std::size_t>(row * kCards + column))) records.push_back(record);
-    }
-    return records;
 }
 
 int PXMWatchListVC::numberOfSectionsInTableView(ui::TableView& tableView) {
@@ -427,16 +384,16 @@ std::shared_ptr<ui::TableViewCell> PXMWatchListVC::cellForRowAtIndexPath(ui::Tab
     if (editFlag_) {
         auto cell = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(tableView.dequeueReusableCellWithIdentifier(
             PXMBaseTVCL::tableViewCellID<PXMWatchListEditTVCL>(), indexPath));
-        cell->setModel(recordAt(row));
+        cell->setModel(PXMSymbolListRows::recordAt(dataSourceArray_, row));
         return cell;
     }
     const WatchListStyle style = watchListStyle();
     if (style == PXMMarketPreferencesManager::kListStyleGrid) {
         const auto cell = PXMSymbolListRows::dequeueRow(tableView, style, indexPath);
-        PXMSymbolListRows::bindGrid(*cell, gridRecords(indexPath.row));
+        PXMSymbolListRows::bindGrid(*cell, PXMSymbolListRows::gridRecords(dataSourceArray_, indexPath.row));
         return cell;
     }
-    const Symbol record = recordAt(row);
+    const Symbol record = PXMSymbolListRows::recordAt(dataSourceArray_, row);
     const bool withPositions = PXMMarketPreferencesManager::shared().showPosition && positionCount(record) > 0;
     std::shared_ptr<ui::TableViewCell> cell;
     if (!withPositions) {
@@ -458,7 +415,7 @@ std::shared_ptr<ui::TableViewCell> PXMWatchListVC::cellForRowAtIndexPath(ui::Tab
 void PXMWatchListVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     (void)tableView;
     if (editFlag_ || watchListStyle() == PXMMarketPreferencesManager::kListStyleGrid) return;
-    if (Symbol record = recordAt(static_cast<std::size_t>(indexPath.row))) {
+    if (Symbol record = PXMSymbolListRows::recordAt(dataSourceArray_, static_cast<std::size_t>(indexPath.row))) {
         PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(record);
     }
 }
@@ -469,7 +426,7 @@ std::optional<double> PXMWatchListVC::heightForRowAtIndexPath(ui::TableView& tab
     if (editFlag_) return PXMSymbolListTVCL::tableViewRowHeight();
     const WatchListStyle style = watchListStyle();
     if (style == PXMMarketPreferencesManager::kListStyleGrid) return PXMSymbolListRows::rowHeightForStyle(style);
-    const Symbol record = recordAt(static_cast<std::size_t>(indexPath.row));
+    const Symbol record = PXMSymbolListRows::recordAt(dataSourceArray_, static_cast<std::size_t>(indexPath.row));
     const auto count = static_cast<int64_t>(positionCount(record));
     if (!PXMMarketPreferencesManager::shared().showPosition || count == 0) {
         return PXMSymbolListRows::rowHeightForStyle(style);

@@ -120,12 +120,9 @@ private:
     void completeArrived(bool success, const std::optional<std::string>& message);
     void layoutTable(int64_t style);
     void handlelongGesture(ui::GestureRecognizer& gesture);
-    void redrawRow(std::size_t index);
     void moveRecord(std::size_t from, std::size_t to);
     // The open positions of the current account on the record's symbol.
     std::size_t positionCount(const Symbol& record) const;
-    std::vector<Symbol> gridRecords(int row) const;
-    Symbol recordAt(std::size_t index) const;
 
     std::vector<Symbol> dataSourceArray_;
     std::shared_ptr<PXMSymbolListSNHD> headerView_;

@@ -12,21 +12,19 @@
 std::shared_ptr<PXMMarketOrderPassOnVW> PXMMarketOrderPassOnVW::viewWithImage(
     ui::ImagePtr image, std::shared_ptr<PXMMetaTraderClosePositionDTO> postionModel,
     std::optional<std::string> inviteUrl) {
-    auto card = std::make_shared<PXMMarketOrderPassOnVW>(Key{});
-    card->image_ = std::move(image);
-    card->postionModel_ = std::move(postionModel);
-    card->inviteUrl_ = std::move(inviteUrl);
+    auto card = std::make_shared<PXMMarketOrderPassOnVW>(Key{}, std::move(image), std::move(postionModel),
+                                                         std::move(inviteUrl));
     card->p_setupViews();
     return card;
 }
 
-PXMMarketOrderPassOnVW::PXMMarketOrderPassOnVW(Key) {}
-
-PXMMarketOrderPassOnVW::~PXMMarketOrderPassOnVW() = default;
+PXMMarketOrderPassOnVW::PXMMarketOrderPassOnVW(Key, ui::ImagePtr image,
+                                               std::shared_ptr<PXMMetaTraderClosePositionDTO> postionModel,
+                                               std::optional<std::string> inviteUrl)
+    : PXMShareCardVW(std::move(image), std::move(inviteUrl)), postionModel_(std::move(postionModel)) {}
 
 void PXMMarketOrderPassOnVW::p_setupViews() {
     const double scale = PXMShareCardBody::scale();
-    body_ = std::make_unique<PXMShareCardBody>(*this, image_, inviteUrl_);
     const auto& theme = PXMThemeManager::sharedManager();
     const std::string side = postionModel_ ? PXMMarketUtil::sideStringWithDirection(postionModel_->openDirection) : "";
     const std::string symbol = postionModel_ ? postionModel_->symbol : "";
@@ -39,14 +37,10 @@ void PXMMarketOrderPassOnVW::p_setupViews() {
         title.addAttributes(ui::TextAttributes{.font = ui::Font::system(12 * scale), .foregroundColor = theme.subtitleColor},
                             {utf16::fromUtf8(firstLine).size() + 1, utf16::fromUtf8(desc).size()});
     }
-    titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setTextAlignment(ui::TextAlignment::center);
-    titleLabel_->setAttributedText(title);
-    const auto& container = body_->centerContainerView();
-    container->addSubview(titleLabel_);
-    ui::ConstraintMaker::makeConstraints(*titleLabel_, [&](ui::ConstraintMaker& make) {
-        make.centerX().top().equalTo(*container);
-        make.height().equalTo(PXMShareCardBody::kTitleBandHeight * scale);
-    });
+    auto label = std::make_shared<ui::Label>();
+    label->setNumberOfLines(2);
+    label->setTextAlignment(ui::TextAlignment::center);
+    label->setAttributedText(title);
+    ui::View& container = setupBodyWithTitle(std::move(label));
+    ui::ConstraintMaker::makeConstraints(*titleLabel(), [&](ui::ConstraintMaker& make) { make.centerX().equalTo(container); });
 }

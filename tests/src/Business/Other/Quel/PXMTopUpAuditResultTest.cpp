@@ -1,4 +1,5 @@
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Quel/VW/Audit/PXMAuditResultTable.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditStepModel.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -48,8 +49,8 @@ TEST(PXMTopUpAuditResultTest, TheOrderStatusPicksTheTimeline) {
     };
     const std::string dealing = text("Audit_Step_Dealing");
     const std::string result = text("Audit_Step_TopupResult");
-    const char* progress = PXMTopUpAuditResultVC::kProgressIcon;
-    const char* error = PXMTopUpAuditResultVC::kErrorIcon;
+    const char* progress = PXMAuditResultTable::kProgressIcon;
+    const char* error = PXMAuditResultTable::kErrorIcon;
     const Case cases[] = {
         {"ORDER", dealing, progress, 2, result, "", 0},
         {"WAIT", dealing, progress, 2, result, "", 0},
@@ -58,7 +59,7 @@ TEST(PXMTopUpAuditResultTest, TheOrderStatusPicksTheTimeline) {
         {"VERIFY_PASS", dealing, progress, 2, result, "", 0},
         {"PROCESSING", dealing, progress, 2, result, "", 0},
         {"SUCCESS", text("Audit_Step_Review"), "", 1, text("Audit_Step_TopupSuccess"),
-         PXMTopUpAuditResultVC::kSuccessIcon, 2},
+         PXMAuditResultTable::kSuccessIcon, 2},
         {"TIMEOUT", text("Audit_Step_Overdure"), error, 3, result, "", 0},
         {"CANCEL", text("Audit_Step_Cancel"), error, 3, result, "", 0},
         {"FAIL", text("Audit_Step_Review"), "", 1, text("Audit_Step_TopupFaile"), error, 3},

@@ -1,5 +1,6 @@
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 
+#include "Business/Other/Quel/VW/Audit/PXMAuditResultTable.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditStepModel.h"
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
@@ -42,12 +43,12 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
         {"WAIT", "Recharge_History_StatusReview", 2, true, "WithDraw_Step_AuditComplete", 0, ""},
         {"VERIFY_PASS", "Recharge_History_StatusReview", 2, true, "WithDraw_Step_AuditComplete", 0, ""},
         {"PROCESSING", "Withdrawal_History_Paying", 2, true, "WithDraw_Step_AuditComplete", 0, ""},
-        {"SUCCESS", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Success", 2, VC::kSuccessIcon},
-        {"REFUNDED", "Withdrawal_History_refunding", 1, false, "Recharge_History_StatusRefunded", 3, VC::kErrorIcon},
-        {"TIMEOUT", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, VC::kErrorIcon},
-        {"FAIL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, VC::kErrorIcon},
-        {"CANCEL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, VC::kErrorIcon},
-        {"SOMETHING_NEW", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, VC::kErrorIcon},
+        {"SUCCESS", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Success", 2, PXMAuditResultTable::kSuccessIcon},
+        {"REFUNDED", "Withdrawal_History_refunding", 1, false, "Recharge_History_StatusRefunded", 3, PXMAuditResultTable::kErrorIcon},
+        {"TIMEOUT", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
+        {"FAIL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
+        {"CANCEL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
+        {"SOMETHING_NEW", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("(none)"));
@@ -60,7 +61,7 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
         EXPECT_EQ(steps[1].status, test.secondState);
         EXPECT_EQ(steps[1].content,
                   test.secondHasEstimate ? stringWithFormat(cashOutKey("WithDraw_Step_DealingTips"), {estimate}) : "");
-        EXPECT_EQ(steps[1].imageName, test.secondHasEstimate ? VC::kProgressIcon : "");
+        EXPECT_EQ(steps[1].imageName, test.secondHasEstimate ? PXMAuditResultTable::kProgressIcon : "");
         EXPECT_EQ(steps[2].title, cashOutKey(test.thirdTitle));
         EXPECT_EQ(steps[2].status, test.thirdState);
         EXPECT_EQ(steps[2].imageName, test.thirdImage);

@@ -3,8 +3,8 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/VW/Audit/PXMAuditCardVW.h"
+#include "Business/Other/Quel/VW/Audit/PXMAuditResultTable.h"
 #include "Business/Other/Quel/VW/Audit/PXMDrawAuditInfoTableViewCell.h"
-#include "Business/Other/Quel/VW/Audit/PXMRemitStepTVCL.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
 #include "Business/Other/Withdraw/VC/Audit/PXMWithdrawalRevoke.h"
 #include "Extension/NSString+Format.h"
@@ -28,18 +28,13 @@
 
 namespace {
 
-constexpr int kCashOutAuditStepSection = 0;
-constexpr double kCashOutAuditEstimatedRowHeight = 100;
 constexpr double kCashOutAuditButtonBarHeight = 51;
 constexpr double kCashOutAuditButtonSide = 15;
 constexpr double kCashOutAuditButtonGap = 15;
 constexpr double kCashOutAuditButtonBottom = 10;
 constexpr double kCashOutAuditButtonFont = 16;
 constexpr double kCashOutAuditButtonCorner = 4;
-constexpr double kCashOutAuditRemarkFont = 11;
-constexpr double kCashOutAuditRemarkAlpha = 0.5;
 constexpr uint32_t kCashOutAuditBackButtonRgb = 0xECF0FA;
-constexpr const char* kCashOutAuditRemarkCell = "PXMCashOutAuditRemarkCell";
 
 bool cashOutIsInReview(int64_t status) {
     return status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
@@ -94,6 +89,7 @@ std::string PXMCashOutAuditResultVC::calcuteRemainTimeWithMinutes(int64_t minute
 
 std::vector<PXMAuditStepModel> PXMCashOutAuditResultVC::stepsWithInfoModel(const PXMCashOutRecordDTO& infoModel) {
     using Step = PXMAuditStepModel;
+    using Table = PXMAuditResultTable;
     const auto text = [](const char* key) { return BundleEx::localized(key); };
     const int64_t status = cashOutStatusOf(infoModel);
     std::vector<Step> steps{Step::step(text("WithDraw_Step_Init"), "", "", PXMAuditStepStatusDone)};
@@ -103,31 +99,31 @@ std::vector<PXMAuditStepModel> PXMCashOutAuditResultVC::stepsWithInfoModel(const
             stringWithFormat(text("WithDraw_Step_DealingTips"), {cashOutEstimateText(infoModel)});
         const char* title = status == PXMTopUpHelper::kStatusProcessing ? "Withdrawal_History_Paying"
                                                                          : "Recharge_History_StatusReview";
-        steps.push_back(Step::step(text(title), dealing, kProgressIcon, PXMAuditStepStatusCurrent));
+        steps.push_back(Step::step(text(title), dealing, Table::kProgressIcon, PXMAuditStepStatusCurrent));
         steps.push_back(Step::step(text("WithDraw_Step_AuditComplete"), "", "", PXMAuditStepStatusWaiting));
     } else if (status == PXMTopUpHelper::kStatusSuccess) {
         steps.push_back(Step::step(text("Recharge_History_StatusReview"), "", "", PXMAuditStepStatusDone));
-        steps.push_back(Step::step(text("WithDraw_Step_Success"), "", kSuccessIcon, PXMAuditStepStatusCurrent));
+        steps.push_back(Step::step(text("WithDraw_Step_Success"), "", Table::kSuccessIcon, PXMAuditStepStatusCurrent));
     } else if (status == PXMTopUpHelper::kStatusRefunded) {
         steps.push_back(Step::step(text("Withdrawal_History_refunding"), "", "", PXMAuditStepStatusDone));
         steps.push_back(
-            Step::step(text("Recharge_History_StatusRefunded"), "", kErrorIcon, PXMAuditStepStatusFailed));
+            Step::step(text("Recharge_History_StatusRefunded"), "", Table::kErrorIcon, PXMAuditStepStatusFailed));
     } else {
         steps.push_back(Step::step(text("Recharge_History_StatusReview"), "", "", PXMAuditStepStatusDone));
-        steps.push_back(Step::step(text("WithDraw_Step_Faile"), "", kErrorIcon, PXMAuditStepStatusFailed));
+        steps.push_back(Step::step(text("WithDraw_Step_Faile"), "", Table::kErrorIcon, PXMAuditStepStatusFailed));
     }
     return steps;
 }
 
 ui::AttributedString PXMCashOutAuditResultVC::remarkWithInfoModel(const PXMCashOutRecordDTO& infoModel) {
     const auto& theme = PXMThemeManager::sharedManager();
-    const ui::Font font = ui::Font::system(kCashOutAuditRemarkFont);
+    const ui::Font font = ui::Font::system(PXMAuditResultTable::kNoteFont);
     const int64_t status = cashOutStatusOf(infoModel);
     const std::string reason = infoModel.failReason.value_or("");
     if (cashOutIsInReview(status)) {
         return ui::AttributedString(
             stringWithFormat(BundleEx::localized("WithDraw_Dealing_Remark"), {cashOutEstimateText(infoModel)}),
-            {.font = font, .foregroundColor = theme.titleColor.withAlpha(kCashOutAuditRemarkAlpha)});
+            {.font = font, .foregroundColor = theme.titleColor.withAlpha(PXMAuditResultTable::kNoteAlpha)});
     }
     if (status == PXMTopUpHelper::kStatusTimeout || status == PXMTopUpHelper::kStatusFail ||
         status == PXMTopUpHelper::kStatusCancel) {
@@ -144,16 +140,11 @@ ui::AttributedString PXMCashOutAuditResultVC::remarkWithInfoModel(const PXMCashO
 
 void PXMCashOutAuditResultVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
-    const auto& theme = PXMThemeManager::sharedManager();
     setTitle(BundleEx::localized("Audit_Title"));
     ui::View& root = *view();
     ui::TableView& table = *tableView();
-    table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
-    table.setBackgroundColor(theme.darkBackgroundColor);
-    table.setRowHeight(ui::TableView::kAutomaticDimension);
-    table.setEstimatedRowHeight(kCashOutAuditEstimatedRowHeight);
-    registeReuseCellsWithClasses<PXMRemitStepTVCL, PXMDrawAuditInfoTableViewCell>(table);
-    table.registerCellClass<ui::TableViewCell>(kCashOutAuditRemarkCell);
+    PXMAuditResultTable::setUp(table);
+    registeReuseCellsWithClasses<PXMDrawAuditInfoTableViewCell>(table);
     gpt_recreateMasonries(table, [&root](ui::ConstraintMaker& make) {
         make.left().right().top().equalTo(root);
         make.bottom().equalTo(root).offset(-PXMSystemProfile::safeAreaBottomAdapter(kCashOutAuditButtonBarHeight));
@@ -213,7 +204,7 @@ void PXMCashOutAuditResultVC::p_setupBottomButton() {
     pxm_createMasonries(*backButton_, [&root, width](ui::ConstraintMaker& make) {
         make.left().equalTo(root).offset(kCashOutAuditButtonSide);
         make.width().equalTo(width);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(PXMAuditResultTable::kButtonHeight);
         make.bottom().equalTo(root).offset(-PXMSystemProfile::safeAreaBottomAdapter(kCashOutAuditButtonBottom));
     });
     if (!revocable) return;
@@ -255,17 +246,14 @@ void PXMCashOutAuditResultVC::didRevoke() {
 int PXMCashOutAuditResultVC::numberOfSectionsInTableView(ui::TableView&) { return 2; }
 
 int PXMCashOutAuditResultVC::numberOfRowsInSection(ui::TableView&, int section) {
-    if (section == kCashOutAuditStepSection) return static_cast<int>(stepArray_.size());
+    if (section == PXMAuditResultTable::kStepSection) return static_cast<int>(stepArray_.size());
     return infoModel_ ? 2 : 0;
 }
 
 std::shared_ptr<ui::TableViewCell> PXMCashOutAuditResultVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                  const ui::IndexPath& indexPath) {
-    if (indexPath.section == kCashOutAuditStepSection) {
-        auto cell = std::dynamic_pointer_cast<PXMRemitStepTVCL>(
-            tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMRemitStepTVCL>()));
-        cell->updateStepModelWithindex(static_cast<std::size_t>(indexPath.row), stepArray_);
-        return cell;
+    if (indexPath.section == PXMAuditResultTable::kStepSection) {
+        return PXMAuditResultTable::stepCell(tableView, indexPath, stepArray_);
     }
     if (indexPath.row == 0 && infoModel_) {
         auto cell = std::dynamic_pointer_cast<PXMDrawAuditInfoTableViewCell>(tableView.dequeueReusableCellWithIdentifier(
@@ -277,33 +265,25 @@ std::shared_ptr<ui::TableViewCell> PXMCashOutAuditResultVC::cellForRowAtIndexPat
 }
 
 std::shared_ptr<ui::TableViewCell> PXMCashOutAuditResultVC::remarkCell(ui::TableView& tableView) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCashOutAuditRemarkCell);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::none);
-    cell->setBackgroundColor(theme.darkBackgroundColor);
-    cell->contentView()->setBackgroundColor(theme.darkBackgroundColor);
-    auto& label = *cell->textLabel();
-    label.setFont(ui::Font::system(kCashOutAuditRemarkFont));
-    label.setTextColor(theme.titleColor.withAlpha(kCashOutAuditRemarkAlpha));
-    label.setNumberOfLines(0);
-    label.setAttributedText(infoModel_ ? remarkWithInfoModel(*infoModel_) : ui::AttributedString());
+    auto cell = PXMAuditResultTable::noteCell(tableView);
+    cell->textLabel()->setAttributedText(infoModel_ ? remarkWithInfoModel(*infoModel_) : ui::AttributedString());
     return cell;
 }
 
 std::optional<double> PXMCashOutAuditResultVC::heightForHeaderInSection(ui::TableView&, int section) {
-    return section == kCashOutAuditStepSection ? PXMAuditCardVW::kHeaderHeight : 0;
+    return section == PXMAuditResultTable::kStepSection ? PXMAuditCardVW::kHeaderHeight : 0;
 }
 
 std::shared_ptr<ui::View> PXMCashOutAuditResultVC::viewForHeaderInSection(ui::TableView&, int section) {
-    if (section != kCashOutAuditStepSection) return nullptr;
+    if (section != PXMAuditResultTable::kStepSection) return nullptr;
     return PXMAuditCardVW::headerWithTitle(BundleEx::localized("Withdrawal_Progress"));
 }
 
 std::optional<double> PXMCashOutAuditResultVC::heightForFooterInSection(ui::TableView&, int section) {
-    return section == kCashOutAuditStepSection ? PXMAuditCardVW::kFooterHeight : 0;
+    return section == PXMAuditResultTable::kStepSection ? PXMAuditCardVW::kFooterHeight : 0;
 }
 
 std::shared_ptr<ui::View> PXMCashOutAuditResultVC::viewForFooterInSection(ui::TableView&, int section) {
-    if (section != kCashOutAuditStepSection) return nullptr;
+    if (section != PXMAuditResultTable::kStepSection) return nullptr;
     return PXMAuditCardVW::footer();
 }

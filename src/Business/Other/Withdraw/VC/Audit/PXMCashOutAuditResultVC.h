@@ -30,10 +30,6 @@ class ViewController;
 class PXMCashOutAuditResultVC : public PXMBaseTBVC {
 public:
     static constexpr const char* kWithdrawUndoSuccessNotification = "kWithdrawUndoSuccessNotification";
-    static constexpr const char* kProgressIcon = "icon_audit_step_progress";
-    static constexpr const char* kSuccessIcon = "icon_audit_step_success";
-    static constexpr const char* kErrorIcon = "icon_audit_step_error";
-    static constexpr double kButtonHeight = 42;
 
     // The route's creator; none (the route opens nothing) without "orderNo".
     static std::shared_ptr<PXMCashOutAuditResultVC> instanceWithParms(
