@@ -250,7 +250,8 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
         advance(kGatesTransitionMs);
         const auto shown = CommonKit::currentViewController();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(core::className(typeid(*shown)), test.next);
+        const ui::ViewController& shownScreen = *shown;
+        EXPECT_EQ(core::className(typeid(shownScreen)), test.next);
         EXPECT_EQ(requestsTo(kOfferPath), offersBefore + 1);
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";
         shown->navigationController()->popToRootViewController(false);

@@ -134,8 +134,6 @@ private:
     std::optional<std::string> htmlString_;
     std::shared_ptr<host::WebView> webView_;
     std::shared_ptr<ui::ProgressView> progressView_;
-    // After the first load the bar is gone for good.
-    bool progressDone_ = false;
     bool showClose_ = false;
     std::optional<ui::Color> savedNavigationbarTintColor_;
     std::function<void()> onPageCloseBlock_;
