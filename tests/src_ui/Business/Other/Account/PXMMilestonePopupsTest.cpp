@@ -68,7 +68,7 @@ TEST_F(PXMMilestonePopupsTest, TheAccountOpenedPopupNamesTheOpeningBonus) {
         popup->doDismissAlertAndSheetView();
         advance(kTransitionMs);
     }
-    for (const std::optional<std::string> none : {std::optional<std::string>(), std::optional<std::string>("0"),
+    for (const std::optional<std::string>& none : {std::optional<std::string>(), std::optional<std::string>("0"),
                                                   std::optional<std::string>("-5"), std::optional<std::string>("")}) {
         openingBonus(none);
         EXPECT_FALSE(PXMOpenACTFlowSuccessAT::hasOpeningBonus()) << none.value_or("(none)");
