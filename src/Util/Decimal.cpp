@@ -267,6 +267,11 @@ int digitCountOf(u128 value) {
 Decimal::Decimal(u128 mantissa, int exponent, bool negative)
     : mantissa_(mantissa), exponent_(exponent), negative_(negative) {}
 
+const Decimal& Decimal::hundred() {
+    static const Decimal value = fromString("1e2");
+    return value;
+}
+
 Decimal Decimal::notANumber() {
     Decimal result;
     result.nan_ = true;

@@ -29,6 +29,9 @@ public:
     Decimal() = default;  // zero
 
     static Decimal notANumber();
+    // A hundred, written as the single digit 1e2: a ratio times it keeps the
+    // ratio's digits, with no trailing zeros to round off at 38 digits.
+    static const Decimal& hundred();
     // An optional sign, digits with at most one "." and an optional exponent
     // ("e" or "E", an optional sign and digits). Reading stops where the
     // number ends; a text that does not begin with a number is not-a-number.

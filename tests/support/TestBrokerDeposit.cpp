@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -32,14 +31,6 @@ std::optional<Json> channelWithId(int64_t id) {
         if (each["id"].get<int64_t>() == id) return each;
     }
     return std::nullopt;
-}
-
-int64_t numberParameter(const TestBrokerRequest& request, const char* name) {
-    if (!request.parameters.contains(name)) return 0;
-    const auto& value = request.parameters[name];
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_string()) return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    return 0;
 }
 
 // The rate of a channel: local units per dollar and the places of a local amount.
@@ -220,7 +211,7 @@ std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t ch
 
 std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {
     const std::string money = request.parameter("money").value_or("0");
-    const std::string orderNo = createOrder("H5-", numberParameter(request, "channelId"), money, "ORDER");
+    const std::string orderNo = createOrder("H5-", request.number("channelId", 0), money, "ORDER");
     createdOrders_.push_back(orderNo);
     std::string html = kCheckoutHtml;
     replaceAll(html, "ORDER_NO", orderNo);
@@ -239,13 +230,13 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
     });
     broker.on("GET", "/pay/exchange/rate/list", [=](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();
-        const Rate rate = rateOf(numberParameter(request, "channelId"));
+        const Rate rate = rateOf(request.number("channelId", 0));
         return TestBroker::envelope(200, "success",
                                     {{"currency", rate.currency}, {"rate", rate.rate}, {"digits", rate.digits}});
     });
     broker.on("GET", "/pay/h5/h5Page", [=, this, &broker](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();
-        const auto channel = channelWithId(numberParameter(request, "channelId"));
+        const auto channel = channelWithId(request.number("channelId", 0));
         const auto money = TestBrokerDecimal::parse(request.parameter("money").value_or(""));
         if (!channel) return TestBroker::envelope(4001, "Unknown payment channel");
         if (!money || !withinLimits(*channel, *money)) return TestBroker::envelope(4002, "Amount out of range");
@@ -267,8 +258,8 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         const std::string user = broker.users().signedInUser(request);
         if (user.empty()) return signIn();
         const Json history = historyOf(broker, user);
-        const int64_t pageNo = std::max<int64_t>(1, numberParameter(request, "pageNo"));
-        const int64_t pageSize = std::max<int64_t>(1, numberParameter(request, "pageSize"));
+        const int64_t pageNo = std::max<int64_t>(1, request.number("pageNo", 0));
+        const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", 0));
         const auto total = static_cast<int64_t>(history.size());
         Json list = Json::array();
         for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {

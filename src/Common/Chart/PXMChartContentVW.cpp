@@ -401,7 +401,7 @@ std::string PXMChartContentVW::changeText(const std::string& open, const std::st
         const Decimal change = Decimal::fromString(close).subtract(openValue);
         ratio = change.divide(openValue).rounded(4, Decimal::RoundingMode::Plain);
     }
-    const Decimal percent = ratio.multiply(Decimal::fromString("100"));
+    const Decimal percent = ratio.multiply(Decimal::hundred());
     rising = !percent.isZero() && !percent.isNegative();
     return (rising ? "+" : "") + percent.toPlainString() + "%";
 }

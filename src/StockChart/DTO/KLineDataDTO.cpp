@@ -76,7 +76,7 @@ void KLineDataDTO::calcutePriceChange() {
         return;
     }
     const Decimal ratio = change.divide(open).rounded(4, Decimal::RoundingMode::Plain);
-    const Decimal rate = ratio.multiply(Decimal::fromString("100")).rounded(4, Decimal::RoundingMode::Plain);
+    const Decimal rate = ratio.multiply(Decimal::hundred()).rounded(4, Decimal::RoundingMode::Plain);
     price_change_rateStr = rate.toPlainString() + "%";
 }
 

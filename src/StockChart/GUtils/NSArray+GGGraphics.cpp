@@ -102,7 +102,6 @@ std::vector<std::string> splitWithMax(double max, double min, int split, const s
 
 std::vector<std::string> percentageStringWithBase(const std::vector<std::string>& values, const std::string& base) {
     const Decimal baseValue = Decimal::fromString(base);
-    const Decimal hundred = Decimal::fromString("100");
     std::vector<std::string> texts;
     for (const std::string& value : values) {
         if (baseValue.isZero() || baseValue.isNaN()) {
@@ -110,7 +109,7 @@ std::vector<std::string> percentageStringWithBase(const std::vector<std::string>
             continue;
         }
         const Decimal change = Decimal::fromString(value).subtract(baseValue);
-        texts.push_back(change.multiply(hundred).divide(baseValue).toFixedString(2) + "%");
+        texts.push_back(change.multiply(Decimal::hundred()).divide(baseValue).toFixedString(2) + "%");
     }
     return texts;
 }

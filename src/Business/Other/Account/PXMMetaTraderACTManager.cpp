@@ -31,11 +31,6 @@ bool isLogin() { return PXMUserManager::sharedManager().isLogin(); }
 // An amount as the sums count it; a missing one counts as 0 too.
 Decimal amountOf(const std::optional<std::string>& text) { return decimalOrZero(text.value_or("")); }
 
-const Decimal& hundred() {
-    static const Decimal value = Decimal::fromString("100");
-    return value;
-}
-
 // The message a failed load hands on: the server's, or the network-error
 // text when the answer itself was unusable.
 std::optional<std::string> unusableAnswerMessage() { return BundleEx::localized("Net_Error"); }
@@ -493,7 +488,7 @@ void PXMMetaTraderACTManager::p_calcuteTotalProfit(CacheWrite write, const Repri
         std::string marginLevel = "0";
         // Divided out only above zero: no division by a zero or negative margin.
         if (!margin.isZero() && !margin.isNegative()) {
-            marginLevel = equity.divide(margin).multiply(hundred()).toFixedString(2);
+            marginLevel = equity.divide(margin).multiply(Decimal::hundred()).toFixedString(2);
         }
         capital.equity = equity.toPlainString();
         capital.freeMargin = equity.subtract(margin).toPlainString();

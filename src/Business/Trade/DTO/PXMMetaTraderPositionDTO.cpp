@@ -28,13 +28,6 @@ int64_t signOf(const Decimal& value) {
     return value.isNegative() ? -1 : 1;
 }
 
-// Written as 1e2, a single digit: a ratio times it keeps the ratio's digits
-// with no trailing zeros that writing the percentage would round off.
-const Decimal& hundred() {
-    static const Decimal value = Decimal::fromString("1e2");
-    return value;
-}
-
 // The value with the other sign: taken from zero, which is exact and cheaper
 // than a product with -1.
 Decimal negated(const Decimal& value) { return Decimal().subtract(value); }
@@ -177,7 +170,7 @@ const std::string& PXMMetaTraderPositionDTO::u_priceChangeRate() const {
         // percentage, so the percentage has exactly two places of that ratio.
         const Decimal ratio = figures_.priceChange->divideRounded(*figures_.rateOpening, kChangeRatioScale,
                                                                   Decimal::RoundingMode::Plain);
-        text = ratio.multiply(hundred()).toFixedString(kPercentScale) + "%";
+        text = ratio.multiply(Decimal::hundred()).toFixedString(kPercentScale) + "%";
     }
     return *text;
 }

@@ -96,10 +96,7 @@ std::string PXMPositionListTVCL::profitPercentText(const std::string& profit, co
     // every quote asks, so the ratio is not written out and read back.
     const Decimal ratio = priceOperandValue(profit).divideRounded(priceOperandValue(margin),
                                                                   kProfitRatioScale, Decimal::RoundingMode::Plain);
-    // 1e2, a single digit: the product keeps the ratio's digits, with no
-    // trailing zeros that writing it would round off.
-    static const Decimal hundred = Decimal::fromString("1e2");
-    const Decimal percent = ratio.multiply(hundred);
+    const Decimal percent = ratio.multiply(Decimal::hundred());
     if (percent.isNaN()) return "";
     return addSymbol(percent.toFixedString(kProfitPercentScale)) + "%";
 }
