@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kOrderSection = 0;
-constexpr int kAccountSection = 1;
 constexpr double kOrderFooterHeight = 10;
 
 }  // namespace
