@@ -79,8 +79,10 @@ private:
         return path_.string() + ":" + std::to_string(zeroBasedLine + 1) + ": ";
     }
 
+    // A node that stands nowhere in the file (a value left out) is the step's own.
     [[noreturn]] void fail(const YAML::Node& node, const std::string& message) const {
-        throw std::invalid_argument(where(node.Mark().line) + message);
+        const int line = node.IsDefined() && node.Mark().line >= 0 ? node.Mark().line : stepLine_;
+        throw std::invalid_argument(where(line) + message);
     }
 
     // journey: the file's own list of steps, where launchApp comes first.
@@ -107,6 +109,7 @@ private:
         } else {
             fail(item, "a step is a step name, or a map of one step name to its value");
         }
+        stepLine_ = item.Mark().line;
         FlowStep step;
         step.command = command(nameNode);
         step.file = path_;
@@ -449,6 +452,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<std::filesystem::path> running_;
+    int stepLine_ = 0;
 };
 
 }  // namespace
