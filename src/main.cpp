@@ -1,9 +1,11 @@
 #include "AppDelegate.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Test/PXMDeveloperFlowApp.h"
 #include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Business/Other/Test/TestViewController.h"
+#include "host/flow/ViewHierarchy.h"
 #endif
 #include "Info/PXMDeploymentSettings.h"
 #include "SceneDelegate.h"
@@ -18,19 +20,65 @@
 #include "ui/window/Application.h"
 
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+#ifdef VEXLIN_DEVELOPER_CLIENT
+constexpr auto kClient = host::HostOptions::Client::developer;
+#else
+constexpr auto kClient = host::HostOptions::Client::shipping;
+#endif
+
+// Starts the application as the platform does, then opens url (if any) as
+// a deep link; started runs once that is done.
+void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
+    const auto appDelegate = AppDelegate::install();
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    PXMDeveloperSignIn::installOn(*appDelegate);
+    // Only the developer client puts its test screen behind the home logo.
+    PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
+    PXMDeveloperScreenEntries::registerRoutes();
+#endif
+    // The device identity and the session live in the keychain: the launch
+    // goes on once its stored items are read, while the loop keeps turning.
+    core::Keychain::shared().whenReady([appDelegate, &scene, url, started] {
+        appDelegate->didFinishLaunching();
+        scene.sceneWillConnect();
+        ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+        // The link goes to the app's router as any deep link does: the app's
+        // own scheme, the older one and web addresses alike.
+        core::dispatchMain([url, appDelegate, started] {
+            const auto open = [url, appDelegate, started] {
+                if (url) appDelegate->handleWithURLString(*url);
+                if (started) started();
+            };
+#ifdef VEXLIN_DEVELOPER_CLIENT
+            // The developer client opens the link once its own sign-in has answered.
+            PXMDeveloperSignIn::afterSignIn(open);
+#else
+            open();
+#endif
+        });
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     host::HostOptions options;
     try {
-        options = host::HostOptions::parse(argc, argv);
+        options = host::HostOptions::parse(argc, argv, kClient);
     } catch (const std::invalid_argument& error) {
-        std::cerr << "vexlin: " << error.what() << "\n" << host::HostOptions::usage("vexlin");
+        std::cerr << "vexlin: " << error.what() << "\n" << host::HostOptions::usage("vexlin", kClient);
         return host::HostOptions::kUsageExitCode;
     }
     if (options.help()) {
-        std::cout << host::HostOptions::usage("vexlin");
+        std::cout << host::HostOptions::usage("vexlin", kClient);
         return 0;
     }
     if (options.screenshot()) {
@@ -51,34 +99,27 @@ int main(int argc, char* argv[]) {
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
 
-    const auto appDelegate = AppDelegate::install();
-#ifdef VEXLIN_DEVELOPER_CLIENT
-    PXMDeveloperSignIn::installOn(*appDelegate);
-    // Only the developer client puts its test screen behind the home logo.
-    PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
-    PXMDeveloperScreenEntries::registerRoutes();
-#endif
     SceneDelegate scene;
-    // The device identity and the session live in the keychain: the launch
-    // goes on once its stored items are read, while the loop keeps turning.
-    core::Keychain::shared().whenReady([&appDelegate, &scene, url = options.openURL()] {
-        appDelegate->didFinishLaunching();
-        scene.sceneWillConnect();
-        ui::Application::shared().setApplicationState(ui::ApplicationState::active);
-        // The link goes to the app's router as any deep link does: the app's
-        // own scheme, the older one and web addresses alike.
-        if (!url) return;
-        core::dispatchMain([url = *url, appDelegate] {
-#ifdef VEXLIN_DEVELOPER_CLIENT
-            // The developer client opens the link once its own sign-in has answered.
-            PXMDeveloperSignIn::afterSignIn([url, appDelegate] { appDelegate->handleWithURLString(url); });
-#else
-            appDelegate->handleWithURLString(url);
-#endif
-        });
-    });
-
     host::ApplicationSurface surface;
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    // A journey starts the application itself, at its launchApp step.
+    if (options.flow()) {
+        PXMDeveloperFlowApp app([&scene](std::function<void()> started) {
+            startApplication(scene, std::nullopt, std::move(started));
+        });
+        return app.runJourney(surface, *options.flow(), options.flowOutput());
+    }
+#endif
+    startApplication(scene, options.openURL(), nullptr);
+
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    // The view tree is printed from a headless run, once it has settled.
+    if (options.hierarchy()) {
+        const int status = host::HeadlessHost(surface).run(options.screenshot());
+        std::cout << host::ViewHierarchy::of(surface).dump(2) << "\n";
+        return status;
+    }
+#endif
     if (!options.headless() && host::GtkHost::canOpenDisplay()) {
         host::GtkHost gtkHost(surface);
         gtkHost.open();

@@ -31,8 +31,9 @@ void setOnce(bool& flag, const std::string& name) {
 
 }  // namespace
 
-HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
+HostOptions HostOptions::parse(const std::vector<std::string>& arguments, Client client) {
     HostOptions options;
+    const bool developer = client == Client::developer;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Argument argument = split(arguments[i]);
         // The value of an option that takes one: after "=" or the next argument.
@@ -61,30 +62,50 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
             setOnce(options.screenshot_, argument.name, std::filesystem::path(value()));
         } else if (argument.name == "--open") {
             setOnce(options.openURL_, argument.name, value());
+        } else if (developer && argument.name == "--flow") {
+            setOnce(options.flow_, argument.name, std::filesystem::path(value()));
+        } else if (developer && argument.name == "--flow-output") {
+            setOnce(options.flowOutput_, argument.name, std::filesystem::path(value()));
+        } else if (developer && argument.name == "--hierarchy") {
+            noValue();
+            setOnce(options.hierarchy_, argument.name);
         } else if (argument.name.starts_with("-")) {
             throw std::invalid_argument("unknown option " + argument.name);
         } else {
             throw std::invalid_argument("unexpected argument " + argument.name);
         }
     }
+    if (options.flowOutput_ && !options.flow_) throw std::invalid_argument("option --flow-output needs --flow");
+    if (options.flow_ && (options.screenshot_ || options.openURL_ || options.hierarchy_)) {
+        throw std::invalid_argument("option --flow takes no --screenshot, --open or --hierarchy: the journey says what to do");
+    }
     return options;
 }
 
-HostOptions HostOptions::parse(int argc, const char* const argv[]) {
+HostOptions HostOptions::parse(int argc, const char* const argv[], Client client) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    return parse(arguments);
+    return parse(arguments, client);
 }
 
-std::string HostOptions::usage(const std::string& program) {
-    return "Usage: " + program +
-           " [--headless] [--screenshot FILE] [--open URL]\n"
-           "\n"
-           "  --headless         run without a window, even where a display exists\n"
-           "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
-           "                     (headless: then exit)\n"
-           "  --open URL         open a link once started, as a deep link would\n"
-           "  -h, --help         show this help\n";
+std::string HostOptions::usage(const std::string& program, Client client) {
+    std::string text = "Usage: " + program + " [--headless] [--screenshot FILE] [--open URL]";
+    if (client == Client::developer) text += " [--hierarchy] [--flow FILE [--flow-output DIR]]";
+    text +=
+        "\n"
+        "\n"
+        "  --headless         run without a window, even where a display exists\n"
+        "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
+        "                     (headless: then exit)\n"
+        "  --open URL         open a link once started, as a deep link would\n";
+    if (client == Client::developer) {
+        text +=
+            "  --hierarchy        print the screen's view tree as JSON once start-up has settled\n"
+            "                     (headless: then exit)\n"
+            "  --flow FILE        run the journey FILE headless; exit 0 when every step held\n"
+            "  --flow-output DIR  where the journey's screenshots and failure report go\n";
+    }
+    return text + "  -h, --help         show this help\n";
 }
 
 }  // namespace host

@@ -11,6 +11,11 @@ namespace host {
 //
 //   vexlin [--headless] [--screenshot FILE] [--open URL] [--help]
 //
+// The developer client also takes --flow FILE (run a journey; headless),
+// --flow-output DIR (where its screenshots go) and --hierarchy (print the
+// screen's view tree as JSON once start-up has settled); parse accepts
+// them only when asked for the developer's options.
+//
 // Values may also follow an equals sign (--open=URL). Anything else, a
 // missing value or an option given twice is an error: parse throws
 // std::invalid_argument with a message that names the offending argument.
@@ -20,10 +25,12 @@ public:
     static constexpr int kUsageExitCode = 2;
 
     // Reads the arguments after the program's name.
-    static HostOptions parse(const std::vector<std::string>& arguments);
-    static HostOptions parse(int argc, const char* const argv[]);
+    enum class Client { shipping, developer };
+
+    static HostOptions parse(const std::vector<std::string>& arguments, Client client = Client::shipping);
+    static HostOptions parse(int argc, const char* const argv[], Client client = Client::shipping);
     // The help text, naming the program as it was started.
-    static std::string usage(const std::string& program);
+    static std::string usage(const std::string& program, Client client = Client::shipping);
 
     // Runs without a window even where a display exists.
     bool headless() const { return headless_; }
@@ -33,11 +40,20 @@ public:
     const std::optional<std::string>& openURL() const { return openURL_; }
     bool help() const { return help_; }
 
+    // The developer client's: a journey to run, the folder for what it
+    // writes, and whether to print the view tree.
+    const std::optional<std::filesystem::path>& flow() const { return flow_; }
+    const std::optional<std::filesystem::path>& flowOutput() const { return flowOutput_; }
+    bool hierarchy() const { return hierarchy_; }
+
 private:
     bool headless_ = false;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::string> openURL_;
     bool help_ = false;
+    std::optional<std::filesystem::path> flow_;
+    std::optional<std::filesystem::path> flowOutput_;
+    bool hierarchy_ = false;
 };
 
 }  // namespace host

@@ -202,6 +202,16 @@ void Label::drawTextInRect(GraphicsContext& context, const Rect& rect) {
     layout->draw(context.cairo(), {rect.x(), top});
 }
 
+bool Label::isTextCutShort() const {
+    const Size size = bounds().size;
+    const auto layout = shownLayout(displayText(fontScaleFor(size)), size, numberOfLines_, lineBreakMode_);
+    if (layout->isTruncated()) return true;
+    // Half a point of slack: Pango measures in fractions of a point.
+    constexpr double kSlack = 0.5;
+    if (layout->exactSize().width > size.width + kSlack) return true;
+    return clipsToBounds() && layout->exactSize().height > size.height + kSlack;
+}
+
 // The same layout and placement as drawing in the bounds.
 std::optional<std::size_t> Label::characterIndexAt(Point point) const {
     const Rect rect = bounds();

@@ -69,6 +69,10 @@ public:
     virtual Rect textRectForBounds(const Rect& bounds, int numberOfLines) const;
     // Draws the text centred vertically in the rectangle.
     virtual void drawTextInRect(GraphicsContext& context, const Rect& rect);
+    // Whether the text as drawn in the bounds leaves something out: lines
+    // dropped, an ellipsis, a line wider than the bounds, or (when the label
+    // clips) text taller than them.
+    bool isTextCutShort() const;
     // The UTF-16 index of the character drawn under point (in the label's
     // bounds); nothing beside or between the lines.
     std::optional<std::size_t> characterIndexAt(Point point) const;

@@ -74,6 +74,7 @@ std::shared_ptr<Image> Image::copy() const {
     image->tintColor_ = tintColor_;
     image->frames_ = frames_;
     image->duration_ = duration_;
+    image->name_ = name_;
     return image;
 }
 
@@ -108,8 +109,10 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
             std::error_code error;
             if (!fs::is_regular_file(file, error)) continue;
             const bool vector = core::asciiLowercase(extension) == ".svg";
-            ImagePtr image = fromFile(file, vector ? screenScale : fileScale);
-            if (!image) return nullptr;
+            ImagePtr loaded = fromFile(file, vector ? screenScale : fileScale);
+            if (!loaded) return nullptr;
+            std::shared_ptr<Image> image = loaded->copy();
+            image->name_ = std::string(name);
             std::lock_guard lock(cache.mutex);
             return cache.images.try_emplace(key, std::move(image)).first->second;
         }

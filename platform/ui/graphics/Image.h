@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
 
     Size size() const;
     double scale() const { return scale_; }
+    // The bundle name it was loaded by (Image::named), kept by its variants;
+    // empty for an image made otherwise.
+    const std::string& name() const { return name_; }
     int pixelWidth() const;
     int pixelHeight() const;
     // The pixels, for drawing; callers must not draw on it.
@@ -97,6 +101,7 @@ private:
     std::optional<Color> tintColor_;
     std::vector<ImagePtr> frames_;
     double duration_ = 0;
+    std::string name_;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -84,6 +85,10 @@ public:
     void setContentMode(ContentMode mode) { contentMode_ = mode; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // A name for tools that look at the screen (journeys, the view tree);
+    // no screen depends on it, and none is set unless a screen gives one.
+    const std::string& identifier() const { return identifier_; }
+    void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
 
@@ -208,6 +213,7 @@ private:
     std::vector<std::shared_ptr<View>> subviews_;
     ContentMode contentMode_ = ContentMode::scaleToFill;
     int tag_ = 0;
+    std::string identifier_;
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
     bool needsUpdateConstraints_ = true;

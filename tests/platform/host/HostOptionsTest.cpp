@@ -65,6 +65,39 @@ TEST(HostOptionsTest, RefusesWhatItCannotUnderstandNamingTheArgument) {
     }
 }
 
+TEST(HostOptionsTest, OnlyTheDeveloperClientTakesJourneysAndTheViewTree) {
+    using Client = host::HostOptions::Client;
+    const auto developer = host::HostOptions::parse(
+        {"--headless", "--flow", "flows/sign-in.yaml", "--flow-output=out"}, Client::developer);
+    EXPECT_EQ(developer.flow()->string(), "flows/sign-in.yaml");
+    EXPECT_EQ(developer.flowOutput()->string(), "out");
+    EXPECT_TRUE(host::HostOptions::parse({"--hierarchy", "--open", "a://b"}, Client::developer).hierarchy());
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--flow", "a.yaml"}, "unknown option --flow"},
+        {{"--hierarchy"}, "unknown option --hierarchy"},
+        {{"--flow-output", "out"}, "unknown option --flow-output"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_THROW(
+            {
+                try {
+                    host::HostOptions::parse(arguments);
+                } catch (const std::invalid_argument& error) {
+                    EXPECT_EQ(error.what(), message);
+                    throw;
+                }
+            },
+            std::invalid_argument);
+    }
+    EXPECT_THROW(host::HostOptions::parse({"--flow-output", "out"}, Client::developer), std::invalid_argument);
+    EXPECT_THROW(host::HostOptions::parse({"--flow", "a.yaml", "--open", "a://b"}, Client::developer),
+                 std::invalid_argument);
+    EXPECT_EQ(host::HostOptions::usage("vexlin").find("--flow"), std::string::npos);
+    EXPECT_NE(host::HostOptions::usage("vexlin_dev", Client::developer).find("--flow FILE"), std::string::npos);
+}
+
 TEST(HostOptionsTest, ReadsArgvAfterTheProgramName) {
     const char* argv[] = {"vexlin", "--headless", "--screenshot", "out.png"};
     const auto options = host::HostOptions::parse(4, argv);

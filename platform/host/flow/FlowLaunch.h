@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// How a journey's launchApp starts the application.
+struct FlowLaunch {
+    // What the user-notification stand-in answers: "allow" or "deny" as if
+    // the person had answered the system's question, "unset" for a question
+    // never asked; none leaves it as the platform starts.
+    enum class Notifications { allow, deny, unset };
+
+    // Starts from an empty home: the application's config, cache and data
+    // folders are emptied first.
+    bool clearState = false;
+    // "account:password" for the developer sign-in at start.
+    std::optional<std::string> signIn;
+    std::optional<Notifications> notifications;
+};
+
+}  // namespace host

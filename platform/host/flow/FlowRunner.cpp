@@ -1,0 +1,435 @@
+#include "host/flow/FlowRunner.h"
+
+#include "core/Pasteboard.h"
+#include "core/RunLoop.h"
+#include "host/HostSurface.h"
+#include "host/StartupSettler.h"
+#include "host/SurfaceRenderer.h"
+#include "host/TextInputRouter.h"
+#include "host/flow/FlowApp.h"
+#include "host/flow/FlowElement.h"
+#include "host/flow/FlowFile.h"
+#include "host/flow/FlowFinger.h"
+#include "host/flow/FlowScreen.h"
+#include "host/flow/ViewHierarchy.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/controls/TextEntry.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/EventDriver.h"
+#include "ui/event/Responder.h"
+#include "ui/text/Utf16.h"
+#include "ui/view/View.h"
+#include "ui/window/Screen.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <glib.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+// A step that did not hold, with why.
+struct FlowRunnerFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A step inside runFlow or repeat failed and has been reported already.
+struct FlowRunnerReported : std::runtime_error {
+    FlowRunnerReported() : std::runtime_error("reported") {}
+};
+
+// Between two looks at a screen that is still busy, about a frame.
+constexpr int64_t kFlowRecheckMs = StartupSettler::kRecheckIntervalMs;
+// Work that is ready on the loop at once is done before a look, but a loop
+// that never runs dry (a live feed) still gets looked at.
+constexpr int kFlowReadyWorkLimit = 1000;
+// A scroll that moves nothing this many times in a row has reached the end.
+constexpr int kFlowStillScrolls = 3;
+// The texts a failure lists at most.
+constexpr std::size_t kFlowListedTexts = 80;
+
+// A swipe or scroll crosses this share of its area, around its middle.
+struct FlowStroke {
+    ui::Point from;
+    ui::Point to;
+};
+
+FlowStroke strokeAcross(const ui::Rect& area, FlowDirection direction, double reach) {
+    const ui::Point middle = area.center();
+    const double dx = area.width() * reach / 2;
+    const double dy = area.height() * reach / 2;
+    switch (direction) {
+    case FlowDirection::up: return {{middle.x, middle.y + dy}, {middle.x, middle.y - dy}};
+    case FlowDirection::down: return {{middle.x, middle.y - dy}, {middle.x, middle.y + dy}};
+    case FlowDirection::left: return {{middle.x + dx, middle.y}, {middle.x - dx, middle.y}};
+    case FlowDirection::right: return {{middle.x - dx, middle.y}, {middle.x + dx, middle.y}};
+    }
+    return {middle, middle};
+}
+
+// Which way the finger moves to bring what lies in direction into view.
+FlowDirection fingerDirectionToReveal(FlowDirection direction) {
+    switch (direction) {
+    case FlowDirection::up: return FlowDirection::down;
+    case FlowDirection::down: return FlowDirection::up;
+    case FlowDirection::left: return FlowDirection::right;
+    case FlowDirection::right: return FlowDirection::left;
+    }
+    return direction;
+}
+
+std::string describeElement(const FlowElement& element) {
+    std::ostringstream text;
+    const ui::Rect& frame = element.frame;
+    text << element.className << " at (" << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
+         << frame.height() << ")";
+    if (element.text) text << " showing \"" << *element.text << "\"";
+    return text.str();
+}
+
+std::string listOfTexts(const std::vector<std::string>& texts) {
+    std::string list;
+    for (std::size_t i = 0; i < texts.size() && i < kFlowListedTexts; ++i) {
+        list += (list.empty() ? "\"" : ", \"") + texts[i] + "\"";
+    }
+    if (texts.size() > kFlowListedTexts) list += ", ...";
+    return list.empty() ? "(no text)" : list;
+}
+
+// Characters of a UTF-8 text, one at a time, as keys type them.
+std::vector<std::string> flowCharacters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[offset]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        characters.push_back(text.substr(offset, length));
+        offset += length;
+    }
+    return characters;
+}
+
+bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
+    const auto* field = dynamic_cast<const ui::TextField*>(responder.get());
+    return field && field->isSecureTextEntry();
+}
+
+}  // namespace
+
+FlowRunner::FlowRunner(HostSurface& surface, FlowApp& app, std::filesystem::path outputFolder, std::ostream& report)
+    : surface_(surface),
+      app_(app),
+      outputFolder_(std::move(outputFolder)),
+      report_(report),
+      finger_(std::make_unique<FlowFinger>(surface)) {}
+
+FlowRunner::~FlowRunner() = default;
+
+int FlowRunner::run(const FlowFile& file) {
+    std::error_code error;
+    std::filesystem::create_directories(outputFolder_, error);
+    report_ << "journey " << file.name() << " (" << file.path().string() << ")\n";
+    const bool passed = runSteps(file.steps());
+    report_ << (passed ? "PASSED " : "FAILED ") << file.name() << "\n";
+    return passed ? kPassed : kFailed;
+}
+
+bool FlowRunner::waitUntil(const std::function<bool()>& predicate, int64_t timeoutMs) {
+    auto& loop = core::RunLoop::main();
+    const int64_t deadline = loop.nowMs() + timeoutMs;
+    for (;;) {
+        loop.drain();
+        for (int turn = 0; turn < kFlowReadyWorkLimit && g_main_context_iteration(nullptr, FALSE); ++turn) {
+        }
+        if (predicate()) return true;
+        if (loop.nowMs() >= deadline) return false;
+        ui::EventDriver::advance(kFlowRecheckMs);
+    }
+}
+
+bool FlowRunner::runSteps(const std::vector<FlowStep>& steps) {
+    for (const auto& step : steps) {
+        if (!runStep(step)) return false;
+    }
+    return true;
+}
+
+bool FlowRunner::runStep(const FlowStep& step) {
+    const int number = ++stepNumber_;
+    const std::string name = step.label.empty() ? reportedSource(step) : step.label;
+    typedSecret_ = false;
+    try {
+        execute(step);
+    } catch (const FlowRunnerReported&) {
+        if (!step.optional) return false;
+        report_ << "  optional step " << number << " did not hold, going on: " << name << "\n";
+        return true;
+    } catch (const FlowRunnerFailure& failure) {
+        if (step.optional) {
+            report_ << "  optional step " << number << " did not hold, going on: " << name << " (" << failure.what()
+                    << ")\n";
+            return true;
+        }
+        stepNumber_ = number;
+        reportFailure(step, failure.what());
+        return false;
+    }
+    report_ << "  ok " << number << " " << (step.label.empty() ? reportedSource(step) : step.label) << "\n";
+    return true;
+}
+
+void FlowRunner::execute(const FlowStep& step) {
+    switch (step.command) {
+    case FlowCommand::launchApp: return launch(step);
+    case FlowCommand::openLink:
+        app_.openLink(step.text);
+        return settle();
+    case FlowCommand::back: return back();
+    case FlowCommand::hideKeyboard:
+        // As the keyboard's own hide key does: the editing view lets go.
+        if (const auto responder = surface_.firstResponder()) responder->resignFirstResponder();
+        return settle();
+    case FlowCommand::tapOn:
+    case FlowCommand::doubleTapOn:
+    case FlowCommand::longPressOn: return tap(step);
+    case FlowCommand::inputText: return typeText(step);
+    case FlowCommand::eraseText: return erase(step);
+    case FlowCommand::pasteText: return paste();
+    case FlowCommand::swipe: return swipe(step);
+    case FlowCommand::scroll: return scrollOnce(FlowDirection::down);
+    case FlowCommand::scrollUntilVisible: return scrollUntilVisible(step);
+    case FlowCommand::assertVisible: return assertVisible(step);
+    case FlowCommand::assertNotVisible: return waitFor(step, false, kFindTimeoutMs);
+    case FlowCommand::extendedWaitUntil: return waitFor(step, step.visible, step.timeoutMs.value_or(kFindTimeoutMs));
+    case FlowCommand::waitForAnimationToEnd: return settle(step.timeoutMs.value_or(kSettleTimeoutMs));
+    case FlowCommand::copyTextFrom: return copyText(step);
+    case FlowCommand::takeScreenshot: return takeScreenshot(step.text);
+    case FlowCommand::runFlow:
+        if (!runSteps(step.steps)) throw FlowRunnerReported();
+        return;
+    case FlowCommand::repeat: return repeat(step);
+    }
+}
+
+void FlowRunner::settle(int64_t timeoutMs) {
+    // A screen that never comes to rest (a spinner, a marquee) is taken as it is.
+    waitUntil([this] { return StartupSettler::isSettled(surface_); }, timeoutMs);
+}
+
+void FlowRunner::launch(const FlowStep& step) {
+    app_.launch(step.launch);
+    if (!waitUntil([this] { return app_.hasLaunched(); }, kLaunchTimeoutMs)) {
+        throw FlowRunnerFailure("the application did not start within " + std::to_string(kLaunchTimeoutMs / 1000) +
+                                " s");
+    }
+    settle();
+}
+
+void FlowRunner::back() {
+    // The back button of the navigation bar drawn on top, else the first
+    // button the screen put at the bar's left (its own back or close).
+    const FlowScreen screen = FlowScreen::of(surface_);
+    const auto& elements = screen.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
+        if (!bar) continue;
+        std::vector<const ui::View*> choices = {bar->backButton().get()};
+        for (const auto& view : bar->leftItemViews()) choices.push_back(view.get());
+        for (const ui::View* choice : choices) {
+            for (const auto& element : elements) {
+                if (element.view.get() != choice || !choice) continue;
+                finger_->tap(element.visibleFrame.center());
+                return settle();
+            }
+        }
+        break;
+    }
+    throw FlowRunnerFailure("no back button on screen: the top navigation bar shows none");
+}
+
+void FlowRunner::tap(const FlowStep& step) {
+    const ui::Point point = step.point ? step.point->resolve(surface_.size())
+                                       : findElement(*step.selector, kFindTimeoutMs).visibleFrame.center();
+    switch (step.command) {
+    case FlowCommand::doubleTapOn: finger_->doubleTap(point); break;
+    case FlowCommand::longPressOn: finger_->longPress(point); break;
+    default: finger_->tap(point); break;
+    }
+    settle();
+}
+
+void FlowRunner::typeText(const FlowStep& step) {
+    const auto responder = surface_.firstResponder();
+    if (!responder) throw FlowRunnerFailure("no field is being edited: tap one first");
+    typedSecret_ = isSecureResponder(responder);
+    // One key at a time, as the GTK host hands over what a person types.
+    TextInputRouter router(surface_);
+    for (const auto& character : flowCharacters(step.text)) router.commit(character);
+    settle();
+}
+
+void FlowRunner::erase(const FlowStep& step) {
+    const auto responder = surface_.firstResponder();
+    if (!responder) throw FlowRunnerFailure("no field is being edited: tap one first");
+    std::size_t count = step.count ? static_cast<std::size_t>(*step.count) : 0;
+    if (!step.count) {
+        if (const auto* entry = dynamic_cast<const ui::TextEntry*>(responder.get())) {
+            count = ui::utf16::length(entry->text());
+        }
+    }
+    TextInputRouter router(surface_);
+    for (std::size_t press = 0; press < count; ++press) router.keyPressed(GDK_KEY_BackSpace);
+    settle();
+}
+
+void FlowRunner::paste() {
+    const auto text = core::Pasteboard::general().string();
+    if (!text) throw FlowRunnerFailure("the pasteboard holds no text: copyTextFrom puts some there");
+    if (!surface_.firstResponder()) throw FlowRunnerFailure("no field is being edited: tap one first");
+    typedSecret_ = isSecureResponder(surface_.firstResponder());
+    TextInputRouter(surface_).commit(*text);
+    settle();
+}
+
+void FlowRunner::swipe(const FlowStep& step) {
+    FlowStroke stroke;
+    if (step.direction) {
+        const ui::Rect area = step.selector ? findElement(*step.selector, kFindTimeoutMs).visibleFrame
+                                            : ui::Rect{{0, 0}, surface_.size()};
+        constexpr double kSwipeReach = 0.6;
+        stroke = strokeAcross(area, *step.direction, kSwipeReach);
+    } else {
+        stroke = {step.point->resolve(surface_.size()), step.end->resolve(surface_.size())};
+    }
+    finger_->drag(stroke.from, stroke.to, true);
+    settle();
+}
+
+void FlowRunner::scrollOnce(FlowDirection direction) {
+    constexpr double kScrollReach = 0.3;
+    const FlowStroke stroke =
+        strokeAcross(ui::Rect{{0, 0}, surface_.size()}, fingerDirectionToReveal(direction), kScrollReach);
+    finger_->drag(stroke.from, stroke.to, false);
+    settle();
+}
+
+void FlowRunner::scrollUntilVisible(const FlowStep& step) {
+    const FlowDirection direction = step.direction.value_or(FlowDirection::down);
+    const int64_t timeoutMs = step.timeoutMs.value_or(kScrollTimeoutMs);
+    auto& loop = core::RunLoop::main();
+    const int64_t deadline = loop.nowMs() + timeoutMs;
+    int still = 0;
+    settle();
+    while (!isShown(*step.selector)) {
+        if (loop.nowMs() >= deadline) {
+            throw FlowRunnerFailure(step.selector->description() + " did not come into view within " +
+                                    std::to_string(timeoutMs) + " ms of scrolling");
+        }
+        const auto before = FlowScreen::of(surface_).visibleTexts();
+        scrollOnce(direction);
+        still = FlowScreen::of(surface_).visibleTexts() == before ? still + 1 : 0;
+        if (still >= kFlowStillScrolls) {
+            throw FlowRunnerFailure(step.selector->description() +
+                                    " did not come into view: scrolling no longer moves the screen");
+        }
+    }
+}
+
+void FlowRunner::assertVisible(const FlowStep& step) {
+    std::vector<FlowElement> found;
+    const bool shown = waitUntil(
+        [&] {
+            found = step.selector->find(FlowScreen::of(surface_));
+            if (!step.fullyShown) return !found.empty();
+            return std::any_of(found.begin(), found.end(), [](const FlowElement& e) { return !e.textCutShort; });
+        },
+        kFindTimeoutMs);
+    if (shown) return;
+    if (found.empty()) throw FlowRunnerFailure("nothing on screen matches " + step.selector->description());
+    throw FlowRunnerFailure(step.selector->description() + " shows cut short: " + describeElement(found.front()) +
+                            " does not fit its text");
+}
+
+void FlowRunner::waitFor(const FlowStep& step, bool visible, int64_t timeoutMs) {
+    if (waitUntil([&] { return isShown(*step.selector) == visible; }, timeoutMs)) return;
+    if (visible) {
+        throw FlowRunnerFailure("nothing on screen matches " + step.selector->description() + " within " +
+                                std::to_string(timeoutMs) + " ms");
+    }
+    const auto found = step.selector->find(FlowScreen::of(surface_));
+    throw FlowRunnerFailure(step.selector->description() + " is still on screen after " + std::to_string(timeoutMs) +
+                            " ms: " + (found.empty() ? std::string() : describeElement(found.front())));
+}
+
+void FlowRunner::copyText(const FlowStep& step) {
+    const FlowElement element = findElement(*step.selector, kFindTimeoutMs);
+    if (!element.text) throw FlowRunnerFailure(describeElement(element) + " shows no text to copy");
+    core::Pasteboard::general().setString(*element.text);
+}
+
+void FlowRunner::takeScreenshot(const std::string& name) {
+    settle();
+    const auto file = outputFolder_ / (name + ".png");
+    if (!SurfaceRenderer::writePng(surface_, file, ui::Screen::main().scale())) {
+        throw FlowRunnerFailure("cannot write the screenshot " + file.string());
+    }
+    report_ << "  screenshot: " << file.string() << "\n";
+}
+
+void FlowRunner::repeat(const FlowStep& step) {
+    const int rounds = step.count.value_or(kLongestRepeat);
+    for (int round = 0; round < rounds; ++round) {
+        if (step.selector && isShown(*step.selector) != step.visible) return;
+        if (!runSteps(step.steps)) throw FlowRunnerReported();
+    }
+    if (step.selector && !step.count && isShown(*step.selector) == step.visible) {
+        throw FlowRunnerFailure("repeat's condition still holds after " + std::to_string(kLongestRepeat) + " rounds");
+    }
+}
+
+FlowElement FlowRunner::findElement(const FlowSelector& selector, int64_t timeoutMs) {
+    std::vector<FlowElement> found;
+    waitUntil(
+        [&] {
+            found = selector.find(FlowScreen::of(surface_));
+            return !found.empty();
+        },
+        timeoutMs);
+    if (found.empty()) {
+        throw FlowRunnerFailure("nothing on screen matches " + selector.description() + " within " +
+                                std::to_string(timeoutMs) + " ms");
+    }
+    return found.front();
+}
+
+bool FlowRunner::isShown(const FlowSelector& selector) { return !selector.find(FlowScreen::of(surface_)).empty(); }
+
+std::string FlowRunner::reportedSource(const FlowStep& step) const {
+    // What was typed into a secure field, and a sign-in's password, stay out of the report.
+    if (typedSecret_ && step.command == FlowCommand::inputText) return "inputText: (into a secure field)";
+    if (step.command == FlowCommand::launchApp && step.launch.signIn) {
+        const std::string& signIn = *step.launch.signIn;
+        return "launchApp (signed in as " + signIn.substr(0, signIn.find(':')) + ")";
+    }
+    return step.source;
+}
+
+void FlowRunner::reportFailure(const FlowStep& step, const std::string& reason) {
+    report_ << "FAILED step " << stepNumber_ << " at " << step.file.string() << ":" << step.line << ": "
+            << (step.label.empty() ? reportedSource(step) : step.label + " (" + reportedSource(step) + ")") << "\n"
+            << "  " << reason << "\n";
+    const FlowScreen screen = FlowScreen::of(surface_);
+    report_ << "  on screen: " << listOfTexts(screen.visibleTexts()) << "\n";
+    const auto picture = outputFolder_ / "failure.png";
+    if (SurfaceRenderer::writePng(surface_, picture, ui::Screen::main().scale())) {
+        report_ << "  screenshot: " << picture.string() << "\n";
+    }
+    const auto tree = outputFolder_ / "failure-hierarchy.json";
+    std::ofstream(tree) << ViewHierarchy::of(surface_).dump(2) << "\n";
+    report_ << "  hierarchy: " << tree.string() << "\n";
+}
+
+}  // namespace host

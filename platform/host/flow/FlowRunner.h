@@ -1,0 +1,97 @@
+#pragma once
+
+#include "host/flow/FlowStep.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class FlowApp;
+class FlowFile;
+class FlowFinger;
+class FlowScreen;
+class HostSurface;
+struct FlowElement;
+
+// Runs a journey's steps against the screen of a host surface, as a person
+// would use it: taps and swipes through the surface's fingers, text to its
+// first responder, and between steps the same settling as the headless
+// screenshot (laid out, no animation, no request waiting). Steps that look
+// for something wait for it to show, up to a timeout on the run loop's own
+// clock; nothing sleeps for a fixed time.
+//
+// Each step is reported on the report stream as it holds. The first step
+// that fails (and is not optional) ends the run: it is reported with its
+// file and line, the texts on screen, a screenshot and the view tree
+// (failure.png and failure-hierarchy.json in the output folder).
+class FlowRunner {
+public:
+    // How long a step waits for its element, a wait without a timeout of
+    // its own, a scroll until visible, and the application's start.
+    static constexpr int64_t kFindTimeoutMs = 10000;
+    static constexpr int64_t kScrollTimeoutMs = 20000;
+    static constexpr int64_t kLaunchTimeoutMs = 30000;
+    // How long the screen may take to settle after a step.
+    static constexpr int64_t kSettleTimeoutMs = 5000;
+    // repeat while: at most this many rounds unless times says.
+    static constexpr int kLongestRepeat = 100;
+    // The exit statuses of run.
+    static constexpr int kPassed = 0;
+    static constexpr int kFailed = 1;
+
+    FlowRunner(HostSurface& surface, FlowApp& app, std::filesystem::path outputFolder, std::ostream& report);
+    ~FlowRunner();
+    FlowRunner(const FlowRunner&) = delete;
+    FlowRunner& operator=(const FlowRunner&) = delete;
+
+    // Runs every step; answers kPassed when all held, else kFailed.
+    int run(const FlowFile& file);
+
+    // Turns the run loop until predicate holds or timeoutMs pass on its
+    // clock (a manual clock is advanced); answers whether it held.
+    static bool waitUntil(const std::function<bool()>& predicate, int64_t timeoutMs);
+
+private:
+    bool runSteps(const std::vector<FlowStep>& steps);
+    bool runStep(const FlowStep& step);
+    void execute(const FlowStep& step);
+    void settle(int64_t timeoutMs = kSettleTimeoutMs);
+
+    void launch(const FlowStep& step);
+    void back();
+    void tap(const FlowStep& step);
+    void typeText(const FlowStep& step);
+    void erase(const FlowStep& step);
+    void paste();
+    void swipe(const FlowStep& step);
+    void scrollUntilVisible(const FlowStep& step);
+    void assertVisible(const FlowStep& step);
+    void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
+    void copyText(const FlowStep& step);
+    void takeScreenshot(const std::string& name);
+    void repeat(const FlowStep& step);
+
+    // The first element the selector finds, waiting for it to show.
+    FlowElement findElement(const FlowSelector& selector, int64_t timeoutMs);
+    bool isShown(const FlowSelector& selector);
+    void scrollOnce(FlowDirection direction);
+    std::string reportedSource(const FlowStep& step) const;
+    void reportFailure(const FlowStep& step, const std::string& reason);
+
+    HostSurface& surface_;
+    FlowApp& app_;
+    std::filesystem::path outputFolder_;
+    std::ostream& report_;
+    std::unique_ptr<FlowFinger> finger_;
+    int stepNumber_ = 0;
+    // The last inputText went into a secure field: its report hides the text.
+    bool typedSecret_ = false;
+};
+
+}  // namespace host

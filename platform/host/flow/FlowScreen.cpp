@@ -1,0 +1,87 @@
+#include "host/flow/FlowScreen.h"
+
+#include "host/HostSurface.h"
+#include "ui/view/View.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+// Below this alpha nothing shows (and hit testing passes through).
+constexpr double kInvisibleAlpha = 0.01;
+// At or above this alpha a view hides what lies under it.
+constexpr double kOpaqueAlpha = 0.99;
+
+bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+}  // namespace
+
+// One pass over the trees, keeping with each element whether it hides what
+// lies under it.
+struct FlowScreen::Walk {
+    std::vector<FlowElement>& elements;
+    std::vector<bool> opaque;
+
+    void visit(const std::shared_ptr<ui::View>& view, ui::Point origin, const ui::Rect& clip, double alpha) {
+        if (view->isHidden()) return;
+        alpha *= view->alpha();
+        if (alpha < kInvisibleAlpha) return;
+        const ui::Rect frame = view->convertRectTo(view->bounds(), nullptr).offsetBy(origin.x, origin.y);
+        const ui::Rect visible = frame.intersection(clip);
+        if (!frame.isEmpty() && !visible.isEmpty() && !FlowElement::isPartOfButton(*view)) {
+            elements.push_back(FlowElement::of(view, frame, visible));
+            const auto background = view->backgroundColor();
+            opaque.push_back(alpha >= kOpaqueAlpha && background && background->alpha >= kOpaqueAlpha);
+        }
+        const ui::Rect inner = view->clipsToBounds() ? visible : clip;
+        for (const auto& subview : view->subviews()) visit(subview, origin, inner, alpha);
+    }
+
+    bool isCovered(std::size_t index) const {
+        const FlowElement& element = elements[index];
+        for (std::size_t above = index + 1; above < elements.size(); ++above) {
+            if (!opaque[above] || !containsRect(elements[above].visibleFrame, element.visibleFrame)) continue;
+            // A view's own subviews draw over it without hiding it.
+            if (!elements[above].view->isDescendantOf(element.view.get())) return true;
+        }
+        return false;
+    }
+};
+
+FlowScreen FlowScreen::of(HostSurface& surface) {
+    surface.layoutIfNeeded();
+    FlowScreen screen;
+    screen.size_ = surface.size();
+    std::vector<FlowElement> all;
+    Walk walk{all, {}};
+    const ui::Rect screenRect{{0, 0}, screen.size_};
+    for (const auto& tree : surface.trees()) {
+        const ui::Rect window = ui::Rect{tree.origin, tree.root->bounds().size}.intersection(screenRect);
+        walk.visit(tree.root, tree.origin, window, 1);
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!walk.isCovered(i)) screen.elements_.push_back(all[i]);
+    }
+    return screen;
+}
+
+std::vector<std::string> FlowScreen::visibleTexts() const {
+    std::vector<const FlowElement*> shown;
+    for (const auto& element : elements_) {
+        if (element.text) shown.push_back(&element);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const FlowElement* a, const FlowElement* b) {
+        if (a->visibleFrame.minY() != b->visibleFrame.minY()) return a->visibleFrame.minY() < b->visibleFrame.minY();
+        return a->visibleFrame.minX() < b->visibleFrame.minX();
+    });
+    std::vector<std::string> texts;
+    for (const auto* element : shown) texts.push_back(*element->text);
+    return texts;
+}
+
+}  // namespace host

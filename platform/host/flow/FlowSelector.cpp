@@ -1,0 +1,121 @@
+#include "host/flow/FlowSelector.h"
+
+#include "host/flow/FlowElement.h"
+#include "host/flow/FlowScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+// Frames that touch share an edge: a row right under a title is below it.
+constexpr double kEdgeSlack = 1;
+
+using Side = FlowSelector::Relation::Side;
+
+bool liesOn(Side side, const ui::Rect& candidate, const ui::Rect& anchor) {
+    switch (side) {
+    case Side::below: return candidate.minY() >= anchor.maxY() - kEdgeSlack;
+    case Side::above: return candidate.maxY() <= anchor.minY() + kEdgeSlack;
+    case Side::leftOf: return candidate.maxX() <= anchor.minX() + kEdgeSlack;
+    case Side::rightOf: return candidate.minX() >= anchor.maxX() - kEdgeSlack;
+    }
+    return false;
+}
+
+double distanceBetween(const ui::Rect& a, const ui::Rect& b) {
+    return std::hypot(a.midX() - b.midX(), a.midY() - b.midY());
+}
+
+const char* sideName(Side side) {
+    switch (side) {
+    case Side::below: return "below";
+    case Side::above: return "above";
+    case Side::leftOf: return "leftOf";
+    case Side::rightOf: return "rightOf";
+    }
+    return "";
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+void FlowSelector::setText(std::string text) {
+    pattern_.reset();
+    try {
+        pattern_.emplace(text, std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+        // Not a pattern ("(" alone): it matches as plain text only.
+    }
+    text_ = std::move(text);
+}
+
+bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && relations.empty(); }
+
+bool FlowSelector::textMatches(const std::string& shown) const {
+    // Spaces around a text do not show: " Me " reads as "Me".
+    const auto first = shown.find_first_not_of(" \t\n");
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : shown.substr(first, shown.find_last_not_of(" \t\n") - first + 1);
+    if (trimmed == *text_ || shown == *text_) return true;
+    return pattern_ && std::regex_match(trimmed, *pattern_);
+}
+
+bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
+    if (text_ && (!element.text || !textMatches(*element.text))) return false;
+    if (id && element.identifier != *id) return false;
+    if (image && element.image != *image) return false;
+    if (enabled && element.enabled != *enabled) return false;
+    // A bare relative selector ("whatever lies below X") still means
+    // something shown, not the containers around it.
+    if (!text_ && !id && !image) return element.text || !element.image.empty() || !element.identifier.empty();
+    return true;
+}
+
+std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
+    std::vector<FlowElement> found;
+    for (const auto& element : screen.elements()) {
+        if (matchesOwnParts(element)) found.push_back(element);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const FlowElement& a, const FlowElement& b) {
+        if (a.visibleFrame.minY() != b.visibleFrame.minY()) return a.visibleFrame.minY() < b.visibleFrame.minY();
+        return a.visibleFrame.minX() < b.visibleFrame.minX();
+    });
+    for (const auto& relation : relations) {
+        const auto anchors = relation.anchor->find(screen);
+        if (anchors.empty()) return {};
+        const ui::Rect anchor = anchors.front().visibleFrame;
+        std::erase_if(found, [&](const FlowElement& element) {
+            return element.view == anchors.front().view || !liesOn(relation.side, element.visibleFrame, anchor);
+        });
+        std::stable_sort(found.begin(), found.end(), [&anchor](const FlowElement& a, const FlowElement& b) {
+            return distanceBetween(a.visibleFrame, anchor) < distanceBetween(b.visibleFrame, anchor);
+        });
+    }
+    if (index) {
+        if (*index < 0 || static_cast<std::size_t>(*index) >= found.size()) return {};
+        return {found[static_cast<std::size_t>(*index)]};
+    }
+    return found;
+}
+
+std::string FlowSelector::description() const {
+    if (text_ && !id && !image && !index && !enabled && relations.empty()) return quoted(*text_);
+    std::vector<std::string> parts;
+    if (text_) parts.push_back("text: " + quoted(*text_));
+    if (id) parts.push_back("id: " + quoted(*id));
+    if (image) parts.push_back("image: " + quoted(*image));
+    if (index) parts.push_back("index: " + std::to_string(*index));
+    if (enabled) parts.push_back(std::string("enabled: ") + (*enabled ? "true" : "false"));
+    for (const auto& relation : relations) {
+        parts.push_back(std::string(sideName(relation.side)) + ": " + relation.anchor->description());
+    }
+    std::string joined;
+    for (const auto& part : parts) joined += (joined.empty() ? "" : ", ") + part;
+    return "{" + joined + "}";
+}
+
+}  // namespace host

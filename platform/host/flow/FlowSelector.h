@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class FlowScreen;
+struct FlowElement;
+
+// Which views of the screen a step means. A text matches an element's whole
+// shown text (spaces around it aside), either exactly or, when it is a regular expression (ECMAScript),
+// as one over the whole text: "Sign in|Log in", ".*lot.*". image matches the
+// bundle name an image view or button shows, id the view's identifier. The
+// relative parts keep the elements wholly below, above, left or right of the
+// first element another selector finds, nearest first; index picks one of
+// the matches (0 the first: top to bottom, then left to right, unless a
+// relative part orders them). enabled keeps only enabled or disabled ones.
+class FlowSelector {
+public:
+    struct Relation {
+        enum class Side { below, above, leftOf, rightOf };
+        Side side;
+        std::shared_ptr<FlowSelector> anchor;
+    };
+
+    FlowSelector() = default;
+    // A text selector, the form a plain string takes in a journey.
+    explicit FlowSelector(std::string text) { setText(std::move(text)); }
+
+    const std::optional<std::string>& text() const { return text_; }
+    void setText(std::string text);
+    std::optional<std::string> id;
+    std::optional<std::string> image;
+    std::optional<int> index;
+    std::optional<bool> enabled;
+    std::vector<Relation> relations;
+
+    // Whether it says anything at all to match.
+    bool isEmpty() const;
+    // The matching elements, best first (one at most when index is set).
+    std::vector<FlowElement> find(const FlowScreen& screen) const;
+    // How a message names it: "Sign in", {text: "Sign in", index: 1}.
+    std::string description() const;
+
+private:
+    bool matchesOwnParts(const FlowElement& element) const;
+    bool textMatches(const std::string& shown) const;
+
+    std::optional<std::string> text_;
+    std::optional<std::regex> pattern_;
+};
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#include "Business/Other/Test/PXMDeveloperFlowApp.h"
+
+#include "AppDelegate.h"
+#include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "core/Keychain.h"
+#include "core/MemoryKeychainBackend.h"
+#include "core/Paths.h"
+#include "core/UserNotificationCenter.h"
+#include "host/flow/FlowFile.h"
+#include "host/flow/FlowRunner.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Empties the application's own folder of each XDG folder, keeping the folder.
+void clearDeveloperFlowState() {
+    for (const auto& folder : {core::Paths::configDir(), core::Paths::cacheDir(), core::Paths::dataDir()}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+}
+
+core::NotificationAuthorizationStatus developerFlowStatus(host::FlowLaunch::Notifications answer) {
+    switch (answer) {
+    case host::FlowLaunch::Notifications::allow: return core::NotificationAuthorizationStatus::Authorized;
+    case host::FlowLaunch::Notifications::deny: return core::NotificationAuthorizationStatus::Denied;
+    case host::FlowLaunch::Notifications::unset: return core::NotificationAuthorizationStatus::NotDetermined;
+    }
+    return core::NotificationAuthorizationStatus::NotDetermined;
+}
+
+}  // namespace
+
+int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::filesystem::path& journey,
+                                    const std::optional<std::filesystem::path>& outputFolder) {
+    std::optional<host::FlowFile> file;
+    try {
+        file = host::FlowFile::read(journey);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "vexlin: " << error.what() << "\n";
+        return host::FlowRunner::kFailed;
+    }
+    core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
+    const auto folder =
+        outputFolder.value_or(std::filesystem::temp_directory_path() / ("vexlin-flow-" + file->name()));
+    return host::FlowRunner(surface, *this, folder, std::cout).run(*file);
+}
+
+void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
+    if (launch.clearState) clearDeveloperFlowState();
+    if (launch.notifications) {
+        const auto status = developerFlowStatus(*launch.notifications);
+        auto& center = core::UserNotificationCenter::current();
+        center.setAuthorizationStatus(status);
+        // Asked later, the question gets the same answer; unset leaves the
+        // platform's own answer.
+        if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
+    }
+    // The journey alone decides who is signed in at start.
+    if (launch.signIn) {
+        setenv(PXMDeveloperSignIn::kEnvironmentName, launch.signIn->c_str(), 1);
+    } else {
+        unsetenv(PXMDeveloperSignIn::kEnvironmentName);
+    }
+    start_([this] { launched_ = true; });
+}
+
+void PXMDeveloperFlowApp::openLink(const std::string& url) {
+    if (const auto appDelegate = AppDelegate::shared()) appDelegate->handleWithURLString(url);
+}

@@ -1,0 +1,123 @@
+#include "host/flow/FlowFile.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readError(const std::string& yaml, const std::filesystem::path& path = "journey.yaml") {
+    try {
+        host::FlowFile::parse(yaml, path);
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
+    return "(read without error)";
+}
+
+TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
+    const auto file = host::FlowFile::parse(R"(- launchApp:
+    clearState: true
+    signIn: sample@vexlin.test:Vexlin2026
+    permissions: {notifications: deny}
+- tapOn: Sign in
+- tapOn: {text: "Row .*", index: 2, below: Title, optional: true, label: third row}
+- longPressOn: {point: "50%,80%"}
+- inputText: "7700900123"
+- eraseText: 3
+- swipe: LEFT
+- swipe: {start: "10,20", end: "90%,20"}
+- scrollUntilVisible: {element: {id: close}, direction: UP, timeout: 500}
+- assertVisible: {text: Price, fullyShown: true}
+- extendedWaitUntil: {notVisible: Loading, timeout: 3000}
+- takeScreenshot: home.png
+- repeat: {times: 2, commands: [back, hideKeyboard]}
+)",
+                                            "flows/journey.yaml");
+    const auto& steps = file.steps();
+    ASSERT_EQ(steps.size(), 13u);
+    EXPECT_EQ(file.name(), "journey");
+    EXPECT_TRUE(steps[0].launch.clearState);
+    EXPECT_EQ(steps[0].launch.signIn, "sample@vexlin.test:Vexlin2026");
+    EXPECT_EQ(steps[0].launch.notifications, host::FlowLaunch::Notifications::deny);
+    EXPECT_EQ(steps[1].line, 5);
+    EXPECT_EQ(steps[1].selector->text(), "Sign in");
+    EXPECT_EQ(steps[2].line, 6);
+    EXPECT_TRUE(steps[2].optional);
+    EXPECT_EQ(steps[2].label, "third row");
+    EXPECT_EQ(steps[2].selector->index, 2);
+    ASSERT_EQ(steps[2].selector->relations.size(), 1u);
+    EXPECT_EQ(steps[2].selector->relations[0].anchor->text(), "Title");
+    EXPECT_EQ(steps[3].point->resolve({200, 1000}).y, 800);
+    EXPECT_EQ(steps[4].text, "7700900123");
+    EXPECT_EQ(steps[5].count, 3);
+    EXPECT_EQ(steps[6].direction, host::FlowDirection::left);
+    EXPECT_EQ(steps[7].end->resolve({200, 100}).x, 180);
+    EXPECT_EQ(steps[8].selector->id, "close");
+    EXPECT_EQ(steps[8].direction, host::FlowDirection::up);
+    EXPECT_EQ(steps[8].timeoutMs, 500);
+    EXPECT_TRUE(steps[9].fullyShown);
+    EXPECT_FALSE(steps[10].visible);
+    EXPECT_EQ(steps[11].text, "home");
+    EXPECT_EQ(steps[12].count, 2);
+    EXPECT_EQ(steps[12].steps.size(), 2u);
+    EXPECT_EQ(steps[2].source, "tapOn: {text: Row .*, index: 2, below: Title, optional: true, label: third row}");
+}
+
+TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"- launchApp\n- tapon: Sign in\n", "journey.yaml:2: unknown step \"tapon\""},
+        {"- launchApp\n- tapOn: {txt: Sign in}\n", "journey.yaml:2: unknown key \"txt\" for tapOn"},
+        {"- launchApp\n- tapOn\n", "journey.yaml:2: tapOn needs a selector"},
+        {"- launchApp\n- tapOn: {index: 1}\n", "journey.yaml:2: a selector needs text, id, image"},
+        {"- launchApp\n- tapOn: {text: A, index: -1}\n", "journey.yaml:2: expected a number of at least 0"},
+        {"- launchApp\n- tapOn: {text: A, enabled: yes}\n", "journey.yaml:2: expected true or false, not \"yes\""},
+        {"- launchApp\n- tapOn: {point: \"150%,10\"}\n", "journey.yaml:2: a point is"},
+        {"- launchApp\n- tapOn: {text: A, point: \"1,1\"}\n", "a tap takes a selector or a point, not both"},
+        {"- launchApp\n- swipe: SIDEWAYS\n", "journey.yaml:2: a direction is UP, DOWN, LEFT or RIGHT"},
+        {"- launchApp\n- swipe: {start: \"1,1\"}\n", "swipe takes a direction, or a start and an end"},
+        {"- launchApp\n- eraseText: many\n", "journey.yaml:2: expected a whole number, not \"many\""},
+        {"- launchApp\n- takeScreenshot: ../out\n", "a screenshot's name is a plain file name"},
+        {"- launchApp\n- extendedWaitUntil: {timeout: 10}\n", "takes one of visible and notVisible"},
+        {"- launchApp\n- repeat: {commands: [back]}\n", "repeat needs times or while"},
+        {"- launchApp\n- runFlow: missing.yaml\n", "journey.yaml:2: cannot read the flow missing.yaml"},
+        {"- launchApp:\n    permissions: {camera: allow}\n", "journey.yaml:2: unknown permission \"camera\""},
+        {"- launchApp:\n    signIn: nobody\n", "signIn is \"account:password\""},
+        {"- tapOn: Sign in\n", "journey.yaml:1: a journey starts with launchApp"},
+        {"- launchApp\n- back\n- launchApp\n", "journey.yaml:3: launchApp comes only as the journey's first step"},
+        {"tapOn: Sign in\n", "journey.yaml:1: a journey is a list of steps"},
+        {"- launchApp\n- tapOn: [\n", "journey.yaml:3: "},
+    };
+    for (const auto& [yaml, message] : cases) {
+        SCOPED_TRACE(yaml);
+        EXPECT_NE(readError(yaml).find(message), std::string::npos) << readError(yaml);
+    }
+}
+
+TEST(FlowFileTest, RunFlowReadsItsFileBesideTheJourneyAndRefusesOneThatRunsItself) {
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "common");
+    std::ofstream(folder.path() / "common" / "open.yaml") << "- tapOn: Open\n- back\n";
+    std::ofstream(folder.path() / "common" / "loop.yaml") << "- runFlow: loop.yaml\n";
+    std::ofstream(folder.path() / "common" / "late.yaml") << "- launchApp\n";
+
+    const auto file = host::FlowFile::parse("- launchApp\n- runFlow: common/open.yaml\n", folder.path() / "j.yaml");
+    ASSERT_EQ(file.steps()[1].steps.size(), 2u);
+    EXPECT_EQ(file.steps()[1].steps[0].selector->text(), "Open");
+    EXPECT_EQ(file.steps()[1].steps[0].line, 1);
+    EXPECT_EQ(file.steps()[1].steps[0].file, folder.path() / "common" / "open.yaml");
+
+    EXPECT_NE(readError("- launchApp\n- runFlow: common/loop.yaml\n", folder.path() / "j.yaml")
+                  .find("loop.yaml:1: runFlow loop.yaml runs a flow that is already running"),
+              std::string::npos);
+    EXPECT_NE(readError("- launchApp\n- runFlow: common/late.yaml\n", folder.path() / "j.yaml")
+                  .find("late.yaml:1: launchApp comes only as the journey's first step"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "host/flow/FlowSelector.h"
+
+#include "FlowFixtureScreen.h"
+#include "host/flow/FlowElement.h"
+#include "host/flow/FlowFile.h"
+#include "host/flow/FlowScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The selector of a one-step journey's assertVisible, as a journey writes it.
+host::FlowSelector selectorOf(const std::string& yaml) {
+    return *host::FlowFile::parse("- launchApp\n- assertVisible: " + yaml + "\n", "s.yaml").steps()[1].selector;
+}
+
+std::vector<std::string> describeFound(const std::vector<host::FlowElement>& found) {
+    std::vector<std::string> texts;
+    for (const auto& element : found) {
+        const ui::Rect& frame = element.visibleFrame;
+        texts.push_back(element.text.value_or(element.image.empty() ? element.identifier : element.image) + "@" +
+                        std::to_string(static_cast<int>(frame.x())) + "," +
+                        std::to_string(static_cast<int>(frame.y())));
+    }
+    return texts;
+}
+
+TEST(FlowSelectorTest, FindsWhatAPersonCouldSeeAndNothingElse) {
+    FlowFixtureScreen fixture;
+    host::RootViewSurface surface(fixture.root);
+    const auto screen = host::FlowScreen::of(surface);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Title", {"Title@20,40"}},
+        // A button stands for its title label.
+        {"Sign in", {"Sign in@20,100"}},
+        // A field shows its placeholder while empty.
+        {"Phone number", {"Phone number@20,160"}},
+        {"Hidden", {}},
+        {"Off screen", {}},
+        {"No size", {}},
+        {"Covered", {}},
+        // A text matches whole: a part of it is no match.
+        {"Tit", {}},
+        // A pattern matches the whole text too.
+        {"\"Sign in|Log in\"", {"Sign in@20,100"}},
+        {"\".*far too.*\"", {"A text far too long to fit@20,360"}},
+        {"\"Row\"", {"Row@20,520", "Row@130,520", "Row@240,520"}},
+        {"{text: Row, index: 1}", {"Row@130,520"}},
+        {"{text: Row, index: 3}", {}},
+        {"{text: \"Left|Right|Under left\", below: Left}", {"Under left@20,470"}},
+        {"{text: \"Left|Right\", rightOf: Left}", {"Right@200,420"}},
+        {"{text: \"Left|Right\", leftOf: Right}", {"Left@20,420"}},
+        {"{text: \".*\", above: Sign in}", {"Title@20,40"}},
+        {"{image: icon_logo_new}", {"icon_logo_new@20,570"}},
+        {"{id: close}", {"close@300,40"}},
+        {"{text: Sign in, enabled: false}", {}},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        SCOPED_TRACE(yaml);
+        EXPECT_EQ(describeFound(selectorOf(yaml).find(screen)), expected);
+    }
+}
+
+TEST(FlowSelectorTest, MarksTextThatDoesNotFitAsCutShort) {
+    FlowFixtureScreen fixture;
+    host::RootViewSurface surface(fixture.root);
+    const auto screen = host::FlowScreen::of(surface);
+    const auto cut = host::FlowSelector("A text far too long to fit").find(screen);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_TRUE(cut[0].textCutShort);
+    EXPECT_FALSE(host::FlowSelector("Title").find(screen).at(0).textCutShort);
+
+    // Wide enough, the same label shows its text whole.
+    fixture.cut->setFrame({20, 360, 340, 30});
+    EXPECT_FALSE(host::FlowSelector("A text far too long to fit").find(host::FlowScreen::of(surface)).at(0).textCutShort);
+}
+
+}  // namespace
