@@ -400,14 +400,14 @@ TEST_F(AccountOpeningIntegrationTest, VerifyNowInTheIdentityGateLeadsIntoIdentit
         const int statusBefore = requestsTo(kOpeningKycPath);
         ASSERT_TRUE(driver.tap(*gate->buttons()[0]));
         advance(kOpeningTransitionMs);
-        waitFor([&] { return requestsTo(kOpeningKycPath) > statusBefore && !PXMMetaTraderACTManagerTestAccess::inFlight(); });
-        core::RunLoop::main().drain();
+        const auto form = [] { return std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController()); };
+        waitFor([&] { return shown<PXMOpenLiveReviewSTVW>() != nullptr || form() != nullptr; });
+        EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1) << "the status is asked again first";
         EXPECT_EQ(shown<PXMAlertVW>(), nullptr) << "the gate's alert has gone";
         EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
         advance(kOpeningTransitionMs);
-        const auto form = std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController());
-        EXPECT_EQ(form != nullptr, test.form) << "the identity form for a verification still to do";
-        if (form) stack()->popToRootViewController(false);
+        EXPECT_EQ(form() != nullptr, test.form) << "the identity form for a verification still to do";
+        if (form()) stack()->popToRootViewController(false);
         closeAlerts();
     }
 }

@@ -61,7 +61,7 @@ TEST_F(RoutedAppFixture, TheHelpButtonIsHiddenWhileTheAppHasNoCustomerService) {
         EXPECT_TRUE(buttons[0]->isHidden());
         EXPECT_FALSE(driver.tap(*buttons[0])) << "nothing to tap";
         advance(kTransitionMs);
-        EXPECT_EQ(top(), screen) << "nothing opened";
+        EXPECT_EQ(stack->topViewController(), screen) << "nothing opened";
         stack->popToRootViewController(false);
         advance(kTransitionMs);
     }
