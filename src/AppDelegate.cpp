@@ -11,6 +11,7 @@
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIScrollView+PXMRecognizer.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
@@ -131,12 +132,16 @@ void AppDelegate::configureKeyboardAndPlaceholders() {
 
 // Through the pop-up list, so that several restricted answers give alerts one after another.
 void AppDelegate::showAccountRestrictedAlert() {
-    const auto service = PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1, [] {
-        openLinkString(std::string(kCustomerServiceLink), false);
-    });
-    const auto cancel = PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0);
+    PXMAlertVW::Actions actions;
+    // Customer service is offered once the app has its channel list.
+    if (canOpenCustomService()) {
+        actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1, [] {
+            openLinkString(std::string(kCustomerServiceLink), false);
+        }));
+    }
+    actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0));
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Account_Restricted"),
-                                                 BundleEx::localized("Account_Restricted_Desc"), {service, cancel});
+                                                 BundleEx::localized("Account_Restricted_Desc"), std::move(actions));
     alert->showAlertViewStyleOnParentController(nullptr);
 }
 

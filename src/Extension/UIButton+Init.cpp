@@ -84,5 +84,6 @@ std::shared_ptr<ui::Button> createANeedStyleButton() {
     button->setBackgroundColor(ui::Color::fromRgbValue(kNeedStyleBackgroundRgb));
     setCorner(*button, kNeedStyleCornerRadius);
     zt_horizontalCenterImageAndTitle(*button, kNeedStyleImageTitleGap);
+    button->setHidden(!canOpenCustomService());
     return button;
 }

@@ -24,6 +24,10 @@ void gotoDefaultCustomServiceController() {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kServicePath));
 }
 
+bool canOpenCustomService() {
+    return PXMRouter::canOpenURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kServicePath));
+}
+
 void gotoDefaultCustomServiceControllerThenHiddenGroup() {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kServicePath) +
                              "?hiddenGroup=YES");

@@ -18,6 +18,9 @@ void gotoWebViewController(const std::shared_ptr<ui::ViewController>& screen, co
 void gotoDefaultCustomServiceController();
 // The same without the official community group.
 void gotoDefaultCustomServiceControllerThenHiddenGroup();
+// Whether the app has the customer-service channel list: while it has none,
+// every control that leads there is hidden rather than left doing nothing.
+bool canOpenCustomService();
 // The live chat with the group of the settings' live-chat channel; while
 // the channel list has none, asks for the list again and shows nothing.
 void gotoLiveChat();

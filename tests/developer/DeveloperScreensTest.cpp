@@ -55,8 +55,10 @@ TEST_F(DeveloperScreensTest, TheScreenListHasElevenFixedTitlesInOrder) {
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
-    ASSERT_EQ(screen->rows().size(), 4u);
-    const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(3, 0));
+    // No share test until the app has a share sheet.
+    ASSERT_EQ(screen->rows().size(), 3u);
+    for (const auto& row : screen->rows()) EXPECT_NE(row.title, "测试分享");
+    const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(2, 0));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->textLabel()->text(), "复制所有的UserDefaults");
 
@@ -113,7 +115,7 @@ TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries)
     defaults.setString("en", "appLanguage");
     defaults.setString("other", "7_theme");
     const auto screen = show<PXMTestVC>();
-    const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(3, 0);
+    const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(2, 0);
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
     EXPECT_EQ(core::Pasteboard::general().string(), "") << "nobody signed in: nothing matches";

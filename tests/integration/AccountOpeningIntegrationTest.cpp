@@ -1,5 +1,6 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
@@ -20,7 +21,10 @@
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,8 @@ using Trading = TestBrokerTrading;
 constexpr const char* kDemoRoute = "vexlin://qzr/account/open/demo?accountType=DEMO";
 constexpr const char* kLiveRoute = "vexlin://qzr/account/open/live";
 constexpr const char* kKycRoute = "vexlin://qzr/account/kyc";
+// Asks for an approved identity after sign-in.
+constexpr const char* kWithdrawalRoute = "vexlin://qzr/account/withdrawal";
 constexpr const char* kOpenPath = "/trade/account/open";
 constexpr const char* kOpeningListPath = "/trade/account/list";
 constexpr const char* kOpeningInfoPath = "/trade/account/open/info";
@@ -363,6 +369,47 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
     session().logout();
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kKycRoute)));
     EXPECT_TRUE(signInScreenOpened());
+}
+
+// The withdrawal gate's "Verify now", tapped as a person taps it, leads into
+// identity verification: the review sheet while documents are in review,
+// the identity form while a verification is still to do.
+TEST_F(AccountOpeningIntegrationTest, VerifyNowInTheIdentityGateLeadsIntoIdentityVerification) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        bool sheet;
+        bool form;
+    };
+    const Case cases[] = {
+        {"pending review", Trading::kLiveUnderReviewUserId, true, false},
+        {"not submitted", Trading::kNoAccountUserId, false, true},
+        {"rejected", Trading::kExpiredDemoUserId, false, true},
+    };
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signInAs(test.userId);
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawalRoute)));
+        advance(kOpeningTransitionMs);
+        const auto gate = shown<PXMAlertVW>();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_EQ(gate->content(), BundleEx::localized("Mine_Kyc_To_Withdraw"));
+        ASSERT_EQ(gate->buttons().size(), 1u);
+        EXPECT_EQ(gate->buttons()[0]->titleForState(ui::ControlState::normal), "Verify now");
+        const int statusBefore = requestsTo(kOpeningKycPath);
+        ASSERT_TRUE(driver.tap(*gate->buttons()[0]));
+        advance(kOpeningTransitionMs);
+        const auto form = [] { return std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController()); };
+        waitFor([&] { return shown<PXMOpenLiveReviewSTVW>() != nullptr || form() != nullptr; });
+        EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1) << "the status is asked again first";
+        EXPECT_EQ(shown<PXMAlertVW>(), nullptr) << "the gate's alert has gone";
+        EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        advance(kOpeningTransitionMs);
+        EXPECT_EQ(form() != nullptr, test.form) << "the identity form for a verification still to do";
+        if (form()) stack()->popToRootViewController(false);
+        closeAlerts();
+    }
 }
 
 // A failed status reload acts on the last known status; failed reloads of

@@ -47,8 +47,7 @@ namespace {
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
 constexpr const char* kQuoteDetailMoreMenuInviterPath = "/activity/invite/inviterData";
-constexpr int kQuoteDetailMoreMenuShareRow = 3;
-constexpr int kQuoteDetailMoreMenuTimingRow = 4;
+constexpr int kQuoteDetailMoreMenuTimingRow = 3;
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -99,15 +98,16 @@ protected:
         cell->aSwitch()->setOn(!cell->aSwitch()->isOn());
         cell->aSwitch()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
     }
-    // Taps the menu's share row as a finger does: the sheet closes, then the
-    // share starts. before runs while the sheet is up.
+    // Starts the share that the share sheet will start: until that sheet
+    // exists the menu offers no Share row. before runs while the menu is up.
     void tapShare(const std::function<void()>& before = {}) {
         const auto sheet = openMenu();
         ASSERT_NE(sheet, nullptr);
-        ASSERT_GT(sheet->actions().size(), static_cast<std::size_t>(kQuoteDetailMoreMenuShareRow));
-        EXPECT_EQ(sheet->actions()[kQuoteDetailMoreMenuShareRow]->title(), BundleEx::localized("Deal_Share"));
+        for (const auto& row : sheet->actions()) EXPECT_NE(row->title(), BundleEx::localized("Deal_Share"));
         if (before) before();
-        sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuShareRow, 0));
+        sheet->doDismissAlertAndSheetView();
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+        page->chart()->shareAction();
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     bool spinnerShown() const {

@@ -39,6 +39,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/table/TableView.h"
+#include "ui/event/EventDriver.h"
+#include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -380,7 +382,9 @@ TEST_F(TradeHistoryIntegrationTest, StopOutRowOpensItsSheet) {
     EXPECT_TRUE(shownPopup<PXMCommonTextSTVW>());
 }
 
-// A profitable deal composes the share card with the user's invitation link.
+// A profitable deal composes the share card with the user's invitation link;
+// until the share sheet that presents it exists, the detail shows no Share
+// button.
 TEST_F(TradeHistoryIntegrationTest, ShareCardCarriesTheInvitationLink) {
     signInWithSampleBook();
     openHistory();
@@ -393,7 +397,12 @@ TEST_F(TradeHistoryIntegrationTest, ShareCardCarriesTheInvitationLink) {
     ASSERT_NE(winner, 0);
     const auto detail = openDeal(winner);
     ASSERT_EQ(detail->bottomAction(), PXMClosePositionDetailVC::BottomAction::share);
-    detail->bottomButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    detail->view()->layoutIfNeeded();
+    ASSERT_NE(detail->bottomButton(), nullptr);
+    EXPECT_FALSE(detail->bottomButton()->isDescendantOf(detail->view().get())) << "no Share button on the screen";
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    EXPECT_FALSE(driver.tap(*detail->bottomButton())) << "nothing to tap";
+    detail->p_shareAction();
     waitFor([&] { return detail->shareCard() != nullptr; });
     EXPECT_EQ(detail->shareCard()->inviteUrl(),
               TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));

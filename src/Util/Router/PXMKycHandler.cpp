@@ -5,6 +5,10 @@
 #include "ui/controller/NavigationController.h"
 
 void PXMKycHandler::customePageOpenHandleWithURL(const std::optional<core::Url>&, const PXMRouterItem&) {
+    kycOnHostStack();
+}
+
+void PXMKycHandler::kycOnHostStack() {
     const auto host = PXMRouter::hostViewController();
     if (const auto stack = host ? host->navigationController() : nullptr) {
         PXMMetaTraderACTManager::shardManager().kycOnController(stack);

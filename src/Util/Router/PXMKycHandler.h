@@ -7,4 +7,8 @@
 class PXMKycHandler : public PXMRouterHandler {
 public:
     void customePageOpenHandleWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
+
+    // The identity entry on the host screen's stack, as the route opens it;
+    // the identity gate's alert leads here too.
+    static void kycOnHostStack();
 };

@@ -5,6 +5,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMKycHandler.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ constexpr unsigned kKycPrimaryAction = 1;
 
 bool PXMKycInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>&, const PXMRouterItem&) {
     if (PXMMetaTraderACTManager::shardManager().openInfoStatus() == kStatusApproved) return true;
-    // The identity form comes with account opening; until then the alert explains.
+    // "Verify now" leads into identity verification once the alert has gone.
     const auto alert = PXMAlertVW::viewWithTitle(
         std::string(), BundleEx::localized("Mine_Kyc_To_Withdraw"),
-        {PXMAlertAction::actionWithTitle(BundleEx::localized("Home_Authorization"), kKycPrimaryAction)});
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Home_Authorization"), kKycPrimaryAction,
+                                         [] { PXMKycHandler::kycOnHostStack(); })});
     alert->showAlertViewStyleOnParentController(CommonKit::currentViewController());
     return false;
 }

@@ -43,6 +43,28 @@ core::UrlRouter& PXMRouter::patternCore() {
     return router;
 }
 
+std::map<std::string, PXMRouterItem>& PXMRouter::routeItems() {
+    static std::map<std::string, PXMRouterItem> items;
+    return items;
+}
+
+std::string PXMRouter::withCurrentScheme(const std::string& url) {
+    std::string link = url;
+    if (hasPrefix(link, kOlderSchemePrefix)) replaceAll(link, kOlderSchemePrefix, kSchemePrefix);
+    return link;
+}
+
+bool PXMRouter::canOpenURLString(const std::string& url) {
+    if (hasPrefix(url, "http")) return true;
+    const auto row = routeItems().find(core::UrlRouter::matchKey(withCurrentScheme(url)));
+    if (row == routeItems().end()) return false;
+    const PXMRouterItem& item = row->second;
+    const auto& registry = PXMRouterRegistry::shared();
+    if (item.handler && !item.handler->empty()) return registry.interceptorNamed(*item.handler) != nullptr;
+    if (item.target && !item.target->empty()) return registry.targetNamed(*item.target) != nullptr;
+    return !item.interceptors.empty();
+}
+
 bool PXMRouter::openURLString(const std::optional<std::string>& url,
                               const std::shared_ptr<ui::ViewController>& fromController,
                               const std::optional<Parms>& parms) {
@@ -64,9 +86,7 @@ bool PXMRouter::openLink(const std::optional<std::string>& url, const std::share
             urlWithScheme(kScheme, kHost, kBrowserPath) + "?url=" + zt_stringByURLEncode(*url);
         return openLink(browser, from, parms, fromPush);
     }
-    std::string link = *url;
-    if (hasPrefix(link, kOlderSchemePrefix)) replaceAll(link, kOlderSchemePrefix, kSchemePrefix);
-    link = generateURLWithPattern(link, parms);
+    const std::string link = generateURLWithPattern(withCurrentScheme(*url), parms);
     if (!patternCore().canOpen(link)) return false;
     return patternCore().open(link, OpenContext{from, fromPush});
 }
@@ -132,6 +152,7 @@ std::vector<PXMRouterItem> PXMRouter::routeTableFromFile(const std::filesystem::
 void PXMRouter::doRegisterConfigsRouter(const std::vector<PXMRouterItem>& items) {
     for (const auto& item : items) {
         if (!item.url) continue;
+        routeItems().insert_or_assign(core::UrlRouter::matchKey(*item.url), item);
         patternCore().registerPattern(*item.url, [item](const core::UrlRouter::Parameters& parameters) {
             return p_handleURL(parameters, item);
         });

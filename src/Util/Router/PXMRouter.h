@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ class ViewController;
 // The route table (the bundle's "PXMRouter.geojson") maps each path to a
 // screen or a handler, the interceptors that must agree first and how the
 // screen is shown; the names in it are those of PXMRouterRegistry. The
-// patterns live in a core::UrlRouter: the router has no other state. Main
-// thread only; opening is synchronous up to the interceptors' checks and
+// patterns live in a core::UrlRouter, and each row under its pattern's key,
+// so that a control can ask whether its link leads anywhere. Main thread only; opening is synchronous up to the interceptors' checks and
 // the showing of the screen.
 class PXMRouter {
 public:
@@ -56,6 +57,12 @@ public:
     // A link the user tapped in one of the app's own push messages: the only
     // way to open the routes marked pushOnly.
     static bool openPushURLString(const std::optional<std::string>& url);
+    // Answers whether the link leads to something the app has: an http(s)
+    // address (the in-app web page), or a route whose row names a registered
+    // screen or handler, or only interceptors (which choose the screen). Its
+    // gates are not asked. A control whose link leads nowhere yet is hidden
+    // with this, and shows once its screen is registered.
+    static bool canOpenURLString(const std::string& url);
 
     // "scheme://host" followed by the path.
     static std::string urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path);
@@ -93,4 +100,7 @@ private:
                        const std::optional<Parms>& parms, bool fromPush);
     static bool p_handleURL(const core::UrlRouter::Parameters& routerParms, const PXMRouterItem& item);
     static core::UrlRouter& patternCore();
+    // The route table's rows by the key their pattern matches under.
+    static std::map<std::string, PXMRouterItem>& routeItems();
+    static std::string withCurrentScheme(const std::string& url);
 };

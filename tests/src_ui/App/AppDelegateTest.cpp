@@ -328,22 +328,20 @@ TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
     for (const char* key : {"Account_Restricted", "Account_Restricted_Desc", "Setting_Service_Title"}) {
         EXPECT_NE(BundleEx::localized(key), key) << key << " has no text";
     }
-    ASSERT_EQ(first->actions().size(), 2u);
-    EXPECT_EQ(first->actions()[0]->title(), BundleEx::localized("Setting_Service_Title"));
-    EXPECT_TRUE(first->actions()[0]->isPrimary());
-    EXPECT_EQ(first->actions()[1]->title(), BundleEx::localized("Btn_Cancel"));
-    EXPECT_FALSE(first->actions()[1]->isPrimary());
+    // The app has no customer-service channels yet, so the alert offers none.
+    ASSERT_EQ(first->actions().size(), 1u);
+    EXPECT_EQ(first->actions()[0]->title(), BundleEx::localized("Btn_Cancel"));
+    EXPECT_FALSE(first->actions()[0]->isPrimary());
 
-    driver.tap(*second->buttons()[0]);
+    ASSERT_TRUE(driver.tap(*second->buttons()[0]));
     advance(kTransitionMs);
-    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/service"}) << "the customer-service page";
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0], first);
 
-    driver.tap(*first->buttons()[1]);
+    ASSERT_TRUE(driver.tap(*first->buttons()[0]));
     advance(kTransitionMs);
     EXPECT_TRUE(alerts().empty());
-    EXPECT_EQ(opened.size(), 1u) << "cancel opens nothing";
+    EXPECT_TRUE(opened.empty()) << "cancel opens nothing";
 }
 
 TEST_F(AppDelegateTest, AfterLaunchATapOutsideAnInputEndsItsEditingAndPlaceholdersPulseGently) {

@@ -29,10 +29,10 @@ std::string developerAddress(const char* key) {
     return developer.contains(key) && developer[key].is_string() ? developer[key].get<std::string>() : std::string();
 }
 
+// The share test (type 3) joins them once the app has a share sheet.
 std::vector<PXMTestTableVC::Row> settingsTestRows() {
     return {{1, "H5测试服", developerAddress("h5TestUrl")},
             {2, "H5自定义", developerAddress("h5LocalUrl")},
-            {3, "测试分享", ""},
             {4, "复制所有的UserDefaults", ""}};
 }
 
@@ -40,7 +40,6 @@ std::vector<PXMTestTableVC::Row> settingsTestRows() {
 
 PXMTestVC::PXMTestVC() : PXMTestTableVC("PXMBaseTVCL", settingsTestRows(), true) {}
 
-// The share test (row 3) waits for the app's share sheet.
 void PXMTestVC::didSelectRow(const Row& row, int index) {
     (void)index;
     if (row.type == 1) pushWebPage(row.value);

@@ -157,14 +157,9 @@ void PXMClosePositionDetailVC::p_handleBottomButton() {
         table.setTableFooterView(footer_);
         break;
     }
+    // No Share button yet: the deal's share card is composed by p_shareAction,
+    // but the share sheet that would present it is not part of the app.
     case BottomAction::share:
-        bottomButton_->setTitle(BundleEx::localized("Share_Order"), ui::ControlState::normal);
-        handleButtonSingleTapEvent(*bottomButton_, ui::ControlEvents::touchUpInside,
-                                   core::weakCallback(this, [](PXMClosePositionDetailVC& self, auto&&...) {
-                                       self.p_shareAction();
-                                   }));
-        table.setTableFooterView(footer_);
-        break;
     case BottomAction::none:
         table.setTableFooterView(std::make_shared<ui::View>());
         break;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,58 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
         EXPECT_TRUE(paths.contains(path)) << path;
     }
     EXPECT_EQ(pushOnly, (std::set<std::string>{"/market/alarm/detail", "/deposit/arrived"}));
+}
+
+// The one list of the route table's names that the app does not have yet,
+// with the area that brings each. Every other row leads to a registered
+// screen or handler; a waiting name that becomes registered leaves the list,
+// and the controls that lead to it show again by themselves.
+const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
+    static const std::map<std::string, std::string> waiting{
+        {"PXMCustomeServiceListVC", "customer service"},
+        {"PXMLiveStreamVC", "live streams"},
+        {"ORVELLiveViewController", "the real-time live room"},
+        {"PXMRankHandler", "profit rankings"},
+        {"PXMMessageListVC", "the message centre"},
+        {"PXMMessageCenterVC", "the message centre"},
+        {"PXMNoticeListVC", "the message centre"},
+        {"PXMRedPackageVC", "coupons"},
+        {"PXMSettingVC", "settings"},
+        {"PXMSetPasswordVC", "settings"},
+        {"PXMMetaTraderAccountVC", "settings"},
+        {"PXMMetaTraderSetPwdVC", "settings"},
+        {"PXMLanguageVC", "settings"},
+        {"PXMAboutUsVC", "settings"},
+        {"PXMFeedbackVC", "the Me tab and profile"},
+        {"PXMUserInfoVC", "the Me tab and profile"},
+        {"PXMChatDetailVC", "customer service and groups"},
+        {"PXMCalendarDetailHandler", "the economic calendar"},
+    };
+    return waiting;
+}
+
+TEST(PXMRouterLinksTest, EveryRouteLeadsToWhatTheAppHasOrWaitsForItsArea) {
+    PXMRouter::doRegisterAllDefaultConfigRouters();
+    const auto items = PXMRouter::routeTableFromFile(core::Paths::resource(PXMRouter::kRouteTableResource));
+    ASSERT_FALSE(items.empty());
+    std::set<std::string> waitingSeen;
+    for (const auto& item : items) {
+        ASSERT_TRUE(item.url);
+        const std::string name = item.handler.value_or(item.target.value_or(""));
+        if (routeNamesWaitingForTheirArea().contains(name)) {
+            waitingSeen.insert(name);
+            EXPECT_FALSE(PXMRouter::canOpenURLString(*item.url))
+                << name << " is registered now: take it off the waiting list";
+        } else {
+            EXPECT_TRUE(PXMRouter::canOpenURLString(*item.url)) << *item.url << " leads to nothing the app has";
+        }
+    }
+    for (const auto& [name, area] : routeNamesWaitingForTheirArea()) {
+        EXPECT_TRUE(waitingSeen.contains(name)) << name << " (" << area << ") is no name of the route table";
+    }
+    EXPECT_TRUE(PXMRouter::canOpenURLString("kelvaro://qzr/app/login")) << "the older scheme reaches the same rows";
+    EXPECT_TRUE(PXMRouter::canOpenURLString("https://www.example.com/help")) << "the in-app web page";
+    EXPECT_FALSE(PXMRouter::canOpenURLString("vexlin://qzr/no/such/page"));
 }
 
 }  // namespace

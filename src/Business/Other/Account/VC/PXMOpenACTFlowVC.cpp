@@ -14,6 +14,7 @@
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+Common.h"
 #include "Extension/NSString+Decimal.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -88,6 +89,7 @@ void PXMOpenACTFlowVC::viewWillDisappear(bool animated) {
 void PXMOpenACTFlowVC::p_setupNavigation() {
     setTitle(BundleEx::localized("Open_Account_Flow"));
     addBackLineButtonWithBlock(*this, core::weakCallback(this, [](PXMOpenACTFlowVC& self) { self.p_showQuitAlert(); }));
+    if (!canOpenCustomService()) return;
     addNormalRightButtonWithImage(*this, ui::Image::named("icon_unlogin_service"), [] {
         PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kOpenFlowServicePath),
                                  nullptr);

@@ -5,6 +5,7 @@
 #include "Business/Other/Quel/VC/PXMTopUpVC.h"
 #include "Business/Other/Quel/VW/PXMDepositChannelListTableViewCell.h"
 #include "Extension/UITableView+PXMRegister.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -78,6 +79,7 @@ void PXMChannelListVC::viewDidLoad() {
     serviceButton_->setTitleEdgeInsets({0, kServiceImageGap, 0, 0});
     serviceButton_->addTarget([](auto&&...) { PXMRouter::openURLString(std::string(kServiceRoute)); },
                               ui::ControlEvents::touchUpInside);
+    serviceButton_->setHidden(!canOpenCustomService());
     pxm_addChildView(root, nexButton_);
     pxm_addChildView(root, serviceButton_);
     pxm_createMasonries(*nexButton_, [&root](ui::ConstraintMaker& make) {

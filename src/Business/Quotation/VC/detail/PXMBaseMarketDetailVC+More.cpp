@@ -13,7 +13,6 @@
 #include "Business/Home/Network/PXMMainpageNetwork.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
-#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
@@ -78,12 +77,8 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
                                                 }
                                             })),
     };
-    // Only the portrait chart tab has a page to share.
-    if (auto* chartTab = dynamic_cast<PXMMarketDetailVC*>(this)) {
-        rows.push_back(PXMBottomSheetModel::modelWithTitle(
-            BundleEx::localized("Deal_Share"),
-            core::weakCallback(chartTab, [](PXMMarketDetailVC& tab) { tab.shareAction(); })));
-    }
+    // No Share row yet: the chart tab composes its share card (shareAction),
+    // but the share sheet that would present it is not part of the app.
     rows.push_back(
         PXMBottomSheetModel::modelWithTitle(kTimingRowTitle, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
                                                 self.p_showAPITimingPopup();

@@ -150,6 +150,7 @@ void PXMFirstTopUpHeaderVW::setupTopBar() {
                             ui::ControlEvents::touchUpInside);
     serviceButton_ = std::make_shared<ui::Button>();
     serviceButton_->setImage(ui::Image::named("icon_service_white"), ui::ControlState::normal);
+    serviceButton_->setHidden(!canOpenCustomService());
     serviceButton_->addTarget([](auto&&...) { gotoDefaultCustomServiceController(); },
                               ui::ControlEvents::touchUpInside);
 

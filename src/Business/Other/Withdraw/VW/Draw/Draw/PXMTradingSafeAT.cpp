@@ -4,6 +4,7 @@
 #include "Extension/NSString+Format.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -121,6 +122,10 @@ void PXMTradingSafeAT::setupViews() {
     iknowButton_ = makeButton(localized("Btn_IKnow"), theme.mainColor);
     serviceButton_->addTarget(core::weakCallback(this, [](PXMTradingSafeAT& self, auto&&...) { self.p_serviceAction(); }),
                               ui::ControlEvents::touchUpInside);
+    // Without the customer-service channels "I know" takes the whole row.
+    const bool offersService = canOpenCustomService();
+    serviceButton_->setHidden(!offersService);
+    divider->setHidden(!offersService);
     iknowButton_->addTarget(core::weakCallback(this, [](PXMTradingSafeAT& self, auto&&...) {
                                 self.doDismissAlertAndSheetView();
                             }),
@@ -173,8 +178,12 @@ void PXMTradingSafeAT::setupViews() {
         make.top().equalTo(ui::bottomAnchor(*line));
         make.bottom().equalTo(*this);
     });
-    pxm_createMasonries(*iknowButton_, [this, &line, &divider](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*divider)).offset(kButtonInset);
+    pxm_createMasonries(*iknowButton_, [this, &line, &divider, offersService](ui::ConstraintMaker& make) {
+        if (offersService) {
+            make.left().equalTo(ui::rightAnchor(*divider)).offset(kButtonInset);
+        } else {
+            make.left().equalTo(*this).offset(kButtonInset);
+        }
         make.right().equalTo(*this).offset(-kButtonInset);
         make.top().equalTo(ui::bottomAnchor(*line));
         make.bottom().equalTo(*this);

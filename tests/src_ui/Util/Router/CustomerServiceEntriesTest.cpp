@@ -1,0 +1,70 @@
+#include "src_ui/Util/Router/RoutedAppFixture.h"
+
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Login/Password/PXMForgetPasswordVC.h"
+#include "Business/User/Login/Password/PXMSetNewPasswordVC.h"
+#include "Business/User/Register/PXMRegisterVC.h"
+#include "Extension/UIViewController+PXMPageJump.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The buttons of the tree whose title is the text.
+void collectButtonsTitled(const std::shared_ptr<ui::View>& view, const std::string& title,
+                          std::vector<std::shared_ptr<ui::Button>>& found) {
+    if (const auto button = std::dynamic_pointer_cast<ui::Button>(view)) {
+        if (button->titleForState(ui::ControlState::normal) == title) found.push_back(button);
+    }
+    for (const auto& child : view->subviews()) collectButtonsTitled(child, title, found);
+}
+
+// The app has no customer-service channel list yet: the help button is on
+// every screen that places it, but hidden, so a finger finds nothing there,
+// and the route it would open leads nowhere.
+TEST_F(RoutedAppFixture, TheHelpButtonIsHiddenWhileTheAppHasNoCustomerService) {
+    ASSERT_FALSE(canOpenCustomService());
+    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/service")));
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+    };
+    const Case cases[] = {
+        {"sign-in", [] { return std::make_shared<PXMLogInVC>(); }},
+        {"registration", [] { return std::make_shared<PXMRegisterVC>(); }},
+        {"forgot password", [] { return std::make_shared<PXMForgetPasswordVC>(); }},
+        {"new password",
+         [] { return std::make_shared<PXMSetNewPasswordVC>(std::string("44-7700900123"), std::nullopt, "123456"); }},
+    };
+    ui::EventDriver driver(scene.window()->touchDispatcher());
+    const std::string title = BundleEx::localized("Btn_NeedHelp");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto stack = CommonKit::currentNavigationViewController();
+        ASSERT_NE(stack, nullptr);
+        const auto screen = test.make();
+        stack->pushViewController(screen, false);
+        advance(kTransitionMs);
+        scene.window()->layoutIfNeeded();
+        std::vector<std::shared_ptr<ui::Button>> buttons;
+        collectButtonsTitled(scene.window()->rootViewController()->view(), title, buttons);
+        ASSERT_EQ(buttons.size(), 1u) << "the screen places its help button";
+        EXPECT_TRUE(buttons[0]->isHidden());
+        EXPECT_FALSE(driver.tap(*buttons[0])) << "nothing to tap";
+        advance(kTransitionMs);
+        EXPECT_EQ(stack->topViewController(), screen) << "nothing opened";
+        stack->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
+}
+
+}  // namespace
