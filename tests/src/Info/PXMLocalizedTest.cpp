@@ -31,6 +31,32 @@ constexpr const char* kLanguageKey = "appLanguage";
 
 std::string localizedText(const std::string& key) { return BundleEx::mainBundle().localizedStringForKey(key); }
 
+// The string table of one language as the bundle ships it; null when it does not read.
+nlohmann::json localizedTable(const std::string& code) {
+    std::ifstream in(core::Paths::resource(code + ".lproj") / "Localizable.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The arguments a text formats, each as its argument number and kind ("1:@"):
+// a numbered form names its argument and the others take the next one in turn,
+// so numbered forms may come in another order but each argument keeps its kind.
+std::multiset<std::string> formatArguments(const std::string& text) {
+    static const std::regex placeholder(R"re(%(?:(\d+)\$)?[-+ 0#]*\d*(?:\.\d+)?(lld|ld|lu|@|d|s|f|i|u|x|c|%))re");
+    std::multiset<std::string> arguments;
+    int next = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match) {
+        const std::string kind = (*match)[2].str();
+        if (kind == "%") {
+            arguments.insert(kind);
+        } else if ((*match)[1].matched) {
+            arguments.insert((*match)[1].str() + ":" + kind);
+        } else {
+            arguments.insert(std::to_string(++next) + ":" + kind);
+        }
+    }
+    return arguments;
+}
+
 // A fresh set of user defaults, a device locale, and nothing chosen yet.
 class PXMLocalizedTest : public ::testing::Test {
 protected:
@@ -172,13 +198,10 @@ TEST_F(PXMLocalizedTest, LiveChatGroupFollowsTheLanguage) {
 }
 
 // Every supported language has a folder in the bundle whose table reads and
-// holds only keys the English table has too.
+// holds exactly the keys of the English table: a key a table lacks shows as the
+// key itself, since the lookup has no fallback language.
 TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
-    const auto table = [](const std::string& code) {
-        std::ifstream in(core::Paths::resource(code + ".lproj") / "Localizable.json");
-        return nlohmann::json::parse(in, nullptr, false);
-    };
-    const nlohmann::json english = table("en");
+    const nlohmann::json english = localizedTable("en");
     ASSERT_TRUE(english.is_object());
 
     const auto languages = PXMLocalized::languages();
@@ -186,12 +209,55 @@ TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
     EXPECT_EQ(languages.front(), (PXMLocalized::Language{"en", "English"}));
     for (const auto& language : languages) {
         SCOPED_TRACE(language.code);
-        const nlohmann::json strings = table(language.code);
+        const nlohmann::json strings = localizedTable(language.code);
         ASSERT_TRUE(strings.is_object());
         for (const auto& [key, value] : strings.items()) {
             EXPECT_TRUE(value.is_string()) << key;
             EXPECT_TRUE(english.contains(key)) << key << " is missing from the English table";
         }
+        std::vector<std::string> missing;
+        for (const auto& entry : english.items()) {
+            if (!strings.contains(entry.key())) missing.push_back(entry.key());
+        }
+        EXPECT_TRUE(missing.empty()) << missing.size() << " keys missing from " << language.code << ": "
+                                     << testing::PrintToString(missing);
+    }
+}
+
+// A translated text formats the same arguments as the English one; else a
+// screen shows a raw placeholder or a value where another belongs.
+TEST_F(PXMLocalizedTest, EveryTextFormatsTheArgumentsOfItsEnglishText) {
+    const nlohmann::json english = localizedTable("en");
+    ASSERT_TRUE(english.is_object());
+    for (const auto& language : PXMLocalized::languages()) {
+        SCOPED_TRACE(language.code);
+        const nlohmann::json strings = localizedTable(language.code);
+        ASSERT_TRUE(strings.is_object());
+        std::vector<std::string> differing;
+        for (const auto& [key, value] : strings.items()) {
+            const auto original = english.find(key);
+            if (!value.is_string() || original == english.end() || !original->is_string()) continue;
+            if (formatArguments(value.get<std::string>()) != formatArguments(original->get<std::string>())) {
+                differing.push_back(key + ": " + value.get<std::string>());
+            }
+        }
+        EXPECT_TRUE(differing.empty()) << "placeholders unlike English: " << testing::PrintToString(differing);
+    }
+}
+
+// An empty text leaves a label or a button blank.
+TEST_F(PXMLocalizedTest, NoTableHoldsAnEmptyText) {
+    for (const auto& language : PXMLocalized::languages()) {
+        SCOPED_TRACE(language.code);
+        const nlohmann::json strings = localizedTable(language.code);
+        ASSERT_TRUE(strings.is_object());
+        std::vector<std::string> empty;
+        for (const auto& [key, value] : strings.items()) {
+            if (value.is_string() && value.get<std::string>().find_first_not_of(" \t\n") == std::string::npos) {
+                empty.push_back(key);
+            }
+        }
+        EXPECT_TRUE(empty.empty()) << "empty: " << testing::PrintToString(empty);
     }
 }
 
