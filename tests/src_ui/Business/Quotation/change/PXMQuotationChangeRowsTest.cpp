@@ -4,8 +4,10 @@
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeCell.h"
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeSectionHeader.h"
 #include "core/NotificationCenter.h"
+#include "core/RunLoop.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -103,31 +105,52 @@ TEST_F(PXMQuotationChangeRowsTest, QuotesOfItsOwnSymbolOnlyRedrawTheRow) {
     EXPECT_TRUE(row->watchButton()->isSelected());
 }
 
-TEST_F(PXMQuotationChangeRowsTest, StarAddsAndRemovesTheSymbolFromTheWatchlist) {
-    int changes = 0;
-    const auto token = core::NotificationCenter::defaultCenter().addObserver(
-        PXMMarketManager::kWatchListChangedNotification, nullptr, [&](const core::Notification&) { ++changes; });
-    row->setModel(record("GBPUSD", "1.2000", "1.2000", "1.2000"));
-    ASSERT_FALSE(row->watchButton()->isSelected());
-
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_TRUE(row->watchButton()->isSelected());
-    EXPECT_TRUE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("GBPUSD"));
-    EXPECT_EQ(changes, 1);
-
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_FALSE(row->watchButton()->isSelected());
-    EXPECT_FALSE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("GBPUSD"));
-    EXPECT_EQ(changes, 2);
+// The star turns at the tap and then shows what the list holds once the
+// manager has answered. No server answers here, so every upload is refused
+// and its change taken back.
+TEST_F(PXMQuotationChangeRowsTest, TheStarShowsWhatTheListHoldsOnceTheManagerAnswers) {
+    struct Case {
+        const char* name;
+        const char* code;
+        bool watchedBefore;
+        int changes;  // watchlist notifications the tap brings
+    };
+    const Case cases[] = {
+        {"an add the server refuses", "GBPUSD", false, 2},
+        {"a removal the server refuses", "EURUSD", true, 2},
+        {"a symbol no category lists", "NZDUSD", false, 0},
+    };
+    auto& manager = PXMMarketManager::sharedInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PXMMarketManagerTestAccess::setWatchList(PXMMarketManager::SymbolList{manager.filterSymbolsWithSymbolCode("EURUSD")});
+        row->setModel(record(c.code, "1.2000", "1.2000", "1.2000"));
+        ASSERT_EQ(row->watchButton()->isSelected(), c.watchedBefore);
+        int changes = 0;
+        std::vector<bool> shownAtChange;
+        const auto token = core::NotificationCenter::defaultCenter().addObserver(
+            PXMMarketManager::kWatchListChangedNotification, nullptr, [&](const core::Notification&) {
+                ++changes;
+                shownAtChange.push_back(row->watchButton()->isSelected());
+            });
+        row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        core::RunLoop::main().drain();
+        EXPECT_EQ(changes, c.changes);
+        // The first change is the tap's own, the star turned with it.
+        if (c.changes > 0) EXPECT_EQ(shownAtChange.front(), !c.watchedBefore);
+        EXPECT_EQ(row->watchButton()->isSelected(), c.watchedBefore);
+        EXPECT_EQ(manager.isWatchedWithSymbolCode(c.code), c.watchedBefore);
+    }
 }
 
-TEST_F(PXMQuotationChangeRowsTest, StarTheManagerCannotAddFallsBackAtTheNextRedraw) {
-    row->setModel(record("NZDUSD", "0.6000", "0.6000", "0.6000"));
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_TRUE(row->watchButton()->isSelected()) << "the star turns at once";
-    EXPECT_FALSE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("NZDUSD")) << "no category lists it";
-    quote("NZDUSD", "0.6002", "0.6001");
-    EXPECT_FALSE(row->watchButton()->isSelected());
+TEST_F(PXMQuotationChangeRowsTest, TheStarFollowsAWatchlistChangeMadeElsewhere) {
+    row->setModel(record("GBPUSD", "1.2000", "1.2000", "1.2000"));
+    ASSERT_FALSE(row->watchButton()->isSelected());
+    PXMMarketManagerTestAccess::setWatchList(
+        PXMMarketManager::SymbolList{PXMMarketManager::sharedInstance().filterSymbolsWithSymbolCode("GBPUSD")});
+    core::NotificationCenter::defaultCenter().post(PXMMarketManager::kWatchListChangedNotification);
+    EXPECT_TRUE(row->watchButton()->isSelected());
+    EXPECT_EQ(row->watchButton()->currentImage(), ui::Image::named("icon_minus_star"));
 }
 
 TEST_F(PXMQuotationChangeRowsTest, ColumnTitlesReadProductAndPriceSlashChange) {
