@@ -4,7 +4,6 @@
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeCell.h"
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeSectionHeader.h"
 #include "core/NotificationCenter.h"
-#include "core/RunLoop.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
@@ -106,40 +105,40 @@ TEST_F(PXMQuotationChangeRowsTest, QuotesOfItsOwnSymbolOnlyRedrawTheRow) {
 }
 
 // The star turns at the tap and then shows what the list holds once the
-// manager has answered. No server answers here, so every upload is refused
-// and its change taken back.
+// manager has answered; these taps need no upload, so the answer comes at once.
 TEST_F(PXMQuotationChangeRowsTest, TheStarShowsWhatTheListHoldsOnceTheManagerAnswers) {
     struct Case {
         const char* name;
         const char* code;
-        bool watchedBefore;
-        int changes;  // watchlist notifications the tap brings
+        bool listLoaded;
+        bool watchedBehindTheRow;  // put on the list after the row was drawn, untold
+        bool watchedAfter;
     };
     const Case cases[] = {
-        {"an add the server refuses", "GBPUSD", false, 2},
-        {"a removal the server refuses", "EURUSD", true, 2},
-        {"a symbol no category lists", "NZDUSD", false, 0},
+        {"a symbol no category lists", "NZDUSD", true, false, false},
+        {"the list not loaded yet", "GBPUSD", false, false, false},
+        {"watched already", "GBPUSD", true, true, true},
     };
     auto& manager = PXMMarketManager::sharedInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PXMMarketManagerTestAccess::setWatchList(PXMMarketManager::SymbolList{manager.filterSymbolsWithSymbolCode("EURUSD")});
+        const auto euro = manager.filterSymbolsWithSymbolCode("EURUSD");
+        PXMMarketManagerTestAccess::setWatchList(
+            c.listLoaded ? std::optional(PXMMarketManager::SymbolList{euro}) : std::nullopt);
         row->setModel(record(c.code, "1.2000", "1.2000", "1.2000"));
-        ASSERT_EQ(row->watchButton()->isSelected(), c.watchedBefore);
+        ASSERT_FALSE(row->watchButton()->isSelected());
+        if (c.watchedBehindTheRow) {
+            PXMMarketManagerTestAccess::setWatchList(
+                PXMMarketManager::SymbolList{euro, manager.filterSymbolsWithSymbolCode(c.code)});
+        }
         int changes = 0;
-        std::vector<bool> shownAtChange;
         const auto token = core::NotificationCenter::defaultCenter().addObserver(
-            PXMMarketManager::kWatchListChangedNotification, nullptr, [&](const core::Notification&) {
-                ++changes;
-                shownAtChange.push_back(row->watchButton()->isSelected());
-            });
+            PXMMarketManager::kWatchListChangedNotification, nullptr, [&changes](const core::Notification&) { ++changes; });
         row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        core::RunLoop::main().drain();
-        EXPECT_EQ(changes, c.changes);
-        // The first change is the tap's own, the star turned with it.
-        if (c.changes > 0) EXPECT_EQ(shownAtChange.front(), !c.watchedBefore);
-        EXPECT_EQ(row->watchButton()->isSelected(), c.watchedBefore);
-        EXPECT_EQ(manager.isWatchedWithSymbolCode(c.code), c.watchedBefore);
+        EXPECT_EQ(changes, 0) << "the list did not change";
+        EXPECT_EQ(row->watchButton()->isSelected(), c.watchedAfter);
+        EXPECT_EQ(row->watchButton()->currentImage(),
+                  ui::Image::named(c.watchedAfter ? "icon_minus_star" : "icon_add_star"));
     }
 }
 
