@@ -468,7 +468,9 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     const auto detail = openDetail(*position);
     waitFor([&] { return detail->positionModel() != nullptr; });
     CommonKit::keyWindow()->layoutIfNeeded();
-    EXPECT_EQ(detail->tableView()->visibleCells().front(), detail->profitCell()) << "the profit row shows first";
+    const auto cells = detail->tableView()->visibleCells();
+    ASSERT_FALSE(cells.empty()) << "the table shows no rows";
+    EXPECT_EQ(cells.front(), detail->profitCell()) << "the profit row shows first";
     EXPECT_EQ(shownRowValue(*detail, 1), std::to_string(kSampleOrder));
     EXPECT_EQ(PXMMarketUtil::compare(shownRowValue(*detail, 3), std::string("0.10")), 0) << shownRowValue(*detail, 3);
     // The market is open: the stop-loss/take-profit title in the brand
