@@ -1,5 +1,14 @@
 #include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Test/TestViewController.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMNAVC.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
+#include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Util/Version/PXMVersionAlertVW.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -21,6 +30,9 @@
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -45,12 +57,65 @@ protected:
     std::shared_ptr<ui::Window> window;
 };
 
-TEST_F(DeveloperScreensTest, TheScreenListHasElevenFixedTitlesInOrder) {
-    const auto screen = show<TestViewController>();
-    ASSERT_EQ(screen->rows().size(), 11u);
-    EXPECT_EQ(screen->rows().front().title, "更新弹窗");
-    EXPECT_EQ(screen->rows().back().title, "提现填写银行");
-    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 11);
+// Every row opens its pop-up or screen: tapped through the touch path, what
+// it opens is on top. Rows whose pop-ups are not built are not listed.
+TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
+    struct Case {
+        const char* title;
+        std::function<bool(const std::shared_ptr<ui::NavigationController>&)> opened;
+    };
+    const auto popupOnTop = [](auto* kind) {
+        return [kind](const std::shared_ptr<ui::NavigationController>&) {
+            for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+                using Kind = std::remove_pointer_t<decltype(kind)>;
+                if (std::dynamic_pointer_cast<Kind>(entry)) return true;
+            }
+            return false;
+        };
+    };
+    const auto screenOnTop = [](auto* kind) {
+        return [kind](const std::shared_ptr<ui::NavigationController>& stack) {
+            using Kind = std::remove_pointer_t<decltype(kind)>;
+            return std::dynamic_pointer_cast<Kind>(stack->topViewController()) != nullptr;
+        };
+    };
+    const Case cases[] = {
+        {"更新弹窗", popupOnTop(static_cast<PXMVersionAlertVW*>(nullptr))},
+        {"虚拟账户开户成功弹窗", popupOnTop(static_cast<PXMMetaTraderOpenDemoFinishedAlert*>(nullptr))},
+        {"注册成功", popupOnTop(static_cast<PXMRegisterSuccessAT*>(nullptr))},
+        {"开模拟盘成功", popupOnTop(static_cast<PXMMetaTraderOpenDemoFinishedAlert*>(nullptr))},
+        {"交易盈利或者亏损弹窗", popupOnTop(static_cast<PXMTradingProfitLossAlert*>(nullptr))},
+        {"弹出开户退出弹窗", popupOnTop(static_cast<PXMOpenACTFlowQuitAT*>(nullptr))},
+        {"提现结果页", screenOnTop(static_cast<PXMTopUpAuditResultVC*>(nullptr))},
+        {"提现填写银行", screenOnTop(static_cast<PXMCashOutZotaBankCardVC*>(nullptr))},
+    };
+    auto screen = std::make_shared<TestViewController>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_EQ(screen->rows().size(), std::size(cases));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(screen->rows()[row].title, c.title);
+        window->layoutIfNeeded();
+        const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(static_cast<int>(row), 0));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(driver.tap(*cell->textLabel()));
+        advance(kTransitionMs);
+        EXPECT_TRUE(c.opened(stack));
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+        if (screen->presentedViewController()) screen->dismissViewController(false);
+        stack->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
+    stack->setViewControllers({}, false);
 }
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
