@@ -31,8 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <type_traits>
 
 namespace {
 
@@ -57,37 +55,35 @@ protected:
     std::shared_ptr<ui::Window> window;
 };
 
+template <class Kind>
+bool popupShown(const std::shared_ptr<ui::NavigationController>&) {
+    for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+        if (std::dynamic_pointer_cast<Kind>(entry)) return true;
+    }
+    return false;
+}
+
+template <class Kind>
+bool screenOnTop(const std::shared_ptr<ui::NavigationController>& stack) {
+    return std::dynamic_pointer_cast<Kind>(stack->topViewController()) != nullptr;
+}
+
 // Every row opens its pop-up or screen: tapped through the touch path, what
 // it opens is on top. Rows whose pop-ups are not built are not listed.
 TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
     struct Case {
         const char* title;
-        std::function<bool(const std::shared_ptr<ui::NavigationController>&)> opened;
-    };
-    const auto popupOnTop = [](auto* kind) {
-        return [kind](const std::shared_ptr<ui::NavigationController>&) {
-            for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
-                using Kind = std::remove_pointer_t<decltype(kind)>;
-                if (std::dynamic_pointer_cast<Kind>(entry)) return true;
-            }
-            return false;
-        };
-    };
-    const auto screenOnTop = [](auto* kind) {
-        return [kind](const std::shared_ptr<ui::NavigationController>& stack) {
-            using Kind = std::remove_pointer_t<decltype(kind)>;
-            return std::dynamic_pointer_cast<Kind>(stack->topViewController()) != nullptr;
-        };
+        bool (*opened)(const std::shared_ptr<ui::NavigationController>& stack);
     };
     const Case cases[] = {
-        {"更新弹窗", popupOnTop(static_cast<PXMVersionAlertVW*>(nullptr))},
-        {"虚拟账户开户成功弹窗", popupOnTop(static_cast<PXMMetaTraderOpenDemoFinishedAlert*>(nullptr))},
-        {"注册成功", popupOnTop(static_cast<PXMRegisterSuccessAT*>(nullptr))},
-        {"开模拟盘成功", popupOnTop(static_cast<PXMMetaTraderOpenDemoFinishedAlert*>(nullptr))},
-        {"交易盈利或者亏损弹窗", popupOnTop(static_cast<PXMTradingProfitLossAlert*>(nullptr))},
-        {"弹出开户退出弹窗", popupOnTop(static_cast<PXMOpenACTFlowQuitAT*>(nullptr))},
-        {"提现结果页", screenOnTop(static_cast<PXMTopUpAuditResultVC*>(nullptr))},
-        {"提现填写银行", screenOnTop(static_cast<PXMCashOutZotaBankCardVC*>(nullptr))},
+        {"更新弹窗", popupShown<PXMVersionAlertVW>},
+        {"虚拟账户开户成功弹窗", popupShown<PXMMetaTraderOpenDemoFinishedAlert>},
+        {"注册成功", popupShown<PXMRegisterSuccessAT>},
+        {"开模拟盘成功", popupShown<PXMMetaTraderOpenDemoFinishedAlert>},
+        {"交易盈利或者亏损弹窗", popupShown<PXMTradingProfitLossAlert>},
+        {"弹出开户退出弹窗", popupShown<PXMOpenACTFlowQuitAT>},
+        {"提现结果页", screenOnTop<PXMTopUpAuditResultVC>},
+        {"提现填写银行", screenOnTop<PXMCashOutZotaBankCardVC>},
     };
     auto screen = std::make_shared<TestViewController>();
     auto stack = std::make_shared<PXMNAVC>();
