@@ -21,6 +21,7 @@
 #include "net/HttpClient.h"
 #include "support/TestPicture.h"
 #include "ui/controls/Button.h"
+#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/ImageDownloader.h"
