@@ -101,7 +101,7 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
         window->layoutIfNeeded();
         const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(static_cast<int>(row), 0));
         ASSERT_NE(cell, nullptr);
-        ASSERT_TRUE(driver.tap(*cell->textLabel()));
+        ASSERT_TRUE(driver.tap(*cell));
         advance(kTransitionMs);
         EXPECT_TRUE(c.opened(stack));
         while (!PXMBaseAlertGroup::shared().tasks().empty()) {
