@@ -71,7 +71,7 @@ std::shared_ptr<StompClient> StompClient::create(std::string url, Headers handsh
 }
 
 StompClient::StompClient(std::string url, Headers handshakeHeaders)
-    : url_(std::move(url)), handshakeHeaders_(std::move(handshakeHeaders)) {}
+    : url_(std::move(url)), handshakeHeaders_(std::move(handshakeHeaders)), unreadFrames_(kLogTag) {}
 
 StompClient::~StompClient() { stopHeartBeats(); }
 
@@ -130,7 +130,7 @@ void StompClient::received(const std::string& text) {
         if (state_ == State::Closed) return;
         switch (event.kind) {
         case StompDecoder::Event::Kind::Frame: handle(std::move(event.frame)); break;
-        case StompDecoder::Event::Kind::Dropped: core::Log::warning(kLogTag, "frame dropped: " + event.reason); break;
+        case StompDecoder::Event::Kind::Dropped: unreadFrames_.warn("frame dropped", "frame dropped: " + event.reason); break;
         case StompDecoder::Event::Kind::HeartBeat: break;
         }
     }
@@ -161,7 +161,7 @@ void StompClient::handle(StompFrame frame) {
         closed(error);
         return;
     }
-    if (frame.command != "RECEIPT") core::Log::warning(kLogTag, "unexpected " + frame.command + " frame ignored");
+    if (frame.command != "RECEIPT") unreadFrames_.warn("frame ignored", "unexpected " + frame.command + " frame ignored");
 }
 
 void StompClient::connectedWith(const StompFrame& frame) {

@@ -5,6 +5,8 @@
 #include "net/StompError.h"
 #include "net/StompFrame.h"
 
+#include "core/WarningThrottle.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -123,6 +125,7 @@ private:
     std::shared_ptr<core::Timer> sendTimer_;
     std::shared_ptr<core::Timer> checkTimer_;
     int64_t lastReceivedMs_ = 0;
+    core::WarningThrottle unreadFrames_;
 };
 
 }  // namespace net
