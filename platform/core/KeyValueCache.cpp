@@ -2,12 +2,10 @@
 
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/PrivateFolder.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -35,22 +33,6 @@ fs::path withSuffix(fs::path path, const char* suffix) {
 bool isCorruption(int result) {
     const int primary = result & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// Makes the folder, without ever letting other users into it: one made
-// wider before (by an older build, or by hand) is closed again.
-bool makeFolder(const fs::path& folder) {
-    std::error_code error;
-    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) == 0) return true;
-    if (errno != EEXIST) {
-        Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
-    }
-    return true;
 }
 
 }  // namespace
@@ -207,7 +189,7 @@ void KeyValueCache::trimMemory() {
 }
 
 void KeyValueCache::openStore() {
-    if (!makeFolder(folder_)) return;
+    if (!PrivateFolder::make(folder_)) return;
     const int result = openDatabase();
     if (result == SQLITE_OK) return;
     if (isCorruption(result)) {

@@ -1,20 +1,14 @@
 #include "Info/PXMCacheManager.h"
 
-
-#include "core/Log.h"
 #include "core/Paths.h"
-
-#include <sys/stat.h>
+#include "core/PrivateFolder.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCacheManagerTag = "cache";
 constexpr const char* kCacheName = "com.kelvaro.cache";
 constexpr const char* kUserCacheName = "com.kelvaro.cache.user";
 constexpr std::size_t kManagerMemoryCountLimit = 50;
@@ -67,11 +61,7 @@ constexpr std::array<const char*, 3> kIdentityDocumentKeys = {"name", "documentN
 // even when it was made wider before.
 fs::path privateFolder() {
     const fs::path folder = PXMCacheManager::cacheFolder();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        core::Log::warning(kCacheManagerTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
-    }
+    core::PrivateFolder::make(folder);
     return folder;
 }
 

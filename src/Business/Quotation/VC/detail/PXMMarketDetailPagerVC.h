@@ -25,6 +25,8 @@ class Label;
 // bar at the bottom. The chart tab loads everything and tells the page of
 // each change (handleHeader, updateHeader, updatePosition); the page reloads
 // the symbol's detail and holdings after an accepted order on the symbol.
+// The watch button follows the watchlist, also when it loads or changes
+// after the page opened.
 // Made from the route's parameters or from a list row's symbol record.
 class PXMMarketDetailPagerVC : public PXMCommonPagerListRefreshViewController {
     struct Key {};
@@ -48,6 +50,8 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descpritionLabel() const { return descpritionLabel_; }
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
+    // The price-alert bell, shown only while it leads somewhere (sign-in).
+    const std::shared_ptr<ui::Button>& bellButton() const { return bellButton_; }
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
     const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
@@ -93,6 +97,10 @@ private:
     void p_onWarningAction();
     void p_onWatchAction();
     void observeOrders();
+    void observeWatchList();
+    // The watch button shows whether the market manager watches the symbol.
+    void showWatchState();
+    void showBellWhileItLeadsSomewhere();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
     // Slides the positions panel and the banner on it: the strip over the
@@ -108,10 +116,13 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> descpritionLabel_;
     std::shared_ptr<ui::Button> watchButton_;
+    std::shared_ptr<ui::Button> bellButton_;
     std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<PXMMarketDetailVipVW> vipView_;
     std::shared_ptr<PXMMarketChangeVW> changeView_;
     std::shared_ptr<ui::Button> symbolBlockButton_;
     core::NotificationCenter::Token orderObserver_;
+    core::NotificationCenter::Token watchListObserver_;
+    core::NotificationCenter::Token loginObserver_;
 };

@@ -98,22 +98,21 @@ void PXMWatchSelectVC::viewDidLoad() {
     p_setupSearchField();
     p_onInitCategory();
     p_setupResultTableView();
+    watchListObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMarketManager::kWatchListChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMWatchSelectVC& self, const core::Notification&) {
+            PXMWatchSelectToggle::redrawStars(*self.resultTableView_);
+        }));
 }
 
 void PXMWatchSelectVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     updateBackSwipe();
 }
 
 void PXMWatchSelectVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
-    if (const auto navigation = navigationController()) {
-        navigation->interactivePopGestureRecognizer()->setEnabled(true);
-        navigation->setNavigationBarHidden(false, animated);
-        navigation->view()->setNeedsLayout();
-        navigation->view()->layoutIfNeeded();
-    }
+    if (const auto navigation = navigationController()) navigation->interactivePopGestureRecognizer()->setEnabled(true);
 }
 
 void PXMWatchSelectVC::updateBackSwipe() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseVC.h"
+#include "core/NotificationCenter.h"
 #include "ui/controls/TextFieldDelegate.h"
 #include "ui/kit/CategoryViewDelegate.h"
 #include "ui/kit/PagerListContainerDataSource.h"
@@ -37,7 +38,7 @@ class TextField;
 // any letter case, in the category code, category name, symbol code or
 // description of an entry. The entries are taken once, when the view
 // loads: one per symbol per category, so a symbol of two categories is
-// found twice.
+// found twice. The result stars follow every watchlist change.
 class PXMWatchSelectVC : public PXMBaseVC,
                          public ui::TextFieldDelegate,
                          public ui::CategoryViewDelegate,
@@ -78,12 +79,12 @@ public:
     const std::shared_ptr<ui::PagerListContainerView>& pageContentView() const { return pageContentView_; }
 
     void viewDidLoad() override;
-    // The search field stands where the navigation bar would: the bar hides
-    // while the screen shows.
+    // The back swipe works on the first category page only.
     void viewWillAppear(bool animated) override;
     // The back swipe is the navigation controller's: the screens under and
     // over this one find it on again.
     void viewWillDisappear(bool animated) override;
+    // The search field stands where the navigation bar would.
     bool pxm_navigationBarHidden() const override { return true; }
 
     // The field's text changed: filter and show the results.
@@ -135,4 +136,5 @@ private:
     std::shared_ptr<ui::CategoryTitleView> pageTitleView_;
     std::shared_ptr<ui::PagerListContainerView> pageContentView_;
     std::shared_ptr<ui::TableView> resultTableView_;
+    core::NotificationCenter::Token watchListObserver_;
 };
