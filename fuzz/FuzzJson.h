@@ -9,12 +9,13 @@
 #include <string_view>
 
 // How deep arrays and objects nest in a JSON text, counted on the text itself
-// (brackets outside strings), without parsing it.
+// (brackets outside strings), without parsing it. The text ends at its first
+// NUL byte, as it does for the parser.
 inline int jsonNestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
         const char c = text[i];
         if (inString) {
             if (c == '\\') ++i;

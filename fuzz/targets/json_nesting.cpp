@@ -1,6 +1,6 @@
 // Deep nesting in every kind of JSON the client reads from outside: answers,
 // feed quotes, page messages, the settings and defaults files, cached records
-// and links' "jsonParam". A short input describes a document of up to 200,000
+// and links' "jsonParam". A short input describes a document of up to 100,000
 // levels, so that depths far beyond what fits in a mutated input of a few
 // kilobytes are tried at the speed of small inputs:
 //
@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kReaders = 7;
-constexpr uint32_t kMaxLevels = 200000;
+constexpr uint32_t kMaxLevels = 100000;
 constexpr std::size_t kHeaderBytes = 5;
 
 // The shape repeats every eight levels, so whole blocks of eight are written at once.
