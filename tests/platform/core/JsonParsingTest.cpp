@@ -43,7 +43,9 @@ TEST(JsonParsingTest, ReadsJsonNestedAtMost256DeepAndNothingDeeper) {
         EXPECT_EQ(plain.has_value(), c.read) << error;
         EXPECT_EQ(ordered.has_value(), c.read);
         EXPECT_EQ(error.empty(), c.read) << "a refusal says why";
-        if (plain) EXPECT_EQ(*plain, nlohmann::json::parse(c.text));
+        if (plain) {
+            EXPECT_EQ(*plain, nlohmann::json::parse(c.text));
+        }
     }
 }
 

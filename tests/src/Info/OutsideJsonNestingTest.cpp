@@ -79,7 +79,9 @@ protected:
     bool scriptMessageIsDecoded() {
         const auto message = host::WebKitScriptBridge::decode(
             "{\"name\":\"toast\",\"origin\":\"https://www.example.com\",\"mainFrame\":true,\"body\":" + value() + "}");
-        if (message) EXPECT_EQ(message->body, nlohmann::json::parse(value())) << "the body as posted";
+        if (message) {
+            EXPECT_EQ(message->body, nlohmann::json::parse(value())) << "the body as posted";
+        }
         return message.has_value();
     }
 
@@ -117,13 +119,17 @@ protected:
             .setObject("{\"code\":\"week\",\"extra\":" + value() + "}", "PXMCacheTypeDiscoverMasterRanking");
         PXMCacheManager cache;
         const auto record = cache.objectForType<CachedItem>(PXMCacheTypeDiscoverMasterRanking);
-        if (record) EXPECT_EQ(record->code, "week");
+        if (record) {
+            EXPECT_EQ(record->code, "week");
+        }
         return record.has_value();
     }
 
     bool linkParameterIsRead() {
         const auto parameters = PXMRouter::paramsFromJson("{\"symbolCode\":\"EURUSD\",\"x\":" + value() + "}");
-        if (parameters) EXPECT_EQ((*parameters)["symbolCode"], "EURUSD");
+        if (parameters) {
+            EXPECT_EQ((*parameters)["symbolCode"], "EURUSD");
+        }
         return parameters.has_value();
     }
 
