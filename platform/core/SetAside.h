@@ -11,7 +11,8 @@ namespace core {
 // Moves a damaged file out of the way, kept for a look later, so that the
 // client can start anew beside it. Each copy gets a name no other file has,
 // "NAME.corrupt-<seconds since 1970>" (with "-1", "-2" ... for more in the
-// same second), and no copy ever replaces another. Only the newest kKept
+// same second), always after every copy already there, and no copy ever
+// replaces another. Only the newest kKept
 // copies of a file are kept: a file damaged on every start must not fill
 // the disk. Copies that are folders or other non-files are never removed.
 class SetAside {

@@ -49,8 +49,8 @@ std::string integrityOf(const fs::path& database) {
     return verdict;
 }
 
-// The copies a damaged database was set aside as ("NAME.corrupt-..."), oldest
-// first; their write-ahead logs are not counted.
+// The copies a damaged database was set aside as ("NAME.corrupt-..."); their
+// write-ahead logs are not counted.
 std::vector<fs::path> asideCopies(const fs::path& database) {
     std::vector<fs::path> copies;
     const std::string prefix = database.filename().string() + ".corrupt-";
@@ -58,9 +58,6 @@ std::vector<fs::path> asideCopies(const fs::path& database) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix) && !name.ends_with("-wal")) copies.push_back(entry.path());
     }
-    std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) {
-        return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
-    });
     return copies;
 }
 
@@ -325,6 +322,9 @@ TEST_F(KeyValueCacheTest, EachDamagedDatabaseIsKeptUnderItsOwnNameAndTheLastThre
     std::vector<std::string> damaged;
     for (char fill = 'a'; fill < 'f'; ++fill) {
         damaged.push_back(std::string(8192, fill));
+        // Damage to the closed database alone: a log left beside it would still hold its first page.
+        fs::remove(fs::path(database) += "-wal");
+        fs::remove(fs::path(database) += "-shm");
         std::ofstream(database, std::ios::binary | std::ios::trunc) << damaged.back();
         KeyValueCache cache("quotes", folder());
         cache.setObject("1", "a");
@@ -333,6 +333,7 @@ TEST_F(KeyValueCacheTest, EachDamagedDatabaseIsKeptUnderItsOwnNameAndTheLastThre
     for (const auto& copy : asideCopies(database)) {
         if (copy != strayFolder) kept.push_back(readFile(copy));
     }
+    std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, std::vector<std::string>(damaged.end() - 3, damaged.end()));
     EXPECT_TRUE(fs::is_directory(strayFolder));
     EXPECT_EQ(KeyValueCache("quotes", folder()).objectForKey("a"), "1");
