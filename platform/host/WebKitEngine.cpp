@@ -1,5 +1,6 @@
 #include "host/WebKitEngine.h"
 
+#include "core/JsonParsing.h"
 #include "core/Paths.h"
 #include "core/PrivateFolder.h"
 #include "core/Timer.h"
@@ -102,9 +103,9 @@ nlohmann::json toJson(JSCValue* value) {
     if (!value || jsc_value_is_undefined(value)) return nullptr;
     char* text = jsc_value_to_json(value, 0);
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = core::parseJson(text);
     g_free(text);
-    return json.is_discarded() ? nlohmann::json() : json;
+    return std::move(json).value_or(nlohmann::json());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Info/PXMCacheManager.h"
 
+#include "core/JsonParsing.h"
 #include "core/Paths.h"
 #include "core/PrivateFolder.h"
 
@@ -67,10 +68,10 @@ fs::path privateFolder() {
 
 // A user record's JSON text without its identity-document fields.
 std::string withoutIdentityDocument(const std::string& text) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!json.is_object()) return text;
-    for (const char* field : kIdentityDocumentKeys) json.erase(field);
-    return json.dump();
+    auto json = core::parseOrderedJson(text);
+    if (!json || !json->is_object()) return text;
+    for (const char* field : kIdentityDocumentKeys) json->erase(field);
+    return json->dump();
 }
 
 void limitMemory(core::KeyValueCache& cache) {
