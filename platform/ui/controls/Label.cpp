@@ -175,15 +175,18 @@ Size Label::sizeThatFits(Size size) const {
 }
 
 Size Label::intrinsicContentSize() const {
-    double width = TextLayout::unlimited;
-    if (numberOfLines_ != 1) {
-        if (preferredMaxLayoutWidth_ > 0) {
-            width = preferredMaxLayoutWidth_;
-        } else if (bounds().width() > 0) {
-            width = bounds().width();
-        }
-    }
-    return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
+    const auto measured = [this](double width) {
+        return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
+    };
+    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ > 0) return measured(preferredMaxLayoutWidth_);
+    // As wide as the longest line, so that a new, longer text widens a label
+    // whose width nothing else decides. Where the layout gives a label of
+    // several lines less room than that, it is as tall as its text wrapped
+    // at the width it has (the layout reads the size again after a new width).
+    const Size natural = measured(TextLayout::unlimited);
+    const double width = bounds().width();
+    if (numberOfLines_ == 1 || width <= 0 || natural.width <= width) return natural;
+    return {natural.width, measured(width).height};
 }
 
 std::optional<View::BaselineOffsets> Label::baselineOffsetsFromCenter() const {
