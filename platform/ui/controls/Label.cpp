@@ -20,9 +20,10 @@ Size limitOf(Size size) {
     return {size.width > 0 ? size.width : TextLayout::unlimited, size.height > 0 ? size.height : TextLayout::unlimited};
 }
 
-// Fitting, drawing and finding characters lay the shown text out again on
-// every frame, mostly unchanged: those layouts come from the shared cache.
-// Measuring, which runs when the text or the size changed, lays it out afresh.
+// Measuring, fitting, drawing and finding characters lay the shown text out
+// again on every frame, mostly unchanged: those layouts come from the shared
+// cache. (A label of several lines is measured at two widths: its longest
+// line's and the one it has.)
 std::shared_ptr<const TextLayout> shownLayout(const AttributedString& shown, Size size, int numberOfLines,
                                               LineBreakMode mode) {
     const auto lines = static_cast<std::size_t>(std::max(numberOfLines, 0));
@@ -136,11 +137,6 @@ AttributedString Label::displayText(double fontScale) const {
     return shown;
 }
 
-TextLayout Label::layoutIn(Size maxSize, int numberOfLines, double fontScale) const {
-    return TextLayout(displayText(fontScale), limitOf(maxSize), static_cast<std::size_t>(std::max(numberOfLines, 0)),
-                      lineBreakMode_);
-}
-
 // Shrinking to fit
 
 bool Label::fitsAtScale(Size size, double fontScale) const {
@@ -167,7 +163,7 @@ double Label::currentFontScale() const { return fontScaleFor(bounds().size); }
 // Sizes and drawing
 
 Rect Label::textRectForBounds(const Rect& bounds, int numberOfLines) const {
-    return {bounds.origin, layoutIn(bounds.size, numberOfLines, 1).size()};
+    return {bounds.origin, shownLayout(displayText(1), bounds.size, numberOfLines, lineBreakMode_)->size()};
 }
 
 Size Label::sizeThatFits(Size size) const {

@@ -85,7 +85,6 @@ public:
 private:
     // The shown text with the fonts scaled by fontScale.
     AttributedString displayText(double fontScale) const;
-    TextLayout layoutIn(Size maxSize, int numberOfLines, double fontScale) const;
     double fontScaleFor(Size size) const;
     bool fitsAtScale(Size size, double fontScale) const;
     void contentDidChange();
