@@ -20,9 +20,10 @@ Size limitOf(Size size) {
     return {size.width > 0 ? size.width : TextLayout::unlimited, size.height > 0 ? size.height : TextLayout::unlimited};
 }
 
-// Fitting, drawing and finding characters lay the shown text out again on
-// every frame, mostly unchanged: those layouts come from the shared cache.
-// Measuring, which runs when the text or the size changed, lays it out afresh.
+// Measuring, fitting, drawing and finding characters lay the shown text out
+// again on every frame, mostly unchanged: those layouts come from the shared
+// cache. (A label of several lines is measured at two widths: its longest
+// line's and the one it has.)
 std::shared_ptr<const TextLayout> shownLayout(const AttributedString& shown, Size size, int numberOfLines,
                                               LineBreakMode mode) {
     const auto lines = static_cast<std::size_t>(std::max(numberOfLines, 0));
@@ -136,11 +137,6 @@ AttributedString Label::displayText(double fontScale) const {
     return shown;
 }
 
-TextLayout Label::layoutIn(Size maxSize, int numberOfLines, double fontScale) const {
-    return TextLayout(displayText(fontScale), limitOf(maxSize), static_cast<std::size_t>(std::max(numberOfLines, 0)),
-                      lineBreakMode_);
-}
-
 // Shrinking to fit
 
 bool Label::fitsAtScale(Size size, double fontScale) const {
@@ -167,7 +163,7 @@ double Label::currentFontScale() const { return fontScaleFor(bounds().size); }
 // Sizes and drawing
 
 Rect Label::textRectForBounds(const Rect& bounds, int numberOfLines) const {
-    return {bounds.origin, layoutIn(bounds.size, numberOfLines, 1).size()};
+    return {bounds.origin, shownLayout(displayText(1), bounds.size, numberOfLines, lineBreakMode_)->size()};
 }
 
 Size Label::sizeThatFits(Size size) const {
@@ -175,15 +171,18 @@ Size Label::sizeThatFits(Size size) const {
 }
 
 Size Label::intrinsicContentSize() const {
-    double width = TextLayout::unlimited;
-    if (numberOfLines_ != 1) {
-        if (preferredMaxLayoutWidth_ > 0) {
-            width = preferredMaxLayoutWidth_;
-        } else if (bounds().width() > 0) {
-            width = bounds().width();
-        }
-    }
-    return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
+    const auto measured = [this](double width) {
+        return textRectForBounds({0, 0, width, TextLayout::unlimited}, numberOfLines_).size;
+    };
+    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ > 0) return measured(preferredMaxLayoutWidth_);
+    // As wide as the longest line, so that a new, longer text widens a label
+    // whose width nothing else decides. Where the layout gives a label of
+    // several lines less room than that, it is as tall as its text wrapped
+    // at the width it has (the layout reads the size again after a new width).
+    const Size natural = measured(TextLayout::unlimited);
+    const double width = bounds().width();
+    if (numberOfLines_ == 1 || width <= 0 || natural.width <= width) return natural;
+    return {natural.width, measured(width).height};
 }
 
 std::optional<View::BaselineOffsets> Label::baselineOffsetsFromCenter() const {

@@ -59,7 +59,8 @@ public:
     double currentFontScale() const;
 
     // The width at which a label of several lines wraps for its intrinsic
-    // size; 0 uses its current width, or none while it has no width.
+    // size; 0: its intrinsic width is its longest line's, and its height
+    // that of the text wrapped at its current width when that is narrower.
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width);
 
@@ -88,7 +89,6 @@ public:
 private:
     // The shown text with the fonts scaled by fontScale.
     AttributedString displayText(double fontScale) const;
-    TextLayout layoutIn(Size maxSize, int numberOfLines, double fontScale) const;
     double fontScaleFor(Size size) const;
     bool fitsAtScale(Size size, double fontScale) const;
     void contentDidChange();

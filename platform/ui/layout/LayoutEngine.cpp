@@ -308,8 +308,23 @@ void LayoutEngine::forgetMovedTree(const View& view) {
     removeSubtree(moved);
 }
 
+void LayoutEngine::takeBackReturnedTree(View& view) {
+    const auto& tracked = registry().treesWithConstraints;
+    if (tracked.empty()) return;
+    const auto found = tracked.find(&view);
+    if (found == tracked.end() || found->second.lock().get() != &view) return;
+    auto parent = view.superview();
+    LayoutNode* parentNode = parent ? findNode(*parent) : nullptr;
+    if (!parentNode || !findNode(view)) return;
+    // Its record here predates the constraints activated while it was out:
+    // taken in afresh, it adopts them.
+    addSubtree(view, parent.get());
+    syncChildren(*parent, *parentNode);
+}
+
 void LayoutEngine::syncChildren(View& view, LayoutNode& node) {
     const auto subviews = view.subviews();
+    for (const auto& subview : subviews) takeBackReturnedTree(*subview);
     const bool unchanged = std::equal(subviews.begin(), subviews.end(), node.children().begin(),
                                       node.children().end(),
                                       [](const auto& subview, const View* known) { return subview.get() == known; });
@@ -543,6 +558,7 @@ SolverExpression LayoutEngine::attributeExpression(const View* view, LayoutAttri
 // Solving -------------------------------------------------------------------------
 
 void LayoutEngine::layOut(View& view) {
+    takeBackReturnedTree(view);
     LayoutNode* node = ensureKnown(view);
     if (!node) return;
     syncChildren(view, *node);

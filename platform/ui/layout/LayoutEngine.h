@@ -90,6 +90,10 @@ private:
     // Lets go of the views that left this tree with view, which another
     // engine is taking in before this one's next pass.
     void forgetMovedTree(const View& view);
+    // A view this engine knows that was out of the tree while constraints
+    // were activated in its subtree (a list's cell, taken out, bound to
+    // another row and put back before a pass noticed) is taken in again.
+    void takeBackReturnedTree(View& view);
     void syncChildren(View& view, LayoutNode& node);
     void syncSubtree(View& view);
     void refresh(LayoutNode& node);

@@ -6,6 +6,8 @@
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/TapGestureRecognizer.h"
+#include "ui/layout/LayoutPriority.h"
+#include "ui/table/ContentFitting.h"
 #include "ui/table/TableReorderController.h"
 #include "ui/table/TableSwipeController.h"
 #include "ui/table/TableViewDataSource.h"
@@ -167,7 +169,7 @@ void TableView::setTableFooterView(std::shared_ptr<View> view) {
 void TableView::sizeTableHeaderViewToFit() {
     if (!tableHeaderView_) return;
     const double width = bounds().width();
-    tableHeaderView_->setFrame({0, 0, width, fittedHeight(*tableHeaderView_, width)});
+    tableHeaderView_->setFrame({0, 0, width, fittedHeaderHeight(*tableHeaderView_, width)});
     setNeedsLayout();
 }
 
@@ -175,7 +177,7 @@ void TableView::sizeTableFooterViewToFit() {
     if (!tableFooterView_) return;
     const double width = bounds().width();
     const Rect frame = tableFooterView_->frame();
-    tableFooterView_->setFrame({0, frame.y(), width, fittedHeight(*tableFooterView_, width)});
+    tableFooterView_->setFrame({0, frame.y(), width, fittedHeaderHeight(*tableFooterView_, width)});
     setNeedsLayout();
 }
 
@@ -372,7 +374,7 @@ TableGeometry::Extent TableView::sectionViewExtent(int section, bool header) {
     if (height < 0) {
         const auto view = makeSectionView(section, header);
         if (view) {
-            height = fittedHeight(*view, bounds().width());
+            height = fittedHeaderHeight(*view, bounds().width());
             // A view the delegate keeps and shows again stays where it is.
             if (view->superview().get() != this) recycleSectionView(view);
         } else {
@@ -387,6 +389,14 @@ double TableView::fittedHeight(View& view, double width) const {
     const Rect frame = view.frame();
     View::performWithoutAnimation([&] { view.setFrame({frame.origin, {width, frame.height()}}); });
     return std::max(0.0, view.sizeThatFits({width, 0}).height);
+}
+
+double TableView::fittedHeaderHeight(View& view, double width) const {
+    // A plain view whose content is placed by constraints (a card with a
+    // title and a button) is as tall as that content, not as its frame.
+    const auto constrained =
+        constrainedContentSize(view, {width, 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+    return constrained ? constrained->height : fittedHeight(view, width);
 }
 
 void TableView::invalidateAutomaticHeights() {

@@ -126,7 +126,9 @@ public:
     void setTableHeaderView(std::shared_ptr<View> view);
     const std::shared_ptr<View>& tableFooterView() const { return tableFooterView_; }
     void setTableFooterView(std::shared_ptr<View> view);
-    // Gives the view the height its sizeThatFits answers at the table's width.
+    // Gives the view the height it fits at the table's width: that of its
+    // content's constraints when they place its subviews, else what its
+    // sizeThatFits answers.
     void sizeTableHeaderViewToFit();
     void sizeTableFooterViewToFit();
     // Fills the table behind the rows.
@@ -252,6 +254,8 @@ private:
     TableGeometry::Extent rowExtent(const IndexPath& indexPath);
     TableGeometry::Extent sectionViewExtent(int section, bool header);
     double fittedHeight(View& view, double width) const;
+    // A header's or footer's: by its constraints when they place its content.
+    double fittedHeaderHeight(View& view, double width) const;
     void invalidateAutomaticHeights();
     double rowInsetX() const;
     double rowWidth() const;

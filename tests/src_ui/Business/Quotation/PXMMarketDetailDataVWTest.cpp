@@ -6,6 +6,7 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "ui/controls/Label.h"
 #include "ui/text/AttributedString.h"
+#include "ui/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ public:
     static const ui::Label& price(const PXMMarketDetailDataVW& panel) { return *panel.priceL_; }
     static const ui::Label& hover(const PXMMarketDetailDataVW& panel) { return *panel.hoverLabel_; }
     static const ui::View& hoverView(const PXMMarketDetailDataVW& panel) { return *panel.hoverView_; }
+    static const ui::View& grid(const PXMMarketDetailDataVW& panel) { return *panel.grid_; }
     // open, previous close, high, low, amount, volume
     static std::vector<std::string> values(const PXMMarketDetailDataVW& panel) {
         return {panel.open_->text(), panel.close_->text(), panel.high_->text(),
@@ -182,6 +184,26 @@ TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
     model->symbolTradeDetailsDTO->amount = "1000";
     model->symbolTradeDetailsDTO->volume = "5";
     EXPECT_EQ(DayPanel::values(*PXMMarketDetailDataVW::viewWithModel(model))[4], "1.00K");
+}
+
+// A cached detail builds the panel before the first bid arrives: the price
+// line then grows from "0" to the whole price and change on the next frame.
+TEST_F(PXMMarketDetailDataVWTest, ThePriceLineShowsWholeAfterEveryQuote) {
+    auto model = std::make_shared<PXMSymbolDetailNewDTO>();
+    model->symbolTradeDetailsDTO = *dayDetail("1.08333");
+    const auto panel = PXMMarketDetailDataVW::viewWithModel(model);
+    show(panel, panel->frame().size.height);
+    const ui::Label& price = DayPanel::price(*panel);
+    for (const char* bid : {"1.08456", "42723.45", "1.1"}) {
+        SCOPED_TRACE(bid);
+        panel->updateSymbol(symbolWithBid(bid));
+        window->layoutIfNeeded();
+        const ui::Size whole = price.sizeThatFits({ui::TextLayout::unlimited, 0});
+        EXPECT_NEAR(price.frame().width(), whole.width, 1e-6) << "as wide as its longer line";
+        EXPECT_NEAR(price.frame().height(), whole.height, 1e-6) << "both lines";
+        EXPECT_GT(price.frame().height(), price.font().lineHeight()) << "more than one line";
+        EXPECT_LE(price.frame().maxX(), DayPanel::grid(*panel).frame().minX()) << "left of the day figures";
+    }
 }
 
 TEST_F(PXMMarketDetailDataVWTest, HoverBarFollowsTheScroll) {

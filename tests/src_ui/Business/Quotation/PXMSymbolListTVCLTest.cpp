@@ -1,4 +1,5 @@
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Quotation/VC/PXMSymbolListRows.h"
 #include "Business/Quotation/VW/setting/PXMMarketLineVW.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionVW.h"
@@ -8,6 +9,8 @@
 
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/table/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,85 @@ TEST_F(PXMSymbolListTVCLTest, HeightsWithPositions) {
     const auto withPositions = PXMBaseTVCL::create<PXMSymbolListPositionTVCL>(ui::TableViewCellStyle::standard, "");
     show(withPositions, 109);
     expectRectNear(withPositions->positionView()->frame(), ui::Rect(15, 74, 345, 25));
+}
+
+
+// Rows in a list, as the Markets tab shows them: a row's second line sits 4
+// right of its tag chip while a tag shows and under the code without one,
+// on the next frame, whether the tags came with the rows, arrived after the
+// rows were filled, or a reused row changed between a tagged and an
+// untagged symbol.
+constexpr int64_t kCustomColumnsStyle = 0;
+
+// The symbols as a list screen feeds them to its rows.
+class SymbolRowsSource : public ui::TableViewDataSource {
+public:
+    int numberOfRowsInSection(ui::TableView&, int) override { return static_cast<int>(symbols.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override {
+        auto cell = PXMSymbolListRows::dequeueRow(tableView, kCustomColumnsStyle, indexPath);
+        PXMSymbolListRows::bindSymbol(*cell, symbols[static_cast<std::size_t>(indexPath.row)]);
+        return cell;
+    }
+
+    std::vector<std::shared_ptr<PXMSymbolDTO>> symbols;
+};
+
+class PXMSymbolListTVCLInListTest : public QuotationRowFixture {
+protected:
+    void SetUp() override {
+        QuotationRowFixture::SetUp();
+        for (int i = 0; i < 40; ++i) source->symbols.push_back(symbol(i % 2 ? "TSLA" : "AAPL", "100", "101"));
+        table = std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 700), ui::TableViewStyle::plain);
+        PXMSymbolListRows::registerRows(*table);
+        table->setRowHeight(PXMSymbolListRows::rowHeightForStyle(kCustomColumnsStyle));
+        table->setDataSource(source);
+        window->view()->addSubview(table);
+    }
+    void expectSecondLinesBesideTheirTags() {
+        window->layoutIfNeeded();
+        const auto cells = table->visibleCells();
+        ASSERT_FALSE(cells.empty());
+        for (const auto& cell : cells) {
+            const auto& row = static_cast<PXMSymbolListTVCL&>(*cell);
+            SCOPED_TRACE(row.nameLabel()->text());
+            const double x = row.descLabel()->frame().x();
+            if (row.tagLabel()->isHidden()) {
+                EXPECT_DOUBLE_EQ(x, row.nameLabel()->frame().x()) << "under the code";
+            } else {
+                EXPECT_DOUBLE_EQ(x, row.tagLabel()->frame().maxX() + 4) << "beside the tag";
+                EXPECT_GT(row.tagLabel()->frame().width(), 0);
+            }
+            EXPECT_DOUBLE_EQ(row.descLabel()->frame().y(), row.nameLabel()->frame().maxY() + 1);
+        }
+    }
+
+    std::shared_ptr<SymbolRowsSource> source = std::make_shared<SymbolRowsSource>();
+    std::shared_ptr<ui::TableView> table;
+};
+
+TEST_F(PXMSymbolListTVCLInListTest, TheSecondLineFollowsTheTagOnTheNextFrame) {
+    {
+        SCOPED_TRACE("filled without tags");
+        expectSecondLinesBesideTheirTags();
+    }
+
+    // The tags arrive after the rows were filled; the rows show the next quote.
+    Access::setList({Access::record("TSLA", "SHARE", "Hot", "20"), Access::record("AAPL", "SHARE", "", "1")});
+    for (std::size_t index = 0; index < source->symbols.size(); ++index) {
+        PXMSymbolListRows::redrawRecord(*table, kCustomColumnsStyle, source->symbols, index);
+    }
+    {
+        SCOPED_TRACE("the tags arrived");
+        expectSecondLinesBesideTheirTags();
+    }
+
+    // Reused rows switch between tagged and untagged symbols.
+    for (const double offset : {69.0 * 9, 69.0 * 20}) {
+        SCOPED_TRACE("scrolled to " + std::to_string(offset));
+        table->setContentOffset({0, offset});
+        expectSecondLinesBesideTheirTags();
+    }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "Business/Other/Account/PXMMetaTraderOpenACTInfoDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutInfoDTO.h"
+#include "Business/Other/Withdraw/DTO/PXMCashOutZotaInfoDTO.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInfoVC.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInputVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
+#include "Business/Other/Withdraw/VW/Auth/PXMCashOutInfoHeadVW.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "src_ui/KeyWindowTest.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -209,6 +213,49 @@ TEST_F(PXMCashOutAuthScreensTest, TheSummaryShowsTheAccountByRegion) {
     PXMCashOutAuthInfoVC summary(info, "100", nullptr);
     summary.setupDataSource();
     EXPECT_EQ(summary.sections()[0][6], (PXMCashOutAuthInfoVC::Row{"WithDraw_Auth_Basic_MiddleName", "Maria"}));
+}
+
+// The own and the gateway account's summaries show the header card whole
+// above the rows, so that its edit button can be reached: a tap on it opens
+// the form to correct the account.
+TEST_F(PXMCashOutAuthScreensTest, TheSummaryCardShowsWholeAndItsEditButtonOpensTheForm) {
+    setRegion("US");
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        std::function<std::shared_ptr<PXMCashOutInfoHeadVW>(ui::ViewController&)> card;
+    };
+    const Case cases[] = {
+        {"own account",
+         [] { return std::make_shared<PXMCashOutAuthInfoVC>(std::make_shared<PXMCashOutInfoDTO>(), "100", nullptr); },
+         [](ui::ViewController& screen) { return static_cast<PXMCashOutAuthInfoVC&>(screen).headView(); }},
+        {"gateway account",
+         [] {
+             auto summary = std::make_shared<PXMCashOutZotaInfoVC>();
+             summary->setInfoModel(std::make_shared<PXMCashOutZotaInfoDTO>());
+             return summary;
+         },
+         [](ui::ViewController& screen) { return static_cast<PXMCashOutZotaInfoVC&>(screen).headView(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto navigation = std::make_shared<PXMNAVC>();
+        const auto summary = c.make();
+        navigation->setViewControllers({std::make_shared<ui::ViewController>(), summary}, false);
+        window->setRootViewController(navigation);
+        advance(1000);
+        const auto card = c.card(*summary);
+        ASSERT_NE(card, nullptr);
+        EXPECT_DOUBLE_EQ(card->frame().height(), 137) << "10 + title 15 + 28 + hint 16 + 10 + button 28 + 10 + 20";
+        const ui::Rect button = card->editButton()->convertRectTo(card->editButton()->bounds(), nullptr);
+        EXPECT_DOUBLE_EQ(button.height(), 28);
+        EXPECT_GT(button.width(), 0);
+        EXPECT_TRUE(window->bounds().contains(button.center()));
+
+        ASSERT_TRUE(driver->tap(*card->editButton()));
+        advance(1000);
+        EXPECT_NE(navigation->viewControllers().back(), summary) << "the form is on top";
+    }
 }
 
 // Edit goes back to the form already in the stack instead of opening a second one.
