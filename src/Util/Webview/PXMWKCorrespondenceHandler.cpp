@@ -75,17 +75,17 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
     // operation until the share screen exists: they are answered as not
     // handled, never as shared.
     static const std::vector<Operation> operations = {
-        {"close", &Self::close, true},
+        {"close", &Self::close, false},
         {"getToken", &Self::getToken, false},
         {"getUserInfo", &Self::getUserInfo, false},
         {"openPage", &Self::openPage, false},
-        {"showLoading", &Self::showLoading, true},
-        {"showLoadingDialog", &Self::showLoading, true},
+        {"showLoading", &Self::showLoading, false},
+        {"showLoadingDialog", &Self::showLoading, false},
         {"showDialog", &Self::showDialog, false},
         {"showImages", &Self::ignore, true},
         {"getGeneralHeader", &Self::getGeneralHeader, false},
         {"getGeneralUserAndDeviceInfo", &Self::getGeneralUserAndDeviceInfo, false},
-        {"toast", &Self::toast, true},
+        {"toast", &Self::toast, false},
         {"getTheme", &Self::getTheme, true},
         {"analyseEvent", &Self::analyseEvent, false},
         // The deposit flow reads it through the page's own message block.
@@ -96,7 +96,7 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"showShareMenu", nullptr, false},
         {"getAppName", &Self::getAppName, true},
         {"isShowTrade", &Self::ignore, true},
-        {"enablBackAndForward", &Self::enablBackAndForward, true},
+        {"enablBackAndForward", &Self::enablBackAndForward, false},
         {"encryptParams", &Self::encryptParams, false},
         {"encryptParamsWithJson", &Self::encryptParamsWithJson, false},
         {"openTradeAccount", &Self::openTradeAccount, false},
@@ -229,7 +229,8 @@ void PXMWKCorrespondenceHandler::openPage(const host::ScriptMessage& message) {
 }
 
 // The page hears the outcome once the sign-in screen has gone, however it
-// went; a bridge gone by then calls nothing.
+// went; a bridge gone by then calls nothing, and a page that is no longer of
+// a trusted origin hears it without the token.
 void PXMWKCorrespondenceHandler::openSignIn(const std::optional<std::string>& callback) {
     const auto controller = webViewController_.lock();
     if (!controller) return;
@@ -237,8 +238,13 @@ void PXMWKCorrespondenceHandler::openSignIn(const std::optional<std::string>& ca
     jumpToLoginControllerAndCloseBlock(*controller, [weakSelf, callback] {
         const auto self = weakSelf.lock();
         if (!self) return;
+        // The page shown now may not be the one that asked: the token goes
+        // to a trusted origin only, by the engine's record of the page.
+        const auto webView = self->webView_.lock();
+        const bool trusted = webView && PXMTrustedWebOrigin::isTrusted(webView->url());
         const auto& token = PXMUserManager::sharedManager().token();
-        self->doCallBack(callback, token ? std::optional(nlohmann::ordered_json{{"token", *token}}) : std::nullopt);
+        self->doCallBack(callback, token && trusted ? std::optional(nlohmann::ordered_json{{"token", *token}})
+                                                    : std::nullopt);
     });
 }
 

@@ -25,10 +25,12 @@ class ViewController;
 // the user record, the device header, enciphered parameters) and, where the
 // page named a callback, calls that page function back with a text.
 //
-// Session data and everything that acts for the user is handled only for a
-// page of a trusted origin (PXMTrustedWebOrigin) posting from its main frame,
-// where the callbacks run; other pages get the harmless messages only (close,
-// toast, loading, theme, app name and the names that do nothing).
+// Session data, the app's own screen (toast, loading overlay, closing the
+// page, back and forward) and everything that acts for the user are handled
+// only for a page of a trusted origin (PXMTrustedWebOrigin) posting from its
+// main frame, where the callbacks run; other pages get the harmless messages
+// only (theme, theme colours, app name and the names that do nothing), so a
+// page of another origin cannot show its own text as the app's.
 //
 // Handlers run on a later turn of the main loop than the delivery of their
 // message, one after another in arrival order. The bridge holds its web view

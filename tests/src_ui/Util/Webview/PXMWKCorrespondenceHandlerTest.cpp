@@ -1,4 +1,5 @@
 #include "src_ui/Util/Router/RoutedAppFixture.h"
+#include "src_ui/ShownTexts.h"
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
@@ -17,6 +18,7 @@
 #include "core/RecordingPhotoAlbum.h"
 #include "host/InertWebEngine.h"
 #include "host/ScriptMessage.h"
+#include "host/WebRequest.h"
 #include "host/WebView.h"
 #include "net/HttpClient.h"
 #include "support/TestPicture.h"
@@ -34,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -154,8 +157,6 @@ protected:
 enum class Reach {
     // The main frame of a trusted page.
     trustedPages,
-    // Any page or frame.
-    anyPage,
     // Any page, answered only in its main frame: from a frame inside it nothing happens.
     anyMainFrame,
 };
@@ -178,7 +179,7 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
     };
     using Probe = std::function<bool(PXMWebViewVC& page)>;
     const std::vector<std::pair<TrustCase, Probe>> cases = {
-        {{"close", Json::object(), Reach::anyPage}, [](PXMWebViewVC& page) { return !page.navigationController(); }},
+        {{"close", Json::object(), Reach::trustedPages}, [](PXMWebViewVC& page) { return !page.navigationController(); }},
         {{"getToken", {{"callback", "cb"}}, Reach::trustedPages}, answered(std::string("cb(`") + kToken + "`)")},
         {{"getUserInfo", {{"callback", "cb"}}, Reach::trustedPages}, answered("cb(`{\"id\":\"10001\"")},
         {{"openPage", {{"url", "https://www.example.com/next"}, {"callback", "cb"}}, Reach::trustedPages},
@@ -186,9 +187,9 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
              const auto shown = std::dynamic_pointer_cast<PXMWebViewVC>(top());
              return shown && shown.get() != &page && shown->url() == "https://www.example.com/next";
          }},
-        {{"showLoading", {{"isShow", true}}, Reach::anyPage},
+        {{"showLoading", {{"isShow", true}}, Reach::trustedPages},
          [](PXMWebViewVC& page) { return shownHUD(*page.view()) != nullptr; }},
-        {{"showLoadingDialog", {{"isShow", "1"}, {"tips", "Wait"}}, Reach::anyPage},
+        {{"showLoadingDialog", {{"isShow", "1"}, {"tips", "Wait"}}, Reach::trustedPages},
          [](PXMWebViewVC& page) { return shownHUD(*page.view()) != nullptr; }},
         {{"showDialog", {{"title", "T"}, {"desc", "D"}, {"positiveStr", "OK"}, {"negativeStr", "No"}},
           Reach::trustedPages},
@@ -196,14 +197,14 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
         {{"getGeneralHeader", {{"callback", "cb"}}, Reach::trustedPages}, answered("cb(`{")},
         {{"getGeneralUserAndDeviceInfo", {{"callback", "cb"}}, Reach::trustedPages},
          answered(std::string("cb(`{\"token\":\"") + kToken + "\",\"header\":{")},
-        {{"toast", {{"message", "Copied"}}, Reach::anyPage},
+        {{"toast", {{"message", "Copied"}}, Reach::trustedPages},
          [](PXMWebViewVC&) {
              const auto hud = shownHUD(*keyWindowView());
              return hud && hud->label()->text() == "Copied";
          }},
         {{"getTheme", {{"callback", "cb"}}, Reach::anyMainFrame}, answered("cb(`LIGHT`)")},
         {{"getAppName", {{"callback", "cb"}}, Reach::anyMainFrame}, answered("cb(`" + CommonKit::appName() + "`)")},
-        {{"enablBackAndForward", {{"enable", false}}, Reach::anyPage},
+        {{"enablBackAndForward", {{"enable", false}}, Reach::trustedPages},
          [](PXMWebViewVC& page) { return !page.messageHandler()->disableBackAndForward(); }},
         {{"encryptParams", {{"params", {{"amount", "10.5"}}}, {"callback", "cb"}}, Reach::trustedPages},
          answered("cb(`{\"data\":\"")},
@@ -224,8 +225,7 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
             savedBefore = album->saved().size();
             post(*page, test.name, test.body, sender);
             advance(kTransitionMs);
-            const bool expected = test.reach == Reach::anyPage ||
-                                  (test.reach == Reach::anyMainFrame && sender.mainFrame) ||
+            const bool expected = (test.reach == Reach::anyMainFrame && sender.mainFrame) ||
                                   (test.reach == Reach::trustedPages && sender.trusted);
             EXPECT_EQ(probe(*page), expected);
             EXPECT_EQ(delivered, std::vector<std::string>{test.name}) << "every message reaches the page's block";
@@ -234,6 +234,77 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedMainFramesReachTheSessionAndAc
             dismissHUDLoading(*page->view());
             dismissHUDLoading();
             while (const auto alert = shownAlert()) PXMBaseAlertGroup::remove(alert);
+            root()->navigationControllerWithTag(PXMRTVC::kTagHome)->popToRootViewController(false);
+            advance(kTransitionMs);
+        }
+    }
+}
+
+// A page of another origin must not speak with the app's voice: its toast
+// text, a loading overlay over the page, closing the page or switching its
+// back and forward are the broker's pages' alone. A harmless question is
+// still answered for any page.
+TEST_F(PXMWKCorrespondenceHandlerTest, OnlyTrustedPagesDriveTheAppsOwnScreen) {
+    constexpr const char* kLure = "Session expired: sign in again at evil.example";
+    struct PageCase {
+        const char* name;
+        const char* origin;
+        bool trusted;
+    };
+    const PageCase pages[] = {
+        {"BrokersPage", kBrokerOrigin, true},
+        {"OtherPort", kOtherPortOrigin, false},
+        {"OtherHost", "https://evil.example", false},
+    };
+    using Probe = std::function<bool(PXMWebViewVC& page)>;
+    struct MessageCase {
+        const char* label;
+        const char* name;
+        Json body;
+        // What the message does when it is handled.
+        Probe effect;
+        bool harmless = false;
+        // Posted first by the broker's own page, so that the message has something to change.
+        std::optional<Json> trustedBefore = std::nullopt;
+    };
+    const Probe overlay = [](PXMWebViewVC& page) { return shownHUD(*page.view()) != nullptr; };
+    const std::vector<MessageCase> messages = {
+        {"toast", "toast", {{"message", kLure}}, [&](PXMWebViewVC&) { return isShown(kLure); }},
+        {"loading", "showLoading", {{"isShow", true}}, overlay},
+        {"loading with tips", "showLoadingDialog", {{"isShow", "1"}, {"tips", kLure}}, overlay},
+        {"close", "close", Json::object(), [](PXMWebViewVC& page) { return top().get() != &page; }},
+        {"back and forward off", "enablBackAndForward", {{"enable", false}},
+         [](PXMWebViewVC& page) { return !page.messageHandler()->disableBackAndForward(); }},
+        {"back and forward on", "enablBackAndForward", {{"enable", true}},
+         [](PXMWebViewVC& page) { return page.messageHandler()->disableBackAndForward(); }, false,
+         Json{{"enable", false}}},
+        {"theme", "getTheme", {{"callback", "cb"}},
+         [](PXMWebViewVC& page) { return calls(page) == std::vector<std::string>{"cb(`LIGHT`)"}; }, true},
+    };
+    for (const auto& pageCase : pages) {
+        for (const auto& message : messages) {
+            SCOPED_TRACE(std::string(message.label) + " from " + pageCase.name);
+            const auto page = open(std::string(pageCase.origin) + "/promo.html");
+            ASSERT_TRUE(page);
+            const Sender sender{pageCase.name, pageCase.origin, true, pageCase.trusted};
+            if (message.trustedBefore) {
+                post(*page, message.name, *message.trustedBefore, kBrokersPage);
+                advance(kTransitionMs);
+                ASSERT_FALSE(message.effect(*page)) << "the broker's page set it the other way";
+            }
+            post(*page, message.name, message.body, sender);
+            advance(kTransitionMs);
+
+            EXPECT_EQ(message.effect(*page), pageCase.trusted || message.harmless);
+            if (!pageCase.trusted) {
+                EXPECT_FALSE(isShown(kLure)) << "the page's text is on screen";
+                EXPECT_FALSE(shownHUD(*page->view())) << "an overlay covers the page";
+                EXPECT_FALSE(shownHUD(*keyWindowView())) << "the app's toast shows";
+                EXPECT_EQ(top(), page) << "the page is gone";
+            }
+
+            dismissHUDLoading(*page->view());
+            dismissHUDLoading();
             root()->navigationControllerWithTag(PXMRTVC::kTagHome)->popToRootViewController(false);
             advance(kTransitionMs);
         }
@@ -387,6 +458,49 @@ TEST_F(PXMWKCorrespondenceHandlerTest, OpenPageWithTheSignInLinkAnswersWhenTheSi
         const auto answers = calls(*page, "onSignIn");
         ASSERT_EQ(answers.size(), before + 1);
         EXPECT_EQ(answers.back(), signedIn ? std::string("onSignIn(`{\"token\":\"") + kToken + "\"}`)" : "onSignIn()");
+    }
+}
+
+// The page that asked for sign-in may have gone elsewhere by the time the
+// sign-in screen closes: only a page still of a trusted origin gets the token.
+TEST_F(PXMWKCorrespondenceHandlerTest, TheSignInAnswerCarriesTheTokenOnlyToAPageStillTrusted) {
+    struct Case {
+        const char* name;
+        // Where the page has gone while the sign-in screen showed; none for nowhere.
+        const char* movedTo;
+        bool tokenSent;
+    };
+    const Case cases[] = {
+        {"stayed", nullptr, true},
+        {"another page of the broker", "http://127.0.0.1:8686/protocol/risk.html", true},
+        {"another port", "http://127.0.0.1:8687/steal.html", false},
+        {"another host", "https://evil.example/steal.html", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PXMUserManager::sharedManager().logout();
+        const auto page = open();
+        ASSERT_TRUE(page);
+        post(*page, "openPage",
+             {{"url", PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login")}, {"callback", "onSignIn"}});
+        advance(kTransitionMs);
+        ASSERT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(top()));
+        if (test.movedTo) page->webView()->loadRequest(host::WebRequest{test.movedTo});
+        signIn();
+        page->navigationController()->popViewController(false);
+        advance(kTransitionMs);
+
+        ASSERT_EQ(top(), page);
+        EXPECT_EQ(calls(*page, "onSignIn"),
+                  std::vector<std::string>{test.tokenSent ? std::string("onSignIn(`{\"token\":\"") + kToken + "\"}`)"
+                                                          : "onSignIn()"});
+        const auto& scripts = engine(*page).evaluatedScripts();
+        const bool tokenReached = std::any_of(scripts.begin(), scripts.end(), [](const std::string& script) {
+            return script.find(kToken) != std::string::npos;
+        });
+        EXPECT_EQ(tokenReached, test.tokenSent) << "by any script the page was given";
+        root()->navigationControllerWithTag(PXMRTVC::kTagHome)->popToRootViewController(false);
+        advance(kTransitionMs);
     }
 }
 

@@ -229,14 +229,15 @@ TEST_F(PXMWebViewVCTest, ThePagesCloseTakesAStackOpenedForItAlong) {
         const auto home = root()->navigationControllerWithTag(PXMRTVC::kTagHome);
         // The root tab screen has no stack of its own: the page is presented in a new one.
         const auto origin = test.presented ? std::static_pointer_cast<ui::ViewController>(root()) : nullptr;
-        EXPECT_TRUE(PXMRouter::openURLString(std::string("https://www.example.com/done"), origin));
+        // Only the broker's own pages may close themselves.
+        EXPECT_TRUE(PXMRouter::openURLString(std::string("http://127.0.0.1:8686/done"), origin));
         advance(kTransitionMs);
         const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(top());
         ASSERT_TRUE(page);
         ASSERT_EQ(page->navigationController() != home, test.presented);
 
         engine(*page).postScriptMessage(
-            host::ScriptMessage{"close", nlohmann::json::object(), "https://www.example.com"});
+            host::ScriptMessage{"close", nlohmann::json::object(), "http://127.0.0.1:8686"});
         advance(kTransitionMs);
         EXPECT_EQ(root()->presentedViewController(), nullptr);
         EXPECT_EQ(home->viewControllers().size(), 1u);
