@@ -22,7 +22,9 @@ struct TestBrokerRequest;
 // "rechargeEvent" {"orderNo"}. The deposit history ("/pay/order/orderList",
 // newest first, paged by "pageNo") lists these orders, samples in every
 // state among them (at least 25), with the signed-in user's bank-transfer
-// and crypto orders. "/crm/agent/info" answers the personal agent
+// and crypto orders; "/pay/order/orderDetail" answers for each of them (a
+// bank-transfer or crypto order by its "orderNo", for its own user only).
+// "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.
 class TestBrokerDeposit {
@@ -74,6 +76,9 @@ private:
     nlohmann::ordered_json orderJson(const Order& order) const;
     // The user's deposit history, newest first.
     nlohmann::ordered_json historyOf(TestBroker& broker, const std::string& userId) const;
+    // The order detail of the user's bank-transfer or crypto order; nullopt when the user has none of that number.
+    static std::optional<nlohmann::ordered_json> transferDetailOf(TestBroker& broker, const std::string& userId,
+                                                                  const std::string& orderNo);
     void addHistorySamples();
     std::string checkoutPage(const TestBrokerRequest& request);
     std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;
