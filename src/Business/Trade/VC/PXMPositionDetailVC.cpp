@@ -160,10 +160,13 @@ void PXMPositionDetailVC::updateButtons() {
     const auto& theme = PXMThemeManager::sharedManager();
     const bool usable = positionModel_ && !closedElsewhere_;
     const bool open = usable && positionModel_->tradeOpen;
-    for (const auto& button : {settingButton_, closeButton_}) {
-        button->setEnabled(usable);
-        button->setBackgroundColor(open ? theme.mainColor : theme.titleColor.withAlpha(kDisabledAlpha));
-    }
+    const ui::Color closed = theme.titleColor.withAlpha(kDisabledAlpha);
+    // The stop-loss/take-profit title is in the brand colour, so its button
+    // keeps the light fill it was made with while the market is open.
+    settingButton_->setEnabled(usable);
+    settingButton_->setBackgroundColor(open ? *ui::Color::fromHex(kSettingBackgroundHex) : closed);
+    closeButton_->setEnabled(usable);
+    closeButton_->setBackgroundColor(open ? theme.mainColor : closed);
 }
 
 void PXMPositionDetailVC::p_onSettingAction() {
@@ -242,6 +245,8 @@ std::string PXMPositionDetailVC::rowValue(int row) const {
 std::optional<double> PXMPositionDetailVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
     return indexPath.row == 0 ? PXMPositionDetailProfitCL::kRowHeight : kOrderRowHeight;
 }
+
+int PXMPositionDetailVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
 int PXMPositionDetailVC::numberOfRowsInSection(ui::TableView&, int) { return kRows; }
 
