@@ -43,6 +43,7 @@ struct Rate {
 Rate rateOf(int64_t channelId) {
     if (channelId == TestBrokerDeposit::kWebPayChannel) return {"NGN", "1500", 0};
     if (channelId == TestBrokerDeposit::kCardChannel) return {"CNY", "7.1234", 2};
+    if (channelId == TestBrokerDeposit::kCryptoChannel) return {"USDT", "1", 2};
     return {"USD", "1", 2};
 }
 

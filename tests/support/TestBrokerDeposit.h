@@ -14,7 +14,8 @@ struct TestBrokerRequest;
 // The broker's deposit side for a signed-in user, with state: the deposit
 // channels (one of every payment road, a crypto channel of kind "USDC" and a
 // local-currency web payment channel with quick amounts in NGN), their
-// rates (NGN 1500 with no decimals, USD elsewhere), deposit orders in every
+// rates (NGN 1500 with no decimals, CNY for the card, USDT one to one for
+// the crypto channel, USD elsewhere), deposit orders in every
 // state, and the web payment page:
 // "/pay/h5/h5Page" checks the amount against the channel's limits and
 // answers an "openAddress" on the broker's own payment page, which creates a
