@@ -166,12 +166,12 @@ TEST_F(DeveloperCardScreenshotTest, TheChangeSymbolSheetListsSymbols) {
 
 }  // namespace
 
-// The deposit route of the sample user, who has accepted the agreements,
-// draws the offer screen of either kind: its dark header and the Deposit
-// button in the main colour on the bar; the two offers differ.
+// The deposit route of the first-deposit user, who has accepted the
+// agreements, draws the offer screen of either kind: its dark header and the
+// Deposit button in the main colour on the bar; the two offers differ.
 TEST_F(DeveloperCardScreenshotTest, TheDepositRouteDrawsTheOfferOfEitherKind) {
-    const nlohmann::json accepted = {{"kAcceptProtocolsKey_10001", true}};
-    const std::string signIn = "VEXLIN_DEV_SIGN_IN='44-7700900123:Vexlin2026' ";
+    const nlohmann::json accepted = {{"kAcceptProtocolsKey_30001", true}};
+    const std::string signIn = "VEXLIN_DEV_SIGN_IN='first-deposit@vexlin.test:Vexlin2026' ";
     const auto first = screenshotOf("first-deposit-offer", "vexlin://qzr/account/recharge", signIn, accepted);
     const auto limited = screenshotOf("limited-time-offer", "vexlin://qzr/account/recharge",
                                       signIn + "VEXLIN_TEST_BROKER_LIMITED_OFFER=1 ", accepted);

@@ -36,7 +36,7 @@ constexpr int64_t kOfferTransitionMs = 1000;
 constexpr int kOfferCard = 0;
 constexpr int kOfferLocalBank = 1;
 
-// The client launched and signed in as the sample user, whose opening
+// The client launched and signed in as the first-deposit user, whose opening
 // information carries an e-mail and who has accepted the agreements here:
 // the deposit route leads to the offer.
 class FirstDepositOfferIntegrationTest : public LaunchedAppTest {
@@ -45,7 +45,7 @@ protected:
         LaunchedAppTest::SetUp();
         launchSignedOut();
         core::RunLoop::main().drain();
-        session().updateToken(broker().users().issueToken());
+        session().updateToken(broker().users().issueToken(TestBrokerDepositOffer::kFirstDepositUserId));
         waitFor([&] {
             return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel() &&
                    PXMMetaTraderACTManager::shardManager().openInfo().has_value();

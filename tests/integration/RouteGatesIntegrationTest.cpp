@@ -59,8 +59,8 @@ protected:
         core::UserNotificationCenter::current().reset();
     }
 
-    void signIn() {
-        session().updateToken(broker().users().issueToken());
+    void signIn(const std::string& userId = TestBrokerUsers::kSampleUserId) {
+        session().updateToken(broker().users().issueToken(userId));
         // The change of user drops the bonus record and fetches it anew.
         waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
     }
@@ -230,8 +230,8 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
         {"agreements not accepted", true, false, "PXMOpenACTFlowVC"},
         {"no offer", false, true, "PXMChannelListVC"},
     };
-    signIn();
-    // The sample user's opening information carries an e-mail.
+    signIn(TestBrokerDepositOffer::kFirstDepositUserId);
+    // The first-deposit user's opening information carries an e-mail.
     waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfo().has_value(); });
     const std::string acceptedKey = JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey);
     for (const Case& test : cases) {

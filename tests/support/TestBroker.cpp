@@ -152,6 +152,7 @@ void TestBroker::reset() {
     ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
+    TestBrokerDepositOffer::scriptFirstDepositUser(*this);
     accountOpening_.serve(*this);
 }
 

@@ -37,15 +37,19 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
         const auto money = TestBrokerDecimal::parse(request.parameter("orderRecharge").value_or(""));
         if (!money || !money->isPositive()) return TestBroker::envelope(4002, "Amount out of range");
         const int64_t id = nextId_++;
+        // Every network charges the same fee percentage on the amount.
+        const auto fee = (*money * TestBrokerDecimal::orZero(TestBrokerRemittance::kNetworkCommission) /
+                          TestBrokerDecimal::orZero("100"))
+                             .rounded(2);
         Json order{{"id", id},
                    {"orderNo", "U-" + std::to_string(id)},
                    {"remittanceNo", "UT" + std::to_string(100000 + id)},
                    {"remittanceStatus", "ORDER"},
                    {"orderRecharge", money->text()},
-                   {"orderMoney", money->fixed(2)},
+                   {"orderMoney", (*money + fee).fixed(2)},
                    {"currencyType", "USDT"},
-                   {"handingFee", "0.00"},
-                   {"handingFeeRate", "0"},
+                   {"handingFee", fee.fixed(2)},
+                   {"handingFeeRate", TestBrokerRemittance::kNetworkCommission},
                    {"receiveAddress", kReceiveAddress},
                    {"payChannel", "TRC20"},
                    {"createTime", core::RunLoop::main().clock().wallMs()},

@@ -43,6 +43,7 @@ struct Rate {
 Rate rateOf(int64_t channelId) {
     if (channelId == TestBrokerDeposit::kWebPayChannel) return {"NGN", "1500", 0};
     if (channelId == TestBrokerDeposit::kCardChannel) return {"CNY", "7.1234", 2};
+    if (channelId == TestBrokerDeposit::kCryptoChannel) return {"USDT", "1", 2};
     return {"USD", "1", 2};
 }
 
@@ -167,6 +168,28 @@ Json TestBrokerDeposit::historyOf(TestBroker& broker, const std::string& userId)
     return Json(all);
 }
 
+std::optional<Json> TestBrokerDeposit::transferDetailOf(TestBroker& broker, const std::string& userId,
+                                                        const std::string& orderNo) {
+    // A reported transfer is expected within two working days.
+    constexpr int64_t kTransferExpectMinutes = 2 * 1440;
+    for (const auto* orders : {&broker.remittance().ordersOf(userId), &broker.crypto().ordersOf(userId)}) {
+        for (const Json& order : *orders) {
+            if (order.value("orderNo", "") != orderNo) continue;
+            return Json{{"id", order.value("id", int64_t{0})},
+                        {"orderNo", orderNo},
+                        {"orderStatus", order.value("remittanceStatus", "")},
+                        {"orderRecharge", order.value("orderRecharge", "")},
+                        {"handingFee", order.value("handingFee", "")},
+                        {"handingFeeRate", order.value("handingFeeRate", "")},
+                        {"paymentMoney", order.value("orderMoney", "")},
+                        {"currencyType", order.value("currencyType", "")},
+                        {"expectReceiptTime", kTransferExpectMinutes},
+                        {"failReason", ""}};
+        }
+    }
+    return std::nullopt;
+}
+
 Json TestBrokerDeposit::orderJson(const Order& order) const {
     return {{"id", static_cast<int64_t>(std::hash<std::string>()(order.orderNo) % 100000)},
             {"orderNo", order.orderNo},
@@ -248,11 +271,16 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
     broker.on("GET", kCheckoutPath, [this](const TestBrokerRequest& request) {
         return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, checkoutPage(request)};
     });
-    broker.on("GET", "/pay/order/orderDetail", [=, this](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        const auto found = orders_.find(request.parameter("orderNo").value_or(""));
-        if (found == orders_.end()) return TestBroker::envelope(4004, "Order not found");
-        return TestBroker::envelope(200, "success", orderJson(found->second));
+    broker.on("GET", "/pay/order/orderDetail", [=, this, &broker](const TestBrokerRequest& request) {
+        const std::string user = broker.users().signedInUser(request);
+        if (user.empty()) return signIn();
+        const std::string orderNo = request.parameter("orderNo").value_or("");
+        const auto found = orders_.find(orderNo);
+        if (found != orders_.end()) return TestBroker::envelope(200, "success", orderJson(found->second));
+        if (const auto transfer = transferDetailOf(broker, user, orderNo)) {
+            return TestBroker::envelope(200, "success", *transfer);
+        }
+        return TestBroker::envelope(4004, "Order not found");
     });
     broker.on("GET", "/pay/order/orderList", [=, this, &broker](const TestBrokerRequest& request) {
         const std::string user = broker.users().signedInUser(request);

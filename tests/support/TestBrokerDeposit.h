@@ -14,7 +14,8 @@ struct TestBrokerRequest;
 // The broker's deposit side for a signed-in user, with state: the deposit
 // channels (one of every payment road, a crypto channel of kind "USDC" and a
 // local-currency web payment channel with quick amounts in NGN), their
-// rates (NGN 1500 with no decimals, USD elsewhere), deposit orders in every
+// rates (NGN 1500 with no decimals, CNY for the card, USDT one to one for
+// the crypto channel, USD elsewhere), deposit orders in every
 // state, and the web payment page:
 // "/pay/h5/h5Page" checks the amount against the channel's limits and
 // answers an "openAddress" on the broker's own payment page, which creates a
@@ -22,7 +23,9 @@ struct TestBrokerRequest;
 // "rechargeEvent" {"orderNo"}. The deposit history ("/pay/order/orderList",
 // newest first, paged by "pageNo") lists these orders, samples in every
 // state among them (at least 25), with the signed-in user's bank-transfer
-// and crypto orders. "/crm/agent/info" answers the personal agent
+// and crypto orders; "/pay/order/orderDetail" answers for each of them (a
+// bank-transfer or crypto order by its "orderNo", for its own user only).
+// "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.
 class TestBrokerDeposit {
@@ -74,6 +77,9 @@ private:
     nlohmann::ordered_json orderJson(const Order& order) const;
     // The user's deposit history, newest first.
     nlohmann::ordered_json historyOf(TestBroker& broker, const std::string& userId) const;
+    // The order detail of the user's bank-transfer or crypto order; nullopt when the user has none of that number.
+    static std::optional<nlohmann::ordered_json> transferDetailOf(TestBroker& broker, const std::string& userId,
+                                                                  const std::string& orderNo);
     void addHistorySamples();
     std::string checkoutPage(const TestBrokerRequest& request);
     std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;

@@ -2,6 +2,9 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDeposit.h"
+#include "support/TestBrokerTrading.h"
+#include "support/TestBrokerUsers.h"
+#include "support/TestBrokerWithdrawal.h"
 
 #include "core/Clock.h"
 #include "core/RunLoop.h"
@@ -32,9 +35,35 @@ void TestBrokerDepositOffer::reset() {
 
 void TestBrokerDepositOffer::serve(TestBroker& broker) {
     broker.on("GET", "/activity/deposit/info", [this, &broker](const TestBrokerRequest& request) {
-        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+        if (!limitedTime_ && userId == TestBrokerUsers::kSampleUserId) {
+            return TestBroker::envelope(kCodeNoOffer, "No deposit offer for this account");
+        }
         return TestBroker::envelope(200, "success", offer(broker));
     });
+}
+
+void TestBrokerDepositOffer::scriptFirstDepositUser(TestBroker& broker) {
+    broker.users().addUser(kFirstDepositUserId, "Fay First", kFirstDepositEmail, TestBrokerUsers::kSamplePassword);
+    TestBrokerTrading::Account live;
+    live.accountId = std::string("L-") + kFirstDepositUserId;
+    live.accountType = "LIVE";
+    live.mtId = std::string("51") + kFirstDepositUserId;
+    live.groupId = "live-std";
+    live.password = std::string("Live#") + kFirstDepositUserId;
+    live.balance = "0";
+    broker.trading().user(kFirstDepositUserId) = {{live},
+                                                  "APPROVED",
+                                                  "0",
+                                                  "",
+                                                  {{"documentNo", "FD123456"},
+                                                   {"documentType", "PASSPORT"},
+                                                   {"email", kFirstDepositEmail},
+                                                   {"mobile", ""},
+                                                   {"name", "Fay First"},
+                                                   {"underReview", false}}};
+    broker.withdrawal().setNoDeposit(kFirstDepositUserId, true);
 }
 
 Json TestBrokerDepositOffer::offer(const TestBroker& broker) {

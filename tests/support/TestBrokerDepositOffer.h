@@ -17,13 +17,25 @@ class TestBroker;
 // the run loop's clock. A test switches it to a limited-time offer (a cap of
 // 100 of which 70 have been received). A request with an unknown token gets
 // 402.
+//
+// The first-deposit offer is over for the sample user, who has deposited
+// (code kCodeNoOffer: the deposit route leads them to the channel list); it
+// is made to the first-deposit user, who signs in by e-mail with the sample
+// password, holds an empty live account and an opening e-mail, and has not
+// deposited yet. The limited-time offer is made to everyone.
 class TestBrokerDepositOffer {
 public:
     static constexpr int64_t kExtraCashbackMs = 90'000;
+    static constexpr int64_t kCodeNoOffer = 1010;
+    static constexpr const char* kFirstDepositUserId = "30001";
+    static constexpr const char* kFirstDepositEmail = "first-deposit@vexlin.test";
 
     // The first-deposit offer again, its extra cashback not yet started.
     void reset();
     void serve(TestBroker& broker);
+    // Adds the first-deposit user to the broker's accounts and trading state;
+    // the broker calls it at every reset, after its own sample users.
+    static void scriptFirstDepositUser(TestBroker& broker);
 
     void setLimitedTime(bool limitedTime) { limitedTime_ = limitedTime; }
 

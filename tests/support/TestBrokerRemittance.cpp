@@ -19,7 +19,7 @@ constexpr int64_t kPairsChannel = 7;
 
 Json network(int64_t id, const char* name, const char* minimum, const char* maximum, bool autoConfirm) {
     return {{"id", id},           {"name", name},           {"type", "USDT"},           {"openType", "USDT"},
-            {"commission", "1"},  {"limitMinMoney", minimum}, {"limitMaxMoney", maximum}, {"autoConfirmFlag", autoConfirm}};
+            {"commission", TestBrokerRemittance::kNetworkCommission},  {"limitMinMoney", minimum}, {"limitMaxMoney", maximum}, {"autoConfirmFlag", autoConfirm}};
 }
 
 const std::map<std::string, std::string>& statusNames() {

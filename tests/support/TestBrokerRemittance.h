@@ -15,13 +15,15 @@ class TestBroker;
 // or, for the channel that names its own, as "receiptInfo" pairs; cancelling
 // makes it "CANCEL"; a payer's report is kept and makes it "WAIT". The list
 // pages by 20, newest first. The crypto channel's networks come from here
-// too: four, one of which confirms transfers by itself. A test moves an order
+// too: four, one of which confirms transfers by itself, each with a fee of
+// kNetworkCommission percent, which a crypto order charges on its amount. A test moves an order
 // on with settle().
 class TestBrokerRemittance {
 public:
     static constexpr int64_t kMinutesToPay = 30;
     static constexpr int64_t kPageSize = 20;
     static constexpr int64_t kAutoConfirmNetwork = 34;
+    static constexpr const char* kNetworkCommission = "1";
     static constexpr const char* kReceiptAccountName = "Vexlin Markets Ltd";
     static constexpr const char* kReceiptCardNo = "6222021001115550001";
 

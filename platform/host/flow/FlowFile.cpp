@@ -316,7 +316,7 @@ private:
     }
 
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
-        expectNothing(step, value, {"clearState", "signIn", "permissions"});
+        expectNothing(step, value, {"clearState", "signIn", "permissions", "photoLibrary"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
         if (value["signIn"]) {
@@ -325,6 +325,11 @@ private:
                 fail(value["signIn"], "signIn is \"account:password\"");
             }
             step.launch.signIn = account;
+        }
+        if (value["photoLibrary"]) {
+            const std::filesystem::path picture = (path_.parent_path() / scalar(value["photoLibrary"])).lexically_normal();
+            if (!std::filesystem::is_regular_file(picture)) fail(value["photoLibrary"], "cannot read the picture " + picture.string());
+            step.launch.photoLibrary = picture;
         }
         if (const auto permissions = value["permissions"]) {
             if (!permissions.IsMap()) fail(permissions, "permissions is a map such as {notifications: allow}");

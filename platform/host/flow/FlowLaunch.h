@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct FlowLaunch {
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;
+    // A picture the photo library holds: every photo picker that shows picks
+    // it, as the person would (this machine has no library to browse).
+    std::optional<std::filesystem::path> photoLibrary;
 };
 
 }  // namespace host

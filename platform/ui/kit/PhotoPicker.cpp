@@ -1,5 +1,6 @@
 #include "ui/kit/PhotoPicker.h"
 
+#include "core/RunLoop.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ void PhotoPicker::showPreview(const std::shared_ptr<ui::ViewController>& present
         return;
     }
     request_ = std::make_unique<Request>(Request{presenter, configuration_, std::move(completion)});
+    if (!scriptedPictures_.empty()) core::dispatchMain([this] { pickScriptedPictures(); });
+}
+
+void PhotoPicker::pickScriptedPictures() {
+    if (scriptedPictures_.empty()) return;
+    pick(scriptedPictures_);
+    if (isEditing()) finishEditing(scriptedPictures_.front());
 }
 
 std::shared_ptr<ui::ViewController> PhotoPicker::presenter() const {
@@ -53,6 +61,7 @@ void PhotoPicker::reset() {
     configuration_ = {};
     access_ = PhotoLibraryAccess::authorized;
     deniedCount_ = 0;
+    scriptedPictures_.clear();
     request_.reset();
 }
 

@@ -31,9 +31,11 @@ enum class PhotoLibraryAccess { authorized, denied };
 
 // Stand-in for the photo picker and editor: this machine has no photo
 // library to browse, so a shown preview sheet waits for a test (or the host)
-// to act as the person would: pick pictures, finish editing, cancel. With
-// the library's access denied, the sheet does not show and nothing is
-// reported, as the platform does.
+// to act as the person would: pick pictures, finish editing, cancel. Given
+// scripted pictures (a journey of the developer client), every sheet picks
+// them itself on the next turn of the run loop, as soon as it shows, and
+// confirms the editor with the first. With the library's access denied, the
+// sheet does not show and nothing is reported, as the platform does.
 class PhotoPicker {
 public:
     using Completion = std::function<void(const std::vector<ui::ImagePtr>& images)>;
@@ -67,7 +69,10 @@ public:
     // How many sheets were refused for want of access.
     int deniedCount() const { return deniedCount_; }
 
-    // Back to the default settings, full access and no sheet.
+    // The pictures every later sheet picks; none leaves sheets waiting.
+    void setScriptedPictures(std::vector<ui::ImagePtr> images) { scriptedPictures_ = std::move(images); }
+
+    // Back to the default settings, full access, no scripted pictures and no sheet.
     void reset();
 
 private:
@@ -80,10 +85,12 @@ private:
 
     PhotoPicker() = default;
     void finish(const std::vector<ui::ImagePtr>& images);
+    void pickScriptedPictures();
 
     PhotoPickerConfiguration configuration_;
     PhotoLibraryAccess access_ = PhotoLibraryAccess::authorized;
     int deniedCount_ = 0;
+    std::vector<ui::ImagePtr> scriptedPictures_;
     std::unique_ptr<Request> request_;
 };
 

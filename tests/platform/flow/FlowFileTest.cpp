@@ -91,6 +91,7 @@ TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
         {"- launchApp\n- runFlow: missing.yaml\n", "journey.yaml:2: cannot read the flow missing.yaml"},
         {"- launchApp:\n    permissions: {camera: allow}\n", "journey.yaml:2: unknown permission \"camera\""},
         {"- launchApp:\n    signIn: nobody\n", "signIn is \"account:password\""},
+        {"- launchApp:\n    photoLibrary: missing.png\n", "journey.yaml:2: cannot read the picture missing.png"},
         {"- tapOn: Sign in\n", "journey.yaml:1: a journey starts with launchApp"},
         {"- launchApp\n- back\n- launchApp\n", "journey.yaml:3: launchApp comes only as the journey's first step"},
         {"tapOn: Sign in\n", "journey.yaml:1: a journey is a list of steps"},
@@ -121,6 +122,16 @@ TEST(FlowFileTest, RunFlowReadsItsFileBesideTheJourneyAndRefusesOneThatRunsItsel
     EXPECT_NE(readError("- launchApp\n- runFlow: common/late.yaml\n", folder.path() / "j.yaml")
                   .find("late.yaml:1: launchApp comes only as the journey's first step"),
               std::string::npos);
+}
+
+TEST(FlowFileTest, ThePhotoLibraryIsAPictureBesideTheJourney) {
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "images");
+    std::ofstream(folder.path() / "images" / "voucher.png") << "picture";
+
+    const auto file =
+        host::FlowFile::parse("- launchApp: {photoLibrary: images/voucher.png}\n", folder.path() / "j.yaml");
+    EXPECT_EQ(file.steps()[0].launch.photoLibrary, folder.path() / "images" / "voucher.png");
 }
 
 }  // namespace

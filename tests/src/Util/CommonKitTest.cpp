@@ -392,6 +392,36 @@ TEST_F(CommonKitPhotoTest, AvatarAndAlbumSettingsStayForLaterPickers) {
     EXPECT_TRUE(picker().isEditing());
 }
 
+// A journey's photo library: each sheet shows first, then picks the
+// scripted pictures by itself (an avatar through its editor).
+TEST_F(CommonKitPhotoTest, ScriptedPicturesArePickedOnceTheSheetHasShown) {
+    const auto library = pickedImages(1);
+    picker().setScriptedPictures(library);
+    const struct {
+        const char* name;
+        bool isAvatar;
+    } cases[] = {{"a voucher", false}, {"an avatar", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        delivered_.reset();
+        CommonKit::doImageSelectOn(screen_, 1, test.isAvatar, false, record_);
+        EXPECT_TRUE(picker().isShowing()) << "the sheet shows before anything is picked";
+        EXPECT_FALSE(delivered_);
+        core::RunLoop::main().drain();
+        ASSERT_TRUE(delivered_);
+        EXPECT_EQ(*delivered_, library);
+        EXPECT_FALSE(picker().isShowing());
+    }
+
+    picker().cancel();
+    picker().setScriptedPictures({});
+    delivered_.reset();
+    CommonKit::doImageSelectOn(screen_, 1, false, false, record_);
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(picker().isShowing()) << "without scripted pictures the sheet waits for the person";
+    EXPECT_FALSE(delivered_);
+}
+
 TEST_F(CommonKitPhotoTest, CancelOrDeniedAccessDeliversNothing) {
     CommonKit::doImageSelectOn(screen_, 1, false, false, record_);
     picker().cancel();

@@ -118,23 +118,43 @@ void PXMTextFieldAnimationVW::textFieldDidTextValueChanged() {
 }
 
 void PXMTextFieldAnimationVW::p_animateionWithEditing(bool raise) {
-    // The resting centre is taken once, so that the raised place never drifts.
-    if (originCenter_ == ui::Point{}) originCenter_ = titleLabel_->center();
-    if (originCenter_ == ui::Point{}) originCenter_ = center();
+    recordOriginCenter();
     isTitleSmallState_ = raise;
-    // Shrinking about its centre, the title moves its left edge in by a fifth
-    // of the centre's x; the shift takes it back. Rising by the field's height
-    // brings it into the band above the field.
-    const ui::AffineTransform target =
-        raise ? ui::AffineTransform::makeTranslation(-(1 - kSmallTitleScale) * originCenter_.x, -kFieldHeight)
-                    .scaledBy(kSmallTitleScale, kSmallTitleScale)
-              : ui::AffineTransform::identity();
+    const ui::AffineTransform target = titleTransform(raise);
     ui::View::animate(
         kTitleAnimationDuration, [this, target] { titleLabel_->setTransform(target); },
-        [weakSelf = core::weakSelf(this), raise, target](bool) {
+        [weakSelf = core::weakSelf(this), raise](bool) {
             const auto self = weakSelf.lock();
             if (!self) return;
             self->isTitleSmallState_ = raise;
-            self->titleLabel_->setTransform(target);
+            // Worked out again: a layout during the move may have found the resting place.
+            self->titleLabel_->setTransform(self->titleTransform(raise));
         });
+}
+
+bool PXMTextFieldAnimationVW::recordOriginCenter() {
+    // The resting centre is taken once, so that the raised place never drifts;
+    // a title not laid out yet has no resting place to take.
+    if (originCenter_ != ui::Point{}) return false;
+    if (titleLabel_->bounds().size.width <= 0) return false;
+    originCenter_ = titleLabel_->center();
+    return true;
+}
+
+ui::AffineTransform PXMTextFieldAnimationVW::titleTransform(bool raise) const {
+    // Shrinking about its centre, the title moves its left edge in by a fifth
+    // of the centre's x; the shift takes it back. Rising by the field's height
+    // brings it into the band above the field.
+    return raise ? ui::AffineTransform::makeTranslation(-(1 - kSmallTitleScale) * originCenter_.x, -kFieldHeight)
+                       .scaledBy(kSmallTitleScale, kSmallTitleScale)
+                 : ui::AffineTransform::identity();
+}
+
+void PXMTextFieldAnimationVW::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // A title raised before its first layout (a value the screen filled in
+    // while it built its row) takes its raised place from the resting place
+    // this layout gave it, or it would shrink about its centre, away from
+    // the text's left edge.
+    if (isTitleSmallState_ && recordOriginCenter()) titleLabel_->setTransform(titleTransform(true));
 }

@@ -54,7 +54,8 @@ public:
 
     // Whether the title is (or is moving to) its small, raised place.
     bool isTitleSmallState() const { return isTitleSmallState_; }
-    // The title's centre at rest, recorded by the first move; (0, 0) before.
+    // The title's centre at rest, recorded by the first move of a laid-out
+    // title (or by the first layout of a title raised before it); (0, 0) before.
     ui::Point originCenter() const { return originCenter_; }
 
     // For values the screen fills in: sets the text and raises the title,
@@ -67,9 +68,15 @@ public:
     bool shouldBeginEditing(ui::TextField& textField) override;
     bool shouldEndEditing(ui::TextField& textField) override;
 
+    // ui::View overrides:
+    void layoutSubviews() override;
+
 private:
     void setupViews();
     void p_animateionWithEditing(bool raise);
+    // Records the title's resting centre once the title has been laid out.
+    bool recordOriginCenter();
+    ui::AffineTransform titleTransform(bool raise) const;
     // Typing reaches this twice, through the field's event and its
     // notification; each step gives the same result when repeated.
     void textFieldDidTextValueChanged();

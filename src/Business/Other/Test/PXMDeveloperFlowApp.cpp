@@ -8,11 +8,16 @@
 #include "core/UserNotificationCenter.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowRunner.h"
+#include "ui/graphics/Image.h"
+#include "ui/kit/PhotoPicker.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,15 @@ core::NotificationAuthorizationStatus developerFlowStatus(host::FlowLaunch::Noti
     case host::FlowLaunch::Notifications::unset: return core::NotificationAuthorizationStatus::NotDetermined;
     }
     return core::NotificationAuthorizationStatus::NotDetermined;
+}
+
+// The picture in file, or none (said on the error stream) when it cannot be read.
+ui::ImagePtr developerFlowPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = bytes.empty() ? nullptr : ui::Image::fromData(bytes);
+    if (!picture) std::cerr << "vexlin: cannot read the picture " << file.string() << "\n";
+    return picture;
 }
 
 }  // namespace
@@ -61,6 +75,11 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         // Asked later, the question gets the same answer; unset leaves the
         // platform's own answer.
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
+    }
+    if (launch.photoLibrary) {
+        if (const auto picture = developerFlowPicture(*launch.photoLibrary)) {
+            kit::PhotoPicker::shared().setScriptedPictures({picture});
+        }
     }
     // The journey alone decides who is signed in at start.
     if (launch.signIn) {

@@ -15,7 +15,8 @@ class HostSurface;
 // against the application as it starts. The journey's launchApp empties
 // the application's config, cache and data folders when it asks for a
 // clear state, answers the user-notification stand-in as its permissions
-// say, signs in with the developer sign-in (PXMDeveloperSignIn) as signIn
+// say, gives the photo picker stand-in the picture of its photoLibrary to
+// pick whenever a picker shows, signs in with the developer sign-in (PXMDeveloperSignIn) as signIn
 // says and no one otherwise, and then starts the application as main()
 // does. Links open through AppDelegate::handleWithURLString, as deep links
 // do. A journey's secrets stay in memory (an in-memory keychain): journeys

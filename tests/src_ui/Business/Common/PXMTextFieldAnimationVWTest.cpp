@@ -112,6 +112,29 @@ TEST_F(PXMTextFieldAnimationVWTest, ScreenFilledTextRaisesTheTitleWithoutFocusUn
     EXPECT_TRUE(input->isTitleSmallState());
 }
 
+// A screen fills its row in before the row has been laid out (a report
+// form's amount): the title still rises to the text's left edge.
+TEST_F(PXMTextFieldAnimationVWTest, TextFilledInBeforeTheFirstLayoutRaisesTheTitleToTheLeftEdge) {
+    struct Case {
+        const char* label;
+        int64_t layoutAfterMs;
+    };
+    const Case cases[] = {{"laid out during the move", 0}, {"laid out after the move", kTitleMoveMs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        input->removeFromSuperview();
+        input = PXMTextFieldAnimationVW::initWithFrame({});
+        input->setPlaceHolder("Amount sent");
+        input->updateTextFildText("200.00");
+        advance(c.layoutAfterMs);
+        input->setFrame({0, 200, kFieldWidth, 43});
+        window->view()->addSubview(input);
+        window->layoutIfNeeded();
+        expectRectNear(settledTitle(), kRaisedTitle);
+        EXPECT_EQ(input->originCenter(), (ui::Point{150, 32.5}));
+    }
+}
+
 TEST_F(PXMTextFieldAnimationVWTest, ErrorLookShakesAndTheNextChangeTakesTheRedAway) {
     std::vector<std::string> told;
     input->valueChangedBlock = [&told](const std::string& text) { told.push_back(text); };
