@@ -1,9 +1,12 @@
 #include "host/flow/FlowFile.h"
 
+#include "ui/graphics/Image.h"
+
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -314,7 +317,7 @@ private:
     }
 
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
-        expectNothing(step, value, {"clearState", "signIn", "permissions"});
+        expectNothing(step, value, {"clearState", "signIn", "permissions", "photo"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
         if (value["signIn"]) {
@@ -323,6 +326,14 @@ private:
                 fail(value["signIn"], "signIn is \"account:password\"");
             }
             step.launch.signIn = account;
+        }
+        if (value["photo"]) {
+            // Beside the journey, as runFlow's files are.
+            const std::filesystem::path picture = (path_.parent_path() / scalar(value["photo"])).lexically_normal();
+            std::ifstream in(picture, std::ios::binary);
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            step.launch.photo = ui::Image::fromData(bytes);
+            if (!step.launch.photo) fail(value["photo"], "cannot read the picture " + picture.string());
         }
         if (const auto permissions = value["permissions"]) {
             if (!permissions.IsMap()) fail(permissions, "permissions is a map such as {notifications: allow}");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/graphics/Image.h"
+
 #include <optional>
 #include <string>
 
@@ -18,6 +20,10 @@ struct FlowLaunch {
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;
+    // The picture (read from a PNG or JPEG file beside the journey) that
+    // answers every photo-picker sheet the journey meets, as the person
+    // picking it would; none leaves the sheets waiting.
+    ui::ImagePtr photo;
 };
 
 }  // namespace host

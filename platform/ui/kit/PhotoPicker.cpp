@@ -1,5 +1,6 @@
 #include "ui/kit/PhotoPicker.h"
 
+#include "core/RunLoop.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
@@ -19,6 +20,15 @@ void PhotoPicker::showPreview(const std::shared_ptr<ui::ViewController>& present
         return;
     }
     request_ = std::make_unique<Request>(Request{presenter, configuration_, std::move(completion)});
+    const int64_t shown = ++sheetsShown_;
+    if (answer_) {
+        core::dispatchMain([this, picture = answer_, shown] {
+            // A sheet replaced or closed meanwhile is not the one to answer.
+            if (!request_ || sheetsShown_ != shown) return;
+            pick({picture});
+            if (isEditing()) finishEditing(picture);
+        });
+    }
 }
 
 std::shared_ptr<ui::ViewController> PhotoPicker::presenter() const {
@@ -54,6 +64,7 @@ void PhotoPicker::reset() {
     access_ = PhotoLibraryAccess::authorized;
     deniedCount_ = 0;
     request_.reset();
+    answer_.reset();
 }
 
 void PhotoPicker::finish(const std::vector<ui::ImagePtr>& images) {

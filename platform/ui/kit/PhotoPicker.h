@@ -2,6 +2,7 @@
 
 #include "ui/graphics/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,7 +68,13 @@ public:
     // How many sheets were refused for want of access.
     int deniedCount() const { return deniedCount_; }
 
-    // Back to the default settings, full access and no sheet.
+    // Every sheet shown from now on is answered with this picture once the
+    // run loop turns, as a person picking it (and confirming the editor)
+    // would: how the developer client's journeys choose a file. None stops
+    // answering.
+    void answerEverySheetWith(ui::ImagePtr picture) { answer_ = std::move(picture); }
+
+    // Back to the default settings, full access, no sheet and no answer.
     void reset();
 
 private:
@@ -85,6 +92,8 @@ private:
     PhotoLibraryAccess access_ = PhotoLibraryAccess::authorized;
     int deniedCount_ = 0;
     std::unique_ptr<Request> request_;
+    ui::ImagePtr answer_;
+    int64_t sheetsShown_ = 0;
 };
 
 }  // namespace kit

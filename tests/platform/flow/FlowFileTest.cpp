@@ -1,6 +1,7 @@
 #include "host/flow/FlowFile.h"
 
 #include "support/TemporaryFolder.h"
+#include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,24 @@ TEST(FlowFileTest, RunFlowReadsItsFileBesideTheJourneyAndRefusesOneThatRunsItsel
     EXPECT_NE(readError("- launchApp\n- runFlow: common/late.yaml\n", folder.path() / "j.yaml")
                   .find("late.yaml:1: launchApp comes only as the journey's first step"),
               std::string::npos);
+}
+
+TEST(FlowFileTest, LaunchReadsThePhotoBesideTheJourneyAndRefusesOneThatIsNoPicture) {
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "pictures");
+    std::ofstream(folder.path() / "pictures" / "card.png", std::ios::binary) << pngOfColor(ui::Color{1, 0, 0, 1}, 6, 4);
+    std::ofstream(folder.path() / "pictures" / "notes.png") << "not a picture";
+
+    const auto file = host::FlowFile::parse("- launchApp: {photo: pictures/card.png}\n", folder.path() / "j.yaml");
+    ASSERT_TRUE(file.steps()[0].launch.photo);
+    EXPECT_EQ(file.steps()[0].launch.photo->size().width, 6);
+
+    for (const char* name : {"pictures/notes.png", "pictures/missing.png"}) {
+        EXPECT_NE(readError(std::string("- launchApp: {photo: ") + name + "}\n", folder.path() / "j.yaml")
+                      .find("j.yaml:1: cannot read the picture"),
+                  std::string::npos)
+            << name;
+    }
 }
 
 }  // namespace

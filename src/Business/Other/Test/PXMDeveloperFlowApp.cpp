@@ -8,6 +8,7 @@
 #include "core/UserNotificationCenter.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowRunner.h"
+#include "ui/kit/PhotoPicker.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -62,6 +63,7 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         // platform's own answer.
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
     }
+    if (launch.photo) kit::PhotoPicker::shared().answerEverySheetWith(launch.photo);
     // The journey alone decides who is signed in at start.
     if (launch.signIn) {
         setenv(PXMDeveloperSignIn::kEnvironmentName, launch.signIn->c_str(), 1);
