@@ -6,7 +6,12 @@ that parser's target, shaped the way the target reads its input. Seeds that a
 run found (findings kept for regression) sit in the same folders under names
 of their own and are left alone. Run from anywhere; it rewrites only the
 seeds it makes (named "test-<hash>").
+
+With --generated FOLDER it writes instead the seeds too large to keep in the
+tree into FOLDER/TARGET: inputs nested 80,000 levels deep, which once crashed
+the client (scripts/fuzz makes them for every run).
 """
+import argparse
 import hashlib
 import pathlib
 import re
@@ -81,7 +86,64 @@ def literals(path):
             yield unescape(match.group("plain"))
 
 
+# 80,000 levels of arrays and objects in turn: deep enough that copying the
+# tree overflowed the stack, in 160 KB.
+DEEP_LEVELS = 80000
+
+
+def deep_value(levels=DEEP_LEVELS):
+    pairs = levels // 2
+    return b'[{"k":' * pairs + b"1" + b"}]" * pairs
+
+
+def deep_seeds():
+    value = deep_value()
+    record = b'{"title":' + value + b"}"
+    return {
+        # an answer's data
+        "envelope": {"deep-data": b'{"code":200,"msg":"ok","data":{"x":' + value + b"}}"},
+        # a quote body on the feed
+        "feed_bodies": {"deep-quote": b'{"s":"EURUSD","t":1700000000000,"a":"1.1","b":"1.0","x":' + value + b"}"},
+        # the user-defaults file
+        "user_defaults": {"deep-setting": b'{"appLanguage":' + value + b"}"},
+        # a cached record, alone and as a cached list of record texts
+        "cache_entries": {
+            "deep-record": b"PXMCacheTypeHomeMenu\\ " + record,
+            "deep-record-list": b"PXMCacheTypeHomeMenu\\ " + b'["' + record.replace(b'"', b'\\"') + b'"]',
+        },
+    }
+
+
+# The nesting target's inputs: reader, levels (3 bytes, little-endian), shape
+# (0x55: arrays and objects in turn), innermost value. Its readers in order.
+NESTING_READERS = ["answer", "quote", "script-message", "settings-file", "defaults-file", "cached-record",
+                   "link-parameter"]
+
+
+def nesting_seeds():
+    seeds = {}
+    for reader, name in enumerate(NESTING_READERS):
+        for levels in (254, 255, 256, 257, DEEP_LEVELS):
+            seeds[f"deep-{name}-{levels}"] = bytes([reader]) + levels.to_bytes(3, "little") + b"\x55" + b"1"
+    return seeds
+
+
+def write_generated(root):
+    for target, seeds in deep_seeds().items():
+        folder = root / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for name, seed in seeds.items():
+            (folder / name).write_bytes(seed)
+        print(f"{target}: {len(seeds)} generated seeds")
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--generated", type=pathlib.Path, help="write the generated seeds into this folder")
+    arguments = parser.parse_args()
+    if arguments.generated:
+        write_generated(arguments.generated)
+        return
     for target, (files, shape) in TARGETS.items():
         folder = ROOT / "fuzz" / "corpus" / target
         folder.mkdir(parents=True, exist_ok=True)
@@ -97,6 +159,11 @@ def main():
         for seed in seeds:
             (folder / ("test-" + hashlib.sha1(seed).hexdigest()[:16])).write_bytes(seed)
         print(f"{target}: {len(seeds)} seeds")
+    folder = ROOT / "fuzz" / "corpus" / "json_nesting"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, seed in nesting_seeds().items():
+        (folder / name).write_bytes(seed)
+    print(f"json_nesting: {len(nesting_seeds())} seeds")
 
 
 if __name__ == "__main__":

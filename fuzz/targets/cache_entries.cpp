@@ -1,6 +1,7 @@
 // Cache entries read back from the disk: the stored bytes, the typed cache's
 // lists of record texts, and the records made from them.
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "FuzzRecord.h"
 #include "FuzzSetup.h"
 #include "Info/PXMCacheDictionary.h"
@@ -40,8 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto texts = PXMCacheDictionary::decodeTexts(value);
     FUZZ_CHECK(PXMCacheDictionary::decodeTexts(PXMCacheDictionary::encodeTexts(texts)) == texts);
 
-    // A record read from a cached text writes back as the same record.
-    if (const auto record = PXMBaseDTO::modelWithJSONString<FuzzRecord>(value)) FUZZ_CHECK(recordRoundTrips(*record));
+    // A record comes from a cached text exactly when it is a JSON object
+    // nested no deeper than the limit, and writes back as the same record.
+    const auto expected = expectedJson<nlohmann::ordered_json>(value);
+    const auto record = PXMBaseDTO::modelWithJSONString<FuzzRecord>(value);
+    FUZZ_CHECK(record.has_value() == (expected && expected->is_object()));
+    if (record) FUZZ_CHECK(recordRoundTrips(*record));
     for (const auto& record : PXMBaseDTO::modelArrayWithJSONStrings<FuzzRecord>(texts)) {
         FUZZ_CHECK(recordRoundTrips(record));
     }

@@ -1,5 +1,6 @@
 // The broker's answer envelope and the records made from its data.
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "FuzzRecord.h"
 #include "Request/PXMResponseResult.h"
 
@@ -12,16 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto result = PXMResponseResult::responseResultWithOCResponseObject(body, std::nullopt);
     FUZZ_CHECK(result.originResponseData() == body);
 
-    const auto envelope = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (!envelope.is_object()) {
-        // Anything but a JSON object is the local failure, never an answer of the server.
+    const auto envelope = expectedJson<nlohmann::ordered_json>(body);
+    if (!envelope || !envelope->is_object()) {
+        // Anything but a JSON object (nested too deep included) is the local
+        // failure, never an answer of the server.
         FUZZ_CHECK(result.responseCode() == PXMResponseResult::kCodeLocalFailure);
         FUZZ_CHECK(!result.hasData());
         FUZZ_CHECK(result.responseMessage().has_value());
         return 0;
     }
     // A paged answer is flattened to its list; nothing else claims a next page.
-    const auto* data_ = envelope.contains("data") ? &envelope["data"] : nullptr;
+    const auto* data_ = envelope->contains("data") ? &(*envelope)["data"] : nullptr;
     const bool paged = data_ && data_->is_object() && data_->contains("list") && data_->contains("haveNext");
     if (!paged) FUZZ_CHECK(!result.haveNext());
     FUZZ_CHECK(result.hasData() == (data_ != nullptr));

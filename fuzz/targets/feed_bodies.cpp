@@ -1,6 +1,7 @@
 // The JSON bodies of the quote feed: quotes, exchange rates and order events.
 #include "Extension/NSString+Decimal.h"
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "FuzzRecord.h"
 #include "Util/Decimal.h"
 #include "Util/Socket/PXMLatestClosePostionDTO.h"
@@ -28,12 +29,14 @@ void checkPrice(const nlohmann::ordered_json& body, const char* key, const std::
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto body = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto parsed = expectedJson<nlohmann::ordered_json>(text);
+    const auto body = parsed.value_or(nullptr);
 
     const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(text);
     const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(text);
     const auto event = PXMBaseDTO::modelWithJSONString<PXMLatestClosePostionDTO>(text);
-    // Every body that is a JSON object makes each record; nothing else makes any.
+    // Every body that is a JSON object makes each record; nothing else makes
+    // any, nor a body nested too deep.
     FUZZ_CHECK(quote.has_value() == body.is_object());
     FUZZ_CHECK(rate.has_value() == body.is_object());
     FUZZ_CHECK(event.has_value() == body.is_object());

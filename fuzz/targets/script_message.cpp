@@ -1,5 +1,6 @@
 // The messages pages post to the app: the bridge's envelope and the body's entries.
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "Util/Webview/PXMScriptMessageBody.h"
 #include "host/WebKitScriptBridge.h"
 
@@ -36,10 +37,13 @@ void checkBody(const nlohmann::json& body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string payload(reinterpret_cast<const char*>(data), size);
+    const auto expected = expectedJson<nlohmann::json>(payload);
     const auto message = host::WebKitScriptBridge::decode(payload);
+    // Only a JSON object nested no deeper than the limit is a message.
+    if (message) FUZZ_CHECK(expected && expected->is_object());
     if (!message) {
         // The body alone, as a page may post any value.
-        checkBody(nlohmann::json::parse(payload, nullptr, false));
+        checkBody(expected.value_or(nullptr));
         return 0;
     }
     checkBody(message->body);

@@ -1,5 +1,6 @@
 // The deployment's settings file, as start-up reads it.
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "FuzzRecord.h"
 #include "FuzzSetup.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -57,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
 
     // The settings record the run-time configuration is made from.
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    const auto record = PXMBaseDTO::modelWithJSON<PXMSettingDTO>(json);
-    FUZZ_CHECK(record.has_value() == json.is_object());
+    const auto json = expectedJson<nlohmann::ordered_json>(text);
+    const auto record = PXMBaseDTO::modelWithJSONString<PXMSettingDTO>(text);
+    FUZZ_CHECK(record.has_value() == (json && json->is_object()));
     if (record) {
         FUZZ_CHECK(roundTrips(*record));
         const auto again = PXMBaseDTO::modelWithJSONString<PXMSettingDTO>(record->toJSONString());

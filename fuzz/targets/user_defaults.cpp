@@ -1,5 +1,6 @@
 // The user-defaults file, read back at start.
 #include "FuzzCheck.h"
+#include "FuzzJson.h"
 #include "FuzzSetup.h"
 #include "core/UserDefaults.h"
 
@@ -40,13 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         out << text;
     }
 
-    const auto parsed = nlohmann::json::parse(text, nullptr, false);
-    nlohmann::json expected = parsed.is_object() ? parsed : nlohmann::json::object();
+    const auto parsed = expectedJson<nlohmann::json>(text);
+    const bool readable = parsed && parsed->is_object();
+    nlohmann::json expected = readable ? *parsed : nlohmann::json::object();
     {
         core::UserDefaults defaults(folder);
-        // A readable file is read whole; any other is kept aside, byte for byte, and the settings start empty.
+        // A readable file is read whole; any other (nested too deep included)
+        // is kept aside, byte for byte, and the settings start empty.
         FUZZ_CHECK(defaults.dictionaryRepresentation() == expected);
-        if (!parsed.is_object()) {
+        if (!readable) {
             const auto aside = asideFile(folder, file);
             FUZZ_CHECK(aside && contentsOf(*aside) == text && !fs::exists(file));
         }

@@ -2,12 +2,11 @@
 
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/PrivateFolder.h"
+#include "core/SetAside.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,6 +18,8 @@ namespace {
 
 constexpr const char* kTag = "cache";
 constexpr int kBusyTimeoutMs = 2000;
+// The one table, as made; a database holding anything else is no cache of ours.
+constexpr const char* kEntriesTable = "entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)";
 
 const std::string& checkedName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
@@ -35,22 +36,6 @@ fs::path withSuffix(fs::path path, const char* suffix) {
 bool isCorruption(int result) {
     const int primary = result & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// Makes the folder, without ever letting other users into it: one made
-// wider before (by an older build, or by hand) is closed again.
-bool makeFolder(const fs::path& folder) {
-    std::error_code error;
-    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) == 0) return true;
-    if (errno != EEXIST) {
-        Log::warning(kTag, "cannot make " + folder.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        Log::warning(kTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
-    }
-    return true;
 }
 
 }  // namespace
@@ -207,15 +192,18 @@ void KeyValueCache::trimMemory() {
 }
 
 void KeyValueCache::openStore() {
-    if (!makeFolder(folder_)) return;
-    const int result = openDatabase();
+    if (!PrivateFolder::make(folder_)) return;
+    int result = openDatabase();
     if (result == SQLITE_OK) return;
-    if (isCorruption(result)) {
-        Log::warning(kTag, databasePath_.string() + " is corrupt; it is set aside and the cache starts empty");
+    if (isCorruption(result) || result == kUnknownSchema) {
+        const char* problem = result == kUnknownSchema ? " holds tables of another kind" : " is corrupt";
+        Log::warning(kTag, databasePath_.string() + problem + "; it is set aside and the cache starts empty");
         setAsideDatabase();
-        if (openDatabase() == SQLITE_OK) return;
+        result = openDatabase();
+        if (result == SQLITE_OK) return;
     }
-    Log::warning(kTag, "cannot open " + databasePath_.string() + "; the cache keeps values in memory only");
+    const std::string why = result == kUnknownSchema ? "tables of another kind" : sqlite3_errstr(result);
+    Log::warning(kTag, "cannot open " + databasePath_.string() + " (" + why + "); the cache keeps values in memory only");
 }
 
 // Opens the database, making it if missing; on failure nothing stays open.
@@ -225,11 +213,12 @@ int KeyValueCache::openDatabase() {
     if (result == SQLITE_OK) result = sqlite3_busy_timeout(database_, kBusyTimeoutMs);
     // Write-ahead logging keeps the last committed state readable whenever a
     // write is cut short; NORMAL syncs at checkpoints, enough for a cache.
-    for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-          "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
-        if (result == SQLITE_OK) result = sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
+    for (const std::string& sql :
+         {std::string("PRAGMA journal_mode=WAL"), std::string("PRAGMA synchronous=NORMAL"),
+          std::string("CREATE TABLE IF NOT EXISTS ") + kEntriesTable}) {
+        if (result == SQLITE_OK) result = sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr);
     }
+    if (result == SQLITE_OK) result = checkOwnSchema();
     if (result == SQLITE_OK) result = prepare(select_, "SELECT value FROM entries WHERE key = ?1");
     if (result == SQLITE_OK) result = prepare(exists_, "SELECT 1 FROM entries WHERE key = ?1");
     if (result == SQLITE_OK) result = prepare(upsert_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
@@ -250,6 +239,24 @@ int KeyValueCache::openDatabase() {
     return result;
 }
 
+// A database this cache made holds the one table of entries, exactly as made
+// here; one with other tables, or another kind of entries table, belongs to
+// something else (an older format, another program) and is left whole.
+// SQLITE_OK, kUnknownSchema, or the error met while looking.
+int KeyValueCache::checkOwnSchema() {
+    Statement tables(nullptr, nullptr);
+    int result = prepare(tables, "SELECT sql FROM sqlite_master WHERE type = 'table'");
+    const std::string expected = std::string("CREATE TABLE ") + kEntriesTable;
+    while (result == SQLITE_OK) {
+        const int step = sqlite3_step(tables.get());
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) return step;
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+        if (sql == nullptr || expected != sql) return kUnknownSchema;
+    }
+    return result;
+}
+
 int KeyValueCache::prepare(Statement& statement, const char* sql) {
     sqlite3_stmt* raw = nullptr;
     const int result = sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -265,13 +272,12 @@ void KeyValueCache::closeDatabase() {
     database_ = nullptr;
 }
 
-// Keeps the damaged files for a look later; the write-ahead log goes with its
-// database, since a fresh database must not replay it.
+// Keeps the damaged files for a look later, each time under a name of its
+// own; the write-ahead log goes with its database, since a fresh database
+// must not replay it.
 void KeyValueCache::setAsideDatabase() {
-    const fs::path aside = withSuffix(databasePath_, ".corrupt");
+    SetAside::moveAside(databasePath_, {"-wal"});
     std::error_code error;
-    fs::rename(databasePath_, aside, error);
-    fs::rename(withSuffix(databasePath_, "-wal"), withSuffix(aside, "-wal"), error);
     fs::remove(withSuffix(databasePath_, "-shm"), error);
 }
 

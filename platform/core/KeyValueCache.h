@@ -19,8 +19,10 @@ namespace core {
 // A named cache of values (JSON texts, image bytes) by key: the most recently
 // used values in memory, all of them in an SQLite database on disk. The disk
 // part survives restarts, a crash or a kill in the middle of a write; a
-// database found corrupt is set aside and started anew, and the cache goes on
-// without its disk part when the disk cannot be used at all. Values are bytes
+// database found corrupt, or holding tables of another kind, is set aside
+// (core::SetAside: each time under a name of its own, the last few kept) and
+// started anew, and the cache goes on without its disk part when the disk
+// cannot be used at all. Values are bytes
 // held in std::string. Safe to call from any thread.
 class KeyValueCache {
 public:
@@ -63,6 +65,8 @@ public:
 private:
     using Entry = std::pair<std::string, std::string>;  // key, value
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    // openDatabase()'s answer for a database made by something else; no SQLite code.
+    static constexpr int kUnknownSchema = -1;
 
     // Memory part; the caller holds mutex_.
     void remember(const std::string& key, const std::string& value);
@@ -73,6 +77,7 @@ private:
     void openStore();
     int openDatabase();
     int prepare(Statement& statement, const char* sql);
+    int checkOwnSchema();
     void closeDatabase();
     void setAsideDatabase();
     void diskFailed(int result, const char* action);

@@ -1,22 +1,21 @@
 #include "core/UserDefaults.h"
 
+#include "core/JsonParsing.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/SetAside.h"
+#include "core/SmallFile.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 namespace core {
@@ -28,7 +27,8 @@ namespace {
 
 constexpr const char* kDefaultsLogTag = "defaults";
 constexpr const char* kFileName = "defaults.json";
-constexpr const char* kCorruptSuffix = ".corrupt-";
+// Far beyond what a user's settings take, and little enough to read at start.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 // Temporary files are the file's name, a dot and mkostemp's six characters.
 constexpr std::size_t kTemporarySuffixLength = 6;
 
@@ -226,15 +226,25 @@ void UserDefaults::load() {
     removeStaleTemporaryFiles();
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file_, error))) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    json parsed = in && !in.bad() ? json::parse(text.str(), nullptr, false) : json(json::value_t::discarded);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        setAsideUnreadableFile();
+    SmallFile read = SmallFile::read(file_, kMaxFileBytes);
+    if (read.status == SmallFile::Status::Unreadable) {
+        // Not damage: the file may be fine once it can be read again, so it
+        // stays as it is, and nothing is saved over it.
+        unreadableFileInPlace_ = true;
+        Log::warning(kDefaultsLogTag, file_.string() + " " + read.problem +
+                                          "; it is kept, and the settings start empty and are not saved in this run");
         return;
     }
-    values_ = std::move(parsed);
+    if (read.status != SmallFile::Status::Read) {
+        setAsideUnreadableFile(read.problem);
+        return;
+    }
+    auto parsed = parseJson(read.contents);
+    if (!parsed || !parsed->is_object()) {
+        setAsideUnreadableFile("is not a readable settings file");
+        return;
+    }
+    values_ = std::move(*parsed);
 }
 
 void UserDefaults::removeStaleTemporaryFiles() const {
@@ -249,27 +259,19 @@ void UserDefaults::removeStaleTemporaryFiles() const {
     }
 }
 
-// Keeps the unreadable file for a look later under a name no other file has,
-// rather than letting the next write replace it, and starts from empty
-// settings. A file that cannot be moved stays, and nothing is saved over it.
-void UserDefaults::setAsideUnreadableFile() {
-    const std::string stem = file_.string() + kCorruptSuffix + std::to_string(std::time(nullptr));
-    std::string aside = stem;
-    int result = -1;
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        result = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
-        if (result == 0 || errno != EEXIST) break;
-        aside = stem + "-" + std::to_string(attempt);
-    }
-    if (result != 0) {
+// Keeps the file for a look later, where no later write replaces it, and
+// starts from empty settings. A file that cannot be moved stays, and nothing
+// is saved over it.
+void UserDefaults::setAsideUnreadableFile(const std::string& problem) {
+    const auto aside = SetAside::moveAside(file_);
+    if (!aside) {
         unreadableFileInPlace_ = true;
-        Log::warning(kDefaultsLogTag, file_.string() + " cannot be read nor set aside (" + errnoText() +
-                               "); the settings start empty and are not saved");
+        Log::warning(kDefaultsLogTag, file_.string() + " " + problem + " and cannot be set aside (" + errnoText() +
+                                          "); the settings start empty and are not saved");
         return;
     }
-    Log::warning(
-        kDefaultsLogTag,
-        file_.string() + " is not a readable settings file; starting empty (the old file is kept as " + aside + ")");
+    Log::warning(kDefaultsLogTag, file_.string() + " " + problem + "; starting empty (the old file is kept as " +
+                                      aside->string() + ")");
 }
 
 void UserDefaults::save() const {

@@ -16,10 +16,13 @@ namespace core {
 // the new file is written beside the old one, flushed to disk and renamed over
 // it, so that a crash at any point leaves either the old or the new values;
 // temporary files a crash left behind are removed when the settings are
-// opened. A file that cannot be read, or not as a JSON object, counts as
-// empty: it is set aside under a name of its own (a warning says which) so
-// that no later write replaces it, and while it cannot be set aside nothing
-// is written. Safe to call from any thread.
+// opened. A file that is no settings file (not a JSON object, nested too
+// deep, over 16 MiB, a folder or a FIFO) counts as empty: it is set aside
+// under a name of its own (a warning says which) so that no later write
+// replaces it, and while it cannot be set aside nothing is written. A file
+// that is there but cannot be read (no permission) is no damage: it stays
+// as it is, and the settings start empty and live in memory for this run;
+// one warning says so. Safe to call from any thread.
 //
 // Reading a key that is missing, or that holds a value of another kind, gives
 // false, 0, 0.0 or nothing; numbers and texts convert into each other the way
@@ -69,7 +72,7 @@ private:
     void store(const std::string& key, nlohmann::json value);
     void load();
     void removeStaleTemporaryFiles() const;
-    void setAsideUnreadableFile();
+    void setAsideUnreadableFile(const std::string& problem);
     void save() const;
     void writeAtomically(const std::string& text) const;
 
@@ -77,7 +80,7 @@ private:
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
-    // An unreadable file is still in the way: writing would destroy it.
+    // A file that could not be read or set aside is still in the way: writing would destroy it.
     bool unreadableFileInPlace_ = false;
 };
 

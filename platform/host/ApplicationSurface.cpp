@@ -5,6 +5,8 @@
 #include "ui/window/Screen.h"
 #include "ui/window/Window.h"
 
+#include <algorithm>
+
 namespace host {
 
 ui::Size ApplicationSurface::size() const { return ui::Screen::main().bounds().size; }
@@ -28,6 +30,12 @@ void ApplicationSurface::dispatchTouches(const std::vector<ui::TouchDispatcher::
 std::shared_ptr<ui::Responder> ApplicationSurface::firstResponder() const {
     const auto window = ui::Application::shared().keyWindow();
     return window ? window->touchDispatcher().firstResponder()->current() : nullptr;
+}
+
+bool ApplicationSurface::isGestureDeciding() const {
+    const auto windows = ui::Application::shared().windows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const auto& window) { return window->touchDispatcher().isGestureDeciding(); });
 }
 
 }  // namespace host

@@ -15,6 +15,7 @@ public:
     void layoutIfNeeded() override;
     void dispatchTouches(const std::vector<ui::TouchDispatcher::Input>& inputs) override;
     std::shared_ptr<ui::Responder> firstResponder() const override;
+    bool isGestureDeciding() const override;
 };
 
 }  // namespace host

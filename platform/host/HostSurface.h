@@ -37,6 +37,9 @@ public:
     virtual void dispatchTouches(const std::vector<ui::TouchDispatcher::Input>& inputs) = 0;
     // Where typed text goes; none while nothing is being edited.
     virtual std::shared_ptr<ui::Responder> firstResponder() const = 0;
+    // Whether a gesture on the screen is still being decided (a tap waiting
+    // to see whether a second tap follows): it is about to act.
+    virtual bool isGestureDeciding() const = 0;
 };
 
 }  // namespace host

@@ -17,6 +17,8 @@ void RootViewSurface::dispatchTouches(const std::vector<ui::TouchDispatcher::Inp
     dispatcher_.dispatch(inputs);
 }
 
+bool RootViewSurface::isGestureDeciding() const { return dispatcher_.isGestureDeciding(); }
+
 std::shared_ptr<ui::Responder> RootViewSurface::firstResponder() const {
     return dispatcher_.firstResponder()->current();
 }

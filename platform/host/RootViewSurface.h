@@ -18,6 +18,7 @@ public:
     void layoutIfNeeded() override;
     void dispatchTouches(const std::vector<ui::TouchDispatcher::Input>& inputs) override;
     std::shared_ptr<ui::Responder> firstResponder() const override;
+    bool isGestureDeciding() const override;
 
 private:
     ui::TouchDispatcher dispatcher_;

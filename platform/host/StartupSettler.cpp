@@ -62,6 +62,7 @@ bool StartupSettler::isSettled(HostSurface& surface) {
         if (anyNeedsLayout(*tree.root)) return false;
     }
     if (ui::AnimationDriver::shared().isRunning()) return false;
+    if (surface.isGestureDeciding()) return false;
     // A screen waiting on an answer (a sign-in, a first page) is about to change.
     return net::HttpTask::runningCount() == 0;
 }

@@ -9,9 +9,10 @@ namespace host {
 class HostSurface;
 
 // Waits, on the main loop, for start-up to settle: nothing left to lay out,
-// no animation running, no HTTP request waiting for its answer and no work
-// queued on the main loop. Screenshots are taken then. A screen that never
-// settles (a spinner, a marquee) is taken as it is once the time limit passes.
+// no animation running, no gesture still being decided, no HTTP request
+// waiting for its answer and no work queued on the main loop. Screenshots
+// are taken then. A screen that never settles (a spinner, a marquee) is
+// taken as it is once the time limit passes.
 class StartupSettler {
 public:
     // Between two looks at a screen that is still busy, about a frame.

@@ -1,5 +1,8 @@
 #include "host/WebKitEngine.h"
 
+#include "core/JsonParsing.h"
+#include "core/Paths.h"
+#include "core/PrivateFolder.h"
 #include "core/Timer.h"
 #include "host/WebEngineClient.h"
 #include "host/WebKitScriptBridge.h"
@@ -7,6 +10,7 @@
 #include <webkit/webkit.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace host {
 
@@ -80,13 +84,28 @@ private:
     bool held_ = false;
 };
 
+// The pages' cookies, storage and cache, in the client's data and cache
+// folders where WebKit would put them by itself, closed to other users as
+// the client's own files are. WebKit makes its folders and files readable by
+// everyone who may enter their parent, so every new page closes again what
+// the last ones wrote. The session is made once; WebKit's processes keep it
+// for the life of the client.
+WebKitNetworkSession* privateNetworkSession() {
+    const std::filesystem::path data = core::Paths::dataDir();
+    const std::filesystem::path cache = core::Paths::cacheDir();
+    core::PrivateFolder::makeWithContents(data);
+    core::PrivateFolder::makeWithContents(cache);
+    static WebKitNetworkSession* session = webkit_network_session_new(data.c_str(), cache.c_str());
+    return session;
+}
+
 nlohmann::json toJson(JSCValue* value) {
     if (!value || jsc_value_is_undefined(value)) return nullptr;
     char* text = jsc_value_to_json(value, 0);
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = core::parseJson(text);
     g_free(text);
-    return json.is_discarded() ? nlohmann::json() : json;
+    return std::move(json).value_or(nlohmann::json());
 }
 
 }  // namespace
@@ -106,7 +125,8 @@ struct WebKitEngine::Signals {
 WebKitEngine::WebKitEngine(WebEngineClient& client)
     : client_(client), cancellable_(g_cancellable_new()) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager, "network-session",
+                                         privateNetworkSession(), nullptr));
     g_object_ref_sink(view_);
     bridge_ = std::make_unique<WebKitScriptBridge>(
         manager, [this](const ScriptMessage& message) { client_.engineDidReceiveScriptMessage(message); });

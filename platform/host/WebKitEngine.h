@@ -23,7 +23,9 @@ class WebKitScriptBridge;
 // web view, asks it about every navigation, shows script panels through it
 // and carries script messages with their frame's origin
 // (WebKitScriptBridge). Server certificates are checked as WebKit does by
-// default; a page whose certificate fails does not load.
+// default; a page whose certificate fails does not load. Pages keep their
+// cookies, storage and cache in the client's own data and cache folders,
+// closed to other users (folders 0700, files 0600).
 class WebKitEngine final : public WebEngine {
 public:
     explicit WebKitEngine(WebEngineClient& client);

@@ -1,5 +1,7 @@
 #include "host/WebKitScriptBridge.h"
 
+#include "core/JsonParsing.h"
+
 #include <webkit/webkit.h>
 
 namespace host {
@@ -82,18 +84,18 @@ void WebKitScriptBridge::remove(const std::string& name) {
 }
 
 std::optional<ScriptMessage> WebKitScriptBridge::decode(const std::string& payload) {
-    const auto json = nlohmann::json::parse(payload, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return std::nullopt;
-    const auto name = json.find("name");
-    const auto origin = json.find("origin");
-    const auto mainFrame = json.find("mainFrame");
-    if (name == json.end() || !name->is_string() || origin == json.end() || !origin->is_string() ||
-        mainFrame == json.end() || !mainFrame->is_boolean()) {
+    auto json = core::parseJson(payload);
+    if (!json || !json->is_object()) return std::nullopt;
+    const auto name = json->find("name");
+    const auto origin = json->find("origin");
+    const auto mainFrame = json->find("mainFrame");
+    if (name == json->end() || !name->is_string() || origin == json->end() || !origin->is_string() ||
+        mainFrame == json->end() || !mainFrame->is_boolean()) {
         return std::nullopt;
     }
     ScriptMessage message;
     message.name = name->get<std::string>();
-    message.body = json.value("body", nlohmann::json());
+    if (const auto body = json->find("body"); body != json->end()) message.body = std::move(*body);
     message.frameOrigin = origin->get<std::string>();
     message.isMainFrame = mainFrame->get<bool>();
     return message;

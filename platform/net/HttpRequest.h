@@ -60,9 +60,11 @@ struct HttpRequest {
     HttpBody body;
     // Counted on the run loop's clock from the moment the request is sent; must be positive.
     int64_t timeoutMs = 30'000;
-    // The most bytes the answer's body may have; a longer body ends the request
-    // with ResponseTooLarge and is not handed over. An answer that declares a
-    // longer body in its Content-Length is stopped before its body is read.
+    // The most bytes the answer's body may have, counted after decoding; a
+    // longer body ends the request with ResponseTooLarge and is not handed
+    // over. An answer that declares a longer body in its Content-Length is
+    // stopped before its body is read; any other stops as soon as what was
+    // read passes the limit, so no more than the limit is ever held.
     std::optional<int64_t> maxResponseBytes;
     // Whether a redirect may lead to another origin (scheme, host and port).
     // When it may not, such a redirect ends the request with RedirectRefused

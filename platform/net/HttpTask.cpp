@@ -51,6 +51,7 @@ std::string outcomeOf(const HttpResponse& response) {
 HttpTask::Impl::Impl() : cancellable(g_cancellable_new()) {}
 
 HttpTask::Impl::~Impl() {
+    if (body) closeBody(false);
     if (message) g_object_unref(message);
     if (originalUri) g_uri_unref(originalUri);
     g_object_unref(cancellable);
@@ -95,8 +96,8 @@ void HttpTask::Impl::start(HttpTask& task, SoupSession* session, SoupMessage* me
     // The time-out runs on the loop's clock, so that a test's manual clock drives it too.
     task.timeoutTimer_ = core::Timer::schedule(timeoutMs, false, task.weak_from_this(),
                                                [self = &task](core::Timer&) { self->timeOut(); });
-    soup_session_send_and_read_async(session, message, G_PRIORITY_DEFAULT, impl.cancellable, onSent,
-                                     new std::shared_ptr<HttpTask>(task.shared_from_this()));
+    soup_session_send_async(session, message, G_PRIORITY_DEFAULT, impl.cancellable, onSent,
+                            new std::shared_ptr<HttpTask>(task.shared_from_this()));
 }
 
 void HttpTask::failSoon(HttpError error) {
@@ -120,40 +121,86 @@ void HttpTask::refuseTooLarge() {
 void HttpTask::Impl::onSent(GObject* session, GAsyncResult* result, void* task) {
     std::unique_ptr<std::shared_ptr<HttpTask>> self(static_cast<std::shared_ptr<HttpTask>*>(task));
     HttpTask& sent = **self;
-    sent.finish(responseFrom(sent, session, result));
+    GError* error = nullptr;
+    sent.impl_->body = soup_session_send_finish(SOUP_SESSION(session), result, &error);
+    if (!sent.impl_->body) {
+        HttpResponse response;
+        response.error = failureOf(sent, error);
+        g_error_free(error);
+        sent.finish(response);
+        return;
+    }
+    readNext(std::move(self));
 }
 
-HttpResponse HttpTask::Impl::responseFrom(HttpTask& task, GObject* session, GAsyncResult* result) {
-    HttpResponse response;
+// Reads the body a piece at a time, so that the size limit holds while it
+// comes: a body sent without a length, or one that grows in decoding, stops
+// within one piece past the limit.
+void HttpTask::Impl::readNext(std::unique_ptr<std::shared_ptr<HttpTask>> task) {
+    Impl& impl = *(*task)->impl_;
+    impl.buffer.resize(kReadChunkBytes);
+    g_input_stream_read_async(impl.body, impl.buffer.data(), impl.buffer.size(), G_PRIORITY_DEFAULT,
+                              impl.cancellable, onRead, task.release());
+}
+
+void HttpTask::Impl::onRead(GObject* stream, GAsyncResult* result, void* task) {
+    std::unique_ptr<std::shared_ptr<HttpTask>> self(static_cast<std::shared_ptr<HttpTask>*>(task));
+    HttpTask& reading = **self;
+    Impl& impl = *reading.impl_;
     GError* error = nullptr;
-    GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error);
+    const gssize count = g_input_stream_read_finish(G_INPUT_STREAM(stream), result, &error);
+    if (count < 0) {
+        impl.closeBody(false);
+        HttpResponse response;
+        response.error = failureOf(reading, error);
+        g_error_free(error);
+        reading.finish(response);
+        return;
+    }
+    if (count == 0) {
+        impl.closeBody(true);
+        reading.finish(answerOf(reading));
+        return;
+    }
+    impl.received.append(impl.buffer.data(), static_cast<std::size_t>(count));
+    reading.bytesReceived_ += count;
+    if (reading.maxResponseBytes_ && reading.bytesReceived_ > *reading.maxResponseBytes_) {
+        reading.refuseTooLarge();
+        impl.closeBody(false);
+        impl.received.clear();
+        HttpResponse response;
+        response.error = tooLargeError();
+        reading.finish(response);
+        return;
+    }
+    readNext(std::move(self));
+}
+
+void HttpTask::Impl::closeBody(bool readToEnd) {
+    if (!readToEnd) g_cancellable_cancel(cancellable);
+    g_input_stream_close(body, cancellable, nullptr);
+    g_object_unref(body);
+    body = nullptr;
+}
+
+HttpError HttpTask::Impl::failureOf(HttpTask& task, GError* error) {
+    // Whatever came back, it is not the answer of the origin the request was meant for.
+    if (task.redirectRefused_) return redirectRefusedError();
+    if (task.tooLarge_) return tooLargeError();
+    HttpError failure = HttpError::fromGError(error);
+    if (task.timedOut_ && failure.kind == HttpErrorKind::Cancelled) {
+        return HttpError{HttpErrorKind::TimedOut, "The request timed out"};
+    }
+    return failure;
+}
+
+HttpResponse HttpTask::Impl::answerOf(HttpTask& task) {
+    HttpResponse response;
     if (task.redirectRefused_) {
-        // Whatever came back, it is not the answer of the origin the request was meant for.
-        if (body) g_bytes_unref(body);
-        if (error) g_error_free(error);
         response.error = redirectRefusedError();
         return response;
     }
-    if (!body) {
-        response.error = HttpError::fromGError(error);
-        g_error_free(error);
-        if (task.timedOut_ && response.error->kind == HttpErrorKind::Cancelled) {
-            response.error = HttpError{HttpErrorKind::TimedOut, "The request timed out"};
-        }
-        if (task.tooLarge_) response.error = tooLargeError();
-        return response;
-    }
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
-    // A body sent without a length, or one that grew in decoding, is only
-    // known to be too long once read.
-    if (task.maxResponseBytes_ && static_cast<int64_t>(size) > *task.maxResponseBytes_) {
-        g_bytes_unref(body);
-        response.error = tooLargeError();
-        return response;
-    }
-    response.body.assign(data ? data : "", size);
-    g_bytes_unref(body);
+    response.body = std::move(task.impl_->received);
     response.status = static_cast<int>(soup_message_get_status(task.impl_->message));
     response.headers = headersOf(soup_message_get_response_headers(task.impl_->message));
     if (response.status < 200 || response.status > 299) response.error = HttpError::httpStatus(response.status);

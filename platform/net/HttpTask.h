@@ -3,6 +3,7 @@
 #include "net/HttpError.h"
 #include "net/HttpResponse.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ namespace net {
 // so dropping the handle does not stop it. Main thread only.
 class HttpTask : public std::enable_shared_from_this<HttpTask> {
 public:
+    // How much of an answer's body one read takes: a body over its size limit
+    // stops within this many bytes past the limit.
+    static constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
     // Runs once per request, on the main thread, however the request ends.
     using Completion = std::function<void(const HttpResponse&)>;
     // Bytes of the body written so far and in all, after each piece written.
@@ -38,6 +43,9 @@ public:
     static int runningCount();
     int64_t bytesSent() const { return bytesSent_; }
     int64_t bytesToSend() const { return bytesToSend_; }
+    // Bytes of the answer's body read so far, as decoded from its transfer
+    // and content encodings: what the answer takes in memory.
+    int64_t bytesReceived() const { return bytesReceived_; }
 
 private:
     // Everything libsoup: the message under way, its cancellable and signal
@@ -66,6 +74,7 @@ private:
     std::shared_ptr<core::Timer> timeoutTimer_;
     int64_t bytesSent_ = 0;
     int64_t bytesToSend_ = 0;
+    int64_t bytesReceived_ = 0;
     std::optional<int64_t> maxResponseBytes_;
     bool timedOut_ = false;
     bool tooLarge_ = false;

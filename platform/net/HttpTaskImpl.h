@@ -8,7 +8,10 @@
 #include <libsoup/soup.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace net {
 
@@ -21,19 +24,34 @@ struct HttpTask::Impl {
     // Sends message (which the task takes over) with session.
     static void start(HttpTask& task, SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
                       std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects);
-    static HttpResponse responseFrom(HttpTask& task, GObject* session, GAsyncResult* result);
 
-    // Signal handlers get the task itself as their data; the send callback
-    // gets a shared pointer that keeps the task alive until it has finished.
+    // The send callback and each read's callback get a shared pointer that
+    // keeps the task alive until it has finished; signal handlers get the
+    // task itself as their data.
     static void onSent(GObject* session, GAsyncResult* result, void* task);
+    static void readNext(std::unique_ptr<std::shared_ptr<HttpTask>> task);
+    static void onRead(GObject* stream, GAsyncResult* result, void* task);
     static void onWroteBodyData(SoupMessage* message, unsigned chunkSize, void* task);
     static void onRestarted(SoupMessage* message, void* task);
     static void onGotHeaders(SoupMessage* message, void* task);
     static void onGotRedirectHeaders(SoupMessage* message, void* task);
 
+    // The answer with its status, headers and the body read.
+    static HttpResponse answerOf(HttpTask& task);
+    // What error, as libsoup reported it, means for this task.
+    static HttpError failureOf(HttpTask& task, GError* error);
+    // Ends reading the body. Unless it was read to its end, the transfer is
+    // cancelled first: closing reads whatever is left, which for a body
+    // without end never ends.
+    void closeBody(bool readToEnd);
+
     SoupMessage* message = nullptr;
     GCancellable* cancellable;
     GUri* originalUri = nullptr;
+    // The answer's body as it comes in, decoded, and what it has given so far.
+    GInputStream* body = nullptr;
+    std::vector<char> buffer;
+    std::string received;
 };
 
 }  // namespace net

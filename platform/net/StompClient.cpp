@@ -18,8 +18,11 @@ namespace {
 
 constexpr const char* kLogTag = "stomp";
 
-bool hasHeader(const StompClient::Headers& headers, std::string_view name) {
-    return std::any_of(headers.begin(), headers.end(), [name](const auto& header) { return header.first == name; });
+// The value of the first header called name; nothing when there is none.
+const std::string* findHeader(const StompClient::Headers& headers, std::string_view name) {
+    const auto found =
+        std::find_if(headers.begin(), headers.end(), [name](const auto& header) { return header.first == name; });
+    return found == headers.end() ? nullptr : &found->second;
 }
 
 std::optional<int64_t> parseMs(std::string_view text) {
@@ -29,25 +32,38 @@ std::optional<int64_t> parseMs(std::string_view text) {
     return value;
 }
 
-int64_t wholeSeconds(int64_t ms) { return ms / 1000 * 1000; }
+// A shorter interval stays as it is: cut, it would become 0 and stop the beats.
+int64_t wholeSeconds(int64_t ms) { return ms < 1000 ? ms : ms / 1000 * 1000; }
+
+struct HeartBeatPair {
+    int64_t first = 0;
+    int64_t second = 0;
+};
+
+// "x,y" in milliseconds; anything else is "0,0".
+HeartBeatPair heartBeatPair(const std::optional<std::string>& header) {
+    if (!header) return {};
+    const std::size_t comma = header->find(',');
+    if (comma == std::string::npos) return {};
+    const auto first = parseMs(std::string_view(*header).substr(0, comma));
+    const auto second = parseMs(std::string_view(*header).substr(comma + 1));
+    if (!first || !second) return {};
+    return {*first, *second};
+}
+
+// One direction of the beats: the sender's offer against the receiver's wish.
+int64_t agreedInterval(int64_t offered, int64_t wanted) {
+    if (offered == 0 || wanted == 0) return 0;
+    return wholeSeconds(std::max(offered, wanted));
+}
 
 }  // namespace
 
-StompClient::HeartBeat StompClient::heartBeatIntervals(const std::optional<std::string>& serverHeader) {
-    int64_t serverSends = 0;
-    int64_t serverWants = 0;
-    if (serverHeader) {
-        const std::size_t comma = serverHeader->find(',');
-        if (comma != std::string::npos) {
-            const auto sends = parseMs(std::string_view(*serverHeader).substr(0, comma));
-            const auto wants = parseMs(std::string_view(*serverHeader).substr(comma + 1));
-            if (sends && wants) {
-                serverSends = *sends;
-                serverWants = *wants;
-            }
-        }
-    }
-    return {wholeSeconds(std::max(kClientSendMs, serverWants)), wholeSeconds(std::max(serverSends, kClientExpectMs))};
+StompClient::HeartBeat StompClient::heartBeatIntervals(const std::optional<std::string>& clientHeader,
+                                                       const std::optional<std::string>& serverHeader) {
+    const HeartBeatPair client = heartBeatPair(clientHeader);
+    const HeartBeatPair server = heartBeatPair(serverHeader);
+    return {agreedInterval(client.first, server.second), agreedInterval(server.first, client.second)};
 }
 
 std::shared_ptr<StompClient> StompClient::create(std::string url, Headers handshakeHeaders) {
@@ -55,7 +71,7 @@ std::shared_ptr<StompClient> StompClient::create(std::string url, Headers handsh
 }
 
 StompClient::StompClient(std::string url, Headers handshakeHeaders)
-    : url_(std::move(url)), handshakeHeaders_(std::move(handshakeHeaders)) {}
+    : url_(std::move(url)), handshakeHeaders_(std::move(handshakeHeaders)), unreadFrames_(kLogTag) {}
 
 StompClient::~StompClient() { stopHeartBeats(); }
 
@@ -88,13 +104,18 @@ void StompClient::connect(const Headers& headers, ConnectCompletion completion) 
 
 StompFrame StompClient::connectFrame(const Headers& headers) const {
     StompFrame frame{"CONNECT", {{"accept-version", "1.2"}}, {}};
-    if (!hasHeader(headers, "host")) {
+    if (!findHeader(headers, "host")) {
         const auto url = core::Url::parse(url_);
         frame.headers.emplace_back("host", url && url->host() ? *url->host() : "");
     }
-    if (!hasHeader(headers, "heart-beat")) frame.headers.emplace_back("heart-beat", kClientHeartBeat);
+    if (!findHeader(headers, "heart-beat")) frame.headers.emplace_back("heart-beat", kClientHeartBeat);
     frame.headers.insert(frame.headers.end(), headers.begin(), headers.end());
     return frame;
+}
+
+std::string StompClient::offeredHeartBeat() const {
+    const std::string* own = findHeader(connectHeaders_, "heart-beat");
+    return own ? *own : kClientHeartBeat;
 }
 
 void StompClient::sendFrame(const StompFrame& frame) {
@@ -109,7 +130,7 @@ void StompClient::received(const std::string& text) {
         if (state_ == State::Closed) return;
         switch (event.kind) {
         case StompDecoder::Event::Kind::Frame: handle(std::move(event.frame)); break;
-        case StompDecoder::Event::Kind::Dropped: core::Log::warning(kLogTag, "frame dropped: " + event.reason); break;
+        case StompDecoder::Event::Kind::Dropped: unreadFrames_.warn("frame dropped", "frame dropped: " + event.reason); break;
         case StompDecoder::Event::Kind::HeartBeat: break;
         }
     }
@@ -140,12 +161,12 @@ void StompClient::handle(StompFrame frame) {
         closed(error);
         return;
     }
-    if (frame.command != "RECEIPT") core::Log::warning(kLogTag, "unexpected " + frame.command + " frame ignored");
+    if (frame.command != "RECEIPT") unreadFrames_.warn("frame ignored", "unexpected " + frame.command + " frame ignored");
 }
 
 void StompClient::connectedWith(const StompFrame& frame) {
     state_ = State::Connected;
-    startHeartBeats(heartBeatIntervals(frame.header("heart-beat")));
+    startHeartBeats(heartBeatIntervals(offeredHeartBeat(), frame.header("heart-beat")));
     completeAttempt(frame, std::nullopt);
 }
 
@@ -159,11 +180,16 @@ void StompClient::completeAttempt(const std::optional<StompFrame>& frame, const 
 void StompClient::startHeartBeats(HeartBeat heartBeat) {
     heartBeat_ = heartBeat;
     const auto owner = weak_from_this();
-    sendTimer_ = core::Timer::schedule(heartBeat.sendMs, true, owner, [this](core::Timer&) {
-        if (webSocket_) webSocket_->send("\n");
-    });
-    checkTimer_ = core::Timer::schedule(heartBeat.expectMs, true, owner,
-                                        [this](core::Timer&) { checkServerActivity(); });
+    if (heartBeat.sendMs > 0) {
+        sendTimer_ = core::Timer::schedule(heartBeat.sendMs, true, owner, [this](core::Timer&) {
+            if (webSocket_) webSocket_->send("\n");
+        });
+    }
+    // A server that sends no beats may stay quiet as long as it likes.
+    if (heartBeat.expectMs > 0) {
+        checkTimer_ = core::Timer::schedule(heartBeat.expectMs, true, owner,
+                                            [this](core::Timer&) { checkServerActivity(); });
+    }
 }
 
 void StompClient::stopHeartBeats() {

@@ -5,6 +5,8 @@
 #include "net/StompError.h"
 #include "net/StompFrame.h"
 
+#include "core/WarningThrottle.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,11 +36,11 @@ public:
 // It opens the WebSocket, sends CONNECT with "accept-version" "1.2", the URL's
 // host and "heart-beat" "5000,10000" (extra headers may replace the last two),
 // routes MESSAGE frames to the handler of their subscription, keeps the
-// heart-beats agreed in CONNECTED on the run loop's clock, and closes when the
-// server falls silent for more than twice the interval it promised. Frames it
-// cannot read are logged with the reason and dropped alone; an ERROR frame
-// ends the connection at once. Everything is reported on the main thread.
-// Main thread only.
+// heart-beats agreed in CONNECTED on the run loop's clock, and closes when a
+// server that promised beats falls silent for more than twice the interval.
+// Frames it cannot read are logged with the reason (throttled) and dropped
+// alone; an ERROR frame ends the connection at once. Everything is reported on
+// the main thread. Main thread only.
 class StompClient : public std::enable_shared_from_this<StompClient> {
 public:
     using Headers = HttpHeaders;
@@ -49,19 +51,20 @@ public:
     using MessageHandler = std::function<void(const StompFrame& message)>;
 
     static constexpr const char* kClientHeartBeat = "5000,10000";
-    static constexpr int64_t kClientSendMs = 5000;
-    static constexpr int64_t kClientExpectMs = 10000;
 
-    // The intervals agreed with a server whose CONNECTED frame said "sx,sy":
-    // this side sends every max(5000, sy) ms and expects the server every
-    // max(sx, 10000) ms, both cut to whole seconds. A missing or unreadable
-    // header counts as "0,0".
+    // The intervals agreed when this side offered "cx,cy" in CONNECT and the
+    // server's CONNECTED said "sx,sy", as STOMP 1.2 has it: this side sends
+    // every max(cx, sy) ms and expects the server every max(sx, cy) ms, but
+    // not at all where either value of the pair is 0. Intervals of a second
+    // or more are cut to whole seconds. A missing or unreadable header counts
+    // as "0,0". 0 means no beats that way.
     struct HeartBeat {
         int64_t sendMs;
         int64_t expectMs;
         bool operator==(const HeartBeat&) const = default;
     };
-    static HeartBeat heartBeatIntervals(const std::optional<std::string>& serverHeader);
+    static HeartBeat heartBeatIntervals(const std::optional<std::string>& clientHeader,
+                                        const std::optional<std::string>& serverHeader);
 
     // handshakeHeaders go with the WebSocket's opening handshake.
     static std::shared_ptr<StompClient> create(std::string url, Headers handshakeHeaders = {});
@@ -94,6 +97,8 @@ private:
 
     StompClient(std::string url, Headers handshakeHeaders);
     StompFrame connectFrame(const Headers& headers) const;
+    // The "heart-beat" this side offers: the extra headers' one, else its own.
+    std::string offeredHeartBeat() const;
     void sendFrame(const StompFrame& frame);
     void received(const std::string& text);
     void handle(StompFrame frame);
@@ -120,6 +125,7 @@ private:
     std::shared_ptr<core::Timer> sendTimer_;
     std::shared_ptr<core::Timer> checkTimer_;
     int64_t lastReceivedMs_ = 0;
+    core::WarningThrottle unreadFrames_;
 };
 
 }  // namespace net

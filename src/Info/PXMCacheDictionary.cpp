@@ -1,5 +1,7 @@
 #include "Info/PXMCacheDictionary.h"
 
+#include "core/JsonParsing.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -41,9 +43,9 @@ std::string PXMCacheDictionary::encodeTexts(const std::vector<std::string>& text
 std::vector<std::string> PXMCacheDictionary::decodeTexts(const std::optional<std::string>& stored) {
     std::vector<std::string> texts;
     if (!stored) return texts;
-    const auto array = nlohmann::json::parse(*stored, nullptr, /*allow_exceptions=*/false);
-    if (!array.is_array()) return texts;
-    for (const auto& element : array) {
+    const auto array = core::parseJson(*stored);
+    if (!array || !array->is_array()) return texts;
+    for (const auto& element : *array) {
         if (element.is_string()) texts.push_back(element.get<std::string>());
     }
     return texts;

@@ -1,20 +1,15 @@
 #include "Info/PXMCacheManager.h"
 
-
-#include "core/Log.h"
+#include "core/JsonParsing.h"
 #include "core/Paths.h"
-
-#include <sys/stat.h>
+#include "core/PrivateFolder.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCacheManagerTag = "cache";
 constexpr const char* kCacheName = "com.kelvaro.cache";
 constexpr const char* kUserCacheName = "com.kelvaro.cache.user";
 constexpr std::size_t kManagerMemoryCountLimit = 50;
@@ -67,20 +62,16 @@ constexpr std::array<const char*, 3> kIdentityDocumentKeys = {"name", "documentN
 // even when it was made wider before.
 fs::path privateFolder() {
     const fs::path folder = PXMCacheManager::cacheFolder();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        core::Log::warning(kCacheManagerTag, "cannot close " + folder.string() + " to other users: " + std::strerror(errno));
-    }
+    core::PrivateFolder::make(folder);
     return folder;
 }
 
 // A user record's JSON text without its identity-document fields.
 std::string withoutIdentityDocument(const std::string& text) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!json.is_object()) return text;
-    for (const char* field : kIdentityDocumentKeys) json.erase(field);
-    return json.dump();
+    auto json = core::parseOrderedJson(text);
+    if (!json || !json->is_object()) return text;
+    for (const char* field : kIdentityDocumentKeys) json->erase(field);
+    return json->dump();
 }
 
 void limitMemory(core::KeyValueCache& cache) {

@@ -1,6 +1,8 @@
 #include "Info/PXMDeploymentSettings.h"
 
+#include "core/JsonParsing.h"
 #include "core/Paths.h"
+#include "core/SmallFile.h"
 #include "core/Url.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -19,6 +20,8 @@ using PlainJson = nlohmann::json;
 
 constexpr std::size_t kKeyTableLength = 24;
 constexpr std::size_t kAppstoreIDLength = 10;
+// A few hosts and keys take a kilobyte; this leaves room for far more.
+constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 enum class TrailingSlash { Forbidden, Required };
 
@@ -119,12 +122,17 @@ fs::path PXMDeploymentSettings::settingsFile() {
     return core::Paths::resource("settings.json");
 }
 
+PlainJson PXMDeploymentSettings::settingsObject(const fs::path& file) {
+    const core::SmallFile read = core::SmallFile::read(file, kMaxSettingsFileBytes);
+    if (read.status != core::SmallFile::Status::Read) fail(file, read.problem);
+    auto settings = core::parseJson(read.contents);
+    if (!settings) fail(file, "is not JSON");
+    if (!settings->is_object()) fail(file, "must hold a JSON object");
+    return std::move(*settings);
+}
+
 PXMDeploymentSettings PXMDeploymentSettings::fromFile(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) fail(file, "cannot be read");
-    const PlainJson settings = PlainJson::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (settings.is_discarded()) fail(file, "is not JSON");
-    if (!settings.is_object()) fail(file, "must hold a JSON object");
+    const PlainJson settings = settingsObject(file);
 
     PXMDeploymentSettings result;
     result.frontDomain_ = baseAddress(settings, file, "frontDomain", "https", "http", TrailingSlash::Forbidden);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,14 +26,19 @@
 class PXMDeploymentSettings {
 public:
     // The application's settings, read once, from settingsFile(). Throws
-    // std::runtime_error naming the file and the setting when the file is
-    // missing or a setting is missing or malformed: the application cannot
+    // std::runtime_error naming the file and the setting when the file cannot
+    // be read as settingsObject() says or a setting is missing or malformed: the application cannot
     // run without them, so start-up reads them first and stops with that message.
     static const PXMDeploymentSettings& shared();
     // $VEXLIN_SETTINGS when set and not empty, else the bundle's settings.json.
     static std::filesystem::path settingsFile();
     // Reads and checks one settings file; throws as shared() does.
     static PXMDeploymentSettings fromFile(const std::filesystem::path& file);
+    // The JSON object of a settings file, for the parts that read entries of
+    // their own from it. Throws std::runtime_error naming the file when it is
+    // missing or unreadable, a folder, a FIFO or anything but a regular file,
+    // larger than 1 MiB, no JSON (nested too deep included) or no object.
+    static nlohmann::json settingsObject(const std::filesystem::path& file);
 
     const std::string& frontDomain() const { return frontDomain_; }
     const std::string& market_socketUrl() const { return market_socketUrl_; }

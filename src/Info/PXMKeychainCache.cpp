@@ -1,6 +1,7 @@
 #include "Info/PXMKeychainCache.h"
 
 #include "Info/KeyChainManager.h"
+#include "core/JsonParsing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,10 @@ std::optional<Json> ownedItem(const std::string& name, const std::optional<std::
     if (!ownerId) return std::nullopt;
     const auto text = KeyChainManager::load(name);
     if (!text) return std::nullopt;
-    Json item = Json::parse(*text, nullptr, false);
-    if (!item.is_object()) return std::nullopt;
-    const auto owner = item.find(kOwnerField);
-    if (owner == item.end() || !owner->is_string() || owner->get<std::string>() != *ownerId) return std::nullopt;
+    auto item = core::parseOrderedJson(*text);
+    if (!item || !item->is_object()) return std::nullopt;
+    const auto owner = item->find(kOwnerField);
+    if (owner == item->end() || !owner->is_string() || owner->get<std::string>() != *ownerId) return std::nullopt;
     return item;
 }
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -25,10 +25,13 @@ const PXMServiceSettings& PXMServiceSettings::shared() {
 
 PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& file) {
     PXMServiceSettings settings;
-    std::ifstream stream(file);
-    if (!stream) return settings;
-    const auto json = nlohmann::json::parse(stream, nullptr, false);
-    if (!json.is_object() || !json.contains("services") || !json["services"].is_object()) return settings;
+    nlohmann::json json;
+    try {
+        json = PXMDeploymentSettings::settingsObject(file);
+    } catch (const std::runtime_error&) {
+        return settings;
+    }
+    if (!json.contains("services") || !json["services"].is_object()) return settings;
     const auto& services = json["services"];
     settings.liveChatLicense_ = textEntry(services, "liveChatLicense");
     settings.facebookAppID_ = textEntry(services, "facebookAppID");

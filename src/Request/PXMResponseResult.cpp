@@ -1,6 +1,7 @@
 #include "Request/PXMResponseResult.h"
 
 #include "Info/BundleEx.h"
+#include "core/JsonParsing.h"
 
 #include <cctype>
 #include <cmath>
@@ -50,28 +51,28 @@ PXMResponseResult PXMResponseResult::responseResultWithOCResponseObject(
         result.setLocalFailure();
         return result;
     }
-    const auto envelope = nlohmann::ordered_json::parse(*responseObject, nullptr, false);
-    if (!envelope.is_object()) {
+    auto envelope = core::parseOrderedJson(*responseObject);
+    if (!envelope || !envelope->is_object()) {
         result.setLocalFailure();
         return result;
     }
-    parseOCResponesDic(envelope, result);
+    parseOCResponesDic(std::move(*envelope), result);
     return result;
 }
 
-void PXMResponseResult::parseOCResponesDic(const nlohmann::ordered_json& envelope, PXMResponseResult& result) {
+void PXMResponseResult::parseOCResponesDic(nlohmann::ordered_json envelope, PXMResponseResult& result) {
     result.responseCode_ = envelope.contains("code") ? integerValue(envelope["code"]) : 0;
     if (envelope.contains("msg") && envelope["msg"].is_string())
         result.responseMessage_ = envelope["msg"].get<std::string>();
     if (!envelope.contains("data")) return;
-    const auto& data = envelope["data"];
+    auto& data = envelope["data"];
     if (data.is_object() && data.contains("list") && data.contains("haveNext")) {
-        result.responseData_ = data["list"];
         result.haveNext_ = boolValue(data["haveNext"]);
         result.isPage_ = data["list"].is_array() && data["haveNext"].is_boolean();
+        result.responseData_ = std::move(data["list"]);
         return;
     }
-    result.responseData_ = data;
+    result.responseData_ = std::move(data);
 }
 
 bool PXMResponseResult::enabelForKey(const std::string& key) const {

@@ -45,8 +45,9 @@ public:
     // JSON object: the local failure.
     static PXMResponseResult responseResultWithOCResponseObject(const std::optional<std::string>& responseObject,
                                                                 const std::optional<PXMNetworkError>& error);
-    // Copies "code", "msg" and "data" of an envelope, flattening paged data.
-    static void parseOCResponesDic(const nlohmann::ordered_json& envelope, PXMResponseResult& result);
+    // Takes "code", "msg" and "data" of an envelope, flattening paged data;
+    // the data is moved, never copied.
+    static void parseOCResponesDic(nlohmann::ordered_json envelope, PXMResponseResult& result);
 
     const std::optional<std::string>& responseMessage() const { return responseMessage_; }
     bool haveNext() const { return haveNext_; }

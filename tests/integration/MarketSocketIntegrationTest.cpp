@@ -6,7 +6,9 @@
 #include "support/QuoteListenerLog.h"
 #include "support/TestMarketSymbols.h"
 
+#include "core/Log.h"
 #include "core/RunLoop.h"
+#include "core/WarningThrottle.h"
 #include "net/Reachability.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,46 @@ TEST_F(MarketSocketIntegrationTest, BadFramesAndBodiesDropAlone) {
     EXPECT_EQ(log, (std::vector<std::string>{"L connected", "L quote EURUSD 1.1/1.0 @1", "L quote GBPUSD 1.3/1.2 @2",
                                              "L quote XAUUSD 2341.8/2341.5 @3"}));
     EXPECT_TRUE(feed->webSocket()->connected());
+}
+
+// A broken or hostile feed can send bad messages as fast as it likes: the
+// log shows the first few of each kind, then one line with the count per
+// interval, and the good quote after them still arrives.
+TEST_F(MarketSocketIntegrationTest, AFloodOfBadMessagesTakesAFewLogLines) {
+    std::vector<std::string> warnings;
+    core::Log::setSink([&warnings](core::LogLevel level, std::string_view tag, std::string_view message) {
+        if (level == core::LogLevel::Warning) warnings.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    connect();
+    const std::string id = market().subscriptionIdFor(kAllQuotes);
+    constexpr int kBatches = 20;
+    constexpr int kPerBatch = 100;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        std::string frames;
+        for (int i = 0; i < kPerBatch; ++i) {
+            frames += TestStompServer::messageFrame(id, kAllQuotes, R"({"s":"EURUSD","a":"1.)");
+            frames += "MESSAGE\nsubscription:" + id + "\nno colon here\n\n{}\0"s;
+        }
+        market().sendRaw(frames);
+    }
+    market().sendRaw(TestStompServer::messageFrame(id, kAllQuotes, R"({"s":"EURUSD","t":1,"a":"1.1","b":"1.0"})"));
+    waitFor([&] { return log.back() == "L quote EURUSD 1.1/1.0 @1"; });
+    advance(core::WarningThrottle::kIntervalMs);
+    core::Log::setSink({});
+
+    const int full = core::WarningThrottle::kFullWarnings;
+    const std::string heldBack = std::to_string(kBatches * kPerBatch - full) + " more in the last 10 s";
+    const std::vector<std::string> expected = {
+        "market-socket: quote dropped: the body is no JSON object",
+        "stomp: frame dropped: header line without ':'",
+    };
+    ASSERT_EQ(warnings.size(), 2u * (full + 1)) << ::testing::PrintToString(warnings);
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), line), full);
+    }
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "market-socket: quote dropped: " + heldBack), 1);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "stomp: frame dropped: " + heldBack), 1);
 }
 
 TEST_F(MarketSocketIntegrationTest, SilenceEndsTheConnectionWhichComesBackSubscribed) {

@@ -156,6 +156,51 @@ TEST_F(SignedInFeedsIntegrationTest, TheTopicFollowsTheSignedInUser) {
     EXPECT_FALSE(subscribed(TestMarketFeed::userEventTopic(kUser)));
 }
 
+// What the broker's feed declares in CONNECTED: it beats every sendsMs (0:
+// never) and wants the client's beats every wantsMs.
+struct FeedHeartBeat {
+    int64_t sendsMs;
+    int64_t wantsMs;
+};
+
+class QuietOrderEventSocketTest : public SignedInFeedsIntegrationTest,
+                                  public ::testing::WithParamInterface<FeedHeartBeat> {};
+
+// A quiet minute on the order-event socket, against a feed without heart-beats
+// and against one that beats every 10 s: the connection stays the one it
+// was, and the event that ends the minute shows.
+TEST_P(QuietOrderEventSocketTest, TheConnectionOutlastsAQuietMinute) {
+    broker().market().setHeartBeat(GetParam().sendsMs, GetParam().wantsMs);
+    launchSignedOut();
+    signInAs(kUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    const auto connects = [] {
+        const auto& frames = broker().market().receivedFrames();
+        return std::count_if(frames.begin(), frames.end(),
+                             [](const TestStompServer::Frame& frame) { return frame.command == "CONNECT"; });
+    };
+    const auto connectsBefore = connects();
+
+    for (int tenSeconds = 0; tenSeconds < 6; ++tenSeconds) {
+        advance(10000);
+        // Beats that fell due travel before the clock moves on.
+        core::runUntil([] { return false; }, 50);
+    }
+
+    EXPECT_TRUE(PXMMarketClosePositionSocket::sharedInstance().webSocket()->connected());
+    EXPECT_EQ(connects(), connectsBefore) << "no connection was dropped and opened again";
+    const std::size_t before = banners().size();
+    ASSERT_EQ(feed().publishUserEvent(kUser, "TP", "Take profit", "EURUSD", ""), 1);
+    waitFor([&] { return banners().size() == before + 1; });
+    EXPECT_EQ(banners().back()->title(), "Take profit");
+}
+
+INSTANTIATE_TEST_SUITE_P(FeedHeartBeats, QuietOrderEventSocketTest,
+                         ::testing::Values(FeedHeartBeat{0, 0}, FeedHeartBeat{10000, 10000}),
+                         [](const ::testing::TestParamInfo<FeedHeartBeat>& info) {
+                             return info.param.sendsMs == 0 ? std::string("NoBeats") : std::string("BeatsEvery10s");
+                         });
+
 // The other half of the feed: the broker's quotes re-price the signed-in
 // user's positions through the service the start registered on the feed.
 TEST_F(SignedInFeedsIntegrationTest, QuotesOfTheBrokersFeedRepriceTheUsersPositions) {

@@ -519,6 +519,11 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
     ASSERT_EQ(rowOf(*search, code), 0);
     waitFor([] { return requestsTo(kWatchListUpdatePath) >= 1; });
     advance(1000);
+    // The answer comes over the loopback: wait for it, not for a fixed time.
+    waitFor([&] {
+        const auto row = resultRow(*search, 0);
+        return row && row->checkButton()->isEnabled();
+    });
     settle();
     const auto now = resultRow(*search, 0);
     ASSERT_NE(now, nullptr);

@@ -148,14 +148,14 @@ TEST_F(RabbitMqFeedTest, ATopicHeldTwiceStaysUntilItsLastHolderLetsGo) {
 }
 
 TEST_F(RabbitMqFeedTest, HeartBeatsKeepAnIdleLinkOpen) {
-    // The node beats every half second and closes a link silent for a few
-    // seconds; the client beats every 5 s and drops a server silent for 20 s
-    // of its clock, which runs five times as fast as real time here. The
+    // Both sides agree on a beat every second each way; the node closes a
+    // link silent beyond that, and the client drops a node silent for two
+    // seconds of its clock, which here runs no faster than real time. The
     // link stays idle for longer than either side waits.
-    open(PXMWebSocket::Headers{{"heart-beat", "2000,1000"}});
+    open(PXMWebSocket::Headers{{"heart-beat", "1000,1000"}});
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(7);
     while (std::chrono::steady_clock::now() < end && link->connected()) {
-        advance(500);
+        advance(kQuietMs);
         core::runUntil([] { return false; }, kQuietMs);
     }
     EXPECT_TRUE(link->connected());

@@ -24,6 +24,34 @@ GTlsCertificate* makeCertificate() {
     return certificate;
 }
 
+// A streamed answer on its way: what goes in each chunk and how much is left.
+struct Stream {
+    std::string piece;
+    int64_t left = 0;
+    std::shared_ptr<int64_t> written;
+};
+
+// Appends the next chunk, or ends the body once everything went out.
+void appendChunk(SoupServerMessage* message, Stream& stream) {
+    SoupMessageBody* body = soup_server_message_get_response_body(message);
+    if (stream.left <= 0) {
+        soup_message_body_complete(body);
+        return;
+    }
+    const int64_t pieceSize = static_cast<int64_t>(stream.piece.size());
+    const auto size = static_cast<std::size_t>(std::min(stream.left, pieceSize));
+    soup_message_body_append(body, SOUP_MEMORY_COPY, stream.piece.data(), size);
+    stream.left -= static_cast<int64_t>(size);
+}
+
+void onChunkWritten(SoupServerMessage* message, void* stream) { appendChunk(message, *static_cast<Stream*>(stream)); }
+
+void onBodyDataWritten(SoupServerMessage*, unsigned size, void* stream) {
+    *static_cast<Stream*>(stream)->written += size;
+}
+
+void freeStream(void* stream, GClosure*) { delete static_cast<Stream*>(stream); }
+
 }  // namespace
 
 TestServer::TestServer(Security security) : TestServer(security, 0) {}
@@ -116,6 +144,21 @@ void TestServer::handle(SoupServerMessage* message) {
     deliver(message, answer);
 }
 
+void TestServer::stream(SoupServerMessage* message, const TestAnswer& answer) {
+    SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+    for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+    soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
+    soup_server_message_set_status(message, static_cast<guint>(answer.status), nullptr);
+    // Chunks written are let go, so that the server holds one at a time.
+    SoupMessageBody* body = soup_server_message_get_response_body(message);
+    soup_message_body_set_accumulate(body, FALSE);
+    auto* stream = new Stream{answer.body, answer.streamedBytes, bytesStreamed_};
+    g_signal_connect_data(message, "wrote-chunk", G_CALLBACK(onChunkWritten), stream, freeStream,
+                          static_cast<GConnectFlags>(0));
+    g_signal_connect(message, "wrote-body-data", G_CALLBACK(onBodyDataWritten), stream);
+    appendChunk(message, *stream);
+}
+
 void TestServer::hold(SoupServerMessage* message, const TestAnswer& answer) {
     soup_server_message_pause(message);
     held_.push_back(SOUP_SERVER_MESSAGE(g_object_ref(message)));
@@ -133,6 +176,10 @@ void TestServer::release(SoupServerMessage* message, const TestAnswer& answer) {
 }
 
 void TestServer::deliver(SoupServerMessage* message, const TestAnswer& answer) {
+    if (answer.streamedBytes > 0) {
+        stream(message, answer);
+        return;
+    }
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
     for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const char* ownType = soup_message_headers_get_one(headers, "Content-Type");

@@ -52,13 +52,16 @@ public:
     TestWebSocketEndpoint& webSocketEndpoint(const std::string& path, const std::vector<std::string>& protocols = {});
 
     const std::vector<RecordedRequest>& requests() const { return requests_; }
+    // Bytes of streamed answers written so far, all requests together.
+    int64_t bytesStreamed() const { return *bytesStreamed_; }
 
 private:
     void listen(bool tls, uint16_t port);
     void handle(SoupServerMessage* message);
     void hold(SoupServerMessage* message, const TestAnswer& answer);
     void release(SoupServerMessage* message, const TestAnswer& answer);
-    static void deliver(SoupServerMessage* message, const TestAnswer& answer);
+    void deliver(SoupServerMessage* message, const TestAnswer& answer);
+    void stream(SoupServerMessage* message, const TestAnswer& answer);
 
     static void onRequest(SoupServer* server, SoupServerMessage* message, const char* path, GHashTable* query,
                           void* self);
@@ -74,4 +77,6 @@ private:
     // Requests paused until a delayed answer leaves, or for good.
     std::vector<SoupServerMessage*> held_;
     std::vector<std::shared_ptr<core::Timer>> delayTimers_;
+    // Shared with the streams, which may outlive the server by a little.
+    std::shared_ptr<int64_t> bytesStreamed_ = std::make_shared<int64_t>(0);
 };

@@ -54,9 +54,17 @@ TestStompServer::~TestStompServer() {
 
 void TestStompServer::reset() {
     silent_ = false;
+    setHeartBeat(kDefaultSendsMs, kDefaultWantsMs);
     connectError_.reset();
     received_.clear();
     heartBeatsReceived_ = 0;
+}
+
+void TestStompServer::setHeartBeat(int64_t sendsMs, int64_t wantsMs) {
+    if (sendsMs == sendsMs_ && wantsMs == wantsMs_) return;
+    sendsMs_ = sendsMs;
+    wantsMs_ = wantsMs;
+    if (heartBeatTimer_) heartBeatTimer_->invalidate();
 }
 
 void TestStompServer::received(TestWebSocketConnection& connection, const std::string& text) {
@@ -86,7 +94,8 @@ void TestStompServer::handle(TestWebSocketConnection& connection, Session& sessi
             return;
         }
         session.connected = true;
-        connection.send(writeFrame("CONNECTED", {{"version", "1.2"}, {"heart-beat", kHeartBeatHeader}}));
+        const std::string heartBeat = std::to_string(sendsMs_) + "," + std::to_string(wantsMs_);
+        connection.send(writeFrame("CONNECTED", {{"version", "1.2"}, {"heart-beat", heartBeat}}));
         startHeartBeats();
     } else if (frame.command == "SUBSCRIBE") {
         session.subscriptions.push_back({frame.header("id").value_or(""), frame.header("destination").value_or("")});
@@ -102,8 +111,8 @@ void TestStompServer::handle(TestWebSocketConnection& connection, Session& sessi
 
 // The loop may have dropped the timer between tests; the next session starts it again.
 void TestStompServer::startHeartBeats() {
-    if (heartBeatTimer_ && heartBeatTimer_->isValid()) return;
-    heartBeatTimer_ = core::Timer::schedule(kHeartBeatMs, true, [this](core::Timer&) {
+    if (sendsMs_ == 0 || (heartBeatTimer_ && heartBeatTimer_->isValid())) return;
+    heartBeatTimer_ = core::Timer::schedule(sendsMs_, true, [this](core::Timer&) {
         if (!silent_) sendRaw("\n");
     });
 }

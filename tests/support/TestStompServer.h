@@ -19,7 +19,8 @@ class TestWebSocketEndpoint;
 // The server side of STOMP 1.2 on one WebSocket path of the test server: it
 // answers CONNECT with CONNECTED (or a scripted ERROR), keeps the client's
 // subscriptions, sends MESSAGE frames to the subscriptions a destination
-// matches and a heart-beat every kHeartBeatMs on the run loop's clock.
+// matches and the heart-beats it declared in CONNECTED (by default one every
+// 10 s, wanting the client's every 5 s) on the run loop's clock.
 // Its frame reading is its own, deliberately simple, so that a fault in the
 // client's codec is not mirrored here.
 //
@@ -28,9 +29,8 @@ class TestWebSocketEndpoint;
 // to CONNECT, and dropped connections.
 class TestStompServer {
 public:
-    // The server sends every 10 s and wants the client every 5 s.
-    static constexpr int64_t kHeartBeatMs = 10000;
-    static constexpr const char* kHeartBeatHeader = "10000,5000";
+    static constexpr int64_t kDefaultSendsMs = 10000;
+    static constexpr int64_t kDefaultWantsMs = 5000;
 
     struct Frame {
         std::string command;
@@ -49,8 +49,11 @@ public:
     TestStompServer(const TestStompServer&) = delete;
     TestStompServer& operator=(const TestStompServer&) = delete;
 
-    // Back to a healthy server: no fault scripted, sessions kept.
+    // Back to a healthy server: no fault scripted, the default heart-beats, sessions kept.
     void reset();
+    // What CONNECTED declares from the next session on: the server beats
+    // every sendsMs (0: never) and wants the client's beats every wantsMs.
+    void setHeartBeat(int64_t sendsMs, int64_t wantsMs);
 
     // The subscriptions of the connected sessions, in the order they came.
     std::vector<Subscription> subscriptions() const;
@@ -100,6 +103,8 @@ private:
     int heartBeatsReceived_ = 0;
     bool silent_ = false;
     std::optional<std::string> connectError_;
+    int64_t sendsMs_ = kDefaultSendsMs;
+    int64_t wantsMs_ = kDefaultWantsMs;
     std::shared_ptr<core::Timer> heartBeatTimer_;
     std::function<void()> subscribeListener_;
     uint64_t nextMessageId_ = 0;

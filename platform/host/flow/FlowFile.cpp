@@ -23,7 +23,8 @@ const std::vector<FlowCommand>& allFlowCommands() {
     static const std::vector<FlowCommand> commands = {
         FlowCommand::launchApp,          FlowCommand::openLink,         FlowCommand::back,
         FlowCommand::hideKeyboard,       FlowCommand::tapOn,            FlowCommand::doubleTapOn,
-        FlowCommand::longPressOn,        FlowCommand::inputText,        FlowCommand::eraseText,
+        FlowCommand::longPressOn,        FlowCommand::drag,             FlowCommand::inputText,
+        FlowCommand::eraseText,
         FlowCommand::pasteText,          FlowCommand::swipe,            FlowCommand::scroll,
         FlowCommand::scrollUntilVisible, FlowCommand::assertVisible,    FlowCommand::assertNotVisible,
         FlowCommand::extendedWaitUntil,  FlowCommand::waitForAnimationToEnd, FlowCommand::copyTextFrom,
@@ -285,6 +286,7 @@ private:
             return;
         case FlowCommand::eraseText: return readErase(step, value);
         case FlowCommand::swipe: return readSwipe(step, value);
+        case FlowCommand::drag: return readDrag(step, value);
         case FlowCommand::scrollUntilVisible: return readScrollUntilVisible(step, value);
         case FlowCommand::assertVisible:
             selectorInStep(step, value, {"fullyShown"});
@@ -390,6 +392,18 @@ private:
             fail(value, "swipe takes a direction, or a start and an end");
         }
         if (step.selector && !step.direction) fail(value, "a swipe from an element needs a direction");
+    }
+
+    void readDrag(FlowStep& step, const YAML::Node& value) const {
+        if (!value.IsMap()) fail(value, "drag needs from (or start) and to (or end)");
+        allowKeys(value, step, {"from", "to", "start", "end"});
+        if (bool(value["from"]) == bool(value["start"]) || bool(value["to"]) == bool(value["end"])) {
+            fail(value, "drag takes one of from and start, and one of to and end");
+        }
+        if (value["from"]) step.selector = selector(value["from"]);
+        if (value["start"]) step.point = point(value["start"]);
+        if (value["to"]) step.target = selector(value["to"]);
+        if (value["end"]) step.end = point(value["end"]);
     }
 
     void readScrollUntilVisible(FlowStep& step, const YAML::Node& value) const {

@@ -32,6 +32,17 @@ void FlowFinger::longPress(ui::Point point) { press(point, kLongPressMs); }
 void FlowFinger::drag(ui::Point from, ui::Point to, bool fling) {
     const int finger = nextIdentifier_++;
     surface_.dispatchTouches({{finger, ui::TouchPhase::began, from}});
+    move(finger, from, to, fling);
+}
+
+void FlowFinger::holdAndDrag(ui::Point from, ui::Point to) {
+    const int finger = nextIdentifier_++;
+    surface_.dispatchTouches({{finger, ui::TouchPhase::began, from}});
+    ui::EventDriver::advance(kLongPressMs);
+    move(finger, from, to, false);
+}
+
+void FlowFinger::move(int finger, ui::Point from, ui::Point to, bool fling) {
     for (int step = 1; step <= kDragSteps; ++step) {
         ui::EventDriver::advance(kDragMs / kDragSteps);
         const double share = static_cast<double>(step) / kDragSteps;

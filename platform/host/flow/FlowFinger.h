@@ -27,9 +27,15 @@ public:
     // leaving with its speed (a swipe); otherwise it rests first, so that
     // what it dragged stays where the finger left it (a scroll).
     void drag(ui::Point from, ui::Point to, bool fling);
+    // Holds a finger still at from until a long press has begun, then moves
+    // it to to and lifts it there after a rest: how rows are picked up and
+    // moved.
+    void holdAndDrag(ui::Point from, ui::Point to);
 
 private:
     void press(ui::Point point, int64_t durationMs);
+    // Moves a finger that is down from from to to, and lifts it.
+    void move(int finger, ui::Point from, ui::Point to, bool fling);
 
     HostSurface& surface_;
     // Above the identifiers the GTK host gives its mouse and touch fingers.

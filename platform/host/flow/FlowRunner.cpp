@@ -199,6 +199,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::eraseText: return erase(step);
     case FlowCommand::pasteText: return paste();
     case FlowCommand::swipe: return swipe(step);
+    case FlowCommand::drag: return drag(step);
     case FlowCommand::scroll: return scrollOnce(FlowDirection::down);
     case FlowCommand::scrollUntilVisible: return scrollUntilVisible(step);
     case FlowCommand::assertVisible: return assertVisible(step);
@@ -305,6 +306,15 @@ void FlowRunner::swipe(const FlowStep& step) {
         stroke = {step.point->resolve(surface_.size()), step.end->resolve(surface_.size())};
     }
     finger_->drag(stroke.from, stroke.to, true);
+    settle();
+}
+
+void FlowRunner::drag(const FlowStep& step) {
+    const ui::Point from = step.selector ? findElement(*step.selector, kFindTimeoutMs).visibleFrame.center()
+                                         : step.point->resolve(surface_.size());
+    const ui::Point to = step.target ? findElement(*step.target, kFindTimeoutMs).visibleFrame.center()
+                                     : step.end->resolve(surface_.size());
+    finger_->holdAndDrag(from, to);
     settle();
 }
 

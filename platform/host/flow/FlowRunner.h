@@ -70,6 +70,7 @@ private:
     void erase(const FlowStep& step);
     void paste();
     void swipe(const FlowStep& step);
+    void drag(const FlowStep& step);
     void scrollUntilVisible(const FlowStep& step);
     void assertVisible(const FlowStep& step);
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);

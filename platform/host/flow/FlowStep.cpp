@@ -11,6 +11,7 @@ const char* flowCommandName(FlowCommand command) {
     case FlowCommand::tapOn: return "tapOn";
     case FlowCommand::doubleTapOn: return "doubleTapOn";
     case FlowCommand::longPressOn: return "longPressOn";
+    case FlowCommand::drag: return "drag";
     case FlowCommand::inputText: return "inputText";
     case FlowCommand::eraseText: return "eraseText";
     case FlowCommand::pasteText: return "pasteText";

@@ -21,6 +21,7 @@ enum class FlowCommand {
     tapOn,
     doubleTapOn,
     longPressOn,
+    drag,
     inputText,
     eraseText,
     pasteText,
@@ -52,6 +53,8 @@ struct FlowStep {
 
     // The element a step acts on or looks for.
     std::optional<FlowSelector> selector;
+    // drag: the element the finger is moved to.
+    std::optional<FlowSelector> target;
     // A point to tap instead of an element, or where a swipe starts and ends.
     std::optional<FlowPoint> point;
     std::optional<FlowPoint> end;

@@ -95,6 +95,8 @@ TouchSet TouchDispatcher::activeTouches() const {
     return touches;
 }
 
+bool TouchDispatcher::isGestureDeciding() const { return arena_ && arena_->isDeciding(); }
+
 void TouchDispatcher::cancelTouchesInViews(const TouchSet& touches) {
     std::vector<std::pair<std::shared_ptr<Touch>, TouchPhase>> cancellations;
     for (auto& delivery : deliveries_) {

@@ -49,6 +49,9 @@ public:
     void cancelAllTouches();
     // The fingers down now.
     TouchSet activeTouches() const;
+    // Whether recognizers of the last gesture are still deciding, e.g. a tap
+    // that waits to see whether a second tap follows.
+    bool isGestureDeciding() const;
 
     // Told, after its views have seen it, of every finger that lifted within
     // kTapSlop of where it came down: the root and the view it was bound to.

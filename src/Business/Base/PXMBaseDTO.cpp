@@ -2,6 +2,7 @@
 
 #include "Extension/ValueText.h"
 #include "core/AsciiText.h"
+#include "core/JsonParsing.h"
 
 #include <cctype>
 #include <charconv>
@@ -286,6 +287,5 @@ void PXMBaseDTO::decodeWithCoder(const Json& archive) {
 }
 
 Json PXMBaseDTO::parse(std::string_view text) {
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    return json.is_discarded() ? Json() : json;
+    return core::parseOrderedJson(text).value_or(Json());
 }

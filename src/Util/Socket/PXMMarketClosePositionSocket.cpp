@@ -42,6 +42,8 @@ std::optional<std::string> signedInUserId() {
 
 }  // namespace
 
+PXMMarketClosePositionSocket::PXMMarketClosePositionSocket(Key) : badEvents_(kEventSocketLogTag) {}
+
 std::shared_ptr<PXMMarketClosePositionSocket> PXMMarketClosePositionSocket::create() {
     auto socket = std::make_shared<PXMMarketClosePositionSocket>(Key{});
     socket->observeSession();
@@ -115,7 +117,7 @@ void PXMMarketClosePositionSocket::userInfoChanged() {
 void PXMMarketClosePositionSocket::receivedEvent(const std::string& body) {
     const auto event = PXMBaseDTO::modelWithJSONString<PXMLatestClosePostionDTO>(body);
     if (!event) {
-        core::Log::warning(kEventSocketLogTag, "event dropped: the body is no JSON object");
+        badEvents_.warn("event dropped", "event dropped: the body is no JSON object");
         return;
     }
     p_handleLatestClosePostion(*event);
@@ -133,11 +135,12 @@ void PXMMarketClosePositionSocket::p_handleLatestClosePostion(const PXMLatestClo
     toast->show();
 }
 
-PXMCommonToastVW::TapBlock PXMMarketClosePositionSocket::tapBlockForLink(const std::optional<std::string>& link) const {
+PXMCommonToastVW::TapBlock PXMMarketClosePositionSocket::tapBlockForLink(const std::optional<std::string>& link) {
     if (!link || link->empty()) return {};
     if (!isOpenableLink(link, PXMRunInfo::sharedManager().settingModel().webDomain)) {
-        core::Log::warning(kEventSocketLogTag, "event link not opened: neither an app route nor a page of the web base address: " +
-                                        core::Log::redactedUrl(*link));
+        badEvents_.warn("event link not opened",
+                        "event link not opened: neither an app route nor a page of the web base address: " +
+                            core::Log::redactedUrl(*link));
         return {};
     }
     return [link] { PXMRouter::openURLString(link); };

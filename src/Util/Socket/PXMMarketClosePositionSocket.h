@@ -3,6 +3,7 @@
 #include "Business/Common/Toast/PXMCommonToastVW.h"
 #include "Util/Socket/PXMWebSocket.h"
 #include "core/NotificationCenter.h"
+#include "core/WarningThrottle.h"
 
 #include <memory>
 #include <optional>
@@ -34,7 +35,7 @@ public:
 
     // Created on first use, following sign-in changes; not connected.
     static PXMMarketClosePositionSocket& sharedInstance();
-    explicit PXMMarketClosePositionSocket(Key) {}
+    explicit PXMMarketClosePositionSocket(Key);
 
     // Opens a new connection (replacing the old one) that subscribes the
     // signed-in user's topic on every successful attempt.
@@ -60,11 +61,13 @@ private:
     void connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error);
     void receivedEvent(const std::string& body);
     void userInfoChanged();
-    PXMCommonToastVW::TapBlock tapBlockForLink(const std::optional<std::string>& link) const;
+    PXMCommonToastVW::TapBlock tapBlockForLink(const std::optional<std::string>& link);
 
     std::shared_ptr<PXMWebSocket> webSocket_;
     // The topic of the current connection, once subscribed.
     std::optional<std::string> subscribedTopic_;
     core::NotificationCenter::Token loginObserver_;
     core::NotificationCenter::Token userInfoObserver_;
+    // What the topic brings that cannot be used, as it may come without end.
+    core::WarningThrottle badEvents_;
 };

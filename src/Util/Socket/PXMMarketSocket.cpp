@@ -5,7 +5,6 @@
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 
-#include "core/Log.h"
 #include "core/WeakSelf.h"
 
 namespace {
@@ -20,6 +19,8 @@ bool arePrices(const std::string& ask, const std::string& bid) {
 }  // namespace
 
 std::shared_ptr<PXMMarketSocket> PXMMarketSocket::create() { return std::make_shared<PXMMarketSocket>(Key{}); }
+
+PXMMarketSocket::PXMMarketSocket(Key) : droppedMessages_(kMarketSocketLogTag) {}
 
 PXMMarketSocket& PXMMarketSocket::sharedInstance() {
     // Held for the whole process, so that weak references to it always resolve.
@@ -109,15 +110,15 @@ void PXMMarketSocket::p_onSubAction() {
 void PXMMarketSocket::receivedQuotation(const std::string& body) {
     const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(body);
     if (!quote) {
-        core::Log::warning(kMarketSocketLogTag, "quote dropped: the body is no JSON object");
+        droppedMessages_.warn("quote dropped", "quote dropped: the body is no JSON object");
         return;
     }
     if (quote->s.empty()) {
-        core::Log::warning(kMarketSocketLogTag, "quote dropped: no symbol code");
+        droppedMessages_.warn("quote dropped", "quote dropped: no symbol code");
         return;
     }
     if (!arePrices(quote->a, quote->b)) {
-        core::Log::warning(kMarketSocketLogTag, "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
+        droppedMessages_.warn("quote dropped", "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
         return;
     }
     multiDelegate_.invoke(
@@ -127,11 +128,11 @@ void PXMMarketSocket::receivedQuotation(const std::string& body) {
 void PXMMarketSocket::receivedRate(const std::string& body) {
     const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(body);
     if (!rate) {
-        core::Log::warning(kMarketSocketLogTag, "rate dropped: the body is no JSON object");
+        droppedMessages_.warn("rate dropped", "rate dropped: the body is no JSON object");
         return;
     }
     if (rate->c.empty() || !arePrices(rate->a, rate->b)) {
-        core::Log::warning(kMarketSocketLogTag, "rate dropped: no currency, or ask or bid is not a decimal number");
+        droppedMessages_.warn("rate dropped", "rate dropped: no currency, or ask or bid is not a decimal number");
         return;
     }
     multiDelegate_.invoke([&rate](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestRate(*rate); });

@@ -4,6 +4,7 @@
 #include "Util/Socket/PXMWebSocket.h"
 
 #include "core/MulticastDelegate.h"
+#include "core/WarningThrottle.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ class PXMMarketSocketTestAccess;
 //
 // A message that is no JSON object, a quote without a symbol or with an ask or
 // bid that is not a decimal text (and a rate without a currency or with such
-// prices) is logged and dropped: a wrong price must never reach a position.
+// prices) is logged (the first few of each kind in full, then a count every
+// interval) and dropped: a wrong price must never reach a position.
 //
 // Listeners are held weakly; a listener that is gone is skipped. Main thread only.
 class PXMMarketSocket : public std::enable_shared_from_this<PXMMarketSocket> {
@@ -31,7 +33,7 @@ public:
 
     // The one feed, created on first use; it does not connect by itself.
     static PXMMarketSocket& sharedInstance();
-    explicit PXMMarketSocket(Key) {}
+    explicit PXMMarketSocket(Key);
 
     // Opens the connection (a second call replaces it); its every attempt is
     // told to the listeners, and each successful one subscribes the topics.
@@ -70,4 +72,5 @@ private:
     std::shared_ptr<PXMWebSocket> webSocket_;
     core::MulticastDelegate<PXMQuotationWebSocketDelegate> multiDelegate_;
     std::optional<std::string> currentGroupId_;
+    core::WarningThrottle droppedMessages_;
 };

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -46,6 +47,26 @@ std::string integrityOf(const fs::path& database) {
     }
     sqlite3_close(connection);
     return verdict;
+}
+
+// The copies a damaged database was set aside as ("NAME.corrupt-..."); their
+// write-ahead logs are not counted.
+std::vector<fs::path> asideCopies(const fs::path& database) {
+    std::vector<fs::path> copies;
+    const std::string prefix = database.filename().string() + ".corrupt-";
+    for (const auto& entry : fs::directory_iterator(database.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// Runs SQL on a database through a connection of its own.
+void runSql(const fs::path& database, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
 }
 
 class KeyValueCacheTest : public ::testing::Test {
@@ -277,11 +298,73 @@ TEST_F(KeyValueCacheTest, CorruptDatabaseIsSetAsideAndRecreated) {
         KeyValueCache cache("quotes", folder());
         EXPECT_EQ(cache.objectForKey("a"), std::nullopt);
         EXPECT_EQ(warnings().size(), warningsBefore + 1);
-        EXPECT_EQ(readFile(fs::path(database) += ".corrupt"), damaged) << "the damaged file is kept";
+        const auto aside = asideCopies(database);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), damaged) << "the damaged file is kept";
 
         cache.setObject("2", "b");
         EXPECT_EQ(KeyValueCache("quotes", folder()).objectForKey("b"), "2");
         EXPECT_EQ(integrityOf(database), "ok");
+    }
+}
+
+// A database damaged again and again: no copy set aside replaces another,
+// and only the last three are kept, while a folder that stands among them
+// (nothing the cache made) is never removed.
+TEST_F(KeyValueCacheTest, EachDamagedDatabaseIsKeptUnderItsOwnNameAndTheLastThreeStay) {
+    fs::path database;
+    {
+        KeyValueCache cache("quotes", folder());
+        database = cache.databasePath();
+    }
+    const fs::path strayFolder = fs::path(database) += ".corrupt-1";
+    fs::create_directories(strayFolder);
+    std::vector<std::string> damaged;
+    for (char fill = 'a'; fill < 'f'; ++fill) {
+        damaged.push_back(std::string(8192, fill));
+        // Damage to the closed database alone: a log left beside it would still hold its first page.
+        fs::remove(fs::path(database) += "-wal");
+        fs::remove(fs::path(database) += "-shm");
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << damaged.back();
+        KeyValueCache cache("quotes", folder());
+        cache.setObject("1", "a");
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : asideCopies(database)) {
+        if (copy != strayFolder) kept.push_back(readFile(copy));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, std::vector<std::string>(damaged.end() - 3, damaged.end()));
+    EXPECT_TRUE(fs::is_directory(strayFolder));
+    EXPECT_EQ(KeyValueCache("quotes", folder()).objectForKey("a"), "1");
+}
+
+// A database of another kind (an older format, another program's file) is
+// set aside whole and the cache rebuilt, with one warning, once: the next
+// start finds its own database and keeps what was written.
+TEST_F(KeyValueCacheTest, ADatabaseOfAnotherKindIsSetAsideAndRebuiltOnce) {
+    for (const char* schema : {"CREATE TABLE entries (id INTEGER PRIMARY KEY, payload TEXT)",
+                               "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+                               "CREATE TABLE accounts (id INTEGER)"}) {
+        SCOPED_TRACE(schema);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        const fs::path database = folder() / "quotes.sqlite";
+        runSql(database, schema);
+        const auto warningsBefore = warnings().size();
+        {
+            KeyValueCache cache("quotes", folder());
+            cache.setObject("kept", "a");
+        }
+        ASSERT_EQ(warnings().size(), warningsBefore + 1);
+        EXPECT_EQ(warnings().back(), database.string() + " holds tables of another kind; it is set aside and the "
+                                                          "cache starts empty");
+        ASSERT_EQ(asideCopies(database).size(), 1u);
+
+        KeyValueCache reopened("quotes", folder());
+        EXPECT_EQ(reopened.objectForKey("a"), "kept") << "the rebuilt cache is on disk";
+        EXPECT_EQ(warnings().size(), warningsBefore + 1) << "said once";
+        EXPECT_EQ(asideCopies(database).size(), 1u);
     }
 }
 

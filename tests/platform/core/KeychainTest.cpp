@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -273,6 +274,91 @@ TEST_F(SecretServiceKeychainTest, ASilentBusHoldsNothingUpAndIsGivenUp) {
     EXPECT_TRUE(ready);
     EXPECT_EQ(keychain.secret("device", "id"), "usable at once");
     EXPECT_EQ(fallbackAnnouncements(), 1);
+}
+
+// Passes everything on to the Secret Service and counts the writes it has
+// finished, so that a test knows when one has reached the store.
+class WatchedSecretService final : public core::KeychainBackend {
+public:
+    struct Writes {
+        int succeeded = 0;
+        int failed = 0;
+    };
+    explicit WatchedSecretService(std::shared_ptr<Writes> writes) : writes_(std::move(writes)) {}
+
+    void loadAll(LoadCompletion completion) override { service_.loadAll(std::move(completion)); }
+    void store(const std::string& service, const std::string& account, const std::string& secret,
+               Completion) override {
+        service_.store(service, account, secret, counted());
+    }
+    void remove(const std::string& service, const std::string& account, Completion) override {
+        service_.remove(service, account, counted());
+    }
+    void cancelLoad() override { service_.cancelLoad(); }
+
+private:
+    Completion counted() {
+        return [writes = writes_](bool succeeded) { ++(succeeded ? writes->succeeded : writes->failed); };
+    }
+
+    core::SecretServiceKeychainBackend service_;
+    std::shared_ptr<Writes> writes_;
+};
+
+// A real Secret Service: gnome-keyring on a session bus of its own, which
+// tests/support/with-secret-service starts for this suite alone (ctest's
+// keychain_secret_service), with a keyring in a temporary folder. Anywhere
+// else it is skipped, so that no test writes into a person's own keyring.
+class RealSecretServiceTest : public KeychainLoadTest {
+protected:
+    void SetUp() override {
+        KeychainLoadTest::SetUp();
+        if (!std::getenv("VEXLIN_SECRET_SERVICE_TESTS")) {
+            GTEST_SKIP() << "runs only under tests/support/with-secret-service, against a keyring of its own";
+        }
+    }
+
+    // A keychain as a start of the client makes it, once its stored items are in.
+    std::unique_ptr<Keychain> startKeychain() {
+        auto keychain = std::make_unique<Keychain>(std::make_unique<WatchedSecretService>(writes_));
+        bool ready = false;
+        keychain->whenReady([&] { ready = true; });
+        EXPECT_TRUE(core::runUntil([&] { return ready; }, kServiceWaitMs)) << "the Secret Service did not answer";
+        return keychain;
+    }
+    // Waits until the store has taken every write so far.
+    void waitForWrites(int count) {
+        EXPECT_TRUE(core::runUntil([&] { return writes_->succeeded + writes_->failed == count; }, kServiceWaitMs));
+        EXPECT_EQ(writes_->failed, 0);
+    }
+    // The process lets go of the Secret Service, as one that ends does.
+    static void restart(std::unique_ptr<Keychain>& keychain) {
+        keychain.reset();
+        secret_service_disconnect();
+    }
+
+    static constexpr int64_t kServiceWaitMs = 10000;
+    std::shared_ptr<WatchedSecretService::Writes> writes_ = std::make_shared<WatchedSecretService::Writes>();
+};
+
+TEST_F(RealSecretServiceTest, TheSessionTokenSurvivesARestart) {
+    const std::string token = "tok-restart-" + std::to_string(::getpid());
+    auto keychain = startKeychain();
+    ASSERT_TRUE(keychain->setSecret("session", "token", token));
+    waitForWrites(1);
+
+    restart(keychain);
+    keychain = startKeychain();
+    EXPECT_EQ(keychain->secret("session", "token"), token);
+    EXPECT_EQ(fallbackAnnouncements(), 0) << "the Secret Service was used, not memory";
+
+    // A sign-out's deletion lasts too.
+    ASSERT_TRUE(keychain->deleteSecret("session", "token"));
+    waitForWrites(2);
+    restart(keychain);
+    keychain = startKeychain();
+    EXPECT_EQ(keychain->secret("session", "token"), std::nullopt);
+    EXPECT_FALSE(logMentions(token));
 }
 
 }  // namespace

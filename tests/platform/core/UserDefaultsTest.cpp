@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +62,7 @@ protected:
     void TearDown() override { core::Log::setSink({}); }
 
     fs::path folder() const { return temporary_.path() / "settings"; }
+    const fs::path& root() const { return temporary_.path(); }
     fs::path file() const { return folder() / "defaults.json"; }
     const std::vector<std::string>& warnings() const { return warnings_; }
 
@@ -235,6 +241,99 @@ TEST_F(UserDefaultsTest, EveryUnreadableFileIsKeptUnderItsOwnNameAndLeftoversOfA
     EXPECT_FALSE(fs::exists(folder() / "defaults.json.Zz9Aa1")) << "a crash's temporary file is removed at start";
     EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://d.example");
     EXPECT_EQ(fileNames(folder()).size(), 4u) << "the settings and the three set aside, nothing else";
+}
+
+struct NotASettingsFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* problem;  // as the warning says it, after the file's name
+};
+
+// What stands where the settings file should be, but is no settings file:
+// set aside (never read: a FIFO would hold start-up for ever), named in one
+// warning, and the settings start empty and are saved again.
+TEST_F(UserDefaultsTest, WhatIsNoRegularFileOrTooLargeIsSetAsideByName) {
+    const std::vector<NotASettingsFile> cases = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inner"); }, "is a folder, not a file"},
+        {"over 16 MiB",
+         [](const fs::path& file) {
+             writeFile(file, "{\"server\": \"" + std::string(std::size_t{16} << 20, 'x') + "\"}");
+         },
+         "is larger than 16 MiB"},
+    };
+    for (const NotASettingsFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        c.make(file());
+        const auto warningsBefore = warnings().size();
+
+        UserDefaults defaults(folder());
+        EXPECT_EQ(defaults.objectForKey("server"), std::nullopt);
+        ASSERT_EQ(warnings().size(), warningsBefore + 1);
+        EXPECT_TRUE(warnings().back().starts_with(file().string() + " " + c.problem + "; starting empty"))
+            << warnings().back();
+        EXPECT_EQ(asideFiles(folder()).size(), 1u);
+
+        defaults.setString("https://b.example", "server");
+        EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://b.example");
+    }
+}
+
+// Runs observe in a child process under an unprivileged user (tests may run as
+// root, whom no file mode stops) and gives what it wrote.
+std::string observedAsAnotherUser(const std::function<std::string()>& observe) {
+    int output[2];
+    if (::pipe(output) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(output[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+        const std::string text = observe();
+        const bool written = ::write(output[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(output[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t count; (count = ::read(output[0], chunk, sizeof chunk)) > 0;) text.append(chunk, count);
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "the child failed";
+}
+
+// A file that cannot be read (no permission) is no damage: it stays as it is,
+// the settings start empty and live in memory for this run, and one warning
+// says so; once readable again, its values are all there.
+TEST_F(UserDefaultsTest, AFileThatCannotBeReadIsKeptAndTheSettingsLiveInMemoryForThisRun) {
+    fs::create_directories(folder());
+    const std::string saved = R"({"server": "https://a.example"})";
+    writeFile(file(), saved);
+    ::chmod(root().c_str(), 0755);
+    ::chmod(folder().c_str(), 0777);  // nothing stops a rename or a save but the rule
+    ::chmod(file().c_str(), 0600);
+
+    const std::string seen = observedAsAnotherUser([this] {
+        std::vector<std::string> warnings;
+        core::Log::setSink([&warnings](core::LogLevel level, std::string_view, std::string_view message) {
+            if (level == core::LogLevel::Warning) warnings.emplace_back(message);
+        });
+        UserDefaults defaults(folder());
+        const std::string before = defaults.stringForKey("server").value_or("none");
+        defaults.setString("https://b.example", "server");
+        const std::string after = defaults.stringForKey("server").value_or("none");
+        return before + " | " + after + " | " + std::to_string(warnings.size()) + " | " +
+               (warnings.empty() ? std::string() : warnings[0]);
+    });
+
+    EXPECT_EQ(seen, "none | https://b.example | 1 | " + file().string() +
+                        " cannot be read (Permission denied); it is kept, and the settings start empty and are not "
+                        "saved in this run");
+    EXPECT_EQ(readDefaultsFile(file()), saved) << "the file is kept byte for byte";
+    EXPECT_EQ(fileNames(folder()), std::vector<std::string>{"defaults.json"}) << "nothing set aside, nothing written";
+    EXPECT_EQ(UserDefaults(folder()).stringForKey("server"), "https://a.example");
 }
 
 TEST_F(UserDefaultsTest, FailedSaveWarnsAndKeepsTheValueForThisRun) {

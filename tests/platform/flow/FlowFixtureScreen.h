@@ -23,6 +23,9 @@ struct FlowFixtureScreen {
     std::shared_ptr<ui::Label> cut;
     int taps = 0;
 
+    FlowFixtureScreen(const FlowFixtureScreen&) = delete;
+    FlowFixtureScreen& operator=(const FlowFixtureScreen&) = delete;
+
     FlowFixtureScreen() {
         root->setBackgroundColor(ui::Color::white());
         label("Title", {20, 40, 200, 30});
@@ -49,6 +52,15 @@ struct FlowFixtureScreen {
         auto icon = std::make_shared<ui::Button>(ui::Rect{300, 40, 44, 44});
         icon->setIdentifier("close");
         root->addSubview(icon);
+    }
+
+    // The first label of the screen showing text.
+    std::shared_ptr<ui::Label> labelShowing(const std::string& text) const {
+        for (const auto& view : root->subviews()) {
+            auto shown = std::dynamic_pointer_cast<ui::Label>(view);
+            if (shown && shown->text() == text) return shown;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<ui::Label> label(const std::string& text, const ui::Rect& frame) {

@@ -6,17 +6,30 @@
 #include "host/flow/FlowApp.h"
 #include "host/flow/FlowFile.h"
 #include "support/ManualClockTest.h"
+#include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
+#include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/event/GestureRecognizer.h"
+#include "ui/event/LongPressGestureRecognizer.h"
+#include "ui/event/SwipeGestureRecognizer.h"
+#include "ui/event/TapGestureRecognizer.h"
+#include "ui/event/ViewGestureRecognizers.h"
 #include "ui/scroll/IndexPath.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 #include "ui/table/TableViewDataSource.h"
+#include "ui/table/TableViewDelegate.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -43,6 +56,44 @@ public:
     }
 };
 
+// The rows a tap selected.
+class FlowSelectedRows final : public ui::TableViewDelegate {
+public:
+    void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override { rows.push_back(path.row); }
+    std::vector<int> rows;
+};
+
+// A full-screen table of FlowItemSource's rows over the screen.
+std::shared_ptr<ui::TableView> addFlowItemTable(FlowFixtureScreen& screen, const std::shared_ptr<FlowItemSource>& source,
+                                                const std::shared_ptr<FlowSelectedRows>& selected) {
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 375, 812}, ui::TableViewStyle::plain);
+    table->setDataSource(source);
+    table->setDelegate(selected);
+    table->setRowHeight(44);
+    table->setBackgroundColor(ui::Color::white());
+    screen.root->addSubview(table);
+    return table;
+}
+
+// A recognizer on a clear view over the whole screen, counting the gestures
+// it recognizes (a continuous one counts when it begins).
+template <typename Recognizer>
+std::shared_ptr<Recognizer> addFlowRecognizer(FlowFixtureScreen& screen, int& count) {
+    auto area = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    screen.root->addSubview(area);
+    // A discrete recognizer calls its targets once, recognized; a continuous
+    // one on every state, from began.
+    auto recognizer = std::make_shared<Recognizer>([&count](ui::GestureRecognizer& gesture) {
+        const auto state = gesture.state();
+        if (state == ui::GestureRecognizerState::began) ++count;
+        if (state == ui::GestureRecognizerState::recognized && !std::is_same_v<Recognizer, ui::LongPressGestureRecognizer>) {
+            ++count;
+        }
+    });
+    ui::ViewGestureRecognizers::add(area, recognizer);
+    return recognizer;
+}
+
 class FlowRunnerTest : public ManualClockTest {
 protected:
     void SetUp() override {
@@ -54,10 +105,12 @@ protected:
         ManualClockTest::TearDown();
     }
 
-    int run(const std::string& steps) {
+    int run(const std::string& steps) { return run(steps, fixture); }
+    // The journey over another screen, a report of its own.
+    int run(const std::string& steps, FlowFixtureScreen& screen) {
         const auto path = folder.path() / "journey.yaml";
         std::ofstream(path) << "- launchApp\n" << steps;
-        host::RootViewSurface surface(fixture.root);
+        host::RootViewSurface surface(screen.root);
         return host::FlowRunner(surface, app, folder.path() / "out", report).run(host::FlowFile::read(path));
     }
 
@@ -84,17 +137,301 @@ TEST_F(FlowRunnerTest, TypedTextLandsInTheTappedFieldAndErasesAndPastes) {
 }
 
 TEST_F(FlowRunnerTest, ScrollUntilVisibleScrollsATableToTheRow) {
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 375, 812}, ui::TableViewStyle::plain);
     const auto source = std::make_shared<FlowItemSource>();
-    table->setDataSource(source);
-    table->setRowHeight(44);
-    table->setBackgroundColor(ui::Color::white());
-    fixture.root->addSubview(table);
+    const auto table = addFlowItemTable(fixture, source, nullptr);
 
     EXPECT_EQ(run("- assertNotVisible: Item 40\n- scrollUntilVisible: Item 40\n- tapOn: Item 40\n"),
               host::FlowRunner::kPassed)
         << report.str();
     EXPECT_GT(table->contentOffset().y, 40 * 44 - 812);
+}
+
+TEST_F(FlowRunnerTest, ScrollUntilVisibleBringsTheRowWhollyIntoViewEitherWayOrSaysWhyNot) {
+    struct Case {
+        std::string steps;
+        bool passes;
+        std::string reported;
+        std::vector<int> selected;
+    };
+    const std::vector<Case> cases = {
+        {"- scrollUntilVisible: Item 30\n- tapOn: Item 30\n", true, "ok 3 tapOn", {30}},
+        {"- scrollUntilVisible: {element: Item 49}\n- scrollUntilVisible: {element: Item 2, direction: UP}\n"
+         "- tapOn: Item 2\n",
+         true, "ok 4 tapOn", {2}},
+        {"- scrollUntilVisible: Item 50\n", false, "\"Item 50\" did not come into view: scrolling no longer moves",
+         {}},
+        {"- scrollUntilVisible: {element: Item 49, timeout: 0}\n", false,
+         "\"Item 49\" did not come into view within 0 ms of scrolling", {}},
+    };
+    const auto source = std::make_shared<FlowItemSource>();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto selected = std::make_shared<FlowSelectedRows>();
+        const auto table = addFlowItemTable(screen, source, selected);
+        // An opaque bar over the foot of the screen, as the tab bar lies over
+        // a list that ends above it.
+        table->setContentInset({0, 0, 83, 0});
+        auto bar = std::make_shared<ui::View>(ui::Rect{0, 729, 375, 83});
+        bar->setBackgroundColor(ui::Color::black());
+        screen.root->addSubview(bar);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_NE(report.str().find(testCase.reported), std::string::npos) << report.str();
+        // The tap reached the row itself, not the bar over it.
+        EXPECT_EQ(selected->rows, testCase.selected);
+    }
+}
+
+TEST_F(FlowRunnerTest, BackTapsTheTopBarsBackButtonElseItsLeftButton) {
+    struct Case {
+        std::string name;
+        bool withScreenBelow;
+        bool withLeftButton;
+        std::vector<std::string> tapped;
+    };
+    const std::vector<Case> cases = {
+        {"back button", true, false, {"back"}},
+        {"a left button in place of the back button", true, true, {"close"}},
+        {"a left button and no screen below", false, true, {"close"}},
+        {"neither", false, false, {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FlowFixtureScreen screen;
+        std::vector<std::string> tapped;
+        auto bar = std::make_shared<ui::NavigationBar>();
+        bar->setFrame({0, 0, 375, 44});
+        bar->setBackAction([&tapped] { tapped.push_back("back"); });
+        auto top = std::make_shared<ui::NavigationItem>();
+        top->setTitle("Details");
+        if (testCase.withLeftButton) {
+            top->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
+                "Close", ui::BarButtonItemStyle::plain, [&tapped] { tapped.push_back("close"); }));
+        }
+        auto below = std::make_shared<ui::NavigationItem>();
+        below->setTitle("List");
+        bar->setItems(top, testCase.withScreenBelow ? below : nullptr);
+        screen.root->addSubview(bar);
+        report.str("");
+        const bool passes = !testCase.tapped.empty();
+        EXPECT_EQ(run("- back\n", screen), passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_EQ(tapped, testCase.tapped);
+        if (!passes) EXPECT_NE(report.str().find("no back button on screen"), std::string::npos) << report.str();
+    }
+}
+
+TEST_F(FlowRunnerTest, HideKeyboardLetsTheFieldGoSoTypingNeedsAnotherTap) {
+    EXPECT_EQ(run("- tapOn: Phone number\n- inputText: \"12\"\n- hideKeyboard\n- inputText: \"3\"\n"),
+              host::FlowRunner::kFailed);
+    EXPECT_FALSE(fixture.field->isFirstResponder());
+    EXPECT_EQ(fixture.field->text(), "12");
+    EXPECT_NE(report.str().find("FAILED step 5"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("no field is being edited"), std::string::npos) << report.str();
+}
+
+TEST_F(FlowRunnerTest, GestureStepsAreRecognisedAsAPersonsGestures) {
+    using Swipe = ui::SwipeGestureRecognizer;
+    // Builds the recognizer that must recognise the step once.
+    using Build = std::function<void(FlowFixtureScreen&, int&)>;
+    const auto swipeTo = [](unsigned direction) -> Build {
+        return [direction](FlowFixtureScreen& screen, int& count) {
+            addFlowRecognizer<Swipe>(screen, count)->setDirection(direction);
+        };
+    };
+    const Build doubleTap = [](FlowFixtureScreen& screen, int& count) {
+        addFlowRecognizer<ui::TapGestureRecognizer>(screen, count)->setNumberOfTapsRequired(2);
+    };
+    const Build longPress = [](FlowFixtureScreen& screen, int& count) {
+        addFlowRecognizer<ui::LongPressGestureRecognizer>(screen, count);
+    };
+    const std::vector<std::pair<std::string, Build>> cases = {
+        {"- swipe: LEFT\n", swipeTo(Swipe::left)},
+        {"- swipe: RIGHT\n", swipeTo(Swipe::right)},
+        {"- swipe: UP\n", swipeTo(Swipe::up)},
+        {"- swipe: DOWN\n", swipeTo(Swipe::down)},
+        {"- swipe: {direction: LEFT, from: Title}\n", swipeTo(Swipe::left)},
+        {"- swipe: {start: \"90%,50%\", end: \"10%,50%\"}\n", swipeTo(Swipe::left)},
+        {"- swipe: {start: \"50%,20%\", end: \"50%,650\"}\n", swipeTo(Swipe::down)},
+        {"- doubleTapOn: Title\n", doubleTap},
+        {"- doubleTapOn: {point: \"50%,50%\"}\n", doubleTap},
+        {"- longPressOn: Title\n", longPress},
+        {"- longPressOn: {point: \"20,700\"}\n", longPress},
+    };
+    for (const auto& [step, build] : cases) {
+        SCOPED_TRACE(step);
+        FlowFixtureScreen screen;
+        int recognised = 0;
+        build(screen, recognised);
+        report.str("");
+        EXPECT_EQ(run(step, screen), host::FlowRunner::kPassed) << report.str();
+        EXPECT_EQ(recognised, 1);
+    }
+}
+
+TEST_F(FlowRunnerTest, DragPicksUpWithALongPressAndLetsGoWhereItWasTold) {
+    const std::vector<std::pair<std::string, std::pair<ui::Point, ui::Point>>> cases = {
+        {"- drag: {from: Row, to: Title}\n", {{70, 535}, {120, 55}}},
+        {"- drag: {start: \"100,700\", end: \"50%,50%\"}\n", {{100, 700}, {187.5, 406}}},
+        {"- drag: {from: Left, end: \"300,600\"}\n", {{60, 435}, {300, 600}}},
+    };
+    for (const auto& [step, ends] : cases) {
+        SCOPED_TRACE(step);
+        FlowFixtureScreen screen;
+        std::vector<ui::Point> began;
+        std::vector<ui::Point> ended;
+        int pressed = 0;
+        auto press = addFlowRecognizer<ui::LongPressGestureRecognizer>(screen, pressed);
+        press->addTarget([&began, &ended](ui::GestureRecognizer& gesture) {
+            if (gesture.state() == ui::GestureRecognizerState::began) began.push_back(gesture.locationInView(nullptr));
+            if (gesture.state() == ui::GestureRecognizerState::ended) ended.push_back(gesture.locationInView(nullptr));
+        });
+        report.str("");
+        EXPECT_EQ(run(step, screen), host::FlowRunner::kPassed) << report.str();
+        ASSERT_EQ(began.size(), 1u);
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(began[0], ends.first);
+        EXPECT_EQ(ended[0], ends.second);
+    }
+}
+
+TEST_F(FlowRunnerTest, ADoubleTapIsOneDoubleTapNotTwoTaps) {
+    struct Case {
+        std::string step;
+        int singleTaps;
+        int doubleTaps;
+    };
+    const std::vector<Case> cases = {
+        {"- tapOn: Title\n", 1, 0},
+        {"- doubleTapOn: Title\n", 0, 1},
+        {"- repeat: {times: 2, commands: [{tapOn: Title}]}\n", 2, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.step);
+        FlowFixtureScreen screen;
+        int single = 0;
+        int twice = 0;
+        auto singleTap = addFlowRecognizer<ui::TapGestureRecognizer>(screen, single);
+        auto doubleTap = std::make_shared<ui::TapGestureRecognizer>([&twice](ui::GestureRecognizer&) { ++twice; });
+        doubleTap->setNumberOfTapsRequired(2);
+        ui::ViewGestureRecognizers::add(singleTap->view(), doubleTap);
+        singleTap->requireGestureRecognizerToFail(doubleTap);
+        report.str("");
+        EXPECT_EQ(run(testCase.step, screen), host::FlowRunner::kPassed) << report.str();
+        EXPECT_EQ(single, testCase.singleTaps);
+        EXPECT_EQ(twice, testCase.doubleTaps);
+    }
+}
+
+TEST_F(FlowRunnerTest, RepeatWhileRunsUntilTheConditionChangesOrGivesUp) {
+    struct Case {
+        std::string steps;
+        bool passes;
+        int taps;
+    };
+    // The button's second tap shows "Late", its third hides "Left".
+    const std::vector<Case> cases = {
+        {"- repeat: {while: {visible: Left}, commands: [{tapOn: Sign in}]}\n", true, 3},
+        {"- repeat: {while: {notVisible: Late}, commands: [{tapOn: Sign in}]}\n", true, 2},
+        {"- repeat: {while: {visible: Nowhere}, commands: [{tapOn: Sign in}]}\n", true, 0},
+        {"- repeat: {times: 2, while: {visible: Left}, commands: [{tapOn: Sign in}]}\n", true, 2},
+        {"- repeat: {while: {visible: Title}, commands: [{tapOn: Sign in}]}\n", false,
+         host::FlowRunner::kLongestRepeat},
+        {"- repeat: {while: {visible: Title}, commands: [{tapOn: Nowhere}, {tapOn: Sign in}]}\n", false, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto late = screen.label("Late", {200, 470, 100, 30});
+        late->setHidden(true);
+        const auto left = screen.labelShowing("Left");
+        screen.button->addTarget(
+            [&screen, late, left](ui::Control&) {
+                late->setHidden(screen.taps < 2);
+                left->setHidden(screen.taps >= 3);
+            },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_EQ(screen.taps, testCase.taps);
+    }
+}
+
+TEST_F(FlowRunnerTest, ExtendedWaitUntilWaitsOnTheRunLoopsClockUpToItsTimeout) {
+    struct Case {
+        std::string step;
+        bool passes;
+        std::string reported;
+    };
+    // "Late" shows 3 s after the start, and "Title" goes.
+    const std::vector<Case> cases = {
+        {"- extendedWaitUntil: {visible: Late, timeout: 5000}\n", true, "ok 2 extendedWaitUntil"},
+        {"- extendedWaitUntil: {visible: Late, timeout: 1000}\n", false,
+         "nothing on screen matches \"Late\" within 1000 ms"},
+        {"- extendedWaitUntil: {notVisible: Title, timeout: 5000}\n", true, "ok 2 extendedWaitUntil"},
+        {"- extendedWaitUntil: {notVisible: Title, timeout: 1000}\n", false,
+         "\"Title\" is still on screen after 1000 ms: ui::Label at (20, 40, 200 x 30)"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.step);
+        FlowFixtureScreen screen;
+        const auto late = screen.label("Late", {200, 470, 100, 30});
+        late->setHidden(true);
+        const auto title = screen.labelShowing("Title");
+        core::dispatchAfter(3000, [late, title] {
+            late->setHidden(false);
+            title->setHidden(true);
+        });
+        report.str("");
+        EXPECT_EQ(run(testCase.step, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_NE(report.str().find(testCase.reported), std::string::npos) << report.str();
+        // The change still waiting goes before the next case.
+        advance(5000);
+    }
+}
+
+TEST_F(FlowRunnerTest, LaunchOptionsReachTheApplicationAndTheReportKeepsThePasswordOut) {
+    using Notifications = host::FlowLaunch::Notifications;
+    struct Case {
+        std::string launch;
+        bool clearState;
+        std::optional<std::string> signIn;
+        std::optional<Notifications> notifications;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"- launchApp\n", false, std::nullopt, std::nullopt, "ok 1 launchApp\n"},
+        {"- launchApp: {clearState: true}\n", true, std::nullopt, std::nullopt, "ok 1 launchApp: {clearState: true}"},
+        {"- launchApp: {signIn: \"sample@vexlin.test:Vexlin2026\", permissions: {notifications: deny}}\n", false,
+         "sample@vexlin.test:Vexlin2026", Notifications::deny, "ok 1 launchApp (signed in as sample@vexlin.test)"},
+        {"- launchApp:\n    clearState: false\n    permissions: {notifications: unset}\n", false, std::nullopt,
+         Notifications::unset, "ok 1 launchApp"},
+        {"- launchApp: {permissions: {notifications: allow}}\n", false, std::nullopt, Notifications::allow,
+         "ok 1 launchApp"},
+        {"- launchApp: {signIn: \"44-7700900123:Vexlin2026\", label: start}\n", false, "44-7700900123:Vexlin2026",
+         std::nullopt, "ok 1 start"},
+    };
+    const auto path = folder.path() / "launch.yaml";
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.launch);
+        RecordingFlowApp launched;
+        std::ostringstream launchReport;
+        std::ofstream(path) << testCase.launch << "- tapOn: Sign in\n";
+        host::RootViewSurface surface(fixture.root);
+        EXPECT_EQ(host::FlowRunner(surface, launched, folder.path() / "out", launchReport).run(host::FlowFile::read(path)),
+                  host::FlowRunner::kPassed)
+            << launchReport.str();
+        ASSERT_EQ(launched.launches.size(), 1u);
+        EXPECT_EQ(launched.launches[0].clearState, testCase.clearState);
+        EXPECT_EQ(launched.launches[0].signIn, testCase.signIn);
+        EXPECT_EQ(launched.launches[0].notifications, testCase.notifications);
+        EXPECT_NE(launchReport.str().find(testCase.reported), std::string::npos) << launchReport.str();
+        EXPECT_EQ(launchReport.str().find("Vexlin2026"), std::string::npos) << launchReport.str();
+    }
 }
 
 TEST_F(FlowRunnerTest, AFailedStepEndsTheRunWithItsLineTheScreenAndAScreenshot) {

@@ -5,12 +5,17 @@
 #include "host/WebView.h"
 #include "host/WebViewNavigationDelegate.h"
 #include "host/WebViewUIDelegate.h"
+#include "core/Paths.h"
 #include "core/RunLoop.h"
 #include "ui/view/View.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <webkit/webkit.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +126,44 @@ TEST_F(WebKitEngineTest, PagesPostMessagesThatCarryTheirFramesOrigin) {
     evaluate("window.webkit.messageHandlers.getToken.postMessage('late'); 0");
     EXPECT_EQ(evaluate("1 + 1"), 2);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// WebKit keeps the pages' data in the client's folders and leaves its
+// folders and files open to other users; each new page's engine closes them.
+TEST_F(WebKitEngineTest, PagesKeepTheirDataInTheClientsFoldersClosedToOtherUsers) {
+    namespace fs = std::filesystem;
+    const fs::path networkCache = core::Paths::cacheDir() / "WebKitCache" / "Version 16";
+    const fs::path localStorage = core::Paths::dataDir() / "storage" / "localstorage";
+    // As an earlier page left them.
+    for (const fs::path& folder : {networkCache, localStorage}) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "entry") << "a broker page";
+        ::chmod((folder / "entry").c_str(), 0644);
+        ::chmod(folder.c_str(), 0755);
+        ::chmod(folder.parent_path().c_str(), 0755);
+    }
+
+    const auto page = std::make_shared<host::WebView>(ui::Rect{0, 100, 375, 600});
+    root->addSubview(page);
+    auto* engine = dynamic_cast<host::WebKitEngine*>(&page->engine());
+    ASSERT_NE(engine, nullptr);
+    WebKitWebsiteDataManager* data = webkit_network_session_get_website_data_manager(
+        webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(engine->widget())));
+    EXPECT_EQ(webkit_website_data_manager_get_base_data_directory(data), core::Paths::dataDir().string());
+    EXPECT_EQ(webkit_website_data_manager_get_base_cache_directory(data), core::Paths::cacheDir().string());
+
+    const auto modeOf = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    for (const fs::path& folder : {core::Paths::dataDir(), core::Paths::cacheDir(), networkCache.parent_path(),
+                                   networkCache, localStorage.parent_path(), localStorage}) {
+        EXPECT_EQ(modeOf(folder), 0700u) << folder;
+    }
+    EXPECT_EQ(modeOf(networkCache / "entry"), 0600u);
+    EXPECT_EQ(modeOf(localStorage / "entry"), 0600u);
+    page->removeFromSuperview();
 }
 
 TEST_F(WebKitEngineTest, ScriptsAnswerAsJsonOrWithTheirError) {

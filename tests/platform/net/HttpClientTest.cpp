@@ -205,6 +205,44 @@ TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitIsRefusedWithoutItsBody) {
     EXPECT_EQ(refused.error->kind, net::HttpErrorKind::InvalidRequest);
 }
 
+// Bodies that only reading shows too long: one without a length that would
+// go on for ever, and a small one that inflates in decoding. Each stops
+// within one read past the limit, whatever was still to come.
+TEST_F(HttpClientTest, AnAnswerWithoutAKnownSizeStopsAtTheLimitWhileItIsRead) {
+    constexpr int64_t kLimit = 1024 * 1024;
+    constexpr int64_t kEndless = 128 * kLimit;
+    server.answer("GET", "/endless", TestAnswer::streamed(std::string(16 * 1024, 'x'), kEndless));
+    server.answer("GET", "/inflating", TestAnswer::inflating(kEndless));
+    for (const char* path : {"/endless", "/inflating"}) {
+        SCOPED_TRACE(path);
+        auto get = request("GET", server.url(path));
+        get.maxResponseBytes = kLimit;
+        std::optional<net::HttpResponse> response;
+        auto task = client.send(get, [&](const net::HttpResponse& answer) { response = answer; });
+        ASSERT_TRUE(core::runUntil([&] { return response.has_value(); }, kWaitMs)) << "no completion";
+
+        ASSERT_TRUE(response->error);
+        EXPECT_EQ(response->error->kind, net::HttpErrorKind::ResponseTooLarge);
+        EXPECT_EQ(response->body, "");
+        EXPECT_GT(task->bytesReceived(), kLimit);
+        EXPECT_LE(task->bytesReceived(), kLimit + static_cast<int64_t>(net::HttpTask::kReadChunkBytes));
+    }
+    // What the sockets between them buffer, and no more, went out.
+    EXPECT_LT(server.bytesStreamed(), 32 * kLimit);
+
+    // Under the limit the same answers come whole.
+    server.answer("GET", "/short-stream", TestAnswer::streamed(std::string(1000, 'a'), 100'000));
+    server.answer("GET", "/short-inflating", TestAnswer::inflating(100'000));
+    for (const char* path : {"/short-stream", "/short-inflating"}) {
+        SCOPED_TRACE(path);
+        auto get = request("GET", server.url(path));
+        get.maxResponseBytes = 100'000;
+        const net::HttpResponse response = fetch(get);
+        EXPECT_TRUE(response.ok());
+        EXPECT_EQ(response.body.size(), 100'000u);
+    }
+}
+
 TEST_F(HttpClientTest, RedirectsToAnotherOriginAreFollowedOnlyWhenTheRequestAllowsIt) {
     TestServer other;
     other.answer("GET", "/landing", TestAnswer::text(200, "elsewhere"));

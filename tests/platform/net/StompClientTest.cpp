@@ -21,6 +21,7 @@ using HeartBeat = net::StompClient::HeartBeat;
 constexpr int64_t kStompWaitMs = 5000;
 
 struct HeartBeatCase {
+    std::optional<std::string> client;
     std::optional<std::string> server;
     HeartBeat expected;
 };
@@ -28,16 +29,28 @@ struct HeartBeatCase {
 class StompHeartBeatCases : public ::testing::TestWithParam<HeartBeatCase> {};
 
 TEST_P(StompHeartBeatCases, AgreesOnTheIntervals) {
-    EXPECT_EQ(net::StompClient::heartBeatIntervals(GetParam().server), GetParam().expected);
+    EXPECT_EQ(net::StompClient::heartBeatIntervals(GetParam().client, GetParam().server), GetParam().expected);
 }
 
+// Each way the larger of what the sender offers and the receiver wants,
+// unless either of them is 0: then no beats go that way.
 INSTANTIATE_TEST_SUITE_P(
     ServerValues, StompHeartBeatCases,
-    ::testing::Values(HeartBeatCase{"0,0", {5000, 10000}}, HeartBeatCase{"10000,5000", {5000, 10000}},
-                      HeartBeatCase{"20000,8000", {8000, 20000}}, HeartBeatCase{"12500,7300", {7000, 12000}},
-                      HeartBeatCase{"30000,0", {5000, 30000}}, HeartBeatCase{"0,61999", {61000, 10000}},
-                      HeartBeatCase{std::nullopt, {5000, 10000}}, HeartBeatCase{"abc", {5000, 10000}},
-                      HeartBeatCase{"-5,3", {5000, 10000}}, HeartBeatCase{"20000", {5000, 10000}}));
+    ::testing::Values(HeartBeatCase{"5000,10000", "0,0", {0, 0}},
+                      HeartBeatCase{"5000,10000", "10000,5000", {5000, 10000}},
+                      HeartBeatCase{"5000,10000", "10000,10000", {10000, 10000}},
+                      HeartBeatCase{"5000,10000", "20000,8000", {8000, 20000}},
+                      HeartBeatCase{"5000,10000", "12500,7300", {7000, 12000}},
+                      HeartBeatCase{"5000,10000", "30000,0", {0, 30000}},
+                      HeartBeatCase{"5000,10000", "0,61999", {61000, 0}},
+                      HeartBeatCase{"0,0", "10000,10000", {0, 0}},
+                      HeartBeatCase{"0,2000", "10000,10000", {0, 10000}},
+                      HeartBeatCase{"500,300", "200,400", {500, 300}},
+                      HeartBeatCase{"5000,10000", std::nullopt, {0, 0}},
+                      HeartBeatCase{"5000,10000", "abc", {0, 0}},
+                      HeartBeatCase{"5000,10000", "-5,3", {0, 0}},
+                      HeartBeatCase{"5000,10000", "20000", {0, 0}},
+                      HeartBeatCase{"beats", "10000,10000", {0, 0}}));
 
 // A client against the test server's STOMP layer, what it reports written as lines.
 class StompClientTest : public ManualClockTest, public net::StompClientDelegate {
@@ -160,6 +173,36 @@ TEST_F(StompClientTest, SendsHeartBeatsOnTheClockAndClosesOnSilence) {
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events.back(), "closed no heart-beat from the server");
     EXPECT_FALSE(client->connected());
+}
+
+TEST_F(StompClientTest, AQuietMinuteKeepsTheConnectionWhateverBeatsTheServerDeclared) {
+    struct Case {
+        int64_t serverSendsMs;
+        int64_t serverWantsMs;
+        HeartBeat agreed;
+        int beatsFromTheClient;
+    };
+    // A server without beats wants none and sends none; one with beats keeps
+    // the link with its own every 10 s, as the client does with its.
+    const Case cases[] = {{0, 0, {0, 0}, 0}, {10000, 10000, {10000, 10000}, 6}};
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(std::to_string(testCase.serverSendsMs) + "," + std::to_string(testCase.serverWantsMs));
+        stomp->reset();
+        stomp->setHeartBeat(testCase.serverSendsMs, testCase.serverWantsMs);
+        events.clear();
+        connect();
+        EXPECT_EQ(client->heartBeat(), testCase.agreed);
+        for (int second = 1; second <= 60; ++second) {
+            advance(1000);
+            // Whatever beat fell due has travelled before the clock moves on.
+            const int beatsDue = testCase.agreed.sendMs == 0 ? 0 : second * 1000 / testCase.agreed.sendMs;
+            ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == beatsDue; })) << "at " << second << " s";
+        }
+        EXPECT_TRUE(client->connected());
+        EXPECT_EQ(events, std::vector<std::string>{"CONNECTED"});
+        EXPECT_EQ(stomp->heartBeatsReceived(), testCase.beatsFromTheClient);
+        client->disconnect();
+    }
 }
 
 TEST_F(StompClientTest, AnErrorAnswerEndsTheAttemptWithTheFrame) {

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,40 @@ TEST_F(PXMDeploymentSettingsTest, UnreadableFilesAreRefusedByName) {
     EXPECT_EQ(errorFor(missing), "settings file " + missing.string() + ": cannot be read");
     EXPECT_NE(errorFor(write(std::string("{\"frontDomain\": "))).find("is not JSON"), std::string::npos);
     EXPECT_NE(errorFor(write(std::string("[1, 2]"))).find("must hold a JSON object"), std::string::npos);
+}
+
+struct FileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* problem;  // "" when the file is read
+};
+
+// Only a regular file of at most 1 MiB is read: a FIFO once held start-up
+// silently for ever, a folder's message did not name it, and a 300 MB file
+// took seconds and most of a gigabyte. Every refusal names the file.
+TEST_F(PXMDeploymentSettingsTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
+    const std::string settings = validSettings().dump();
+    const auto padded = [&settings](std::size_t size) { return settings + std::string(size - settings.size(), ' '); };
+    const std::vector<FileCase> cases = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }, "is a folder, not a file"},
+        {"1 MiB", [&](const fs::path& file) { std::ofstream(file) << padded(std::size_t{1} << 20); }, ""},
+        {"1 MiB and a byte", [&](const fs::path& file) { std::ofstream(file) << padded((std::size_t{1} << 20) + 1); },
+         "is larger than 1 MiB"},
+        {"a link to a good file",
+         [&](const fs::path& file) {
+             std::ofstream(file.string() + ".real") << settings;
+             fs::create_symlink(file.string() + ".real", file);
+         },
+         ""},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = temporary_.path() / (std::string(c.name) + ".json");
+        c.make(file);
+        const std::string expected = *c.problem ? "settings file " + file.string() + ": " + c.problem : "";
+        EXPECT_EQ(errorFor(file), expected);
+    }
 }
 
 struct SettingCase {

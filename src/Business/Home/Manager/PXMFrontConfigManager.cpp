@@ -4,6 +4,7 @@
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/PXMDispatchGroup.h"
+#include "core/JsonParsing.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,8 +122,8 @@ void PXMFrontConfigManager::handle(const Json& data, const std::vector<std::stri
 
 std::optional<nlohmann::ordered_json> PXMFrontConfigManager::json2Object(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return std::nullopt;
+    auto parsed = core::parseOrderedJson(*text);
+    if (!parsed || !parsed->is_structured()) return std::nullopt;
     return parsed;
 }
 

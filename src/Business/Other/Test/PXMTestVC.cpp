@@ -15,16 +15,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <stdexcept>
 
 namespace {
 
 // The developer build's web addresses, from the "developer" object of the
 // settings file ("h5TestUrl", "h5LocalUrl"); empty when not given.
 std::string developerAddress(const char* key) {
-    std::ifstream stream(PXMDeploymentSettings::settingsFile());
-    const auto json = nlohmann::json::parse(stream, nullptr, false);
-    if (!json.is_object() || !json.contains("developer") || !json["developer"].is_object()) return {};
+    nlohmann::json json;
+    try {
+        json = PXMDeploymentSettings::settingsObject(PXMDeploymentSettings::settingsFile());
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    if (!json.contains("developer") || !json["developer"].is_object()) return {};
     const auto& developer = json["developer"];
     return developer.contains(key) && developer[key].is_string() ? developer[key].get<std::string>() : std::string();
 }

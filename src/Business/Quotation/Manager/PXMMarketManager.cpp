@@ -3,6 +3,7 @@
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Request/PXMResponseResult.h"
+#include "core/JsonParsing.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
@@ -78,10 +79,10 @@ void PXMMarketManager::restoreCachedCategoryList() {
     categorySymbolList_.reset();
     const auto text = core::UserDefaults::standard().stringForKey(kCategorySymbolListKey);
     if (!text) return;
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!json.is_array()) return;
+    const auto json = core::parseOrderedJson(*text);
+    if (!json || !json->is_array()) return;
     CategoryList list;
-    for (auto& category : PXMBaseDTO::modelArrayWithJSON<PXMCategorySymbolDTO>(json)) {
+    for (auto& category : PXMBaseDTO::modelArrayWithJSON<PXMCategorySymbolDTO>(*json)) {
         list.push_back(std::make_shared<PXMCategorySymbolDTO>(std::move(category)));
     }
     categorySymbolList_ = std::move(list);

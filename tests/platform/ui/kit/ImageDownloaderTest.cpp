@@ -130,6 +130,17 @@ TEST_F(ImageDownloaderTest, AFailedLoadReportsNothingAndKeepsNothing) {
     }
 }
 
+TEST_F(ImageDownloaderTest, AnEndlessAnswerStopsAtTheImageLimit) {
+    constexpr int64_t kLimit = 512 * 1024;
+    downloader->setMaxImageBytes(kLimit);
+    server.answer("GET", "/endless.png", TestAnswer::streamed(pngOfColor(kPictureRed, 40, 40), 256 * kLimit));
+
+    EXPECT_EQ(load(server.url("/endless.png")), nullptr);
+    EXPECT_EQ(downloader->cachedImage(server.url("/endless.png")), nullptr);
+    // Stopped at the limit: what went out is what the sockets between them buffer.
+    EXPECT_LT(server.bytesStreamed(), 64 * kLimit);
+}
+
 TEST_F(ImageDownloaderTest, OnlyHttpAndHttpsAddressesAreLoaded) {
     const std::vector<std::string> refused = {
         "", "avatar.png", "/uploads/1.png", "file:///etc/passwd", "ftp://127.0.0.1/a.png",

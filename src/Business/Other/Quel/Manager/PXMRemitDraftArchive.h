@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseDTO.h"
+#include "core/JsonParsing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,10 @@ std::string archive(const PXMBaseDTO& record, const std::string& className);
 template <std::derived_from<PXMBaseDTO> Record>
 std::optional<Record> unarchive(const std::optional<std::string>& text, const std::string& className) {
     if (!text) return std::nullopt;
-    const auto stored = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!stored.is_object() || stored.value("class", "") != className) return std::nullopt;
-    const auto found = stored.find("archive");
-    if (found == stored.end() || !found->is_object()) return std::nullopt;
+    const auto stored = core::parseOrderedJson(*text);
+    if (!stored || !stored->is_object() || stored->value("class", "") != className) return std::nullopt;
+    const auto found = stored->find("archive");
+    if (found == stored->end() || !found->is_object()) return std::nullopt;
     return PXMBaseDTO::initWithCoder<Record>(*found);
 }
 
