@@ -86,6 +86,11 @@ void TestBrokerAccountCards::script(TestBroker& broker) {
     live.tag = "trusted";
     holdPositions(live, 7200011);
     trading.user("20006") = {{live, account("20006", "DEMO")}, "APPROVED", "0", "", {}};
+    // The live user withdraws: deposited, with a saved gateway account and
+    // living where the own account's form asks for a SWIFT code and an IBAN.
+    broker.users().markFirstDepositDone("20006");
+    broker.withdrawal().gateway().saveSampleAccount("20006");
+    broker.ownAccount().setRegion("20006", "GB");
 
     Trading::Account liveExpiring = account("20007", "LIVE");
     liveExpiring.balance = "1280.15";

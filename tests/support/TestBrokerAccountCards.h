@@ -5,7 +5,8 @@ class TestBroker;
 // Users who each show one of the Me tab's account cards, signing in by
 // e-mail with the sample password: no account, a demo account with days or
 // hours left, expired demo accounts that may or may not be reopened, a live
-// account with a cash bonus and its rules, a live account that expires
+// account with a cash bonus and its rules (who has deposited and may
+// withdraw through either road), a live account that expires
 // soon, and a live account in review beside a demo account. Their identity
 // states cover a promised bonus and a rejection with and without a reason.
 class TestBrokerAccountCards {

@@ -34,6 +34,7 @@ TestAnswer signedInAs(const std::string& token) { return TestBroker::envelope(20
 void TestBrokerUsers::serve(TestBroker& broker) {
     tokens_.clear();
     codes_.clear();
+    firstDepositDone_.clear();
     providerAccounts_.clear();
     addSampleUsers();
     serveSignIn(broker);
@@ -189,7 +190,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                                      {"demoBonus", "10000.00"},
                                      {"openLiveAccount", false},
                                      {"kyc", false},
-                                     {"finishFirstDeposit", false},
+                                     {"finishFirstDeposit", firstDepositDone_.contains(userId)},
                                      {"liveOpenPosition", liveOpenPosition}});
     });
 }

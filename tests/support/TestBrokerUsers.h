@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class TestBroker;
@@ -55,6 +56,9 @@ public:
     int64_t checkCode(const std::string& dest, const std::string& code) const;
     // The e-mail address of the user; empty when there is none.
     std::string emailOf(const std::string& userId) const;
+    // The user has made a first deposit: the welcome bonus says so, and the
+    // withdrawal route lets the user on. No user has, unless marked.
+    void markFirstDepositDone(const std::string& userId) { firstDepositDone_.insert(userId); }
     // The id of the user with this phone or e-mail; empty when there is none.
     std::string userIdFor(const std::string& mobileOrEmail) const;
     // The invitation code the user registered with; empty when none was given.
@@ -93,6 +97,7 @@ private:
     std::map<std::string, SentCode> codes_;                // destination -> last code
     std::map<std::string, std::string> providerAccounts_;  // provider and token -> user id
     std::map<std::string, std::string> tokens_;            // token -> user id
+    std::set<std::string> firstDepositDone_;               // ids of users who have deposited
     int64_t issued_ = 0;
     int64_t codesSent_ = 0;
     int64_t nextUserId_ = 0;
