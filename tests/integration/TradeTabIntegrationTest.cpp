@@ -27,6 +27,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRTVC.h"
+#include "Info/PXMThemeManager.h"
 #include "Request/Manager/PXMNetworkRequestManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -418,6 +419,11 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     const auto detail = openDetail(*position);
     waitFor([&] { return detail->positionModel() != nullptr; });
     EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.10")), 0);
+    // The stop-loss button's red title on its light background, the close
+    // button's white title on red.
+    EXPECT_EQ(detail->settingButton()->backgroundColor(), ui::Color::fromHex("ECF0FA"));
+    EXPECT_EQ(detail->closeButton()->backgroundColor(), PXMThemeManager::sharedManager().mainColor);
+    EXPECT_NE(detail->settingButton()->backgroundColor(), detail->settingButton()->currentTitleColor());
     writeWindowPicture("trade_position_detail");
     detail->p_onCloseAction();
     advance(kTradeAnimationsMs);

@@ -160,10 +160,13 @@ void PXMPositionDetailVC::updateButtons() {
     const auto& theme = PXMThemeManager::sharedManager();
     const bool usable = positionModel_ && !closedElsewhere_;
     const bool open = usable && positionModel_->tradeOpen;
-    for (const auto& button : {settingButton_, closeButton_}) {
-        button->setEnabled(usable);
-        button->setBackgroundColor(open ? theme.mainColor : theme.titleColor.withAlpha(kDisabledAlpha));
-    }
+    const ui::Color closedLook = theme.titleColor.withAlpha(kDisabledAlpha);
+    settingButton_->setEnabled(usable);
+    closeButton_->setEnabled(usable);
+    // While the market is open each keeps the look it was made with: the
+    // light stop-loss button under its red title, the red close button.
+    settingButton_->setBackgroundColor(open ? *ui::Color::fromHex(kSettingBackgroundHex) : closedLook);
+    closeButton_->setBackgroundColor(open ? theme.mainColor : closedLook);
 }
 
 void PXMPositionDetailVC::p_onSettingAction() {
