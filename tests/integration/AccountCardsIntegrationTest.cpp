@@ -1,19 +1,27 @@
 #include "IntegrationBrokerTest.h"
 
+#include "Business/Base/PXMNAVC.h"
 #include "Business/Other/Account/Card/PXMMetaTraderACTVW.h"
 #include "Business/Other/Account/Card/PXMMetaTraderDemoAccountExpiredCard.h"
 #include "Business/Other/Account/Card/PXMMetaTraderLiveAccountExpiredCard.h"
 #include "Business/Other/Account/Card/PXMMetaTraderNoneACTCDVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Common/TitleValue/PXMTitleValueImageView.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Mine/PXMUserVC.h"
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/TestBroker.h"
 #include "support/TestBrokerAccountCards.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +137,94 @@ TEST_F(AccountCardsIntegrationTest, ALiveAccountInReviewNeverShowsTheDemoMoney) 
     EXPECT_EQ(card->profitView()->valueLabel()->text(), "--");
     EXPECT_EQ(card->levelView()->valueLabel()->text(), "--");
     EXPECT_TRUE(card->cashBonusView()->isHidden());
+}
+
+// The user record often answers after the accounts (the order the broker
+// answers in at sign-in); the screens that show its demo switch then
+// redraw what they show.
+class LateUserRecordIntegrationTest : public AccountCardsIntegrationTest {
+protected:
+    void TearDown() override {
+        navigation.reset();
+        window.reset();
+        AccountCardsIntegrationTest::TearDown();
+    }
+
+    // Signs the user of the e-mail in; the record, with that demo switch,
+    // answers kLateMs later than the accounts, which have landed on return.
+    void signInWithLateRecord(const std::string& email, bool demoSwitch) {
+        broker().on("GET", "/user/info", [demoSwitch](const TestBrokerRequest& request) {
+            const nlohmann::ordered_json record = {{"id", broker().users().signedInUser(request)},
+                                                   {"demoSwitch", demoSwitch}};
+            return TestBroker::envelope(200, "success", record, kLateMs);
+        });
+        session().updateToken(broker().users().issueToken(broker().users().userIdFor(email)));
+        bool listed = false;
+        service().getMTAccountList([&](bool, const std::optional<std::string>&) { listed = true; });
+        waitFor([&] { return listed && !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+        ASSERT_EQ(session().user(), nullptr);
+    }
+    void show(const std::shared_ptr<ui::ViewController>& screen) {
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({screen}, false);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+    }
+    void recordLands() {
+        advance(kLateMs);
+        waitFor([] { return session().user() != nullptr; });
+        core::RunLoop::main().drain();
+        window->layoutIfNeeded();
+    }
+    // The button shows in the window, whole inside the list's header.
+    void expectShown(const std::shared_ptr<ui::Button>& button, ui::TableView& table) const {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(ui::Window::ofView(*button), window);
+        EXPECT_FALSE(button->isHidden());
+        const ui::Rect inHeader = button->convertRectTo(button->bounds(), table.tableHeaderView().get());
+        EXPECT_GT(inHeader.height(), 0);
+        EXPECT_EQ(table.tableHeaderView()->bounds().intersection(inHeader), inHeader);
+    }
+
+    static constexpr int64_t kLateMs = 1000;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<ui::NavigationController> navigation;
+};
+
+TEST_F(LateUserRecordIntegrationTest, TheMeTabCardOffersTheDemoOnceTheRecordAllowsIt) {
+    signInWithLateRecord(TestBrokerAccountCards::kNoAccountEmail, true);
+    const auto me = std::make_shared<PXMUserVC>();
+    show(me);
+    // The list's header: the container with its first card, then each new card itself.
+    const auto card = [&me]() -> std::shared_ptr<PXMMetaTraderNoneACTCDVW> {
+        const auto& header = me->tableView()->tableHeaderView();
+        if (const auto container = std::dynamic_pointer_cast<PXMMetaTraderACTVW>(header)) {
+            return std::dynamic_pointer_cast<PXMMetaTraderNoneACTCDVW>(container->contentView());
+        }
+        return std::dynamic_pointer_cast<PXMMetaTraderNoneACTCDVW>(header);
+    };
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->demoButton(), nullptr) << "nothing is known of the demo switch yet";
+
+    recordLands();
+    ASSERT_NE(card(), nullptr);
+    expectShown(card()->demoButton(), *me->tableView());
+    EXPECT_EQ(card()->demoButton()->currentTitle(), BundleEx::localized("AccountList_OpenDemoTitle"));
+}
+
+TEST_F(LateUserRecordIntegrationTest, TheTradePageDropsTheDemoOfferTheRecordRefuses) {
+    signInWithLateRecord(TestBrokerAccountCards::kNoAccountEmail, false);
+    const auto trade = std::make_shared<PXMMetaTraderUnloginVC>();
+    show(trade);
+    expectShown(trade->pageView()->demoButton(), *trade->tableView());
+
+    recordLands();
+    EXPECT_EQ(trade->pageView()->demoButton(), nullptr);
+    EXPECT_EQ(ui::Window::ofView(*trade->pageView()), window);
+    expectShown(trade->pageView()->liveButton(), *trade->tableView());
 }
 
 }  // namespace

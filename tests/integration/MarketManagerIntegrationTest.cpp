@@ -18,6 +18,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using WatchCodes = std::vector<std::string>;
 
 class MarketManagerIntegrationTest : public IntegrationBrokerTest {
 protected:
@@ -168,14 +169,14 @@ TEST_F(MarketManagerIntegrationTest, WatchListRoundTrip) {
     waitFor([&removed] { return removed.has_value(); });
     EXPECT_TRUE(*removed);
 
-    // Watched already, or unknown: nothing at all, not even an answer.
-    bool called = false;
+    // Watched already, or unknown: nothing sent, but an answer at once.
+    std::vector<bool> answers;
     const std::size_t uploads = requestsTo("/market/watchlist/update");
-    manager.addWatch("USOIL", [&called](bool) { called = true; });
-    manager.addWatch("NOPE", [&called](bool) { called = true; });
-    manager.removeWatch("EURUSD", [&called](bool) { called = true; });
+    manager.addWatch("USOIL", [&answers](bool success) { answers.push_back(success); });
+    manager.addWatch("NOPE", [&answers](bool success) { answers.push_back(success); });
+    manager.removeWatch("EURUSD", [&answers](bool success) { answers.push_back(success); });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
     core::RunLoop::main().drain();
-    EXPECT_FALSE(called);
     EXPECT_EQ(requestsTo("/market/watchlist/update"), uploads);
 
     // A reorder keeps the caller's order, and the server keeps it for the next launch.
@@ -192,6 +193,75 @@ TEST_F(MarketManagerIntegrationTest, WatchListRoundTrip) {
     relaunched->syncWatchListFromServer([&loaded](bool success) { loaded = success; });
     waitFor([&loaded] { return loaded; });
     EXPECT_EQ(codesOf(relaunched->watchList()), expected);
+}
+
+// Every add and remove answers, and the screens hear of the list only
+// when its symbols change: a request that finds the list as asked sends and
+// posts nothing, a refused upload takes its change back.
+TEST_F(MarketManagerIntegrationTest, EveryEditAnswersAndPostsOnlyWhenTheSymbolsChange) {
+    struct Case {
+        const char* name;
+        bool add;
+        const char* code;
+        bool refused;
+        bool answer;
+        int changes;  // notifications until the answer
+        std::size_t uploads;
+        WatchCodes after;
+    };
+    const WatchCodes sample = {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"};
+    const Case cases[] = {
+        {"add a watched symbol", true, "EURUSD", false, true, 0, 0, sample},
+        {"remove a symbol not watched", false, "USOIL", false, true, 0, 0, sample},
+        {"add a symbol no category has", true, "NOPE", false, false, 0, 0, sample},
+        {"add a new symbol", true, "USOIL", false, true, 1, 1, {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL", "USOIL"}},
+        {"remove a watched symbol", false, "GBPUSD", false, true, 1, 1, {"XAUUSD", "EURUSD", "BTCUSD", "AAPL"}},
+        {"a refused add is taken back", true, "USOIL", true, false, 2, 1, sample},
+        {"a refused remove is put back in its place", false, "GBPUSD", true, false, 2, 1, sample},
+    };
+    signIn(TestBrokerUsers::kSampleUserId);
+    auto& manager = started();
+    waitFor([&manager] { return manager.categorySymbolList().has_value() && manager.isWatchListLoaded(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample answers again, and a token the broker knows after that.
+        broker().reset();
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        if (c.refused) {
+            broker().on("PUT", "/market/watchlist/update",
+                        [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+        }
+        // Every case starts from the sample list, loaded again.
+        bool reloaded = false;
+        manager.syncWatchListFromServer([&reloaded](bool success) { reloaded = success; });
+        waitFor([&reloaded] { return reloaded; });
+        ASSERT_EQ(codesOf(manager.watchList()), sample);
+
+        const int changesBefore = changeCount_;
+        std::optional<bool> answer;
+        const auto answered = [&answer](bool success) { answer = success; };
+        if (c.add) {
+            manager.addWatch(c.code, answered);
+        } else {
+            manager.removeWatch(c.code, answered);
+        }
+        waitFor([&answer] { return answer.has_value(); });
+        EXPECT_EQ(*answer, c.answer);
+        EXPECT_EQ(changeCount_ - changesBefore, c.changes);
+        EXPECT_EQ(codesOf(manager.watchList()), c.after);
+        EXPECT_EQ(requestsTo("/market/watchlist/update"), c.uploads);
+    }
+
+    // A load that brings the symbols already held tells no screen.
+    const int changesBefore = changeCount_;
+    bool reloaded = false;
+    manager.syncWatchListFromServer([&reloaded](bool success) { reloaded = success; });
+    waitFor([&reloaded] { return reloaded; });
+    EXPECT_EQ(changeCount_, changesBefore);
+    // Signing out empties a shown list at once: that is a change.
+    PXMUserManager::sharedManager().logout();
+    EXPECT_EQ(changeCount_, changesBefore + 1);
+    EXPECT_TRUE(codesOf(manager.watchList()).empty());
 }
 
 TEST_F(MarketManagerIntegrationTest, NothingIsUploadedFromAListThatNeverLoaded) {
@@ -237,9 +307,10 @@ TEST_F(MarketManagerIntegrationTest, AnAnswerForAnEarlierSignInIsDropped) {
 
     const int changesBefore = changeCount_;
     PXMUserManager::sharedManager().logout();
-    // Signing out marks the list unloaded and tells the screens at once.
+    // Signing out marks the list unloaded; no list was shown yet, so the
+    // screens have nothing to redraw until the signed-out list loads.
     EXPECT_FALSE(manager.isWatchListLoaded());
-    EXPECT_EQ(changeCount_, changesBefore + 1);
+    EXPECT_EQ(changeCount_, changesBefore);
     waitForWatchList();
     EXPECT_EQ(codesOf(manager.watchList()), TestBrokerMarkets::defaultWatchList());
 

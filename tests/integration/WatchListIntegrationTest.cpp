@@ -29,6 +29,7 @@
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouter.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
@@ -670,3 +671,129 @@ TEST_F(WatchSelectIntegrationTest, TheBackSwipeReturnsWhenTheSearchCloses) {
 }
 
 }  // namespace
+
+// The stars of the search, drawn before the user's own list has loaded,
+// follow it once it lands, and a refused change shows what the list holds.
+class WatchSelectStarsIntegrationTest : public WatchSelectIntegrationTest {
+protected:
+    // Signs the sample user in with the own list answering late: the
+    // signed-out list stays on screen until then.
+    void signInWithLateList() {
+        broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest& request) {
+            const std::string user = broker().users().signedInUser(request);
+            return TestBroker::envelope(200, "success", listJson(broker().markets().watchList(user)),
+                                        user.empty() ? 0 : kLateMs);
+        });
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return requestsTo(kWatchListFetchPath) >= 2; });
+    }
+    void listLands() {
+        advance(kLateMs);
+        waitFor([] { return PXMMarketManager::sharedInstance().isWatchListLoaded(); });
+        window->layoutIfNeeded();
+    }
+    // The row of the code among the cells the table shows in the window.
+    std::shared_ptr<PXMWatchSelectListTVCL> shownRow(ui::TableView& table, const std::string& code) const {
+        for (const auto& cell : table.visibleCells()) {
+            const auto row = std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(cell);
+            if (row && ui::Window::ofView(*row) == window && row->nameLabel()->text() == code) return row;
+        }
+        return nullptr;
+    }
+    static void expectStar(const ui::Button& star, bool watched) {
+        EXPECT_EQ(star.isSelected(), watched);
+        EXPECT_EQ(star.currentImage(), ui::Image::named(watched ? "icon_minus_star" : "icon_add_star"));
+    }
+
+    static constexpr int64_t kLateMs = 1000;
+};
+
+TEST_F(WatchSelectStarsIntegrationTest, TheStarsOfThePagesAndResultsFollowAListThatLoadsLate) {
+    signInWithLateList();
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    ui::TableView& forex = *search->childArray()[0]->tableView();
+    // Watched before and after sign-in: starred from the first drawing.
+    // GBPUSD is on the user's own list only, US500 on the signed-out one only.
+    const auto euro = shownRow(forex, "EURUSD");
+    const auto pound = shownRow(forex, "GBPUSD");
+    ASSERT_NE(euro, nullptr);
+    ASSERT_NE(pound, nullptr);
+    expectStar(*euro->checkButton(), true);
+    expectStar(*pound->checkButton(), false);
+    type(*search, "US500");
+    ASSERT_NE(shownRow(*search->resultTableView(), "US500"), nullptr);
+    expectStar(*shownRow(*search->resultTableView(), "US500")->checkButton(), true);
+
+    listLands();
+    expectStar(*shownRow(forex, "EURUSD")->checkButton(), true);
+    expectStar(*shownRow(forex, "GBPUSD")->checkButton(), true);
+    expectStar(*shownRow(*search->resultTableView(), "US500")->checkButton(), false);
+}
+
+// A tap on an unwatched-looking star: the answer comes in every case, and
+// the star then shows what the list holds.
+TEST_F(WatchSelectStarsIntegrationTest, AStarTapAlwaysGetsItsAnswer) {
+    struct Case {
+        const char* name;
+        const char* code;
+        bool watchedBehindTheRow;  // by a reorder upload, which tells no screen
+        bool refused;
+        bool watchedAfter;
+    };
+    const Case cases[] = {
+        {"watched already", "USOIL", true, false, true},
+        {"a new symbol", "NAS100", false, false, true},
+        {"a refused upload", "US500", false, true, false},
+    };
+    signIn();
+    const auto search = openSearch();
+    ASSERT_NE(search, nullptr);
+    auto& manager = PXMMarketManager::sharedInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        search->searchField()->setText("");
+        type(*search, c.code);
+        const auto row = shownRow(*search->resultTableView(), c.code);
+        ASSERT_NE(row, nullptr);
+        expectStar(*row->checkButton(), false);
+        if (c.watchedBehindTheRow) {
+            auto symbols = *manager.watchList();
+            symbols.push_back(manager.filterSymbolsWithSymbolCode(c.code));
+            std::optional<bool> stored;
+            manager.updateWatchListWithSymbols(symbols, [&stored](bool success, const auto&) { stored = success; });
+            waitFor([&stored] { return stored.has_value(); });
+            ASSERT_TRUE(*stored);
+        }
+        if (c.refused) {
+            broker().on("PUT", kWatchListUpdatePath,
+                        [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+        }
+        ASSERT_TRUE(driver->tap(*row->checkButton()));
+        waitFor([&row] { return row->checkButton()->isEnabled(); });
+        settle();
+        expectStar(*row->checkButton(), c.watchedAfter);
+        // Drawn again from the list, the row shows the same.
+        search->resultTableView()->reloadData();
+        window->layoutIfNeeded();
+        const auto redrawn = shownRow(*search->resultTableView(), c.code);
+        ASSERT_NE(redrawn, nullptr);
+        expectStar(*redrawn->checkButton(), c.watchedAfter);
+    }
+}
+
+TEST_F(WatchSelectStarsIntegrationTest, TheQuoteDetailStarFollowsAListThatLoadsLate) {
+    signInWithLateList();
+    show();
+    auto pound = std::make_shared<PXMSymbolDTO>();
+    pound->symbolCode = "GBPUSD";
+    PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(*pound);
+    settle();
+    const auto page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->watchButton(), nullptr);
+    EXPECT_EQ(ui::Window::ofView(*page->watchButton()), window);
+    expectStar(*page->watchButton(), false);
+    listLands();
+    expectStar(*page->watchButton(), true);
+}

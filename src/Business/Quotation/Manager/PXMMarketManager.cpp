@@ -22,6 +22,12 @@ std::vector<std::shared_ptr<Record>> mutableRecords(const PXMResponseResult& res
     return records;
 }
 
+// Every add and remove answers, also when nothing had to change: a star
+// waits with its spinner until the answer comes.
+void answerWatchEdit(const PXMMarketManager::SuccessCompletion& completion, bool success) {
+    if (completion) completion(success);
+}
+
 }  // namespace
 
 PXMMarketManager& PXMMarketManager::sharedInstance() {
@@ -58,9 +64,12 @@ void PXMMarketManager::config() {
 }
 
 void PXMMarketManager::reset() {
+    const auto before = watchedCodes();
+    ++listGeneration_;
     categorySymbolList_.reset();
     watchList_.reset();
     watchListLoaded_ = false;
+    postWatchListChangedSince(before);
     core::UserDefaults::standard().removeObjectForKey(kCategorySymbolListKey);
     p_refreshDataIfNeed();
 }
@@ -113,21 +122,22 @@ void PXMMarketManager::finishCategoryLoad() {
 }
 
 void PXMMarketManager::syncWatchListFromServer(SuccessCompletion completion) {
-    const uint64_t generation = signInGeneration_;
+    const uint64_t generation = listGeneration_;
     PXMMarketNetwork::getWatchListWithModelClass(
         PXMResponseResult::modelClass<PXMSymbolDTO>(),
         core::weakCallback(this, [generation, completion = std::move(completion)](PXMMarketManager& self,
                                                                                   const PXMResponseResult& result) {
             // An answer for an earlier sign-in is another user's list.
-            const bool current = generation == self.signInGeneration_;
+            const bool current = generation == self.listGeneration_;
             // An answer whose data is no list is no watchlist: taking it
             // would empty the list, and the next upload would wipe it.
             const bool isList = std::holds_alternative<std::vector<PXMResponseResult::Record>>(result.responseData());
             const bool loaded = current && result.isSuccess() && isList;
             if (loaded) {
+                const auto before = self.watchedCodes();
                 self.watchList_ = mutableRecords<PXMSymbolDTO>(result);
                 self.watchListLoaded_ = true;
-                self.postWatchListChanged();
+                self.postWatchListChangedSince(before);
             }
             if (completion) completion(loaded);
         }));
@@ -163,30 +173,53 @@ bool PXMMarketManager::isWatchedWithSymbolCode(const std::string& symbolCode) co
 }
 
 void PXMMarketManager::addWatch(const std::string& symbolCode, SuccessCompletion completion) {
-    if (!watchListLoaded_) {
-        if (completion) completion(false);
-        return;
-    }
-    if (isWatchedWithSymbolCode(symbolCode)) return;
-    Symbol symbol = filterSymbolsWithSymbolCode(symbolCode);
-    if (!symbol) return;
-    watchList_->push_back(std::move(symbol));
-    postWatchListChanged();
-    updateWatchListToServer(std::move(completion));
+    if (!watchListLoaded_) return answerWatchEdit(completion, false);
+    if (isWatchedWithSymbolCode(symbolCode)) return answerWatchEdit(completion, true);
+    const Symbol symbol = filterSymbolsWithSymbolCode(symbolCode);
+    if (!symbol) return answerWatchEdit(completion, false);
+    const auto before = watchedCodes();
+    watchList_->push_back(symbol);
+    postWatchListChangedSince(before);
+    uploadWatchEdit(
+        [symbol](PXMMarketManager& self) {
+            const auto held = self.watchedCodes();
+            std::erase(*self.watchList_, symbol);
+            self.postWatchListChangedSince(held);
+        },
+        std::move(completion));
 }
 
 void PXMMarketManager::removeWatch(const std::string& symbolCode, SuccessCompletion completion) {
-    if (!watchListLoaded_) {
-        if (completion) completion(false);
-        return;
-    }
-    if (!isWatchedWithSymbolCode(symbolCode)) return;
+    if (!watchListLoaded_) return answerWatchEdit(completion, false);
+    if (!isWatchedWithSymbolCode(symbolCode)) return answerWatchEdit(completion, true);
     const auto first = std::find_if(watchList_->begin(), watchList_->end(),
                                     [&symbolCode](const Symbol& symbol) { return symbol->symbolCode == symbolCode; });
     const Symbol record = *first;
+    const auto place = static_cast<std::size_t>(first - watchList_->begin());
+    const auto before = watchedCodes();
     std::erase(*watchList_, record);
-    postWatchListChanged();
-    updateWatchListToServer(std::move(completion));
+    postWatchListChangedSince(before);
+    uploadWatchEdit(
+        [record, place, symbolCode](PXMMarketManager& self) {
+            // Added again meanwhile: it is on the list already.
+            if (self.isWatchedWithSymbolCode(symbolCode)) return;
+            const auto held = self.watchedCodes();
+            auto& list = *self.watchList_;
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(place, list.size())), record);
+            self.postWatchListChangedSince(held);
+        },
+        std::move(completion));
+}
+
+void PXMMarketManager::uploadWatchEdit(std::function<void(PXMMarketManager&)> undo, SuccessCompletion completion) {
+    const uint64_t generation = listGeneration_;
+    // Held weakly, but the completion is called even when the manager has gone.
+    updateWatchListToServer([weak = core::weakSelf(this), generation, undo = std::move(undo),
+                             completion = std::move(completion)](bool success) {
+        const auto self = weak.lock();
+        if (!success && self && self->watchList_ && generation == self->listGeneration_) undo(*self);
+        if (completion) completion(success);
+    });
 }
 
 void PXMMarketManager::updateWatchListWithSymbols(const SymbolList& symbols, UploadCompletion completion) {
@@ -206,13 +239,20 @@ void PXMMarketManager::updateWatchListToServer(SuccessCompletion completion) {
     updateWatchList(watchListCodes(), std::move(completion));
 }
 
-std::string PXMMarketManager::watchListCodes() const {
-    std::string codes;
-    for (const Symbol& symbol : *watchList_) {
-        if (!codes.empty()) codes += ',';
-        codes += symbol->symbolCode.value_or("");
-    }
+std::vector<std::string> PXMMarketManager::watchedCodes() const {
+    std::vector<std::string> codes;
+    if (!watchList_) return codes;
+    for (const Symbol& symbol : *watchList_) codes.push_back(symbol->symbolCode.value_or(""));
     return codes;
+}
+
+std::string PXMMarketManager::watchListCodes() const {
+    std::string joined;
+    for (const std::string& code : watchedCodes()) {
+        if (!joined.empty()) joined += ',';
+        joined += code;
+    }
+    return joined;
 }
 
 void PXMMarketManager::updateWatchList(const std::string& symbolCodes, SuccessCompletion completion) {
@@ -239,12 +279,13 @@ void PXMMarketManager::p_refreshDataIfNeed() {
 }
 
 void PXMMarketManager::p_hanleLoginStatusChanged() {
-    ++signInGeneration_;
+    ++listGeneration_;
     watchListLoaded_ = false;
     if (!PXMUserManager::sharedManager().isLogin()) {
         // The previous user's symbols leave the screen at once.
+        const auto before = watchedCodes();
         if (watchList_) watchList_->clear();
-        postWatchListChanged();
+        postWatchListChangedSince(before);
     }
     syncWatchListFromServer({});
 }
@@ -258,6 +299,7 @@ void PXMMarketManager::p_handleAppBecomeActive() {
                         core::weakCallback(this, [](PXMMarketManager& self) { self.p_refreshDataIfNeed(); }));
 }
 
-void PXMMarketManager::postWatchListChanged() const {
+void PXMMarketManager::postWatchListChangedSince(const std::vector<std::string>& before) const {
+    if (watchedCodes() == before) return;
     core::NotificationCenter::defaultCenter().post(kWatchListChangedNotification);
 }

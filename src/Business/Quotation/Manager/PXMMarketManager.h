@@ -26,11 +26,14 @@ class PXMResponseResult;
 // The server's watchlist is replaced whole by every upload, so nothing is
 // uploaded from a list that was never loaded: until the list of the current
 // sign-in has loaded, add, remove and reorder answer false and send nothing.
-// Every sign-in change starts a new generation and marks the list unloaded;
-// a load answer of an earlier generation is dropped.
+// Every sign-in change and every reset starts a new generation and marks the
+// list unloaded; a load answer of an earlier generation is dropped.
 //
-// kWatchListChangedNotification (no object) follows every change or load of
-// the watchlist. Main thread only.
+// kWatchListChangedNotification (no object) follows every change of the
+// watched symbols, by a load or an edit: screens that show stars or rows
+// redraw on it. A load that brings the symbols already held, or a request
+// that finds the list as asked, posts nothing. Every add and remove answers
+// its completion, also when nothing had to change. Main thread only.
 class PXMMarketManager : public std::enable_shared_from_this<PXMMarketManager> {
 public:
     static constexpr const char* kWatchListChangedNotification = "kWatchListChangedNotification";
@@ -79,12 +82,15 @@ public:
     Symbol filterSymbolsWithSymbolCode(const std::string& symbolCode) const;
     bool isWatchedWithSymbolCode(const std::string& symbolCode) const;
 
-    // Appends the category list's record and uploads the list. Watched
-    // already, or not in the category list: nothing at all (completion not
-    // called). Not loaded: completion(false), nothing sent.
+    // Appends the category list's record and uploads the list; completion
+    // gets whether the server took it, and a refused upload takes the
+    // symbol out again. Watched already: completion(true), nothing sent.
+    // Not in the category list, or the list not loaded: completion(false),
+    // nothing changed or sent.
     void addWatch(const std::string& symbolCode, SuccessCompletion completion);
-    // Removes the record and uploads the list. Not watched: nothing at all.
-    // Not loaded: completion(false), nothing sent.
+    // Removes the record and uploads the list; a refused upload puts it back
+    // where it was. Not watched: completion(true), nothing sent. Not loaded:
+    // completion(false), nothing changed or sent.
     void removeWatch(const std::string& symbolCode, SuccessCompletion completion);
     // The list in the caller's order, uploaded; no notification, as the
     // screen that reorders shows the order itself. Not loaded:
@@ -103,6 +109,11 @@ private:
     void p_refreshDataIfNeed();
     // The watchlist's codes joined by ",".
     std::string watchListCodes() const;
+    // The watched codes in order; none while no list is held.
+    std::vector<std::string> watchedCodes() const;
+    // Uploads the list after one edit; a refusal of this generation runs
+    // undo before the completion, so that the list matches the server's.
+    void uploadWatchEdit(std::function<void(PXMMarketManager&)> undo, SuccessCompletion completion);
     void p_hanleLoginStatusChanged();
     void p_handleNetWorkChange(bool reachable);
     void p_handleAppBecomeActive();
@@ -110,15 +121,17 @@ private:
     void restoreCachedCategoryList();
     void storeCategoryList(const PXMResponseResult& result);
     void finishCategoryLoad();
-    void postWatchListChanged() const;
+    // Posts kWatchListChangedNotification when the watched codes differ from before.
+    void postWatchListChangedSince(const std::vector<std::string>& before) const;
 
     std::optional<CategoryList> categorySymbolList_;
     std::optional<SymbolList> watchList_;
     // Set while a category-list request is in flight.
     bool categoryTask_ = false;
     std::vector<CategoryCompletion> categorySymbolBlocks_;
-    // Counts sign-in changes; a load answer of an earlier one is stale.
-    uint64_t signInGeneration_ = 0;
+    // Counts sign-in changes and resets; a load or upload answer of an
+    // earlier one is stale.
+    uint64_t listGeneration_ = 0;
     bool watchListLoaded_ = false;
     std::vector<core::NotificationCenter::Token> observers_;
     std::shared_ptr<const void> reachabilityObserver_;

@@ -1,6 +1,7 @@
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 
 #include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Action.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
@@ -24,12 +25,13 @@ void PXMMetaTraderUnloginVC::viewDidLoad() {
     view()->setBackgroundColor(theme.backgroundColor);
     const auto& table = tableView();
     table->setBackgroundColor(theme.backgroundColor);
-    pageView_ = PXMMetaTraderUnloginView::create();
-    pageView_->setClipsToBounds(true);
-    table->setTableHeaderView(pageView_);
+    showPageView();
     table->setContentInset({0, 0, PXMSystemProfile::safeAreaBottomAdapter(kTabBar), 0});
     table->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::never);
     table->setFrame(view()->bounds());
+    userInfoObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserInfoChangeNotification, nullptr,
+        core::weakCallback(this, [](PXMMetaTraderUnloginVC& self, const core::Notification&) { self.userInfoChanged(); }));
     if (!showBack_) return;
     backButton_ = std::make_shared<ui::Button>();
     if (const auto image = ui::Image::named("icon_back")) {
@@ -43,4 +45,15 @@ void PXMMetaTraderUnloginVC::viewDidLoad() {
                                    }
                                }));
     view()->addSubview(backButton_);
+}
+
+void PXMMetaTraderUnloginVC::userInfoChanged() {
+    if ((pageView_->demoButton() != nullptr) == PXMMetaTraderUnloginView::offersDemo()) return;
+    showPageView();
+}
+
+void PXMMetaTraderUnloginVC::showPageView() {
+    pageView_ = PXMMetaTraderUnloginView::create();
+    pageView_->setClipsToBounds(true);
+    tableView()->setTableHeaderView(pageView_);
 }

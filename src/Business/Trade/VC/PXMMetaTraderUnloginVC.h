@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseTBVC.h"
+#include "core/NotificationCenter.h"
 
 #include <memory>
 
@@ -11,7 +12,9 @@ class Button;
 
 // The trade page of a user with nothing to trade with (signed out, or no
 // usable trading account): one scrolling picture that leads to sign-in or
-// to opening a live or demo account. Pushed, it shows a back arrow.
+// to opening a live or demo account. Pushed, it shows a back arrow. The
+// picture is drawn again when a user record that arrives later changes
+// whether a demo account is offered.
 class PXMMetaTraderUnloginVC : public PXMBaseTBVC {
 public:
     using PXMBaseTBVC::PXMBaseTBVC;
@@ -26,7 +29,13 @@ public:
     const std::shared_ptr<ui::Button>& backButton() const { return backButton_; }
 
 private:
+    // A new picture as the list's header.
+    void showPageView();
+    // A new picture when the demo offer differs from the one shown.
+    void userInfoChanged();
+
     bool showBack_ = false;
     std::shared_ptr<PXMMetaTraderUnloginView> pageView_;
     std::shared_ptr<ui::Button> backButton_;
+    core::NotificationCenter::Token userInfoObserver_;
 };

@@ -49,6 +49,12 @@ std::shared_ptr<PXMMetaTraderUnloginView> PXMMetaTraderUnloginView::create() {
     return page;
 }
 
+bool PXMMetaTraderUnloginView::offersDemo() {
+    const auto& session = PXMUserManager::sharedManager();
+    const auto& user = session.user();
+    return !session.isLogin() || !user || user->u_demoSwitch();
+}
+
 void PXMMetaTraderUnloginView::setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     const ui::Size screen = zt_size();
@@ -76,9 +82,7 @@ void PXMMetaTraderUnloginView::setupViews() {
     descriptionLabel_->setFrame({textSide, 138 * scale, shorter - 2 * textSide, text.height});
     hero->addSubview(descriptionLabel_);
 
-    const bool signedIn = PXMUserManager::sharedManager().isLogin();
-    const auto& user = PXMUserManager::sharedManager().user();
-    const bool demo = !signedIn || !user || user->u_demoSwitch();
+    const bool demo = offersDemo();
 
     bottomView_ = std::make_shared<ui::View>();
     bottomView_->setBackgroundColor(theme.backgroundColor);

@@ -19,6 +19,9 @@ class PXMMetaTraderUnloginView : public ui::View {
 
 public:
     static std::shared_ptr<PXMMetaTraderUnloginView> create();
+    // Whether the page offers a demo account: signed out, before the user
+    // record is known, or while the user's demo switch allows it.
+    static bool offersDemo();
     explicit PXMMetaTraderUnloginView(Key) {}
 
     void layoutSubviews() override;

@@ -66,6 +66,12 @@ void tellSignedInUser(const std::shared_ptr<const PXMUserDTO>& user) {
     if (user && user->userId && !user->userId->empty()) tellStoresSignedInUser(user->userId);
 }
 
+// The same record: both none, or fields that read the same.
+bool sameUserRecord(const std::shared_ptr<const PXMUserDTO>& held, const std::shared_ptr<const PXMUserDTO>& next) {
+    if (!held || !next) return held == next;
+    return held == next || held->toJSONObject() == next->toJSONObject();
+}
+
 }  // namespace
 
 PXMUserManager& PXMUserManager::sharedManager() {
@@ -138,10 +144,13 @@ void PXMUserManager::logout() {
 }
 
 void PXMUserManager::updateUserInfo(std::shared_ptr<const PXMUserDTO> user) {
+    const bool changed = !sameUserRecord(user_, user);
     tellSignedInUser(user);
     user_ = std::move(user);
     PXMCacheManager::sharedManager().cacheObject(user_.get(), PXMCacheTypeMineUserInfo);
-    core::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
+    // Screens redraw on the notification: a refresh that brings the record
+    // already held has nothing for them.
+    if (changed) core::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
 }
 
 void PXMUserManager::refreshToken() {

@@ -27,7 +27,7 @@ class HttpTask;
 // The token lives in the keychain under "kUserToken", so a user stays signed
 // in across launches; the record is kept in the typed cache, so it shows
 // before the first refresh answers. Sign-in changes are posted as
-// kUserLoginStateChangeNotification, record changes as
+// kUserLoginStateChangeNotification, record changes (only real ones) as
 // kUserInfoChangeNotification (both without object or user info); counter
 // changes reach the delegates later on the main loop. Whenever the signed-in
 // user changes, the typed cache drops the previous user's slots. Main thread only.
@@ -82,8 +82,10 @@ public:
     // The signed-in user's record; none when signed out or not yet known.
     const std::shared_ptr<const PXMUserDTO>& user() const { return user_; }
     // Replaces the current record (none removes it) here and in the typed
-    // cache, and posts kUserInfoChangeNotification. A record of another user
-    // than the cached slots belong to drops those slots first.
+    // cache, and posts kUserInfoChangeNotification when the record differs
+    // from the one held (none and none, or two records of the same fields,
+    // are no change). A record of another user than the cached slots belong
+    // to drops those slots first.
     void updateUserInfo(std::shared_ptr<const PXMUserDTO> user);
 
     // When signed in, asks the server for a new token ("PUT"

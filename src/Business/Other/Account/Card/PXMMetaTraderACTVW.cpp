@@ -20,6 +20,10 @@ std::shared_ptr<PXMMetaTraderACTVW> PXMMetaTraderACTVW::initWithNavController(
     container->openInfoStyle_ = service.openInfoStatus();
     container->setupView();
     service.addDelegate(container);
+    container->userInfoObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserInfoChangeNotification, nullptr,
+        core::weakCallback(container.get(),
+                           [](PXMMetaTraderACTVW& self, const core::Notification&) { self.applyServiceStatus(); }));
     return container;
 }
 

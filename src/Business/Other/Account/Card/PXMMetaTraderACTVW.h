@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "core/NotificationCenter.h"
 #include "ui/view/View.h"
 
 #include <cstdint>
@@ -15,10 +16,12 @@ class PXMMetaTraderBaseACTCDVW;
 // The header card of the Me tab: shows the card that fits the user's
 // trading account (none, demo, demo expiring, live, live expiring) and
 // builds a new one when the account status, the identity-verification
-// status or the user's demo switch changes, which the trading-account
-// service's status callbacks bring. Each new card after the first is
-// reported to the host, which lays it into its list; the container takes
-// the card's size (the zero rectangle without one).
+// status or the user's demo switch changes: the trading-account service's
+// status callbacks bring the first two, the session's
+// kUserInfoChangeNotification the user record, which often answers after
+// the accounts (the open-demo button shows once the record is known). Each
+// new card after the first is reported to the host, which lays it into its
+// list; the container takes the card's size (the zero rectangle without one).
 //
 // The live cards follow the current account, whichever kind it is: a live
 // account in review beside a usable demo account gives a live card (whose
@@ -76,4 +79,5 @@ private:
     int64_t openInfoStyle_ = 0;
     bool demoSwitch_ = false;
     std::shared_ptr<PXMMetaTraderBaseACTCDVW> contentView_;
+    core::NotificationCenter::Token userInfoObserver_;
 };

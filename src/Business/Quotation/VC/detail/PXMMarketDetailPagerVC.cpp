@@ -64,6 +64,7 @@ std::shared_ptr<PXMMarketDetailPagerVC> PXMMarketDetailPagerVC::instanceWithParm
     page->chart_->weakSuperVC = page;
     // Observers hold the page weakly, which needs the page made first.
     page->observeOrders();
+    page->observeWatchList();
     return page;
 }
 
@@ -87,6 +88,18 @@ void PXMMarketDetailPagerVC::observeOrders() {
             const bool hasCode = info.is_object() && info.contains("symbolCode") && info["symbolCode"].is_string();
             self.p_reload(hasCode ? info["symbolCode"].get<std::string>() : std::string());
         }));
+}
+
+void PXMMarketDetailPagerVC::observeWatchList() {
+    watchListObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMarketManager::kWatchListChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification&) { self.showWatchState(); }));
+}
+
+void PXMMarketDetailPagerVC::showWatchState() {
+    if (!watchButton_) return;
+    watchButton_->setSelected(
+        PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode.value_or("")));
 }
 
 PXMMarketDetailPagerVC::~PXMMarketDetailPagerVC() {
@@ -161,8 +174,7 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                }));
     watchButton_ = button("icon_add_star", kPageRightButtonStep);
     watchButton_->setImage(ui::Image::named("icon_minus_star"), ui::ControlState::selected);
-    watchButton_->setSelected(
-        PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode.value_or("")));
+    showWatchState();
     handleButtonSingleTapEvent(*watchButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWatchAction();
@@ -394,10 +406,14 @@ void PXMMarketDetailPagerVC::p_onWatchAction() {
         return;
     }
     const std::string code = symbolModel()->symbolCode.value_or("");
-    if (watchButton_->isSelected()) {
-        PXMMarketManager::sharedInstance().removeWatch(code, nullptr);
+    const bool add = !watchButton_->isSelected();
+    watchButton_->setSelected(add);
+    // The answer shows what the list holds then: a change that could not be
+    // made (the list not loaded yet, a refused upload) turns the star back.
+    const auto answered = core::weakCallback(this, [](PXMMarketDetailPagerVC& self, bool) { self.showWatchState(); });
+    if (add) {
+        PXMMarketManager::sharedInstance().addWatch(code, answered);
     } else {
-        PXMMarketManager::sharedInstance().addWatch(code, nullptr);
+        PXMMarketManager::sharedInstance().removeWatch(code, answered);
     }
-    watchButton_->setSelected(!watchButton_->isSelected());
 }

@@ -25,6 +25,8 @@ class Label;
 // bar at the bottom. The chart tab loads everything and tells the page of
 // each change (handleHeader, updateHeader, updatePosition); the page reloads
 // the symbol's detail and holdings after an accepted order on the symbol.
+// The watch button follows the watchlist, also when it loads or changes
+// after the page opened.
 // Made from the route's parameters or from a list row's symbol record.
 class PXMMarketDetailPagerVC : public PXMCommonPagerListRefreshViewController {
     struct Key {};
@@ -93,6 +95,9 @@ private:
     void p_onWarningAction();
     void p_onWatchAction();
     void observeOrders();
+    void observeWatchList();
+    // The watch button shows whether the market manager watches the symbol.
+    void showWatchState();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
     // Slides the positions panel and the banner on it: the strip over the
@@ -114,4 +119,5 @@ private:
     std::shared_ptr<PXMMarketChangeVW> changeView_;
     std::shared_ptr<ui::Button> symbolBlockButton_;
     core::NotificationCenter::Token orderObserver_;
+    core::NotificationCenter::Token watchListObserver_;
 };

@@ -19,6 +19,11 @@ void PXMWatchSelectListVC::viewDidLoad() {
         symbolList_ = std::move(*symbols);
     }
     table.reloadData();
+    watchListObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMarketManager::kWatchListChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMWatchSelectListVC& self, const core::Notification&) {
+            PXMWatchSelectToggle::redrawStars(*self.tableView());
+        }));
 }
 
 int PXMWatchSelectListVC::numberOfSectionsInTableView(ui::TableView& tableView) {

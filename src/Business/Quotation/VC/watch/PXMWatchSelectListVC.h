@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "core/NotificationCenter.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ struct PXMSymbolDTO;
 // One category page of the symbol search: the category's symbols from the
 // market manager's category list, each with its watch toggle (no rows for
 // a category the manager does not know). The search screen pages these
-// sideways under its category bar.
+// sideways under its category bar. The stars follow every watchlist change.
 class PXMWatchSelectListVC : public PXMCommonPagerChildViewController {
 public:
     using Symbol = std::shared_ptr<PXMSymbolDTO>;
@@ -37,4 +38,5 @@ public:
 private:
     std::string categoryCode_;
     std::vector<Symbol> symbolList_;
+    core::NotificationCenter::Token watchListObserver_;
 };

@@ -17,6 +17,16 @@ void PXMWatchSelectToggle::answerRows(ui::TableView& table, const std::string& s
     }
 }
 
+void PXMWatchSelectToggle::redrawStars(ui::TableView& table) {
+    const PXMMarketManager& manager = PXMMarketManager::sharedInstance();
+    for (const auto& cell : table.visibleCells()) {
+        const auto row = std::dynamic_pointer_cast<PXMWatchSelectListTVCL>(cell);
+        if (row && row->symbolModel()) {
+            row->showWatched(manager.isWatchedWithSymbolCode(row->symbolModel()->symbolCode.value_or("")));
+        }
+    }
+}
+
 void PXMWatchSelectToggle::chanegWatchStatus(const Symbol& symbol, bool requested,
                                              const std::shared_ptr<ui::TableView>& table,
                                              const std::shared_ptr<ui::ViewController>& fromController, Done done) {

@@ -98,6 +98,11 @@ void PXMWatchSelectVC::viewDidLoad() {
     p_setupSearchField();
     p_onInitCategory();
     p_setupResultTableView();
+    watchListObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMarketManager::kWatchListChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMWatchSelectVC& self, const core::Notification&) {
+            PXMWatchSelectToggle::redrawStars(*self.resultTableView_);
+        }));
 }
 
 void PXMWatchSelectVC::viewWillAppear(bool animated) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseVC.h"
+#include "core/NotificationCenter.h"
 #include "ui/controls/TextFieldDelegate.h"
 #include "ui/kit/CategoryViewDelegate.h"
 #include "ui/kit/PagerListContainerDataSource.h"
@@ -37,7 +38,7 @@ class TextField;
 // any letter case, in the category code, category name, symbol code or
 // description of an entry. The entries are taken once, when the view
 // loads: one per symbol per category, so a symbol of two categories is
-// found twice.
+// found twice. The result stars follow every watchlist change.
 class PXMWatchSelectVC : public PXMBaseVC,
                          public ui::TextFieldDelegate,
                          public ui::CategoryViewDelegate,
@@ -135,4 +136,5 @@ private:
     std::shared_ptr<ui::CategoryTitleView> pageTitleView_;
     std::shared_ptr<ui::PagerListContainerView> pageContentView_;
     std::shared_ptr<ui::TableView> resultTableView_;
+    core::NotificationCenter::Token watchListObserver_;
 };

@@ -110,6 +110,8 @@ void PXMWatchSelectListTVCL::onWatchStatusChanged(bool watched) {
     checkButton_->setEnabled(true);
 }
 
+void PXMWatchSelectListTVCL::showWatched(bool watched) { checkButton_->setSelected(watched); }
+
 void PXMWatchSelectListTVCL::p_onCheckAction() {
     checkButton_->setEnabled(false);
     if (selectBlock_) selectBlock_(symbolModel_, !checkButton_->isSelected());

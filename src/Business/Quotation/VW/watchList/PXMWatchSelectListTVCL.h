@@ -38,6 +38,9 @@ public:
     void setSymbolModel(Symbol symbolModel, bool select);
     // The owner's answer: the toggle shows it and is enabled again.
     void onWatchStatusChanged(bool watched);
+    // The watchlist changed: the star shows it, and a tap still waiting for
+    // its answer keeps waiting.
+    void showWatched(bool watched);
     // The toggle's action.
     void p_onCheckAction();
 

@@ -67,6 +67,37 @@ TEST_F(PXMUserManagerTest, TheUserRecordLastsUntilSignOut) {
     EXPECT_EQ(manager.user(), nullptr);
 }
 
+// Screens redraw on kUserInfoChangeNotification, so it comes with every
+// change of the record and with nothing else.
+TEST_F(PXMUserManagerTest, TheRecordChangeIsPostedOnlyWhenTheRecordDiffers) {
+    struct Step {
+        const char* name;
+        std::shared_ptr<const PXMUserDTO> record;
+        bool posted;
+    };
+    const auto first = userWithPhone("86-13800001111");
+    const Step steps[] = {
+        {"none while none is held", nullptr, false},
+        {"the first record", first, true},
+        {"the same record again", first, false},
+        {"a copy with the same fields", userWithPhone("86-13800001111"), false},
+        {"another phone", userWithPhone("86-13900002222"), true},
+        {"the record removed", nullptr, true},
+    };
+    manager.updateToken("session");
+    manager.updateUserInfo(nullptr);
+    int posts = 0;
+    const auto token = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserInfoChangeNotification, nullptr, [&posts](const core::Notification&) { ++posts; });
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = posts;
+        manager.updateUserInfo(step.record);
+        EXPECT_EQ(posts - before, step.posted ? 1 : 0);
+        EXPECT_EQ(manager.user(), step.record);
+    }
+}
+
 // Where a launch finds the token: the keychain first, else (once) the user
 // defaults of an older installation, which then leave the clear text.
 TEST_F(PXMUserManagerTest, ALaunchResumesFromTheKeychainAndMovesAnOlderTokenIntoItOnce) {

@@ -6,6 +6,7 @@
 #include "core/NotificationCenter.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -103,31 +104,52 @@ TEST_F(PXMQuotationChangeRowsTest, QuotesOfItsOwnSymbolOnlyRedrawTheRow) {
     EXPECT_TRUE(row->watchButton()->isSelected());
 }
 
-TEST_F(PXMQuotationChangeRowsTest, StarAddsAndRemovesTheSymbolFromTheWatchlist) {
-    int changes = 0;
-    const auto token = core::NotificationCenter::defaultCenter().addObserver(
-        PXMMarketManager::kWatchListChangedNotification, nullptr, [&](const core::Notification&) { ++changes; });
-    row->setModel(record("GBPUSD", "1.2000", "1.2000", "1.2000"));
-    ASSERT_FALSE(row->watchButton()->isSelected());
-
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_TRUE(row->watchButton()->isSelected());
-    EXPECT_TRUE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("GBPUSD"));
-    EXPECT_EQ(changes, 1);
-
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_FALSE(row->watchButton()->isSelected());
-    EXPECT_FALSE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("GBPUSD"));
-    EXPECT_EQ(changes, 2);
+// The star turns at the tap and then shows what the list holds once the
+// manager has answered; these taps need no upload, so the answer comes at once.
+TEST_F(PXMQuotationChangeRowsTest, TheStarShowsWhatTheListHoldsOnceTheManagerAnswers) {
+    struct Case {
+        const char* name;
+        const char* code;
+        bool listLoaded;
+        bool watchedBehindTheRow;  // put on the list after the row was drawn, untold
+        bool watchedAfter;
+    };
+    const Case cases[] = {
+        {"a symbol no category lists", "NZDUSD", true, false, false},
+        {"the list not loaded yet", "GBPUSD", false, false, false},
+        {"watched already", "GBPUSD", true, true, true},
+    };
+    auto& manager = PXMMarketManager::sharedInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto euro = manager.filterSymbolsWithSymbolCode("EURUSD");
+        PXMMarketManagerTestAccess::setWatchList(
+            c.listLoaded ? std::optional(PXMMarketManager::SymbolList{euro}) : std::nullopt);
+        row->setModel(record(c.code, "1.2000", "1.2000", "1.2000"));
+        ASSERT_FALSE(row->watchButton()->isSelected());
+        if (c.watchedBehindTheRow) {
+            PXMMarketManagerTestAccess::setWatchList(
+                PXMMarketManager::SymbolList{euro, manager.filterSymbolsWithSymbolCode(c.code)});
+        }
+        int changes = 0;
+        const auto token = core::NotificationCenter::defaultCenter().addObserver(
+            PXMMarketManager::kWatchListChangedNotification, nullptr, [&changes](const core::Notification&) { ++changes; });
+        row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        EXPECT_EQ(changes, 0) << "the list did not change";
+        EXPECT_EQ(row->watchButton()->isSelected(), c.watchedAfter);
+        EXPECT_EQ(row->watchButton()->currentImage(),
+                  ui::Image::named(c.watchedAfter ? "icon_minus_star" : "icon_add_star"));
+    }
 }
 
-TEST_F(PXMQuotationChangeRowsTest, StarTheManagerCannotAddFallsBackAtTheNextRedraw) {
-    row->setModel(record("NZDUSD", "0.6000", "0.6000", "0.6000"));
-    row->watchButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    EXPECT_TRUE(row->watchButton()->isSelected()) << "the star turns at once";
-    EXPECT_FALSE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("NZDUSD")) << "no category lists it";
-    quote("NZDUSD", "0.6002", "0.6001");
-    EXPECT_FALSE(row->watchButton()->isSelected());
+TEST_F(PXMQuotationChangeRowsTest, TheStarFollowsAWatchlistChangeMadeElsewhere) {
+    row->setModel(record("GBPUSD", "1.2000", "1.2000", "1.2000"));
+    ASSERT_FALSE(row->watchButton()->isSelected());
+    PXMMarketManagerTestAccess::setWatchList(
+        PXMMarketManager::SymbolList{PXMMarketManager::sharedInstance().filterSymbolsWithSymbolCode("GBPUSD")});
+    core::NotificationCenter::defaultCenter().post(PXMMarketManager::kWatchListChangedNotification);
+    EXPECT_TRUE(row->watchButton()->isSelected());
+    EXPECT_EQ(row->watchButton()->currentImage(), ui::Image::named("icon_minus_star"));
 }
 
 TEST_F(PXMQuotationChangeRowsTest, ColumnTitlesReadProductAndPriceSlashChange) {

@@ -34,6 +34,9 @@ void PXMQuotationChangeCell::pxm_initUI() {
     PXMBaseTVCL::pxm_initUI();
     PXMMarketSocket::sharedInstance().addDelegate(
         std::static_pointer_cast<PXMQuotationChangeCell>(shared_from_this()));
+    watchListObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMarketManager::kWatchListChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMQuotationChangeCell& self, const core::Notification&) { self.showWatchState(); }));
     const auto& theme = PXMThemeManager::sharedManager();
 
     watchButton_ = std::make_shared<ui::Button>();
@@ -80,7 +83,7 @@ void PXMQuotationChangeCell::setModel(std::shared_ptr<PXMSymbolDTO> model) {
     if (!model_) return;
     const auto& theme = PXMThemeManager::sharedManager();
     const std::string code = model_->symbolCode.value_or("");
-    watchButton_->setSelected(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(code));
+    showWatchState();
     titleLabel_->setText(code);
     priceLabel_->setText(model_->bid.value_or(""));
     priceLabel_->setTextColor(PXMMarketUtil::colorWithRise(model_->bidRiseType, theme.titleColor));
@@ -97,14 +100,22 @@ void PXMQuotationChangeCell::setSelectFlag(bool selectFlag) {
     contentView()->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
 }
 
+void PXMQuotationChangeCell::showWatchState() {
+    if (!model_) return;
+    watchButton_->setSelected(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(model_->symbolCode.value_or("")));
+}
+
 void PXMQuotationChangeCell::toggleWatch() {
     if (!model_) return;
     watchButton_->setSelected(!watchButton_->isSelected());
     const std::string code = model_->symbolCode.value_or("");
+    // The answer shows what the list holds then: a change that could not be
+    // made turns the star back.
+    const auto answered = core::weakCallback(this, [](PXMQuotationChangeCell& self, bool) { self.showWatchState(); });
     if (watchButton_->isSelected()) {
-        PXMMarketManager::sharedInstance().addWatch(code, nullptr);
+        PXMMarketManager::sharedInstance().addWatch(code, answered);
     } else {
-        PXMMarketManager::sharedInstance().removeWatch(code, nullptr);
+        PXMMarketManager::sharedInstance().removeWatch(code, answered);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMBaseTVCL.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
+#include "core/NotificationCenter.h"
 
 #include <memory>
 
@@ -15,7 +16,8 @@ class Label;
 // change. The row listens to the quote feed from creation to release (also
 // while it waits for reuse) and redraws itself for quotes of its own symbol
 // only, so a quote never reloads the list. The star goes through the market
-// manager and is read back from it at every redraw.
+// manager and is read back from it at every redraw and at every watchlist
+// change (a list that loads late, a refused upload taken back).
 class PXMQuotationChangeCell : public PXMBaseTVCL, public PXMQuotationWebSocketDelegate {
 public:
     using PXMBaseTVCL::PXMBaseTVCL;
@@ -41,6 +43,7 @@ public:
 
 private:
     void toggleWatch();
+    void showWatchState();
 
     std::shared_ptr<PXMSymbolDTO> model_;
     bool selectFlag_ = false;
@@ -48,4 +51,5 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> priceLabel_;
     std::shared_ptr<ui::Label> chgLabel_;
+    core::NotificationCenter::Token watchListObserver_;
 };
