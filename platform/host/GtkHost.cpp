@@ -1,5 +1,6 @@
 #include "host/GtkHost.h"
 
+#include "host/DesktopURLOpener.h"
 #include "host/HostSurface.h"
 #include "host/LayerTreeSignature.h"
 #include "host/NativeViewPlacer.h"
@@ -10,6 +11,7 @@
 #include "core/Log.h"
 #include "ui/animation/AnimationDriver.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
 #include <gtk/gtk.h>
@@ -41,6 +43,8 @@ bool GtkHost::open() {
     if (isOpen()) return true;
     if (!canOpenDisplay()) return false;
     WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
+    // Links for other programs leave through the desktop from now on.
+    ui::Application::shared().setURLOpener(&DesktopURLOpener::open);
     buildWindow();
     addInputControllers();
     gtk_window_present(GTK_WINDOW(window_));
@@ -157,6 +161,7 @@ void GtkHost::close() {
 }
 
 void GtkHost::forgetWindow() {
+    ui::Application::shared().setURLOpener(nullptr);
     settler_.reset();
     placer_.reset();
     // The widgets may outlive this host for a moment (GTK destroys a closed

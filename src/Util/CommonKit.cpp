@@ -206,17 +206,14 @@ bool CommonKit::canOpen(const std::optional<std::string>& url) {
 }
 
 bool CommonKit::openUrl(const std::optional<std::string>& url) {
-    if (!canOpen(url)) return false;
-    ui::Application::shared().openURL(*url);
-    return true;
+    return canOpen(url) && ui::Application::shared().openURL(*url);
 }
 
 bool CommonKit::openUrl(const std::optional<std::string>& url, Action completion) {
     if (!canOpen(url)) return false;
-    ui::Application::shared().openURL(*url, [completion = std::move(completion)](bool success) {
+    return ui::Application::shared().openURL(*url, [completion = std::move(completion)](bool success) {
         if (success && completion) completion();
     });
-    return true;
 }
 
 void CommonKit::openUrlOtherwise(const std::optional<std::string>& url, const Action& otherwise) {

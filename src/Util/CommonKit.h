@@ -88,9 +88,9 @@ public:
     // hours are not capped.
     static std::string liveDurationFrom(int64_t start, int64_t end);
 
-    // Whether the address was handed to the system.
+    // Whether the address was handed to the system and something opened it.
     static bool openUrl(const std::optional<std::string>& url);
-    // The action runs once the system reports a successful open.
+    // The same answer; the action runs once the system reports a successful open.
     static bool openUrl(const std::optional<std::string>& url, Action completion);
     // Tries the first address, then the second; the fallback runs when
     // neither can be opened.

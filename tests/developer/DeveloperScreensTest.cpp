@@ -1,5 +1,14 @@
 #include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Test/TestViewController.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMNAVC.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
+#include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Util/Version/PXMVersionAlertVW.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -21,6 +30,7 @@
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -45,12 +55,63 @@ protected:
     std::shared_ptr<ui::Window> window;
 };
 
-TEST_F(DeveloperScreensTest, TheScreenListHasElevenFixedTitlesInOrder) {
-    const auto screen = show<TestViewController>();
-    ASSERT_EQ(screen->rows().size(), 11u);
-    EXPECT_EQ(screen->rows().front().title, "更新弹窗");
-    EXPECT_EQ(screen->rows().back().title, "提现填写银行");
-    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 11);
+template <class Kind>
+bool popupShown(const std::shared_ptr<ui::NavigationController>&) {
+    for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+        if (std::dynamic_pointer_cast<Kind>(entry)) return true;
+    }
+    return false;
+}
+
+template <class Kind>
+bool screenOnTop(const std::shared_ptr<ui::NavigationController>& stack) {
+    return std::dynamic_pointer_cast<Kind>(stack->topViewController()) != nullptr;
+}
+
+// Every row opens its pop-up or screen: tapped through the touch path, what
+// it opens is on top. Rows whose pop-ups are not built are not listed.
+TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
+    struct Case {
+        const char* title;
+        bool (*opened)(const std::shared_ptr<ui::NavigationController>& stack);
+    };
+    const Case cases[] = {
+        {"更新弹窗", popupShown<PXMVersionAlertVW>},
+        {"虚拟账户开户成功弹窗", popupShown<PXMMetaTraderOpenDemoFinishedAlert>},
+        {"注册成功", popupShown<PXMRegisterSuccessAT>},
+        {"开模拟盘成功", popupShown<PXMMetaTraderOpenDemoFinishedAlert>},
+        {"交易盈利或者亏损弹窗", popupShown<PXMTradingProfitLossAlert>},
+        {"弹出开户退出弹窗", popupShown<PXMOpenACTFlowQuitAT>},
+        {"提现结果页", screenOnTop<PXMTopUpAuditResultVC>},
+        {"提现填写银行", screenOnTop<PXMCashOutZotaBankCardVC>},
+    };
+    auto screen = std::make_shared<TestViewController>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_EQ(screen->rows().size(), std::size(cases));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(screen->rows()[row].title, c.title);
+        window->layoutIfNeeded();
+        const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(static_cast<int>(row), 0));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(driver.tap(*cell));
+        advance(kTransitionMs);
+        EXPECT_TRUE(c.opened(stack));
+        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        }
+        if (screen->presentedViewController()) screen->dismissViewController(false);
+        stack->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
+    stack->setViewControllers({}, false);
 }
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {

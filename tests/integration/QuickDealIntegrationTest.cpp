@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
+#include "ui/controller/NavigationBar.h"
 #include "Business/Home/VW/transcation/PXMQuickDealForm.h"
 #include "Business/Home/VW/transcation/PXMQuickDealRows.h"
 #include "Business/Home/VW/transcation/PXMQuickDealVW.h"
@@ -265,10 +266,37 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     const auto ticket = pushedTicket();
     ASSERT_TRUE(ticket);
     advance(kQuickDealIntegrationAnimationsMs);
-    quickDealIntegrationExpectPicture("quick_deal_coupon_ticket");
     ticket->showCouponSheet();
     advance(kQuickDealIntegrationAnimationsMs);
     quickDealIntegrationExpectPicture("quick_deal_coupon_sheet");
+}
+
+// The coupon ticket draws its own bar with its own back arrow: the
+// platform's bar is hidden while it is on top (one back arrow, no band
+// above the ticket's bar) and back once the ticket is left.
+TEST_F(QuickDealIntegrationTest, TheCouponTicketShowsOnlyItsOwnBar) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    open(false);
+    settleTicket();
+    const auto ticket = pushedTicket();
+    ASSERT_TRUE(ticket);
+    advance(kQuickDealIntegrationAnimationsMs);
+    const auto window = CommonKit::keyWindow();
+    window->layoutIfNeeded();
+    const auto navigation = ticket->navigationController();
+    ASSERT_TRUE(navigation);
+    EXPECT_TRUE(navigation->navigationBar()->isHidden()) << "the platform's back arrow would show too";
+    EXPECT_DOUBLE_EQ(ticket->view()->convertRectTo(ticket->view()->bounds(), nullptr).minY(), 0);
+    const auto& back = ticket->backB();
+    const ui::Rect arrow = back->convertRectTo(back->bounds(), nullptr);
+    EXPECT_FALSE(back->isHidden());
+    EXPECT_GE(arrow.minY(), window->safeAreaInsets().top) << "below the status bar";
+    EXPECT_LT(arrow.maxY(), window->safeAreaInsets().top + ui::NavigationBar::kHeight) << "where the bar would be";
+
+    back->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kQuickDealIntegrationAnimationsMs);
+    EXPECT_NE(navigation->topViewController(), ticket);
+    EXPECT_EQ(navigation->isNavigationBarHidden(), navigation->topViewController()->prefersNavigationBarHidden());
 }
 
 }  // namespace

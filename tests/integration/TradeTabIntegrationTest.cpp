@@ -16,6 +16,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
@@ -35,6 +36,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
 #include "ui/controller/TabBarItem.h"
@@ -135,6 +137,17 @@ protected:
         CommonKit::keyWindow()->layoutIfNeeded();
         waitFor([&] { return detail->positionModel() != nullptr || pageLoadView(*detail->view()) != nullptr; });
         return detail;
+    }
+    // The right-hand text of an order row as the detail's table shows it:
+    // the row scrolled into view, its cell's detail text.
+    static std::string shownRowValue(PXMPositionDetailVC& detail, int row) {
+        const auto& table = detail.tableView();
+        const auto at = ui::IndexPath::indexPathForRow(row, 0);
+        table->layoutIfNeeded();
+        table->scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::none, false);
+        table->layoutIfNeeded();
+        const auto cell = table->cellForRowAtIndexPath(at);
+        return cell && !cell->isHidden() ? cell->detailTextLabel()->text() : "(not shown)";
     }
     std::shared_ptr<PXMRTVC> root() const {
         return std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
@@ -364,7 +377,6 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
             << position->symbol << " " << position->profit << " vs " << *expected;
     }
     advance(kTradeAnimationsMs);
-    writeWindowPicture("trade_tab");
     const auto first = list->dataSourceArray().front();
     const auto close = openClose(first);
     writeWindowPicture("trade_close_sheet");
@@ -404,9 +416,46 @@ TEST_F(TradeTabIntegrationTest, PageStatesFollowTheAccount) {
     // Signed out, the Trade tab is the signed-out page.
     const auto navigation = root()->navigationControllerWithTag(PXMRTVC::kTagTrade);
     EXPECT_TRUE(std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(navigation->viewControllers().front()));
-    root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
-    advance(kTradeAnimationsMs);
-    writeWindowPicture("trade_signed_out");
+}
+
+// The trade pages draw their own top: the tab's navigation bar is hidden
+// while they show, so the page starts at the screen's top edge (no blank
+// band), and the signed-out page's help button stands above the tab bar.
+TEST_F(TradeTabIntegrationTest, TheTradePagesShowWithoutTheNavigationBar) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> userId;
+    };
+    const Case cases[] = {{"signed in with an account", std::string(TestBrokerUsers::kSampleUserId)},
+                          {"signed out", std::nullopt},
+                          {"signed in without an account", std::string(TestBrokerTrading::kNoAccountUserId)}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.userId) signIn(*each.userId);
+        const auto rtvc = root();
+        rtvc->selectWithTabItemTag(PXMRTVC::kTagHome);
+        advance(kTradeAnimationsMs);
+        rtvc->selectWithTabItemTag(PXMRTVC::kTagTrade);
+        advance(kTradeAnimationsMs);
+        const auto window = CommonKit::keyWindow();
+        window->layoutIfNeeded();
+        const auto navigation = rtvc->navigationControllerWithTag(PXMRTVC::kTagTrade);
+        const auto page = navigation->topViewController();
+        EXPECT_TRUE(navigation->navigationBar()->isHidden());
+        EXPECT_DOUBLE_EQ(page->view()->convertRectTo(page->view()->bounds(), nullptr).minY(), 0);
+        if (const auto unlogin = std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(page)) {
+            EXPECT_FALSE(each.userId && std::string(*each.userId) == TestBrokerUsers::kSampleUserId);
+            const auto& help = unlogin->pageView()->helpButton();
+            const ui::Rect shown = help->convertRectTo(help->bounds(), nullptr);
+            EXPECT_GT(shown.height(), 0);
+            EXPECT_LE(shown.maxY(), rtvc->tabBar()->frame().minY()) << "the help button stands above the tab bar";
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<PXMMetaTraderVC>(page));
+        }
+        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
 }
 
 // The detail screen follows its order: a partial close leaves the rest on
@@ -418,13 +467,19 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     ASSERT_TRUE(position);
     const auto detail = openDetail(*position);
     waitFor([&] { return detail->positionModel() != nullptr; });
-    EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.10")), 0);
-    // The stop-loss button's red title on its light background, the close
-    // button's white title on red.
-    EXPECT_EQ(detail->settingButton()->backgroundColor(), ui::Color::fromHex("ECF0FA"));
-    EXPECT_EQ(detail->closeButton()->backgroundColor(), PXMThemeManager::sharedManager().mainColor);
-    EXPECT_NE(detail->settingButton()->backgroundColor(), detail->settingButton()->currentTitleColor());
-    writeWindowPicture("trade_position_detail");
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto cells = detail->tableView()->visibleCells();
+    ASSERT_FALSE(cells.empty()) << "the table shows no rows";
+    EXPECT_EQ(cells.front(), detail->profitCell()) << "the profit row shows first";
+    EXPECT_EQ(shownRowValue(*detail, 1), std::to_string(kSampleOrder));
+    EXPECT_EQ(PXMMarketUtil::compare(shownRowValue(*detail, 3), std::string("0.10")), 0) << shownRowValue(*detail, 3);
+    // The market is open: the stop-loss/take-profit title in the brand
+    // colour stands on its light fill, the close title on the brand colour.
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto setting = detail->settingButton();
+    EXPECT_EQ(setting->currentTitleColor(), theme.mainColor);
+    EXPECT_NE(setting->backgroundColor(), std::optional<ui::Color>(theme.mainColor)) << "the title would not show";
+    EXPECT_EQ(detail->closeButton()->backgroundColor(), std::optional<ui::Color>(theme.mainColor));
     detail->p_onCloseAction();
     advance(kTradeAnimationsMs);
     std::shared_ptr<PXMPositionCloseVW> sheet;
@@ -440,7 +495,7 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     waitFor([&] { return !sheet->isClosing(); });
     advance(kTradeAnimationsMs);
     core::RunLoop::main().drain();
-    EXPECT_EQ(PXMMarketUtil::compare(detail->rowValue(3), std::string("0.07")), 0) << detail->rowValue(3);
+    EXPECT_EQ(PXMMarketUtil::compare(shownRowValue(*detail, 3), std::string("0.07")), 0) << shownRowValue(*detail, 3);
     EXPECT_FALSE(detail->isClosedElsewhere());
 
     // Closed elsewhere: the broker no longer holds it and the next load says so.

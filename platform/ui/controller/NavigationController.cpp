@@ -164,6 +164,9 @@ void NavigationController::startTransition(Transition transition) {
     const auto delegate = delegate_.lock();
     if (delegate && to) delegate->willShowViewController(*this, *to, animated);
     updateBottomBar();
+    // Before the new screen is framed, so that its frame and safe area
+    // already leave out a bar it will not have.
+    if (to) followBarPreference(*to, animated);
     const auto fromView = from ? from->viewIfLoaded() : nullptr;
     const bool fromShows = fromView && fromView->superview() == view();
     if (to) {
@@ -320,6 +323,7 @@ void NavigationController::cancelInteractivePop() {
     from->movingFromParent_ = false;
     stack_.push_back(from);
     updateBottomBar();
+    followBarPreference(*from, true);
     from->beginAppearanceTransition(true, true);
     to->beginAppearanceTransition(false, true);
     to->endAppearanceTransition();
@@ -344,6 +348,11 @@ void NavigationController::loadView() {
     popGesture_ = NavigationPopGesture::attach(std::static_pointer_cast<NavigationController>(shared_from_this()));
     popGesture_->setStartsAnywhere(fullScreenPop_);
     showTop(false);
+}
+
+void NavigationController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (shown_ && !transition_) followBarPreference(*shown_, animated);
 }
 
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
@@ -390,6 +399,10 @@ void NavigationController::updateBar(const std::shared_ptr<ViewController>& top)
     const auto at = std::ranges::find(stack_, top);
     const bool hasBelow = at != stack_.end() && at != stack_.begin();
     bar_->setItems(top->navigationItem(), hasBelow ? (*(at - 1))->navigationItem() : nullptr);
+}
+
+void NavigationController::followBarPreference(const ViewController& top, bool animated) {
+    setNavigationBarHidden(top.prefersNavigationBarHidden(), animated);
 }
 
 void NavigationController::updateBottomBar() {

@@ -31,6 +31,11 @@ class PanGestureRecognizer;
 // A screen that hides the bottom bar when pushed hides the tab bar of the
 // tab bar controller around this one while it, or any screen pushed after
 // it, is on top.
+//
+// The bar follows the screen on top: hidden while that screen prefers it
+// hidden (prefersNavigationBarHidden), shown otherwise. It changes as a
+// screen starts coming on top (with the transition's animation) and when
+// the controller itself appears; setNavigationBarHidden changes it until then.
 class NavigationController : public ViewController {
 public:
     static constexpr double kTransitionDuration = 0.35;
@@ -80,6 +85,7 @@ public:
     virtual bool navigationBarShouldPopItem(NavigationBar& bar, const NavigationItem& item);
 
     void loadView() override;
+    void viewWillAppear(bool animated) override;
     std::shared_ptr<ViewController> childViewControllerForStatusBarStyle() const override;
     std::shared_ptr<ViewController> childViewControllerForStatusBarHidden() const override;
 
@@ -111,6 +117,8 @@ private:
     void settleChildren();
     Rect contentFrame() const;
     void updateBar(const std::shared_ptr<ViewController>& top);
+    // Hides or shows the bar as the screen coming on top prefers.
+    void followBarPreference(const ViewController& top, bool animated);
     void updateBottomBar();
     bool isOnScreen() const;
 

@@ -83,6 +83,11 @@ public:
     // hides the tab bar (and so do the screens pushed after it).
     bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
     void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+    // A screen that draws its own bar answers true: the navigation controller
+    // hides its bar while the screen is on top (from the moment it starts to
+    // come on top, on push, pop, a new stack, and whenever the controller
+    // appears) and shows it again for the next screen that does not.
+    virtual bool prefersNavigationBarHidden() const { return false; }
 
     // The appearance cycle. Overrides call the base (it does nothing).
     virtual void viewWillAppear(bool animated) { (void)animated; }

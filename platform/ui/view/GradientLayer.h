@@ -32,6 +32,9 @@ public:
     void setType(Type type) { type_ = type; }
 
     void drawInContext(GraphicsContext& context) const override;
+    // The gradient fills the layer as a background colour would, so a corner
+    // radius rounds it without masksToBounds.
+    bool roundsDrawingCorners() const override { return true; }
 
     std::optional<AnimationValue> valueForKeyPath(std::string_view keyPath) const override;
     bool setValueForKeyPath(std::string_view keyPath, const AnimationValue& value) override;

@@ -139,6 +139,10 @@ public:
     virtual void drawInContext(GraphicsContext& context) const;
     // Whether drawInContext is cut to the bounds, as a bitmap backing store is.
     virtual bool clipsDrawingToBounds() const { return true; }
+    // Whether that cut also rounds the masked corners, as it does for a layer
+    // whose drawing is its fill (a gradient); other drawing, like contents,
+    // keeps its square corners unless masksToBounds clips it.
+    virtual bool roundsDrawingCorners() const { return false; }
     // The area, in the layer's own coordinates, that its own drawing may reach.
     virtual Rect drawingExtent() const { return bounds_; }
     // The shape of the background, border and clipping: the bounds with the

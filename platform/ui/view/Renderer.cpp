@@ -208,7 +208,10 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
     }
     if (shown.contents()) context_.drawImage(*shown.contents(), shown.bounds(), shown.contentsGravity());
     context_.saveGState();
-    if (shown.clipsDrawingToBounds()) context_.clipToRect(shown.bounds());
+    if (shown.clipsDrawingToBounds()) {
+        if (shown.roundsDrawingCorners() && hasRoundedCorners(shown)) context_.clipTo(shown.boundsShape());
+        else context_.clipToRect(shown.bounds());
+    }
     shown.drawInContext(context_);
     context_.restoreGState();
     model.clearNeedsDisplay();

@@ -142,13 +142,14 @@ bool Application::canOpenURL(const std::string& url) const {
     return parsed && parsed->scheme() && openableSchemes_.contains(core::asciiLowercase(*parsed->scheme()));
 }
 
-void Application::openURL(const std::string& url, OpenURLCompletion completion) {
+bool Application::openURL(const std::string& url, OpenURLCompletion completion) {
     bool opened = false;
     if (canOpenURL(url)) {
         openedURLs_.push_back(url);
         opened = !urlOpener_ || urlOpener_(url);
     }
     if (completion) core::dispatchMain([completion = std::move(completion), opened] { completion(opened); });
+    return opened;
 }
 
 void Application::setOpenableSchemes(std::set<std::string> schemes) {

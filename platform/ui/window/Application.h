@@ -68,10 +68,14 @@ public:
     void setInterfaceOrientation(InterfaceOrientation orientation);
 
     // Links to other programs. Only URLs whose scheme is on the list can be
-    // opened; others are refused. Each opened URL is recorded, and handed to
-    // the URL opener when there is one. The completion runs on the main loop.
+    // opened; others are refused. Each URL handed over is recorded, and
+    // given to the URL opener when there is one (the desktop host installs
+    // one); without an opener, headless and in tests, the record is all that
+    // happens and the open counts as done. Answers, and tells the
+    // completion on the main loop, whether the URL was opened: false when
+    // it was refused or the opener found nothing to take it.
     bool canOpenURL(const std::string& url) const;
-    void openURL(const std::string& url, OpenURLCompletion completion = {});
+    bool openURL(const std::string& url, OpenURLCompletion completion = {});
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void clearOpenedURLs() { openedURLs_.clear(); }
     const std::set<std::string>& openableSchemes() const { return openableSchemes_; }

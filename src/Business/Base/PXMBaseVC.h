@@ -68,7 +68,8 @@ public:
     void selectRootTabBarWithItemTag(int tag);
 
     // Hooks.
-    // The screen wants no navigation bar.
+    // The screen wants no navigation bar: the navigation controller hides
+    // it while the screen is on top (prefersNavigationBarHidden).
     virtual bool pxm_navigationBarHidden() const { return false; }
     // true: no line under the bar; false: a faint hairline.
     virtual bool pxm_navigationShadowImageHidden() const { return true; }
@@ -80,6 +81,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    bool prefersNavigationBarHidden() const final { return pxm_navigationBarHidden(); }
 
     // The application stands in portrait, except where a screen says otherwise.
     bool shouldAutorotate() const override { return false; }

@@ -71,8 +71,9 @@ PXMWKCorrespondenceHandler::PXMWKCorrespondenceHandler(Key, const std::shared_pt
 
 const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHandler::operations() {
     using Self = PXMWKCorrespondenceHandler;
-    // The names in the order pages know them. The share messages are
-    // accepted without an effect until the share screen exists.
+    // The names in the order pages know them. The share messages have no
+    // operation until the share screen exists: they are answered as not
+    // handled, never as shared.
     static const std::vector<Operation> operations = {
         {"close", &Self::close, true},
         {"getToken", &Self::getToken, false},
@@ -89,10 +90,10 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"analyseEvent", &Self::analyseEvent, false},
         // The deposit flow reads it through the page's own message block.
         {"rechargeEvent", &Self::ignore, true},
-        {"showShareDialog", &Self::ignore, false},
+        {"showShareDialog", nullptr, false},
         {"userInfo", &Self::ignore, true},
         {"getPhoto", &Self::ignore, true},
-        {"showShareMenu", &Self::ignore, false},
+        {"showShareMenu", nullptr, false},
         {"getAppName", &Self::getAppName, true},
         {"isShowTrade", &Self::ignore, true},
         {"enablBackAndForward", &Self::enablBackAndForward, true},
@@ -142,7 +143,7 @@ bool PXMWKCorrespondenceHandler::canHandleMessageScirptMessage(const host::Scrip
 
 bool PXMWKCorrespondenceHandler::handleMessageScirptMessage(const host::ScriptMessage& message) {
     const Operation* operation = operationNamed(message.name);
-    if (!operation) return false;
+    if (!operation || !operation->handler) return false;
     // After the delivery has returned, in arrival order.
     core::dispatchMain([weakSelf = core::weakSelf(this), operation, message] {
         if (const auto self = weakSelf.lock()) self->run(*operation, message);

@@ -5,6 +5,7 @@
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/view/View.h"
+#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -54,8 +55,17 @@ TEST(GtkHostTest, OpensDrawsTakesAClickRedrawsAndCloses) {
     EXPECT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > drawn; }, 5000));
     EXPECT_EQ(taps, 1);
 
+    // While the window is open, links leave through the desktop, which
+    // takes no text-message link; closed, the recorded stand-in answers.
+    auto& application = ui::Application::shared();
+    const auto schemes = application.openableSchemes();
+    application.setOpenableSchemes({"sms"});
+    EXPECT_FALSE(application.openURL("sms:+441234"));
     gtkHost.close();
     EXPECT_FALSE(gtkHost.isOpen());
+    EXPECT_TRUE(application.openURL("sms:+441234"));
+    application.setOpenableSchemes(schemes);
+    application.clearOpenedURLs();
     EXPECT_EQ(gtkHost.run(), 0);
 }
 

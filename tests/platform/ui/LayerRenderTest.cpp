@@ -163,6 +163,68 @@ TEST(LayerRenderTest, ShadowsKeptBetweenFramesFollowEveryChange) {
     }
 }
 
+// A rounded card (radius 10, at 10, 10 on a white screen, 40 points square)
+// holding a blue fill as large as itself: a subview, a sublayer, or a
+// gradient layer that carries the card's radius itself. What shows at its
+// top-left and bottom-right corner pixels and in its middle.
+TEST(LayerRenderTest, RoundedCardsClipWhatTheyHoldWhenTheySaySo) {
+    enum class Fill { subview, sublayer, roundedGradient };
+    struct Case {
+        const char* name;
+        Fill fill;
+        bool masks;
+        unsigned corners;
+        Color topLeft;
+        Color bottomRight;
+    };
+    constexpr unsigned kAll = Layer::minXMinYCorner | Layer::maxXMinYCorner | Layer::minXMaxYCorner |
+                              Layer::maxXMaxYCorner;
+    const Case cases[] = {
+        {"clipping view, subview", Fill::subview, true, kAll, kWhite, kWhite},
+        {"view that does not clip, subview", Fill::subview, false, kAll, kBlue, kBlue},
+        {"clipping view, top left rounded only", Fill::subview, true, Layer::minXMinYCorner, kWhite, kBlue},
+        {"clipping layer, sublayer", Fill::sublayer, true, kAll, kWhite, kWhite},
+        {"layer that does not clip, sublayer", Fill::sublayer, false, kAll, kBlue, kBlue},
+        {"clipping layer, bottom right rounded only", Fill::sublayer, true, Layer::maxXMaxYCorner, kBlue, kWhite},
+        {"gradient with its own radius", Fill::roundedGradient, false, kAll, kWhite, kWhite},
+        {"gradient, top left rounded only", Fill::roundedGradient, false, Layer::minXMinYCorner, kWhite, kBlue},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto screen = makeView({0, 0, 60, 60}, kWhite);
+        auto card = makeView({10, 10, 40, 40});
+        card->layer()->setCornerRadius(10);
+        card->layer()->setMaskedCorners(test.corners);
+        card->setClipsToBounds(test.masks);
+        switch (test.fill) {
+        case Fill::subview: card->addSubview(makeView({0, 0, 40, 40}, kBlue)); break;
+        case Fill::sublayer: {
+            auto fill = std::make_shared<Layer>();
+            fill->setFrame({0, 0, 40, 40});
+            fill->setBackgroundColor(kBlue);
+            card->layer()->addSublayer(fill);
+            break;
+        }
+        case Fill::roundedGradient: {
+            auto gradient = std::make_shared<ui::GradientLayer>();
+            gradient->setFrame({0, 0, 40, 40});
+            gradient->setColors({kBlue, kBlue});
+            gradient->setCornerRadius(10);
+            gradient->setMaskedCorners(test.corners);
+            card->layer()->addSublayer(gradient);
+            break;
+        }
+        }
+        screen->addSubview(card);
+        const auto image = Renderer::snapshot(*screen, Renderer::kScreenScale);
+        const double s = Renderer::kScreenScale;
+        expectColor(colorAt(image, {10.2, 10.2}, s), test.topLeft, "top-left corner pixel");
+        expectColor(colorAt(image, {49.8, 49.8}, s), test.bottomRight, "bottom-right corner pixel");
+        expectColor(colorAt(image, {30, 30}, s), kBlue, "middle");
+        expectColor(colorAt(image, {30, 10.2}, s), kBlue, "top edge, between the corners");
+    }
+}
+
 TEST(LayerRenderTest, ClippingTheCardCutsItsShadowAway) {
     const auto image = Renderer::snapshot(*makeCardScreen(true), 1);
     expectColor(colorAt(image, {100, 124}), kWhite, "below a clipping card");

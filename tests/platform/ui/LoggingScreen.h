@@ -35,8 +35,10 @@ public:
         record(parent ? "didMoveToParent" : "didMoveToNone");
     }
     void viewSafeAreaInsetsDidChange() override { ++safeAreaChanges; }
+    bool prefersNavigationBarHidden() const override { return hidesNavigationBar; }
 
     bool logsLayout = false;
+    bool hidesNavigationBar = false;
     int safeAreaChanges = 0;
     // Whether the screen still had a parent when it last heard viewDidDisappear.
     std::optional<bool> hadParentAtDidDisappear;

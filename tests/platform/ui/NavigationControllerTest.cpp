@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -401,6 +402,91 @@ TEST_F(NavigationControllerTest, HiddenBarGivesTheScreenTheWholeView) {
     navigation->setNavigationBarHidden(false, false);
     EXPECT_FALSE(navigation->navigationBar()->isHidden());
     EXPECT_EQ(root->view()->frame(), Rect(0, 88, 375, 724));
+}
+
+// The bar follows the screen on top: hidden while a screen that prefers no
+// bar is on top, back for one that does not, whichever way the screen came
+// on top, and already so while the transition runs.
+TEST_F(NavigationControllerTest, TheBarFollowsThePreferenceOfTheScreenOnTop) {
+    navigation->navigationBar()->setTranslucent(false);
+    auto plain = screen("P");
+    auto bare = screen("H");
+    bare->hidesNavigationBar = true;
+    auto bare2 = screen("H2");
+    bare2->hidesNavigationBar = true;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool hidden;
+    };
+    const Step steps[] = {
+        {"push a screen without the bar", [&] { navigation->pushViewController(bare, true); }, true},
+        {"push a screen with the bar", [&] { navigation->pushViewController(plain, true); }, false},
+        {"pop back to the screen without", [&] { navigation->popViewController(true); }, true},
+        {"push another without, no animation", [&] { navigation->pushViewController(bare2, false); }, true},
+        {"pop to the root", [&] { navigation->popToRootViewController(true); }, false},
+        {"a new stack topped by one without", [&] { navigation->setViewControllers({root, bare}, false); }, true},
+        {"a new stack topped by one with", [&] { navigation->setViewControllers({root, bare, plain}, true); }, false},
+        {"a screen asks for the bar until the next change",
+         [&] { navigation->setNavigationBarHidden(true, false); }, true},
+        {"pop to the screen without", [&] { navigation->popViewController(true); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(navigation->isNavigationBarHidden(), step.hidden) << "as the transition starts";
+        const auto top = navigation->topViewController();
+        EXPECT_EQ(top->view()->frame().minY(), step.hidden ? 0 : 88) << "the new screen is framed for it";
+        advance(kTransitionMs);
+        EXPECT_EQ(navigation->navigationBar()->isHidden(), step.hidden);
+        EXPECT_EQ(top->view()->frame(), step.hidden ? Rect(0, 0, 375, 812) : Rect(0, 88, 375, 724));
+        EXPECT_EQ(top->safeAreaInsets().top, step.hidden ? 44 : 0) << "the status bar, or nothing under the bar";
+    }
+}
+
+// A back swipe shows the bar of the screen below as it starts, and a swipe
+// given up takes it away again.
+TEST_F(NavigationControllerTest, ABackSwipeShowsTheBarOfTheScreenBelowUntilItIsGivenUp) {
+    auto bare = screen("H");
+    bare->hidesNavigationBar = true;
+    navigation->pushViewController(bare, false);
+    ASSERT_TRUE(navigation->isNavigationBarHidden());
+    using Input = ui::TouchDispatcher::Input;
+    window->sendTouches({Input{1, ui::TouchPhase::began, {5, 400}}});
+    for (const double x : {40.0, 70.0, 100.0}) {
+        advance(16);
+        window->sendTouches({Input{1, ui::TouchPhase::moved, {x, 400}}});
+    }
+    ASSERT_TRUE(navigation->isTransitioning());
+    EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the root, below, has a bar";
+    advance(500);
+    window->sendTouches({Input{1, ui::TouchPhase::ended, {100, 400}}});
+    advance(kTransitionMs);
+    EXPECT_EQ(navigation->topViewController(), bare);
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_TRUE(navigation->navigationBar()->isHidden());
+}
+
+// Each tab's controller applies the preference of its top screen when it
+// appears: a tab switch shows each tab with its own bar state.
+TEST_F(NavigationControllerTest, EachTabShowsTheBarItsTopScreenPrefers) {
+    auto tabs = std::make_shared<ui::TabBarController>();
+    auto bare = screen("H");
+    bare->hidesNavigationBar = true;
+    auto first = std::make_shared<NavigationController>();
+    first->setViewControllers({bare}, false);
+    auto second = std::make_shared<NavigationController>();
+    second->setViewControllers({screen("S")}, false);
+    tabs->setViewControllers({first, second});
+    show(tabs);
+    EXPECT_TRUE(first->isNavigationBarHidden());
+    tabs->setSelectedIndex(1);
+    EXPECT_FALSE(second->isNavigationBarHidden());
+    // Something else asked for the first tab's bar while it was away.
+    first->setNavigationBarHidden(false, false);
+    tabs->setSelectedIndex(0);
+    EXPECT_TRUE(first->isNavigationBarHidden());
+    EXPECT_TRUE(first->navigationBar()->isHidden());
 }
 
 TEST_F(NavigationControllerTest, PushedScreensHideTheTabBarWhileOnTop) {

@@ -196,6 +196,30 @@ TEST_F(WindowTest, ApplicationOpensOnlyAllowedLinks) {
     app.clearOpenedURLs();
 }
 
+// The answer is the opener's: a link it cannot hand to a program is no
+// success, and without an opener (headless, tests) the record stands in.
+TEST_F(WindowTest, ApplicationAnswersWhatTheOpenerDid) {
+    Application& app = Application::shared();
+    app.clearOpenedURLs();
+    Log offered;
+    app.setURLOpener([&](const std::string& url) {
+        offered.push_back(url);
+        return url == "https://example.com/ok";
+    });
+    std::vector<std::optional<bool>> told(3);
+    EXPECT_TRUE(app.openURL("https://example.com/ok", [&](bool ok) { told[0] = ok; }));
+    EXPECT_FALSE(app.openURL("https://example.com/nobody", [&](bool ok) { told[1] = ok; }));
+    EXPECT_FALSE(app.openURL("file:///etc/passwd", [&](bool ok) { told[2] = ok; }));
+    core::RunLoop::main().drain();
+    EXPECT_EQ(told, (std::vector<std::optional<bool>>{true, false, false}));
+    EXPECT_EQ(offered, (Log{"https://example.com/ok", "https://example.com/nobody"})) << "a refused scheme never reaches it";
+
+    app.setURLOpener(nullptr);
+    EXPECT_TRUE(app.openURL("mailto:help@example.com"));
+    EXPECT_EQ(app.openedURLs(), (Log{"https://example.com/ok", "https://example.com/nobody", "mailto:help@example.com"}));
+    app.clearOpenedURLs();
+}
+
 TEST_F(WindowTest, ApplicationStateMovesStepByStep) {
     Application& app = Application::shared();
     auto delegate = std::make_shared<RecordingAppDelegate>();

@@ -268,11 +268,32 @@ TEST_F(CommonKitOpenTest, CompletionRunsAfterASuccessfulOpen) {
 
     bool refusedCompleted = false;
     EXPECT_FALSE(CommonKit::openUrl(std::string("nope://x"), [&] { refusedCompleted = true; }));
-    // Handed over, but the other program does not open it.
+    // Handed over, but no program of the system takes it: that is no success.
     app().setURLOpener([](const std::string&) { return false; });
-    EXPECT_TRUE(CommonKit::openUrl(std::string("https://example.com/fails"), [&] { refusedCompleted = true; }));
+    EXPECT_FALSE(CommonKit::openUrl(std::string("https://example.com/fails"), [&] { refusedCompleted = true; }));
+    EXPECT_FALSE(CommonKit::openUrl(std::string("https://example.com/fails")));
     core::runUntil([] { return false; }, 50);
     EXPECT_FALSE(refusedCompleted);
+}
+
+// When no program takes an address, the caller's fallback runs: the second
+// address, then the last resort.
+TEST_F(CommonKitOpenTest, AnAddressNoProgramTakesFallsBackAsOneThatCannotOpen) {
+    std::vector<std::string> offered;
+    app().setURLOpener([&](const std::string& url) {
+        offered.push_back(url);
+        return url.rfind("tel:", 0) == 0;
+    });
+    int fallbacks = 0;
+    CommonKit::openUrlOtherwise(std::string("https://example.com/a"), [&] { ++fallbacks; });
+    EXPECT_EQ(fallbacks, 1);
+    CommonKit::openUrl(std::string("https://example.com/b"), std::string("tel:1"), [&] { ++fallbacks; });
+    EXPECT_EQ(fallbacks, 1) << "the second address opened";
+    CommonKit::openUrl(std::string("https://example.com/c"), std::string("https://example.com/d"), [&] { ++fallbacks; });
+    EXPECT_EQ(fallbacks, 2);
+    EXPECT_EQ(offered, (std::vector<std::string>{"https://example.com/a", "https://example.com/b", "tel:1",
+                                                 "https://example.com/c", "https://example.com/d"}));
+    EXPECT_EQ(app().openedURLs(), offered) << "every address handed over is recorded";
 }
 
 class CommonKitMicrophoneTest : public ::testing::Test {

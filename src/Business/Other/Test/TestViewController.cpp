@@ -1,18 +1,78 @@
 #include "Business/Other/Test/TestViewController.h"
 
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
+#include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
+#include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
+#include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Util/CommonKit.h"
 #include "Util/Version/PXMVersionDTO.h"
 #include "Util/Version/PXMVersionUpdateManager.h"
+#include "ui/controller/NavigationController.h"
+
+#include <array>
 
 namespace {
 
-constexpr int kOpeningQuitRow = 7;
+using Screen = std::shared_ptr<ui::ViewController>;
+
+struct PopupTestRow {
+    const char* title;
+    void (*open)(const Screen& screen);
+};
+
+void pushOnCurrentStack(const Screen& next) {
+    next->setHidesBottomBarWhenPushed(true);
+    if (const auto navigation = CommonKit::currentNavigationViewController()) navigation->pushViewController(next, true);
+}
+
+PXMMetaTraderPositionDTO sampleClosedPosition() {
+    PXMMetaTraderPositionDTO position;
+    position.symbol = "USDJPY";
+    position.volume = "0.1";
+    position.direction = "BUY";
+    position.profit = "100";
+    return position;
+}
+
+const std::array<PopupTestRow, 8> kPopupTestRows = {{
+    {"更新弹窗",
+     [](const Screen& screen) {
+         const auto show = PXMVersionUpdateManager::standardPresenter().showVersionUpdateAlert;
+         if (show) show(screen, PXMVersionDTO::test(), true, [] {});
+     }},
+    {"虚拟账户开户成功弹窗",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMMetaTraderOpenDemoFinishedAlert>()->showSheetViewStyleOnParentController(screen);
+     }},
+    {"注册成功",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMRegisterSuccessAT>()->showAlertViewStyleOnParentController(screen);
+     }},
+    {"开模拟盘成功",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMMetaTraderOpenDemoFinishedAlert>()->showAlertViewStyleOnParentController(screen);
+     }},
+    {"交易盈利或者亏损弹窗",
+     [](const Screen& screen) {
+         PXMTradingProfitLossAlert::viewWithModel(sampleClosedPosition())->showAlertViewStyleOnParentController(screen);
+     }},
+    {"弹出开户退出弹窗",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>()->showAlertViewStyleOnParentController(screen);
+     }},
+    {"提现结果页",
+     [](const Screen&) {
+         pushOnCurrentStack(std::make_shared<PXMTopUpAuditResultVC>(std::string(TestViewController::kSampleOrderNo), false));
+     }},
+    {"提现填写银行", [](const Screen&) { pushOnCurrentStack(std::make_shared<PXMCashOutZotaBankCardVC>()); }},
+}};
 
 std::vector<PXMTestTableVC::Row> popupTestRows() {
-    const char* titles[] = {"更新弹窗", "虚拟账户开户成功弹窗", "注册成功", "开模拟盘成功", "交易盈利或者亏损弹窗", "盈利排行弹窗",
-                            "牛人榜弹窗", "弹出开户退出弹窗", "Push", "提现结果页", "提现填写银行"};
     std::vector<PXMTestTableVC::Row> rows;
-    for (const char* title : titles) rows.push_back({0, title, ""});
+    for (const auto& row : kPopupTestRows) rows.push_back({0, row.title, ""});
     return rows;
 }
 
@@ -20,15 +80,7 @@ std::vector<PXMTestTableVC::Row> popupTestRows() {
 
 TestViewController::TestViewController() : PXMTestTableVC(kCellID, popupTestRows(), false) {}
 
-// The other rows open pop-ups and screens of the account, ranking, deposit
-// and withdrawal areas; each is added here when its area is built.
-void TestViewController::didSelectRow(const Row& row, int index) {
-    (void)row;
-    if (index == kOpeningQuitRow) {
-        PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>()->showAlertViewStyleOnParentController(shared_from_this());
-        return;
-    }
-    if (index != 0) return;
-    const auto show = PXMVersionUpdateManager::standardPresenter().showVersionUpdateAlert;
-    if (show) show(shared_from_this(), PXMVersionDTO::test(), true, [] {});
+void TestViewController::didSelectRow(const Row&, int index) {
+    if (index < 0 || index >= static_cast<int>(kPopupTestRows.size())) return;
+    kPopupTestRows[static_cast<std::size_t>(index)].open(shared_from_this());
 }

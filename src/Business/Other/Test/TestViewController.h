@@ -3,10 +3,14 @@
 #include "Business/Other/Test/PXMTestTableVC.h"
 
 // The developer list of pop-ups and screens, shown without the flows that
-// normally lead to them. Only developer builds contain it.
+// normally lead to them. A row is listed once its pop-up or screen exists
+// (the profit-ranking and master pop-ups come with the rankings, the store
+// page with a store of this platform). Only developer builds contain it.
 class TestViewController : public PXMTestTableVC {
 public:
     static constexpr const char* kCellID = "TestViewControllerCellID";
+    // The deposit order the progress row shows.
+    static constexpr const char* kSampleOrderNo = "D-WAIT-1";
 
     TestViewController();
 

@@ -67,16 +67,6 @@ void PXMQuotationViewController::viewDidLoad() {
     observeFluctuationNotices();
 }
 
-void PXMQuotationViewController::viewWillAppear(bool animated) {
-    PXMNestPagerViewController::viewWillAppear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
-
-void PXMQuotationViewController::viewWillDisappear(bool animated) {
-    PXMNestPagerViewController::viewWillDisappear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
-
 void PXMQuotationViewController::handlePagerDatas() {
     PXMNestPagerViewController::handlePagerDatas();
     setTitleArray({BundleEx::localized(kWatchListTitleKey), BundleEx::localized(kMarketsTitleKey),

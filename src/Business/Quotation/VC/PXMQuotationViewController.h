@@ -59,8 +59,6 @@ public:
 
     void viewDidLoad() override;
     // The navigation bar hides while this screen is on top: it draws its own top.
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void handlePagerDatas() override;
     PXMCategoryViewStyle categoryViewStyle() const override { return PXMCategoryViewStyle::dot; }
     bool pxm_navigationBarHidden() const override { return true; }

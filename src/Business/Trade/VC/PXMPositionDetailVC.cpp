@@ -160,13 +160,13 @@ void PXMPositionDetailVC::updateButtons() {
     const auto& theme = PXMThemeManager::sharedManager();
     const bool usable = positionModel_ && !closedElsewhere_;
     const bool open = usable && positionModel_->tradeOpen;
-    const ui::Color closedLook = theme.titleColor.withAlpha(kDisabledAlpha);
+    const ui::Color closed = theme.titleColor.withAlpha(kDisabledAlpha);
+    // The stop-loss/take-profit title is in the brand colour, so its button
+    // keeps the light fill it was made with while the market is open.
     settingButton_->setEnabled(usable);
+    settingButton_->setBackgroundColor(open ? *ui::Color::fromHex(kSettingBackgroundHex) : closed);
     closeButton_->setEnabled(usable);
-    // While the market is open each keeps the look it was made with: the
-    // light stop-loss button under its red title, the red close button.
-    settingButton_->setBackgroundColor(open ? *ui::Color::fromHex(kSettingBackgroundHex) : closedLook);
-    closeButton_->setBackgroundColor(open ? theme.mainColor : closedLook);
+    closeButton_->setBackgroundColor(open ? theme.mainColor : closed);
 }
 
 void PXMPositionDetailVC::p_onSettingAction() {
@@ -245,6 +245,8 @@ std::string PXMPositionDetailVC::rowValue(int row) const {
 std::optional<double> PXMPositionDetailVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
     return indexPath.row == 0 ? PXMPositionDetailProfitCL::kRowHeight : kOrderRowHeight;
 }
+
+int PXMPositionDetailVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
 int PXMPositionDetailVC::numberOfRowsInSection(ui::TableView&, int) { return kRows; }
 

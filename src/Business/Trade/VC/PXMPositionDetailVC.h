@@ -52,6 +52,7 @@ public:
     void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
 
     // ui::TableViewDataSource overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;

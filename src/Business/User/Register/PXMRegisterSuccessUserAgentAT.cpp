@@ -1,7 +1,6 @@
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 
 #include "Business/User/Register/PXMRegisterSuccessCard.h"
-#include "Extension/UIButton+Init.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -29,9 +28,6 @@ constexpr PXMRegisterSuccessCard::Style kAgentCard{.cornerRadius = 15,
                                                    .titleTop = 25,
                                                    .titleSideInset = 20};
 
-constexpr double kUserAgentButtonExtraWidth = 100;
-constexpr double kAgentButtonHeight = 40;
-constexpr double kButtonBelowText = 20;
 constexpr double kUserAgentButtonBottom = 24;
 
 }  // namespace
@@ -57,29 +53,13 @@ void PXMRegisterSuccessUserAgentAT::setupViews() {
                                                   ui::Font::system(17, ui::FontWeight::bold), theme.titleColor,
                                                   ui::TextAlignment::center);
     titleLabel_->setNumberOfLines(0);
-
-    // The personal-agent page does not exist yet: until it does, the button
-    // only closes the introduction.
-    button_ = createACustomStyleButtonWith(BundleEx::localized("User_Agent_Claim_Bonus"), theme.themeTextColor,
-                                           ui::Font::system(15, ui::FontWeight::semibold), close);
-    button_->setBackgroundColor(theme.mainColor);
-    button_->layer()->setCornerRadius(kAgentButtonHeight / 2);
-    button_->sizeToFit();
     auto card = PXMRegisterSuccessCard::layOut(*this, kAgentCard, titleLabel_, close);
     container_ = std::move(card.container);
     topImageView_ = std::move(card.topImageView);
     closeButton_ = std::move(card.closeButton);
-    layOut();
-}
-
-// Under the card's title.
-void PXMRegisterSuccessUserAgentAT::layOut() {
-    const double buttonWidth = button_->frame().width() + kUserAgentButtonExtraWidth;
-    pxm_addChildView(*container_, button_);
-    pxm_createMasonries(*button_, [this, buttonWidth](ui::ConstraintMaker& make) {
-        make.size().equalTo(ui::Size{buttonWidth, kAgentButtonHeight});
-        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kButtonBelowText);
-        make.centerX().equalTo(*container_);
+    // The claim-bonus button would open the personal-agent page, which the
+    // app does not have yet: until it does, the card ends under its title.
+    pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.bottom().equalTo(*container_).offset(-kUserAgentButtonBottom);
     });
 }

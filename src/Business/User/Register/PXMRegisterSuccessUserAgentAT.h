@@ -12,11 +12,12 @@ class Label;
 }  // namespace ui
 
 // The introduction of the personal agent to a newly registered user: it
-// invites the user to contact the agent to claim a bonus. The Me tab shows
+// invites the user to contact the agent to claim a bonus (the button that
+// opens the agent's page comes with that page). The Me tab shows
 // it on appearing while the user-defaults flag kRegisterSuccessUserAgentKey
 // is raised, and lowers the flag, so it shows once per raising. 315 points
 // wide on every screen; the close cross and a tap on the dimmed background
-// close it, and so does its button.
+// close it.
 class PXMRegisterSuccessUserAgentAT : public PXMBaseAlertSTVW {
 public:
     static constexpr double kWidth = PXMRegisterSuccessCard::kWidth;
@@ -31,14 +32,10 @@ public:
 
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
-    const std::shared_ptr<ui::Button>& button() const { return button_; }
 
 private:
-    void layOut();
-
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::ImageView> topImageView_;
     std::shared_ptr<ui::Button> closeButton_;
     std::shared_ptr<ui::Label> titleLabel_;
-    std::shared_ptr<ui::Button> button_;
 };

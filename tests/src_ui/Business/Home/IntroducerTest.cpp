@@ -2,6 +2,8 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Util/Router/PXMRouter.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace {
@@ -120,6 +123,46 @@ TEST_F(IntroducerTest, TheBannerShowsByCardPlaceAndTheLastClose) {
     banner->setModel(liveCard);
     EXPECT_FALSE(banner->isHidden());
     core::UserDefaults::standard().removeObjectForKey(std::string(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey) + "_someone");
+}
+
+// Each card's button, tapped on the shown banner, leads where its card says:
+// the live-account card into account opening (signed out, that starts with
+// sign-in), never to the trade tab.
+TEST_F(IntroducerTest, EachCardsButtonLeadsWhereItsCardSays) {
+    if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+    std::vector<std::string> opened;
+    for (const char* path : {"/app/login", "/app/login/register", "/app/main", "/account/recharge"}) {
+        PXMRouter::registerURLPattern(std::string(PXMRouter::kSchemePrefix) + PXMRouter::kHost + path,
+                                      [&](const core::UrlRouter::Parameters& parameters) {
+                                          opened.push_back(parameters.url);
+                                          return true;
+                                      });
+    }
+    struct Case {
+        const char* name;
+        std::shared_ptr<Model> card;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"register", Model::loginModelWithDemoAmount("10"), "vexlin://qzr/app/login/register"},
+        {"open live, signed out", Model::openLiveModelWithBonusAmount("10"), "vexlin://qzr/app/login"},
+        {"first deposit", Model::firstDepositModelWithBonusAmount("100"), "vexlin://qzr/account/recharge"},
+        {"activity", Model::activityModelWithBonus("$50"), "vexlin://qzr/account/recharge"},
+        {"first trade", Model::openPositionModel("5"), "vexlin://qzr/app/main?tab=quotation"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        opened.clear();
+        const auto banner = PXMCommonIntroducerVW::create();
+        banner->setModel(test.card);
+        banner->setFrame({0, 200, 375, 100});
+        window->view()->addSubview(banner);
+        window->layoutIfNeeded();
+        ASSERT_TRUE(driver->tap(*banner->actionButton()));
+        EXPECT_EQ(opened, std::vector<std::string>{test.opens});
+        banner->removeFromSuperview();
+    }
+    PXMRouter::doRegisterAllDefaultConfigRouters();
 }
 
 TEST_F(IntroducerTest, ClosingFadesTheBannerOutAndRecordsTheTime) {

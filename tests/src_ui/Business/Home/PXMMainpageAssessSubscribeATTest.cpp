@@ -8,6 +8,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "support/PXMCommonSwitchManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
@@ -53,29 +54,23 @@ protected:
     static void tap(ui::Button& button) { button.sendActionsForControlEvents(ui::ControlEvents::touchUpInside); }
 };
 
-TEST_F(PXMMainpageAssessSubscribeATTest, TipNamesTheSymbolAndOffersMailBindingOnlyWithoutAnAddress) {
+// The e-mail binding screen is not part of the app yet: a user without an
+// address sees no offer to bind one, only the tip and Confirm, as every user.
+TEST_F(PXMMainpageAssessSubscribeATTest, TipNamesTheSymbolAndOffersNoBindingUntilTheMailScreenExists) {
     const std::string tip = "You will now receive the market analysis of XAUUSD as soon as it is published.";
-    struct Case {
-        std::optional<std::string> mail;
-        std::string text;
-        std::string firstButton;
-        bool giveUp;
-    };
-    const Case cases[] = {
-        {"trader@example.com", tip, "Confirm", false},
-        {"", tip + "\n\nBind an e-mail address to receive the analysis by e-mail as well.", "Bind e-mail", true},
-        {std::nullopt, tip + "\n\nBind an e-mail address to receive the analysis by e-mail as well.", "Bind e-mail",
-         true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mail.value_or("no address"));
-        userWithMail(c.mail);
-        const auto alert = PXMBaseAlertSTVW::create<PXMMainpageAssessSubscribeAT>("XAUUSD");
-        EXPECT_EQ(alert->contentL()->attributedText().string(), c.text);
-        EXPECT_EQ(alert->firstButton()->titleForState(ui::ControlState::normal), c.firstButton);
-        EXPECT_EQ(alert->giveUpButton() != nullptr, c.giveUp);
-        const auto& last = c.giveUp ? alert->giveUpButton() : alert->firstButton();
-        EXPECT_NEAR(alert->frame().height(), last->frame().maxY() + 5, 1e-6) << "5 under the last button";
+    for (const std::optional<std::string>& mail :
+         {std::optional<std::string>("trader@example.com"), std::optional<std::string>(""), std::optional<std::string>()}) {
+        SCOPED_TRACE(mail.value_or("no address"));
+        userWithMail(mail);
+        const auto alert = shown();
+        EXPECT_EQ(alert->contentL()->attributedText().string(), tip);
+        EXPECT_TRUE(isShown("Confirm"));
+        EXPECT_FALSE(isShown("Bind e-mail"));
+        EXPECT_FALSE(isShown("Not now"));
+        EXPECT_NEAR(alert->frame().height(), alert->firstButton()->frame().maxY() + 5, 1e-6) << "5 under the button";
+        alert->doDismissAlertAndSheetView([] {});
+        advance(kTransitionMs);
+        while (!tasks().empty()) PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
     }
 }
 
@@ -87,8 +82,8 @@ TEST_F(PXMMainpageAssessSubscribeATTest, Is282PointsWideOnEveryScreen) {
     }
 }
 
-// Every way of closing but binding runs the push check, which prompts only
-// while the user's analysis pushes are off.
+// Every way of closing runs the push check, which prompts only while the
+// user's analysis pushes are off.
 TEST_F(PXMMainpageAssessSubscribeATTest, ClosingPromptsForPushesWhileTheyAreOff) {
     struct Case {
         const char* name;
@@ -99,9 +94,9 @@ TEST_F(PXMMainpageAssessSubscribeATTest, ClosingPromptsForPushesWhileTheyAreOff)
     };
     const Case cases[] = {
         {"confirm", "a@b.c", false, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); }, true},
-        {"give up", std::nullopt, false, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.giveUpButton()); }, true},
+        {"confirm without an address", std::nullopt, false,
+         [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); }, true},
         {"background", "a@b.c", false, [](PXMMainpageAssessSubscribeAT& a) { a.doDismissAlertAndSheetView(); }, true},
-        {"bind e-mail", std::nullopt, false, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); }, false},
         {"confirm with pushes on", "a@b.c", true, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); },
          false},
     };

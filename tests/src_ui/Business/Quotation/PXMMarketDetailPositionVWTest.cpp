@@ -6,6 +6,10 @@
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPositionListCell.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/VC/PXMPendingDetailVC.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Base/PXMNAVC.h"
 #include "QuotationRowFixture.h"
 
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -135,6 +139,56 @@ TEST_F(PXMMarketDetailPositionVWTest, StripTapTogglesTheExpandedState) {
     panel->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     panel->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// A tap on a row, through the touch path, opens that record's detail on the
+// stack of the screen on top; a cancel or a change made there shows in the
+// panel's rows at once.
+TEST_F(PXMMarketDetailPositionVWTest, ATapOnARowOpensItsDetail) {
+    const auto detail = detailWith({heldPosition(1, "1"), heldPosition(2, "-4")}, {pendingOrder(8), pendingOrder(9)});
+    auto screen = std::make_shared<PXMBaseVC>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window->setRootViewController(stack);
+    window->layoutIfNeeded();
+    const auto panel = PXMMarketDetailPositionVW::create(detail);
+    panel->setFrame(ui::Rect(0, 812 - PXMMarketDetailPositionVW::kHeight, 375, PXMMarketDetailPositionVW::kHeight));
+    screen->view()->addSubview(panel);
+    window->layoutIfNeeded();
+    const auto tapRow = [&](int row) {
+        window->layoutIfNeeded();
+        const auto cell = panel->table()->cellForRowAtIndexPath({0, row});
+        ASSERT_NE(cell, nullptr);
+        // On the row's left part, away from its close button.
+        const ui::Rect frame = cell->convertRectTo(cell->bounds(), window->view().get());
+        ASSERT_TRUE(driver->tapAt({frame.x() + 40, frame.midY()}));
+        advance(1000);
+    };
+
+    tapRow(1);
+    const auto positionDetail = std::dynamic_pointer_cast<PXMPositionDetailVC>(stack->topViewController());
+    ASSERT_NE(positionDetail, nullptr) << "the position detail is on top";
+    EXPECT_EQ(positionDetail->orderId(), "2");
+    EXPECT_TRUE(positionDetail->hidesBottomBarWhenPushed());
+    stack->popViewController(false);
+    advance(1000);
+
+    panel->segment()->setSelectedSegmentIndex(PXMMarketDetailPositionVW::kPendingTab);
+    panel->segment()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
+    tapRow(0);
+    const auto pendingDetail = std::dynamic_pointer_cast<PXMPendingDetailVC>(stack->topViewController());
+    ASSERT_NE(pendingDetail, nullptr) << "the pending order's detail is on top";
+    EXPECT_EQ(pendingDetail->orderId(), "8");
+    pendingDetail->positionModel()->pendingPrice = "1.25000";
+    ASSERT_TRUE(pendingDetail->onEditPendingBlock);
+    pendingDetail->onEditPendingBlock();
+    EXPECT_EQ(detail->u_tradingPendingList[0].pendingPrice, "1.25000") << "the change shows in the panel";
+    ASSERT_TRUE(pendingDetail->onClosePendingBlock);
+    pendingDetail->onClosePendingBlock();
+    ASSERT_EQ(detail->u_tradingPendingList.size(), 1u);
+    EXPECT_EQ(detail->u_tradingPendingList[0].orderId, 9);
+    EXPECT_EQ(panel->table()->numberOfRowsInSection(0), 1) << "the cancelled order's row is gone";
+    stack->setViewControllers({}, false);
 }
 
 TEST_F(PXMMarketDetailPositionVWTest, PositionRowColoursFollowThePriceMoveAndTheProfit) {

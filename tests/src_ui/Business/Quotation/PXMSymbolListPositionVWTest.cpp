@@ -2,6 +2,9 @@
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionVW.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionVWCL.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Base/PXMNAVC.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "QuotationRowFixture.h"
 #include "src_ui/Business/Base/PopupScreenFixture.h"
@@ -115,6 +118,40 @@ TEST_F(PXMSymbolListPositionVWTest, UnfoldedEveryPositionHasItsLine) {
     EXPECT_EQ(sell->sideLabel()->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
     EXPECT_EQ(sell->profitLabel()->text(), "-$0.01");
     EXPECT_EQ(sell->profitLabel()->textColor(), theme.decreasePriceColor);
+}
+
+// The header unfolds the panel under a finger, and a tap on a line opens
+// that position's detail on the stack of the screen on top.
+TEST_F(PXMSymbolListPositionVWTest, ATapOnALineOpensThatPositionsDetail) {
+    Accounts::setPositions(PXMMetaTraderACTManager::PositionList{position("GOLD", "BUY", "1", 31),
+                                                                 position("GOLD", "SELL", "-2", 32)});
+    auto screen = std::make_shared<PXMBaseVC>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window->setRootViewController(stack);
+    window->layoutIfNeeded();
+    panel->removeFromSuperview();
+    screen->view()->addSubview(panel);
+    const auto gold = symbol("GOLD", "1", "2");
+    panel->setModel(gold);
+    panel->setFrame(ui::Rect(15, 100, 345, PXMSymbolListPositionVW::panelHeight(2, false)));
+    window->layoutIfNeeded();
+
+    ASSERT_TRUE(driver->tap(*panel->headerContainer()));
+    EXPECT_TRUE(gold->u_unFold) << "the header's tap unfolds";
+    panel->setFrame(ui::Rect(15, 100, 345, PXMSymbolListPositionVW::panelHeight(2, true)));
+    window->layoutIfNeeded();
+    const auto line = panel->table()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(1, 0));
+    ASSERT_NE(line, nullptr);
+    const ui::Rect frame = line->convertRectTo(line->bounds(), window->view().get());
+    // On the line's left part, away from its close button.
+    ASSERT_TRUE(driver->tapAt({frame.x() + 40, frame.midY()}));
+    advance(1000);
+    const auto detail = std::dynamic_pointer_cast<PXMPositionDetailVC>(stack->topViewController());
+    ASSERT_NE(detail, nullptr) << "the position detail is on top";
+    EXPECT_EQ(detail->orderId(), "32");
+    EXPECT_TRUE(detail->hidesBottomBarWhenPushed());
+    stack->setViewControllers({}, false);
 }
 
 // A position line closing from a plain screen.

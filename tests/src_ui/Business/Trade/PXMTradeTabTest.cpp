@@ -22,6 +22,7 @@
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/table/TableView.h"
@@ -77,7 +78,8 @@ protected:
     bool maskedBefore_ = false;
 };
 
-// The row class and height follow the publish flag and the loss-protection mark.
+// The row class and height follow the loss-protection mark. Copy trading is
+// not part of the app yet, so a publishable position has no publish strip.
 TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
     struct Case {
         bool publish;
@@ -89,8 +91,8 @@ TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
     const Case cases[] = {
         {false, false, 168, false, false},
         {false, true, 198, false, true},
-        {true, false, 202, true, false},
-        {true, true, 232, true, true},
+        {true, false, 168, false, false},
+        {true, true, 198, false, true},
     };
     auto list = PXMPositionListView::create();
     list->setFrame({0, 0, 375, 1200});
@@ -112,6 +114,8 @@ TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
                            std::dynamic_pointer_cast<PXMPositionListWithTipAndProtectionCell>(cell);
         EXPECT_EQ(badge, each.badge);
     }
+    ASSERT_TRUE(isShown("EURUSD 0.1 " + BundleEx::localized("Deal_Lot"))) << "the rows are on screen";
+    EXPECT_FALSE(isShown(BundleEx::localized("Position_Publish_Order_Tip"))) << "no publish strip shows";
 }
 
 // Profit colour by sign (0 counts as a gain), the rate over the margin, and

@@ -21,6 +21,7 @@
 #include "net/HttpClient.h"
 #include "support/TestPicture.h"
 #include "ui/controls/Button.h"
+#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/ImageDownloader.h"
@@ -28,6 +29,8 @@
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -269,6 +272,26 @@ TEST_F(PXMWKCorrespondenceHandlerTest, HandlersRunAfterTheDeliveryInArrivalOrder
     post(*page, "getTheme", {{"callback", "third"}});
     advance(kTransitionMs);
     EXPECT_EQ(calls(*page, "third"), std::vector<std::string>{"third(`LIGHT`)"});
+}
+
+// The app has no share screen yet: a trusted page's share messages are
+// known names but answered as not handled, and nothing pretends to share.
+TEST_F(PXMWKCorrespondenceHandlerTest, ShareMessagesAreNotHandledUntilTheShareScreenExists) {
+    const auto page = open();
+    ASSERT_TRUE(page);
+    const auto& names = PXMWKCorrespondenceHandler::bridgeMethodArray();
+    const Json body = {{"isShow", true}, {"title", "T"}, {"link", "https://www.example.com/x"}, {"imgUrl", ""}};
+    for (const char* name : {"showShareDialog", "showShareMenu"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "pages know the name";
+        const host::ScriptMessage message{name, body, kBrokerOrigin, true};
+        EXPECT_TRUE(page->messageHandler()->canHandleMessageScirptMessage(message));
+        EXPECT_FALSE(page->messageHandler()->handleMessageScirptMessage(message));
+    }
+    core::RunLoop::main().drain();
+    advance(kTransitionMs);
+    EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), nullptr) << "no share button";
+    EXPECT_EQ(page->presentedViewController(), nullptr) << "no share sheet";
 }
 
 TEST_F(PXMWKCorrespondenceHandlerTest, SignedOutTheSessionMessagesAnswerWithNoArgument) {

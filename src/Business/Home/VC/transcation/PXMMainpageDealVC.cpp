@@ -63,20 +63,6 @@ void PXMMainpageDealVC::viewDidLoad() {
     }
 }
 
-void PXMMainpageDealVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    if (const auto navigation = navigationController(); navigation && !isHome_) {
-        navigation->setNavigationBarHidden(true, animated);
-    }
-}
-
-void PXMMainpageDealVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    if (const auto navigation = navigationController(); navigation && !isHome_) {
-        navigation->setNavigationBarHidden(false, animated);
-    }
-}
-
 void PXMMainpageDealVC::p_getListData() {
     if (dataSourceArray().empty()) showSkeleton();
     const auto& theme = PXMThemeManager::sharedManager();

@@ -45,8 +45,6 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     bool pxm_navigationBarHidden() const override { return !isHome_; }
 
     int numberOfSectionsInTableView(ui::TableView& tableView) override;

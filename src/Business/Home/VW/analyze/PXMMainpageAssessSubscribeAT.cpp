@@ -4,8 +4,6 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
-#include "Business/User/DTO/PXMUserDTO.h"
-#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UILabel+Category.h"
@@ -53,11 +51,6 @@ PXMMainpageAssessSubscribeAT::PXMMainpageAssessSubscribeAT(std::string symbolCod
 
 double PXMMainpageAssessSubscribeAT::widthAdaptePercent() const { return kWidth / zt_shorterSide(); }
 
-bool PXMMainpageAssessSubscribeAT::userHasMail() {
-    const auto& user = PXMUserManager::sharedManager().user();
-    return user && user->email && !user->email->empty();
-}
-
 void PXMMainpageAssessSubscribeAT::setupViews() {
     PXMBaseAlertSTVW::setupViews();
     setBackgoundTapDismissEnable(true);
@@ -80,16 +73,13 @@ void PXMMainpageAssessSubscribeAT::setupViews() {
     titleL_->setFrame(ui::Rect(kAssessSide, imageView_->frame().maxY(), textWidth, titleHeight));
     addSubview(titleL_);
 
-    const bool hasMail = userHasMail();
-    ui::AttributedString text(stringWithFormat(content_, {symbolCode_}),
-                              assessText(ui::Font::system(14, ui::FontWeight::medium), theme.titleColor));
-    if (!hasMail) {
-        const auto mailTip = assessText(ui::Font::system(12, ui::FontWeight::medium), theme.subtitleColor);
-        text.append(ui::AttributedString("\n\n" + BundleEx::localized("Market_Analysize_Subscribe_Mail_Tip"), mailTip));
-    }
+    // A user without an e-mail address would be offered to bind one; the
+    // e-mail binding screen is not part of the app yet, so until it is
+    // every user gets the tip and Confirm.
     contentL_ = std::make_shared<ui::Label>();
     contentL_->setNumberOfLines(0);
-    contentL_->setAttributedText(text);
+    contentL_->setAttributedText(ui::AttributedString(
+        stringWithFormat(content_, {symbolCode_}), assessText(ui::Font::system(14, ui::FontWeight::medium), theme.titleColor)));
     const double contentHeight = contentL_->sizeThatFits({textWidth, 10000}).height;
     contentL_->setFrame(ui::Rect(kAssessSide, titleL_->frame().maxY() + kAssessContentTop, textWidth, contentHeight));
     addSubview(contentL_);
@@ -100,31 +90,13 @@ void PXMMainpageAssessSubscribeAT::setupViews() {
     addSubview(line);
 
     const ui::Color action = ui::Color::fromHex(kAssessActionColor).value_or(theme.mainColor);
-    const double buttonsTop = line->frame().maxY() + kAssessButtonGap;
-    if (hasMail) {
-        firstButton_ = makeButton("Btn_Confirm", action, buttonsTop);
-        firstButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
-                                    self.doDismissAlertAndSheetView();
-                                }),
-                                ui::ControlEvents::touchUpInside);
-    } else {
-        firstButton_ = makeButton("Market_Analysize_Subscribe_Bind_Mail", action, buttonsTop);
-        // The e-mail binding screen comes with the profile screens; until
-        // then binding only closes the alert, without the push prompt.
-        firstButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
-                                    self.doDismissAlertAndSheetView([] {});
-                                }),
-                                ui::ControlEvents::touchUpInside);
-        giveUpButton_ = makeButton("Market_Analysize_Subscribe_Give_Up", theme.subtitleColor,
-                                   firstButton_->frame().maxY());
-        giveUpButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
-                                     self.doDismissAlertAndSheetView();
-                                 }),
-                                 ui::ControlEvents::touchUpInside);
-    }
-    const auto& last = giveUpButton_ ? giveUpButton_ : firstButton_;
+    firstButton_ = makeButton("Btn_Confirm", action, line->frame().maxY() + kAssessButtonGap);
+    firstButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
+                                self.doDismissAlertAndSheetView();
+                            }),
+                            ui::ControlEvents::touchUpInside);
     ui::Rect frame = this->frame();
-    frame.size.height = last->frame().maxY() + kAssessButtonGap;
+    frame.size.height = firstButton_->frame().maxY() + kAssessButtonGap;
     setFrame(frame);
     setOnDismissBlock(&PXMMainpageAssessSubscribeAT::p_checkPush);
 }

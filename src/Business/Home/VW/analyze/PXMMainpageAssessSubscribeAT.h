@@ -13,11 +13,10 @@ class View;
 }  // namespace ui
 
 // Confirms that the user now subscribes to market analysis of one symbol,
-// 282 points wide on every screen. A user without an e-mail address is also
-// offered to bind one. Exactly one closing action runs: after the bind
-// button, the e-mail binding; after any other way of closing (the confirm
-// or give-up button, the background), the push check, which offers to turn
-// the analysis push messages on when the user's switch for them is off.
+// 282 points wide on every screen. (The offer to bind an e-mail address
+// comes with the e-mail binding screen.) However it is closed (Confirm, the
+// background), the push check follows, which offers to turn the analysis
+// push messages on when the user's switch for them is off.
 // Make it with create<PXMMainpageAssessSubscribeAT>(symbolCode).
 class PXMMainpageAssessSubscribeAT : public PXMBaseAlertSTVW {
 public:
@@ -29,17 +28,14 @@ public:
     const std::string& symbolCode() const { return symbolCode_; }
     const std::shared_ptr<ui::Label>& titleL() const { return titleL_; }
     const std::shared_ptr<ui::Label>& contentL() const { return contentL_; }
-    // "Btn_Confirm" for a user with an e-mail address, else the bind button.
+    // "Btn_Confirm".
     const std::shared_ptr<ui::Button>& firstButton() const { return firstButton_; }
-    // The give-up button; none for a user with an e-mail address.
-    const std::shared_ptr<ui::Button>& giveUpButton() const { return giveUpButton_; }
 
     // PXMBaseAlertSTVW overrides:
     void setupViews() override;
     double widthAdaptePercent() const override;
 
 private:
-    static bool userHasMail();
     static void p_checkPush();
     static void p_openPush();
     std::shared_ptr<ui::Button> makeButton(const char* titleKey, const ui::Color& color, double top);
@@ -50,5 +46,4 @@ private:
     std::shared_ptr<ui::Label> titleL_;
     std::shared_ptr<ui::Label> contentL_;
     std::shared_ptr<ui::Button> firstButton_;
-    std::shared_ptr<ui::Button> giveUpButton_;
 };

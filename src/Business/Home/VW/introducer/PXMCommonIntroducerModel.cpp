@@ -1,30 +1,38 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
+#include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "ui/controller/NavigationController.h"
 #include "Util/Router/PXMRouter.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
 
 constexpr const char* kRechargeRoute = "vexlin://qzr/account/recharge";
 constexpr const char* kQuotationRoute = "vexlin://qzr/app/main?tab=quotation";
-// The trade tab offers the live account to a user without one.
-constexpr const char* kTradeRoute = "vexlin://qzr/app/main?tab=trade";
-
 std::shared_ptr<PXMCommonIntroducerModel> card(int64_t type, const char* titleKey, const char* contentKey,
-                                               const std::string& amount, const char* buttonKey, std::string route) {
+                                               const std::string& amount, const char* buttonKey,
+                                               std::function<void()> action) {
     auto model = std::make_shared<PXMCommonIntroducerModel>();
     model->type = type;
     model->title = BundleEx::localized(titleKey);
     model->content = stringWithFormat(BundleEx::localized(contentKey), {amount});
     model->buttonTitle = BundleEx::localized(buttonKey);
-    model->block = [route = std::move(route)] { PXMRouter::openURLString(route); };
+    model->block = std::move(action);
     return model;
+}
+
+std::shared_ptr<PXMCommonIntroducerModel> card(int64_t type, const char* titleKey, const char* contentKey,
+                                               const std::string& amount, const char* buttonKey, std::string route) {
+    return card(type, titleKey, contentKey, amount, buttonKey,
+                [route = std::move(route)] { PXMRouter::openURLString(route); });
 }
 
 bool aboveZero(const std::optional<std::string>& value) { return value && isAboveZeroDecimalText(*value); }
@@ -42,7 +50,10 @@ std::shared_ptr<PXMCommonIntroducerModel> PXMCommonIntroducerModel::loginModelWi
 std::shared_ptr<PXMCommonIntroducerModel> PXMCommonIntroducerModel::openLiveModelWithBonusAmount(
     const std::string& amount) {
     return card(kTypeOpenLive, "AccountList_OpenLiveTitle", "Introducer_Open_Live_Content",
-                PXMMarketUtil::currencyString(amount), "Btn_Open", kTradeRoute);
+                PXMMarketUtil::currencyString(amount), "Btn_Open", [] {
+                    PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(
+                        CommonKit::currentNavigationViewController());
+                });
 }
 
 std::shared_ptr<PXMCommonIntroducerModel> PXMCommonIntroducerModel::firstDepositModelWithBonusAmount(

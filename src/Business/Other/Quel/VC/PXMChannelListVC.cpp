@@ -136,6 +136,8 @@ void PXMChannelListVC::setSelectIndex(int64_t selectIndex) {
     tableView()->reloadData();
 }
 
+int PXMChannelListVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+
 int PXMChannelListVC::numberOfRowsInSection(ui::TableView&, int) {
     return static_cast<int>(dataSourceArray().size());
 }

@@ -76,6 +76,8 @@ const PXMAPITimingRecord& PXMAPITimingListVC::recordAtRow(int row) const {
     return records_.at(records_.size() - 1 - static_cast<std::size_t>(row));
 }
 
+int PXMAPITimingListVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+
 int PXMAPITimingListVC::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(records_.size()); }
 
 std::shared_ptr<ui::TableViewCell> PXMAPITimingListVC::cellForRowAtIndexPath(ui::TableView& tableView,

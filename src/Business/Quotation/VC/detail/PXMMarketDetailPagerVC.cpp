@@ -81,6 +81,11 @@ PXMMarketDetailPagerVC::PXMMarketDetailPagerVC(Key, const Params& params)
       chart_(PXMMarketDetailVC::instanceWithParms(params)) {}
 
 void PXMMarketDetailPagerVC::observeOrders() {
+    loginObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification&) {
+            self.showBellWhileItLeadsSomewhere();
+        }));
     orderObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
         core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification& notification) {
@@ -167,8 +172,9 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
         container->addSubview(b);
         return b;
     };
-    const auto bell = button("icon_quotation_warning", 0);
-    handleButtonSingleTapEvent(*bell, ui::ControlEvents::touchUpInside,
+    bellButton_ = button("icon_quotation_warning", 0);
+    showBellWhileItLeadsSomewhere();
+    handleButtonSingleTapEvent(*bellButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWarningAction();
                                }));
@@ -393,11 +399,13 @@ void PXMMarketDetailPagerVC::p_reload(const std::string& symbolCode) {
 }
 
 void PXMMarketDetailPagerVC::p_onWarningAction() {
-    if (!PXMUserManager::sharedManager().isLogin()) {
-        PXMRouter::openURLString(pageLoginLink());
-        return;
-    }
-    // The price-alert screens are not part of the app yet: signed in, the bell takes the tap.
+    if (!PXMUserManager::sharedManager().isLogin()) PXMRouter::openURLString(pageLoginLink());
+}
+
+// Signed out the bell leads to sign-in; signed in it would open the price
+// alerts, which the app does not have yet, so it hides until they exist.
+void PXMMarketDetailPagerVC::showBellWhileItLeadsSomewhere() {
+    if (bellButton_) bellButton_->setHidden(PXMUserManager::sharedManager().isLogin());
 }
 
 void PXMMarketDetailPagerVC::p_onWatchAction() {

@@ -50,6 +50,8 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descpritionLabel() const { return descpritionLabel_; }
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
+    // The price-alert bell, shown only while it leads somewhere (sign-in).
+    const std::shared_ptr<ui::Button>& bellButton() const { return bellButton_; }
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
     const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
@@ -98,6 +100,7 @@ private:
     void observeWatchList();
     // The watch button shows whether the market manager watches the symbol.
     void showWatchState();
+    void showBellWhileItLeadsSomewhere();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
     // Slides the positions panel and the banner on it: the strip over the
@@ -113,6 +116,7 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> descpritionLabel_;
     std::shared_ptr<ui::Button> watchButton_;
+    std::shared_ptr<ui::Button> bellButton_;
     std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<PXMMarketDetailVipVW> vipView_;
@@ -120,4 +124,5 @@ private:
     std::shared_ptr<ui::Button> symbolBlockButton_;
     core::NotificationCenter::Token orderObserver_;
     core::NotificationCenter::Token watchListObserver_;
+    core::NotificationCenter::Token loginObserver_;
 };

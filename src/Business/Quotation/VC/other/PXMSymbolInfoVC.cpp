@@ -48,6 +48,8 @@ void PXMSymbolInfoVC::itemsArrived(const PXMResponseResult& result) {
     tableView()->reloadData();
 }
 
+int PXMSymbolInfoVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+
 int PXMSymbolInfoVC::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(items_.size()); }
 
 std::optional<double> PXMSymbolInfoVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {

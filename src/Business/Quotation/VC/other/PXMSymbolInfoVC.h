@@ -30,6 +30,7 @@ public:
     // ui::ViewController overrides:
     void viewDidLoad() override;
     // ui::TableViewDataSource overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;

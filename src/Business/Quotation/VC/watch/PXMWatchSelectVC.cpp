@@ -107,18 +107,12 @@ void PXMWatchSelectVC::viewDidLoad() {
 
 void PXMWatchSelectVC::viewWillAppear(bool animated) {
     PXMBaseVC::viewWillAppear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     updateBackSwipe();
 }
 
 void PXMWatchSelectVC::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
-    if (const auto navigation = navigationController()) {
-        navigation->interactivePopGestureRecognizer()->setEnabled(true);
-        navigation->setNavigationBarHidden(false, animated);
-        navigation->view()->setNeedsLayout();
-        navigation->view()->layoutIfNeeded();
-    }
+    if (const auto navigation = navigationController()) navigation->interactivePopGestureRecognizer()->setEnabled(true);
 }
 
 void PXMWatchSelectVC::updateBackSwipe() {

@@ -79,12 +79,12 @@ public:
     const std::shared_ptr<ui::PagerListContainerView>& pageContentView() const { return pageContentView_; }
 
     void viewDidLoad() override;
-    // The search field stands where the navigation bar would: the bar hides
-    // while the screen shows.
+    // The back swipe works on the first category page only.
     void viewWillAppear(bool animated) override;
     // The back swipe is the navigation controller's: the screens under and
     // over this one find it on again.
     void viewWillDisappear(bool animated) override;
+    // The search field stands where the navigation bar would.
     bool pxm_navigationBarHidden() const override { return true; }
 
     // The field's text changed: filter and show the results.

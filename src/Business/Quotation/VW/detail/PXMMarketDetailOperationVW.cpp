@@ -157,11 +157,11 @@ bool PXMMarketDetailOperationVW::isSellLocked() const {
     return entry && entry->isStock();
 }
 
+// The chat with the personal agent that the alert would offer is not part
+// of the app yet: until it is, the alert only tells and closes.
 void PXMMarketDetailOperationVW::showSellDisabledAlert() {
-    const auto alert = PXMAlertVW::viewWithTitle(
-        BundleEx::localized("Sell_Disabled_Title"), BundleEx::localized("Sell_Disabled_Text"),
-        ui::TextAlignment::center,
-        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
-         PXMAlertAction::actionWithTitle(BundleEx::localized("User_Agent_Chat"), 1)});
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Sell_Disabled_Title"),
+                                                 BundleEx::localized("Sell_Disabled_Text"), ui::TextAlignment::center,
+                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)});
     alert->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
 }

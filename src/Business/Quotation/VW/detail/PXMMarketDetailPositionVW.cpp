@@ -7,6 +7,8 @@
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPendingListCell.h"
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPositionListCell.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/VC/PXMPendingDetailVC.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -23,6 +25,7 @@
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -192,6 +195,50 @@ int PXMMarketDetailPositionVW::numberOfRowsInSection(ui::TableView&, int) {
 std::optional<double> PXMMarketDetailPositionVW::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
     return segment_->selectedSegmentIndex() == kPendingTab ? PXMQuotationDetailPendingListCell::tableViewRowHeight()
                                                            : PXMQuotationDetailPositionListCell::tableViewRowHeight();
+}
+
+void PXMMarketDetailPositionVW::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    if (!model_ || indexPath.row < 0) return;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (segment_->selectedSegmentIndex() == kPendingTab) openPendingDetail(row);
+    else openPositionDetail(row);
+}
+
+void PXMMarketDetailPositionVW::openPositionDetail(std::size_t row) {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (row >= model_->u_tradingHoldPositionList.size() || !navigation) return;
+    auto detail = std::make_shared<PXMPositionDetailVC>(model_->u_tradingHoldPositionList[row]);
+    detail->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(detail, true);
+}
+
+void PXMMarketDetailPositionVW::openPendingDetail(std::size_t row) {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (row >= model_->u_tradingPendingList.size() || !navigation) return;
+    // The detail changes its own copy; the panel takes the change back.
+    const auto order = std::make_shared<PXMMetaTraderPendingDTO>(model_->u_tradingPendingList[row]);
+    auto detail = std::make_shared<PXMPendingDetailVC>(order);
+    detail->onClosePendingBlock = core::weakCallback(
+        this, [id = order->orderId](PXMMarketDetailPositionVW& panel) { panel.removePending(id); });
+    detail->onEditPendingBlock =
+        core::weakCallback(this, [order](PXMMarketDetailPositionVW& panel) { panel.replacePending(*order); });
+    detail->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(detail, true);
+}
+
+void PXMMarketDetailPositionVW::removePending(int64_t orderId) {
+    if (!model_) return;
+    std::erase_if(model_->u_tradingPendingList,
+                  [orderId](const PXMMetaTraderPendingDTO& each) { return each.orderId == orderId; });
+    table_->reloadData();
+}
+
+void PXMMarketDetailPositionVW::replacePending(const PXMMetaTraderPendingDTO& order) {
+    if (!model_) return;
+    for (auto& each : model_->u_tradingPendingList) {
+        if (each.orderId == order.orderId) each = order;
+    }
+    table_->reloadData();
 }
 
 std::shared_ptr<ui::TableViewCell> PXMMarketDetailPositionVW::cellForRowAtIndexPath(ui::TableView& tableView,

@@ -5,12 +5,14 @@
 #include "ui/table/TableViewDelegate.h"
 #include "ui/view/View.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+struct PXMMetaTraderPendingDTO;
 struct PXMSymbolDetailNewDTO;
 namespace ui {
 class Button;
@@ -30,8 +32,10 @@ class TableView;
 // them in place from every quote of the symbol and every exchange rate of a
 // position's profit currency, so its profits agree with the trade tab's. A
 // close or cancel already on its way is not sent again: the row's button
-// stays disabled until the answer arrives. Its size is fixed: the screen's
-// shorter side wide, kHeight high.
+// stays disabled until the answer arrives. A tap on a row opens the
+// position's or the pending order's detail; a cancel or an edit there shows
+// in the panel's rows at once. Its size is fixed: the screen's shorter side
+// wide, kHeight high.
 class PXMMarketDetailPositionVW : public ui::View,
                                   public ui::TableViewDataSource,
                                   public ui::TableViewDelegate,
@@ -77,6 +81,7 @@ public:
                                                              const ui::IndexPath& indexPath) override;
     // ui::TableViewDelegate overrides:
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
     // PXMQuotationWebSocketDelegate overrides:
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
@@ -86,6 +91,11 @@ private:
     void p_setupViews();
     void p_toggle();
     void finished(int64_t orderId);
+    void openPositionDetail(std::size_t row);
+    void openPendingDetail(std::size_t row);
+    // After the detail screen cancelled or changed the order.
+    void removePending(int64_t orderId);
+    void replacePending(const PXMMetaTraderPendingDTO& order);
     // After a close or cancel the page reloads the symbol's records.
     static void reloadDetailPage();
 

@@ -2,9 +2,12 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/PXMQuotationViewController.h"
+#include "Business/Quotation/VC/watch/PXMWatchListVC.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionVWCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolRowKit.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
@@ -20,6 +23,8 @@
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/kit/CategoryTitleView.h"
 #include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
@@ -64,7 +69,9 @@ void PXMSymbolListPositionVW::p_setupViews() {
     table_->setContentInset({5, 0, 0, 0});
     table_->setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     registeReuseCellWithClass<PXMSymbolListPositionVWCL>(*table_);
-    table_->setDataSource(std::static_pointer_cast<PXMSymbolListPositionVW>(shared_from_this()));
+    const auto self = std::static_pointer_cast<PXMSymbolListPositionVW>(shared_from_this());
+    table_->setDataSource(self);
+    table_->setDelegate(self);
 
     pxm_addChildView(*this, headerContainer_);
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{positionLabel_, profitLabel_, unFoldButton_}) {
@@ -121,7 +128,27 @@ void PXMSymbolListPositionVW::setModel(std::shared_ptr<PXMSymbolDTO> model) {
 void PXMSymbolListPositionVW::p_toggle() {
     const bool open = !unFoldButton_->isSelected();
     unFoldButton_->setSelected(open);
-    if (model_) model_->u_unFold = open;
+    if (!model_) return;
+    model_->u_unFold = open;
+    if (const auto watchList = shownWatchList()) watchList->updateSymbol(model_);
+}
+
+std::shared_ptr<PXMWatchListVC> PXMSymbolListPositionVW::shownWatchList() {
+    const auto quotation = std::dynamic_pointer_cast<PXMQuotationViewController>(CommonKit::currentViewController());
+    if (!quotation || !quotation->categoryView()) return nullptr;
+    const auto& pages = quotation->childArray();
+    const int shown = quotation->categoryView()->selectedIndex();
+    if (shown < 0 || shown >= static_cast<int>(pages.size())) return nullptr;
+    return std::dynamic_pointer_cast<PXMWatchListVC>(pages[static_cast<std::size_t>(shown)]);
+}
+
+void PXMSymbolListPositionVW::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(positionArray_.size())) return;
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (!navigation) return;
+    auto detail = std::make_shared<PXMPositionDetailVC>(*positionArray_[static_cast<std::size_t>(indexPath.row)]);
+    detail->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(detail, true);
 }
 
 int PXMSymbolListPositionVW::numberOfRowsInSection(ui::TableView&, int) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/table/TableViewDataSource.h"
+#include "ui/table/TableViewDelegate.h"
 #include "ui/view/View.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 struct PXMMetaTraderPositionDTO;
 struct PXMSymbolDTO;
+class PXMWatchListVC;
 namespace ui {
 class Button;
 class Label;
@@ -19,8 +21,10 @@ class TableView;
 // unfolded, one line per position. The positions come from the
 // trading-account service at every setModel; the fold state is the symbol
 // record's u_unFold, so it survives row reuse and refills. The owner places
-// the panel and sizes it by panelHeight().
-class PXMSymbolListPositionVW : public ui::View, public ui::TableViewDataSource {
+// the panel and sizes it by panelHeight(); a fold change on the Markets
+// tab's watchlist page has that page reload the row to its new height. A
+// tap on a line opens that position's detail.
+class PXMSymbolListPositionVW : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
     struct Key {};
 
 public:
@@ -37,7 +41,8 @@ public:
     // None changes nothing.
     void setModel(std::shared_ptr<PXMSymbolDTO> model);
     const std::shared_ptr<PXMSymbolDTO>& model() const { return model_; }
-    // Folds or unfolds: the button and the symbol record's u_unFold.
+    // Folds or unfolds: the button and the symbol record's u_unFold, and
+    // the watchlist's row when that page is on screen.
     void p_toggle();
 
     const std::vector<std::shared_ptr<PXMMetaTraderPositionDTO>>& positionArray() const { return positionArray_; }
@@ -51,8 +56,13 @@ public:
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
+    // ui::TableViewDelegate overrides:
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
 private:
+    // The watchlist page, when it is the page on screen of the Markets tab.
+    static std::shared_ptr<PXMWatchListVC> shownWatchList();
+
     void p_setupViews();
 
     std::shared_ptr<ui::View> headerContainer_;

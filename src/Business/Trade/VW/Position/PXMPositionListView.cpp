@@ -12,8 +12,6 @@
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
 #include "Business/Trade/VW/Position/PXMPositionListProtectCell.h"
 #include "Business/Trade/VW/Position/PXMPositionListTVCL.h"
-#include "Business/Trade/VW/Position/PXMPositionListWithTipAndProtectionCell.h"
-#include "Business/Trade/VW/Position/PXMPositionListWithTipCell.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
@@ -41,11 +39,10 @@ bool isProtected(const PXMMetaTraderPositionDTO& position) {
     return position.u_mark && position.u_mark->isLossProtection();
 }
 
+// A publishable position would carry the strip that publishes it for copy
+// trading; copy trading is not part of the app yet, so until it is every
+// position shows as a row without the strip.
 std::string cellIdFor(const PXMMetaTraderPositionDTO& position) {
-    if (position.publishOrderFlag) {
-        return isProtected(position) ? PXMBaseTVCL::tableViewCellID<PXMPositionListWithTipAndProtectionCell>()
-                                     : PXMBaseTVCL::tableViewCellID<PXMPositionListWithTipCell>();
-    }
     return isProtected(position) ? PXMBaseTVCL::tableViewCellID<PXMPositionListProtectCell>()
                                  : PXMBaseTVCL::tableViewCellID<PXMPositionListTVCL>();
 }
@@ -63,10 +60,6 @@ PXMPositionListView::PXMPositionListView(Key) {}
 PXMPositionListView::~PXMPositionListView() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
 
 double PXMPositionListView::rowHeightFor(const PXMMetaTraderPositionDTO& position) {
-    if (position.publishOrderFlag) {
-        return isProtected(position) ? PXMPositionListWithTipAndProtectionCell::tableViewRowHeight()
-                                     : PXMPositionListWithTipCell::tableViewRowHeight();
-    }
     return isProtected(position) ? PXMPositionListProtectCell::tableViewRowHeight()
                                  : PXMPositionListTVCL::tableViewRowHeight();
 }
@@ -79,8 +72,7 @@ void PXMPositionListView::setupViews() {
     tableView_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
-    registeReuseCellsWithClasses<PXMPositionListTVCL, PXMPositionListProtectCell, PXMPositionListWithTipCell,
-                                 PXMPositionListWithTipAndProtectionCell>(*tableView_);
+    registeReuseCellsWithClasses<PXMPositionListTVCL, PXMPositionListProtectCell>(*tableView_);
     addSubview(tableView_);
     addPullDownResreshHandler(*tableView_, core::weakCallback(this, [](PXMPositionListView& list) {
                                   list.loadListData();

@@ -41,7 +41,7 @@ public:
     void editPosition(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void openDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
 
-    // The row height of a position: by its publish flag and loss protection.
+    // The row height of a position: by its loss protection.
     static double rowHeightFor(const PXMMetaTraderPositionDTO& position);
 
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }

@@ -7,13 +7,17 @@
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "core/Paths.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
+#include "support/TemporaryFolder.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,14 +81,28 @@ TEST_F(PXMMilestonePopupsTest, TheAccountOpenedPopupNamesTheOpeningBonus) {
     EXPECT_FALSE(PXMOpenACTFlowSuccessAT::hasOpeningBonus());
 }
 
-// A long title (a language without the text shows its key) stops the
-// button at 275 points.
+// A long title stops the button at 275 points: the bundle's own files, with
+// a German table whose title is longer than any the app ships.
 TEST_F(PXMMilestonePopupsTest, TheAccountOpenedButtonStopsGrowingAt275Points) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path bundle = folder.path() / "bundle";
+    fs::create_directories(bundle / "de.lproj");
+    for (const auto& entry : fs::directory_iterator(core::Paths::resource(""))) {
+        if (entry.path().filename() != "de.lproj") fs::create_symlink(entry.path(), bundle / entry.path().filename());
+    }
+    std::ofstream(bundle / "de.lproj" / "Localizable.json")
+        << R"({"Btn_Receive_And_Trade": "Den Bonus jetzt erhalten und sofort mit dem Handel beginnen"})";
+    core::Paths::setResourceDirOverride(bundle);
     openingBonus("10");
     BundleEx::setLanguage("de");
     const auto popup = present(PXMBaseAlertSTVW::create<PXMOpenACTFlowSuccessAT>());
     EXPECT_DOUBLE_EQ(popup->mainButton()->frame().width(), PXMOpenACTFlowSuccessAT::kButtonMaxWidth);
     EXPECT_DOUBLE_EQ(popup->mainButton()->frame().height(), PXMMilestoneCardAT::kMainButtonHeight);
+    popup->doDismissAlertAndSheetView();
+    advance(kTransitionMs);
+    BundleEx::setLanguage(std::nullopt);
+    core::Paths::setResourceDirOverride({});
 }
 
 // The cross only closes the card, as does the backdrop.

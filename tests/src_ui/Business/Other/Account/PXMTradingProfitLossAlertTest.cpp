@@ -14,9 +14,11 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/view/Layer.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -169,6 +171,39 @@ TEST_F(PXMTradingProfitLossAlertTest, AShortBadgeIs160PointsWide) {
     EXPECT_DOUBLE_EQ(alert->topLabel()->frame().width(), 160);
     EXPECT_DOUBLE_EQ(alert->topLabel()->frame().height(), 32);
     EXPECT_DOUBLE_EQ(alert->topLabel()->frame().y(), 0);
+}
+
+// The card is drawn with its 24-point rounded corners: the corner pixels
+// show what lies behind the card, not its gradient, which fills the rest of
+// the card's edge.
+TEST_F(PXMTradingProfitLossAlertTest, TheCardShowsRoundedCorners) {
+    struct Case {
+        const char* profit;
+        ui::Color gradientTop;
+    };
+    for (const Case& test : {Case{"12.5", *ui::Color::fromHex("FFF9D9")}, Case{"-3", *ui::Color::fromHex("FADFDA")}}) {
+        SCOPED_TRACE(test.profit);
+        demoOnly(false);
+        const auto alert = show(test.profit);
+        const auto picture = window->snapshot(1);
+        ASSERT_TRUE(picture);
+        const ui::Rect card = alert->container()->convertRectTo(alert->container()->bounds(), nullptr);
+        const auto at = [&](double x, double y) { return picture->colorAtPixel(int(x), int(y)).value_or(ui::Color::clear()); };
+        const auto near = [](const ui::Color& a, const ui::Color& b) {
+            return std::abs(a.red - b.red) < 0.02 && std::abs(a.green - b.green) < 0.02 && std::abs(a.blue - b.blue) < 0.02;
+        };
+        const double edge = 1;
+        for (const ui::Point corner : {ui::Point{card.minX() + edge, card.minY() + edge},
+                                       ui::Point{card.maxX() - 1 - edge, card.minY() + edge},
+                                       ui::Point{card.minX() + edge, card.maxY() - 1 - edge},
+                                       ui::Point{card.maxX() - 1 - edge, card.maxY() - 1 - edge}}) {
+            EXPECT_FALSE(near(at(corner.x, corner.y), test.gradientTop)) << corner.x << ", " << corner.y;
+            EXPECT_FALSE(near(at(corner.x, corner.y), ui::Color::white())) << corner.x << ", " << corner.y;
+        }
+        EXPECT_TRUE(near(at(card.minX() + 30, card.minY() + edge), test.gradientTop)) << "the gradient at the top edge";
+        alert->doDismissAlertAndSheetView();
+        advance(kTransitionMs);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
+#include "src_ui/ShownTexts.h"
 #include "Extension/NSString+Common.h"
 #include "core/UserDefaults.h"
 #include "ui/controls/Button.h"
@@ -72,6 +73,11 @@ TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
     ASSERT_NE(introduction, nullptr);
     EXPECT_DOUBLE_EQ(introduction->frame().width(), PXMRegisterSuccessUserAgentAT::kWidth);
     EXPECT_EQ(introduction->titleLabel()->text(), BundleEx::localized("User_Agent_Contact"));
+    advance(kTransitionMs);
+    EXPECT_TRUE(isShown(BundleEx::localized("User_Agent_Contact")));
+    // The personal-agent page it would open is not part of the app yet.
+    EXPECT_FALSE(isShown(BundleEx::localized("User_Agent_Claim_Bonus"))) << "no button that leads nowhere";
+    EXPECT_GT(introduction->frame().height(), introduction->titleLabel()->frame().maxY()) << "the card closes under its title";
     EXPECT_FALSE(
         core::UserDefaults::standard().boolForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey));
 

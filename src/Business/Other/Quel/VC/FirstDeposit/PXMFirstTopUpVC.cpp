@@ -297,16 +297,6 @@ void PXMFirstTopUpVC::viewDidLoad() {
     p_setupViews();
 }
 
-void PXMFirstTopUpVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
-
-void PXMFirstTopUpVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    if (const auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
-
 void PXMFirstTopUpVC::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     view()->setBackgroundColor(theme.darkBackgroundColor);

@@ -90,11 +90,8 @@ public:
     // PXMBaseVC overrides:
     bool pxm_navigationBarHidden() const override { return true; }
 
-    // ViewController overrides: the navigation bar hides while the screen
-    // is on top, as the header brings its own top bar.
+    // ViewController overrides:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // PXMBaseTBVC overrides:
     int numberOfSectionsInTableView(ui::TableView& tableView) override;

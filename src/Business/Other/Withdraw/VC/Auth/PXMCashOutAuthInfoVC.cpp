@@ -13,7 +13,6 @@
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
-#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
@@ -73,16 +72,6 @@ const std::shared_ptr<ui::Button>& PXMCashOutAuthInfoVC::confirmButton() {
         core::weakCallback(this, [](PXMCashOutAuthInfoVC& self, ui::Control&) { self.p_onConfirmAction(); }),
         ui::ControlEvents::touchUpInside);
     return confirmButton_;
-}
-
-void PXMCashOutAuthInfoVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    pxm_hideNavigationBarWhileShown(*this, true, animated);
-}
-
-void PXMCashOutAuthInfoVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutAuthInfoVC::viewDidLoad() {

@@ -32,7 +32,6 @@
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
-#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMSystemProfile.h"
@@ -161,16 +160,6 @@ const std::shared_ptr<ui::Button>& PXMCashOutAuthInputVC::confirmButton() {
         core::weakCallback(this, [](PXMCashOutAuthInputVC& self, ui::Control&) { self.p_onConfirmAction(); }),
         ui::ControlEvents::touchUpInside);
     return confirmButton_;
-}
-
-void PXMCashOutAuthInputVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    pxm_hideNavigationBarWhileShown(*this, true, animated);
-}
-
-void PXMCashOutAuthInputVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutAuthInputVC::viewDidLoad() {

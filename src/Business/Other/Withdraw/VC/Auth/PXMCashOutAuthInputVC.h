@@ -86,8 +86,6 @@ public:
 
     // ViewController overrides:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::lightContent; }
 
     // PXMBaseVC overrides:

@@ -22,7 +22,6 @@
 #include "Extension/UITableView+PXMRegister.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
-#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
@@ -93,16 +92,6 @@ void PXMCashOutZotaBankCardVC::viewDidLoad() {
     buildTable();
     buildSubmitButton();
     p_requestAccountType();
-}
-
-void PXMCashOutZotaBankCardVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    pxm_hideNavigationBarWhileShown(*this, true, animated);
-}
-
-void PXMCashOutZotaBankCardVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutZotaBankCardVC::buildTable() {

@@ -79,8 +79,6 @@ public:
 
     // ViewController overrides:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // PXMBaseVC overrides:
     bool pxm_navigationBarHidden() const override { return true; }

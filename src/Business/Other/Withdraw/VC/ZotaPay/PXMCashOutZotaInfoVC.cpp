@@ -14,7 +14,6 @@
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
-#include "Extension/UIViewController+NavigationBar.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMSystemProfile.h"
@@ -68,16 +67,6 @@ void PXMCashOutZotaInfoVC::viewDidLoad() {
     buildViews();
     if (!infoModel_) p_request();
     p_setupDataSource();
-}
-
-void PXMCashOutZotaInfoVC::viewWillAppear(bool animated) {
-    PXMBaseTBVC::viewWillAppear(animated);
-    pxm_hideNavigationBarWhileShown(*this, true, animated);
-}
-
-void PXMCashOutZotaInfoVC::viewWillDisappear(bool animated) {
-    PXMBaseTBVC::viewWillDisappear(animated);
-    pxm_hideNavigationBarWhileShown(*this, false, animated);
 }
 
 void PXMCashOutZotaInfoVC::buildViews() {
