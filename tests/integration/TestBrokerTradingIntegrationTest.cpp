@@ -157,6 +157,22 @@ TEST_F(TestBrokerTradingIntegrationTest, PartialThenFullCloseBooksEachProfit) {
     EXPECT_EQ(broker().trading().closes().size(), 5u) << "refused closes too";
 }
 
+TEST_F(TestBrokerTradingIntegrationTest, ADealKeepsTheMomentItsPositionOpened) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    advance(3'600'000);
+    ASSERT_EQ(order(kLive, "EURUSD", "0.1", "1.2"), 200);
+    const Json opened = call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.back();
+    advance(60'000);
+    const Answer closed = call("POST", "/trade/order/close",
+                               {{"accountId", kLive}, {"orderId", opened["orderId"]}, {"volume", "0.05"},
+                                {"price", "1.08456"}});
+    ASSERT_EQ(closed.code, 200);
+    const Json deal =
+        call("GET", "/trade/query/closePosition/detail", {{"accountId", kLive}, {"dealId", closed.data}}).data;
+    EXPECT_EQ(deal["openTime"], opened["openTime"]);
+    EXPECT_LT(deal["openTime"].get<int64_t>(), deal["closeTime"].get<int64_t>());
+}
+
 TEST_F(TestBrokerTradingIntegrationTest, ScriptedUsersAndOpeningAccounts) {
     struct Case {
         const char* userId;

@@ -182,7 +182,7 @@ Json dealJson(const TestBrokerTrading::Deal& deal) {
             {"dealId", deal.dealId},
             {"openDirection", deal.direction},
             {"openPrice", deal.openPrice},
-            {"openTime", kSampleOpenTime},
+            {"openTime", deal.openTime ? deal.openTime : kSampleOpenTime},
             {"priceScale", symbol ? symbol->scale : 0},
             {"profit", deal.profit},
             {"sl", deal.sl},
@@ -622,6 +622,7 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
     account.deals.push_back({dealId, position->orderId, position->symbol, position->direction, lots.text(),
                              position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
                              position->tp});
+    account.deals.back().openTime = position->openTime;
     const Amount remaining = Amount::orZero(position->volume) - lots;
     if (remaining.isZero()) {
         account.positions.erase(position);

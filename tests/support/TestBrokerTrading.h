@@ -102,6 +102,7 @@ public:
         std::string couponStatus;
         std::string couponReward;
         std::string couponReceived;
+        int64_t openTime = 0;  // of the position it closed; 0: the sample day
     };
     struct Flow {
         std::string amount;  // signed

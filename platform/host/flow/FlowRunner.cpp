@@ -13,6 +13,7 @@
 #include "host/flow/FlowScreen.h"
 #include "host/flow/ViewHierarchy.h"
 #include "ui/controller/NavigationBar.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
 #include "ui/event/EventDriver.h"
@@ -110,6 +111,23 @@ std::vector<std::string> flowCharacters(const std::string& text) {
         offset += length;
     }
     return characters;
+}
+
+// The buttons in view and below it, nearest first and in drawing order,
+// then view itself: a screen's left item may be a custom view that holds its
+// back arrow beside other buttons (a symbol block), and a tap on its middle
+// would reach those.
+void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choices) {
+    std::vector<const ui::View*> pending = {&view};
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const ui::View& each = *pending[next];
+        if (dynamic_cast<const ui::Button*>(&each)) {
+            choices.push_back(&each);
+            continue;
+        }
+        for (const auto& subview : each.subviews()) pending.push_back(subview.get());
+    }
+    choices.push_back(&view);
 }
 
 bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
@@ -238,7 +256,7 @@ void FlowRunner::back() {
         const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
         if (!bar) continue;
         std::vector<const ui::View*> choices = {bar->backButton().get()};
-        for (const auto& view : bar->leftItemViews()) choices.push_back(view.get());
+        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
         for (const ui::View* choice : choices) {
             for (const auto& element : elements) {
                 if (element.view.get() != choice || !choice) continue;

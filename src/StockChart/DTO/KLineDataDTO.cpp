@@ -43,7 +43,6 @@ void KLineDataDTO::describeFields(Fields& fields) {
 std::shared_ptr<KLineDataDTO> KLineDataDTO::candleWithJSON(const nlohmann::ordered_json& json) {
     auto candle = std::make_shared<KLineDataDTO>();
     if (!candle->setWithJSON(json)) return nullptr;
-    candle->setTime(candle->time);
     for (const std::string* price : {&candle->highestPrice, &candle->closePrice, &candle->lowestPrice,
                                      &candle->openPrice}) {
         if (!isPlainDecimalText(*price) || Decimal::fromString(*price).isZero()) return nullptr;

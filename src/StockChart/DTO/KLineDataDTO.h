@@ -71,6 +71,10 @@ public:
 
     void describeFields(Fields& fields) override;
 
+protected:
+    // However the candle was read, its date and date text follow its time.
+    void didFinishDecoding() override { setTime(time); }
+
 private:
     std::optional<QueryRows> valueForKeyArray_;
     std::optional<ColorMap> queryKeyForColor_;

@@ -474,6 +474,31 @@ TEST_F(FlowRunnerTest, RepeatAndRunFlowRunTheirStepsAndLinksGoToTheApp) {
     EXPECT_EQ(app.links, std::vector<std::string>{"vexlin://qzr/app/login"});
 }
 
+TEST_F(FlowRunnerTest, BackTapsTheBackArrowInsideALeftItemThatHoldsOtherButtonsToo) {
+    // As the quote detail's left item: the arrow, then a wide symbol block
+    // over the item's middle.
+    auto item = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 44});
+    auto arrow = std::make_shared<ui::Button>(ui::Rect{0, 0, 22, 44});
+    arrow->setTitle("<", ui::ControlState::normal);
+    auto symbolBlock = std::make_shared<ui::Button>(ui::Rect{32, 0, 168, 44});
+    int backs = 0;
+    int symbolTaps = 0;
+    arrow->addTarget([&backs](ui::Control&) { ++backs; }, ui::ControlEvents::touchUpInside);
+    symbolBlock->addTarget([&symbolTaps](ui::Control&) { ++symbolTaps; }, ui::ControlEvents::touchUpInside);
+    item->addSubview(arrow);
+    item->addSubview(symbolBlock);
+    auto top = std::make_shared<ui::NavigationItem>();
+    top->setLeftBarButtonItems({std::make_shared<ui::BarButtonItem>(item)});
+    auto bar = std::make_shared<ui::NavigationBar>();
+    bar->setFrame({0, 600, 375, ui::NavigationBar::kHeight});
+    bar->setItems(top, nullptr);
+    fixture.root->addSubview(bar);
+
+    EXPECT_EQ(run("- back\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(symbolTaps, 0);
+}
+
 TEST_F(FlowRunnerTest, TakeScreenshotWritesThePictureIntoTheOutputFolder) {
     EXPECT_EQ(run("- takeScreenshot: start\n"), host::FlowRunner::kPassed) << report.str();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "out" / "start.png"));

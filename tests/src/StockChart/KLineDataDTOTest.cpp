@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,23 @@ TEST_F(ChartRecordsTest, ACandleKeepsTheServersTextsAndDerivesItsTime) {
     EXPECT_EQ(candle->ggVolume(), 150.0);
     // The query box shows the price without its trailing zero.
     EXPECT_EQ(candle->valueForKeyArray()[2], (std::pair<std::string, std::string>{"收盘", "1.1"}));
+}
+
+// The answers of the K-line request are read by the record mapping, not by
+// candleWithJSON: either way the bar knows its moment, which its date label
+// and the query box show.
+TEST_F(ChartRecordsTest, ACandleKnowsItsMomentHoweverItWasRead) {
+    auto json = candleJson();
+    json["t"] = 1765000000000;  // 05:46:40 on 6 December 2025
+    const auto mapped = PXMBaseDTO::modelWithJSON<KLineDataDTO>(json);
+    ASSERT_TRUE(mapped);
+    const auto read = KLineDataDTO::candleWithJSON(json);
+    for (const KLineDataDTO* candle : {&*mapped, static_cast<const KLineDataDTO*>(read.get())}) {
+        ASSERT_NE(candle, nullptr);
+        EXPECT_EQ(candle->pt, "2025/12/06 05:46");
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(candle->ggKLineDate().time_since_epoch()).count(),
+                  1765000000000);
+    }
 }
 
 struct CandleCheckCase {

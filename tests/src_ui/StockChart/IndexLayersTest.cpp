@@ -133,6 +133,14 @@ TEST_F(IndexLayersTest, RegisteringAgainReplacesTheLines) {
     for (const auto& line : ma->aryLineLayer()) EXPECT_EQ(line->frame(), ui::Rect(0, 0, 300, 80));
 }
 
+TEST_F(IndexLayersTest, NoCandlesGiveNoValuesWhateverTheScriptWouldAnswer) {
+    answer("MA", "{{MA5 = 1, MA10 = 2}, {MA5 = 1, MA10 = 2}}");
+    const auto ma = layer("MA", 2);
+    ma->setKLineArray({});
+    ASSERT_TRUE(ma->datas());
+    EXPECT_TRUE(ma->datas()->empty());
+}
+
 TEST_F(IndexLayersTest, TheRangeWidensOnlyWhereRowsLieOutside) {
     answer("MACD", "{{DIFF = -1, DEA = GAP, STICK = -0.5}, {DIFF = -2, DEA = -3, STICK = -0.2}}");
     const auto macd = layer("MACD", 2);

@@ -75,6 +75,15 @@ std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& 
 
 void BaseIndexLayer::computeDatas(const Candles& candles, const std::function<std::optional<IndexResult>()>& compute) {
     std::vector<CandleInput> input = inputOf(candles);
+    // No bars, no values: nothing for a script to work on. A chart cleared
+    // as its screen goes (also at exit, when the scripts' arenas may be gone
+    // already) runs none.
+    if (input.empty()) {
+        predecessor_.reset();
+        datas_ = IndexRows{};
+        computedInput_ = std::move(input);
+        return;
+    }
     const std::shared_ptr<const BaseIndexLayer> previous = std::move(predecessor_);
     predecessor_.reset();
     const bool same = previous && previous->computedInput_ && previous->code() == code() &&
