@@ -1,4 +1,5 @@
 #include "support/LaunchedAppTest.h"
+#include "src_ui/ShownTexts.h"
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
@@ -213,13 +214,15 @@ protected:
         if (!answer) throw std::runtime_error("the request was never answered");
         return *answer;
     }
-    static void expectScreenshot(const std::string& name) {
+    // Writes the screen for the developer to look at and checks that each
+    // of texts shows on it whole.
+    static void expectScreenshot(const std::string& name, const std::vector<std::string>& texts) {
+        SCOPED_TRACE(name);
         const auto window = ui::Application::shared().keyWindow();
         ASSERT_NE(window, nullptr);
         window->layoutIfNeeded();
-        const auto file = scratchFolder() / (name + ".png");
-        ASSERT_TRUE(window->writePng(file, 1));
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << name;
+        ASSERT_TRUE(window->writePng(scratchFolder() / (name + ".png"), 1));
+        expectShownWhole(texts);
     }
 };
 
@@ -230,7 +233,9 @@ TEST_F(CardDepositIntegrationTest, ASavedCardPaysAndTheListLeavesTheStack) {
     EXPECT_EQ(list->tableView()->indexPathForSelectedRow(), ui::IndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(rowAt(*list, 0)->numberLabel()->text(), "**** 6467");
     EXPECT_EQ(rowAt(*list, 1)->nameLabel()->text(), "MASTERCARD");
-    expectScreenshot("card-list-select");
+    // Both saved cards, each with its brand and last digits, and the buttons.
+    expectScreenshot("card-list-select",
+                     {"Bank card", "VISA", "\\*\\*\\*\\* 6467", "MASTERCARD", "\\*\\*\\*\\* 9903", "\\+ Use a new card", "Confirm"});
 
     const auto sheet = confirmOn(*list);
     ASSERT_NE(sheet, nullptr);
@@ -239,7 +244,12 @@ TEST_F(CardDepositIntegrationTest, ASavedCardPaysAndTheListLeavesTheStack) {
     EXPECT_EQ(valueOf(sheet->feeView()), "2.50USD");
     EXPECT_EQ(valueOf(sheet->rechageAmountView()), "102.50USD");
     EXPECT_EQ(valueOf(sheet->rateView()), "102.50USD=730.15CNY");
-    expectScreenshot("card-confirm");
+    // The sheet's title, every figure it names and its two buttons.
+    expectScreenshot("card-confirm", {"Confirm your card deposit", "Amount", "$100.00", "Card issuer",
+                                      "Fee\\(2.5%\\)", "2.50USD", "Deposit amount", "102.50USD", "You pay",
+                                      "102.50USD=730.15CNY", "Cancel"});
+    EXPECT_TRUE(showsWhole(textBelow("VISA", "Card issuer"))) << "the sheet's own, not the list's under it";
+    EXPECT_TRUE(showsWhole(textBelow("Confirm", "You pay")));
 
     payOn(*sheet);
     advanceUntil([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
@@ -313,7 +323,10 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
     EXPECT_EQ(form->type(), PXMCardAddVC::kTypePay);
     EXPECT_TRUE(form->checkBoxButton()->isSelected());
     fillForm(*form, kCardDepositTypedNumber);
-    expectScreenshot("card-new-form");
+    // Every field with its title and what was typed or chosen, the keep box and Submit.
+    expectScreenshot("card-new-form", {"Card details", "First name", "Mia", "Last name", "Hart", "Card number",
+                                       kCardDepositTypedNumber, "Card issuer", "Mastercard", "Expiry date", "2030-05",
+                                       "Security code \\(CVV\\)", "Save this card for later deposits", "Submit"});
     form->checkBoxButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     form->submitButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kCardDepositTransitionMs);

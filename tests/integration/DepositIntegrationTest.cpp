@@ -28,6 +28,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "support/TestBrokerDeposit.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/graphics/Image.h"
 #include "ui/window/Application.h"
@@ -37,7 +38,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
+#include <vector>
 #include <string>
 
 namespace {
@@ -87,24 +88,15 @@ protected:
         EXPECT_NE(screen->amountCell(), nullptr);
         return screen;
     }
-    // Writes the screen as the client's screenshot does and checks it is a
-    // picture of the phone's size with something on it.
-    static void expectScreenshot(const std::string& name) {
+    // Writes the screen as the client's screenshot does, for the developer
+    // to look at, and checks that each of texts shows on it whole.
+    static void expectScreenshot(const std::string& name, const std::vector<std::string>& texts) {
+        SCOPED_TRACE(name);
         const auto window = ui::Application::shared().keyWindow();
         ASSERT_NE(window, nullptr);
         window->layoutIfNeeded();
-        const auto file = scratchFolder() / (name + ".png");
-        ASSERT_TRUE(window->writePng(file, 1));
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << name;
-        const auto image = window->snapshot(1);
-        std::set<std::string> colours;
-        for (int y = 0; y < 812; y += 7) {
-            for (int x = 0; x < 375; x += 5) {
-                const auto colour = image->colorAtPixel(x, y);
-                if (colour) colours.insert(std::to_string(int(colour->red * 255)) + "," + std::to_string(int(colour->green * 255)) + "," + std::to_string(int(colour->blue * 255)));
-            }
-        }
-        EXPECT_GT(colours.size(), 8u) << name << " is blank";
+        ASSERT_TRUE(window->writePng(scratchFolder() / (name + ".png"), 1));
+        expectShownWhole(texts);
     }
     static void press(const std::shared_ptr<PXMTopUpVC>& screen, const std::string& keys) {
         const auto tile = screen->amountCell()->inputV();
@@ -128,7 +120,12 @@ TEST_F(DepositIntegrationTest, TheDepositRouteListsTheChannelsWithTheFirstSelect
     EXPECT_EQ(channels[5].name, "USDC");
     EXPECT_EQ(channels[5].u_Type(), 3);
     EXPECT_EQ(channels[3].amountList->amount.size(), 4u);
-    expectScreenshot("channel-list");
+    // The title, a row for each channel the screen has room for, each with
+    // its name, fee, limits and description, and the buttons.
+    expectScreenshot("channel-list", {"Payment method", "Bank card", "Fee 2.5%", "Limit $10-$5000", "Bank card deposit",
+                                      "Bank transfer", "Open: 09:00-18:00", "Limit $50-$10000", "USDT",
+                                      "\\+2% cashback", "Naira transfer", "\\+5% Cash bonus", "Online banking",
+                                      "Fee 0.65%", "Confirm"});
 }
 
 // The local-currency channel previews the fee and the naira total of a quick amount.
@@ -145,7 +142,9 @@ TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     const auto info = cell->infoLabel();
     EXPECT_GE(info->frame().height(), info->sizeThatFits({info->frame().width(), 0}).height)
         << "every line of the fee, total and bonus text shows";
-    expectScreenshot("amount-ngn");
+    expectScreenshot("amount-ngn", {"Deposit", "Deposit amount", "\u20a615000(.|\\n)*", "\u20a6750000(.|\\n)*", "$100",
+                                    "Amount to pay:", "$152,250.00NGN", "Fee\\(1.5%\\):1.50USD(.|\\n)*",
+                                    "Naira transfer", "Limit $50-$5000", "Safe trading environment>", "Next"});
 }
 
 TEST_F(DepositIntegrationTest, TheSafetyRowOpensTheDepositNotice) {
@@ -160,7 +159,8 @@ TEST_F(DepositIntegrationTest, TheSafetyRowOpensTheDepositNotice) {
     }
     ASSERT_NE(notice, nullptr) << "the tap shows the safety notice";
     EXPECT_FALSE(notice->isDraw()) << "the deposit title line";
-    expectScreenshot("safety-alert");
+    // The notice over the amount screen, with its points and its button.
+    expectScreenshot("safety-alert", {"Deposit safely\\n(.|\\n)*", "Regulated broker\\n(.|\\n)*", "Got it"});
 }
 
 // Next sends exactly the amount the tile judged: never one it no longer shows.
@@ -203,7 +203,11 @@ TEST_F(DepositIntegrationTest, ACryptoChannelOffersThePurchaseRowWithItsAddresse
     EXPECT_EQ(records.maxY(), screen->nexButton()->frame().y() - 12) << "the records link sits above Next";
     EXPECT_EQ(records.x(), screen->nexButton()->frame().x());
     EXPECT_EQ(table.frame().maxY(), records.y() - 12) << "the table ends above the records link";
-    expectScreenshot("amount-crypto");
+    // The channel, the purchase row with its tutorial and the records link.
+    expectScreenshot("amount-crypto", {"Deposit", "Deposit amount", "Other amount", "Payment method", "USDT",
+                                       "Limit $20-$50000", "BINANCE", "Buy",
+                                       "No crypto yet\\? Buy USDT on Binance, then deposit it here.",
+                                       "How to buy crypto \\(video\\)", "Crypto deposit records", "Next"});
 
     const auto channels = screen->channels();
     screen->setChannelModel(channels[TestBrokerDeposit::kWebPayChannel - 1]);
@@ -252,7 +256,10 @@ TEST_F(DepositIntegrationTest, AnOfferDepositShowsItsTierAmountFixedAndSendsIt) 
     for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
         EXPECT_EQ(std::dynamic_pointer_cast<PXMChannelSTVW>(task), nullptr) << "no channel switch on an offer";
     }
-    expectScreenshot("amount-offer");
+    // The tier's amount, its tag and rewards, the naira total and fee.
+    expectScreenshot("amount-offer", {"Deposit", "Amount", "100", "First deposit",
+                                      "\\+\\$10 cashback +\\+\\$5 Cash bonus", "Amount to pay:", "152250NGN",
+                                      "Fee\\(1.5%\\):1.50USD(.|\\n)*", "Naira transfer", "Limit $50-$5000", "Next"});
 
     screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     waitFor([] { return requestsTo(kH5Path) == 1; });
@@ -304,7 +311,10 @@ TEST_F(DepositIntegrationTest, TheProgressRouteShowsTheOrderOrTheEmptyState) {
         EXPECT_EQ(requestsTo("/pay/order/orderDetail"), before + (test.loads ? 1 : 0));
         EXPECT_EQ(screen->infoModel().has_value(), test.infoRows > 0);
         if (test.infoRows > 0) {
-            expectScreenshot("progress");
+            // The order's steps, its number and figures.
+            expectScreenshot("progress", {"Deposit progress", "Deposit submitted", "Processing",
+                                          "Expected to arrive within 2 hours", "Deposit result", "Order number",
+                                          "D-PROCESSING-1", "Fee\\(0%\\)", "0USD", "Deposit amount", "80USD"});
             EXPECT_EQ(screen->stepArray().size(), 3u);
             EXPECT_EQ(screen->stepArray()[1].status, 2) << "a processing order is still on its way";
         } else {

@@ -13,6 +13,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/UserDefaults.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,12 +83,14 @@ protected:
         ASSERT_TRUE(driver.tap(*navigation.navigationBar()->backButton()));
         core::RunLoop::main().drain();
     }
-    static void expectScreenshot(const std::string& name) {
+    // Writes the screen for the developer to look at and checks that each
+    // of texts shows on it whole.
+    static void expectScreenshot(const std::string& name, const std::vector<std::string>& texts) {
+        SCOPED_TRACE(name);
         const auto window = ui::Application::shared().keyWindow();
         window->layoutIfNeeded();
-        const auto file = scratchFolder() / (name + ".png");
-        ASSERT_TRUE(window->writePng(file, 1));
-        EXPECT_GT(std::filesystem::file_size(file), 2000u) << name;
+        ASSERT_TRUE(window->writePng(scratchFolder() / (name + ".png"), 1));
+        expectShownWhole(texts);
     }
 };
 
@@ -103,7 +107,14 @@ TEST_F(FirstDepositOfferIntegrationTest, TheOfferLeadsToTheAmountScreenAndBack) 
     EXPECT_EQ(bar(*screen), "100 5 10");
     EXPECT_EQ(screen->bottomView()->amountL()->text(), "$100");
     EXPECT_TRUE(screen->headerView()->isCountingDown());
-    expectScreenshot("first-deposit-offer");
+    // The offer's title and promise, its three tiers with their bonuses and
+    // the other amount, the first way to pay, the bar's amount, cashback and
+    // bonus, and the Deposit button.
+    expectScreenshot("first-deposit-offer",
+                     {"First deposit offer", "Get up to $150.00 in cash bonus on your first deposit", "$100",
+                      "Extra \\+\\$10 Cash bonus", "$500", "Extra \\+\\$60 Cash bonus", "$1000",
+                      "Extra \\+\\$150 Cash bonus", "Other amount", "Pay by", "Bank card", "Limit $10-$5000",
+                      "cashback\\+\\$5", "Cash bonus:\\+\\$10", "Deposit"});
 
     screen->headerView()->tileAt(1)->selectBlock();
     EXPECT_EQ(bar(*screen), "500 25 60");
@@ -181,7 +192,10 @@ TEST_F(FirstDepositOfferIntegrationTest, ALimitedTimeOfferCapsTheBonus) {
     EXPECT_NE(screen->headerView()->descLabel()->attributedText().string().find("$100.00"), std::string::npos);
     screen->headerView()->tileAt(2)->selectBlock();
     EXPECT_EQ(bar(*screen), "1000 50 30");
-    expectScreenshot("limited-time-offer");
+    // Its own title and promise, the chosen tier on the bar with the capped bonus.
+    expectScreenshot("limited-time-offer", {"Limited-time deposit offer", "Earn up to $100.00 in cash bonus this week",
+                                            "$1000", "Extra \\+\\$150 Cash bonus", "$1,000", "cashback\\+\\$50",
+                                            "Cash bonus:\\+\\$30", "Deposit"});
 }
 
 }  // namespace

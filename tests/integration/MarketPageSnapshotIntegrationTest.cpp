@@ -7,6 +7,7 @@
 #include "Info/PXMCacheDictionary.h"
 #include "Info/PXMCacheManager.h"
 #include "core/RunLoop.h"
+#include "src_ui/ShownTexts.h"
 #include "core/UserDefaults.h"
 #include "ui/graphics/Image.h"
 #include "ui/window/Screen.h"
@@ -23,9 +24,11 @@
 namespace {
 
 constexpr const char* kPricePath = "/market/symbol/price";
+// The rows of the first category that the tallest row style still has room for.
+constexpr std::size_t kRowsEveryStyleShows = 6;
 
 // The markets page with the broker's categories in each list style, written
-// to PNG files for the developer to look at.
+// to PNG files for the developer to look at, each showing its rows.
 class MarketPageSnapshotIntegrationTest : public IntegrationBrokerTest {
 protected:
     void TearDown() override {
@@ -74,19 +77,14 @@ TEST_F(MarketPageSnapshotIntegrationTest, EveryListStyleDrawsTheFirstCategory) {
 
         const auto file = std::filesystem::current_path() / ("markets_page_" + name + ".png");
         ASSERT_TRUE(window->writePng(file));
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
-        const auto snapshot = window->snapshot(1);
-        ASSERT_NE(snapshot, nullptr);
-        // Not blank: the list's area holds many pixels unlike its background.
-        const auto background = snapshot->colorAtPixel(2, 600);
-        int drawn = 0;
-        for (int y = 100; y < 700; y += 3) {
-            for (int x = 0; x < 375; x += 3) {
-                const auto color = snapshot->colorAtPixel(x, y);
-                if (color && color != background) ++drawn;
-            }
+        // The first category's name, and a row (or card) for each of its
+        // first symbols, its code whole: every style has room for six.
+        const auto& first = *manager.categorySymbolList()->front();
+        ASSERT_GE(first.symbolList.size(), kRowsEveryStyleShows);
+        EXPECT_TRUE(showsWhole(first.categoryName.value_or("?")));
+        for (std::size_t row = 0; row < kRowsEveryStyleShows; ++row) {
+            EXPECT_TRUE(showsWhole(first.symbolList[row].symbolCode.value_or("?")));
         }
-        EXPECT_GT(drawn, 400);
         pager.reset();
         window.reset();
     }

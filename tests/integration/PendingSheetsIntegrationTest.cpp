@@ -14,6 +14,7 @@
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "ui/window/Window.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,28 +30,15 @@ constexpr const char* kPendingUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
 constexpr int64_t kPendingSheetsIntegrationAnimationsMs = 1'000;
 
-// Writes the key window's picture and checks that the lower part of the
-// screen, where sheets stand, is drawn: many pixels unlike the first one.
-void expectPicture(const std::string& name) {
+// Writes the key window's picture for the developer to look at and checks
+// that each of texts shows on it whole.
+void expectPicture(const std::string& name, const std::vector<std::string>& texts) {
+    SCOPED_TRACE(name);
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / (name + ".png");
-    ASSERT_TRUE(window->writePng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    const auto snapshot = window->snapshot(1);
-    ASSERT_NE(snapshot, nullptr);
-    const auto size = snapshot->size();
-    std::optional<ui::Color> first;
-    int drawn = 0;
-    for (int y = static_cast<int>(size.height / 2); y < static_cast<int>(size.height); y += 3) {
-        for (int x = 0; x < static_cast<int>(size.width); x += 3) {
-            const auto color = snapshot->colorAtPixel(x, y);
-            if (!first) first = color;
-            if (color && color != first) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 300) << name;
+    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    expectShownWhole(texts);
 }
 
 // The edit and cancel sheets of a pending order of the sample live account.
@@ -160,7 +149,12 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
 TEST_F(PendingSheetsIntegrationTest, PictureOfTheEditSheet) {
     const auto sheet = openEdit(firstPending());
     advance(kPendingSheetsIntegrationAnimationsMs);
-    expectPicture("pending_edit_sheet");
+    // The order's side and symbol, its pending and current prices, the lots
+    // and every row of the form with the price limit, and Confirm.
+    expectPicture("pending_edit_sheet",
+                  {"Buy EURUSD", "Change pending order", "Pending price", "1.0900", "Current price",
+                   "[0-9]\\.[0-9]{5}", "Lots", "0.2", "Price<=[0-9]\\.[0-9]{5}", "Stop loss", "Take profit",
+                   "Confirm"});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "ui/window/Window.h"
+#include "src_ui/ShownTexts.h"
 #include "support/TestBrokerCoupons.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,28 +47,15 @@ constexpr const char* kQuickDealIntegrationPendingPath = "/trade/pending/add";
 // Long enough for any sheet or push animation to end.
 constexpr int64_t kQuickDealIntegrationAnimationsMs = 1'000;
 
-// Writes the key window's picture and checks that the lower part of the
-// screen, where sheets stand, is drawn: many pixels unlike the first one.
-void quickDealIntegrationExpectPicture(const std::string& name) {
+// Writes the key window's picture for the developer to look at and checks
+// that each of texts shows on it whole.
+void quickDealIntegrationExpectPicture(const std::string& name, const std::vector<std::string>& texts) {
+    SCOPED_TRACE(name);
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / (name + ".png");
-    ASSERT_TRUE(window->writePng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    const auto snapshot = window->snapshot(1);
-    ASSERT_NE(snapshot, nullptr);
-    const auto size = snapshot->size();
-    std::optional<ui::Color> first;
-    int drawn = 0;
-    for (int y = static_cast<int>(size.height / 2); y < static_cast<int>(size.height); y += 3) {
-        for (int x = 0; x < static_cast<int>(size.width); x += 3) {
-            const auto color = snapshot->colorAtPixel(x, y);
-            if (!first) first = color;
-            if (color && color != first) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 300) << name;
+    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    expectShownWhole(texts);
 }
 
 // The quick order ticket as the running client opens it, against the broker.
@@ -253,7 +242,13 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     settleTicket();
     ASSERT_TRUE(shownSheet());
     advance(kQuickDealIntegrationAnimationsMs);
-    quickDealIntegrationExpectPicture("quick_deal_sheet");
+    // The header with the symbol, account, bid, spread and ask; both sides;
+    // the form's rows with their figures; and the submit button's price.
+    quickDealIntegrationExpectPicture(
+        "quick_deal_sheet",
+        {"EURUSD", "DEMO", "Bid: [0-9]\\.[0-9]{5}", "Ask: [0-9]\\.[0-9]{5}", "Markets", "Sell(.|\\n)*", "Buy(.|\\n)*",
+         "Lots", "0.1", "0.5", "Margin required", "\\$[0-9,]+\\.[0-9]{2}", "Available: \\$[0-9,]+\\.[0-9]{2}",
+         "Stop loss", "Take profit", "Buy [0-9]\\.[0-9]{5}"});
     shownSheet()->doDismissAlertAndSheetView();
     advance(kQuickDealIntegrationAnimationsMs);
     PXMUserManager::sharedManager().logout();
@@ -268,7 +263,12 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     advance(kQuickDealIntegrationAnimationsMs);
     ticket->showCouponSheet();
     advance(kQuickDealIntegrationAnimationsMs);
-    quickDealIntegrationExpectPicture("quick_deal_coupon_sheet");
+    // The ticket's header and form, and over them the coupon sheet: each
+    // coupon with its amount and name, and the way not to use one.
+    quickDealIntegrationExpectPicture(
+        "quick_deal_coupon_sheet",
+        {"EURUSD", "LIVE", "Bid: [0-9]\\.[0-9]{5}", "Lots", "Margin required", "Coupons", "Loss protection 10.5",
+         "10.5 USD", "Loss protection", "100 USD", "Big loss protection", "Expires .*", "Not using"});
 }
 
 // The coupon ticket draws its own bar with its own back arrow: the

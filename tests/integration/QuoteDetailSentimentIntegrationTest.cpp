@@ -17,6 +17,7 @@
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/TestAnswer.h"
 #include "support/TestBrokerRequest.h"
+#include "src_ui/ShownTexts.h"
 #include "core/RunLoop.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/PagerView.h"
@@ -97,7 +98,8 @@ TEST_F(QuoteDetailSentimentIntegrationTest, ChartTabShowsTheSymbolsSentimentChan
     EXPECT_EQ(change->five_minutes()->titleLabel()->text(),
               PXMQuotationDetailPriceChgView::volatilityFigure(detail->priceRiseFallList[0].volatility).text);
 
-    // The block scrolled into view, written for the developer to look at.
+    // The block scrolled into view, written for the developer to look at,
+    // shows every section with its figures whole.
     const auto window = CommonKit::keyWindow();
     ASSERT_NE(window, nullptr);
     window->layoutIfNeeded();
@@ -107,6 +109,10 @@ TEST_F(QuoteDetailSentimentIntegrationTest, ChartTabShowsTheSymbolsSentimentChan
     advance(500);
     window->layoutIfNeeded();
     EXPECT_TRUE(window->writePng(std::filesystem::current_path() / "quote_detail_sentiment.png"));
+    expectShownWhole({"Market sentiment", *day.sell + "% Sell", *day.buy + "% Buy", "Price change",
+                      change->five_minutes()->titleLabel()->text(), "5 min", change->sixty_minutes()->titleLabel()->text(),
+                      "60 min", change->today()->titleLabel()->text(), "Today", "Price range", "Current price",
+                      panel->rangeView()->currentPriceLabel()->text(), "Low", "High"});
 
     // A live bid moves the day change against the previous close and every range.
     quote("9.50002", "9.50000");

@@ -163,7 +163,12 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
                   .size(),
               4u);
     settle();
-    writeWindowPicture("trade_pending_page");
+    // The order rows: each with its symbol and lots, side, pending price
+    // and stop loss or take profit, under the account's figures and tabs.
+    writeWindowPicture("trade_pending_page",
+                       {"Pending orders", "Positions", "History", "Total equity", "Margin level", "EURUSD 0.1 Lots",
+                        "1.07000", "SL: 1.06500", "XAUUSD 0.02 Lots", "2060.00", "TP: 2000.00", "EURUSD 0.3 Lots",
+                        "1.09900", "SL: 1.10500", "TP: 1.09000", "Pending price", "Current price", "Change", "Close"});
 
     const int asked = requestsTo(kHistoryPendingPath);
     page->listDidAppear();
@@ -225,7 +230,9 @@ TEST_F(TradeHistoryIntegrationTest, DetailCancelsAndEditsTheListsOrder) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->positionModel(), page->pendingAt(0)) << "one record for both";
     EXPECT_EQ(detail->rowValue(1), "1.06500/--");
-    writeWindowPicture("trade_pending_detail");
+    writeWindowPicture("trade_pending_detail",
+                       {"Buy EURUSD\\n.*", "Open price", "1.07000", "M1", "1D", "1W", "Order no.", "7100011",
+                        "SL/TP price", "1.06500/--", "Lots", "0.1", "Open time", "Change", "Cancel"});
     detail->p_onCloseAction();
     settle();
     const auto cancel = shownPopup<PXMPendingCancelVW>();
@@ -266,7 +273,10 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     const auto closed = history->closed();
     waitFor([&] { return closed->isViewLoaded() && closed->dataSourceArray().size() == 20; });
     settle();
-    writeWindowPicture("trade_closed_deals");
+    // The first deals, each with its symbol and lots and its profit.
+    writeWindowPicture("trade_closed_deals",
+                       {"Closed deals", "Fund flow", "GBPUSD 0.02 Lots", "\\$4.28", "AAPL 0.1 Lots", "-\\$0.44",
+                        "XAUUSD 0.02 Lots", "-\\$24.60", "USDJPY 0.1 Lots", "\\$4,499.88"});
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 
     broker().trading().refuseNext(kHistoryClosedPath, 400, "Busy");
@@ -328,7 +338,10 @@ TEST_F(TradeHistoryIntegrationTest, FundFlowPages) {
     const auto flow = history->flow();
     waitFor([&] { return flow->isViewLoaded() && flow->dataSourceArray().size() == 20; });
     settle();
-    writeWindowPicture("trade_fund_flow");
+    // The entries of both signs, each with its kind and amount.
+    writeWindowPicture("trade_fund_flow", {"Fund flow", "Commission", "-\\$0.35", "Loss protection refund",
+                                           "\\$12.50", "Swap", "-\\$1.25", "Withdrawal", "-\\$200.00",
+                                           "Welcome bonus", "\\$50.00"});
     startInfiniteScrolling(*flow->tableView());
     waitFor([&] { return flow->dataSourceArray().size() == 30; });
     EXPECT_EQ(lastPageAsked(kHistoryFlowPath), "2");
@@ -345,7 +358,12 @@ TEST_F(TradeHistoryIntegrationTest, ClaimReloadsToTheProtectionBlock) {
     ASSERT_EQ(detail->bottomAction(), PXMClosePositionDetailVC::BottomAction::claim);
     EXPECT_EQ(detail->bottomButton()->titleForState(ui::ControlState::normal),
               BundleEx::localized("Receive_Loss_Protection"));
-    writeWindowPicture("trade_closed_detail_claim");
+    writeWindowPicture("trade_closed_detail_claim",
+                       {"Buy XAUUSD", "Profit", "-\\$24.60", "Order no.", "8810043", "Open price", "2034.56",
+                        "Close price", "2022.26", "Close reason", "Lots", "0.02",
+                        "Coupons", "Loss protection \\$50.00", "Claim loss protection"});
+    // The stop-out reason shows in its row; its tap opens the whole text.
+    EXPECT_FALSE(shownElements(host::FlowSelector(".*Stop out: margin level below.*")).empty());
     detail->bottomButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     settle();
     const auto alert = shownPopup<PXMReceiveLossProtectionAT>();

@@ -379,11 +379,16 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
     advance(kTradeAnimationsMs);
     const auto first = list->dataSourceArray().front();
     const auto close = openClose(first);
-    writeWindowPicture("trade_close_sheet");
+    // The sheet's title, side, symbol and prices, its profit and lots, and Confirm.
+    writeWindowPicture("trade_close_sheet", {"Close position", "Sell EURUSD +1.1->[0-9]\\.[0-9]{5}", "Profit", "Lots",
+                                             "0.1", "Confirm"});
+    EXPECT_TRUE(showsWhole(textBelow("-?\\$[0-9,]+\\.[0-9]{2}", "Close position")));
     close->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
     const auto edit = openEdit(first);
-    writeWindowPicture("trade_sltp_sheet");
+    writeWindowPicture("trade_sltp_sheet", {"Stop loss / take profit", "Open price", "Current price", "1.1",
+                                            "[0-9]\\.[0-9]{5}", "Stop loss", "Take profit", "Confirm"});
+    EXPECT_TRUE(showsWhole("Buy EURUSD")) << "the sheet's own title: the row shows its side apart";
     edit->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
 }
@@ -581,7 +586,10 @@ TEST_F(TradeTabIntegrationTest, OrderSuccessRecordsLeadToTheTradeTab) {
     const auto dialog = PXMSubmitOrderSuccessVW::showSubmitSuccess(order, true, false, PXMRouter::currentViewController(),
                                                                    [&viewed] { ++viewed; });
     advance(kTradeAnimationsMs);
-    writeWindowPicture("order_success");
+    // The dialog's title and every figure of the order, and its buttons.
+    writeWindowPicture("order_success", {"Successful", "Side", "BUY", "1.08470", "0.10", "Stop loss", "Take profit",
+                                         "Not set", "View records", "Publish"});
+    EXPECT_TRUE(showsWhole(textBelow("EURUSD", "Successful"))) << "the dialog's symbol";
     ASSERT_TRUE(dialog->publishButton());
     dialog->detailButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kTradeAnimationsMs);

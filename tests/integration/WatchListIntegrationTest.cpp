@@ -36,6 +36,7 @@
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
+#include "src_ui/ShownTexts.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/collection/CollectionView.h"
@@ -55,6 +56,8 @@
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -292,17 +295,32 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     ASSERT_NE(gold, nullptr);
     ASSERT_TRUE(driver->tap(*gold->deleteB()));
     window->layoutIfNeeded();
-    // Edit mode as the developer looks at it: no header, edit rows from the top.
+    // Edit mode as the developer looks at it: no header, edit rows from the
+    // top, in the list's order, each with its code whole, its star and its
+    // sort handle; the star of the marked row turned.
     const auto picture = scratchFolder() / "watchlist-edit.png";
     ASSERT_TRUE(window->writePng(picture));
     const auto image = window->snapshot();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixelWidth(), 375 * 3);
-    const ui::Rect first = list->tableView()->convertRectTo(list->tableView()->rectForRowAtIndexPath({0, 0}), nullptr);
-    const auto background = image->colorAtPixel(3, static_cast<int>(first.maxY() * 3) + 30);
-    const auto star = image->colorAtPixel(static_cast<int>((first.x() + 25) * 3), static_cast<int>(first.midY() * 3));
-    ASSERT_TRUE(background && star);
-    EXPECT_NE(*background, *star);
+    WatchCodes codesShown;
+    for (const auto& text : shownTexts()) {
+        if (std::find(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end(), text) != kWatchListSampleCodes.end()) {
+            codesShown.push_back(text);
+        }
+    }
+    EXPECT_EQ(codesShown, kWatchListSampleCodes);
+    for (const auto& code : kWatchListSampleCodes) EXPECT_TRUE(showsWhole(code));
+    host::FlowSelector turned;
+    turned.image = "icon_add_star";
+    turned.relations.push_back({host::FlowSelector::Relation::Side::leftOf, std::make_shared<host::FlowSelector>("XAUUSD")});
+    EXPECT_EQ(shownElements(turned).size(), 1u) << "the marked row's star";
+    host::FlowSelector stays;
+    stays.image = "icon_minus_star";
+    EXPECT_EQ(shownElements(stays).size(), kWatchListSampleCodes.size() - 1);
+    host::FlowSelector handle;
+    handle.image = "icon_sort";
+    EXPECT_EQ(shownElements(handle).size(), kWatchListSampleCodes.size());
 
     const std::size_t fetches = requestsTo(kWatchListFetchPath);
     advance(PXMWatchListVC::kRefreshIntervalMs);

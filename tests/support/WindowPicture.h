@@ -1,20 +1,23 @@
 #pragma once
 
 #include "Util/CommonKit.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-// Lays the key window out and writes it as NAME.png in the working folder,
-// failing when it is missing or too small to show anything.
-inline void writeWindowPicture(const std::string& name) {
+// Lays the key window out, writes it as NAME.png in the working folder for
+// the developer to look at, and checks that each of texts (or patterns)
+// shows on it whole, as a journey finds them.
+inline void writeWindowPicture(const std::string& name, const std::vector<std::string>& texts) {
+    SCOPED_TRACE(name);
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / (name + ".png");
-    ASSERT_TRUE(window->writePng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;
+    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    expectShownWhole(texts);
 }

@@ -12,6 +12,7 @@
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
 #include "src_ui/KeyWindowTest.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
 #include "ui/controls/Button.h"
@@ -274,18 +275,13 @@ TEST_F(PXMMarketPreferencesVCTest, SnapshotOfTheScreen) {
     window->layoutIfNeeded();
     const auto file = std::filesystem::current_path() / "quotation_settings.png";
     ASSERT_TRUE(window->writePng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    const auto snapshot = window->snapshot(1);
-    ASSERT_NE(snapshot, nullptr);
-    const auto background = snapshot->colorAtPixel(2, 400);
-    int drawn = 0;
-    for (int y = 100; y < 800; y += 3) {
-        for (int x = 0; x < 375; x += 3) {
-            const auto color = snapshot->colorAtPixel(x, y);
-            if (color && color != background) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 400);
+    // The title and Save, every section's title and the four list styles,
+    // whole, and one mark for each choice: the colours and the style.
+    expectShownWhole({"Quotation settings", "Save", "Rise and fall colours", "Show my positions in lists",
+                      "Flash prices on change", "List style", "Change", "Grid", "Trend line", "Custom columns"});
+    host::FlowSelector mark;
+    mark.image = "icon_quotation_setting_selected";
+    EXPECT_EQ(shownElements(mark).size(), 2u);
 }
 
 }  // namespace

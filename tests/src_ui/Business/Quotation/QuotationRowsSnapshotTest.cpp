@@ -8,6 +8,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "QuotationRowFixture.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 
 #include "ui/graphics/Image.h"
 
@@ -68,8 +69,12 @@ protected:
                 sample("XAUUSD", "1.10000", "1.10300", 5)};
     }
 
-    // Stacks the rows from the top, writes the PNG and checks it holds a drawing.
-    void snapshot(const std::vector<std::pair<std::shared_ptr<ui::View>, double>>& rows, const std::string& name) {
+    // Stacks the rows from the top, writes the PNG and checks that every
+    // symbol shows its code and last price whole, and the held symbol its
+    // two positions with their profits.
+    void snapshot(const std::vector<std::pair<std::shared_ptr<ui::View>, double>>& rows, const std::string& name,
+                  bool showsPositions = true) {
+        SCOPED_TRACE(name);
         double top = 0;
         for (const auto& [row, height] : rows) {
             row->setFrame(ui::Rect(0, top, 375, height));
@@ -85,15 +90,14 @@ protected:
         const auto picture = ui::Image::fromData(bytes, 2);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
-        const auto shot = window->snapshot(1);
-        const auto background = shot->colorAtPixel(370, 800);
-        int drawn = 0;
-        for (int y = 0; y < static_cast<int>(top); y += 2) {
-            for (int x = 0; x < 375; x += 2) {
-                if (shot->colorAtPixel(x, y) != background) ++drawn;
-            }
+        for (const auto& s : samples()) {
+            EXPECT_TRUE(showsWhole(s->symbolCode.value_or("?")));
+            EXPECT_TRUE(showsWhole("(Bid\n)?" + s->bid.value_or("?")));
         }
-        EXPECT_GT(drawn, 2000) << name;
+        if (showsPositions) {
+            expectShownWhole({"Positions(2)", "$125.40", "-$30.25"});
+            EXPECT_EQ(shownElements(host::FlowSelector("XAUUSD 0.10 Lots")).size(), 2u) << "one line a position";
+        }
     }
 };
 
@@ -151,7 +155,7 @@ TEST_F(QuotationRowsSnapshotTest, Grid) {
         row->setSymbolArray(PXMSymbolListStyleGridCL::SymbolList(symbols.begin() + first, symbols.begin() + last));
         rows.emplace_back(row, PXMSymbolListStyleGridCL::tableViewRowHeight());
     }
-    snapshot(rows, "quotation_rows_grid.png");
+    snapshot(rows, "quotation_rows_grid.png", false);
 }
 
 }  // namespace
