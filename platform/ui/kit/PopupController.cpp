@@ -93,6 +93,9 @@ void PopupController::layoutChildViews() {
 }
 
 bool PopupController::presentFrom(ViewController& parent, bool animated) {
+    // A pop-up playing its leaving transition takes whatever it presents
+    // along when it goes: nothing would ever be seen.
+    if (const auto* popup = dynamic_cast<const PopupController*>(&parent); popup && popup->leaving_) return false;
     animatesEntrance_ = animated;
     // The transition is this controller's own, played once the view is in place.
     parent.presentViewController(shared_from_this(), false);

@@ -66,8 +66,9 @@ public:
 
     // Presents the pop-up from parent with its transition (at once when not
     // animated). False when the platform refuses: the parent is not in a
-    // window or its context already presents a screen; the pop-up view is
-    // then left where it was.
+    // window, its context already presents a screen, or the parent is a
+    // pop-up playing its leaving transition; the pop-up view is then left
+    // where it was.
     bool presentFrom(ViewController& parent, bool animated = true);
     // Plays the leaving transition and takes the controller away; completion
     // runs once it has gone. Nothing happens (and completion is not called)

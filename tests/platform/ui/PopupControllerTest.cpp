@@ -232,6 +232,24 @@ TEST_F(PopupControllerTest, DismissingAPopupTakesThePopupShownOverIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"hidden", "upper hidden"}));
 }
 
+// A pop-up that is leaving would take a pop-up shown over it along, unseen:
+// it refuses to present one, and its parent is free again once it has gone.
+TEST_F(PopupControllerTest, APopupThatIsLeavingPresentsNothingOverIt) {
+    const auto leaving = popup({0, 0, 300, 200}, PopupStyle::sheet, PopupTransition::fade);
+    ASSERT_TRUE(leaving->presentFrom(*root, false));
+    leaving->dismissPopup(true);
+    advance(100);
+    const auto next = std::make_shared<PopupController>(std::make_shared<ui::View>(Rect{0, 0, 200, 100}),
+                                                        PopupStyle::alert, PopupTransition::scaleFade);
+    EXPECT_FALSE(next->presentFrom(*leaving, false));
+    EXPECT_EQ(leaving->presentedViewController(), nullptr);
+
+    advance(400);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    ASSERT_TRUE(next->presentFrom(*root, false));
+    EXPECT_EQ(root->presentedViewController(), next);
+}
+
 TEST_F(PopupControllerTest, AlertMovesAboveTheKeyboardAndBack) {
     const auto controller = popup({0, 0, 300, 300}, PopupStyle::alert, PopupTransition::scaleFade);
     ASSERT_TRUE(controller->presentFrom(*root, false));
