@@ -155,6 +155,28 @@ TEST_F(PXMBaseAlertGroupTest, WithoutAParentAPopupMadeWhileTheTopOneLeavesShowsO
     EXPECT_EQ(tasks(), (std::vector<Popup>{next}));
 }
 
+// A pop-up for a screen that never came on screen waits for ever; the ones
+// handed in after it still show once their screen is free.
+TEST_F(PXMBaseAlertGroupTest, APopupWhoseScreenIsGoneHoldsNoneBack) {
+    const auto gone = std::make_shared<ui::ViewController>();
+    const auto stale = popup();
+    stale->showAlertViewStyleOnParentController(gone);
+    ASSERT_EQ(stale->alertPresenter(), nullptr);
+    const auto sheet = popup();
+    sheet->showSheetViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(sheet));
+    sheet->doDismissAlertAndSheetView();
+    advance(100);
+
+    const auto next = popup();
+    next->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(next));
+    EXPECT_EQ(stale->alertPresenter(), nullptr);
+    EXPECT_EQ(tasks(), (std::vector<Popup>{stale, next}));
+}
+
 TEST_F(PXMBaseAlertGroupTest, WithoutAScreenAPopupWaitsAndCannotBeDismissed) {
     driver.reset();
     window.reset();
