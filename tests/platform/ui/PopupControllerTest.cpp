@@ -233,21 +233,21 @@ TEST_F(PopupControllerTest, DismissingAPopupTakesThePopupShownOverIt) {
 }
 
 // A pop-up that is leaving would take a pop-up shown over it along, unseen:
-// it refuses to present one, and its parent is free again once it has gone.
-TEST_F(PopupControllerTest, APopupThatIsLeavingPresentsNothingOverIt) {
+// one asked to show over it comes once it has gone, from the screen below.
+TEST_F(PopupControllerTest, APopupAskedToShowOverOneThatIsLeavingComesOnceThatOneHasGone) {
     const auto leaving = popup({0, 0, 300, 200}, PopupStyle::sheet, PopupTransition::fade);
     ASSERT_TRUE(leaving->presentFrom(*root, false));
     leaving->dismissPopup(true);
     advance(100);
     const auto next = std::make_shared<PopupController>(std::make_shared<ui::View>(Rect{0, 0, 200, 100}),
                                                         PopupStyle::alert, PopupTransition::scaleFade);
-    EXPECT_FALSE(next->presentFrom(*leaving, false));
-    EXPECT_EQ(leaving->presentedViewController(), nullptr);
+    EXPECT_TRUE(next->presentFrom(*leaving, false));
+    EXPECT_EQ(leaving->presentedViewController(), nullptr) << "nothing goes over the leaving one";
 
     advance(400);
-    EXPECT_EQ(root->presentedViewController(), nullptr);
-    ASSERT_TRUE(next->presentFrom(*root, false));
+    EXPECT_EQ(leaving->presentingViewController(), nullptr);
     EXPECT_EQ(root->presentedViewController(), next);
+    EXPECT_EQ(next->presentingViewController(), root);
 }
 
 TEST_F(PopupControllerTest, AlertMovesAboveTheKeyboardAndBack) {
