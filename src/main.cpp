@@ -22,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,8 +36,12 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 #endif
 
 // Starts the application as the platform does, then opens url (if any) as
-// a deep link; started runs once that is done.
-void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
+// a deep link; started runs once that is done. The application holds its
+// delegate only weakly: the caller keeps the one returned for the whole run,
+// as the platform's application main does, or later links, pushes and
+// notifications find no delegate.
+std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optional<std::string> url,
+                                              std::function<void()> started) {
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
@@ -65,6 +70,7 @@ void startApplication(SceneDelegate& scene, std::optional<std::string> url, std:
 #endif
         });
     });
+    return appDelegate;
 }
 
 }  // namespace
@@ -101,16 +107,17 @@ int main(int argc, char* argv[]) {
 
     SceneDelegate scene;
     host::ApplicationSurface surface;
+    std::shared_ptr<AppDelegate> appDelegate;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
-        PXMDeveloperFlowApp app([&scene](std::function<void()> started) {
-            startApplication(scene, std::nullopt, std::move(started));
+        PXMDeveloperFlowApp app([&scene, &appDelegate](std::function<void()> started) {
+            appDelegate = startApplication(scene, std::nullopt, std::move(started));
         });
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
-    startApplication(scene, options.openURL(), nullptr);
+    appDelegate = startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // The view tree is printed from a headless run, once it has settled.

@@ -153,6 +153,7 @@ void TestBroker::reset() {
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
+    TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);
 }
 
