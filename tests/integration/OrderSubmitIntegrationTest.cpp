@@ -13,6 +13,7 @@
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -179,7 +180,7 @@ protected:
 // Who may place an order, what stops it, and when it goes at once or after
 // the confirmation sheet.
 TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMargin) {
-    enum class Expect { sent, notSent, liveOpening, alertLive, alertDemo, sheet, signIn };
+    enum class Expect { sent, signUp, liveOpening, alertLive, alertDemo, sheet, signIn };
     struct Case {
         const char* name;
         std::optional<std::string> userId;  // none: signed out
@@ -194,7 +195,7 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
     const std::string sample = TestBrokerUsers::kSampleUserId;
     const Case cases[] = {
         {"no account", std::string(TestBrokerTrading::kNoAccountUserId), "0", "new", false, "", false,
-         Expect::notSent, kOpenPath},
+         Expect::signUp, kOpenPath},
         {"expired demo", std::string(TestBrokerTrading::kExpiredDemoUserId), "0", "new", false, "", false,
          Expect::liveOpening, kOpenPath},
         {"margin equal to the free margin", sample, "0", "new", false, "", false, Expect::sent, kOpenPath},
@@ -250,6 +251,15 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
         }
         EXPECT_EQ(shown<PXMSubmitConfirmVW>() != nullptr, test.expect == Expect::sheet);
         EXPECT_EQ(std::dynamic_pointer_cast<PXMLogInVC>(screen()) != nullptr, test.expect == Expect::signIn);
+        // Without a usable account the trade sign-up page comes up, with its
+        // back arrow and without the tab bar.
+        const auto signUp = std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(screen());
+        EXPECT_EQ(signUp != nullptr, test.expect == Expect::signUp);
+        if (signUp) {
+            EXPECT_TRUE(signUp->backButton() && !signUp->backButton()->isHidden());
+            EXPECT_TRUE(signUp->hidesBottomBarWhenPushed());
+            signUp->navigationController()->popViewController(false);
+        }
         removePopups();
         advance(kAnimationsMs);
     }
