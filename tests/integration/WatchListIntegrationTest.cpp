@@ -248,6 +248,31 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     EXPECT_EQ(PXMMarketManager::sharedInstance().watchList()->size(), completed.size());
 }
 
+// Taking a row off: signed in, its symbol leaves the broker's list and the
+// list shows the rest; signed out, nothing is asked and the sign-in opens.
+TEST_F(WatchListIntegrationTest, DeletingARowTakesItsSymbolOffTheWatchlist) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    list->deleteAction({0, 1});
+    waitForUpload(1);
+    WatchCodes left = kWatchListSampleCodes;
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(brokerList(), left);
+    waitFor([fetches] { return requestsTo(kWatchListFetchPath) > fetches; });
+    waitForCodes(left);
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), static_cast<int>(left.size())) << "the rows shown";
+
+    PXMUserManager::sharedManager().logout();
+    settle();
+    const std::size_t uploads = requestsTo(kWatchListUpdatePath);
+    list->deleteAction({0, 0});
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), uploads);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+}
+
 TEST_F(WatchListIntegrationTest, ASlowSignedOutAnswerAfterSignInLeavesTheUsersList) {
     broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest& request) {
         const std::string user = broker().users().signedInUser(request);
