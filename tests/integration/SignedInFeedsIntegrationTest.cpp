@@ -273,6 +273,19 @@ TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
     EXPECT_EQ(changes, before);
     EXPECT_EQ(manager.symbolList().size(), TestBrokerMarkets::symbols().size());
 
+    // So does a 200 whose data is an object and no list.
+    broker().on("GET", "/market/common/symbol/list", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", nlohmann::ordered_json{{"symbolCode", "XAUUSD"}});
+    });
+    const auto refetched = fetches();
+    session().logout();
+    waitFor([&] { return fetches() > refetched; });
+    core::runUntil([] { return false; }, 200);
+    EXPECT_EQ(changes, before);
+    EXPECT_EQ(manager.symbolList().size(), TestBrokerMarkets::symbols().size());
+    EXPECT_TRUE(manager.getCommonSymbolListModelWithCode(std::string("XAUUSD")));
+    signInAs(kUser);
+
     // A successful fetch on the next change is announced once.
     broker().markets().serve(broker());
     session().logout();
