@@ -205,6 +205,23 @@ TEST_F(PXMChartContentVWTest, FrameSwitchShowsTheChartOfTheFrame) {
     EXPECT_EQ(block->timeModelForLineType("YEAR"), nullptr);
 }
 
+// The last tick's dot pulses while the tick frame shows and the market
+// trades; a candle frame or a closed market stops it.
+TEST_F(PXMChartContentVWTest, TheTickDotPulsesOnlyWhileItsFrameShowsAndTheMarketTrades) {
+    const auto block = makeBlock(3, quoteFrames());
+    const auto& minute = *block->minuteChart();
+    const auto pulsing = [&minute] { return !minute.displayLink()->isPaused() && !minute.animationCanvas()->isHidden(); };
+    EXPECT_FALSE(pulsing()) << "nothing is known of the market yet";
+    block->setTradeOpen(true);
+    EXPECT_TRUE(pulsing());
+    block->timeView()->changeMftKLineViewsTimeModeOfTheCode("MINUTE5");
+    EXPECT_FALSE(pulsing());
+    block->resetMftChartTLineContentPart();
+    EXPECT_TRUE(pulsing());
+    block->setTradeOpen(false);
+    EXPECT_FALSE(pulsing());
+}
+
 TEST_F(PXMChartContentVWTest, DoubleTapAndSettingsRaiseEvents) {
     const auto block = makeBlock(3, quoteFrames());
     std::vector<int64_t> events;
