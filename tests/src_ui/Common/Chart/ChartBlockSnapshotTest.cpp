@@ -9,6 +9,7 @@
 #include "src_ui/StockChart/ChartTestCandles.h"
 #include "ui/event/TouchDispatcher.h"
 #include "ui/graphics/Image.h"
+#include "ui/view/ShapeLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,9 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SegmentedControl.h"
+#include "ui/animation/DisplayLink.h"
 #include "ui/event/TouchDispatcher.h"
+#include "ui/kit/ChartCanvasLayer.h"
 
 #include <gtest/gtest.h>
 
