@@ -363,13 +363,17 @@ TEST_F(SignedInFeedsIntegrationTest, ProfitsInEveryCurrencyAreTheBrokersToTheCen
 
     // The yen position with the rates of a dollar, as a stale record would
     // have them: the feed's rates bring it back to the broker's figure.
+    // Loads of the later cases gave it the broker's stored price; a quote
+    // first brings it to the feed's.
     ASSERT_NE(yenOrder, 0);
-    const auto yen = held(yenOrder);
+    ASSERT_TRUE(held(yenOrder));
+    ASSERT_GE(feed().publishQuote("USDJPY", "149.322", "149.308"), 1);
+    waitFor([&] { return held(yenOrder)->currentPrice == "149.322"; });
     const auto booked = books.profitAt(accountId, yenOrder);
-    yen->syncProfitRateWithAskRate("1", "1");
-    ASSERT_NE(cents(yen->profit), booked);
+    held(yenOrder)->syncProfitRateWithAskRate("1", "1");
+    ASSERT_NE(cents(held(yenOrder)->profit), booked);
     ASSERT_GE(feed().publishRates(), 1);
-    waitFor([&] { return cents(yen->profit) == booked; });
+    waitFor([&] { return cents(held(yenOrder)->profit) == booked; });
 }
 
 // A day of trading at the broker through the trade endpoints, while the

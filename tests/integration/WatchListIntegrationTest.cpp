@@ -82,6 +82,9 @@ protected:
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
         driver = std::make_unique<ui::EventDriver>(window->touchDispatcher());
+        // Links (the symbol search, the sign-in) go through the route table
+        // the app registers at launch.
+        PXMRouter::doRegisterAllDefaultConfigRouters();
         auto& markets = PXMMarketManager::sharedInstance();
         markets.config();
         waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
@@ -576,8 +579,6 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
 }
 
 TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
-    // The sign-in link goes through the route table the app registers at launch.
-    PXMRouter::doRegisterAllDefaultConfigRouters();
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");
