@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -512,6 +513,31 @@ TEST_F(OrderSubmitIntegrationTest, AFailedLineReloadsWhatTheServerHoldsAndSendsN
     EXPECT_EQ(requestsTo(kOpenPath), 1);
     EXPECT_TRUE(banners().empty());
     EXPECT_FALSE(insufficientFundsButtons());
+}
+
+// The order went through but its answer was lost on the way back: the
+// reload shows the position the server opened, and the order is not sent
+// a second time.
+TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostShowsAfterTheReloadAndIsNotSentAgain) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto held = [] { return service().positionArray().value_or(PXMMetaTraderACTManager::PositionList()).size(); };
+    const std::size_t before = held();
+    const auto orders = broker().trading().orders().size();
+    broker().trading().dropNextAnswer(kOpenPath);
+
+    place(marketOrder(), "1", "new");
+    waitFor([&] { return placed_.codes.size() == 1; });
+    waitFor([&] { return held() == before + 1; });
+    settle();
+
+    EXPECT_NE(placed_.codes.front(), 200);
+    EXPECT_EQ(requestsTo(kOpenPath), 1);
+    EXPECT_EQ(broker().trading().orders().size(), orders + 1);
+    const auto& positions = *service().positionArray();
+    EXPECT_EQ(std::count_if(positions.begin(), positions.end(),
+                            [](const auto& position) { return position->symbol == "EURUSD" && position->volume == "0.01"; }),
+              1);
+    EXPECT_TRUE(banners().empty());
 }
 
 // After a close, the deal's booked result shows in its own pop-up.

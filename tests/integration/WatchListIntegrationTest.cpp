@@ -31,6 +31,8 @@
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "core/NotificationCenter.h"
@@ -423,6 +425,38 @@ TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppeara
     EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
     advance(300'000);
     waitForFetches(first + 2);
+}
+
+// A quote whose ask rises while its bid falls (a spread that widens) is
+// drawn on its row at once, as one whose sides move together is.
+TEST_F(WatchListIntegrationTest, AQuoteWhoseSidesMoveApartRedrawsItsRow) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const auto record = list->symbolList().front();
+    ASSERT_TRUE(record->ask && record->bid);
+    const auto moved = [](const std::string& price, const char* by) {
+        return *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, price, std::string(by));
+    };
+    struct Case {
+        const char* name;
+        const char* askBy;
+        const char* bidBy;
+    };
+    for (const Case& c : {Case{"both sides rise", "1", "1"}, Case{"the ask rises, the bid falls", "2", "-3"}}) {
+        SCOPED_TRACE(c.name);
+        PXMLatestMarketDTO quote;
+        quote.s = *record->symbolCode;
+        quote.a = moved(*record->ask, c.askBy);
+        quote.b = moved(*record->bid, c.bidBy);
+        list->socket_onReceivedLatestQuotation(quote);
+        window->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<PXMSymbolListTVCL>(row(0));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(record->bidAttr && record->askAttr);
+        EXPECT_EQ(cell->bidLabel()->attributedText().string(), record->bidAttr->string());
+        EXPECT_EQ(cell->askLabel()->attributedText().string(), record->askAttr->string());
+    }
 }
 
 TEST_F(WatchListIntegrationTest, ARowTapOpensItsQuoteDetailExceptWhileEditing) {
