@@ -24,6 +24,7 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMResponseResult.h"
+#include "Request/Manager/PXMNetworkRequestManager.h"
 #include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -526,6 +527,9 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostShowsAfterTheReloadAn
     broker().trading().dropNextAnswer(kOpenPath);
 
     place(marketOrder(), "1", "new");
+    waitFor([] { return requestsTo(kOpenPath) == 1; });
+    // The answer never comes: the request times out.
+    advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
     waitFor([&] { return placed_.codes.size() == 1; });
     waitFor([&] { return held() == before + 1; });
     settle();

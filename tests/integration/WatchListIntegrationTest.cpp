@@ -32,6 +32,7 @@
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
