@@ -273,10 +273,12 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     const auto closed = history->closed();
     waitFor([&] { return closed->isViewLoaded() && closed->dataSourceArray().size() == 20; });
     settle();
-    // The first deals, each with its symbol and lots and its profit.
+    // The first deals, each with its symbol and lots and its profit in the
+    // account's dollars: 4,500 yen of the USDJPY deal are $30.09, less its
+    // commission.
     writeWindowPicture("trade_closed_deals",
                        {"Closed deals", "Fund flow", "GBPUSD 0.02 Lots", "\\$4.28", "AAPL 0.1 Lots", "-\\$0.44",
-                        "XAUUSD 0.02 Lots", "-\\$24.60", "USDJPY 0.1 Lots", "\\$4,499.88"});
+                        "XAUUSD 0.02 Lots", "-\\$24.60", "USDJPY 0.1 Lots", "\\$29.97"});
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 
     broker().trading().refuseNext(kHistoryClosedPath, 400, "Busy");

@@ -164,11 +164,13 @@ std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& co
     return Quote{testPriceText(symbol->bid + symbol->spread, symbol->scale), testPriceText(symbol->bid, symbol->scale)};
 }
 
-void TestMarketFeed::publishRates() {
+int TestMarketFeed::publishRates() {
+    int sessions = 0;
+    // The rates the broker's books convert profits with.
     for (const auto& rate : testMarketRates()) {
-        const nlohmann::ordered_json body = {{"c", rate.currency},
-                                             {"a", testPriceText(rate.startBidTicks + rate.spreadTicks, rate.digits)},
-                                             {"b", testPriceText(rate.startBidTicks, rate.digits)}};
-        server_.publish(isRateTopic, body.dump());
+        const TestMarketRateTexts texts = *testMarketRateOf(rate.currency);
+        const nlohmann::ordered_json body = {{"c", rate.currency}, {"a", texts.ask}, {"b", texts.bid}};
+        sessions = server_.publish(isRateTopic, body.dump());
     }
+    return sessions;
 }

@@ -74,13 +74,16 @@ public:
     int publishUserEvent(const std::string& userId, const std::string& body);
     static std::string userEventTopic(const std::string& userId) { return "/topic/login_" + userId; }
 
+    // Every exchange rate now, as the walk sends them every kRateEverySteps
+    // steps; answers how many sessions got the last one.
+    int publishRates();
+
     // Whether a quote destination takes a symbol of category.
     static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
     static bool isRateTopic(const std::string& destination);
 
 private:
     void start();
-    void publishRates();
     void pacedStep();
     void publishPacedQuote();
     // Moves code's bid by a random few ticks; answers its new ask and bid texts.

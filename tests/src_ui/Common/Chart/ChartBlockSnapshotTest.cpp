@@ -9,9 +9,11 @@
 #include "src_ui/StockChart/ChartTestCandles.h"
 #include "ui/event/TouchDispatcher.h"
 #include "ui/graphics/Image.h"
+#include "ui/view/ShapeLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,6 +76,54 @@ TEST_F(ChartBlockSnapshotTest, CandlesWithMovingAveragesAndMacd) {
     block->lineChart()->scrollChartToRightAnimated(false);
     block->setOpenPrice(std::string("1.07000"));
     writeAndCheck("chart_block_candles");
+}
+
+// The candle area's grid rows lie where the chart computes them, one row of
+// the area's height split in kAxisSplit apart, and show through the candles'
+// scroll view across the whole visible width.
+TEST_F(ChartBlockSnapshotTest, TheCandleGridShowsItsRows) {
+    const auto block = makeBlock(0, PXMKLineTypeDTO::defaultLineTypeArray());
+    block->updateMftKLineInChartViewUsingData(fixedCandles(), true);
+    block->lineChart()->scrollChartToRightAnimated(false);
+    window->layoutIfNeeded();
+    const auto& chart = *block->lineChart();
+    const ui::Rect candles = chart.redLineLayer()->frame();
+    const double row = candles.size.height / static_cast<double>(chart.kAxisSplit);
+    ASSERT_GT(row, 10);
+    constexpr int kScale = 3;
+    const auto picture = window->snapshot(kScale);
+    ASSERT_NE(picture, nullptr);
+    // The visible part of the scroll view holding the grid, in the window.
+    const double left = chart.backScrollView()->convertPointTo(chart.backScrollView()->bounds().origin, nullptr).x;
+    const double right = left + chart.backScrollView()->bounds().size.width;
+    const auto rowInWindow = [&](double y) { return chart.backScrollView()->convertPointTo({0, y}, nullptr).y; };
+    const auto background = chart.backScrollView()->backgroundColor();
+    ASSERT_TRUE(background);
+    // Off the background by more than rounding to 8 bits.
+    const auto differs = [&background](const ui::Color& color) {
+        constexpr double kTolerance = 3.0 / 255;
+        return std::abs(color.red - background->red) > kTolerance ||
+               std::abs(color.green - background->green) > kTolerance ||
+               std::abs(color.blue - background->blue) > kTolerance;
+    };
+    for (uint64_t k = 1; k < chart.kAxisSplit; ++k) {
+        SCOPED_TRACE(k);
+        const double y = rowInWindow(candles.minY() + row * static_cast<double>(k));
+        int columns = 0;
+        int marked = 0;
+        for (int x = static_cast<int>(left * kScale) + 2; x < static_cast<int>(right * kScale) - 2; x += 3) {
+            ++columns;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto color = picture->colorAtPixel(x, static_cast<int>(y * kScale) + dy);
+                if (color && differs(*color)) {
+                    ++marked;
+                    break;
+                }
+            }
+        }
+        // Candles and their labels cross the rows here and there.
+        EXPECT_GT(marked, columns * 3 / 4) << "grid row at y " << y << ": " << marked << " of " << columns;
+    }
 }
 
 TEST_F(ChartBlockSnapshotTest, TickFrame) {
