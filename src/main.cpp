@@ -135,5 +135,7 @@ int main(int argc, char* argv[]) {
         }
         return gtkHost.run();
     }
-    return host::HeadlessHost(surface).run(options.screenshot());
+    const auto end = options.exitWhenSettled() ? host::HeadlessHost::End::whenSettled
+                                               : host::HeadlessHost::End::whenSignalled;
+    return host::HeadlessHost(surface).run(options.screenshot(), end);
 }

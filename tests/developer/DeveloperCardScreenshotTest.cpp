@@ -8,9 +8,6 @@
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Image.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,24 +28,13 @@ constexpr int kScale = 3;
 constexpr int kCardProbeX = 130;
 constexpr int kCardProbeY = 120;
 
-// A loopback port that nothing listened on when asked.
-uint16_t freeLoopbackPort() {
-    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopbackAddress(0);
-    bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    close(descriptor);
-    return ntohs(address.sin_port);
-}
-
 class DeveloperCardScreenshotTest : public ::testing::Test {
 protected:
     // The bundle's settings with the broker's addresses on a port of this test.
     std::filesystem::path writeSettings() {
         nlohmann::ordered_json settings =
             nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
-        const std::string address = "127.0.0.1:" + std::to_string(freeLoopbackPort());
+        const std::string address = "127.0.0.1:" + std::to_string(unusedLoopbackPort());
         settings["frontDomain"] = "http://" + address;
         settings["market_socketUrl"] = "ws://" + address;
         settings["webDomain"] = "http://" + address + "/";
