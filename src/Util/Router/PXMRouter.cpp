@@ -9,6 +9,7 @@
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/UIViewController+SWRouterLeftItem.h"
+#include "Util/Webview/PXMWebAddress.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "ui/controller/NavigationController.h"
@@ -55,7 +56,8 @@ std::string PXMRouter::withCurrentScheme(const std::string& url) {
 }
 
 bool PXMRouter::canOpenURLString(const std::string& url) {
-    if (hasPrefix(url, "http")) return true;
+    // The in-app web page, for the addresses it loads.
+    if (hasPrefix(url, "http")) return PXMWebAddress::isLoadable(url);
     const auto row = routeItems().find(core::UrlRouter::matchKey(withCurrentScheme(url)));
     if (row == routeItems().end()) return false;
     const PXMRouterItem& item = row->second;
