@@ -1,7 +1,10 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/VC/PXMCashOutChannelListVC.h"
@@ -22,7 +25,10 @@
 #include "core/UserNotificationCenter.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +65,19 @@ protected:
         core::UserNotificationCenter::current().reset();
     }
 
+    // Every user signed in here has a trading account, which the live-account
+    // gate needs in place before a route may pass it.
     void signIn(const std::string& userId = TestBrokerUsers::kSampleUserId) {
         session().updateToken(broker().users().issueToken(userId));
         // The change of user drops the bonus record and fetches it anew.
-        waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
+        waitFor([&] {
+            return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel() &&
+                   PXMMetaTraderACTManager::shardManager().currentAccount().has_value();
+        });
+    }
+    template <typename Screen>
+    static std::shared_ptr<Screen> shownScreen() {
+        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
     }
     static void giveBonusRecord(bool deposited) {
         auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
@@ -124,6 +139,12 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
 
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
         EXPECT_EQ(shownAlert(), test.alertKey ? BundleEx::localized(test.alertKey) : "");
+        if (!test.signedIn) {
+            advance(kGatesTransitionMs);
+            const auto signInScreen = shownScreen<PXMLogInVC>();
+            EXPECT_NE(signInScreen, nullptr) << "the sign-in gate opens sign-in";
+            if (signInScreen) signInScreen->navigationController()->popToRootViewController(false);
+        }
         if (test.channelsAsked) {
             waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
         } else {
@@ -132,6 +153,46 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
         }
         removeAlerts();
     }
+}
+
+// A user with a demo account only is taken into the live-account opening;
+// the identity gate behind it is not asked.
+TEST_F(RouteGatesIntegrationTest, WithoutALiveAccountTheRouteStartsTheLiveOpening) {
+    signIn("20002");  // the card user with a demo account only
+    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(1);
+    giveBonusRecord(true);
+    const int channelsBefore = requestsTo(kChannelPath);
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    waitFor([] { return shownScreen<PXMOpenACTFlowVC>() != nullptr; });
+    EXPECT_EQ(shownAlert(), "") << "the identity gate was not asked";
+    settle();
+    EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
+}
+
+// The identity gate's alert leads into verification: "Verify now" opens the
+// identity form on the screen the route began from.
+TEST_F(RouteGatesIntegrationTest, TheIdentityGatesButtonOpensTheIdentityForm) {
+    broker().trading().user("20006").kycStatus = "REJECTED";
+    signIn("20006");  // the live card user
+    waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfoStatus() == 2; });
+    const auto host = CommonKit::currentViewController();
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    ASSERT_EQ(shownAlert(), BundleEx::localized("Mine_Kyc_To_Withdraw"));
+    advance(kGatesTransitionMs);
+    std::shared_ptr<PXMAlertVW> alert;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (const auto gate = std::dynamic_pointer_cast<PXMAlertVW>(task); gate && gate->content() == shownAlert())
+            alert = gate;
+    }
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), BundleEx::localized("Home_Authorization"));
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*alert->buttons()[0]));
+    waitFor([] { return shownScreen<PXMOpenRealNameFillVC>() != nullptr; });
+    advance(kGatesTransitionMs);
+    EXPECT_EQ(shownAlert(), "") << "the alert went with the tap";
+    EXPECT_EQ(shownScreen<PXMOpenRealNameFillVC>()->navigationController(), host->navigationController());
 }
 
 // Without a record the gate asks the server before it decides, so a user who

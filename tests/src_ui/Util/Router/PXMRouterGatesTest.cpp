@@ -4,6 +4,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIViewController+PXMPageJump.h"
@@ -42,11 +43,14 @@ TEST_F(PXMRouterGatesTest, SignInIsAskedFirstAndStopsTheRest) {
     // A route whose gate ends it still counts as opened.
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
     advance(kTransitionMs);
+    EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(top()), nullptr) << "the sign-in screen opened";
     EXPECT_EQ(alerts(), 0u) << "the identity gate was not asked";
 }
 
 TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     ASSERT_TRUE(PXMUserManager::sharedManager().updateToken("tok"));
+    // The live-account gate before the identity's lets a live account pass.
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("L-1"), std::nullopt);
     // The gate after the identity's is the first deposit's, not yet made.
     auto noDeposit = std::make_shared<PXMWelcomeBonusInfoModel>();
     PXMBonusInfoManagerTestAccess::answer(noDeposit);
