@@ -17,11 +17,13 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
+#include "sdk/LoopbackOAuthSignIn.h"
 #include "ui/window/Application.h"
 
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -98,6 +100,9 @@ int main(int argc, char* argv[]) {
     // Claim the main loop before anything else can touch it.
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
+    // Outside sign-in runs in the system browser, as an installed app's does.
+    sdk::SocialShare::install(std::make_shared<sdk::LoopbackOAuthSignIn>(
+        [](const std::string& url) { return ui::Application::shared().openURL(url); }));
 
     SceneDelegate scene;
     host::ApplicationSurface surface;

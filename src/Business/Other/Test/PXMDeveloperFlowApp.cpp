@@ -1,6 +1,7 @@
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 
 #include "AppDelegate.h"
+#include "Business/Other/Test/PXMDeveloperBrowser.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "core/Keychain.h"
 #include "core/MemoryKeychainBackend.h"
@@ -10,6 +11,7 @@
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/window/Application.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -81,6 +83,8 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
             kit::PhotoPicker::shared().setScriptedPictures({picture});
         }
     }
+    // Pages for the browser, an outside provider's sign-in among them, load as a browser loads them.
+    ui::Application::shared().setURLOpener(&PXMDeveloperBrowser::open);
     // The journey alone decides who is signed in at start.
     if (launch.signIn) {
         setenv(PXMDeveloperSignIn::kEnvironmentName, launch.signIn->c_str(), 1);
