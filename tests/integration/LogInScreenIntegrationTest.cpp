@@ -90,9 +90,10 @@ TEST_F(LogInScreenIntegrationTest, SigningInOverAnotherUsersSessionLeavesNothing
     auto& session = PXMUserManager::sharedManager();
     auto& accounts = PXMMetaTraderACTManager::shardManager();
     ASSERT_TRUE(session.signInWithToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId)));
-    waitFor([&] { return session.user() && accounts.hasAccount() && accounts.positionArray().has_value(); });
+    waitFor([&] {
+        return session.user() && accounts.hasAccount() && accounts.positionArray() && !accounts.positionArray()->empty();
+    });
     ASSERT_FALSE(accounts.accountList().empty());
-    ASSERT_FALSE(accounts.positionArray()->empty());
     const auto firstToken = session.token();
 
     const auto screen = push(std::make_shared<PXMLogInVC>());

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMBaseAlertSTVW.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
 #include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
@@ -74,6 +75,15 @@ protected:
             return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel() &&
                    PXMMetaTraderACTManager::shardManager().currentAccount().has_value();
         });
+    }
+    // Takes the gate alerts away as a person does, so that the next route
+    // starts over the plain screen, not over an alert's presenter.
+    void dismissAlerts() {
+        for (const auto& task : std::vector(PXMBaseAlertGroup::shared().tasks())) {
+            if (const auto alert = std::dynamic_pointer_cast<PXMBaseAlertSTVW>(task)) alert->doDismissAlertAndSheetView();
+        }
+        advance(kGatesTransitionMs);
+        removeAlerts();
     }
     template <typename Screen>
     static std::shared_ptr<Screen> shownScreen() {
@@ -151,7 +161,7 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
             settle();
             EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
         }
-        removeAlerts();
+        dismissAlerts();
     }
 }
 
@@ -189,10 +199,14 @@ TEST_F(RouteGatesIntegrationTest, TheIdentityGatesButtonOpensTheIdentityForm) {
     EXPECT_EQ(alert->actions()[0]->title(), BundleEx::localized("Home_Authorization"));
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
     ASSERT_TRUE(driver.tap(*alert->buttons()[0]));
-    waitFor([] { return shownScreen<PXMOpenRealNameFillVC>() != nullptr; });
+    // The action runs once the alert has gone.
     advance(kGatesTransitionMs);
     EXPECT_EQ(shownAlert(), "") << "the alert went with the tap";
-    EXPECT_EQ(shownScreen<PXMOpenRealNameFillVC>()->navigationController(), host->navigationController());
+    waitFor([] { return shownScreen<PXMOpenRealNameFillVC>() != nullptr; });
+    advance(kGatesTransitionMs);
+    const auto form = shownScreen<PXMOpenRealNameFillVC>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->navigationController(), host->navigationController());
 }
 
 // Without a record the gate asks the server before it decides, so a user who
@@ -227,7 +241,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
 
         EXPECT_EQ(shownAlert(), test.depositAlert ? BundleEx::localized("Mine_Deposit_To_Withdraw") : "");
         EXPECT_EQ(requestsTo(kChannelPath) > channelsBefore, test.channelsAsked);
-        removeAlerts();
+        dismissAlerts();
     }
 }
 

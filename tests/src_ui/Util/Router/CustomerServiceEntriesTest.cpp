@@ -56,6 +56,8 @@ TEST_F(RoutedAppFixture, TheHelpButtonOpensCustomerServicesWebPageWhileTheAppHas
         const auto stack = CommonKit::currentNavigationViewController();
         ASSERT_NE(stack, nullptr);
         const auto screen = test.make();
+        // As every route shows these screens: over the tab bar.
+        screen->setHidesBottomBarWhenPushed(true);
         stack->pushViewController(screen, false);
         advance(kTransitionMs);
         scene.window()->layoutIfNeeded();

@@ -49,8 +49,6 @@ TEST_F(PXMRouterGatesTest, SignInIsAskedFirstAndStopsTheRest) {
 
 TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     ASSERT_TRUE(PXMUserManager::sharedManager().updateToken("tok"));
-    // The live-account gate before the identity's lets a live account pass.
-    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("L-1"), std::nullopt);
     // The gate after the identity's is the first deposit's, not yet made.
     auto noDeposit = std::make_shared<PXMWelcomeBonusInfoModel>();
     PXMBonusInfoManagerTestAccess::answer(noDeposit);
@@ -61,14 +59,18 @@ TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     for (const Case test : {Case{0, "Mine_Kyc_To_Withdraw"}, Case{1, "Mine_Kyc_To_Withdraw"},
                             Case{2, "Mine_Kyc_To_Withdraw"}, Case{3, "Mine_Deposit_To_Withdraw"}}) {
         PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(test.status);
+        // The live-account gate before the identity's lets a live account pass.
+        PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("L-1"), std::nullopt);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
         advance(kTransitionMs);
         ASSERT_EQ(alerts(), 1u) << "status " << test.status;
         const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(PXMBaseAlertGroup::shared().tasks().front());
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->content(), BundleEx::localized(test.alertKey)) << "status " << test.status;
-        while (alerts() > 0) PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        // Gone as a tap outside it takes it away, so that the next route starts over the plain screen.
+        alert->doDismissAlertAndSheetView();
         advance(kTransitionMs);
+        ASSERT_EQ(alerts(), 0u);
     }
 }
 

@@ -109,7 +109,10 @@ TEST_F(PXMWebAddressSourcesTest, OnlyHttpsAndLoopbackHttpLoadFromEverySource) {
             const auto before = top();
             std::vector<std::string> logged;
             core::Log::setSink([&](core::LogLevel, std::string_view, std::string_view message) {
-                if (message.find("https addresses only") != std::string_view::npos) logged.emplace_back(message);
+                if (message.find("https addresses only") != std::string_view::npos ||
+                    message.find("opens nothing") != std::string_view::npos) {
+                    logged.emplace_back(message);
+                }
             });
             deliver(source, test.address);
             core::Log::setSink({});
