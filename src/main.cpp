@@ -38,8 +38,13 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 
 // Starts the application as the platform does, then opens url (if any) as
 // a deep link; started runs once that is done.
-void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
-    const auto appDelegate = AppDelegate::install();
+// The application holds its delegate weakly: running keeps it for the rest
+// of main(), as the platform keeps its own, so that links from outside, and
+// the services it listens to, still reach it once the start is over.
+void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started,
+                      std::shared_ptr<AppDelegate>& running) {
+    running = AppDelegate::install();
+    const auto appDelegate = running;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
     // Only the developer client puts its test screen behind the home logo.
@@ -106,16 +111,17 @@ int main(int argc, char* argv[]) {
 
     SceneDelegate scene;
     host::ApplicationSurface surface;
+    std::shared_ptr<AppDelegate> appDelegate;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
-        PXMDeveloperFlowApp app([&scene](std::function<void()> started) {
-            startApplication(scene, std::nullopt, std::move(started));
+        PXMDeveloperFlowApp app([&scene, &appDelegate](std::function<void()> started) {
+            startApplication(scene, std::nullopt, std::move(started), appDelegate);
         });
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
-    startApplication(scene, options.openURL(), nullptr);
+    startApplication(scene, options.openURL(), nullptr, appDelegate);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // The view tree is printed from a headless run, once it has settled.
