@@ -40,8 +40,8 @@
 
 namespace {
 
-// The withdrawal route: sign-in, approved identity, first deposit, then the
-// channels decide.
+// The withdrawal route: sign-in, approved identity, first deposit, a live
+// account, then the channels decide.
 constexpr const char* kGatedWithdrawal = "vexlin://qzr/account/withdrawal";
 constexpr const char* kChannelPath = "/pay/withdraw/common/channel";
 constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
@@ -165,16 +165,16 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
     }
 }
 
-// A user with a demo account only is taken into the live-account opening;
-// the identity gate behind it is not asked.
+// A verified user who has deposited but holds a demo account only is taken
+// into the live-account opening; the channels are not asked for.
 TEST_F(RouteGatesIntegrationTest, WithoutALiveAccountTheRouteStartsTheLiveOpening) {
     signIn("20002");  // the card user with a demo account only
-    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(1);
+    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
     giveBonusRecord(true);
     const int channelsBefore = requestsTo(kChannelPath);
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
     waitFor([] { return shownScreen<PXMOpenACTFlowVC>() != nullptr; });
-    EXPECT_EQ(shownAlert(), "") << "the identity gate was not asked";
+    EXPECT_EQ(shownAlert(), "") << "no gate before it stopped the route";
     settle();
     EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
 }

@@ -59,8 +59,6 @@ TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
     for (const Case test : {Case{0, "Mine_Kyc_To_Withdraw"}, Case{1, "Mine_Kyc_To_Withdraw"},
                             Case{2, "Mine_Kyc_To_Withdraw"}, Case{3, "Mine_Deposit_To_Withdraw"}}) {
         PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(test.status);
-        // The live-account gate before the identity's lets a live account pass.
-        PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("L-1"), std::nullopt);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
         advance(kTransitionMs);
         ASSERT_EQ(alerts(), 1u) << "status " << test.status;

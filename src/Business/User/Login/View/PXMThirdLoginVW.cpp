@@ -139,6 +139,11 @@ void PXMThirdLoginVW::setupViews() {
         if (available) offered.push_back(entry.first);
     }
     if (offered.empty()) {
+        // As wide as with buttons, and no height: the screen's layout stays whole.
+        pxm_createMasonries(*this, [](ui::ConstraintMaker& make) {
+            pxm_width(make).equalTo(zt_shorterSide());
+            pxm_height(make).equalTo(0);
+        });
         setFrame({0, 0, zt_shorterSide(), 0});
         return;
     }
