@@ -44,6 +44,10 @@
 namespace {
 
 constexpr const char* kAppLogTag = "app";
+// What a sign-in with each provider asks to know: who the user is.
+constexpr const char* kGoogleSignInScope = "openid email profile";
+constexpr const char* kFacebookSignInScope = "openid email public_profile";
+constexpr const char* kAppleSignInScope = "openid";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
 constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
@@ -186,19 +190,22 @@ void AppDelegate::registerSocialPlatforms() {
     std::vector<sdk::SocialPlatformConfig> platforms;
     if (!services.facebookAppID().empty()) {
         platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), services.facebookAppSecret(),
-                             CommonKit::appName(), ""});
+                             CommonKit::appName(), "", services.facebookEndpoints().authorization,
+                             services.facebookEndpoints().token, kFacebookSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
     }
     if (!services.googleClientID().empty()) {
         platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", "",
-                             services.googleRedirectUri()});
+                             services.googleRedirectUri(), services.googleEndpoints().authorization,
+                             services.googleEndpoints().token, kGoogleSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Google client in the settings: Google sign-in is off");
     }
-    // The sign-in buttons always offer Apple too, so it is registered like the others.
     if (!services.appleServiceID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", ""});
+        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", "",
+                             services.appleEndpoints().authorization, services.appleEndpoints().token,
+                             kAppleSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
     }

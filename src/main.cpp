@@ -17,6 +17,7 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
+#include "sdk/LoopbackOAuthSignIn.h"
 #include "ui/window/Application.h"
 
 #include <exception>
@@ -104,6 +105,9 @@ int main(int argc, char* argv[]) {
     // Claim the main loop before anything else can touch it.
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
+    // Outside sign-in runs in the system browser, as an installed app's does.
+    sdk::SocialShare::install(std::make_shared<sdk::LoopbackOAuthSignIn>(
+        [](const std::string& url) { return ui::Application::shared().openURL(url); }));
 
     SceneDelegate scene;
     host::ApplicationSurface surface;

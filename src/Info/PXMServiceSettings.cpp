@@ -41,6 +41,13 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     settings.customerServiceWebToken_ = textEntry(services, "customerServiceWebToken");
     settings.customerServiceSigningKey_ = textEntry(services, "customerServiceSigningKey");
     settings.officialWebsite_ = textEntry(services, "officialWebsite");
+    settings.customerServiceWebPage_ = textEntry(services, "customerServiceWebPage");
+    settings.googleEndpoints_ = {textEntry(services, "googleAuthorizationEndpoint"),
+                                 textEntry(services, "googleTokenEndpoint")};
+    settings.facebookEndpoints_ = {textEntry(services, "facebookAuthorizationEndpoint"),
+                                   textEntry(services, "facebookTokenEndpoint")};
+    settings.appleEndpoints_ = {textEntry(services, "appleAuthorizationEndpoint"),
+                                textEntry(services, "appleTokenEndpoint")};
     return settings;
 }
 

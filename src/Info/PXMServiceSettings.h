@@ -17,7 +17,12 @@
 //     "appleServiceID": "...",              the Apple sign-in service identifier
 //     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
 //     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
-//     "officialWebsite": "https://..."      the broker's public website
+//     "officialWebsite": "https://...",     the broker's public website
+//     "customerServiceWebPage": "https://...",  customer service's web page
+//     "googleAuthorizationEndpoint": "https://...",   each provider's OAuth 2.0
+//     "googleTokenEndpoint": "https://...",           authorization and token
+//     "facebookAuthorizationEndpoint", "facebookTokenEndpoint",   endpoints, for
+//     "appleAuthorizationEndpoint", "appleTokenEndpoint"          sign-in in the browser
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
@@ -38,6 +43,15 @@ public:
     // A secret shared with the customer-service provider: never logged.
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
     const std::string& officialWebsite() const { return officialWebsite_; }
+    const std::string& customerServiceWebPage() const { return customerServiceWebPage_; }
+    // A provider's OAuth 2.0 endpoints for sign-in in the browser.
+    struct OAuthEndpoints {
+        std::string authorization;
+        std::string token;
+    };
+    const OAuthEndpoints& googleEndpoints() const { return googleEndpoints_; }
+    const OAuthEndpoints& facebookEndpoints() const { return facebookEndpoints_; }
+    const OAuthEndpoints& appleEndpoints() const { return appleEndpoints_; }
     // The address Google sends the user back to: the client identifier with
     // its dot-separated parts reversed, used as a URL scheme, then
     // ":/oauthredirect"; empty without a client identifier.
@@ -55,4 +69,8 @@ private:
     std::string customerServiceWebToken_;
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
+    std::string customerServiceWebPage_;
+    OAuthEndpoints googleEndpoints_;
+    OAuthEndpoints facebookEndpoints_;
+    OAuthEndpoints appleEndpoints_;
 };

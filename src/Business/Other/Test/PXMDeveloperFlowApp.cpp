@@ -1,6 +1,7 @@
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 
 #include "AppDelegate.h"
+#include "Business/Other/Test/PXMDeveloperBrowser.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Info/PXMLocalized.h"
 #include "core/Keychain.h"
@@ -11,6 +12,7 @@
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/window/Application.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,6 +107,8 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
             kit::PhotoPicker::shared().setScriptedPictures({picture});
         }
     }
+    // Pages for the browser, an outside provider's sign-in among them, load as a browser loads them.
+    ui::Application::shared().setURLOpener(&PXMDeveloperBrowser::open);
     // The journey alone decides who is signed in at start.
     if (launch.signIn) {
         setenv(PXMDeveloperSignIn::kEnvironmentName, launch.signIn->c_str(), 1);
