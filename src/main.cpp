@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -36,7 +37,12 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 
 // Starts the application as the platform does, then opens url (if any) as
 // a deep link; started runs once that is done.
-void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
+// The application holds its delegate weakly, as the platform does: the
+// caller keeps the answered delegate for as long as the process runs, as the
+// platform's own start-up does, or links, pushes and returns to the
+// foreground after start-up would find no delegate to go to.
+std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optional<std::string> url,
+                                              std::function<void()> started) {
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
@@ -65,6 +71,7 @@ void startApplication(SceneDelegate& scene, std::optional<std::string> url, std:
 #endif
         });
     });
+    return appDelegate;
 }
 
 }  // namespace
@@ -104,13 +111,14 @@ int main(int argc, char* argv[]) {
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
-        PXMDeveloperFlowApp app([&scene](std::function<void()> started) {
-            startApplication(scene, std::nullopt, std::move(started));
+        std::shared_ptr<AppDelegate> appDelegate;
+        PXMDeveloperFlowApp app([&scene, &appDelegate](std::function<void()> started) {
+            appDelegate = startApplication(scene, std::nullopt, std::move(started));
         });
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
-    startApplication(scene, options.openURL(), nullptr);
+    const auto appDelegate = startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // The view tree is printed from a headless run, once it has settled.
