@@ -21,6 +21,7 @@
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/Trade/VC/PXMPendingDetailVC.h"
 #include "Business/Trade/VC/PXMPendingVC.h"
+#include "Business/Trade/VW/Close/PXMClosePositionDetailTVCL.h"
 #include "Business/Trade/VW/Close/PXMReceiveLossProtectionAT.h"
 #include "Business/Trade/VW/Pending/PXMPendingCancelVW.h"
 #include "Business/Trade/VW/Pending/PXMPendingEditVW.h"
@@ -397,6 +398,12 @@ TEST_F(TradeHistoryIntegrationTest, StopOutRowOpensItsSheet) {
     stopOut->didSelectRowAtIndexPath(*stopOut->tableView(), {1, 2});
     settle();
     EXPECT_FALSE(shownPopup<PXMCommonTextSTVW>());
+    // The whole reason shows in its row, wrapped, and the row grows to hold it.
+    EXPECT_TRUE(showsWhole(".*Stop out: margin level below 50%, so the largest losing position was closed"));
+    const auto reasonRow = stopOut->tableView()->cellForRowAtIndexPath({1, PXMClosePositionDetailVC::kRowCloseType});
+    ASSERT_NE(reasonRow, nullptr);
+    EXPECT_GT(reasonRow->frame().height(), PXMClosePositionDetailTVCL::kRowHeight);
+    EXPECT_TRUE(showsWhole(textBelow("Open time", "Close reason"))) << "the next row is not covered";
     stopOut->didSelectRowAtIndexPath(*stopOut->tableView(), {1, PXMClosePositionDetailVC::kRowCloseType});
     settle();
     EXPECT_TRUE(shownPopup<PXMCommonTextSTVW>());

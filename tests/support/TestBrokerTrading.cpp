@@ -806,7 +806,7 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
         Json detail = dealJson(deal);
         detail["orderId"] = deal.orderId;
         detail["closeReason"] = deal.closeType == "MANUAL"     ? "Closed by you"
-                                : deal.closeType == "STOP_OUT" ? "Stop out: margin level below 50%"
+                                : deal.closeType == "STOP_OUT" ? "Stop out: margin level below 50%, so the largest losing position was closed"
                                                                : "Closed by the server: " + deal.closeType;
         if (!deal.couponId.empty()) {
             detail["bindRedpackage"] = {{"id", deal.couponId},
