@@ -185,20 +185,18 @@ void AppDelegate::registerSocialPlatforms() {
     const auto& services = PXMServiceSettings::shared();
     std::vector<sdk::SocialPlatformConfig> platforms;
     if (!services.facebookAppID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), services.facebookAppSecret(),
-                             CommonKit::appName(), ""});
+        platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), CommonKit::appName(), ""});
     } else {
         core::Log::warning(kAppLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
     }
     if (!services.googleClientID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", "",
-                             services.googleRedirectUri()});
+        platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", services.googleRedirectUri()});
     } else {
         core::Log::warning(kAppLogTag, "no Google client in the settings: Google sign-in is off");
     }
     // The sign-in buttons always offer Apple too, so it is registered like the others.
     if (!services.appleServiceID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", ""});
+        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", ""});
     } else {
         core::Log::warning(kAppLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
     }
