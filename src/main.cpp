@@ -17,6 +17,7 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
+#include "ui/controls/Keyboard.h"
 #include "ui/window/Application.h"
 
 #include <exception>
@@ -98,6 +99,10 @@ int main(int argc, char* argv[]) {
     // Claim the main loop before anything else can touch it.
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
+
+    // This client runs on a desktop, typed on a keyboard of its own: no keys
+    // are drawn over the screen (a window asks its display again).
+    ui::Keyboard::setHasOnScreenKeys(false);
 
     SceneDelegate scene;
     host::ApplicationSurface surface;

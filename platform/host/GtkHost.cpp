@@ -10,6 +10,7 @@
 #include "host/WebView.h"
 #include "core/Log.h"
 #include "ui/animation/AnimationDriver.h"
+#include "ui/controls/Keyboard.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
@@ -45,6 +46,12 @@ bool GtkHost::open() {
     WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
     // Links for other programs leave through the desktop from now on.
     ui::Application::shared().setURLOpener(&DesktopURLOpener::open);
+    // Typed on a keyboard of the seat, nothing draws keys over the screen:
+    // no toolbar, nothing moves out of the way.
+    keysBeforeOpen_ = ui::Keyboard::hasOnScreenKeys();
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    const bool typesOnKeyboard = seat && (gdk_seat_get_capabilities(seat) & GDK_SEAT_CAPABILITY_KEYBOARD) != 0;
+    ui::Keyboard::setHasOnScreenKeys(!typesOnKeyboard);
     buildWindow();
     addInputControllers();
     gtk_window_present(GTK_WINDOW(window_));
@@ -162,6 +169,7 @@ void GtkHost::close() {
 
 void GtkHost::forgetWindow() {
     ui::Application::shared().setURLOpener(nullptr);
+    ui::Keyboard::setHasOnScreenKeys(keysBeforeOpen_);
     settler_.reset();
     placer_.reset();
     // The widgets may outlive this host for a moment (GTK destroys a closed

@@ -32,7 +32,8 @@ class StartupSettler;
 //   animation runs or what it draws changed (LayerTreeSignature).
 // - The mouse's primary button and every finger of a touch screen become
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
-//   the input method type into the first responder.
+//   the input method type into the first responder; with a keyboard on the
+//   seat no keys are drawn over the screen (ui::Keyboard).
 // - Web views get WebKit browser widgets placed over their frames.
 //
 // GTK runs on GLib's default main context, the one core::RunLoop's work and
@@ -99,6 +100,8 @@ private:
     bool wasAnimating_ = false;
     int framesDrawn_ = 0;
     bool screenshotFailed_ = false;
+    // Whether keys were drawn on the screen before the window took the seat's word.
+    bool keysBeforeOpen_ = true;
 };
 
 }  // namespace host
