@@ -10,5 +10,6 @@ public:
         auto& manager = PXMMainpageAlertManager::sharedManager();
         manager.checkQueue_ = {};
         manager.queue_ = {};
+        manager.rootObserver_.reset();
     }
 };
