@@ -247,10 +247,15 @@ void AppDelegate::repostLocally(const nlohmann::ordered_json& userInfo) {
 
 void AppDelegate::registeNotifications() {
     auto& center = core::UserNotificationCenter::current();
-    center.setDeliveryHandler(
-        core::weakCallback(this, [](AppDelegate& self, const core::LocalNotificationRequest& request) {
-            self.willPresentNotification(request.userInfo);
-        }));
+    const auto weakSelf = core::weakSelf(this);
+    center.setDeliveryHandler([weakSelf](const core::LocalNotificationRequest& request) {
+        const auto self = weakSelf.lock();
+        return self ? self->willPresentNotification(request.userInfo) : 0u;
+    });
+    // A click on a shown notification opens its link, as a tap on a phone's does.
+    center.setActivationHandler([weakSelf](const nlohmann::ordered_json& userInfo) {
+        if (const auto self = weakSelf.lock()) self->didReceiveNotificationResponse(userInfo);
+    });
     center.requestAuthorization(core::kNotificationAlert | core::kNotificationBadge | core::kNotificationSound,
                                 [](bool) {});
     sdk::PushMessaging::shared().registerForRemoteNotifications();

@@ -23,6 +23,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,17 @@ int main(int argc, char* argv[]) {
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
+    bool windowed = !options.headless() && host::GtkHost::canOpenDisplay();
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    windowed = windowed && !options.hierarchy();
+#endif
+    // The window opens first: the application asks the desktop at start
+    // whether notifications can show.
+    std::unique_ptr<host::GtkHost> gtkHost;
+    if (windowed) {
+        gtkHost = std::make_unique<host::GtkHost>(surface);
+        gtkHost->open();
+    }
     startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
@@ -125,13 +137,11 @@ int main(int argc, char* argv[]) {
         return status;
     }
 #endif
-    if (!options.headless() && host::GtkHost::canOpenDisplay()) {
-        host::GtkHost gtkHost(surface);
-        gtkHost.open();
+    if (gtkHost) {
         if (options.screenshot()) {
-            gtkHost.writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
+            gtkHost->writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
         }
-        return gtkHost.run();
+        return gtkHost->run();
     }
     return host::HeadlessHost(surface).run(options.screenshot());
 }

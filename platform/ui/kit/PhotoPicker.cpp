@@ -1,6 +1,7 @@
 #include "ui/kit/PhotoPicker.h"
 
 #include "core/RunLoop.h"
+#include "ui/kit/PhotoChooser.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
@@ -20,7 +21,26 @@ void PhotoPicker::showPreview(const std::shared_ptr<ui::ViewController>& present
         return;
     }
     request_ = std::make_unique<Request>(Request{presenter, configuration_, std::move(completion)});
-    if (!scriptedPictures_.empty()) core::dispatchMain([this] { pickScriptedPictures(); });
+    const uint64_t sheet = ++sheets_;
+    if (!scriptedPictures_.empty()) {
+        core::dispatchMain([this] { pickScriptedPictures(); });
+    } else if (chooser_) {
+        chooser_->choose(request_->configuration.maxSelectCount,
+                         [this, sheet](const std::vector<std::filesystem::path>& files) { chosen(sheet, files); });
+    }
+}
+
+void PhotoPicker::chosen(uint64_t sheet, const std::vector<std::filesystem::path>& files) {
+    if (!request_ || sheet != sheets_) return;
+    std::vector<ui::ImagePtr> images;
+    for (const auto& file : files) {
+        // A file that is no picture after all is left out.
+        if (auto image = ui::Image::fromFile(file, 1)) images.push_back(std::move(image));
+    }
+    if (images.empty()) return cancel();
+    const ui::ImagePtr first = images.front();
+    pick(std::move(images));
+    if (isEditing()) finishEditing(first);
 }
 
 void PhotoPicker::pickScriptedPictures() {
@@ -62,6 +82,7 @@ void PhotoPicker::reset() {
     access_ = PhotoLibraryAccess::authorized;
     deniedCount_ = 0;
     scriptedPictures_.clear();
+    chooser_.reset();
     request_.reset();
 }
 
