@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
+#include "ui/controller/ViewControllerNotifications.h"
 #include "ui/controller/ControllerRootView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"

@@ -24,10 +24,6 @@ class Window;
 // Where a screen is in its appearance cycle.
 enum class AppearanceState { disappeared, appearing, appeared, disappearing };
 
-// Posted (sender: the controller) right after a controller's viewDidAppear,
-// for code that waits for a certain screen to come on top.
-inline constexpr const char* kViewControllerDidAppearNotification = "ViewControllerDidAppearNotification";
-
 // A screen: it owns a view, made on first use (loadView, then viewDidLoad),
 // and hears when that view comes on screen and goes, in the platform's order:
 //

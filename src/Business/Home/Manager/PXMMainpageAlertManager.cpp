@@ -20,6 +20,7 @@
 #include "core/UserNotificationCenter.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
+#include "ui/controller/ViewControllerNotifications.h"
 #include "ui/kit/ImageDownloader.h"
 #include "ui/kit/PopupController.h"
 

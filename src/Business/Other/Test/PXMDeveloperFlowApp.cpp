@@ -10,6 +10,7 @@
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/kit/ScriptedPhotoChooser.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -77,8 +78,9 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
     }
     if (launch.photoLibrary) {
-        if (const auto picture = developerFlowPicture(*launch.photoLibrary)) {
-            kit::PhotoPicker::shared().setScriptedPictures({picture});
+        // The picture goes the way a chosen file does on the desktop.
+        if (developerFlowPicture(*launch.photoLibrary)) {
+            kit::PhotoPicker::shared().setChooser(std::make_shared<kit::ScriptedPhotoChooser>(*launch.photoLibrary));
         }
     }
     // The journey alone decides who is signed in at start.
