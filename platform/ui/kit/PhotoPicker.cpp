@@ -1,12 +1,21 @@
 #include "ui/kit/PhotoPicker.h"
 
 #include "core/RunLoop.h"
+#include "core/SmallFile.h"
 #include "ui/kit/PhotoChooser.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
 
 namespace kit {
+
+namespace {
+
+// The largest picture file taken: far beyond any photo, short of what
+// would strain the memory.
+constexpr std::size_t kLargestPictureBytes = 64u << 20;
+
+}  // namespace
 
 PhotoPicker& PhotoPicker::shared() {
     static PhotoPicker picker;
@@ -34,8 +43,11 @@ void PhotoPicker::chosen(uint64_t sheet, const std::vector<std::filesystem::path
     if (!request_ || sheet != sheets_) return;
     std::vector<ui::ImagePtr> images;
     for (const auto& file : files) {
-        // A file that is no picture after all is left out.
-        if (auto image = ui::Image::fromFile(file, 1)) images.push_back(std::move(image));
+        // A file that is no picture after all, or too large for one, is left out.
+        const core::SmallFile read = core::SmallFile::read(file, kLargestPictureBytes);
+        if (read.status != core::SmallFile::Status::Read) continue;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(read.contents.data());
+        if (auto image = ui::Image::fromData({bytes, read.contents.size()})) images.push_back(std::move(image));
     }
     if (images.empty()) return cancel();
     const ui::ImagePtr first = images.front();

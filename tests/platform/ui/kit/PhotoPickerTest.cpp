@@ -128,7 +128,9 @@ TEST_F(PhotoPickerTest, AReplacedSheetIgnoresTheEarlierChoosersAnswer) {
 
 // Scripted pictures (journeys and tests) go before the desktop's chooser.
 TEST_F(PhotoPickerTest, ScriptedPicturesGoBeforeTheChooser) {
-    picker().setScriptedPictures({ui::Image::fromFile(writePicture(folder.path() / "scripted.png", 14, 14), 1)});
+    cairo_surface_t* scripted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 14, 14);
+    picker().setScriptedPictures({ui::Image::fromSurface(scripted, 1)});
+    cairo_surface_destroy(scripted);
     show(1, false);
     EXPECT_TRUE(chooser->asked.empty());
     core::RunLoop::main().drain();
