@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,37 @@ TEST_F(MarketSocketIntegrationTest, TheRandomWalkReachesListenersAsDecimalTexts)
         }
     }
     EXPECT_EQ(quotes, TestMarketFeed::kSymbolsPerStep * TestMarketFeed::kRateEverySteps);
+}
+
+// At a set pace every second brings that many quotes, each symbol in turn,
+// the set share of them cut short (dropped by the client), and one batch of rates.
+TEST_F(MarketSocketIntegrationTest, AFeedAtASetPaceSendsThatManyQuotesOverEverySymbol) {
+    constexpr int kPerSecond = 410;
+    constexpr int kSeconds = 2;
+    broker().marketFeed().setPace(kPerSecond, 0.1);
+    connect();
+    advance(kSeconds * 1000);
+    const int expected = kSeconds * kPerSecond * 9 / 10;
+    const auto quoteLines = [&] {
+        return std::count_if(log.begin(), log.end(), [](const auto& line) { return line.starts_with("L quote "); });
+    };
+    waitFor([&] { return quoteLines() >= expected; });
+    settle();
+
+    EXPECT_EQ(broker().marketFeed().pacedQuotes(), kSeconds * kPerSecond);
+    EXPECT_EQ(broker().marketFeed().malformedQuotes(), kSeconds * kPerSecond / 10);
+    EXPECT_EQ(quoteLines(), expected);
+    std::map<std::string, int> perSymbol;
+    for (const auto& line : log) {
+        if (line.starts_with("L quote ")) ++perSymbol[line.substr(8, line.find(' ', 8) - 8)];
+    }
+    ASSERT_EQ(perSymbol.size(), testMarketSymbols().size());
+    for (const auto& [code, quotes] : perSymbol) {
+        EXPECT_GE(quotes, expected / static_cast<int>(testMarketSymbols().size()) - kSeconds) << code;
+    }
+    const auto rateLines =
+        std::count_if(log.begin(), log.end(), [](const auto& line) { return line.starts_with("L rate "); });
+    EXPECT_EQ(rateLines, kSeconds * static_cast<long>(testMarketRates().size()));
 }
 
 TEST_F(MarketSocketIntegrationTest, AGroupChangeMovesTheTopicsOnce) {

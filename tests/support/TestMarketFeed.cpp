@@ -40,7 +40,26 @@ TestMarketFeed::~TestMarketFeed() {
 // The loop may have dropped the timer between tests; a new subscription starts it again.
 void TestMarketFeed::start() {
     if (timer_ && timer_->isValid()) return;
-    timer_ = core::Timer::schedule(kStepMs, true, [this](core::Timer&) { step(); });
+    if (quotesPerSecond_ > 0) {
+        pacedSinceMs_ = core::RunLoop::main().clock().monotonicMs();
+        lastPacedRatesMs_ = pacedSinceMs_;
+        pacedSinceStart_ = 0;
+        timer_ = core::Timer::schedule(kPacedStepMs, true, [this](core::Timer&) { pacedStep(); });
+    } else {
+        timer_ = core::Timer::schedule(kStepMs, true, [this](core::Timer&) { step(); });
+    }
+}
+
+void TestMarketFeed::setPace(int quotesPerSecond, double malformedShare) {
+    quotesPerSecond_ = std::max(0, quotesPerSecond);
+    malformedShare_ = std::clamp(malformedShare, 0.0, 1.0);
+    pacedQuotes_ = 0;
+    malformedQuotes_ = 0;
+    // The pace counts from the timer's start.
+    if (!timer_ || !timer_->isValid()) return;
+    timer_->invalidate();
+    timer_.reset();
+    start();
 }
 
 int TestMarketFeed::publishUserEvent(const std::string& userId, const std::string& type, const std::string& title,
@@ -72,17 +91,53 @@ bool TestMarketFeed::isRateTopic(const std::string& destination) {
            destination.size() > prefix.size() + 2;
 }
 
+TestMarketFeed::Quote TestMarketFeed::walk(const std::string& code) {
+    const TestMarketSymbol& symbol = *testMarketSymbol(code);
+    std::uniform_int_distribution<int> move(-kLargestMoveTicks, kLargestMoveTicks);
+    int64_t& bid = bidTicks_[code];
+    bid = std::max<int64_t>(1, bid + move(random_));
+    return {testPriceText(bid + symbol.spread, symbol.scale), testPriceText(bid, symbol.scale)};
+}
+
 void TestMarketFeed::step() {
     const auto& symbols = testMarketSymbols();
     std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
-    std::uniform_int_distribution<int> move(-kLargestMoveTicks, kLargestMoveTicks);
     for (int i = 0; i < kSymbolsPerStep; ++i) {
-        const TestMarketSymbol& symbol = symbols[pick(random_)];
-        int64_t& bid = bidTicks_[symbol.code];
-        bid = std::max<int64_t>(1, bid + move(random_));
-        publishQuote(symbol.code, testPriceText(bid + symbol.spread, symbol.scale), testPriceText(bid, symbol.scale));
+        const std::string& code = symbols[pick(random_)].code;
+        const Quote next = walk(code);
+        publishQuote(code, next.ask, next.bid);
     }
     if (++steps_ % kRateEverySteps == 0) publishRates();
+}
+
+// Catches up with the pace from the time it was set, so that a late timer
+// sends a larger batch rather than lowering the rate.
+void TestMarketFeed::pacedStep() {
+    const int64_t now = core::RunLoop::main().clock().monotonicMs();
+    const int64_t due = (now - pacedSinceMs_) * quotesPerSecond_ / 1000;
+    for (; pacedSinceStart_ < due; ++pacedSinceStart_) publishPacedQuote();
+    if (now - lastPacedRatesMs_ < kPacedRateEveryMs) return;
+    lastPacedRatesMs_ = now;
+    publishRates();
+}
+
+// Every symbol in turn; the share of cut quotes is spread evenly over the count.
+void TestMarketFeed::publishPacedQuote() {
+    const auto& symbols = testMarketSymbols();
+    const std::string& code = symbols[nextSymbol_].code;
+    nextSymbol_ = (nextSymbol_ + 1) % symbols.size();
+    const auto malformedBefore = static_cast<int64_t>(static_cast<double>(pacedQuotes_) * malformedShare_);
+    ++pacedQuotes_;
+    const auto malformedNow = static_cast<int64_t>(static_cast<double>(pacedQuotes_) * malformedShare_);
+    if (malformedNow > malformedBefore) {
+        const nlohmann::ordered_json quote = {{"s", code}, {"t", core::RunLoop::main().clock().wallMs()}};
+        const std::string body = quote.dump();
+        publishQuote(code, body.substr(0, body.size() / 2));
+        ++malformedQuotes_;
+        return;
+    }
+    const Quote next = walk(code);
+    publishQuote(code, next.ask, next.bid);
 }
 
 int TestMarketFeed::publishQuote(const std::string& code, const std::string& body) {

@@ -20,11 +20,18 @@ class TestStompServer;
 // "group/GROUP/"), and exchange rates every kRateEverySteps steps to
 // "/topic/exchange_rate/*" and its group form. It runs on the run loop's
 // clock from the first subscription on, with a fixed seed.
+//
+// At a set pace (setPace) the walk instead publishes that many quotes a
+// second, taking the symbols in turn, every kPacedStepMs with as many quotes
+// as have fallen due since it started, and rates once a second; a share of
+// those quotes can be sent cut short, as a broken feed would.
 class TestMarketFeed {
 public:
     static constexpr int64_t kStepMs = 250;
     static constexpr int kRateEverySteps = 4;
     static constexpr int kSymbolsPerStep = 3;
+    static constexpr int64_t kPacedStepMs = 10;
+    static constexpr int64_t kPacedRateEveryMs = 1000;
 
     explicit TestMarketFeed(TestStompServer& server);
     ~TestMarketFeed();
@@ -33,6 +40,12 @@ public:
 
     // One step of the walk, now.
     void step();
+    // Publishes quotesPerSecond quotes a second from now on (0: back to the
+    // steps above), of which the share malformedShare (0 to 1) are cut short.
+    void setPace(int quotesPerSecond, double malformedShare = 0);
+    // Quotes published at the set pace, and of them how many were cut short.
+    int64_t pacedQuotes() const { return pacedQuotes_; }
+    int64_t malformedQuotes() const { return malformedQuotes_; }
     // One quote as JSON text to the quote topics that take code; answers how many got it.
     int publishQuote(const std::string& code, const std::string& body);
     // A well-formed quote of code with these prices; it becomes the code's
@@ -68,6 +81,10 @@ public:
 private:
     void start();
     void publishRates();
+    void pacedStep();
+    void publishPacedQuote();
+    // Moves code's bid by a random few ticks; answers its new ask and bid texts.
+    Quote walk(const std::string& code);
 
     TestStompServer& server_;
     std::mt19937 random_;
@@ -76,4 +93,12 @@ private:
     QuoteListener quoteListener_;
     std::shared_ptr<core::Timer> timer_;
     int steps_ = 0;
+    int quotesPerSecond_ = 0;
+    double malformedShare_ = 0;
+    int64_t pacedSinceMs_ = 0;
+    int64_t pacedSinceStart_ = 0;
+    int64_t lastPacedRatesMs_ = 0;
+    int64_t pacedQuotes_ = 0;
+    int64_t malformedQuotes_ = 0;
+    std::size_t nextSymbol_ = 0;
 };

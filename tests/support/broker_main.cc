@@ -7,6 +7,9 @@
 // With --loopback-port it only prints the port it would listen on, or ends
 // with kElsewhere when the settings name a broker elsewhere: the run command
 // asks this before it starts the broker, so that both read the settings alike.
+//
+// Environment variables shape what it serves; see the functions that read
+// them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND).
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
 
@@ -17,12 +20,14 @@
 #include <glib-unix.h>
 #include <glib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -33,6 +38,9 @@ constexpr int kElsewhere = 3;
 constexpr const char* kLatestVersionVariable = "VEXLIN_TEST_BROKER_LATEST_VERSION";
 constexpr const char* kLimitedOfferVariable = "VEXLIN_TEST_BROKER_LIMITED_OFFER";
 constexpr const char* kOwnAccountRegionVariable = "VEXLIN_TEST_BROKER_REGION";
+constexpr const char* kQuotesPerSecondVariable = "VEXLIN_BROKER_QUOTES_PER_SECOND";
+constexpr const char* kMalformedShareVariable = "VEXLIN_BROKER_MALFORMED_QUOTE_SHARE";
+constexpr long kMostQuotesPerSecond = 1'000'000;
 
 struct Arguments {
     bool loopbackPortOnly = false;
@@ -102,6 +110,39 @@ void placeSampleUser(TestBroker& broker) {
     std::printf("sample user in region %s with a withdrawal account\n", region);
 }
 
+// The whole of text as a number in [lowest, highest]; nullopt otherwise.
+std::optional<double> numberIn(const char* text, double lowest, double highest) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !(value >= lowest && value <= highest)) return std::nullopt;
+    return value;
+}
+
+// With VEXLIN_BROKER_QUOTES_PER_SECOND set (a whole number from 1 on), the
+// feed publishes that many quotes a second over its symbols in turn in place
+// of its 12; VEXLIN_BROKER_MALFORMED_QUOTE_SHARE (0 to 1, e.g. 0.1) sends that
+// share of them cut short, for load runs against a broken feed.
+void paceFeed(TestBroker& broker) {
+    const char* rate = std::getenv(kQuotesPerSecondVariable);
+    const char* share = std::getenv(kMalformedShareVariable);
+    const bool rateSet = rate && *rate;
+    if (!rateSet && !(share && *share)) return;
+    if (!rateSet) throw std::runtime_error(std::string(kMalformedShareVariable) + " needs " + kQuotesPerSecondVariable);
+    const std::optional<double> quotes = numberIn(rate, 1, kMostQuotesPerSecond);
+    if (!quotes || *quotes != static_cast<double>(static_cast<long>(*quotes))) {
+        throw std::runtime_error(std::string(kQuotesPerSecondVariable) + " must be a whole number from 1 to " +
+                                 std::to_string(kMostQuotesPerSecond) + ", not \"" + rate + "\"");
+    }
+    const std::optional<double> malformed = share && *share ? numberIn(share, 0, 1) : 0.0;
+    if (!malformed) {
+        throw std::runtime_error(std::string(kMalformedShareVariable) + " must be a number from 0 to 1, not \"" +
+                                 share + "\"");
+    }
+    broker.marketFeed().setPace(static_cast<int>(*quotes), *malformed);
+    std::printf("quote feed: %ld quotes a second, %g of them malformed\n", static_cast<long>(*quotes), *malformed);
+}
+
 gboolean quit(gpointer loop) {
     g_main_loop_quit(static_cast<GMainLoop*>(loop));
     return G_SOURCE_REMOVE;
@@ -123,6 +164,7 @@ int serve(const std::filesystem::path& file) {
     offerLatestVersion(broker);
     offerLimitedTimeDeposit(broker);
     placeSampleUser(broker);
+    paceFeed(broker);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);
