@@ -260,9 +260,10 @@ TEST_F(HomePopupQueueIntegrationTest, PopupsWaitForTheRootScreenToComeBackOnTop)
     ASSERT_EQ(shown(), std::vector<std::string>{"version"});
     EXPECT_EQ(front()->controller(), root);
 
-    // The user moves on while the version alert is open.
+    // The user moves on while the version alert is open, then closes it.
     navigation_->pushViewController(std::make_shared<ui::ViewController>(), false);
-    closeFront();
+    front()->doDismissAlertAndSheetView();
+    advance(kHomePopupQueueIntegrationTransitionMs);
     EXPECT_TRUE(shown().empty()) << "nothing over the pushed screen";
     EXPECT_FALSE(manager().isIdle());
 

@@ -12,4 +12,5 @@ public:
         manager.queue_ = {};
         manager.rootObserver_.reset();
     }
+
 };

@@ -58,6 +58,11 @@ protected:
         ui::Application::shared().setApplicationState(ui::ApplicationState::inactive);
     }
     static core::UserNotificationCenter& center() { return core::UserNotificationCenter::current(); }
+    // GTK lets go of a closed window, and the application with it, on later
+    // turns of the loop; the test bus waits for every user to be gone.
+    static void letTheWindowGo() {
+        for (int turn = 0; turn < 100; ++turn) g_main_context_iteration(nullptr, FALSE);
+    }
     // Asks for authorisation as the application does at start; the answer.
     static std::optional<bool> askForNotifications() {
         std::optional<bool> granted;
@@ -106,6 +111,7 @@ TEST_F(DesktopServicesTest, APushInFrontShowsOnTheDesktopAndAClickOpensItsLink) 
         EXPECT_EQ(opened.front(), payload);
         sdk::PushMessaging::install(nullptr);
         gtkHost.close();
+        letTheWindowGo();
     }
 }
 
@@ -121,6 +127,7 @@ TEST_F(DesktopServicesTest, WithoutANotificationServiceNotificationsAreDenied) {
         center().show({"push-1", "Price alert", "EURUSD", nlohmann::ordered_json::object(), 0});
         EXPECT_TRUE(center().shown().empty());
         gtkHost.close();
+        letTheWindowGo();
     }
 }
 
@@ -145,17 +152,18 @@ TEST_F(DesktopServicesTest, KeepScreenOnHoldsAnIdleInhibitWhileOnAndInFront) {
         EXPECT_EQ(inhibits[0].flags, static_cast<uint32_t>(GTK_APPLICATION_INHIBIT_IDLE));
         EXPECT_FALSE(inhibits[0].released);
 
+        // Given back at once; the desktop hears of it a moment later.
         application.setApplicationState(ui::ApplicationState::background);
         EXPECT_EQ(inhibitor->cookie(), 0u);
-        EXPECT_TRUE(bus.inhibits()[0].released);
+        EXPECT_TRUE(core::runUntil([&bus] { return bus.inhibits()[0].released; }, 10000));
 
         application.setApplicationState(ui::ApplicationState::active);
         ASSERT_EQ(bus.inhibits().size(), 2u);
         application.setIdleTimerDisabled(false);
         EXPECT_EQ(inhibitor->cookie(), 0u);
-        inhibits = bus.inhibits();
-        EXPECT_TRUE(inhibits[1].released);
+        EXPECT_TRUE(core::runUntil([&bus] { return bus.inhibits()[1].released; }, 10000));
         gtkHost.close();
+        letTheWindowGo();
     }
 }
 
@@ -188,12 +196,20 @@ TEST_F(DesktopServicesTest, APhotoPickerOpensTheFileChooserAndTakesTheChosenPict
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(gtk_file_chooser_get_select_multiple(dialog));
     EXPECT_NE(gtk_file_chooser_get_filter(dialog), nullptr);
-    GFile* shownFolder = gtk_file_chooser_get_current_folder(dialog);
-    ASSERT_NE(shownFolder, nullptr);
-    char* shownPath = g_file_get_path(shownFolder);
-    EXPECT_EQ(std::filesystem::path(shownPath), host::GtkPhotoChooser::startFolder());
-    g_free(shownPath);
-    g_object_unref(shownFolder);
+    // It opens on the user's pictures.
+    std::filesystem::path shownFolder;
+    EXPECT_TRUE(core::runUntil(
+        [dialog, &shownFolder] {
+            GFile* folder = gtk_file_chooser_get_current_folder(dialog);
+            if (!folder) return false;
+            char* path = g_file_get_path(folder);
+            shownFolder = path ? path : "";
+            g_free(path);
+            g_object_unref(folder);
+            return true;
+        },
+        10000));
+    EXPECT_EQ(shownFolder, host::GtkPhotoChooser::startFolder());
 
     // The person picks the receipt and confirms.
     GFile* file = g_file_new_for_path(picture.c_str());
