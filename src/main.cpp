@@ -36,10 +36,18 @@ constexpr auto kClient = host::HostOptions::Client::developer;
 constexpr auto kClient = host::HostOptions::Client::shipping;
 #endif
 
+// The application's delegate: the platform holds it only weakly, so the
+// program keeps it for as long as it runs.
+std::shared_ptr<AppDelegate>& runningAppDelegate() {
+    static std::shared_ptr<AppDelegate> appDelegate;
+    return appDelegate;
+}
+
 // Starts the application as the platform does, then opens url (if any) as
 // a deep link; started runs once that is done.
 void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
     const auto appDelegate = AppDelegate::install();
+    runningAppDelegate() = appDelegate;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
     // Only the developer client puts its test screen behind the home logo.
@@ -107,6 +115,10 @@ int main(int argc, char* argv[]) {
 
     SceneDelegate scene;
     host::ApplicationSurface surface;
+    // The delegate goes before the screens and the loop's other users do.
+    struct AppDelegateRelease {
+        ~AppDelegateRelease() { runningAppDelegate().reset(); }
+    } appDelegateRelease;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
