@@ -2,6 +2,9 @@
 
 #include <gio/gio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <condition_variable>
 
 namespace {
@@ -51,9 +54,30 @@ void ownFakeBusName(GDBusConnection* connection, const char* name) {
 
 }  // namespace
 
+// The variables the test bus takes away (it unsets the display too) and
+// gives back when it goes.
+const char* const kFakeBusKeptVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"};
+
 FakeDesktopBus::FakeDesktopBus(bool withNotifications) {
+    for (const char* name : kFakeBusKeptVariables) {
+        const char* value = g_getenv(name);
+        keptVariables_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
     bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
+    // The bus's watcher process outlives the test; it must not hold the
+    // test's output open, or whoever reads that output waits for it.
+    const int out = dup(STDOUT_FILENO);
+    const int err = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
     g_test_dbus_up(bus_);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    close(out);
+    close(err);
+    close(devNull);
+    restoreDisplay();
     context_ = g_main_context_new();
     loop_ = g_main_loop_new(context_, FALSE);
     thread_ = std::thread([this, withNotifications] { serve(withNotifications); });
@@ -68,6 +92,19 @@ FakeDesktopBus::~FakeDesktopBus() {
     g_main_context_unref(context_);
     g_test_dbus_down(bus_);
     g_object_unref(bus_);
+    for (const auto& [name, value] : keptVariables_) {
+        if (value) {
+            g_setenv(name.c_str(), value->c_str(), TRUE);
+        } else {
+            g_unsetenv(name.c_str());
+        }
+    }
+}
+
+void FakeDesktopBus::restoreDisplay() {
+    for (const auto& [name, value] : keptVariables_) {
+        if (name != "DBUS_SESSION_BUS_ADDRESS" && value) g_setenv(name.c_str(), value->c_str(), TRUE);
+    }
 }
 
 void FakeDesktopBus::serve(bool withNotifications) {

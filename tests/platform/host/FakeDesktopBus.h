@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 
 private:
     void serve(bool withNotifications);
+    void restoreDisplay();
 
     GTestDBus* bus_ = nullptr;
     GMainContext* context_ = nullptr;
@@ -57,4 +59,5 @@ private:
     std::vector<Notification> notifications_;
     std::vector<Inhibit> inhibits_;
     bool ready_ = false;
+    std::vector<std::pair<std::string, std::optional<std::string>>> keptVariables_;
 };
