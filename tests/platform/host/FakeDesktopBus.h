@@ -59,5 +59,6 @@ private:
     std::vector<Notification> notifications_;
     std::vector<Inhibit> inhibits_;
     bool ready_ = false;
+    std::vector<int> watchers_;
     std::vector<std::pair<std::string, std::optional<std::string>>> keptVariables_;
 };
