@@ -3,14 +3,9 @@
 #include <gio/gio.h>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
-#include <fstream>
-#include <set>
-#include <string>
 
 namespace {
 
@@ -61,14 +56,6 @@ void ownFakeBusName(GDBusConnection* connection, const char* name) {
 
 // The variables the test bus takes away (it unsets the display too) and
 // gives back when it goes.
-// This process's children now (the test bus forks a watcher of its own).
-std::set<int> fakeBusChildren() {
-    std::set<int> children;
-    std::ifstream list("/proc/self/task/" + std::to_string(getpid()) + "/children");
-    for (int child = 0; list >> child;) children.insert(child);
-    return children;
-}
-
 const char* const kFakeBusKeptVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"};
 
 FakeDesktopBus::FakeDesktopBus(bool withNotifications) {
@@ -84,11 +71,7 @@ FakeDesktopBus::FakeDesktopBus(bool withNotifications) {
     const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
-    const std::set<int> before = fakeBusChildren();
     g_test_dbus_up(bus_);
-    for (const int child : fakeBusChildren()) {
-        if (!before.contains(child)) watchers_.push_back(child);
-    }
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     close(out);
@@ -109,11 +92,6 @@ FakeDesktopBus::~FakeDesktopBus() {
     g_main_context_unref(context_);
     g_test_dbus_down(bus_);
     g_object_unref(bus_);
-    // The bus's watcher would outlive the test, holding what the test inherited.
-    for (const int watcher : watchers_) {
-        kill(watcher, SIGTERM);
-        waitpid(watcher, nullptr, 0);
-    }
     for (const auto& [name, value] : keptVariables_) {
         if (value) {
             g_setenv(name.c_str(), value->c_str(), TRUE);

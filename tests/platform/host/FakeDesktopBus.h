@@ -59,6 +59,5 @@ private:
     std::vector<Notification> notifications_;
     std::vector<Inhibit> inhibits_;
     bool ready_ = false;
-    std::vector<int> watchers_;
     std::vector<std::pair<std::string, std::optional<std::string>>> keptVariables_;
 };
