@@ -18,6 +18,7 @@
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
 #include "sdk/LoopbackOAuthSignIn.h"
+#include "ui/controls/Keyboard.h"
 #include "ui/window/Application.h"
 
 #include <exception>
@@ -109,6 +110,10 @@ int main(int argc, char* argv[]) {
     sdk::SocialShare::install(std::make_shared<sdk::LoopbackOAuthSignIn>(
         [](const std::string& url) { return ui::Application::shared().openURL(url); }));
 
+    // This client runs on a desktop, typed on a keyboard of its own: no keys
+    // are drawn over the screen (a window asks its display again).
+    ui::Keyboard::setHasOnScreenKeys(false);
+
     SceneDelegate scene;
     host::ApplicationSurface surface;
     std::shared_ptr<AppDelegate> appDelegate;
@@ -121,6 +126,17 @@ int main(int argc, char* argv[]) {
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
+    bool windowed = !options.headless() && host::GtkHost::canOpenDisplay();
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    windowed = windowed && !options.hierarchy();
+#endif
+    // The window opens first: the application asks the desktop at start
+    // whether notifications can show.
+    std::unique_ptr<host::GtkHost> gtkHost;
+    if (windowed) {
+        gtkHost = std::make_unique<host::GtkHost>(surface);
+        gtkHost->open();
+    }
     appDelegate = startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
@@ -131,13 +147,11 @@ int main(int argc, char* argv[]) {
         return status;
     }
 #endif
-    if (!options.headless() && host::GtkHost::canOpenDisplay()) {
-        host::GtkHost gtkHost(surface);
-        gtkHost.open();
+    if (gtkHost) {
         if (options.screenshot()) {
-            gtkHost.writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
+            gtkHost->writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
         }
-        return gtkHost.run();
+        return gtkHost->run();
     }
     const auto end = options.exitWhenSettled() ? host::HeadlessHost::End::whenSettled
                                                : host::HeadlessHost::End::whenSignalled;

@@ -15,14 +15,14 @@ enum class SocialPlatform { facebook, google, apple, twitter, telegram, whatsapp
 // "facebook", "google", ...
 std::string socialPlatformName(SocialPlatform platform);
 
-// One platform's registration: the application's identifier and secret at
-// that platform, the name shown there and the address the sign-in returns to,
-// and for a sign-in in the browser the provider's authorization and token
-// endpoints and the scope asked for.
+// One platform's registration: the application's identifier at that
+// platform, the name shown there and the address the sign-in returns to, and
+// for a sign-in in the browser the provider's authorization and token
+// endpoints and the scope asked for. A client holds no application secret:
+// whoever has the client could read it.
 struct SocialPlatformConfig {
     SocialPlatform platform = SocialPlatform::facebook;
     std::string appKey;
-    std::string appSecret;
     std::string displayName;
     std::string redirectUri;
     std::string authorizationEndpoint;

@@ -35,7 +35,6 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     const auto& services = json["services"];
     settings.liveChatLicense_ = textEntry(services, "liveChatLicense");
     settings.facebookAppID_ = textEntry(services, "facebookAppID");
-    settings.facebookAppSecret_ = textEntry(services, "facebookAppSecret");
     settings.googleClientID_ = textEntry(services, "googleClientID");
     settings.appleServiceID_ = textEntry(services, "appleServiceID");
     settings.customerServiceWebToken_ = textEntry(services, "customerServiceWebToken");

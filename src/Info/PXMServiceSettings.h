@@ -12,7 +12,6 @@
 //   "services": {
 //     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
 //     "facebookAppID": "...",               the Facebook application's identifier
-//     "facebookAppSecret": "...",           and its secret
 //     "googleClientID": "....apps.googleusercontent.com",  the Google sign-in client
 //     "appleServiceID": "...",              the Apple sign-in service identifier
 //     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
@@ -26,6 +25,8 @@
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
+// An application secret at an outside service belongs on the broker's
+// servers, never in a client anyone can take apart: none is read here.
 class PXMServiceSettings {
 public:
     // Read once from PXMDeploymentSettings::settingsFile().
@@ -36,7 +37,6 @@ public:
 
     const std::string& liveChatLicense() const { return liveChatLicense_; }
     const std::string& facebookAppID() const { return facebookAppID_; }
-    const std::string& facebookAppSecret() const { return facebookAppSecret_; }
     const std::string& googleClientID() const { return googleClientID_; }
     const std::string& appleServiceID() const { return appleServiceID_; }
     const std::string& customerServiceWebToken() const { return customerServiceWebToken_; }
@@ -63,7 +63,6 @@ public:
 private:
     std::string liveChatLicense_;
     std::string facebookAppID_;
-    std::string facebookAppSecret_;
     std::string googleClientID_;
     std::string appleServiceID_;
     std::string customerServiceWebToken_;

@@ -202,7 +202,7 @@ TEST_F(OutsideSignInIntegrationTest, TheProvidersAnswersDecideWhatIsSent) {
         social = sdk::SocialShareStandIn::install();
         for (const auto platform :
              {sdk::SocialPlatform::google, sdk::SocialPlatform::facebook, sdk::SocialPlatform::apple}) {
-            social->registerPlatforms({{platform, "id", "", "", ""}});
+            social->registerPlatforms({{platform, "id", "", ""}});
         }
         const auto platform = c.button == Button::google     ? sdk::SocialPlatform::google
                               : c.button == Button::facebook ? sdk::SocialPlatform::facebook

@@ -12,6 +12,7 @@
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/kit/ScriptedPhotoChooser.h"
 #include "ui/window/Application.h"
 
 #include <algorithm>
@@ -103,8 +104,9 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
     }
     if (launch.photoLibrary) {
-        if (const auto picture = developerFlowPicture(*launch.photoLibrary)) {
-            kit::PhotoPicker::shared().setScriptedPictures({picture});
+        // The picture goes the way a chosen file does on the desktop.
+        if (developerFlowPicture(*launch.photoLibrary)) {
+            kit::PhotoPicker::shared().setChooser(std::make_shared<kit::ScriptedPhotoChooser>(*launch.photoLibrary));
         }
     }
     // Pages for the browser, an outside provider's sign-in among them, load as a browser loads them.
