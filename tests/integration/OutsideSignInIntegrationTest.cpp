@@ -506,9 +506,9 @@ TEST_F(BrowserSignInIntegrationTest, NothingOfTheExchangeIsLogged) {
 // A provider the settings do not set up fully (here Facebook without its
 // endpoints, Apple not at all) is not offered: Google alone fills the view.
 TEST_F(BrowserSignInIntegrationTest, OnlyTheProvidersTheSettingsSetUpAreShown) {
-    sdk::SocialPlatformConfig google{sdk::SocialPlatform::google, "client", "", "", "",
+    sdk::SocialPlatformConfig google{sdk::SocialPlatform::google, "client", "", "",
                                      broker().url("/oauth/google/authorize"), broker().url("/oauth/google/token"), "openid"};
-    sdk::SocialPlatformConfig facebook{sdk::SocialPlatform::facebook, "app", "", "", "", "", "", "openid"};
+    sdk::SocialPlatformConfig facebook{sdk::SocialPlatform::facebook, "app", "", "", "", "", "openid"};
     browserSignIn->registerPlatforms({google, facebook});
     const auto view = PXMThirdLoginVW::init();
     EXPECT_FALSE(view->googleButton()->isHidden());

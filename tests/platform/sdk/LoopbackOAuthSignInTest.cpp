@@ -12,7 +12,7 @@ using sdk::SocialPlatform;
 using sdk::SocialPlatformConfig;
 
 SocialPlatformConfig google(std::string clientId, std::string authorization, std::string token) {
-    return {SocialPlatform::google, std::move(clientId), "", "", "", std::move(authorization), std::move(token), "openid"};
+    return {SocialPlatform::google, std::move(clientId), "", "", std::move(authorization), std::move(token), "openid"};
 }
 
 // A sign-in needs a client and both endpoints, each https (plain http only
