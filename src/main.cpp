@@ -126,10 +126,12 @@ int main(int argc, char* argv[]) {
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
-    bool windowed = !options.headless() && host::GtkHost::canOpenDisplay();
+    bool windowed = !options.headless();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     windowed = windowed && !options.hierarchy();
 #endif
+    // Only a run that will show a window opens the display.
+    windowed = windowed && host::GtkHost::canOpenDisplay();
     // The window opens first: the application asks the desktop at start
     // whether notifications can show.
     std::unique_ptr<host::GtkHost> gtkHost;
