@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 // LeakSanitizer of this toolchain crashes at exit while it walks the dynamic
 // TLS blocks of a module loaded at run time, and GIO loads its TLS backend
 // (glib-networking) that way. Skipping the interception of __tls_get_addr
@@ -49,3 +51,15 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libsoup\n"
            "leak:libjavascriptcoregtk\n";
 }
+
+namespace {
+// The process the program started as, taken before anything can fork.
+const pid_t sanitizedProgramProcess = getpid();
+}  // namespace
+
+// A child forked from a threaded program that ends without exec (GLib's
+// test-bus watcher ends so) inherits the allocator's lock as some other
+// thread held it: a leak check there would wait for ever for a thread the
+// child does not have, keeping the test run open. Only the program's own
+// process checks for leaks.
+extern "C" int __lsan_is_turned_off() { return getpid() != sanitizedProgramProcess; }
