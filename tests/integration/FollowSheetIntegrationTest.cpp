@@ -15,6 +15,7 @@
 #include "core/UserDefaults.h"
 #include "support/TestBrokerFollow.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,8 @@ TEST_F(FollowSheetIntegrationTest, CopiedLevelsOnTheWrongSideGiveWayToTheDefault
     EXPECT_LT(compareDecimalOrZero(*order->stopLoss, bid), 0) << *order->stopLoss << " under " << bid;
     EXPECT_TRUE(isAboveZeroDecimalText(*order->stopLoss));
     EXPECT_EQ(order->lots, "0.01") << "the symbol's smallest lots replace the master's";
+    EXPECT_FALSE(sheet->cashbackL()->isHidden());
+    EXPECT_EQ(sheet->cashbackL()->text(), "cashback +$1.00") << "the lowest of the broker's cashback tiers";
 }
 
 }  // namespace
