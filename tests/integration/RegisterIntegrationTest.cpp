@@ -182,8 +182,13 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     core::RunLoop::main().drain();
     EXPECT_EQ(offer(), nullptr) << "the bonus has not answered yet";
 
-    advance(kSlowBonusMs);
-    waitFor([&] { return offer() != nullptr; });
+    // A bonus fetch that reached the broker only after the count above (the
+    // session and Home ask too) waits for the clock as well: it moves on
+    // until every slow answer is in.
+    waitFor([&] {
+        advance(kSlowBonusMs);
+        return offer() != nullptr;
+    });
     // Sample answers again, so that the fetches after the test are not held back.
     broker().reset();
 }
