@@ -9,6 +9,11 @@
 #include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/CommonKit.h"
@@ -123,6 +128,77 @@ TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     waitFor([&] { return !sheet->isUpdating(); });
     EXPECT_TRUE(edited_.empty());
     EXPECT_EQ(record->pendingPrice, before);
+}
+
+// A buy limit's bound is the highest price it takes. A price typed above it
+// stays what the field shows and what the sheet works with, while the user
+// types and after; quotes move the bound but never write it into the field,
+// and Confirm refuses the typed price instead of sending the bound.
+TEST_F(PendingSheetsIntegrationTest, APriceTypedBeyondTheBoundStaysAsTypedAndIsRefused) {
+    const auto record = firstPending();
+    ASSERT_EQ(record->type, "BUY_LIMIT");
+    const std::string before = record->pendingPrice;
+    const auto sheet = openEdit(record);
+    ASSERT_TRUE(sheet->pendingPriceCell());
+    const auto field = sheet->pendingPriceCell()->limitView()->textField();
+    const std::string typed = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->currentPrice,
+                                                                  std::string("0.01"));
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(driver.deleteBackward(static_cast<int>(field->text().size()) + 1));
+    ASSERT_TRUE(driver.typeText(typed));
+    ASSERT_EQ(field->text(), typed);
+    EXPECT_EQ(sheet->pendingPrice(), typed) << "the sheet works with what the field shows";
+
+    PXMLatestMarketDTO quote;
+    quote.s = record->symbol;
+    quote.a = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->currentPrice,
+                                                  std::string("0.00010"));
+    quote.b = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, quote.a, std::string("0.00012"));
+    sheet->socket_onReceivedLatestQuotation(quote);
+    EXPECT_EQ(field->text(), typed) << "while typing";
+    ASSERT_TRUE(field->resignFirstResponder());
+    quote.a = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, quote.a, std::string("0.00001"));
+    sheet->socket_onReceivedLatestQuotation(quote);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(field->text(), typed) << "after typing, the next quote leaves the typed price";
+    EXPECT_TRUE(showsWhole(typed));
+
+    sheet->p_onConfirmAction();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kPendingUpdatePath), 0) << "a price beyond the bound is not sent";
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_InvalidPendingPrice")));
+    EXPECT_EQ(record->pendingPrice, before);
+    EXPECT_TRUE(edited_.empty());
+}
+
+// With both limits on, every row shows whole: the table and the sheet grow
+// to the rows, and Confirm stays under them.
+TEST_F(PendingSheetsIntegrationTest, TheSheetGrowsToShowBothLimits) {
+    const auto record = firstPending();
+    record->sl = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, record->pendingPrice,
+                                                     std::string("0.01"));
+    record->tp = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->pendingPrice,
+                                                     std::string("0.01"));
+    const auto sheet = openEdit(record);
+    advance(kPendingSheetsIntegrationAnimationsMs);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto& table = sheet->tableView();
+    EXPECT_GE(table->frame().height() + 0.5, table->contentSize().height)
+        << "the rows fit the table: " << table->frame().height() << " for " << table->contentSize().height;
+    const ui::Rect confirm = sheet->confirmButton()->frame();
+    EXPECT_GE(confirm.minY() + 0.5, table->frame().maxY()) << "Confirm lies under the rows";
+    EXPECT_LE(confirm.maxY(), sheet->bounds().height());
+    EXPECT_LE(sheet->frame().maxY(), CommonKit::keyWindow()->bounds().height() + 0.5);
+    // Each limit row with its allowed range.
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_StopLoss") + " <= 1\\.[0-9]{5}"));
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_TakeProfit") + " >= 1\\.[0-9]{5}"));
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Btn_Confirm")));
+    // Off and on again, the sheet keeps room for the row.
+    sheet->onLimitSwitch(true, false);
+    sheet->onLimitSwitch(true, true);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_GE(table->frame().height() + 0.5, table->contentSize().height);
 }
 
 TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAcceptance) {

@@ -78,6 +78,25 @@ void PXMTradeSheetSTVW::buildSheet(const std::optional<std::string>& title, doub
     layoutSubviews();
 }
 
+void PXMTradeSheetSTVW::fitTableHeight() {
+    if (fitting_ || !tableView_) return;
+    fitting_ = true;
+    tableView_->layoutIfNeeded();
+    const double content = tableView_->contentSize().height;
+    const double grow = content - tableView_->frame().size.height;
+    if (grow > 0) {
+        ui::Rect table = tableView_->frame();
+        table.size.height = content;
+        tableView_->setFrame(table);
+        ui::Rect sheet = frame();
+        sheet.origin.y -= grow;
+        sheet.size.height += grow;
+        setFrame(sheet);
+        layoutIfNeeded();
+    }
+    fitting_ = false;
+}
+
 void PXMTradeSheetSTVW::layoutSubviews() {
     PXMBaseAlertSTVW::layoutSubviews();
     if (!confirmButton_) return;
