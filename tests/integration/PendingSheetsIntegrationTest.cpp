@@ -189,7 +189,8 @@ TEST_F(PendingSheetsIntegrationTest, TheSheetGrowsToShowBothLimits) {
     const ui::Rect confirm = sheet->confirmButton()->frame();
     EXPECT_GE(confirm.minY() + 0.5, table->frame().maxY()) << "Confirm lies under the rows";
     EXPECT_LE(confirm.maxY(), sheet->bounds().height());
-    EXPECT_LE(sheet->frame().maxY(), CommonKit::keyWindow()->bounds().height() + 0.5);
+    EXPECT_NEAR(sheet->frame().maxY(), CommonKit::keyWindow()->bounds().height(), 0.5)
+        << "the sheet stands on the bottom edge, with no strip under it";
     // Each limit row with its allowed range.
     EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_StopLoss") + " <= 1\\.[0-9]{5}"));
     EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_TakeProfit") + " >= 1\\.[0-9]{5}"));

@@ -88,10 +88,14 @@ void PXMTradeSheetSTVW::fitTableHeight() {
         ui::Rect table = tableView_->frame();
         table.size.height = content;
         tableView_->setFrame(table);
-        ui::Rect sheet = frame();
-        sheet.origin.y -= grow;
-        sheet.size.height += grow;
-        setFrame(sheet);
+        // Bounds and centre rather than the frame: the sheet may still be
+        // moving in under a transform, under which a frame is not its place,
+        // and its bottom edge must stay where it is.
+        ui::Rect box = bounds();
+        box.size.height += grow;
+        setBounds(box);
+        const ui::Point middle = center();
+        setCenter({middle.x, middle.y - grow / 2});
         layoutIfNeeded();
     }
     fitting_ = false;
