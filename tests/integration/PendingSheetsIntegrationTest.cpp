@@ -86,6 +86,16 @@ protected:
                                                    std::string("0.01"));
     }
 
+    // Types price into the pending price field as a person does, on its keypad.
+    static void typePrice(PXMPendingEditVW& sheet, const std::string& price) {
+        const auto field = sheet.pendingPriceCell()->limitView()->textField();
+        ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+        ASSERT_TRUE(field->becomeFirstResponder());
+        ASSERT_TRUE(driver.deleteBackward(static_cast<int>(field->text().size()) + 1));
+        ASSERT_TRUE(driver.typeText(price));
+        ASSERT_EQ(field->text(), price);
+    }
+
     std::vector<std::shared_ptr<PXMMetaTraderPendingDTO>> edited_;
 };
 
@@ -95,8 +105,10 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
     const auto sheet = openEdit(record);
     ASSERT_TRUE(sheet->pendingPriceCell());
     const std::string price = priceBelow(*record);
-    sheet->pendingPriceCell()->limitView()->updateTextFiled(price);
+    typePrice(*sheet, price);
+    ASSERT_TRUE(sheet->pendingPriceCell()->limitView()->textField()->resignFirstResponder());
     sheet->onLimitSwitch(false, false);
+    EXPECT_EQ(sheet->pendingPriceCell()->shownPrice(), price) << "switching a limit keeps the typed price";
     sheet->p_onConfirmAction();
     sheet->p_onConfirmAction();
     waitFor([&] { return !edited_.empty(); });
@@ -120,12 +132,15 @@ TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     sheet->p_onConfirmAction();
     core::RunLoop::main().drain();
     EXPECT_EQ(requestsTo(kPendingUpdatePath), 0);
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_InvalidPendingPrice")));
+    advance(kPendingSheetsIntegrationAnimationsMs * 3);
     // Refused by the server: the message shows, the record stays.
     broker().trading().refuseNext(kPendingUpdatePath, TestBrokerTrading::kCodeRefused, "Market is closed");
     sheet->pendingPriceCell()->limitView()->updateTextFiled(priceBelow(*record));
     sheet->p_onConfirmAction();
     waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
     waitFor([&] { return !sheet->isUpdating(); });
+    EXPECT_TRUE(showsWhole("Market is closed"));
     EXPECT_TRUE(edited_.empty());
     EXPECT_EQ(record->pendingPrice, before);
 }
@@ -143,11 +158,7 @@ TEST_F(PendingSheetsIntegrationTest, APriceTypedBeyondTheBoundStaysAsTypedAndIsR
     const auto field = sheet->pendingPriceCell()->limitView()->textField();
     const std::string typed = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->currentPrice,
                                                                   std::string("0.01"));
-    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
-    ASSERT_TRUE(field->becomeFirstResponder());
-    ASSERT_TRUE(driver.deleteBackward(static_cast<int>(field->text().size()) + 1));
-    ASSERT_TRUE(driver.typeText(typed));
-    ASSERT_EQ(field->text(), typed);
+    typePrice(*sheet, typed);
     EXPECT_EQ(sheet->pendingPrice(), typed) << "the sheet works with what the field shows";
 
     PXMLatestMarketDTO quote;

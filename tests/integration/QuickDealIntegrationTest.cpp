@@ -219,6 +219,22 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesAPendingOrderWithoutCoupon) {
     EXPECT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 0);
 }
 
+// The coupon question refused: no ticket opens, and the server's reason shows.
+TEST_F(QuickDealIntegrationTest, ARefusedCouponQuestionOpensNoTicketAndSaysWhy) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    broker().on("GET", kCouponsPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(TestBrokerTrading::kCodeRefused, "Coupons are resting");
+    });
+    open(false);
+    waitFor([] { return isShown("Coupons are resting"); });
+    EXPECT_TRUE(showsWhole("Coupons are resting"));
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kCouponsPath), 1);
+    EXPECT_FALSE(shownSheet());
+    EXPECT_FALSE(pushedTicket());
+}
+
 // Selling shares is switched off for the account: the sheet's locked Sell
 // closes the sheet and says why in an alert, which only closes (the chat
 // with the personal agent is not part of the app yet). Nothing is sent.
