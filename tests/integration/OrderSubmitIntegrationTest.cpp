@@ -36,6 +36,7 @@
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
@@ -350,6 +351,8 @@ TEST_F(OrderSubmitIntegrationTest, AnAcceptedOrderShowsItsBannerRefreshesAndIsAn
         {"market", false, Json(), "EURUSD\n" + buy + " 0.01 " + lot + "," + price + " 1.1"},
         {"pending shows its trigger price", true, Json(), "EURUSD\n" + buy + " 0.01 " + lot + "," + price + " 1.0500"},
         {"a short message instead", false, Json{{"toast", 1}}, std::nullopt},
+        // The quote detail's order bar in a live room writes the flag as text.
+        {"a short message asked for in text", false, Json{{"toast", "1"}}, std::nullopt},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -375,6 +378,8 @@ TEST_F(OrderSubmitIntegrationTest, AnAcceptedOrderShowsItsBannerRefreshesAndIsAn
         const auto shownBanners = banners();
         if (!test.subtitle) {
             EXPECT_TRUE(shownBanners.empty());
+            EXPECT_TRUE(showsWhole(BundleEx::localized("Open_Position_Success_Title")));
+            advance(kAnimationsMs * 5);
             continue;
         }
         ASSERT_EQ(shownBanners.size(), 1u);

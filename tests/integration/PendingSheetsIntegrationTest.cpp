@@ -9,6 +9,11 @@
 #include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/CommonKit.h"
@@ -81,6 +86,16 @@ protected:
                                                    std::string("0.01"));
     }
 
+    // Types price into the pending price field as a person does, on its keypad.
+    static void typePrice(PXMPendingEditVW& sheet, const std::string& price) {
+        const auto field = sheet.pendingPriceCell()->limitView()->textField();
+        ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+        ASSERT_TRUE(field->becomeFirstResponder());
+        ASSERT_TRUE(driver.deleteBackward(static_cast<int>(field->text().size()) + 1));
+        ASSERT_TRUE(driver.typeText(price));
+        ASSERT_EQ(field->text(), price);
+    }
+
     std::vector<std::shared_ptr<PXMMetaTraderPendingDTO>> edited_;
 };
 
@@ -90,8 +105,10 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
     const auto sheet = openEdit(record);
     ASSERT_TRUE(sheet->pendingPriceCell());
     const std::string price = priceBelow(*record);
-    sheet->pendingPriceCell()->limitView()->updateTextFiled(price);
+    typePrice(*sheet, price);
+    ASSERT_TRUE(sheet->pendingPriceCell()->limitView()->textField()->resignFirstResponder());
     sheet->onLimitSwitch(false, false);
+    EXPECT_EQ(sheet->pendingPriceCell()->shownPrice(), price) << "switching a limit keeps the typed price";
     sheet->p_onConfirmAction();
     sheet->p_onConfirmAction();
     waitFor([&] { return !edited_.empty(); });
@@ -115,14 +132,85 @@ TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     sheet->p_onConfirmAction();
     core::RunLoop::main().drain();
     EXPECT_EQ(requestsTo(kPendingUpdatePath), 0);
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_InvalidPendingPrice")));
+    advance(kPendingSheetsIntegrationAnimationsMs * 3);
     // Refused by the server: the message shows, the record stays.
     broker().trading().refuseNext(kPendingUpdatePath, TestBrokerTrading::kCodeRefused, "Market is closed");
     sheet->pendingPriceCell()->limitView()->updateTextFiled(priceBelow(*record));
     sheet->p_onConfirmAction();
     waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
     waitFor([&] { return !sheet->isUpdating(); });
+    EXPECT_TRUE(showsWhole("Market is closed"));
     EXPECT_TRUE(edited_.empty());
     EXPECT_EQ(record->pendingPrice, before);
+}
+
+// A buy limit's bound is the highest price it takes. A price typed above it
+// stays what the field shows and what the sheet works with, while the user
+// types and after; quotes move the bound but never write it into the field,
+// and Confirm refuses the typed price instead of sending the bound.
+TEST_F(PendingSheetsIntegrationTest, APriceTypedBeyondTheBoundStaysAsTypedAndIsRefused) {
+    const auto record = firstPending();
+    ASSERT_EQ(record->type, "BUY_LIMIT");
+    const std::string before = record->pendingPrice;
+    const auto sheet = openEdit(record);
+    ASSERT_TRUE(sheet->pendingPriceCell());
+    const auto field = sheet->pendingPriceCell()->limitView()->textField();
+    const std::string typed = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->currentPrice,
+                                                                  std::string("0.01"));
+    typePrice(*sheet, typed);
+    EXPECT_EQ(sheet->pendingPrice(), typed) << "the sheet works with what the field shows";
+
+    PXMLatestMarketDTO quote;
+    quote.s = record->symbol;
+    quote.a = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->currentPrice,
+                                                  std::string("0.00010"));
+    quote.b = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, quote.a, std::string("0.00012"));
+    sheet->socket_onReceivedLatestQuotation(quote);
+    EXPECT_EQ(field->text(), typed) << "while typing";
+    ASSERT_TRUE(field->resignFirstResponder());
+    quote.a = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, quote.a, std::string("0.00001"));
+    sheet->socket_onReceivedLatestQuotation(quote);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(field->text(), typed) << "after typing, the next quote leaves the typed price";
+    EXPECT_TRUE(showsWhole(typed));
+
+    sheet->p_onConfirmAction();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kPendingUpdatePath), 0) << "a price beyond the bound is not sent";
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_InvalidPendingPrice")));
+    EXPECT_EQ(record->pendingPrice, before);
+    EXPECT_TRUE(edited_.empty());
+}
+
+// With both limits on, every row shows whole: the table and the sheet grow
+// to the rows, and Confirm stays under them.
+TEST_F(PendingSheetsIntegrationTest, TheSheetGrowsToShowBothLimits) {
+    const auto record = firstPending();
+    record->sl = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, record->pendingPrice,
+                                                     std::string("0.01"));
+    record->tp = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, record->pendingPrice,
+                                                     std::string("0.01"));
+    const auto sheet = openEdit(record);
+    advance(kPendingSheetsIntegrationAnimationsMs);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto& table = sheet->tableView();
+    EXPECT_GE(table->frame().height() + 0.5, table->contentSize().height)
+        << "the rows fit the table: " << table->frame().height() << " for " << table->contentSize().height;
+    const ui::Rect confirm = sheet->confirmButton()->frame();
+    EXPECT_GE(confirm.minY() + 0.5, table->frame().maxY()) << "Confirm lies under the rows";
+    EXPECT_LE(confirm.maxY(), sheet->bounds().height());
+    EXPECT_NEAR(sheet->frame().maxY(), CommonKit::keyWindow()->bounds().height(), 0.5)
+        << "the sheet stands on the bottom edge, with no strip under it";
+    // Each limit row with its allowed range.
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_StopLoss") + " <= 1\\.[0-9]{5}"));
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Deal_TakeProfit") + " >= 1\\.[0-9]{5}"));
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Btn_Confirm")));
+    // Off and on again, the sheet keeps room for the row.
+    sheet->onLimitSwitch(true, false);
+    sheet->onLimitSwitch(true, true);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_GE(table->frame().height() + 0.5, table->contentSize().height);
 }
 
 TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAcceptance) {

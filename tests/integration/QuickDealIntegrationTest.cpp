@@ -14,6 +14,7 @@
 #include "Business/Quotation/VW/detail/PXMMarketHungPriceTVCL.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -25,8 +26,12 @@
 #include "ui/window/Window.h"
 #include "src_ui/ShownTexts.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/PXMCommonSymbolListManagerTestAccess.h"
+#include "Extension/UIButton+Lock.h"
+#include "Info/BundleEx.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +80,9 @@ protected:
     static std::shared_ptr<ORVELQuickTranscationCouponsController> pushedTicket() {
         return std::dynamic_pointer_cast<ORVELQuickTranscationCouponsController>(PXMRouter::currentViewController());
     }
-    static void open(bool pending, int64_t side = PXMSubmitDTO::kSideBuy) {
+    static void open(bool pending, int64_t side = PXMSubmitDTO::kSideBuy, const char* code = "EURUSD") {
         auto symbol = std::make_shared<PXMSymbolDTO>();
-        symbol->symbolCode = "EURUSD";
+        symbol->symbolCode = code;
         PXMQuickDealManager::quickTranscationWithSymbol(symbol, side, PXMQuickDealManager::kDefaultLots,
                                                         std::nullopt, std::nullopt, pending,
                                                         PXMQuickDealManager::kVersionNew, nlohmann::ordered_json());
@@ -111,15 +116,17 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         bool asksCoupons;
         bool sheet;
         bool couponTicket;
+        bool accountOpening;  // the page leading to account opening, pushed with its back arrow
     };
     const std::string sample = TestBrokerUsers::kSampleUserId;
     const Case cases[] = {
-        {"coupons with a market order", sample, false, true, false, true},
-        {"coupons with a pending order", sample, true, true, true, false},
-        {"no coupons on a demo account", std::string(TestBrokerTrading::kDemoOnlyUserId), false, true, true, false},
-        {"no account", std::string(TestBrokerTrading::kNoAccountUserId), false, false, false, false},
+        {"coupons with a market order", sample, false, true, false, true, false},
+        {"coupons with a pending order", sample, true, true, true, false, false},
+        {"no coupons on a demo account", std::string(TestBrokerTrading::kDemoOnlyUserId), false, true, true, false,
+         false},
+        {"no account", std::string(TestBrokerTrading::kNoAccountUserId), false, false, false, false, true},
         // Last: the sign-in screen it opens stays on top.
-        {"signed out", std::nullopt, false, false, false, false},
+        {"signed out", std::nullopt, false, false, false, false, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -135,6 +142,21 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         EXPECT_EQ(pushedTicket() != nullptr, each.couponTicket);
         if (!each.userId) {
             EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+        }
+        const auto accountPage = std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(PXMRouter::currentViewController());
+        EXPECT_EQ(accountPage != nullptr, each.accountOpening);
+        if (accountPage) {
+            // Pushed over the screen the user was on, whose way back it shows.
+            ASSERT_TRUE(accountPage->backButton());
+            host::FlowSelector back;
+            back.image = "icon_back";
+            EXPECT_FALSE(shownElements(back).empty()) << "the back arrow shows";
+            ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+            const auto below = accountPage->navigationController()->viewControllers().front();
+            EXPECT_TRUE(driver.tap(*accountPage->backButton()));
+            advance(kQuickDealIntegrationAnimationsMs);
+            core::RunLoop::main().drain();
+            EXPECT_EQ(PXMRouter::currentViewController(), below);
         }
         if (auto sheet = shownSheet()) sheet->doDismissAlertAndSheetView();
         if (auto ticket = pushedTicket()) ticket->navigationController()->popViewController(false);
@@ -195,6 +217,54 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesAPendingOrderWithoutCoupon) {
     EXPECT_EQ(PXMMarketUtil::compare(parameterOf(order, "pendingPrice"), price), 0);
     EXPECT_FALSE(parameterOf(order, "userRedpackageId"));
     EXPECT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 0);
+}
+
+// The coupon question refused: no ticket opens, and the server's reason shows.
+TEST_F(QuickDealIntegrationTest, ARefusedCouponQuestionOpensNoTicketAndSaysWhy) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    broker().on("GET", kCouponsPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(TestBrokerTrading::kCodeRefused, "Coupons are resting");
+    });
+    open(false);
+    waitFor([] { return isShown("Coupons are resting"); });
+    EXPECT_TRUE(showsWhole("Coupons are resting"));
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kCouponsPath), 1);
+    EXPECT_FALSE(shownSheet());
+    EXPECT_FALSE(pushedTicket());
+}
+
+// Selling shares is switched off for the account: the sheet's locked Sell
+// closes the sheet and says why in an alert, which only closes (the chat
+// with the personal agent is not part of the app yet). Nothing is sent.
+TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
+    const std::string sample = TestBrokerUsers::kSampleUserId;
+    broker().trading().account("L-" + sample)->stockSellSwitch = false;
+    signIn(sample);
+    PXMCommonSymbolListManagerTestAccess::setSymbolList(
+        {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
+    open(true, PXMSubmitDTO::kSideSell, "AAPL");
+    settleTicket();
+    const auto sheet = shownSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(isLocked(*sheet->actionB()));
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    EXPECT_TRUE(driver.tap(*sheet->actionB()));
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(shownSheet());
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Title")));
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Text")));
+    EXPECT_TRUE(shownElements(host::FlowSelector(BundleEx::localized("User_Agent_Chat"))).empty());
+    const auto cancel = shownElements(host::FlowSelector(BundleEx::localized("Btn_Cancel")));
+    ASSERT_FALSE(cancel.empty());
+    EXPECT_TRUE(driver.tap(*cancel.front().view));
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(isShown(BundleEx::localized("Sell_Disabled_Title")));
+    EXPECT_EQ(ordersTo(kQuickDealIntegrationPendingPath), 0);
+    PXMCommonSymbolListManagerTestAccess::setSymbolList({});
 }
 
 TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfterNotUsing) {

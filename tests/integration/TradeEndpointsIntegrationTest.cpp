@@ -3,6 +3,8 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
+#include "core/RunLoop.h"
+#include "net/HttpTask.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,12 @@ TEST_F(TradeEndpointsIntegrationTest, EachCallSendsItsMethodPathAndParameters) {
 
 TEST_F(TradeEndpointsIntegrationTest, EveryCallCarriesTheCurrentAccount) {
     PXMMetaTraderACTManagerTestAccess::setAccounts(nullopt, PXMMetaTraderACTManagerTestAccess::account("D-77"));
+    // The change of account is told to the service's listeners, which a
+    // started application leaves behind for the process (one of them asks
+    // for the welcome bonus): the calls are counted once those have been
+    // told and what they asked for has answered.
+    core::RunLoop::main().drain();
+    waitFor([] { return net::HttpTask::runningCount() == 0; });
     const Network::ModelClass none;
     const std::vector<std::function<void(Completion)>> requests = {
         [&](Completion done) { Network::openOrderWithSymbolCode("EURUSD", 0, "1", "1", "", "", "", "", none, done); },

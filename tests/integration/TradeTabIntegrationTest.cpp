@@ -40,6 +40,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
 #include "ui/controller/TabBarItem.h"
+#include "ui/kit/CategoryDotView.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -318,6 +319,26 @@ TEST_F(TradeTabIntegrationTest, UnreadClosedDealsBadgeTheTradeTab) {
     const auto badge = root()->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
     ASSERT_TRUE(badge);
     EXPECT_FALSE(badge->isHidden());
+
+    // A link to the history shows the closed deals and reads them, as
+    // choosing the History title does: its dot and the tab's badge go.
+    root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    core::RunLoop::main().drain();
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(
+        root()->navigationControllerWithTag(PXMRTVC::kTagTrade)->viewControllers().front());
+    ASSERT_TRUE(trade);
+    const auto dots = std::dynamic_pointer_cast<ui::CategoryDotView>(trade->categoryView());
+    ASSERT_TRUE(dots);
+    ASSERT_GT(dots->dotStates().size(), static_cast<std::size_t>(PXMMetaTraderVC::kPageHistory));
+    EXPECT_TRUE(dots->dotStates()[PXMMetaTraderVC::kPageHistory]);
+    PXMRouter::openURLString("vexlin://qzr/app/main?tab=trade&type=history", nullptr);
+    advance(kTradeAnimationsMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(trade->categoryView()->selectedIndex(), PXMMetaTraderVC::kPageHistory);
+    EXPECT_FALSE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    EXPECT_FALSE(dots->dotStates()[PXMMetaTraderVC::kPageHistory]);
+    EXPECT_TRUE(badge->isHidden());
 }
 
 // A deal closed while the unread question is on its way is newer than the

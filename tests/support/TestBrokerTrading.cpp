@@ -586,7 +586,10 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     position.direction = direction;
     position.volume = lots->text();
     position.openPrice = price;
-    position.currentPrice = price;
+    // A position is priced at the side that would close it: a buy opened at
+    // the ask stands at the bid, never at its own opening price (a close at
+    // that price would book exactly nothing).
+    position.currentPrice = Amount::orZero(direction == "BUY" ? quote->bid : quote->ask).text();
     position.sl = *sl;
     position.tp = *tp;
     position.margin = needed;

@@ -81,8 +81,10 @@ public:
     // Shows the list and the bar's title at index. Before the titles reach
     // index (a route may call this right after pushing the screen, before
     // its view has loaded) it asks again every half second, at most
-    // kSelectTabMaxAttempts times, and only while the screen exists.
-    void selectTab(int index);
+    // kSelectTabMaxAttempts times, and only while the screen exists. A
+    // screen for which showing a list means more than a tap on its title
+    // does (a tap also reaches categoryViewDidSelectItemAtIndex) adds it here.
+    virtual void selectTab(int index);
     virtual bool isDotStyle() const { return categoryViewStyle() == PXMCategoryViewStyle::dot; }
     virtual bool isImageStyle() const { return categoryViewStyle() == PXMCategoryViewStyle::titleImage; }
     // In the dot style, one state per title: sets the dots and reloads the

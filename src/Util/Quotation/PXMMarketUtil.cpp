@@ -303,6 +303,13 @@ void PXMMarketUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared
     alert->showAlertViewStyleOnParentController(controller);
 }
 
+void PXMMarketUtil::showSellDisabledAlert(const std::shared_ptr<ui::ViewController>& controller) {
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Sell_Disabled_Title"),
+                                                 BundleEx::localized("Sell_Disabled_Text"), ui::TextAlignment::center,
+                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)});
+    alert->showAlertViewStyleOnParentController(controller);
+}
+
 std::shared_ptr<PXMSymbolDTO> PXMMarketUtil::syncLatestQuotation(
     const PXMLatestMarketDTO& quote, const std::vector<std::shared_ptr<PXMSymbolDTO>>& symbols) {
     const auto match = std::find_if(symbols.begin(), symbols.end(), [&](const std::shared_ptr<PXMSymbolDTO>& symbol) {

@@ -150,6 +150,10 @@ public:
     // since 1970, shown in the device's time zone), over controller; nothing
     // for a time of 0.
     static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller);
+    // The alert that selling shares is switched off for the account, over
+    // controller. Its one action closes it: the chat with the personal agent
+    // it would also offer is not part of the app yet.
+    static void showSellDisabledAlert(const std::shared_ptr<ui::ViewController>& controller);
 
     // Merges the quote into the first record of its symbol and returns that
     // record when its ask or its bid changed; nothing for a quote that repeats

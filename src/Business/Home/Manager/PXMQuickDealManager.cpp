@@ -5,19 +5,13 @@
 #include "Business/Home/VW/transcation/PXMQuickDealVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Business/User/Coupon/Network/PXMCouponsNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "ui/controller/NavigationController.h"
-
-namespace {
-
-// The trade tab shows the account opening to a user without a usable account.
-constexpr const char* kTradeTabLink = "vexlin://qzr/app/main?tab=trade";
-
-}  // namespace
 
 std::optional<PXMQuickDealManager::Route> PXMQuickDealManager::routeBeforeRequest(bool isLogin, bool hasAccount) {
     if (!isLogin) return Route::signIn;
@@ -53,7 +47,9 @@ void PXMQuickDealManager::quickTranscationWithSymbol(const std::shared_ptr<PXMSy
         return;
     }
     if (before == Route::noAccount) {
-        PXMRouter::openURLString(kTradeTabLink, nullptr);
+        // The page that leads to account opening, over the screen the user
+        // is on, with its own way back there.
+        PXMMetaTraderUnloginVC::pushWithBack(CommonKit::currentNavigationViewController());
         return;
     }
     const auto top = CommonKit::currentViewController();

@@ -15,11 +15,11 @@ struct PXMSymbolDTO;
 // The one entry into the quick order ticket, for a symbol and a side, from
 // anywhere in the application: the long press on a symbol row, the quote
 // detail's order bar, a web page's quick-trade message. Signed out, the user
-// goes to sign-in; without a usable trading account, to the trade tab's
-// account opening. Otherwise the coupons usable on a new position are
-// asked for over the screen on top: with some, a market order opens the
-// full-screen coupon ticket, anything else the bottom sheet over that
-// screen. A refused coupon request shows the server's message and opens
+// goes to sign-in; without a usable trading account, the trade page that
+// leads to account opening is pushed with its back arrow. Otherwise the
+// coupons usable on a new position are asked for over the screen on top:
+// with some, a market order opens the full-screen coupon ticket, anything
+// else the bottom sheet over that screen. A refused coupon request shows the server's message and opens
 // nothing; when the screen has gone by the time the answer comes, no ticket
 // opens. Stateless; main thread only.
 class PXMQuickDealManager {

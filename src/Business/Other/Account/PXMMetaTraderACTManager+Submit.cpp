@@ -53,6 +53,16 @@ std::shared_ptr<ui::ViewController> stackOf(const std::shared_ptr<ui::ViewContro
     return controller;
 }
 
+// The short message instead of the banner is asked for with "toast" 1,
+// which callers write as a number or, as the quote detail's order bar in a
+// live room does, as text.
+bool extraAsksForShortSuccessMessage(const nlohmann::ordered_json& extra) {
+    if (!extra.is_object()) return false;
+    const auto toast = extra.find("toast");
+    if (toast == extra.end()) return false;
+    return *toast == 1 || *toast == "1";
+}
+
 }  // namespace
 
 // One order on its way: everything held until its answer has been handled.
@@ -223,7 +233,7 @@ void PXMMetaTraderACTManager::onSubmitAnswer(const std::shared_ptr<SubmitRequest
 void PXMMetaTraderACTManager::showSubmitSuccess(const SubmitRequest& request) {
     const PXMSubmitDTO& order = *request.order;
     const std::string title = BundleEx::localized("Open_Position_Success_Title");
-    if (request.extra.is_object() && request.extra.contains("toast") && request.extra["toast"] == 1) {
+    if (extraAsksForShortSuccessMessage(request.extra)) {
         showHUDMessage(title);
         return;
     }

@@ -108,6 +108,11 @@ void PXMMetaTraderVC::categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& ca
     if (index == kPageHistory) PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
 }
 
+void PXMMetaTraderVC::selectTab(int index) {
+    PXMNestPagerViewController::selectTab(index);
+    if (index == kPageHistory) PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+}
+
 const std::shared_ptr<PXMMetaTraderCapitalCDVW>& PXMMetaTraderVC::capitalCard() {
     if (!capitalCard_) capitalCard_ = PXMMetaTraderCapitalCDVW::create();
     return capitalCard_;

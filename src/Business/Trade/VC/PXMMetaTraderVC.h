@@ -42,6 +42,9 @@ public:
     // selectTab on a screen whose view has not loaded yet.
     void selectPageOnLoad(int page) { pageOnLoad_ = page; }
     void handleClosePositionChanged();
+    // Shows the page as choosing its title does: the closed deals are then
+    // read, also when a link chose them.
+    void selectTab(int index) override;
 
     const std::shared_ptr<PXMMetaTraderCapitalCDVW>& capitalCard();
     std::shared_ptr<PXMPositionVC> positionPage() const;

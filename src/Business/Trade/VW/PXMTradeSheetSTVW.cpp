@@ -78,6 +78,29 @@ void PXMTradeSheetSTVW::buildSheet(const std::optional<std::string>& title, doub
     layoutSubviews();
 }
 
+void PXMTradeSheetSTVW::fitTableHeight() {
+    if (fitting_ || !tableView_) return;
+    fitting_ = true;
+    tableView_->layoutIfNeeded();
+    const double content = tableView_->contentSize().height;
+    const double grow = content - tableView_->frame().size.height;
+    if (grow > 0) {
+        ui::Rect table = tableView_->frame();
+        table.size.height = content;
+        tableView_->setFrame(table);
+        // Bounds and centre rather than the frame: the sheet may still be
+        // moving in under a transform, under which a frame is not its place,
+        // and its bottom edge must stay where it is.
+        ui::Rect box = bounds();
+        box.size.height += grow;
+        setBounds(box);
+        const ui::Point middle = center();
+        setCenter({middle.x, middle.y - grow / 2});
+        layoutIfNeeded();
+    }
+    fitting_ = false;
+}
+
 void PXMTradeSheetSTVW::layoutSubviews() {
     PXMBaseAlertSTVW::layoutSubviews();
     if (!confirmButton_) return;

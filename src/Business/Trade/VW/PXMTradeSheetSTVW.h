@@ -48,10 +48,15 @@ protected:
     // Builds the title row, the table of that first height and the Confirm
     // button, and sizes the sheet around them.
     void buildSheet(const std::optional<std::string>& title, double tableHeight);
+    // Grows the table to its content, and the sheet upwards with it, once
+    // rows are taller than the table; it never shrinks while shown. Called
+    // after every reload that may add height.
+    void fitTableHeight();
 
 private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Button> closeButton_;
     std::shared_ptr<ui::Button> confirmButton_;
     std::shared_ptr<ui::TableView> tableView_;
+    bool fitting_ = false;
 };

@@ -227,12 +227,20 @@ TEST(QuickDealBadInput, BrokenAnswersLeaveTheFormUsableAndNeverHalfFilled) {
     EXPECT_FALSE(form->applyPriceList({other}));
     EXPECT_EQ(PXMQuickDealForm::shownPrice(form->symbolModel()->ask), "--");
 
-    // Empty and broken prices read as missing: shown as "--", nothing sent.
-    ASSERT_TRUE(form->applyQuote(quote("EURUSD", "", "abc")));
+    // Empty and broken prices are no quote: with none known yet the prices
+    // stay missing, shown as "--", and nothing is sent.
+    EXPECT_FALSE(form->applyQuote(quote("EURUSD", "", "abc")));
     EXPECT_EQ(PXMQuickDealForm::shownPrice(form->symbolModel()->ask), "--");
     EXPECT_EQ(PXMQuickDealForm::shownPrice(form->symbolModel()->bid), "--");
     EXPECT_FALSE(form->currentMargin());
     EXPECT_EQ(form->validate(true), Check::missingPrice);
+    // Known prices stay through a broken quote, with either side broken.
+    ASSERT_TRUE(form->applyQuote(quote("EURUSD", "1.2345", "1.2343")));
+    for (const auto& broken : {quote("EURUSD", "1.23x", "1.2344"), quote("EURUSD", "1.2346", "")}) {
+        EXPECT_FALSE(form->applyQuote(broken));
+        EXPECT_EQ(PXMQuickDealForm::shownPrice(form->symbolModel()->ask), "1.2345");
+        EXPECT_EQ(PXMQuickDealForm::shownPrice(form->symbolModel()->bid), "1.2343");
+    }
 
     // A detail without trade parameters: no lots, no margin, a closed market.
     auto bare = makeForm(kBuy, false, Json());

@@ -113,7 +113,10 @@ bool PXMQuickDealForm::applyPriceList(const std::vector<PXMSymbolDTO>& symbols) 
 
 bool PXMQuickDealForm::applyQuote(const PXMLatestMarketDTO& quote) {
     if (!symbolModel_->symbolCode || quote.s != *symbolModel_->symbolCode) return false;
-    symbolModel_->syncAsk(cleanPrice(quote.a), cleanPrice(quote.b));
+    const auto ask = cleanPrice(quote.a);
+    const auto bid = cleanPrice(quote.b);
+    if (!ask || !bid) return false;
+    symbolModel_->syncAsk(ask, bid);
     return true;
 }
 

@@ -64,7 +64,8 @@ public:
     // The price answer: the first record of this symbol gives ask, bid and
     // the session flag; false when none is of this symbol.
     bool applyPriceList(const std::vector<PXMSymbolDTO>& symbols);
-    // A live quote; false for another symbol.
+    // A live quote; false for another symbol, and for a broken one (a side
+    // that is no plain decimal), which leaves the prices known so far.
     bool applyQuote(const PXMLatestMarketDTO& quote);
 
     // The opening-side price: the ask to buy, the bid to sell.

@@ -445,9 +445,7 @@ void PXMQuickDealVW::showSellDisabledAlert() {
     doDismissAlertAndSheetView([parent] {
         auto screen = parent.lock();
         if (!screen) screen = CommonKit::currentViewController();
-        if (!screen) return;
-        showHUDMessage(*screen->view(), BundleEx::localized("Sell_Disabled_Title") + "\n" +
-                                            BundleEx::localized("Sell_Disabled_Text"));
+        if (screen) PXMMarketUtil::showSellDisabledAlert(screen);
     });
 }
 

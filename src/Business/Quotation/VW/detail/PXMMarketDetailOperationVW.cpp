@@ -1,7 +1,5 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 
-#include "Business/Base/PXMAlertAction.h"
-#include "Business/Base/PXMAlertVW.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
@@ -162,11 +160,6 @@ bool PXMMarketDetailOperationVW::isSellLocked() const {
     return entry && entry->isStock();
 }
 
-// The chat with the personal agent that the alert would offer is not part
-// of the app yet: until it is, the alert only tells and closes.
 void PXMMarketDetailOperationVW::showSellDisabledAlert() {
-    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Sell_Disabled_Title"),
-                                                 BundleEx::localized("Sell_Disabled_Text"), ui::TextAlignment::center,
-                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)});
-    alert->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
+    PXMMarketUtil::showSellDisabledAlert(PXMRouter::currentViewController());
 }

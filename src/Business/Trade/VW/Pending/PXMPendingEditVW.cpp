@@ -50,7 +50,7 @@ PXMPendingEditVW::~PXMPendingEditVW() { PXMMarketSocket::sharedInstance().remove
 
 void PXMPendingEditVW::setupViews() {
     PXMBaseAlertSTVW::setupViews();
-    buildSheet(std::nullopt, kTableHeight);
+    buildSheet(std::nullopt, kRows * kRowHeight);
     tableView()->setEstimatedRowHeight(kPendingEditEstimatedRowHeight);
     dataSourceArray_ = {PXMRowItemDTO::rowWithCell<PXMPositionSettingPriceCell>(kRowPrice),
                         PXMRowItemDTO::rowWithCell<PXMPositionSettingLotsCell>(kRowLots),
@@ -70,6 +70,7 @@ void PXMPendingEditVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPe
     tp_ = levelOf(record->tp);
     pendingPrice_ = record->pendingPrice;
     tableView()->reloadData();
+    fitTableHeight();
 }
 
 void PXMPendingEditVW::updateSLTPRowItem(long type, bool expand) {
@@ -119,6 +120,7 @@ void PXMPendingEditVW::request() {
         self->p_updatePendingCell();
         self->p_updateStopLossCell();
         self->p_updateTakeProfitCell();
+        self->fitTableHeight();
     });
 }
 
@@ -148,6 +150,7 @@ void PXMPendingEditVW::onLimitSwitch(bool isTakeProfit, bool on) {
     (isTakeProfit ? tp_ : sl_) = value;
     updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
     tableView()->reloadData();
+    fitTableHeight();
 }
 
 void PXMPendingEditVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {

@@ -19,10 +19,12 @@ struct PXMSymbolDetailNewDTO;
 // The bottom sheet in which the user changes one pending order's pending
 // price, stop loss and take profit: the order's price beside the live one,
 // its lots, the new pending price within the band its type allows, and the
-// stop-loss and take-profit rows in their pending mode. Confirm sends the
+// stop-loss and take-profit rows in their pending mode; the sheet grows
+// with the rows that are switched on. Confirm sends the
 // change once (one request in flight); the caller's record takes the new
 // values and the caller's block runs only after the server accepted them.
-// The price confirmed is the one the field shows.
+// The price confirmed is the one the field shows, as typed: one beyond the
+// bound is refused, never replaced by the bound.
 class PXMPendingEditVW : public PXMTradeSheetSTVW, public PXMQuotationWebSocketDelegate {
 public:
     using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPendingDTO>& record)>;
@@ -32,7 +34,9 @@ public:
     static constexpr long kRowLots = 2;
     static constexpr long kRowStopLoss = 3;
     static constexpr long kRowTakeProfit = 4;
-    static constexpr double kTableHeight = 420;
+    // The table starts this many rows of this height high and grows to its content.
+    static constexpr int kRows = 4;
+    static constexpr double kRowHeight = 40;
 
     static std::shared_ptr<PXMPendingEditVW> showPendingEdit(const std::shared_ptr<PXMMetaTraderPendingDTO>& record,
                                                              const std::shared_ptr<ui::ViewController>& controller,

@@ -29,8 +29,12 @@ void PXMPendingHungEditTVCL::pxm_initUI() {
     nameLabel_ = createACustomStyleLabelWithText(BundleEx::localized("Pending_PendingPrice"), ui::Font::system(14),
                                                  theme.subtitleColor, ui::TextAlignment::left);
     limitView_ = PXMDigitalEditVW::create();
-    limitView_->setValueChangeBlock(core::weakCallback(this, [](PXMPendingHungEditTVCL& row, const std::string& value) {
-        if (row.onValueChangeBlock_) row.onValueChangeBlock_(value);
+    // The working price is what the field shows, also beyond the bound: the
+    // input would report the bound in its place, which a later quote would
+    // then write into the field, and Confirm would send a price nobody typed.
+    // The check at Confirm refuses the typed one instead.
+    limitView_->setValueChangeBlock(core::weakCallback(this, [](PXMPendingHungEditTVCL& row, const std::string&) {
+        if (row.onValueChangeBlock_) row.onValueChangeBlock_(row.shownPrice());
     }));
     infoLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(11), theme.lightTitleColor,
                                                  ui::TextAlignment::right);

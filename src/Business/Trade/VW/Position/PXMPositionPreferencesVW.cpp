@@ -56,25 +56,6 @@ void PXMPositionPreferencesVW::setupViews() {
         std::static_pointer_cast<PXMPositionPreferencesVW>(shared_from_this()));
 }
 
-void PXMPositionPreferencesVW::fitTableHeight() {
-    if (fitting_) return;
-    fitting_ = true;
-    tableView()->layoutIfNeeded();
-    const double content = tableView()->contentSize().height;
-    const double grow = content - tableView()->frame().size.height;
-    if (grow > 0) {
-        ui::Rect table = tableView()->frame();
-        table.size.height = content;
-        tableView()->setFrame(table);
-        ui::Rect sheet = frame();
-        sheet.origin.y -= grow;
-        sheet.size.height += grow;
-        setFrame(sheet);
-        layoutIfNeeded();
-    }
-    fitting_ = false;
-}
-
 void PXMPositionPreferencesVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     positionModel_ = position;
     if (!position) return;

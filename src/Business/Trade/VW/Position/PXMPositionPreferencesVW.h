@@ -73,8 +73,6 @@ private:
     void p_updateTakeProfitCell();
     void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
     void updatePriceCell();
-    // The table grows to its content (never shrinks) and the sheet with it.
-    void fitTableHeight();
 
     std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
     ConfirmBlock confirmBlock_;
@@ -83,7 +81,6 @@ private:
     std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
     bool updating_ = false;
     bool finished_ = false;
-    bool fitting_ = false;
 
     std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
