@@ -264,7 +264,11 @@ std::string PXMMarketDetailPagerVC::closedText() const {
 
 void PXMMarketDetailPagerVC::handleHeader() {
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail) return;
+    if (!detail) {
+        // Between a switch and the new detail: the shown symbol's price, no day figures.
+        updateHeader();
+        return;
+    }
     const bool closed = detail->symbolTradeInfoDTO && !detail->symbolTradeInfoDTO->tradeOpen;
     bool sameKind = false;
     if (dataView_ && dataView_->model()) {
@@ -296,7 +300,11 @@ void PXMMarketDetailPagerVC::updateHeader() {
 
 void PXMMarketDetailPagerVC::updatePosition() {
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail) return;
+    if (!detail) {
+        // The panels of a symbol no longer shown go with it.
+        rebuildPositionPanel();
+        return;
+    }
     const auto& prices = detail->symbolPriceList;
     if (descpritionLabel_ && descpritionLabel_->text().empty() && prices.is_array() && !prices.empty() &&
         prices[0].is_object() && prices[0].contains("description") && prices[0]["description"].is_string()) {

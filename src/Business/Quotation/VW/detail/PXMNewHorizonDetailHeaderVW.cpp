@@ -195,7 +195,11 @@ void PXMNewHorizonDetailHeaderVW::updateSymbolModel(std::shared_ptr<PXMSymbolDTO
 
 void PXMNewHorizonDetailHeaderVW::updateSymbolDetail(std::shared_ptr<PXMSymbolDetailDTO> detail) {
     symbolDetail_ = std::move(detail);
-    if (!symbolDetail_) return;
+    if (!symbolDetail_) {
+        // No day figures rather than another symbol's.
+        for (const auto& pair : {open_, close_, high_, low_}) pair->setPrice("");
+        return;
+    }
     open_->setPrice(symbolDetail_->o.value_or(""));
     close_->setPrice(symbolDetail_->c.value_or(""));
     high_->setPrice(symbolDetail_->h.value_or(""));
