@@ -86,8 +86,8 @@ public:
     bool fluctuationOn() const { return fluctuationOn_; }
     // Reads both subscriptions, then shows the sheet.
     void onMoreAction();
-    // The completion runs in every case; a failed or malformed answer keeps
-    // the last known states.
+    // The completion runs in every case; a failed answer, or one without a
+    // list, keeps the last known states; a type the list leaves out is off.
     void getSymbolSubscribeStatus(Block completion);
     void updateSymbolSubscribeStatus(bool on, const std::string& type, Block completion);
     void p_openSystemFulctuation();
