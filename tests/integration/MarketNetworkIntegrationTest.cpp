@@ -8,6 +8,7 @@
 #include "Business/Quotation/Model/PXMSymbolInfoItem.h"
 #include "Business/Quotation/Model/PXMTimeDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailPriceChgView.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "StockChart/DTO/KLineDataDTO.h"
@@ -261,8 +262,8 @@ TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
 // The broker's history and day figures agree with the price it serves: the
 // newest candle and minute point close at the latest price (where the feed
 // starts), today's candles and minute points lie inside the day's low and
-// high, and the VIP's spread reduction is a whole number of the spread's
-// ticks, below the spread.
+// high, the day's change reads as the day panel works it out, and the VIP's
+// spread reduction is a whole number of the spread's ticks, below the spread.
 TEST_F(MarketNetworkIntegrationTest, HistoryEndsAtTheServedPriceInsideTheDaysRange) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
@@ -287,6 +288,10 @@ TEST_F(MarketNetworkIntegrationTest, HistoryEndsAtTheServedPriceInsideTheDaysRan
             return PXMMarketUtil::compare(day.l, price) <= 0 && PXMMarketUtil::compare(price, day.h) <= 0;
         };
         EXPECT_TRUE(inDay(bid)) << bid << " outside " << day.l.value_or("") << " to " << day.h.value_or("");
+        // The day's change the server sends reads as the one a quote at that bid shows.
+        ASSERT_EQ(detail->priceRiseFallList.size(), 3u);
+        EXPECT_EQ(PXMQuotationDetailPriceChgView::volatilityFigure(detail->priceRiseFallList[2].volatility).text,
+                  PXMQuotationDetailPriceChgView::dayFigure(bid, day.c).text);
 
         const auto candles = send([code](auto done) {
             PXMMarketNetwork::getKLineWithSymbolCode(code, "MINUTE5", 0, PXMResponseResult::modelClass<KLineDataDTO>(),

@@ -220,7 +220,10 @@ Json riseFallRows(const Symbol& symbol) {
         const bool day = minutes == 1440;
         const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
         const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
-        const int64_t change = (symbol.bid - open) * 10000 / open;
+        // In ten-thousandths, rounded up as the client rounds the day panel's
+        // percentage, so that both show the same change.
+        const int64_t moved = (symbol.bid - open) * 10000;
+        const int64_t change = moved > 0 ? (moved + open - 1) / open : moved / open;
         rows.push_back({{"c", price(symbol, symbol.bid)},
                         {"currentPrice", price(symbol, symbol.bid)},
                         {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
