@@ -75,13 +75,22 @@ int64_t historyEnd() {
     return end;
 }
 
-// A wander of up to three quarters of a percent, the same for the same moment.
+// A wave that climbs and falls by one a step between -half and +half.
+int64_t zigzag(int64_t step, int64_t period) {
+    const int64_t half = period / 2;
+    return std::abs(step % period - half) - half / 2;
+}
+
+// A wander of up to three quarters of a percent, the same for the same
+// moment: a quick wave over a slow one, with a few points of noise.
 int64_t wanderAt(const Symbol& symbol, int64_t seconds) {
     const int64_t span = std::max<int64_t>(symbol.bid / 100, 10);
     const int64_t seed = static_cast<int64_t>(indexOf(symbol)) * 7919;
-    const int64_t a = ((seconds / 60 + seed) * 37) % 200 - 100;
-    const int64_t b = ((seconds / 3600 + seed) * 53) % 200 - 100;
-    return (a * span) / 400 + (b * span) / 200;
+    const int64_t minutes = seconds / 60 + seed;
+    const int64_t quick = zigzag(minutes, 90) * span / 180;
+    const int64_t slow = zigzag(minutes / 7, 120) * span / 120;
+    const int64_t noise = (minutes * 37) % 7 - 3;
+    return quick + slow + noise;
 }
 
 // The history's price at a moment: a walk that ends at the bid, where the
