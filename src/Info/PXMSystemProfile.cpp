@@ -5,6 +5,8 @@
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
+#include <algorithm>
+
 namespace {
 
 // The bundle's identity. The identifier names the device identity's keychain
@@ -29,7 +31,9 @@ bool PXMSystemProfile::hasSafeArea() {
 
 double PXMSystemProfile::iPhoneXOffStatusBarPadding() {
     if (!hasSafeArea()) return 0;
-    return ui::Application::shared().keyWindow()->safeAreaInsets().top - kClassicStatusBarHeight;
+    // Turned sideways the top inset is gone: a layout keeps its own margin
+    // rather than losing it to a negative padding.
+    return std::max(0.0, ui::Application::shared().keyWindow()->safeAreaInsets().top - kClassicStatusBarHeight);
 }
 
 double PXMSystemProfile::iPhoneXOffBottomPadding() {

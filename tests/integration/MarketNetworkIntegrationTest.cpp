@@ -8,13 +8,17 @@
 #include "Business/Quotation/Model/PXMSymbolInfoItem.h"
 #include "Business/Quotation/Model/PXMTimeDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailPriceChgView.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "StockChart/DTO/KLineDataDTO.h"
+#include "StockChart/DTO/TimeModel.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -253,6 +257,71 @@ TEST_F(MarketNetworkIntegrationTest, DetailAndChartsOfASymbol) {
         PXMMarketNetwork::getKLineWithSymbolCode("EURUSD", "MINUTE7", 0, PXMMarketNetwork::ModelClass(), done);
     });
     EXPECT_EQ(unknown.responseCode(), 400);
+}
+
+// The broker's history and day figures agree with the price it serves: the
+// newest candle and minute point close at the latest price (where the feed
+// starts), today's candles and minute points lie inside the day's low and
+// high, the day's change reads as the day panel works it out, and the VIP's
+// spread reduction is a whole number of the spread's ticks, below the spread.
+TEST_F(MarketNetworkIntegrationTest, HistoryEndsAtTheServedPriceInsideTheDaysRange) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    const double dayStartMs = static_cast<double>(seconds / 86400 * 86400) * 1000;
+    for (const char* code : {"EURUSD", "USDJPY", "XAUUSD", "BTCUSD", "AAPL"}) {
+        SCOPED_TRACE(code);
+        const auto prices = send([code](auto done) {
+            PXMMarketNetwork::getSymbolsPriceWithSymbolsString(code, PXMResponseResult::modelClass<PXMSymbolDTO>(), done);
+        }).records<PXMSymbolDTO>();
+        ASSERT_EQ(prices.size(), 1u);
+        const PXMSymbolDTO& latest = *prices.front();
+        const std::string bid = latest.bid.value_or("");
+
+        const auto detail = send([code](auto done) {
+            PXMMarketNetwork::getMarketSymbolNewDetailWithModelClass(
+                PXMResponseResult::modelClass<PXMSymbolDetailNewDTO>(), code, done);
+        }).record<PXMSymbolDetailNewDTO>();
+        ASSERT_TRUE(detail && detail->symbolTradeDetailsDTO && detail->symbolTradeInfoDTO);
+        const auto& day = *detail->symbolTradeDetailsDTO;
+        const auto inDay = [&day](const std::string& price) {
+            return PXMMarketUtil::compare(day.l, price) <= 0 && PXMMarketUtil::compare(price, day.h) <= 0;
+        };
+        EXPECT_TRUE(inDay(bid)) << bid << " outside " << day.l.value_or("") << " to " << day.h.value_or("");
+        // The day's change the server sends reads as the one a quote at that bid shows.
+        ASSERT_EQ(detail->priceRiseFallList.size(), 3u);
+        EXPECT_EQ(PXMQuotationDetailPriceChgView::volatilityFigure(detail->priceRiseFallList[2].volatility).text,
+                  PXMQuotationDetailPriceChgView::dayFigure(bid, day.c).text);
+
+        const auto candles = send([code](auto done) {
+            PXMMarketNetwork::getKLineWithSymbolCode(code, "MINUTE5", 0, PXMResponseResult::modelClass<KLineDataDTO>(),
+                                                     done);
+        }).records<KLineDataDTO>();
+        ASSERT_FALSE(candles.empty());
+        EXPECT_EQ(candles.back()->closePrice, bid) << "the newest candle closes at the served price";
+        for (const auto& candle : candles) {
+            if (candle->time < dayStartMs) continue;
+            EXPECT_TRUE(inDay(candle->highestPrice) && inDay(candle->lowestPrice))
+                << "candle at " << candle->time << ": " << candle->lowestPrice << " to " << candle->highestPrice;
+        }
+
+        const auto line = send([code](auto done) {
+            PXMMarketNetwork::getTimeSharingDiagramWithSymbolCode(code, PXMResponseResult::modelClass<PXMTimeDTO>(),
+                                                                  done);
+        }).record<PXMTimeDTO>();
+        ASSERT_TRUE(line && !line->selectKlineCacheSubList.empty());
+        EXPECT_EQ(line->selectKlineCacheSubList.back()->price, bid) << "the newest minute point is the served price";
+        for (const auto& tick : line->selectKlineCacheSubList) {
+            if (tick->time >= dayStartMs) EXPECT_TRUE(inDay(tick->price)) << tick->price << " at " << tick->time;
+        }
+
+        const std::string spread = latest.u_spread();
+        const std::string diff = detail->priceDiff.value_or("");
+        EXPECT_FALSE(spread.empty());
+        EXPECT_TRUE(!diff.empty() && std::all_of(diff.begin(), diff.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            << "whole ticks: " << diff;
+        EXPECT_LT(PXMMarketUtil::compare(diff, spread), 0) << diff << " against a spread of " << spread;
+    }
 }
 
 }  // namespace

@@ -17,7 +17,17 @@
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
+#include "Extension/NSString+Decimal.h"
+#include "StockChart/Charts/KLineChart.h"
+#include "StockChart/Charts/MinuteChart.h"
+#include "Util/Socket/PXMMarketSocket.h"
+#include "support/PXMMarketSocketTestAccess.h"
+#include "support/TestBrokerRequest.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMCacheManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
@@ -62,6 +72,8 @@ protected:
     void TearDown() override {
         page.reset();
         LaunchedAppTest::TearDown();
+        // The details cached here are not left for the next test.
+        for (const char* code : {"EURUSD", "GBPUSD"}) PXMCacheManager::sharedManager().setSymbolDetail(nullptr, code);
     }
     // Chooses the first row of the change list that shows the code.
     static void choose(PXMMarketChangeSearchListView& list, const std::string& code) {
@@ -141,6 +153,78 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
     EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
     EXPECT_EQ(page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, "HOUR4");
+}
+
+// After a switch nothing of the previous symbol stays on screen: the charts
+// empty at once and take no bid until the new symbol's history is in, a
+// failed tick line offers its retry, and the day figures wait for the new
+// symbol's own detail.
+TEST_F(QuoteDetailLandscapeIntegrationTest, ASwitchShowsNothingOfThePreviousSymbol) {
+    const auto chart = page->chart()->chartContentView();
+    waitFor([&] { return !chart->minuteChart()->objTimeAry().empty(); });
+    ASSERT_NE(page->chart()->symbolDetailModel(), nullptr);
+    const PXMSymbolDetailDTO previous = *page->chart()->symbolDetailModel();
+    CommonKit::keyWindow()->layoutIfNeeded();
+    for (const auto& figure : {previous.o, previous.c}) ASSERT_TRUE(isShown(figure.value_or("?")));
+
+    const auto busy = [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); };
+    broker().on("GET", "/market/symbol/newDetail", busy);
+    broker().on("GET", "/market/timeSharingDiagram", busy);
+    page->symbolBlockButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(300);
+    choose(*page->changeView()->searchListView(), "GBPUSD");
+    EXPECT_TRUE(chart->minuteChart()->objTimeAry().empty()) << "the tick line empties at once";
+    EXPECT_TRUE(chart->lineChart()->kLineArray().empty());
+
+    waitFor([&] { return pageLoadView(*chart->minuteChart()) != nullptr; });
+    waitFor([&] { return page->chart()->symbolModel()->bid.has_value(); });
+    PXMMarketSocketTestAccess::receiveQuotation(PXMMarketSocket::sharedInstance(),
+                                                R"({"s":"GBPUSD","t":1,"a":"1.27015","b":"1.27000"})");
+    EXPECT_TRUE(chart->minuteChart()->objTimeAry().empty()) << "no bid lands on a history it does not belong to";
+    EXPECT_TRUE(chart->lineChart()->kLineArray().empty());
+    advance(300);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    for (const auto& figure : {previous.o, previous.c, previous.h, previous.l}) {
+        EXPECT_FALSE(isShown(figure.value_or(""))) << "the previous symbol's " << figure.value_or("") << " stays";
+    }
+    const auto texts = shownTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("1.27000") && text.find("\n0  0%") != std::string::npos;
+    })) << "the day panel shows the new bid, without a change against another close";
+
+    broker().reset();
+    const auto retry = pageLoadView(*chart->minuteChart());
+    ASSERT_NE(retry, nullptr);
+    retry->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return !chart->minuteChart()->objTimeAry().empty(); });
+    EXPECT_EQ(pageLoadView(*chart->minuteChart()), nullptr);
+}
+
+TEST_F(QuoteDetailLandscapeIntegrationTest, ALandscapeSwitchWorksTheChangeAgainstTheNewClose) {
+    const auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    const auto& header = landscape->headerView();
+    waitFor([&] { return !header->close()->price().empty() && header->symbolModel() && header->symbolModel()->bid; });
+    broker().on("GET", "/market/symbol/newDetail",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+    choose(*landscape->changeView()->searchListView(), "GBPUSD");
+    for (const auto& pair : {header->open(), header->close(), header->high(), header->low()}) {
+        EXPECT_EQ(pair->price(), "") << "no day figure of the previous symbol";
+    }
+    waitFor([&] { return header->currentPriceL()->text().starts_with("1.2"); });
+    EXPECT_EQ(header->offsetL()->text(), "0 0%") << "no change against another symbol's close";
+
+    broker().reset();
+    bool done = false;
+    landscape->getMTSymbolInfoOnCompletionBlock([&] { done = true; });
+    waitFor([&] { return done; });
+    ASSERT_NE(landscape->symbolDetailModel(), nullptr);
+    const std::string close = landscape->symbolDetailModel()->c.value_or("");
+    EXPECT_EQ(header->close()->price(), close);
+    const std::string bid = landscape->symbolModel()->bid.value_or("");
+    const auto change = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, close);
+    ASSERT_TRUE(change.has_value());
+    EXPECT_TRUE(header->offsetL()->text().starts_with(*change + " ")) << header->offsetL()->text();
 }
 
 // On the 812 × 375 screen every figure title of the header has the room its

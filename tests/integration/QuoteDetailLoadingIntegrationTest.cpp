@@ -11,7 +11,10 @@
 #include "Common/Chart/PXMKLineTypeDTO.h"
 #include "Common/Chart/PXMKlineTypeVW.h"
 #include "Info/PXMCacheManager.h"
+#include "Business/Base/PXMPageLoadVW.h"
 #include "StockChart/Charts/KLineChart.h"
+#include "StockChart/Charts/MinuteChart.h"
+#include "ui/controls/Button.h"
 #include "StockChart/DTO/KLineDataDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
@@ -38,6 +41,7 @@ constexpr const char* kLoadingCode = "EURUSD";
 constexpr const char* kLoadingDetailPath = "/market/symbol/newDetail";
 constexpr const char* kLoadingHoldingPath = "/trade/query/holdingAndPending";
 constexpr const char* kLoadingKLinePath = "/market/kLine";
+constexpr const char* kLoadingMinutePath = "/market/timeSharingDiagram";
 constexpr const char* kLoadingFiveMinutes = "MINUTE5";
 constexpr const char* kLoadingFifteenMinutes = "MINUTE15";
 
@@ -92,6 +96,7 @@ protected:
     }
     void selectFrame(const char* code) { screen->chartContentView()->timeView()->changeMftKLineViewsTimeModeOfTheCode(code); }
     KLineChart& chart() { return *screen->chartContentView()->lineChart(); }
+    const std::shared_ptr<MinuteChart>& minute() { return screen->chartContentView()->minuteChart(); }
     double barTime(std::size_t index) {
         return std::dynamic_pointer_cast<KLineDataDTO>(chart().kLineArray().at(index))->time;
     }
@@ -195,18 +200,50 @@ TEST_F(QuoteDetailLoadingIntegrationTest, OlderPagesMergeInFrontAndFailuresKeepT
     EXPECT_EQ(lastCursor(), std::to_string(static_cast<int64_t>(oldestNow))) << "pulling again asks the same page";
 }
 
+// A first page that fails, of the tick line or of candles, leaves an empty
+// chart with the retry over it; the retry's own button loads the page again.
 TEST_F(QuoteDetailLoadingIntegrationTest, FailedFirstPageOffersARetry) {
-    broker().on("GET", kLoadingKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+    struct Case {
+        const char* name;
+        const char* frame;  // nullptr: the tick line the tab opens on
+        const char* path;
+    };
+    const Case cases[] = {
+        {"tick line", nullptr, kLoadingMinutePath},
+        {"candles", kLoadingFiveMinutes, kLoadingKLinePath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().reset();
+        broker().on("GET", c.path, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+        open();
+        ui::View& shown = c.frame ? static_cast<ui::View&>(chart()) : static_cast<ui::View&>(*minute());
+        if (c.frame) selectFrame(c.frame);
+        loadPage(c.frame ? c.frame : "MINUTE1", 0);
+        EXPECT_TRUE(chart().kLineArray().empty());
+        EXPECT_TRUE(minute()->objTimeAry().empty());
+        const auto retry = pageLoadView(shown);
+        ASSERT_NE(retry, nullptr);
+
+        broker().reset();
+        retry->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        waitFor([&] { return c.frame ? !chart().kLineArray().empty() : !minute()->objTimeAry().empty(); });
+        EXPECT_EQ(pageLoadView(shown), nullptr) << "the retry goes once the history is in";
+        screen.reset();
+    }
+}
+
+// Bars of another frame are not left standing for the frame that failed.
+TEST_F(QuoteDetailLoadingIntegrationTest, AFailedOtherFrameDropsTheBarsOfTheLast) {
     open();
     selectFrame(kLoadingFiveMinutes);
     loadPage(kLoadingFiveMinutes, 0);
-    EXPECT_TRUE(chart().kLineArray().empty());
-    ASSERT_NE(pageLoadView(chart()), nullptr);
-
-    broker().reset();
-    screen->updateKline(kLoadingFiveMinutes, 0);
-    waitFor([&] { return !chart().kLineArray().empty(); });
-    EXPECT_EQ(pageLoadView(chart()), nullptr) << "the retry goes once the bars are in";
+    ASSERT_FALSE(chart().kLineArray().empty());
+    broker().on("GET", kLoadingKLinePath, [](const auto&) { return TestBroker::envelope(500, "busy"); });
+    selectFrame(kLoadingFifteenMinutes);
+    loadPage(kLoadingFifteenMinutes, 0);
+    EXPECT_TRUE(chart().kLineArray().empty()) << "five-minute bars under the fifteen-minute frame";
+    EXPECT_NE(pageLoadView(chart()), nullptr);
 }
 
 TEST_F(QuoteDetailLoadingIntegrationTest, NewerChartRequestWinsOverTheOlder) {

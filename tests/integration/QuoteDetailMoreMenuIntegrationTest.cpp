@@ -28,6 +28,7 @@
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerUsers.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
@@ -147,6 +148,48 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
     sheet = openMenu();
     EXPECT_TRUE(page->chart()->fluctuationOn());
     EXPECT_FALSE(page->chart()->analyzeOn());
+}
+
+// The sheet's switches show the answer's list: a type it leaves out is off;
+// an answer without a list keeps what was known.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AnAnswerWithoutATypeShowsItOff) {
+    signIn();
+    openPage();
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json data;
+        bool analysis;
+        bool fluctuation;
+    };
+    const Case cases[] = {
+        {"both listed on",
+         nlohmann::ordered_json::array({{{"type", "NEWS_ANALYSIS"}, {"status", "ENABLE"}},
+                                        {{"type", "MARKET_FLUCTUATION"}, {"status", "ENABLE"}}}),
+         true, true},
+        {"fluctuation left out", nlohmann::ordered_json::array({{{"type", "NEWS_ANALYSIS"}, {"status", "ENABLE"}}}),
+         true, false},
+        {"no list at all", nlohmann::ordered_json{{"type", "NEWS_ANALYSIS"}}, true, false},
+        {"an empty list", nlohmann::ordered_json::array(), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("GET", "/common/switch/getSymbolSwitch", [data = c.data](const TestBrokerRequest&) {
+            return TestBroker::envelope(200, "success", data);
+        });
+        const auto sheet = openMenu();
+        ASSERT_NE(sheet, nullptr);
+        sheet->tableView()->layoutIfNeeded();
+        const auto shown = [&](int row) {
+            const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(
+                sheet->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0)));
+            return cell && cell->aSwitch()->isOn();
+        };
+        EXPECT_EQ(shown(0), c.analysis);
+        EXPECT_EQ(shown(1), c.fluctuation);
+        EXPECT_FALSE(isShown("success")) << "a success is no message to show";
+        sheet->doDismissAlertAndSheetView();
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    }
 }
 
 // Turning the analysis on closes the sheet and confirms with the analysis

@@ -3,6 +3,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
@@ -26,6 +27,8 @@
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/window/Window.h"
+
+#include "ui/event/EventDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -302,13 +305,24 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
         }
         return sum;
     };
+    // The banner sits 12 points above the panel's strip, which shows 44
+    // points above the order bar; expanded, above the whole panel.
+    const auto bannerGap = [&] { return page->operationView()->frame().minY() - page->vipView()->frame().maxY(); };
     const double collapsed = brightness("quote_detail_panel_collapsed.png");
+    EXPECT_DOUBLE_EQ(bannerGap(), 12 + PXMMarketDetailPositionVW::kStripHeight);
+    EXPECT_DOUBLE_EQ(page->positionView()->frame().minY(), page->vipView()->frame().maxY() + 12);
     page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_FALSE(page->coverView()->isHidden());
     const double expanded = brightness("quote_detail_panel_expanded.png");
     EXPECT_LT(expanded, collapsed * 0.7) << "the cover dims the page";
-    page->positionView()->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_DOUBLE_EQ(bannerGap(), 12 + PXMMarketDetailPositionVW::kHeight);
+    // A tap on the cover folds the panel again.
+    ui::EventDriver(window->touchDispatcher()).tapAt({20, 200});
     EXPECT_TRUE(page->coverView()->isHidden());
+    EXPECT_FALSE(page->positionView()->topButton()->isSelected());
+    advance(500);
+    page->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(bannerGap(), 12 + PXMMarketDetailPositionVW::kStripHeight);
 
     // One tap closes the whole position; a second tap while it is on its way sends nothing.
     const int closesBefore = static_cast<int>(broker().trading().closes().size());

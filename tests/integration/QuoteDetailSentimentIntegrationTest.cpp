@@ -44,9 +44,18 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         reachableViaWiFi();
-        PXMCacheManager::sharedManager().setSymbolDetail(nullptr, "EURUSD");
+        // Both symbols start without a cached detail, as on a first visit,
+        // whatever ran before in this process.
+        forgetCachedDetails();
         launchSignedOut();
         core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        LaunchedAppTest::TearDown();
+        forgetCachedDetails();
+    }
+    static void forgetCachedDetails() {
+        for (const char* code : {"EURUSD", "GBPUSD"}) PXMCacheManager::sharedManager().setSymbolDetail(nullptr, code);
     }
 
     std::shared_ptr<PXMMarketDetailPagerVC> openEurUsdWithDetail() {

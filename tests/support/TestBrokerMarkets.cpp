@@ -46,19 +46,12 @@ constexpr int kListMinutePoints = 30;
 std::size_t indexOf(const Symbol& symbol) { return static_cast<std::size_t>(&symbol - testMarketSymbols().data()); }
 
 // The day's figures, all in points: the previous close a quarter to 1.75
-// percent under or over the bid (every second symbol falls), the open a third
-// of the way, the range a quarter percent beyond both.
+// percent under or over the bid (every second symbol falls); the open and the
+// range follow today's history (below).
 int64_t previousClose(const Symbol& symbol) {
     const auto steps = static_cast<int64_t>(1 + indexOf(symbol) % 7);
     const int64_t move = std::max<int64_t>(symbol.bid * steps / 400, 1);
     return indexOf(symbol) % 2 == 0 ? symbol.bid - move : symbol.bid + move;
-}
-int64_t dayOpen(const Symbol& symbol) { return previousClose(symbol) + (symbol.bid - previousClose(symbol)) / 3; }
-int64_t dayHigh(const Symbol& symbol) {
-    return std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
-}
-int64_t dayLow(const Symbol& symbol) {
-    return std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
 }
 int64_t dayVolume(const Symbol& symbol) { return 250000 + static_cast<int64_t>(indexOf(symbol)) * 731113; }
 int64_t dayAmount(const Symbol& symbol) {
@@ -69,21 +62,73 @@ int64_t dayAmount(const Symbol& symbol) {
 // The change since the previous close in ten-thousandths, for sorting.
 int64_t changeOf(const Symbol& symbol) { return (symbol.bid - previousClose(symbol)) * 10000 / previousClose(symbol); }
 
-// A smooth walk around the bid, the same for the same moment on every
-// request, so that pages of candles and minute lines fit together.
-int64_t walkAt(const Symbol& symbol, int64_t seconds) {
-    const int64_t span = std::max<int64_t>(symbol.bid / 100, 10);
-    const int64_t seed = static_cast<int64_t>(indexOf(symbol)) * 7919;
-    const int64_t a = ((seconds / 60 + seed) * 37) % 200 - 100;
-    const int64_t b = ((seconds / 3600 + seed) * 53) % 200 - 100;
-    return symbol.bid + (a * span) / 400 + (b * span) / 200;
-}
-
 int64_t nowSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
+// The minute the broker's history reaches the bids its feed starts from: its
+// first use. Fixed for the broker's life, so that pages of candles and minute
+// lines asked at different moments fit together.
+int64_t historyEnd() {
+    static const int64_t end = nowSeconds() / 60 * 60;
+    return end;
+}
+
+// A wave that climbs and falls by one a step between -half and +half.
+int64_t zigzag(int64_t step, int64_t period) {
+    const int64_t half = period / 2;
+    return std::abs(step % period - half) - half / 2;
+}
+
+// A wander of up to three quarters of a percent, the same for the same
+// moment: a quick wave over a slow one, with a few points of noise.
+int64_t wanderAt(const Symbol& symbol, int64_t seconds) {
+    const int64_t span = std::max<int64_t>(symbol.bid / 100, 10);
+    const int64_t seed = static_cast<int64_t>(indexOf(symbol)) * 7919;
+    const int64_t minutes = seconds / 60 + seed;
+    const int64_t quick = zigzag(minutes, 90) * span / 180;
+    const int64_t slow = zigzag(minutes / 7, 120) * span / 120;
+    const int64_t noise = (minutes * 37) % 7 - 3;
+    return quick + slow + noise;
+}
+
+// The history's price at a moment: a walk that ends at the bid, where the
+// feed begins, and stays there from then on; the newest candle and minute
+// point are the price the broker serves.
+int64_t walkAt(const Symbol& symbol, int64_t seconds) {
+    if (seconds >= historyEnd()) return symbol.bid;
+    return symbol.bid + wanderAt(symbol, seconds) - wanderAt(symbol, historyEnd());
+}
+
+// How far a candle's high and low reach beyond its open and close.
+int64_t candleReach(const Symbol& symbol) { return std::max<int64_t>(symbol.spread, 1) * 3; }
+
+// The lowest and highest price of today's history so far, in points.
+std::pair<int64_t, int64_t> todaysWalkRange(const Symbol& symbol) {
+    const int64_t now = nowSeconds();
+    int64_t low = symbol.bid;
+    int64_t high = symbol.bid;
+    for (int64_t t = now / 86400 * 86400; t <= now; t += 60) {
+        const int64_t at = walkAt(symbol, t);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    return {low, high};
+}
+
+// Today's history starts at the open; the day's range holds all of it,
+// candles' reach included, so no candle or minute point leaves it.
+int64_t dayOpen(const Symbol& symbol) { return walkAt(symbol, nowSeconds() / 86400 * 86400); }
+int64_t dayHigh(const Symbol& symbol) {
+    const int64_t figure =
+        std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
+    return std::max(figure, todaysWalkRange(symbol).second + candleReach(symbol));
+}
+int64_t dayLow(const Symbol& symbol) {
+    const int64_t figure = std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
+    return std::max<int64_t>(1, std::min(figure, todaysWalkRange(symbol).first - candleReach(symbol)));
+}
 std::string price(const Symbol& symbol, int64_t points) { return testPriceText(points, symbol.scale); }
 
 Json minuteLine(const Symbol& symbol, int points, bool full) {
@@ -184,7 +229,10 @@ Json riseFallRows(const Symbol& symbol) {
         const bool day = minutes == 1440;
         const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
         const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
-        const int64_t change = (symbol.bid - open) * 10000 / open;
+        // In ten-thousandths, rounded up as the client rounds the day panel's
+        // percentage, so that both show the same change.
+        const int64_t moved = (symbol.bid - open) * 10000;
+        const int64_t change = moved > 0 ? (moved + open - 1) / open : moved / open;
         rows.push_back({{"c", price(symbol, symbol.bid)},
                         {"currentPrice", price(symbol, symbol.bid)},
                         {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
@@ -209,7 +257,8 @@ Json detailJson(const Symbol& symbol) {
         details["volume"] = std::to_string(dayVolume(symbol));
     }
     return {{"symbolCode", symbol.code},
-            {"priceDiff", price(symbol, symbol.spread / 2)},
+            // What a VIP's spread is narrower by, in ticks as the spread is shown.
+            {"priceDiff", std::to_string(symbol.spread / std::max<int64_t>(symbol.tick, 1) / 2)},
             {"priceRiseFallList", riseFallRows(symbol)},
             {"symbolPriceList", Json::array({{{"description", symbol.name + " (" + symbol.code + ")"}}})},
             {"symbolTradeDetailsDTO", std::move(details)},
@@ -224,7 +273,7 @@ Json candlePage(const Symbol& symbol, int64_t period, int64_t cursorMs) {
         const int64_t t = end - i * period;
         const int64_t open = walkAt(symbol, t);
         const int64_t close = walkAt(symbol, t + period - 60);
-        const int64_t reach = std::max<int64_t>(symbol.spread, 1) * 3;
+        const int64_t reach = candleReach(symbol);
         candles.push_back({{"o", price(symbol, open)},
                            {"c", price(symbol, close)},
                            {"h", price(symbol, std::max(open, close) + reach)},
@@ -387,10 +436,18 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
         return symbol ? TestBroker::envelope(200, "success", specificationRows(*symbol)) : error;
     });
-    broker.on("GET", "/market/symbol/price", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/market/symbol/price", [&broker](const TestBrokerRequest& request) {
         Json prices = Json::array();
         for (const std::string& code : splitCodes(request.parameter("symbolCodeList").value_or(""))) {
-            if (const Symbol* symbol = TestBrokerMarkets::symbol(code)) prices.push_back(symbolJson(*symbol, false));
+            const Symbol* symbol = TestBrokerMarkets::symbol(code);
+            if (!symbol) continue;
+            // The latest price is the feed's current quote, as orders fill.
+            Json latest = symbolJson(*symbol, false);
+            if (const auto quote = broker.marketFeed().quote(code)) {
+                latest["ask"] = quote->ask;
+                latest["bid"] = quote->bid;
+            }
+            prices.push_back(std::move(latest));
         }
         return TestBroker::envelope(200, "success", std::move(prices));
     });

@@ -21,11 +21,14 @@ TEST_F(PXMSystemProfileSafeAreaTest, AdaptersAddWhatTheSensorHousingAndHomeIndic
         {"classic phone", {20, 0, 0, 0}, 0, 10},
         // Without a home indicator even a tall top inset adds nothing.
         {"top inset only", {44, 0, 0, 0}, 0, 10},
+        // Landscape: no top inset; the margin a layout asks for stays whole.
+        {"turned sideways", {0, 44, 21, 44}, 0, 31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ui::Screen::main().setPortraitSafeAreaInsets(c.insets);
         EXPECT_EQ(PXMSystemProfile::safeAreaTopAdapter(0), c.top0);
+        EXPECT_EQ(PXMSystemProfile::safeAreaTopAdapter(20), c.top0 + 20);
         EXPECT_EQ(PXMSystemProfile::safeAreaBottomAdapter(10), c.bottom10);
     }
 

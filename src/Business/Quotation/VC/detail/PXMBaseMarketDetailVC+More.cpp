@@ -32,12 +32,12 @@ constexpr const char* kTimingRowTitle = "接口耗时";
 
 // The state of one type in a switch answer: none when the answer does not
 // list it as it should.
+// On only when the list holds the type's entry with the status "ENABLE".
 std::optional<bool> switchState(const nlohmann::ordered_json* data, const std::string& type) {
     if (!data || !data->is_array()) return std::nullopt;
     for (const auto& entry : *data) {
         if (!entry.is_object() || !entry.contains("type") || entry["type"] != type) continue;
-        if (!entry.contains("status") || !entry["status"].is_string()) return std::nullopt;
-        return entry["status"] == "ENABLE";
+        return entry.contains("status") && entry["status"] == "ENABLE";
     }
     return std::nullopt;
 }
@@ -110,14 +110,12 @@ void PXMBaseMarketDetailVC::getSymbolSubscribeStatus(Block completion) {
             if (!self) return;
             self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取订阅状态", kSwitchReadPath, sent));
             if (self->isViewLoaded()) dismissHUDLoading(*self->view());
-            const auto analysis = switchState(result.rawData(), kNewsAnalysisType);
-            const auto fluctuation = switchState(result.rawData(), kMarketFluctuationType);
-            if (result.isSuccess() && analysis && fluctuation) {
-                self->analyzeOn_ = *analysis;
-                self->fluctuationOn_ = *fluctuation;
-            } else if (result.isSuccess() && self->isViewLoaded()) {
-                // An answer that says nothing usable: the last known states stay.
-                showHUDMessage(*self->view(), result.responseMessage().value_or(""));
+            const auto* list = result.rawData();
+            // A type the list leaves out is off; an answer without a list
+            // says nothing, and the last known states stay.
+            if (result.isSuccess() && list && list->is_array()) {
+                self->analyzeOn_ = switchState(list, kNewsAnalysisType).value_or(false);
+                self->fluctuationOn_ = switchState(list, kMarketFluctuationType).value_or(false);
             }
             if (completion) completion();
         });

@@ -18,6 +18,7 @@
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMThemeManager.h"
 #include "StockChart/Charts/KLineChart.h"
+#include "StockChart/Charts/MinuteChart.h"
 #include "StockChart/DTO/KLineDataDTO.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -251,37 +252,52 @@ void PXMBaseMarketDetailVC::updateKline(const std::string& type, double timeCurs
         }
         todaykLineTask_ = PXMMarketNetwork::getTimeSharingDiagramWithSymbolCode(
             code, PXMResponseResult::modelClass<PXMTimeDTO>(),
-            [weak = core::weakSelf(this), minuteGeneration, sent](const PXMResponseResult& result) {
+            [weak = core::weakSelf(this), minuteGeneration, code, sent](const PXMResponseResult& result) {
                 const auto self = weak.lock();
                 if (!self) return;
                 self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取分时图", kBaseMinutePath, sent));
-                self->minuteArrived(result, minuteGeneration);
+                self->minuteArrived(result, minuteGeneration, code);
             });
         return;
     }
     kLineTask_ = PXMMarketNetwork::getKLineWithSymbolCode(
         code, type, static_cast<int64_t>(timeCursor), PXMResponseResult::modelClass<KLineDataDTO>(),
-        [weak = core::weakSelf(this), generation, type, timeCursor, sent](const PXMResponseResult& result) {
+        [weak = core::weakSelf(this), generation, code, type, timeCursor, sent](const PXMResponseResult& result) {
             const auto self = weak.lock();
             if (!self) return;
             self->apiTimingRecords_.push_back(
                 PXMAPITimingRecord::finished("获取K线(" + type + ")", kBaseKLinePath, sent));
-            self->kLineArrived(result, generation, type, timeCursor);
+            self->kLineArrived(result, generation, code, type, timeCursor);
         });
 }
 
-void PXMBaseMarketDetailVC::minuteArrived(const PXMResponseResult& result, uint64_t generation) {
+void PXMBaseMarketDetailVC::minuteArrived(const PXMResponseResult& result, uint64_t generation,
+                                          const std::string& code) {
     if (generation != minuteGeneration_) return;
     todaykLineTask_.reset();
     indicatorView()->stopAnimating();
+    if (!chartContentView_) return;
     const auto day = result.isSuccess() ? result.record<PXMTimeDTO>() : nullptr;
-    if (day && chartContentView_) {
-        chartContentView_->updateMftMinuteLineInChartViewUsingData(day->selectKlineCacheSubList, day->minute1Count);
+    if (!day) {
+        showMinuteRetry();
+        return;
     }
+    dismissPageLoadView(*chartContentView_->minuteChart());
+    chartContentView_->updateMftMinuteLineInChartViewUsingData(day->selectKlineCacheSubList, day->minute1Count);
+    ticksSymbol_ = code;
+}
+
+void PXMBaseMarketDetailVC::showMinuteRetry() {
+    const auto& minute = chartContentView_->minuteChart();
+    // The shown symbol's ticks stay when only a reload failed; a chart that
+    // holds none of them offers to try again.
+    if (ticksSymbol_ == symbolModel_->symbolCode && !minute->objTimeAry().empty()) return;
+    showPageLoad(*minute, PXMPageLoadConfig::netErrorConfig(core::weakCallback(
+                              this, [](PXMBaseMarketDetailVC& self) { self.updateKline(self.selectedFrameCode(), 0); })));
 }
 
 void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64_t generation,
-                                         const std::string& type, double cursor) {
+                                         const std::string& code, const std::string& type, double cursor) {
     if (generation != kLineGeneration_) return;
     kLineTask_.reset();
     indicatorView()->stopAnimating();
@@ -301,6 +317,9 @@ void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64
         for (const auto& bar : chart.kLineArray()) {
             if (auto candle = std::dynamic_pointer_cast<KLineDataDTO>(bar)) bars.push_back(std::move(candle));
         }
+    } else {
+        barsSymbol_ = code;
+        barsFrame_ = type;
     }
     const std::size_t total = bars.size();
     chartContentView_->updateMftKLineInChartViewUsingData(std::move(bars), true);
@@ -316,11 +335,43 @@ void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64
 
 void PXMBaseMarketDetailVC::showKLineRetry(const std::string& type) {
     KLineChart& chart = *chartContentView_->lineChart();
-    // Bars already shown stay (pulling again retries an older page); an empty
-    // chart offers to try the page again.
-    if (!chart.kLineArray().empty()) return;
+    // The shown symbol's bars of this frame stay (pulling again retries an
+    // older page); bars of another symbol or frame go, and the empty chart
+    // offers to try the page again.
+    const bool ownBars = barsSymbol_ == symbolModel_->symbolCode && barsFrame_ == type;
+    if (ownBars && !chart.kLineArray().empty()) return;
+    if (!chart.kLineArray().empty()) {
+        chartContentView_->clear();
+        barsSymbol_.clear();
+        barsFrame_.clear();
+    }
     showPageLoad(chart, PXMPageLoadConfig::netErrorConfig(core::weakCallback(
                             this, [type](PXMBaseMarketDetailVC& self) { self.updateKline(type, 0); })));
+}
+
+void PXMBaseMarketDetailVC::clearCharts() {
+    if (kLineTask_) kLineTask_->cancel();
+    kLineTask_.reset();
+    if (todaykLineTask_) todaykLineTask_->cancel();
+    todaykLineTask_.reset();
+    // Answers still on their way belong to the previous symbol.
+    ++kLineGeneration_;
+    ++minuteGeneration_;
+    barsSymbol_.clear();
+    barsFrame_.clear();
+    ticksSymbol_.clear();
+    if (!chartContentView_) return;
+    chartContentView_->clear();
+    chartContentView_->updateMftMinuteLineInChartViewUsingData({}, 0);
+    dismissPageLoadView(*chartContentView_->lineChart());
+    dismissPageLoadView(*chartContentView_->minuteChart());
+}
+
+bool PXMBaseMarketDetailVC::chartHoldsShownHistory() const {
+    const auto& code = symbolModel_->symbolCode;
+    if (!code) return false;
+    if (selectedFrameIsTick()) return ticksSymbol_ == *code;
+    return barsSymbol_ == *code && barsFrame_ == selectedFrameCode();
 }
 
 void PXMBaseMarketDetailVC::refreshMoreKlineData() {
@@ -344,6 +395,8 @@ void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code, const std::
     // compared, against the new symbol's prices.
     symbolDetailNewModel_.reset();
     holdingAndPendingModel_.reset();
+    // Nor is a bid of the new symbol merged into the previous one's history.
+    clearCharts();
     getMTLatestPriceOnCompletionBlock(nullptr);
     if (chartContentView_ && chartContentView_->timeView()) {
         if (!lineTypeCode.empty()) {
@@ -361,7 +414,7 @@ void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMark
     if (!isPlainDecimalText(quote.a) || !isPlainDecimalText(quote.b)) return;
     symbolModel_->syncAsk(quote.a, quote.b);
     onSymbolAskBidDidChanged();
-    if (chartContentView_) {
+    if (chartContentView_ && chartHoldsShownHistory()) {
         chartContentView_->onReceivedLatestQuotation(quote.b, quote.t,
                                                      symbolModel_->bidRiseType == PXMMarketUtil::kRiseUp ? 1 : 0);
     }

@@ -86,8 +86,8 @@ public:
     bool fluctuationOn() const { return fluctuationOn_; }
     // Reads both subscriptions, then shows the sheet.
     void onMoreAction();
-    // The completion runs in every case; a failed or malformed answer keeps
-    // the last known states.
+    // The completion runs in every case; a failed answer, or one without a
+    // list, keeps the last known states; a type the list leaves out is off.
     void getSymbolSubscribeStatus(Block completion);
     void updateSymbolSubscribeStatus(bool on, const std::string& type, Block completion);
     void p_openSystemFulctuation();
@@ -122,10 +122,16 @@ private:
     void latestPriceArrived(const PXMResponseResult& result, int64_t sentMs, const Block& completion);
     void applyCachedSymbolInfo();
     void symbolInfoArrived(const std::string& code, bool loading, const Block& completion);
-    void kLineArrived(const PXMResponseResult& result, uint64_t generation, const std::string& type,
-                      double cursor);
-    void minuteArrived(const PXMResponseResult& result, uint64_t generation);
+    void kLineArrived(const PXMResponseResult& result, uint64_t generation, const std::string& code,
+                      const std::string& type, double cursor);
+    void minuteArrived(const PXMResponseResult& result, uint64_t generation, const std::string& code);
     void showKLineRetry(const std::string& type);
+    void showMinuteRetry();
+    // Empties both charts and forgets whose history they held.
+    void clearCharts();
+    // Whether the chart on show holds the shown symbol's history of the
+    // selected frame, so that a live bid may be merged into it.
+    bool chartHoldsShownHistory() const;
     void reloadNewestPageLater();
     std::string selectedFrameCode() const;
     bool selectedFrameIsTick() const;
@@ -143,6 +149,11 @@ private:
     // Bumped by every request of the kind: an answer of an older one is stale.
     uint64_t kLineGeneration_ = 0;
     uint64_t minuteGeneration_ = 0;
+    // Whose history the charts hold: the symbol and frame of the candles,
+    // the symbol of the tick line; empty while they hold none.
+    std::string barsSymbol_;
+    std::string barsFrame_;
+    std::string ticksSymbol_;
     std::vector<PXMAPITimingRecord> apiTimingRecords_;
     bool analyzeOn_ = false;
     bool fluctuationOn_ = false;

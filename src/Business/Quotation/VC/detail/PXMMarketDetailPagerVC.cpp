@@ -28,6 +28,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/CategoryTitleView.h"
@@ -37,6 +38,9 @@
 #include "ui/layout/View+Constraints.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/window/Window.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +52,14 @@ constexpr double kPageCoverAlpha = 0.6;
 // Between the spread banner and the order bar, or the positions panel under it.
 constexpr double kPageBannerGap = 12;
 constexpr double kPageSlideSeconds = 0.25;
+// The symbol block of the navigation bar: the code and description start
+// right of a short separator, the change icon follows the code.
+constexpr double kPageSymbolBlockWidth = 200;
+constexpr double kPageSymbolLeft = 32;
+constexpr double kPageSeparatorHeight = 14;
+constexpr const char* kPageSeparatorHex = "D8D8D8";
+constexpr double kPageChangeIconSize = 14;
+constexpr double kPageChangeIconGap = 8;
 
 bool pageIsShareDetail(const PXMSymbolDetailNewDTO& detail) {
     return detail.symbolTradeDetailsDTO && detail.symbolTradeDetailsDTO->u_share();
@@ -134,7 +146,7 @@ void PXMMarketDetailPagerVC::viewDidLoad() {
 
 void PXMMarketDetailPagerVC::p_configLeftItemView() {
     const auto& theme = PXMThemeManager::sharedManager();
-    auto block = std::make_shared<ui::View>(ui::Rect(0, 0, 200, 44));
+    auto block = std::make_shared<ui::View>(ui::Rect(0, 0, kPageSymbolBlockWidth, 44));
     auto back = std::make_shared<ui::Button>();
     back->setImage(ui::Image::named("icon_back"), ui::ControlState::normal);
     back->setFrame(ui::Rect(-10, 0, 22, 44));
@@ -149,10 +161,17 @@ void PXMMarketDetailPagerVC::p_configLeftItemView() {
     descpritionLabel_ = createACustomStyleLabelWithText(desc.empty() ? symbolModel()->symbolCode : desc,
                                                         ui::Font::system(11), theme.lightTitleColor,
                                                         ui::TextAlignment::left);
-    titleLabel_->setFrame(ui::Rect(32, 5, 160, 20));
-    descpritionLabel_->setFrame(ui::Rect(32, 24, 160, 15));
+    descpritionLabel_->setFrame(ui::Rect(kPageSymbolLeft, 24, 160, 15));
+    auto separator = std::make_shared<ui::View>(
+        ui::Rect(kPageSymbolLeft - 10, (44 - kPageSeparatorHeight) / 2, theme.separatorHeight, kPageSeparatorHeight));
+    separator->setBackgroundColor(ui::Color::fromHex(kPageSeparatorHex).value_or(theme.separatorColor));
+    block->addSubview(separator);
     block->addSubview(titleLabel_);
     block->addSubview(descpritionLabel_);
+    // The icon tells that the symbol block opens the change sheet.
+    changeIcon_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_change"));
+    block->addSubview(changeIcon_);
+    layoutSymbolTitle();
     symbolBlockButton_ = std::make_shared<ui::Button>();
     symbolBlockButton_->setFrame(ui::Rect(32, 0, 168, 44));
     handleButtonSingleTapEvent(*symbolBlockButton_, ui::ControlEvents::touchUpInside,
@@ -161,6 +180,17 @@ void PXMMarketDetailPagerVC::p_configLeftItemView() {
                                }));
     block->addSubview(symbolBlockButton_);
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(block));
+}
+
+// The code as wide as it needs (up to the block's room), the change icon
+// 8 points after it, centred on it.
+void PXMMarketDetailPagerVC::layoutSymbolTitle() {
+    if (!titleLabel_ || !changeIcon_) return;
+    const double room = kPageSymbolBlockWidth - kPageSymbolLeft - kPageChangeIconGap - kPageChangeIconSize;
+    const double width = std::min(room, std::ceil(titleLabel_->intrinsicContentSize().width));
+    titleLabel_->setFrame(ui::Rect(kPageSymbolLeft, 5, width, 20));
+    changeIcon_->setFrame(ui::Rect(kPageSymbolLeft + width + kPageChangeIconGap, 5 + (20 - kPageChangeIconSize) / 2,
+                                   kPageChangeIconSize, kPageChangeIconSize));
 }
 
 void PXMMarketDetailPagerVC::p_configRightItemView() {
@@ -264,7 +294,11 @@ std::string PXMMarketDetailPagerVC::closedText() const {
 
 void PXMMarketDetailPagerVC::handleHeader() {
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail) return;
+    if (!detail) {
+        // Between a switch and the new detail: the shown symbol's price, no day figures.
+        updateHeader();
+        return;
+    }
     const bool closed = detail->symbolTradeInfoDTO && !detail->symbolTradeInfoDTO->tradeOpen;
     bool sameKind = false;
     if (dataView_ && dataView_->model()) {
@@ -296,7 +330,11 @@ void PXMMarketDetailPagerVC::updateHeader() {
 
 void PXMMarketDetailPagerVC::updatePosition() {
     const auto& detail = chart_->symbolDetailNewModel();
-    if (!detail) return;
+    if (!detail) {
+        // The panels of a symbol no longer shown go with it.
+        rebuildPositionPanel();
+        return;
+    }
     const auto& prices = detail->symbolPriceList;
     if (descpritionLabel_ && descpritionLabel_->text().empty() && prices.is_array() && !prices.empty() &&
         prices[0].is_object() && prices[0].contains("description") && prices[0]["description"].is_string()) {
@@ -388,6 +426,7 @@ void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {
     const std::string desc = symbol.desc.value_or("");
     chart_->resetSymbolCode(code, desc, "");
     if (titleLabel_) titleLabel_->setText(code);
+    layoutSymbolTitle();
     if (descpritionLabel_) descpritionLabel_->setText(desc);
 }
 

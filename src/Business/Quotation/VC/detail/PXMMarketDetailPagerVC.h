@@ -16,6 +16,7 @@ class PXMMarketDetailVC;
 struct PXMSymbolDTO;
 namespace ui {
 class Button;
+class ImageView;
 class Label;
 }  // namespace ui
 
@@ -59,6 +60,7 @@ public:
     const std::shared_ptr<PXMMarketChangeVW>& changeView() const { return changeView_; }
     // The symbol block of the navigation bar: a tap opens the change-symbol sheet.
     const std::shared_ptr<ui::Button>& symbolBlockButton() const { return symbolBlockButton_; }
+    const std::shared_ptr<ui::ImageView>& changeIcon() const { return changeIcon_; }
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
@@ -103,6 +105,7 @@ private:
     void showBellWhileItLeadsSomewhere();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
+    void layoutSymbolTitle();
     // Slides the positions panel and the banner on it: the strip over the
     // order bar, or all of it.
     void expandPositionPanel(bool expanded);
@@ -122,6 +125,7 @@ private:
     std::shared_ptr<PXMMarketDetailVipVW> vipView_;
     std::shared_ptr<PXMMarketChangeVW> changeView_;
     std::shared_ptr<ui::Button> symbolBlockButton_;
+    std::shared_ptr<ui::ImageView> changeIcon_;
     core::NotificationCenter::Token orderObserver_;
     core::NotificationCenter::Token watchListObserver_;
     core::NotificationCenter::Token loginObserver_;

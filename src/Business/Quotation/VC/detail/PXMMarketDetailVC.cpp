@@ -281,9 +281,16 @@ void PXMMarketDetailVC::resetSymbolCode(const std::string& code, const std::stri
         emotionPriceView_ = PXMMarketDetailEmotionPriceVW::create();
         tableView()->setTableFooterView(emotionPriceView_);
     }
-    if (const auto page = weakSuperVC.lock(); page && page->watchButton()) {
-        page->watchButton()->setSelected(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(code));
+    if (const auto page = weakSuperVC.lock()) {
+        if (page->watchButton()) {
+            page->watchButton()->setSelected(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode(code));
+        }
+        // Until the new symbol's detail arrives the page shows none of the
+        // previous symbol's day figures, positions or spread.
+        page->handleHeader();
+        page->updatePosition();
     }
+    onSymbolDetailChanged();
     getMTSymbolInfoOnCompletionBlock(nullptr);
 }
 

@@ -110,6 +110,13 @@ void PXMMarketHorizonDetailVC::symbolChosen(const PXMSymbolDTO& symbol) {
     if (const auto pager = weakPager.lock()) pager->reset(symbol);
 }
 
+void PXMMarketHorizonDetailVC::resetSymbolCode(const std::string& code, const std::string& desc,
+                                               const std::string& lineTypeCode) {
+    const bool other = symbolModel()->symbolCode != code;
+    PXMBaseMarketDetailVC::resetSymbolCode(code, desc, lineTypeCode);
+    if (other) onSymbolDetailChanged();
+}
+
 std::string PXMMarketHorizonDetailVC::selectedPeriodCode() const {
     const auto& chart = chartContentView();
     if (!chart || !chart->timeView() || !chart->timeView()->selectedTimeViewModel()) return "";

@@ -38,6 +38,11 @@ public:
     // The period now selected here; "" before the chart is built.
     std::string selectedPeriodCode() const;
 
+    // The base's switch; the header shows none of the previous symbol's
+    // day figures, nor a change against its close, until the new detail.
+    void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
+    using PXMBaseMarketDetailVC::resetSymbolCode;
+
     // Runs the opener's close block, then goes without animation.
     void close();
     // Presents the indicator settings in portrait over this screen.

@@ -236,6 +236,13 @@ void PXMMarketDetailDataVW::setupGridConstraints() {
 void PXMMarketDetailDataVW::updateSymbol(std::shared_ptr<PXMSymbolDTO> symbol) {
     symbolModel_ = std::move(symbol);
     if (!symbolModel_) return;
+    if (symbolModel_->symbolCode.value_or("") != figuresCode_) {
+        // Another symbol is shown now: no day figures, nor a change against
+        // its close, until its own detail arrives.
+        symbolDetail_.reset();
+        figuresCode_.clear();
+        fillValues("", "", "", "", "", "");
+    }
     const PriceLine line = priceLine(symbolModel_.get(), symbolDetail_.get());
     const ui::Color color = PXMMarketUtil::colorWithRise(line.rise);
     const ui::Font small = CommonKit::numberFontWithFontName("Roboto-Regular", 12);
@@ -255,6 +262,9 @@ void PXMMarketDetailDataVW::updateDetail(std::shared_ptr<PXMSymbolDetailDTO> det
     const bool first = !symbolDetail_;
     symbolDetail_ = std::move(detail);
     if (!symbolDetail_) return;
+    // The figures are the shown symbol's; built from the detail, the detail's.
+    figuresCode_ = symbolModel_ ? symbolModel_->symbolCode.value_or("")
+                                : (model_ ? model_->symbolCode.value_or("") : std::string());
     fillValues(dayTextOr(symbolDetail_->o), dayTextOr(symbolDetail_->c), dayTextOr(symbolDetail_->h),
                dayTextOr(symbolDetail_->l), symbolDetail_->u_amount(), symbolDetail_->u_volume());
     if (first) updateSymbol(symbolModel_);
@@ -264,6 +274,7 @@ void PXMMarketDetailDataVW::handleSourceSymbol() {
     if (!sourceSymbol_) return;
     fillValues(dayTextOr(sourceSymbol_->o), dayTextOr(sourceSymbol_->yc), dayTextOr(sourceSymbol_->u_max),
                dayTextOr(sourceSymbol_->u_min), sourceSymbol_->u_amount(), sourceSymbol_->u_volume());
+    figuresCode_ = sourceSymbol_->symbolCode.value_or("");
     updateSymbol(sourceSymbol_);
 }
 

@@ -39,7 +39,8 @@ public:
     explicit PXMMarketDetailDataVW(Key);
 
     // Stores the record and redraws both price lines; none is stored and
-    // changes nothing else.
+    // changes nothing else. A record of another symbol than the figures'
+    // clears the figures and the detail until its own detail arrives.
     void updateSymbol(std::shared_ptr<PXMSymbolDTO> symbol);
     // Stores the detail and fills the grid; the first detail also redraws
     // the price line. None is stored and changes nothing else.
@@ -76,6 +77,8 @@ private:
     std::shared_ptr<PXMSymbolDTO> sourceSymbol_;
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailDTO> symbolDetail_;
+    // The symbol the day figures belong to; a record of another symbol clears them.
+    std::string figuresCode_;
     bool share_ = false;
 
     std::shared_ptr<ui::Label> priceL_;

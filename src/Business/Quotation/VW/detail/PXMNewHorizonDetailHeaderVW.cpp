@@ -45,7 +45,8 @@ std::string pairTitle(const char* key) { return BundleEx::localized(key) + ":"; 
 PXMNewHorizonDetailHeaderVW::Change PXMNewHorizonDetailHeaderVW::changeOf(
     const std::optional<std::string>& bid, const std::optional<std::string>& previousClose, bool hasDetail,
     int64_t priceScale) {
-    if (!hasDetail) return {PXMMarketUtil::kRiseNone, "0", "0"};
+    // Before the first price there is no change, rather than one of -100%.
+    if (!hasDetail || !bid || !isPlainDecimalText(*bid)) return {PXMMarketUtil::kRiseNone, "0", "0"};
     Change change;
     const int order = PXMMarketUtil::compare(previousClose, bid);
     change.rise = order < 0 ? PXMMarketUtil::kRiseUp : order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone;
@@ -195,7 +196,11 @@ void PXMNewHorizonDetailHeaderVW::updateSymbolModel(std::shared_ptr<PXMSymbolDTO
 
 void PXMNewHorizonDetailHeaderVW::updateSymbolDetail(std::shared_ptr<PXMSymbolDetailDTO> detail) {
     symbolDetail_ = std::move(detail);
-    if (!symbolDetail_) return;
+    if (!symbolDetail_) {
+        // No day figures rather than another symbol's.
+        for (const auto& pair : {open_, close_, high_, low_}) pair->setPrice("");
+        return;
+    }
     open_->setPrice(symbolDetail_->o.value_or(""));
     close_->setPrice(symbolDetail_->c.value_or(""));
     high_->setPrice(symbolDetail_->h.value_or(""));

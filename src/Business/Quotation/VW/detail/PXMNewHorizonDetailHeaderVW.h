@@ -35,7 +35,7 @@ public:
         std::string offset;   // bid minus the previous close, plain: "-0.0055"
         std::string percent;  // of the previous close, at most priceScale decimals: "-0.5"
     };
-    // No previous close: 0 and 0%. A zero previous close: the bid itself and 0%.
+    // No detail or no price yet: 0 and 0%. A zero previous close: the bid itself and 0%.
     static Change changeOf(const std::optional<std::string>& bid, const std::optional<std::string>& previousClose,
                            bool hasDetail, int64_t priceScale);
     // The width of both pairs of a column: the wider title as drawn (not the

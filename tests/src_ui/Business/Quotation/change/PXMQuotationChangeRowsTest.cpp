@@ -102,6 +102,13 @@ TEST_F(PXMQuotationChangeRowsTest, QuotesOfItsOwnSymbolOnlyRedrawTheRow) {
     EXPECT_EQ(row->priceLabel()->textColor(), colorOf(Tint::rise));
     EXPECT_EQ(row->chgLabel()->text(), "0.91%");
     EXPECT_TRUE(row->watchButton()->isSelected());
+
+    // A frame whose prices are no numbers reaches neither the row nor its record.
+    quote("EURUSD", "1.1204", "abc");
+    quote("EURUSD", "", "1.1200");
+    EXPECT_EQ(row->priceLabel()->text(), "1.1100");
+    EXPECT_EQ(row->model()->bid, "1.1100");
+    EXPECT_EQ(row->model()->ask, "1.1102");
 }
 
 // The star turns at the tap and then shows what the list holds once the

@@ -44,10 +44,26 @@ TEST(PXMNewHorizonDetailHeaderChangeTest, ChangeAndPercentAgainstThePreviousClos
         EXPECT_EQ(change.percent, c.percent);
         EXPECT_EQ(change.rise, c.rise);
     }
-    const Header::Change unknown = Header::changeOf("1.1", std::nullopt, false, 5);
-    EXPECT_EQ(unknown.offset, "0");
-    EXPECT_EQ(unknown.percent, "0");
-    EXPECT_EQ(unknown.rise, 0);
+    // Without the day's detail, or before the first price, there is no change
+    // to show: never a bid of nothing against the close, as -100%.
+    struct Unknown {
+        const char* name;
+        std::optional<std::string> bid;
+        bool hasDetail;
+    };
+    const Unknown unknowns[] = {
+        {"no detail", "1.1", false},
+        {"no price yet", std::nullopt, true},
+        {"an empty price", "", true},
+        {"a price that is no number", "abc", true},
+    };
+    for (const Unknown& u : unknowns) {
+        SCOPED_TRACE(u.name);
+        const Header::Change unknown = Header::changeOf(u.bid, "1.08185", u.hasDetail, 5);
+        EXPECT_EQ(unknown.offset, "0");
+        EXPECT_EQ(unknown.percent, "0");
+        EXPECT_EQ(unknown.rise, 0);
+    }
 }
 
 // A column is as wide as its wider title as drawn, whichever has more

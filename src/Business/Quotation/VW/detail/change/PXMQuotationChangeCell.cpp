@@ -1,5 +1,7 @@
 #include "Business/Quotation/VW/detail/change/PXMQuotationChangeCell.h"
 
+#include "Extension/NSString+Decimal.h"
+
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Extension/UIButton+Action.h"
@@ -121,6 +123,8 @@ void PXMQuotationChangeCell::toggleWatch() {
 
 void PXMQuotationChangeCell::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {
     if (!model_ || model_->symbolCode != quote.s) return;
+    // The record is the market's shared one: a broken price must not reach it.
+    if (!isPlainDecimalText(quote.a) || !isPlainDecimalText(quote.b)) return;
     model_->syncAsk(quote.a, quote.b);
     setModel(model_);
 }
