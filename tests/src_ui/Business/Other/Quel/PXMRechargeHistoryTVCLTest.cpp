@@ -60,16 +60,24 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
 }
 
 // A withdrawal is red once it timed out, failed, was revoked or refunded,
-// green otherwise; its row names the bank with the card's last digits.
+// green otherwise, and a status the app does not know reads "in progress" in
+// the quiet subtitle colour, as its progress screen shows it; the row names
+// the bank with the card's last digits.
 TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {
         const char* status;
-        bool red;
+        ui::Color colour;
+        std::string text;
     };
-    const Case cases[] = {{"", false},        {"ORDER", false},  {"WAIT", false},   {"VERIFY_PASS", false},
-                          {"SUCCESS", false}, {"TIMEOUT", true}, {"FAIL", true},    {"CANCEL", true},
-                          {"REFUNDED", true}, {"PROCESSING", false}, {"ON_HOLD", false}};
+    const std::string shown = "Shown";
+    const std::string inProgress = BundleEx::localized("Funding_Status_InProgress");
+    const Case cases[] = {{"", theme.greenColor, shown},          {"ORDER", theme.greenColor, shown},
+                          {"WAIT", theme.greenColor, shown},      {"VERIFY_PASS", theme.greenColor, shown},
+                          {"SUCCESS", theme.greenColor, shown},   {"TIMEOUT", theme.redColor, shown},
+                          {"FAIL", theme.redColor, shown},        {"CANCEL", theme.redColor, shown},
+                          {"REFUNDED", theme.redColor, shown},    {"PROCESSING", theme.greenColor, shown},
+                          {"ON_HOLD", theme.subtitleColor, inProgress}};
     const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status);
@@ -81,8 +89,8 @@ TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed)
         withdrawal.status = test.status;
         withdrawal.orderStatusName = "Shown";
         cell->setDrawModel(withdrawal);
-        EXPECT_EQ(cell->statusLabel()->text(), "Shown");
-        EXPECT_EQ(cell->statusLabel()->textColor(), test.red ? theme.redColor : theme.greenColor);
+        EXPECT_EQ(cell->statusLabel()->text(), test.text);
+        EXPECT_EQ(cell->statusLabel()->textColor(), test.colour);
         EXPECT_EQ(cell->nameLabel()->text(), "Harbour(6789)");
         EXPECT_EQ(cell->amountLable()->text(), "--") << "no amount";
     }

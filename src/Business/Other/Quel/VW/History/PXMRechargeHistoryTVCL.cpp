@@ -46,6 +46,8 @@ ui::Color PXMRechargeHistoryTVCL::depositStatusColor(int64_t status) {
 
 ui::Color PXMRechargeHistoryTVCL::withdrawalStatusColor(int64_t status) {
     const auto& theme = PXMThemeManager::sharedManager();
+    // A status the app does not know is neither good nor bad news.
+    if (status == PXMTopUpHelper::kStatusUnknown) return theme.subtitleColor;
     return historyRowClosedUnpaid(status) || status == PXMTopUpHelper::kStatusRefunded ? theme.redColor
                                                                                          : theme.greenColor;
 }
@@ -133,6 +135,9 @@ void PXMRechargeHistoryTVCL::setDrawModel(const PXMCashOutRecordDTO& model) {
     amountLable_->setText(PXMMarketUtil::currencyString(model.withdrawMoney));
     timeLabel_->setText(timeSpane(model.createTime));
     orderNumberLabel_->setText(model.withdrawNo.value_or(""));
-    statusLabel_->setText(model.orderStatusName.value_or(""));
-    statusLabel_->setTextColor(withdrawalStatusColor(PXMTopUpHelper::quelOrderStatusWithStatuString(model.status)));
+    const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(model.status);
+    // An unknown status reads as its progress screen says: still in progress.
+    statusLabel_->setText(status == PXMTopUpHelper::kStatusUnknown ? BundleEx::localized("Funding_Status_InProgress")
+                                                                   : model.orderStatusName.value_or(""));
+    statusLabel_->setTextColor(withdrawalStatusColor(status));
 }
