@@ -119,9 +119,10 @@ protected:
     }
 };
 
-// A withdrawal just made opens on its progress screen (as the summaries push
-// it); revoking it there reloads the history underneath, even while that
-// list is hidden, and the history then shows it revoked.
+// A withdrawal just made, followed on its progress screen (pushed here by its
+// number; the summaries' own road to it is in the withdrawal road tests);
+// revoking it there reloads the history underneath, even while that list is
+// hidden, and the history then shows it revoked.
 TEST_F(FundingHistoryIntegrationTest, AWithdrawalIsFollowedAndRevokedOnItsProgressScreen) {
     const auto pager = openHistory("?type=withdraw");
     ASSERT_NE(pager, nullptr);
