@@ -230,6 +230,7 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheOfferBoxReadsAMissingOrZeroMaximumAsNone
         EXPECT_EQ(field->attributedPlaceholder()->string(), test.placeholder);
         const auto pad = std::dynamic_pointer_cast<PXMNumberKeyBoard>(field->inputView());
         const auto type = [&](const std::string& keys) {
+            box->inputCell()->setText("");
             box->inputCell()->beginEditing();
             for (const char key : keys) {
                 const auto button = key == '0' ? pad->zeroButton() : pad->digitButtons().at(static_cast<std::size_t>(key - '1'));
