@@ -59,7 +59,10 @@ void loadFinished(GObject*, GAsyncResult* result, gpointer data) {
     GError* error = nullptr;
     GList* found = secret_password_search_finish(result, &error);
     if (error) {
-        logFailure("cannot read the keychain", error);
+        // The keychain announces the fall-back to memory as the one warning;
+        // why the service could not be read is told beside it.
+        Log::info(kSecretServiceTag, std::string("cannot read the keychain: ") + error->message);
+        g_error_free(error);
         (*completion)(std::nullopt);
         return;
     }

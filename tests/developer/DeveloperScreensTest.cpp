@@ -2,7 +2,10 @@
 #include "Business/Other/Test/TestViewController.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMNAVC.h"
+#include "Business/Other/Account/VW/new/PXMArriveTopUpAT.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowSuccessAT.h"
+#include "Business/Other/Account/VW/new/PXMOpenPositionSuccessAT.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
@@ -87,6 +90,9 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
         {"弹出开户退出弹窗", popupShown<PXMOpenACTFlowQuitAT>},
         {"提现结果页", screenOnTop<PXMTopUpAuditResultVC>},
         {"提现填写银行", screenOnTop<PXMCashOutZotaBankCardVC>},
+        {"实盘开户成功弹窗", popupShown<PXMOpenACTFlowSuccessAT>},
+        {"入金到账弹窗", popupShown<PXMArriveTopUpAT>},
+        {"开仓成功弹窗", popupShown<PXMOpenPositionSuccessAT>},
     };
     auto screen = std::make_shared<TestViewController>();
     auto stack = std::make_shared<PXMNAVC>();

@@ -182,19 +182,20 @@ TEST_F(FirstDepositOfferIntegrationTest, TheRouteWaitsForTheUserAndTheOpeningInf
     EXPECT_NE(session().user(), nullptr);
 }
 
-// A limited-time offer names its cap and caps the bonus by what is left.
+// A limited-time offer names what is left of its cap (30 of 100) and caps
+// the bonus, tile and bar alike, by it.
 TEST_F(FirstDepositOfferIntegrationTest, ALimitedTimeOfferCapsTheBonus) {
     broker().depositOffer().setLimitedTime(true);
     const auto screen = openOffer();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->infoModel()->firstDeposit);
     EXPECT_FALSE(screen->headerView()->isCountingDown());
-    EXPECT_NE(screen->headerView()->descLabel()->attributedText().string().find("$100.00"), std::string::npos);
+    EXPECT_NE(screen->headerView()->descLabel()->attributedText().string().find("$30.00"), std::string::npos);
     screen->headerView()->tileAt(2)->selectBlock();
     EXPECT_EQ(bar(*screen), "1000 50 30");
     // Its own title and promise, the chosen tier on the bar with the capped bonus.
-    expectScreenshot("limited-time-offer", {"Limited-time deposit offer", "Earn up to $100.00 in cash bonus this week",
-                                            "$1000", "Extra \\+\\$150 Cash bonus", "$1,000", "cashback\\+\\$50",
+    expectScreenshot("limited-time-offer", {"Limited-time deposit offer", "Earn up to $30.00 in cash bonus this week",
+                                            "$1000", "Extra \\+\\$30 Cash bonus", "$1,000", "cashback\\+\\$50",
                                             "Cash bonus:\\+\\$30", "Deposit"});
 }
 

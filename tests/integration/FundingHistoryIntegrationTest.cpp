@@ -119,9 +119,10 @@ protected:
     }
 };
 
-// A withdrawal just made opens on its progress screen (as the summaries push
-// it); revoking it there reloads the history underneath, even while that
-// list is hidden, and the history then shows it revoked.
+// A withdrawal just made, followed on its progress screen (pushed here by its
+// number; the summaries' own road to it is in the withdrawal road tests);
+// revoking it there reloads the history underneath, even while that list is
+// hidden, and the history then shows it revoked.
 TEST_F(FundingHistoryIntegrationTest, AWithdrawalIsFollowedAndRevokedOnItsProgressScreen) {
     const auto pager = openHistory("?type=withdraw");
     ASSERT_NE(pager, nullptr);
@@ -354,6 +355,8 @@ TEST_F(FundingHistoryIntegrationTest, TheDepositArrivedPopupOpensOnlyFromAPush) 
         {"a tapped push", [&] { push_->tapNotification(push(link)); }, true},
         {"a push with nothing valid",
          [&] { push_->deliverInForeground(push("vexlin://qzr/deposit/arrived?vipDays=0&cashBonus=abc")); }, false},
+        {"a push whose amounts are nothing or less",
+         [&] { push_->deliverInForeground(push("vexlin://qzr/deposit/arrived?cashBonus=0&cashback=-50")); }, false},
         {"an outside deep link", [&] { appDelegate_->handleWithURLString(link); }, false},
         {"the older scheme", [&] { appDelegate_->handleWithURLString("kelvaro://qzr/deposit/arrived?cashBonus=500"); }, false},
         {"a web page or banner", [&] { PXMRouter::openURLString(link, CommonKit::currentViewController()); }, false},
@@ -370,6 +373,16 @@ TEST_F(FundingHistoryIntegrationTest, TheDepositArrivedPopupOpensOnlyFromAPush) 
         removeAlerts();
         advance(kFundingTransitionMs);
     }
+    // Beside a valid line, an amount of 0 or less makes none.
+    push_->deliverInForeground(push("vexlin://qzr/deposit/arrived?cashBonus=-50&cashback=0&vipDays=3"));
+    advance(kFundingTransitionMs);
+    const auto popup = shownPopup<PXMArriveTopUpAT>();
+    ASSERT_TRUE(popup);
+    const std::string lines = popup->subtitleLabel()->text();
+    EXPECT_EQ(lines.find('$'), std::string::npos) << lines;
+    EXPECT_NE(lines.find('3'), std::string::npos) << lines;
+    removeAlerts();
+    advance(kFundingTransitionMs);
 }
 
 }  // namespace

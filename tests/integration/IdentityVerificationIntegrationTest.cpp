@@ -341,8 +341,11 @@ TEST_F(IdentityVerificationIntegrationTest, PhotoSlotsKeepTheirPhotosAcrossRegio
     EXPECT_EQ(shownSlots(*form).size(), 4u);
     EXPECT_EQ(form->photos(), front + "," + back + "," + address + "," + selfie) << "the same photos again";
     EXPECT_TRUE(form->slotButton(Form::kSlotSelfie)->isSelected());
+    // After a region of 21, one without a minimum age keeps 21 in force: never 0, nor back to 18.
+    chooseRegion(*form, Opening::kAddressRegion);
+    ASSERT_EQ(form->ageLimit(), 21);
     chooseRegion(*form, Opening::kNoAgeRegion);
-    EXPECT_EQ(form->ageLimit(), 18) << "without a minimum age the limit in force stays, never 0";
+    EXPECT_EQ(form->ageLimit(), 21) << "without a minimum age the limit in force stays";
 
     // The picker cancelled: nothing changes.
     form->p_onSlotAction(Form::kSlotFront);

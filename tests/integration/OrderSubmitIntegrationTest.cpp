@@ -600,6 +600,8 @@ TEST_F(CloseProfitAlertIntegrationTest, TheBookedResultShowsUnlessZeroMutedOrUnk
         {"muted for another second", Json(12.5), 200, 1, std::nullopt},
         {"a mute that ends now no longer mutes", Json(12.5), 200, 0, "+$12.50"},
         {"the result could not be told", Json(12.5), 500, std::nullopt, std::nullopt},
+        {"an answer that brings no figure", Json(nullptr), 200, std::nullopt, std::nullopt},
+        {"an answer whose figure is no number", Json("soon"), 200, std::nullopt, std::nullopt},
     };
     signIn(TestBrokerUsers::kSampleUserId);
     for (const Case& test : cases) {

@@ -40,33 +40,39 @@ void TestBrokerDepositOffer::serve(TestBroker& broker) {
         if (!limitedTime_ && userId == TestBrokerUsers::kSampleUserId) {
             return TestBroker::envelope(kCodeNoOffer, "No deposit offer for this account");
         }
-        return TestBroker::envelope(200, "success", offer(broker));
+        return TestBroker::envelope(200, "success", offer(broker, limitedTime_ || userId == kLimitedOfferUserId));
     });
 }
 
 void TestBrokerDepositOffer::scriptFirstDepositUser(TestBroker& broker) {
-    broker.users().addUser(kFirstDepositUserId, "Fay First", kFirstDepositEmail, TestBrokerUsers::kSamplePassword);
-    TestBrokerTrading::Account live;
-    live.accountId = std::string("L-") + kFirstDepositUserId;
-    live.accountType = "LIVE";
-    live.mtId = std::string("51") + kFirstDepositUserId;
-    live.groupId = "live-std";
-    live.password = std::string("Live#") + kFirstDepositUserId;
-    live.balance = "0";
-    broker.trading().user(kFirstDepositUserId) = {{live},
-                                                  "APPROVED",
-                                                  "0",
-                                                  "",
-                                                  {{"documentNo", "FD123456"},
-                                                   {"documentType", "PASSPORT"},
-                                                   {"email", kFirstDepositEmail},
-                                                   {"mobile", ""},
-                                                   {"name", "Fay First"},
-                                                   {"underReview", false}}};
-    broker.withdrawal().setNoDeposit(kFirstDepositUserId, true);
+    scriptNewLiveUser(broker, kFirstDepositUserId, "Fay First", kFirstDepositEmail);
+    scriptNewLiveUser(broker, kLimitedOfferUserId, "Lin Limited", kLimitedOfferEmail);
 }
 
-Json TestBrokerDepositOffer::offer(const TestBroker& broker) {
+void TestBrokerDepositOffer::scriptNewLiveUser(TestBroker& broker, const std::string& userId, const std::string& name,
+                                               const std::string& email) {
+    broker.users().addUser(userId, name, email, TestBrokerUsers::kSamplePassword);
+    TestBrokerTrading::Account live;
+    live.accountId = "L-" + userId;
+    live.accountType = "LIVE";
+    live.mtId = "51" + userId;
+    live.groupId = "live-std";
+    live.password = "Live#" + userId;
+    live.balance = "0";
+    broker.trading().user(userId) = {{live},
+                                     "APPROVED",
+                                     "0",
+                                     "",
+                                     {{"documentNo", "FD123456"},
+                                      {"documentType", "PASSPORT"},
+                                      {"email", email},
+                                      {"mobile", ""},
+                                      {"name", name},
+                                      {"underReview", false}}};
+    broker.withdrawal().setNoDeposit(userId, true);
+}
+
+Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {
     const int64_t now = core::RunLoop::main().clock().monotonicMs();
     if (!startedMs_) startedMs_ = now;
     Json card = depositOfferChannel(TestBrokerDeposit::kCardChannel);
@@ -85,21 +91,21 @@ Json TestBrokerDepositOffer::offer(const TestBroker& broker) {
     crypto["icon"] = broker.url("/static/menu-coupon.png");
     crypto["rewardCashbonus"] = "1";
     Json offer = {
-        {"bonusTag", limitedTime_ ? "Limited-time bonus" : "First deposit bonus"},
+        {"bonusTag", limitedTime ? "Limited-time bonus" : "First deposit bonus"},
         {"cashbackFactor", "0.05"},
-        {"description", limitedTime_ ? "Earn up to #{bonusCap} in cash bonus this week"
+        {"description", limitedTime ? "Earn up to #{bonusCap} in cash bonus this week"
                                      : "Get up to #{bonusCap} in cash bonus on your first deposit"},
         {"rule", Json::array({"One offer per customer.", "The cash bonus is credited within 24 hours of the deposit.",
                               "Withdrawing before trading 1 lot per 10 USD of bonus forfeits the bonus."})},
-        {"title", limitedTime_ ? "Limited-time deposit offer" : "First deposit offer"},
-        {"firstDeposit", !limitedTime_},
+        {"title", limitedTime ? "Limited-time deposit offer" : "First deposit offer"},
+        {"firstDeposit", !limitedTime},
         {"depositBonus", Json::array({depositOfferTier(1, "100", "10", "10"), depositOfferTier(2, "500", "60", "12"),
                                       depositOfferTier(3, "1000", "150", "15")})},
         {"depositHistory", Json::array({{{"icon", broker.url("/static/menu-help.png")}, {"money", "500"},
                                          {"name", "Ana"}, {"time", "3"}},
                                         {{"icon", ""}, {"money", "1000"}, {"name", "Kofi"}, {"time", "12"}}})},
         {"payMethod", Json::array({card, local, crypto})}};
-    if (limitedTime_) {
+    if (limitedTime) {
         offer["limitedTimeActivityInfo"] = {{"acquiredCashBonus", "70"},
                                             {"cashBonusLimit", "100"},
                                             {"startTime", "2026-12-14 00:00:00"},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class TestBroker;
 
@@ -22,25 +23,33 @@ class TestBroker;
 // (code kCodeNoOffer: the deposit route leads them to the channel list); it
 // is made to the first-deposit user, who signs in by e-mail with the sample
 // password, holds an empty live account and an opening e-mail, and has not
-// deposited yet. The limited-time offer is made to everyone.
+// deposited yet. The limited-time offer is made to everyone while a test
+// asks for it, and always to the limited-offer user, who is set up as the
+// first-deposit user is.
 class TestBrokerDepositOffer {
 public:
     static constexpr int64_t kExtraCashbackMs = 90'000;
     static constexpr int64_t kCodeNoOffer = 1010;
     static constexpr const char* kFirstDepositUserId = "30001";
     static constexpr const char* kFirstDepositEmail = "first-deposit@vexlin.test";
+    static constexpr const char* kLimitedOfferUserId = "30003";
+    static constexpr const char* kLimitedOfferEmail = "limited-offer@vexlin.test";
 
     // The first-deposit offer again, its extra cashback not yet started.
     void reset();
     void serve(TestBroker& broker);
-    // Adds the first-deposit user to the broker's accounts and trading state;
-    // the broker calls it at every reset, after its own sample users.
+    // Adds the first-deposit and the limited-offer users to the broker's
+    // accounts and trading state; the broker calls it at every reset, after
+    // its own sample users.
     static void scriptFirstDepositUser(TestBroker& broker);
 
     void setLimitedTime(bool limitedTime) { limitedTime_ = limitedTime; }
 
 private:
-    nlohmann::ordered_json offer(const TestBroker& broker);
+    // An empty live account whose opening carries the user's e-mail, no deposit yet.
+    static void scriptNewLiveUser(TestBroker& broker, const std::string& userId, const std::string& name,
+                                  const std::string& email);
+    nlohmann::ordered_json offer(const TestBroker& broker, bool limitedTime);
 
     bool limitedTime_ = false;
     // When the first offer was answered, on the run loop's monotonic clock.

@@ -25,15 +25,16 @@ std::vector<std::string_view> dottedParts(std::string_view version) {
     }
 }
 
-// The part's value as a decimal number; a missing, empty or non-numeric part
-// ("beta", "3-beta") counts 0, and a number too large to hold counts as the
-// largest.
+// The part's value: the decimal number it starts with, after any blanks
+// ("3-beta" is 3, "2 " is 2); 0 for a missing part or one that starts with
+// no digit ("beta"); a number too large to hold counts as the largest.
 int64_t versionPartValue(std::string_view part) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    std::size_t index = 0;
+    while (index < part.size() && (part[index] == ' ' || part[index] == '\t')) ++index;
     int64_t value = 0;
-    for (const char c : part) {
-        if (c < '0' || c > '9') return 0;
-        const int digit = c - '0';
+    for (; index < part.size() && part[index] >= '0' && part[index] <= '9'; ++index) {
+        const int digit = part[index] - '0';
         if (value != kMax) value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
     }
     return value;

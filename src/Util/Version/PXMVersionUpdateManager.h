@@ -44,8 +44,8 @@ public:
     static void checkVersionUpdateOnController(const Controller& controller, int64_t delaySeconds, bool showLoading,
                                                const std::optional<std::string>& noneUpdateToast);
     // Whether newVersion is higher than oldVersion, dotted part by dotted
-    // part: "1.10" is higher than "1.9", "1.0" equals "1.0.0", a part that is
-    // not a plain number counts 0 ("3-beta" and "beta" alike).
+    // part: "1.10" is higher than "1.9", "1.0" equals "1.0.0", a part counts
+    // the number it starts with ("3-beta" is 3, "2 " is 2, "beta" is 0).
     static bool compareOldVersion(std::string_view oldVersion, std::string_view newVersion);
     // The decision on the server's record: the alert when the oldest
     // supported or the latest version is higher than the installed one, else

@@ -29,8 +29,9 @@ using core::KeychainBackend;
 class KeychainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
+        core::Log::setSink([this](core::LogLevel level, std::string_view, std::string_view message) {
             logLines_.emplace_back(message);
+            if (level == core::LogLevel::Warning) warningLines_.emplace_back(message);
         });
     }
     void TearDown() override { core::Log::setSink({}); }
@@ -44,6 +45,7 @@ protected:
 
     Keychain keychain_{std::make_unique<core::MemoryKeychainBackend>()};
     std::vector<std::string> logLines_;
+    std::vector<std::string> warningLines_;
 };
 
 TEST_F(KeychainTest, SetOverwriteGetAndDelete) {
@@ -258,6 +260,10 @@ TEST_F(SecretServiceKeychainTest, NoBusMeansMemoryOnly) {
     keychain.whenReady([&] { ready = true; });
     ASSERT_TRUE(core::runUntil([&] { return ready; }, 5000));
     EXPECT_EQ(fallbackAnnouncements(), 1);
+    // One warning for one fall-back; the service's own reason is told beside it, not warned of again.
+    ASSERT_EQ(warningLines_.size(), 1u);
+    EXPECT_NE(warningLines_.front().find("memory only"), std::string::npos);
+    EXPECT_TRUE(logMentions("cannot read the keychain"));
 }
 
 TEST_F(SecretServiceKeychainTest, ASilentBusHoldsNothingUpAndIsGivenUp) {

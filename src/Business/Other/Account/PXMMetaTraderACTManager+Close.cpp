@@ -12,6 +12,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
 #include "Util/Decimal.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
@@ -125,9 +126,12 @@ void PXMMetaTraderACTManager::onCloseAnswer(const Position& position, const std:
 
 void PXMMetaTraderACTManager::handleCloseAlert(const PXMMetaTraderPositionDTO& position,
                                                const std::string& closeOrderId, const std::string& volume,
-                                               const std::shared_ptr<ui::ViewController>& controller) {
+                                               const std::shared_ptr<ui::ViewController>& closingController) {
     auto copy = std::make_shared<PXMMetaTraderPositionDTO>(position);
     const uint64_t generation = generation_;
+    // The closing screen may be gone by the time the answer comes: then the
+    // alert shows over whatever screen is on top.
+    const std::weak_ptr<ui::ViewController> controller = closingController;
     core::dispatchAfter(kProfitQueryDelayMs, [this, copy, closeOrderId, volume, controller, generation] {
         if (!isCurrent(generation)) return;
         PXMMetaTraderNetwork::getClosePositionProfitWithOrderId(
@@ -141,7 +145,9 @@ void PXMMetaTraderACTManager::handleCloseAlert(const PXMMetaTraderPositionDTO& p
                 if (decimalOrZero(copy->profit).isZero() || PXMTradingProfitLossAlert::isNoMoreTip()) return;
                 auto display = [copy, volume, controller] {
                     copy->volume = volume;
-                    PXMTradingProfitLossAlert::viewWithModel(*copy)->showAlertViewStyleOnParentController(controller);
+                    const auto parent = controller.lock();
+                    PXMTradingProfitLossAlert::viewWithModel(*copy)->showAlertViewStyleOnParentController(
+                        parent ? parent : CommonKit::currentViewController());
                 };
                 // A demo-only user's alert names the live-account reward: fetch it fresh first.
                 if (status() == kStatusDemoOnly) {

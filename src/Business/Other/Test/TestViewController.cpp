@@ -1,7 +1,11 @@
 #include "Business/Other/Test/TestViewController.h"
 
 #include "Business/Other/Test/PXMTestVC.h"
+#include "Business/Other/Account/DTO/PXMArriveDepositInfoModel.h"
+#include "Business/Other/Account/VW/new/PXMArriveTopUpAT.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
+#include "Business/Other/Account/VW/new/PXMOpenACTFlowSuccessAT.h"
+#include "Business/Other/Account/VW/new/PXMOpenPositionSuccessAT.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
@@ -39,7 +43,7 @@ PXMMetaTraderPositionDTO sampleClosedPosition() {
     return position;
 }
 
-const std::array<PopupTestRow, 8> kPopupTestRows = {{
+const std::array<PopupTestRow, 11> kPopupTestRows = {{
     {"更新弹窗",
      [](const Screen& screen) {
          const auto show = PXMVersionUpdateManager::standardPresenter().showVersionUpdateAlert;
@@ -70,6 +74,18 @@ const std::array<PopupTestRow, 8> kPopupTestRows = {{
          pushOnCurrentStack(std::make_shared<PXMTopUpAuditResultVC>(std::string(TestViewController::kSampleOrderNo), false));
      }},
     {"提现填写银行", [](const Screen&) { pushOnCurrentStack(std::make_shared<PXMCashOutZotaBankCardVC>()); }},
+    {"实盘开户成功弹窗",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMOpenACTFlowSuccessAT>()->showAlertViewStyleOnParentController(screen);
+     }},
+    {"入金到账弹窗",
+     [](const Screen& screen) {
+         PXMArriveTopUpAT::viewWithModel(PXMArriveDepositInfoModel::test())->showAlertViewStyleOnParentController(screen);
+     }},
+    {"开仓成功弹窗",
+     [](const Screen& screen) {
+         PXMBaseAlertSTVW::create<PXMOpenPositionSuccessAT>()->showAlertViewStyleOnParentController(screen);
+     }},
 }};
 
 std::vector<PXMTestTableVC::Row> popupTestRows() {

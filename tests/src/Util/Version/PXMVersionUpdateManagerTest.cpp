@@ -38,15 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The first differing part decides, whatever follows.
         VersionCompareCase{"1.9.9", "2", true}, VersionCompareCase{"2", "1.9.9", false}, VersionCompareCase{"1.2.9", "1.3.0", true},
         VersionCompareCase{"1.0.0", "1.0.1", true}, VersionCompareCase{"1.0.1", "1.0.0", false}, VersionCompareCase{"1.0.0", "1.0.0", false},
-        // A part that is not a plain number counts 0, also when it starts with digits.
-        VersionCompareCase{"3", "3-beta", false}, VersionCompareCase{"2", "3-beta", false}, VersionCompareCase{"3-beta", "3", true},
-        VersionCompareCase{"0", "3-beta", false}, VersionCompareCase{"1.2", "1.2.0-rc1", false}, VersionCompareCase{"1.2 ", "1.1", true},
+        // A part counts the number it starts with ("3-beta" is 3, "2 " is 2), 0 without one.
+        VersionCompareCase{"3", "3-beta", false}, VersionCompareCase{"2", "3-beta", true}, VersionCompareCase{"3-beta", "3", false},
+        VersionCompareCase{"3-beta", "4", true}, VersionCompareCase{"0", "3-beta", true},
+        VersionCompareCase{"1.2", "1.2.0-rc1", false}, VersionCompareCase{"1.2 ", "1.1", false},
+        VersionCompareCase{"1.1", "1.2 ", true}, VersionCompareCase{"1.2 ", "1.2", false}, VersionCompareCase{"1. 3", "1.2", false},
         VersionCompareCase{"1.a", "1.1", true}, VersionCompareCase{"0", "beta", false}, VersionCompareCase{"1..2", "1.0.2", false},
         // No version at all is 0.
         VersionCompareCase{"1.0", "", false}, VersionCompareCase{"", "0.0.1", true},
         // A number too long to hold still compares as the largest.
         VersionCompareCase{"1.2", "1.99999999999999999999999", true}, VersionCompareCase{"1.99999999999999999999999", "1.2", false},
-        VersionCompareCase{"1.99999999999999999999999x", "1.2", true}));
+        VersionCompareCase{"1.99999999999999999999999x", "1.2", false}));
 
 // Records what the check shows.
 struct Shown {

@@ -15,7 +15,10 @@ namespace {
 // At most this many digits: a leverage or a day count never needs more.
 constexpr std::size_t kArriveDepositMaxDigits = 9;
 
-bool isArriveDepositAmount(const std::optional<std::string>& value) { return value && isPlainDecimalText(*value); }
+// Only money the user received makes a line: above 0 as the line writes it.
+bool isArriveDepositAmount(const std::optional<std::string>& value) {
+    return value && isPlainDecimalText(*value) && isAboveZeroDecimalText(zt_decimalNumberStringWithText(*value));
+}
 
 bool isArriveDepositCount(const std::optional<std::string>& value) {
     if (!value || value->empty() || value->size() > kArriveDepositMaxDigits) return false;

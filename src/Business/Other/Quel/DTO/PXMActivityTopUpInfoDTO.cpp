@@ -11,6 +11,20 @@ std::optional<std::string> PXMActivityTopUpInfoDTO::u_maxCashBonus() const {
     return largest;
 }
 
+std::optional<std::string> PXMActivityTopUpInfoDTO::remainingCashBonus() const {
+    if (firstDeposit || !limitedTimeActivityInfo || !limitedTimeActivityInfo->cashBonusLimit) return std::nullopt;
+    const Decimal left = decimalOrZero(*limitedTimeActivityInfo->cashBonusLimit)
+                             .subtract(decimalOrZero(limitedTimeActivityInfo->acquiredCashBonus.value_or("")));
+    return left.isNegative() ? std::string("0") : left.toPlainString();
+}
+
+std::string PXMActivityTopUpInfoDTO::cashRewardOf(const PXMFirstTopUpNoviceRechargeDTO& tier) const {
+    const std::string reward = tier.cashReward.value_or("0");
+    if (firstDeposit) return reward;
+    const std::string left = remainingCashBonus().value_or("0");
+    return compareDecimalOrZero(reward, left) > 0 ? left : reward;
+}
+
 void PXMActivityTopUpInfoDTO::describeFields(Fields& fields) {
     fields("bonusTag", bonusTag);
     fields("cashbackFactor", cashbackFactor);

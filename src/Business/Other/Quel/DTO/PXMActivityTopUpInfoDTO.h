@@ -33,6 +33,13 @@ struct PXMActivityTopUpInfoDTO : PXMBaseDTO {
     // The largest cash bonus of the tiers, whatever order they came in;
     // nothing without tiers.
     std::optional<std::string> u_maxCashBonus() const;
+    // What a limited-time offer still pays in all: its limit less what the
+    // user has received, never below 0; nothing for a first-deposit offer,
+    // nor for a limited-time one that names no limit.
+    std::optional<std::string> remainingCashBonus() const;
+    // The cash bonus a tier is worth under this offer: its reward, for a
+    // limited-time offer no more than it still pays (0 when it names no limit).
+    std::string cashRewardOf(const PXMFirstTopUpNoviceRechargeDTO& tier) const;
 
     void describeFields(Fields& fields) override;
 };

@@ -44,6 +44,9 @@ TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
         {R"({"leverage":"-400","vipDays":"2.5"})", ""},
         {R"({"leverage":"1:400","vipDays":" 3"})", ""},
         {R"({"orderNo":"1"})", ""},
+        {R"({"cashBonus":"0","cashback":"0.00","leverage":"400"})", leverage},
+        {R"({"cashBonus":"-50","cashback":"-0.01","vipDays":"3"})", vip},
+        {R"({"cashBonus":"0.0000001","cashback":"12.50"})", cashback},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);

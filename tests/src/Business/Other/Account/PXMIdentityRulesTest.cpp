@@ -58,11 +58,19 @@ TEST(PXMIdentityRulesTest, TheLatestBirthdayOnTheWheelIsTodayLimitYearsBack) {
         {21, rulesDay(2026, 6, 15), "2005-06-15"},
         {0, rulesDay(2026, 6, 15), "2026-06-15"},
         {18, rulesDay(2028, 2, 29), "2010-02-28"},
+        {18, rulesDay(2026, 2, 28), "2008-02-29"},
+        {24, rulesDay(2028, 2, 28), "2004-02-28"},
+        {18, rulesDay(2027, 2, 28), "2009-02-28"},
+        {18, rulesDay(2026, 3, 1), "2008-03-01"},
     };
     for (const Case& test : cases) {
+        SCOPED_TRACE(test.latest);
         const Rule::Day latest = Rule::latestBirthday(test.limit, test.today);
         EXPECT_EQ(Rule::textFromDay(latest), test.latest) << test.limit;
-        EXPECT_TRUE(Rule::passes(Rule::textFromDay(latest), test.limit, test.today)) << "the latest day offered passes";
+        // The wheel and the rule agree: the latest day offered passes, the day after it does not.
+        EXPECT_TRUE(Rule::passes(Rule::textFromDay(latest), test.limit, test.today));
+        const Rule::Day after{std::chrono::sys_days(latest) + std::chrono::days(1)};
+        EXPECT_FALSE(Rule::passes(Rule::textFromDay(after), test.limit, test.today));
     }
 }
 

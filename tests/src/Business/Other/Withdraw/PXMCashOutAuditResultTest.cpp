@@ -48,7 +48,8 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
         {"TIMEOUT", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
         {"FAIL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
         {"CANCEL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
-        {"SOMETHING_NEW", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
+        // A status the app does not know is no failure: it is still in progress.
+        {"SOMETHING_NEW", "Funding_Status_InProgress", 2, true, "WithDraw_Step_AuditComplete", 0, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("(none)"));
@@ -116,6 +117,29 @@ TEST(PXMCashOutAuditResultTest, TheRouteWithoutAnOrderNumberOpensNothing) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->orderNo(), "W900001");
     EXPECT_TRUE(screen->hidesBottomBarWhenPushed());
+}
+
+// The bank and card label: the bank with the card's last four characters in
+// brackets, the card part alone without a bank.
+TEST(PXMCashOutAuditResultTest, TheBankAndCardLabel) {
+    struct Case {
+        std::optional<std::string> bankName;
+        std::optional<std::string> cardNo;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"Bank", "12345678", "Bank(5678)"},   {"Bank", "1234", "Bank(1234)"},  {"Bank", "12345", "Bank(2345)"},
+        {"", "12345678", "5678"},             {std::nullopt, "99", "99"},      {"", "", ""},
+        {std::nullopt, std::nullopt, ""},     {"Bank", std::nullopt, "Bank()"},
+        {"Bank", "\u00e9\u00e9\u00e9\u00e9\u00e9", "Bank(\u00e9\u00e9\u00e9\u00e9)"},
+    };
+    for (const Case& test : cases) {
+        PXMCashOutRecordDTO withdrawal;
+        withdrawal.bankName = test.bankName;
+        withdrawal.cardNo = test.cardNo;
+        EXPECT_EQ(withdrawal.u_bankNameCardNoString(), test.label)
+            << test.bankName.value_or("(none)") << " / " << test.cardNo.value_or("(none)");
+    }
 }
 
 // The records read every field by name; a withdrawal without "cancelAble"

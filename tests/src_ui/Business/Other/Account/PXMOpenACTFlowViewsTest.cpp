@@ -12,6 +12,7 @@
 #include "Business/Base/PXMAlertController.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/NSString+Common.h"
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "core/RunLoop.h"
@@ -151,7 +152,9 @@ TEST_F(PXMOpenACTFlowViewsTest, TheOpeningQuitPopUpNamesTheBonusesFromTheirDecim
     EXPECT_NE(title.find("$10.5 " + BundleEx::localized("Bonus_Cash_Bonus")), std::string::npos) << title;
     const std::string lines = alert->subTitleLabel()->attributedText().string();
     EXPECT_NE(lines.find("\u2022 "), std::string::npos);
-    EXPECT_NE(lines.find("3"), std::string::npos) << "three steps left away from the wizard";
+    EXPECT_NE(lines.find(stringWithFormat(BundleEx::localized("Open_Account_Flow_Quit_Desc1"), {"3", "$10.5"})),
+              std::string::npos)
+        << "three steps left away from the wizard: " << lines;
     EXPECT_NE(lines.find("$50"), std::string::npos) << lines;
     EXPECT_EQ(alert->giveupButton()->currentTitle(), BundleEx::localized("Btn_Giveup") + " $10.5");
     EXPECT_DOUBLE_EQ(alert->widthAdaptePercent() * 375, 315);
@@ -159,6 +162,13 @@ TEST_F(PXMOpenACTFlowViewsTest, TheOpeningQuitPopUpNamesTheBonusesFromTheirDecim
     PXMBonusInfoManagerTestAccess::answer(flowViewsBonus(std::nullopt, std::nullopt));
     const auto missing = PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>();
     EXPECT_EQ(missing->giveupButton()->currentTitle(), BundleEx::localized("Btn_Giveup") + " $0");
+
+    // Bonuses are written to six places at most, as the other milestone pop-ups write them.
+    PXMBonusInfoManagerTestAccess::answer(flowViewsBonus("0.1234567", "abc"));
+    const auto precise = PXMBaseAlertSTVW::create<PXMOpenACTFlowQuitAT>();
+    EXPECT_EQ(precise->giveupButton()->currentTitle(), BundleEx::localized("Btn_Giveup") + " $0.123457");
+    EXPECT_NE(precise->subTitleLabel()->attributedText().string().find("$0 "), std::string::npos)
+        << "a bonus that is no number reads $0";
 }
 
 // Continue only closes; Give up closes and then leaves: one screen back for

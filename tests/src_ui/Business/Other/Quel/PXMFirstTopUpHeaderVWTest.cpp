@@ -112,6 +112,42 @@ TEST_F(PXMFirstTopUpHeaderVWTest, TheDescriptionNamesTheBonusCapOfEitherKindOfOf
     EXPECT_EQ(PXMFirstTopUpHeaderVW::descriptionText(plain), "");
 }
 
+// A limited-time offer promises no more than it still pays: its tiles and its
+// description show at most the limit less what the user has received.
+TEST_F(PXMFirstTopUpHeaderVWTest, ALimitedTimeOfferPromisesNoMoreThanIsLeft) {
+    const auto limitedOffer = [](std::optional<std::string> limit, std::optional<std::string> received) {
+        PXMActivityTopUpInfoDTO offer = headerTestOffer({"10", "60", "150"}, false);
+        offer.limitedTimeActivityInfo = PXMLimitedTimeActivityInfoDTO{};
+        offer.limitedTimeActivityInfo->cashBonusLimit = std::move(limit);
+        offer.limitedTimeActivityInfo->acquiredCashBonus = std::move(received);
+        return offer;
+    };
+    struct Case {
+        const char* name;
+        PXMActivityTopUpInfoDTO offer;
+        std::string cap;
+        std::vector<std::string> tiles;
+    };
+    const Case cases[] = {
+        {"70 of 100 received", limitedOffer("100", "70"), "$30.00", {"+$10", "+$30", "+$30"}},
+        {"nothing received", limitedOffer("100", std::nullopt), "$100.00", {"+$10", "+$60", "+$100"}},
+        {"more received than the limit", limitedOffer("100", "120"), "$0.00", {"+$0", "+$0", "+$0"}},
+        {"no limit named", limitedOffer(std::nullopt, "70"), "--", {"+$0", "+$0", "+$0"}},
+        {"a first-deposit offer pays its tiers", headerTestOffer({"10", "60", "150"}, true), "$150.00",
+         {"+$10", "+$60", "+$150"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto header = show(test.offer);
+        EXPECT_EQ(header->descLabel()->text(), "Up to " + test.cap + " now, " + test.cap + " in all");
+        for (std::size_t index = 0; index < test.tiles.size(); ++index) {
+            const std::string cash = header->tileAt(index)->cashL()->text();
+            EXPECT_NE(cash.find(" " + test.tiles[index] + " "), std::string::npos) << "tier " << index << ": " << cash;
+        }
+        header->removeFromSuperview();
+    }
+}
+
 // selectAmount picks the first tier of that amount read as a number, tier 0
 // when none has it, and reports it as a tap does; a tap on the chosen tile
 // reports it again; unselectAll reports nothing.

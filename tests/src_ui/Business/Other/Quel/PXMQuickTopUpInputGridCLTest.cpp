@@ -1,5 +1,6 @@
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCLNew.h"
+#include "Business/Other/Quel/VW/FirstDeposit/PXMFirstTopupCustomAmountView.h"
 
 #include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
@@ -191,6 +192,58 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheEndOfAnEditShowsItsVerdict) {
         if (test.accepted) {
             EXPECT_EQ(tile->amountL()->text(), std::string("$") + test.keys);
         }
+    }
+}
+
+// The offer's custom-amount box reads a pay method's missing or "0" maximum as
+// no maximum, as the deposit amount row does: a large amount is taken, the
+// minimum still holds, and the placeholder names only the minimum.
+TEST_F(PXMQuickTopUpInputGridCLTest, TheOfferBoxReadsAMissingOrZeroMaximumAsNone) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> maximum;
+        std::string placeholder;
+        std::string large;  // what 90000 gives at the end of the edit
+    };
+    const Case cases[] = {
+        {"no maximum", std::nullopt, "\u226550", "90000"},
+        {"a maximum of 0", "0", "\u226550", "90000"},
+        {"an empty maximum", "", "\u226550", "90000"},
+        {"a maximum of 5000", "5000", "50-5000", "none"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto box = PXMFirstTopupCustomAmountView::create();
+        std::vector<std::string> reports;
+        box->setCustomAmountBlock([&reports](const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
+            reports.push_back(record && record->money ? *record->money : "none");
+        });
+        box->setFrame({20, 300, 160, 60});
+        window->view()->addSubview(box);
+        window->layoutIfNeeded();
+        PXMChannelDTO method;
+        method.limitMinMoney = "50";
+        method.limitMaxMoney = test.maximum;
+        box->setModel(method);
+        const auto& field = box->inputCell()->inputView();
+        ASSERT_TRUE(field->attributedPlaceholder());
+        EXPECT_EQ(field->attributedPlaceholder()->string(), test.placeholder);
+        const auto pad = std::dynamic_pointer_cast<PXMNumberKeyBoard>(field->inputView());
+        const auto type = [&](const std::string& keys) {
+            box->inputCell()->setText("");
+            box->inputCell()->beginEditing();
+            for (const char key : keys) {
+                const auto button = key == '0' ? pad->zeroButton() : pad->digitButtons().at(static_cast<std::size_t>(key - '1'));
+                button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+            }
+            reports.clear();
+            box->inputCell()->unselect();
+            return reports.empty() ? std::string("nothing") : reports.back();
+        };
+        EXPECT_EQ(type("90000"), test.large);
+        EXPECT_EQ(type("20"), "none") << "below the minimum";
+        EXPECT_EQ(type("120"), "120");
+        box->removeFromSuperview();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Business/Other/Quel/VW/Audit/PXMAuditStepModel.h"
 #include "Info/BundleEx.h"
+#include "core/Device.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -25,13 +26,15 @@ std::shared_ptr<Cell> historyRowCell() {
 }
 
 // Every deposit shows the server's status text; paid is green, closed
-// without payment red, every other state (in review, refunded, being paid,
-// unknown) the quiet subtitle colour.
+// without payment red, every other state (in review, refunded, being paid)
+// the quiet subtitle colour, and a status the app does not know reads "in
+// progress" in that colour.
 TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {
         std::optional<std::string> status;
         ui::Color color;
+        bool unknown = false;
     };
     const Case cases[] = {
         {std::nullopt, theme.subtitleColor}, {"", theme.subtitleColor},
@@ -39,7 +42,8 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
         {"VERIFY_PASS", theme.subtitleColor}, {"SUCCESS", kHistoryRowPaidGreen},
         {"TIMEOUT", PXMAuditStepModel::failedColor()}, {"FAIL", PXMAuditStepModel::failedColor()},
         {"CANCEL", PXMAuditStepModel::failedColor()}, {"REFUNDED", theme.subtitleColor},
-        {"PROCESSING", theme.subtitleColor}, {"success", theme.subtitleColor},
+        {"PROCESSING", theme.subtitleColor}, {"success", theme.subtitleColor, true},
+        {"ON_HOLD", theme.subtitleColor, true},
     };
     const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
@@ -51,7 +55,8 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
         order.orderStatus = test.status;
         order.orderStatusName = "Status " + test.status.value_or("none");
         cell->setRechargeHistoryModel(order);
-        EXPECT_EQ(cell->statusLabel()->text(), *order.orderStatusName);
+        EXPECT_EQ(cell->statusLabel()->text(),
+                  test.unknown ? BundleEx::localized("Funding_Status_InProgress") : *order.orderStatusName);
         EXPECT_EQ(cell->statusLabel()->textColor(), test.color);
         EXPECT_EQ(cell->nameLabel()->text(), "Bank card");
         EXPECT_EQ(cell->amountLable()->text(), "$1,234.50");
@@ -59,17 +64,51 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
     }
 }
 
+// Both rows write their record's time to the second in the device's time zone.
+TEST(PXMRechargeHistoryTVCLTest, TheTimeIsWrittenInTheDevicesTimeZone) {
+    struct Case {
+        const char* zone;
+        const char* text;
+    };
+    // 2026-12-19 23:30:05 UTC.
+    constexpr double kMoment = 1'797'723'005'000;
+    const Case cases[] = {{"+00:00", "2026-12-19 23:30:05"}, {"Asia/Tokyo", "2026-12-20 08:30:05"},
+                          {"-03:30", "2026-12-19 20:00:05"}};
+    const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.zone);
+        ASSERT_TRUE(core::Device::current().setTimeZoneOverride(test.zone));
+        PXMRechargeHistoryDTO order;
+        order.orderTime = kMoment;
+        cell->setRechargeHistoryModel(order);
+        EXPECT_EQ(cell->timeLabel()->text(), test.text);
+        PXMCashOutRecordDTO withdrawal;
+        withdrawal.createTime = kMoment;
+        cell->setDrawModel(withdrawal);
+        EXPECT_EQ(cell->timeLabel()->text(), test.text);
+    }
+    core::Device::current().setTimeZoneOverride(std::nullopt);
+}
+
 // A withdrawal is red once it timed out, failed, was revoked or refunded,
-// green otherwise; its row names the bank with the card's last digits.
+// green otherwise, and a status the app does not know reads "in progress" in
+// the quiet subtitle colour, as its progress screen shows it; the row names
+// the bank with the card's last digits.
 TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {
         const char* status;
-        bool red;
+        ui::Color colour;
+        std::string text;
     };
-    const Case cases[] = {{"", false},        {"ORDER", false},  {"WAIT", false},   {"VERIFY_PASS", false},
-                          {"SUCCESS", false}, {"TIMEOUT", true}, {"FAIL", true},    {"CANCEL", true},
-                          {"REFUNDED", true}, {"PROCESSING", false}, {"ON_HOLD", false}};
+    const std::string shown = "Shown";
+    const std::string inProgress = BundleEx::localized("Funding_Status_InProgress");
+    const Case cases[] = {{"", theme.greenColor, shown},          {"ORDER", theme.greenColor, shown},
+                          {"WAIT", theme.greenColor, shown},      {"VERIFY_PASS", theme.greenColor, shown},
+                          {"SUCCESS", theme.greenColor, shown},   {"TIMEOUT", theme.redColor, shown},
+                          {"FAIL", theme.redColor, shown},        {"CANCEL", theme.redColor, shown},
+                          {"REFUNDED", theme.redColor, shown},    {"PROCESSING", theme.greenColor, shown},
+                          {"ON_HOLD", theme.subtitleColor, inProgress}};
     const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status);
@@ -81,8 +120,8 @@ TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed)
         withdrawal.status = test.status;
         withdrawal.orderStatusName = "Shown";
         cell->setDrawModel(withdrawal);
-        EXPECT_EQ(cell->statusLabel()->text(), "Shown");
-        EXPECT_EQ(cell->statusLabel()->textColor(), test.red ? theme.redColor : theme.greenColor);
+        EXPECT_EQ(cell->statusLabel()->text(), test.text);
+        EXPECT_EQ(cell->statusLabel()->textColor(), test.colour);
         EXPECT_EQ(cell->nameLabel()->text(), "Harbour(6789)");
         EXPECT_EQ(cell->amountLable()->text(), "--") << "no amount";
     }

@@ -48,7 +48,12 @@ bool PXMBirthdayAgeRule::passes(const std::string& birthday, int32_t limit, Day 
 }
 
 PXMBirthdayAgeRule::Day PXMBirthdayAgeRule::latestBirthday(int32_t limit, Day today) {
-    return yearsAfter(today, -limit);
+    const Day sameDay = yearsAfter(today, -limit);
+    // On 28 February of a year without a 29th, someone born on 29 February
+    // limit years back comes of age too, so the wheel offers that day.
+    const Day nextDay{std::chrono::sys_days(sameDay) + std::chrono::days(1)};
+    if (std::chrono::sys_days(yearsAfter(nextDay, limit)) <= std::chrono::sys_days(today)) return nextDay;
+    return sameDay;
 }
 
 PXMBirthdayAgeRule::Day PXMBirthdayAgeRule::today() {

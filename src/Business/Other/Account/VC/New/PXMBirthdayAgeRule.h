@@ -9,7 +9,8 @@
 // the device's time zone: a birthday passes when the day the person reaches
 // the limit (the same day and month limit years on; 29 February becomes
 // 28 February in a year without it) is today or earlier. The latest
-// birthday the picker offers is today limit years back, on the same rule.
+// birthday the picker offers is the latest that passes: today limit years
+// back, or 29 February when today is 28 February of a year without it.
 class PXMBirthdayAgeRule {
 public:
     using Day = std::chrono::year_month_day;

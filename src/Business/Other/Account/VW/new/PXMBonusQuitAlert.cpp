@@ -39,7 +39,7 @@ constexpr double kBonusQuitBulletSize = 14;
 }  // namespace
 
 std::string PXMBonusQuitAlert::bonusText(const std::optional<std::string>& amount) {
-    return "$" + trimmedDecimalText(amount.value_or("")).value_or("0");
+    return "$" + zt_decimalNumberStringWithText(amount.value_or(""));
 }
 
 double PXMBonusQuitAlert::widthAdaptePercent() const { return kWidth / zt_shorterSide(); }

@@ -101,12 +101,8 @@ PXMFirstTopUpNoviceRechargeDTO PXMFirstTopUpVC::bonusAndCash(const std::optional
         }
     }
     // A limited-time offer pays no more than it has left, and never less than nothing.
-    if (!offer || !offer->firstDeposit) {
-        const auto& limited = offer ? offer->limitedTimeActivityInfo : std::nullopt;
-        Decimal remaining = limited ? firstTopUpValue(limited->cashBonusLimit)
-                                          .subtract(firstTopUpValue(limited->acquiredCashBonus))
-                                    : Decimal();
-        if (remaining.isNegative()) remaining = Decimal();
+    if (offer && !offer->firstDeposit) {
+        const Decimal remaining = firstTopUpValue(offer->remainingCashBonus());
         if (firstTopUpCompare(cash, remaining) > 0) cash = remaining;
     }
     // The pay method's own part comes after the cap.

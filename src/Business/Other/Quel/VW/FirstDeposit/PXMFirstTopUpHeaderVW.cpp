@@ -97,8 +97,7 @@ PXMFirstTopUpHeaderVW::~PXMFirstTopUpHeaderVW() {
 
 std::string PXMFirstTopUpHeaderVW::capText(const PXMActivityTopUpInfoDTO& infoModel) {
     if (infoModel.firstDeposit) return PXMMarketUtil::currencyString(infoModel.u_maxCashBonus());
-    const auto& limited = infoModel.limitedTimeActivityInfo;
-    return PXMMarketUtil::currencyString(limited ? limited->cashBonusLimit : std::nullopt);
+    return PXMMarketUtil::currencyString(infoModel.remainingCashBonus());
 }
 
 std::string PXMFirstTopUpHeaderVW::descriptionText(const PXMActivityTopUpInfoDTO& infoModel) {
@@ -269,7 +268,10 @@ void PXMFirstTopUpHeaderVW::setupTiers() {
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         auto tile = PXMFirstTopUpStarterCreditVW::create();
         tile->setTag(kTileTagBase + static_cast<int>(index));
-        tile->setModel(tiers[index]);
+        // A tile promises what the tier is worth under this offer, no more than it still pays.
+        PXMFirstTopUpNoviceRechargeDTO shown = tiers[index];
+        shown.cashReward = infoModel_.cashRewardOf(shown);
+        tile->setModel(shown);
         tile->selectBlock = core::weakCallback(this, [index](PXMFirstTopUpHeaderVW& header) { header.selectTier(index); });
         pxm_addChildView(area, tile);
         const double top = kRowPitch * static_cast<double>(index / 2);

@@ -49,7 +49,7 @@ public:
     ~PXMFirstTopUpHeaderVW() override;
 
     // The money text of the offer's bonus cap: the largest tier bonus of a
-    // first-deposit offer, the limit of a limited-time one.
+    // first-deposit offer, what a limited-time one still pays.
     static std::string capText(const PXMActivityTopUpInfoDTO& infoModel);
     // The description with every placeholder replaced by the cap text.
     static std::string descriptionText(const PXMActivityTopUpInfoDTO& infoModel);

@@ -2,6 +2,7 @@
 
 #include "Business/Common/KeyBoard/PXMNumberKeyBoard.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/PXMThemeManager.h"
@@ -45,6 +46,11 @@ bool inputGridIsAmountText(const std::string& text) {
            fraction.size() <= kInputGridMaxDecimals;
 }
 
+// A channel without a maximum sends none, or "0".
+bool inputGridHasMaximum(const std::optional<std::string>& maximum) {
+    return maximum && isAboveZeroDecimalText(*maximum);
+}
+
 }  // namespace
 
 PXMQuickTopUpInputGridBase::PXMQuickTopUpInputGridBase(const ui::Rect& frame) : ui::View(frame) {}
@@ -57,7 +63,7 @@ bool PXMQuickTopUpInputGridBase::isInRange(const std::string& text, const std::o
         return bound && !bound->empty() ? *bound : std::string("0");
     };
     if (PXMMarketUtil::compare(text, orZero(minimum)) < 0) return false;
-    if (PXMMarketUtil::compare(text, orZero(maximum)) > 0) return false;
+    if (inputGridHasMaximum(maximum) && PXMMarketUtil::compare(text, *maximum) > 0) return false;
     return !max2 || PXMMarketUtil::compare(text, *max2) <= 0;
 }
 
@@ -120,9 +126,12 @@ void PXMQuickTopUpInputGridBase::setBorderHex(uint32_t rgb) { layer()->setBorder
 
 void PXMQuickTopUpInputGridBase::setMinDeposit(const std::optional<std::string>& minDeposit) {
     minDeposit_ = minDeposit;
-    if (!minDeposit_ || !maxDeposit_) return;
+    if (!minDeposit_) return;
     ui::TextAttributes attributes{.font = ui::Font::system(13), .foregroundColor = inputGridHex(kInputGridPlaceholderRgb)};
-    inputView_->setAttributedPlaceholder(ui::AttributedString(*minDeposit_ + "-" + *maxDeposit_, attributes));
+    // Without a maximum only the lowest amount is a limit to show.
+    const std::string limits =
+        inputGridHasMaximum(maxDeposit_) ? *minDeposit_ + "-" + *maxDeposit_ : "\u2265" + *minDeposit_;
+    inputView_->setAttributedPlaceholder(ui::AttributedString(limits, attributes));
 }
 
 void PXMQuickTopUpInputGridBase::setMaxDeposit(const std::optional<std::string>& maxDeposit) {
@@ -195,7 +204,7 @@ void PXMQuickTopUpInputGridBase::fieldValueChanged() {
 
 void PXMQuickTopUpInputGridBase::didEndEditing(ui::TextField&) {
     const std::string current = inputView_->text();
-    if (minDeposit_ && maxDeposit_) {
+    if (minDeposit_ || maxDeposit_) {
         if (isInRange(current.empty() ? "0" : current, minDeposit_, maxDeposit_, max2_)) {
             amount_ = current;
             // Shown before it is reported, so that what the owner adds under it stays.

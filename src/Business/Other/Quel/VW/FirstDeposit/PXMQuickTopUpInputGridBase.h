@@ -61,7 +61,9 @@ public:
     // Whether text is an amount the keypad could have typed (digits with at
     // most one point and two decimals: a pasted or hardware-typed text has to
     // pass this too) within [minimum, maximum] and at most max2; every
-    // comparison in decimal, all bounds inclusive, a missing bound as 0.
+    // comparison in decimal, all bounds inclusive, a missing minimum as 0,
+    // and a maximum that is missing or not above 0 as no maximum (as the
+    // deposit amount row reads a channel's limits).
     static bool isInRange(const std::string& text, const std::optional<std::string>& minimum,
                           const std::optional<std::string>& maximum, const std::optional<std::string>& max2);
     // What the keypad may make of current with string added: digits, one

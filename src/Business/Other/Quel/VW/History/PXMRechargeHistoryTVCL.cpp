@@ -46,6 +46,8 @@ ui::Color PXMRechargeHistoryTVCL::depositStatusColor(int64_t status) {
 
 ui::Color PXMRechargeHistoryTVCL::withdrawalStatusColor(int64_t status) {
     const auto& theme = PXMThemeManager::sharedManager();
+    // A status the app does not know is neither good nor bad news.
+    if (status == PXMTopUpHelper::kStatusUnknown) return theme.subtitleColor;
     return historyRowClosedUnpaid(status) || status == PXMTopUpHelper::kStatusRefunded ? theme.redColor
                                                                                          : theme.greenColor;
 }
@@ -120,10 +122,13 @@ void PXMRechargeHistoryTVCL::setRechargeHistoryModel(const PXMRechargeHistoryDTO
     amountLable_->setText(PXMMarketUtil::currencyString(model.orderMoney));
     timeLabel_->setText(timeSpane(model.orderTime));
     orderNumberLabel_->setText(model.orderNo.value_or(""));
-    // Every status shows the server's own text: one the colours do not name
-    // (in review, refunded, being paid, unknown) reads in the quiet colour.
-    statusLabel_->setText(model.orderStatusName.value_or(""));
-    statusLabel_->setTextColor(depositStatusColor(PXMTopUpHelper::quelOrderStatusWithStatuString(model.orderStatus)));
+    // Every known status shows the server's own text: one the colours do not
+    // name (in review, refunded, being paid) reads in the quiet colour, as
+    // does one the app does not know, which reads "in progress".
+    const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(model.orderStatus);
+    statusLabel_->setText(status == PXMTopUpHelper::kStatusUnknown ? BundleEx::localized("Funding_Status_InProgress")
+                                                                   : model.orderStatusName.value_or(""));
+    statusLabel_->setTextColor(depositStatusColor(status));
 }
 
 void PXMRechargeHistoryTVCL::setDrawModel(const PXMCashOutRecordDTO& model) {
@@ -133,6 +138,9 @@ void PXMRechargeHistoryTVCL::setDrawModel(const PXMCashOutRecordDTO& model) {
     amountLable_->setText(PXMMarketUtil::currencyString(model.withdrawMoney));
     timeLabel_->setText(timeSpane(model.createTime));
     orderNumberLabel_->setText(model.withdrawNo.value_or(""));
-    statusLabel_->setText(model.orderStatusName.value_or(""));
-    statusLabel_->setTextColor(withdrawalStatusColor(PXMTopUpHelper::quelOrderStatusWithStatuString(model.status)));
+    const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(model.status);
+    // An unknown status reads as its progress screen says: still in progress.
+    statusLabel_->setText(status == PXMTopUpHelper::kStatusUnknown ? BundleEx::localized("Funding_Status_InProgress")
+                                                                   : model.orderStatusName.value_or(""));
+    statusLabel_->setTextColor(withdrawalStatusColor(status));
 }

@@ -94,11 +94,14 @@ std::vector<PXMAuditStepModel> PXMCashOutAuditResultVC::stepsWithInfoModel(const
     const int64_t status = cashOutStatusOf(infoModel);
     std::vector<Step> steps{Step::step(text("WithDraw_Step_Init"), "", "", PXMAuditStepStatusDone)};
     steps.front().setTextColor(PXMThemeManager::sharedManager().subtitleColor);
-    if (cashOutIsInReview(status) || status == PXMTopUpHelper::kStatusProcessing) {
+    // A status the app does not know is shown as still in progress, as its history row shows it.
+    if (cashOutIsInReview(status) || status == PXMTopUpHelper::kStatusProcessing ||
+        status == PXMTopUpHelper::kStatusUnknown) {
         const std::string dealing =
             stringWithFormat(text("WithDraw_Step_DealingTips"), {cashOutEstimateText(infoModel)});
         const char* title = status == PXMTopUpHelper::kStatusProcessing ? "Withdrawal_History_Paying"
-                                                                         : "Recharge_History_StatusReview";
+                            : status == PXMTopUpHelper::kStatusUnknown  ? "Funding_Status_InProgress"
+                                                                        : "Recharge_History_StatusReview";
         steps.push_back(Step::step(text(title), dealing, Table::kProgressIcon, PXMAuditStepStatusCurrent));
         steps.push_back(Step::step(text("WithDraw_Step_AuditComplete"), "", "", PXMAuditStepStatusWaiting));
     } else if (status == PXMTopUpHelper::kStatusSuccess) {
