@@ -49,6 +49,16 @@ public:
     // app language.
     static std::optional<std::string> localizedOrderStatusString(const std::optional<std::string>& status);
     static std::map<std::string, std::string> orderStatusLocalizedDic();
+    // What a status the app does not know (kStatusUnknown) shows wherever a
+    // funding order's status shows, in lists and on progress screens alike:
+    // the neutral "in progress", never a success or a failure it may not be.
+    static std::string unknownStatusText();
+
+    // A channel's limits as its rows show them, "Limit $10-$5000"; when the
+    // server left a bound out (absent or empty) the range shows "--", never a
+    // bare "$".
+    static std::string limitRangeText(const std::optional<std::string>& minimum,
+                                      const std::optional<std::string>& maximum);
 
     static int64_t channelTypeWithChannel(const std::optional<std::string>& type);
     static int64_t channelOpenTypeWithOpenTyp(const std::optional<std::string>& openType);

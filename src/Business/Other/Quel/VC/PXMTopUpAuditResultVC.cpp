@@ -47,8 +47,10 @@ constexpr double kTableAboveButton = 8;
 constexpr const char* kMessagingAppScheme = "whatsapp";
 
 bool isInProgress(int64_t status) {
-    // A review that has passed and an order being processed are still on their way.
-    return status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
+    // A review that has passed and an order being processed are still on
+    // their way; so, as far as the app can tell, is one in a status it does
+    // not know.
+    return status == PXMTopUpHelper::kStatusUnknown || status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
            status == PXMTopUpHelper::kStatusVerifyPass || status == PXMTopUpHelper::kStatusProcessing;
 }
 

@@ -48,7 +48,8 @@ TEST(PXMCashOutAuditResultTest, TheStepsFollowTheStatus) {
         {"TIMEOUT", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
         {"FAIL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
         {"CANCEL", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
-        {"SOMETHING_NEW", "Recharge_History_StatusReview", 1, false, "WithDraw_Step_Faile", 3, PXMAuditResultTable::kErrorIcon},
+        // A status the app does not know is neither paid nor failed: in progress.
+        {"SOMETHING_NEW", "WithDraw_Step_Dealing", 2, true, "WithDraw_Step_AuditComplete", 0, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("(none)"));

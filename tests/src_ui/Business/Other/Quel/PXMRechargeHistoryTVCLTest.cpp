@@ -24,22 +24,26 @@ std::shared_ptr<Cell> historyRowCell() {
     return cell;
 }
 
-// Every deposit shows the server's status text; paid is green, closed
-// without payment red, every other state (in review, refunded, being paid,
-// unknown) the quiet subtitle colour.
+// Every deposit in a known status shows the server's status text; paid is
+// green, closed without payment red, every other state (in review, refunded,
+// being paid) the quiet subtitle colour. A status the app does not know
+// shows the neutral in-progress text its progress screen shows.
 TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {
         std::optional<std::string> status;
         ui::Color color;
+        bool known = true;
     };
+    const ui::Color failed = PXMAuditStepModel::failedColor();
     const Case cases[] = {
-        {std::nullopt, theme.subtitleColor}, {"", theme.subtitleColor},
-        {"ORDER", theme.subtitleColor},      {"WAIT", theme.subtitleColor},
-        {"VERIFY_PASS", theme.subtitleColor}, {"SUCCESS", kHistoryRowPaidGreen},
-        {"TIMEOUT", PXMAuditStepModel::failedColor()}, {"FAIL", PXMAuditStepModel::failedColor()},
-        {"CANCEL", PXMAuditStepModel::failedColor()}, {"REFUNDED", theme.subtitleColor},
-        {"PROCESSING", theme.subtitleColor}, {"success", theme.subtitleColor},
+        {std::nullopt, theme.subtitleColor},   {"", theme.subtitleColor},
+        {"ORDER", theme.subtitleColor},        {"WAIT", theme.subtitleColor},
+        {"VERIFY_PASS", theme.subtitleColor},  {"SUCCESS", kHistoryRowPaidGreen},
+        {"TIMEOUT", failed},                   {"FAIL", failed},
+        {"CANCEL", failed},                    {"REFUNDED", theme.subtitleColor},
+        {"PROCESSING", theme.subtitleColor},   {"success", theme.subtitleColor, false},
+        {"ON_HOLD", theme.subtitleColor, false},
     };
     const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
@@ -51,7 +55,8 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
         order.orderStatus = test.status;
         order.orderStatusName = "Status " + test.status.value_or("none");
         cell->setRechargeHistoryModel(order);
-        EXPECT_EQ(cell->statusLabel()->text(), *order.orderStatusName);
+        EXPECT_EQ(cell->statusLabel()->text(),
+                  test.known ? *order.orderStatusName : BundleEx::localized("Audit_Step_Dealing"));
         EXPECT_EQ(cell->statusLabel()->textColor(), test.color);
         EXPECT_EQ(cell->nameLabel()->text(), "Bank card");
         EXPECT_EQ(cell->amountLable()->text(), "$1,234.50");
@@ -60,16 +65,22 @@ TEST(PXMRechargeHistoryTVCLTest, ADepositShowsItsStatusInTheColourOfItsState) {
 }
 
 // A withdrawal is red once it timed out, failed, was revoked or refunded,
-// green otherwise; its row names the bank with the card's last digits.
+// green in the other known states; in a status the app does not know it
+// shows the neutral in-progress text in the quiet colour. Its row names the
+// bank with the card's last digits.
 TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {
         const char* status;
-        bool red;
+        ui::Color color;
+        bool known;
     };
-    const Case cases[] = {{"", false},        {"ORDER", false},  {"WAIT", false},   {"VERIFY_PASS", false},
-                          {"SUCCESS", false}, {"TIMEOUT", true}, {"FAIL", true},    {"CANCEL", true},
-                          {"REFUNDED", true}, {"PROCESSING", false}, {"ON_HOLD", false}};
+    const Case cases[] = {{"", theme.greenColor, true},         {"ORDER", theme.greenColor, true},
+                          {"WAIT", theme.greenColor, true},     {"VERIFY_PASS", theme.greenColor, true},
+                          {"SUCCESS", theme.greenColor, true},  {"TIMEOUT", theme.redColor, true},
+                          {"FAIL", theme.redColor, true},       {"CANCEL", theme.redColor, true},
+                          {"REFUNDED", theme.redColor, true},   {"PROCESSING", theme.greenColor, true},
+                          {"ON_HOLD", theme.subtitleColor, false}};
     const auto cell = historyRowCell<PXMRechargeHistoryTVCL>();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status);
@@ -81,8 +92,8 @@ TEST(PXMRechargeHistoryTVCLTest, AWithdrawalShowsItsStatusInTheThemesGreenOrRed)
         withdrawal.status = test.status;
         withdrawal.orderStatusName = "Shown";
         cell->setDrawModel(withdrawal);
-        EXPECT_EQ(cell->statusLabel()->text(), "Shown");
-        EXPECT_EQ(cell->statusLabel()->textColor(), test.red ? theme.redColor : theme.greenColor);
+        EXPECT_EQ(cell->statusLabel()->text(), test.known ? "Shown" : BundleEx::localized("WithDraw_Step_Dealing"));
+        EXPECT_EQ(cell->statusLabel()->textColor(), test.color);
         EXPECT_EQ(cell->nameLabel()->text(), "Harbour(6789)");
         EXPECT_EQ(cell->amountLable()->text(), "--") << "no amount";
     }

@@ -36,6 +36,13 @@ bool historyRowClosedUnpaid(int64_t status) {
            status == PXMTopUpHelper::kStatusCancel;
 }
 
+// A status the app does not know says what its progress screen says, not
+// whatever name came with it.
+std::string historyRowStatusText(int64_t status, const std::optional<std::string>& serverName) {
+    if (status == PXMTopUpHelper::kStatusUnknown) return PXMTopUpHelper::unknownStatusText();
+    return serverName.value_or("");
+}
+
 }  // namespace
 
 ui::Color PXMRechargeHistoryTVCL::depositStatusColor(int64_t status) {
@@ -46,6 +53,8 @@ ui::Color PXMRechargeHistoryTVCL::depositStatusColor(int64_t status) {
 
 ui::Color PXMRechargeHistoryTVCL::withdrawalStatusColor(int64_t status) {
     const auto& theme = PXMThemeManager::sharedManager();
+    // Neither paid nor refused: an unknown status reads in the quiet colour.
+    if (status == PXMTopUpHelper::kStatusUnknown) return theme.subtitleColor;
     return historyRowClosedUnpaid(status) || status == PXMTopUpHelper::kStatusRefunded ? theme.redColor
                                                                                          : theme.greenColor;
 }
@@ -120,10 +129,11 @@ void PXMRechargeHistoryTVCL::setRechargeHistoryModel(const PXMRechargeHistoryDTO
     amountLable_->setText(PXMMarketUtil::currencyString(model.orderMoney));
     timeLabel_->setText(timeSpane(model.orderTime));
     orderNumberLabel_->setText(model.orderNo.value_or(""));
-    // Every status shows the server's own text: one the colours do not name
-    // (in review, refunded, being paid, unknown) reads in the quiet colour.
-    statusLabel_->setText(model.orderStatusName.value_or(""));
-    statusLabel_->setTextColor(depositStatusColor(PXMTopUpHelper::quelOrderStatusWithStatuString(model.orderStatus)));
+    // A known status shows the server's own text: one the colours do not name
+    // (in review, refunded, being paid) reads in the quiet colour.
+    const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(model.orderStatus);
+    statusLabel_->setText(historyRowStatusText(status, model.orderStatusName));
+    statusLabel_->setTextColor(depositStatusColor(status));
 }
 
 void PXMRechargeHistoryTVCL::setDrawModel(const PXMCashOutRecordDTO& model) {
@@ -133,6 +143,7 @@ void PXMRechargeHistoryTVCL::setDrawModel(const PXMCashOutRecordDTO& model) {
     amountLable_->setText(PXMMarketUtil::currencyString(model.withdrawMoney));
     timeLabel_->setText(timeSpane(model.createTime));
     orderNumberLabel_->setText(model.withdrawNo.value_or(""));
-    statusLabel_->setText(model.orderStatusName.value_or(""));
-    statusLabel_->setTextColor(withdrawalStatusColor(PXMTopUpHelper::quelOrderStatusWithStatuString(model.status)));
+    const int64_t status = PXMTopUpHelper::quelOrderStatusWithStatuString(model.status);
+    statusLabel_->setText(historyRowStatusText(status, model.orderStatusName));
+    statusLabel_->setTextColor(withdrawalStatusColor(status));
 }

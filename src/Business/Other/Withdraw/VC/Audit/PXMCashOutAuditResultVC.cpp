@@ -45,6 +45,14 @@ int64_t cashOutStatusOf(const PXMCashOutRecordDTO& infoModel) {
     return PXMTopUpHelper::quelOrderStatusWithStatuString(infoModel.status);
 }
 
+// The step on its way: paid out, reviewed, or, in a status the app does not
+// know, the neutral one the history list shows too.
+std::string cashOutCurrentStepTitle(int64_t status) {
+    if (status == PXMTopUpHelper::kStatusUnknown) return PXMTopUpHelper::unknownStatusText();
+    return BundleEx::localized(status == PXMTopUpHelper::kStatusProcessing ? "Withdrawal_History_Paying"
+                                                                           : "Recharge_History_StatusReview");
+}
+
 std::string cashOutEstimateText(const PXMCashOutRecordDTO& infoModel) {
     return PXMCashOutAuditResultVC::calcuteRemainTimeWithMinutes(static_cast<int64_t>(infoModel.actualArriveTime));
 }
@@ -94,12 +102,12 @@ std::vector<PXMAuditStepModel> PXMCashOutAuditResultVC::stepsWithInfoModel(const
     const int64_t status = cashOutStatusOf(infoModel);
     std::vector<Step> steps{Step::step(text("WithDraw_Step_Init"), "", "", PXMAuditStepStatusDone)};
     steps.front().setTextColor(PXMThemeManager::sharedManager().subtitleColor);
-    if (cashOutIsInReview(status) || status == PXMTopUpHelper::kStatusProcessing) {
+    if (cashOutIsInReview(status) || status == PXMTopUpHelper::kStatusProcessing ||
+        status == PXMTopUpHelper::kStatusUnknown) {
         const std::string dealing =
             stringWithFormat(text("WithDraw_Step_DealingTips"), {cashOutEstimateText(infoModel)});
-        const char* title = status == PXMTopUpHelper::kStatusProcessing ? "Withdrawal_History_Paying"
-                                                                         : "Recharge_History_StatusReview";
-        steps.push_back(Step::step(text(title), dealing, Table::kProgressIcon, PXMAuditStepStatusCurrent));
+        steps.push_back(
+            Step::step(cashOutCurrentStepTitle(status), dealing, Table::kProgressIcon, PXMAuditStepStatusCurrent));
         steps.push_back(Step::step(text("WithDraw_Step_AuditComplete"), "", "", PXMAuditStepStatusWaiting));
     } else if (status == PXMTopUpHelper::kStatusSuccess) {
         steps.push_back(Step::step(text("Recharge_History_StatusReview"), "", "", PXMAuditStepStatusDone));
