@@ -15,7 +15,8 @@ namespace {
 // At most this many digits: a leverage or a day count never needs more.
 constexpr std::size_t kArriveDepositMaxDigits = 9;
 
-bool isArriveDepositAmount(const std::optional<std::string>& value) { return value && isPlainDecimalText(*value); }
+// Nothing received is nothing to announce: only an amount above 0 gets a line.
+bool isArriveDepositAmount(const std::optional<std::string>& value) { return value && isAboveZeroDecimalText(*value); }
 
 bool isArriveDepositCount(const std::optional<std::string>& value) {
     if (!value || value->empty() || value->size() > kArriveDepositMaxDigits) return false;
