@@ -6,6 +6,7 @@
 #include "Business/Base/PXMPresentedAlertView.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/TextFieldAnimation/PXMTextFieldAnimationVW.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
@@ -436,6 +437,26 @@ TEST_F(RemittanceDepositIntegrationTest, ANetworkThatConfirmsByItselfEndsWithANo
     tapAlertAction(1);
     EXPECT_EQ(top<PXMUSDTUserInfoSubmitVC>(), nullptr);
     EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the notice returns to the root";
+
+    // Reopened from the crypto records, the order still confirms by itself:
+    // Confirm brings the notice again, not the report form.
+    auto list = std::make_shared<PXMTopUpRecordListVC>(PXMTopUpHelper::kChannelCrypto);
+    navigation()->pushViewController(list, false);
+    waitFor([&] { return !list->dataSourceArray().empty(); });
+    advance(kRemitTransitionMs);
+    list->view()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMTopUpRecordListTVCL>(
+        list->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0)));
+    ASSERT_NE(row, nullptr);
+    row->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kRemitTransitionMs);
+    const auto reopened = top<PXMUSDTRechargeInfoVC>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->autoConfirmFlag());
+    reopened->buttons().okButton->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kRemitTransitionMs);
+    ASSERT_NE(shownAlert(), nullptr);
+    EXPECT_EQ(shownAlert()->content(), BundleEx::localized("Deposit_USDT_Tips"));
 }
 
 }  // namespace
