@@ -416,7 +416,8 @@ std::shared_ptr<ui::TableViewCell> PXMMainpageVC::cellForRowAtIndexPath(ui::Tabl
         case kRowActivity: {
             auto cell = std::static_pointer_cast<PXMMainpageActivityCell>(
                 tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMMainpageActivityCell>()));
-            cell->setBanners(banners_);
+            // No live-stream service announces a stream yet: no live record.
+            cell->setBanners(banners_, std::nullopt);
             activityCell_ = cell;
             return cell;
         }
