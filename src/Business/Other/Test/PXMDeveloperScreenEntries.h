@@ -19,7 +19,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/push?link=L                          the push stand-in delivers a push with the link L
 //                                                              (percent-encoded) while the app is in front
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
-// and the withdrawal account screens of PXMDeveloperWithdrawalEntries.
+// the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
+// deposit screens and pop-ups of PXMDeveloperDepositEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
