@@ -1,7 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
-#include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
@@ -11,6 +10,8 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Info/PXMCacheManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -252,9 +253,9 @@ TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
 }
 
 // The page is one nested pager: the rows are its header, "Home_Genius_Follow"
-// its pinned bar, and under it, until the copy-trading list exists, the base
-// pager list in its empty state.
-TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState) {
+// its pinned bar, and under it the feed of the masters' copyable orders,
+// whose first page comes with the other lists and is kept for the next start.
+TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheFeedOfTheMastersOrders) {
     open();
     goOnline();
     window_->layoutIfNeeded();
@@ -268,14 +269,13 @@ TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState
     window_->layoutIfNeeded();
     EXPECT_EQ(pager->mainTableView()->contentOffset().y, 752) << "the pinned bar at the top";
     ASSERT_EQ(pager->validListDict().size(), 1u);
-    const auto list = std::dynamic_pointer_cast<PXMCommonPagerChildViewController>(pager->validListDict().at(0));
+    const auto list = std::dynamic_pointer_cast<PXMMasterFollowVC>(pager->validListDict().at(0));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list, screen_->follow());
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
-    const auto state = pageLoadView(*list->tableView());
-    ASSERT_NE(state, nullptr);
-    EXPECT_FALSE(state->isHidden());
-    EXPECT_EQ(state->config()->imageName, "icon_load_nodata");
+    waitFor([&list] { return list->tableView()->numberOfRowsInSection(0) == PXMBaseTBVC::kPageSize; });
+    EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList).size(),
+              static_cast<std::size_t>(PXMBaseTBVC::kPageSize));
+    EXPECT_EQ(broker().lastRequest("/follow/order/orderList")->parameter("orderCondition"), "SCORE");
 
     // The page and its floating banner end above the bars the view reaches under.
     const double bottom = screen_->view()->bounds().height() - screen_->safeAreaInsets().bottom;
