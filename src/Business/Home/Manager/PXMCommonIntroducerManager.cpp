@@ -61,7 +61,7 @@ void PXMCommonIntroducerManager::showRegisterSuccessAlert() {
         const std::weak_ptr<ui::ViewController> weakHost = host;
         const auto alert = PXMAlertVW::viewWithTitle(
             card->title, card->content,
-            {PXMAlertAction::actionWithTitle(BundleEx::localized("First_Deposit_Later"), kIntroducerAlertClose, nullptr),
+            {PXMAlertAction::actionWithTitle(BundleEx::localized("First_Deposit_Later"), kIntroducerAlertClose),
              PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Open"), kIntroducerAlertOpen, [weakHost] {
                  const auto shown = weakHost.lock();
                  PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(

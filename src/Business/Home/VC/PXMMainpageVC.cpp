@@ -140,7 +140,8 @@ void PXMMainpageVC::viewDidLoad() {
         PXMUserManager::kUserLoginStateChangeNotification, nullptr,
         core::weakCallback(this, [](PXMMainpageVC& screen, const core::Notification&) { screen.loginStateChanged(); }));
     config();
-    const bool complete = !banners_.empty() && !menus_.empty();
+    // Complete when the cache held menus, whether or not each leads somewhere yet.
+    const bool complete = !banners_.empty() && !PXMCommonMenuManager::sharedManager().indexMenus().empty();
     if (complete) {
         setupViews();
     } else {

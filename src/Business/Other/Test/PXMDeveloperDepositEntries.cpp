@@ -10,11 +10,10 @@
 #include "Business/Other/Quel/Network/PXMUSDTNetwork.h"
 #include "Business/Other/Quel/VC/Card/PXMCardAddVC.h"
 #include "Business/Other/Quel/VC/USDT/PXMUSDTRechargeInfoVC.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
-#include "Util/Router/PXMURLQueryHelper.h"
-#include "core/Url.h"
 #include "ui/controller/NavigationController.h"
 
 #include <cstdlib>
@@ -23,14 +22,6 @@
 #include <string>
 
 namespace {
-
-std::optional<std::string> developerDepositQueryValue(const std::string& url, const std::string& name) {
-    const auto query = PXMURLQueryHelper::queryDicFromURL(core::Url::parse(url));
-    if (!query) return std::nullopt;
-    const auto found = query->find(name);
-    if (found == query->end() || found->second.empty()) return std::nullopt;
-    return found->second;
-}
 
 bool developerDepositPush(const std::shared_ptr<ui::ViewController>& screen) {
     const auto navigation = CommonKit::currentNavigationViewController();
@@ -54,9 +45,10 @@ void PXMDeveloperDepositEntries::registerRoutes() {
         return developerDepositPush(std::make_shared<PXMCardAddVC>());
     });
     PXMRouter::registerURLPattern(kUSDTOrderLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto network = developerDepositQueryValue(parameters.url, "channelId");
+        const auto network = PXMDeveloperScreenEntries::queryValue(parameters.url, "channelId");
         const int64_t channelId = network ? std::atoll(network->c_str()) : kSampleNetwork;
-        const std::string amount = developerDepositQueryValue(parameters.url, "amount").value_or(kSampleAmount);
+        const std::string amount =
+            PXMDeveloperScreenEntries::queryValue(parameters.url, "amount").value_or(kSampleAmount);
         PXMUSDTNetwork::addUSDTWithChannelId(
             channelId, amount, PXMResponseResult::modelClass<PXMUSDTRemitDTO>(), [](const PXMResponseResult& result) {
                 const auto order = result.record<PXMUSDTRemitDTO>();

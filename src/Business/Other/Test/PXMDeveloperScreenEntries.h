@@ -35,10 +35,11 @@ public:
 
     // Registers the links with the router.
     static void registerRoutes();
+    // The link's query value of that name; none when absent or empty.
+    static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
 
 private:
     // The quote detail of the link's symbol pushed at once on the screen on
     // top, laid out; none without a symbol or a navigation stack.
     static std::shared_ptr<PXMMarketDetailPagerVC> pushDetailPage(const std::string& url);
-    static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
 };

@@ -73,15 +73,13 @@ void PXMMainpageActivityLiveCollectionCell::build() {
     emitterView_ = PDEmitterVW::initWithFrame({});
     emitterView_->emitterWidth = kLiveTileHeartWidth;
     heartImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("orvel_image_home_live_heart"));
-    for (const auto& layer : std::vector<std::shared_ptr<ui::View>>{backgroundImageView_, livingImageView_, avatarImageView_,
-                                                                    noticeLabel_, emitterView_, heartImageView_}) {
-        addSubview(layer);
-    }
+    const std::vector<std::shared_ptr<ui::View>> layers = {backgroundImageView_, livingImageView_, avatarImageView_,
+                                                           noticeLabel_,         emitterView_,     heartImageView_};
+    for (const auto& layer : layers) addSubview(layer);
     // The hearts rise for the tile's whole life; while they are hidden they are not seen.
-    timer_ = core::Timer::schedule(kHeartIntervalMs, true, weak_from_this(),
-                                   core::weakCallback(this, [](PXMMainpageActivityLiveCollectionCell& tile, core::Timer&) {
-                                       tile.send();
-                                   }));
+    timer_ = core::Timer::schedule(
+        kHeartIntervalMs, true,
+        core::weakCallback(this, [](PXMMainpageActivityLiveCollectionCell& tile, core::Timer&) { tile.send(); }));
     send();
 }
 
