@@ -60,6 +60,7 @@ void PXMKeychainCache::save() const {
 }
 
 std::optional<std::string> PXMKeychainCache::objectForKey(const std::string& key) {
+    load();
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&key](const auto& each) {
         return each.first == key;
     });
@@ -73,6 +74,7 @@ std::optional<std::string> PXMKeychainCache::objectForKey(const std::string& key
 
 void PXMKeychainCache::setObject(const std::string& value, const std::string& key) {
     if (!ownerId_) return;
+    load();
     std::erase_if(entries_, [&key](const auto& each) { return each.first == key; });
     entries_.emplace_back(key, value);
     while (totalCost() > costLimit_ && !entries_.empty()) entries_.erase(entries_.begin());
@@ -80,6 +82,7 @@ void PXMKeychainCache::setObject(const std::string& value, const std::string& ke
 }
 
 void PXMKeychainCache::removeObjectForKey(const std::string& key) {
+    load();
     const auto removed = std::erase_if(entries_, [&key](const auto& each) { return each.first == key; });
     if (removed > 0) save();
 }

@@ -12,6 +12,11 @@
 // signed-in user: opened for another user, or for nobody, it holds nothing,
 // and a change of user removes every such store (onSignedInUserChanged).
 //
+// Every read and write starts from what the keychain holds now, so that two
+// stores of the same name (a report screen's and another's) never undo each
+// other's writes, and a removal reaches an entry written after this store
+// was opened.
+//
 // The store holds at most costLimit bytes (keys and values together); a write
 // that passes it drops the entries used least recently until it fits. A read
 // counts as a use. Main thread only.

@@ -150,8 +150,8 @@ TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
-    // No share test until the app has a share sheet.
-    ASSERT_EQ(screen->rows().size(), 3u);
+    // No share test until the app has a share sheet; three pop-up rows.
+    ASSERT_EQ(screen->rows().size(), 6u);
     for (const auto& row : screen->rows()) EXPECT_NE(row.title, "测试分享");
     const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(2, 0));
     ASSERT_NE(cell, nullptr);

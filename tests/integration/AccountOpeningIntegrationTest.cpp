@@ -288,8 +288,11 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
     };
     const Case cases[] = {
         {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false},
-        {"live account, agreements not accepted here", TestBrokerUsers::kSampleUserId, false, true},
+        // A live account approved or under review was opened with the
+        // agreements accepted, on whatever device that was.
+        {"live account, agreements accepted elsewhere", TestBrokerUsers::kSampleUserId, false, false},
         {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false},
+        {"live in review, agreements accepted elsewhere", Trading::kLiveUnderReviewUserId, false, false},
         {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true},
         {"no account, agreements accepted", Trading::kNoAccountUserId, true, true},
     };

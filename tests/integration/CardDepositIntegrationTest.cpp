@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,6 +64,19 @@ constexpr const char* kCardDepositPayPath = "/pay/creditcard/pay";
 constexpr int64_t kCardDepositTransitionMs = 1000;
 constexpr const char* kCardDepositTypedNumber = "4000056655665556";
 constexpr const char* kCardDepositTypedCode = "739";
+
+// Whether the text holds the typed security code as a number of its own
+// (not as a piece of a longer one, such as a port or a time).
+bool holdsCodeAsNumber(const std::string& text) {
+    const std::string code = kCardDepositTypedCode;
+    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) {
+        const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + code.size();
+        const bool digitAfter = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
+        if (!digitBefore && !digitAfter) return true;
+    }
+    return false;
+}
 
 // The client launched against the broker and signed in as the sample user,
 // who has two saved cards at the broker.
@@ -351,10 +365,12 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
     EXPECT_EQ(broker().cards().cardsOf(broker().users().kSampleUserId).size(), 2u);
     core::Log::setSink({});
 
-    // Nothing of the typed card is written anywhere.
+    // Nothing of the typed card is written anywhere, its security code least of all.
     for (const auto& line : logLines) {
         EXPECT_EQ(line.find(kCardDepositTypedNumber), std::string::npos) << line;
         EXPECT_EQ(line.find("Hart"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cvv2"), std::string::npos) << line;
+        EXPECT_FALSE(holdsCodeAsNumber(line)) << line;
     }
     for (const auto& folder : {core::Paths::dataDir(), core::Paths::cacheDir(), core::Paths::configDir()}) {
         if (!std::filesystem::exists(folder)) continue;
@@ -365,6 +381,9 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
             bytes << file.rdbuf();
             EXPECT_EQ(bytes.str().find(kCardDepositTypedNumber), std::string::npos) << entry.path();
             EXPECT_EQ(bytes.str().find("Hart"), std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.str().find("cvv2"), std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.str().find(std::string("\"") + kCardDepositTypedCode + "\""), std::string::npos)
+                << entry.path();
         }
     }
 }

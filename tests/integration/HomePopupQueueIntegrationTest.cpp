@@ -117,6 +117,8 @@ protected:
     }
     // Runs the queue to its end, closing each pop-up, and names them in order.
     std::vector<std::string> runAll() {
+        // Each run of the queue stands for a new run of the app.
+        PXMMainpageAlertManagerTestAccess::reset();
         manager().checkAll();
         std::vector<std::string> order;
         for (settle(); !PXMBaseAlertGroup::shared().tasks().empty(); closeFront()) {

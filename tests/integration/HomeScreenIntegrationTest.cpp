@@ -13,9 +13,11 @@
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Info/PXMCacheManager.h"
+#include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/RunLoop.h"
 #include "net/Reachability.h"
+#include "support/PXMCommonMenuManagerTestAccess.h"
 #include "support/PXMMainpageAlertManagerTestAccess.h"
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/TestBrokerHome.h"
@@ -47,6 +49,8 @@ class HomeScreenIntegrationTest : public IntegrationBrokerTest {
 protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
+        // The function menu shows the entries whose links lead somewhere.
+        PXMRouter::doRegisterAllDefaultConfigRouters();
         PXMMainpageAlertManagerTestAccess::reset();
         PXMCacheManager::sharedManager().clear();
         net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
@@ -113,8 +117,10 @@ TEST_F(HomeScreenIntegrationTest, AFirstStartOfflineWaitsThenLoadsOnceWhenTheNet
     EXPECT_EQ(screen_->dataSourceArray(),
               (std::vector<long>{PXMMainpageVC::kRowNotice, PXMMainpageVC::kRowFunction, PXMMainpageVC::kRowActivity,
                                  PXMMainpageVC::kRowProfit, PXMMainpageVC::kRowHotTrade}));
-    // Notice 36 + 8, menu 100, activities 205 + 8, posts 32, hot trades 263.
-    EXPECT_EQ(headerHeight(), 652);
+    // Notice 36 + 8, menu 200 (eight entries, two rows), activities 205 + 8,
+    // posts 32, hot trades 263.
+    EXPECT_EQ(screen_->menus().size(), 8u);
+    EXPECT_EQ(headerHeight(), 752);
 
     // Later changes of the network load nothing more.
     net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
@@ -157,10 +163,10 @@ TEST_F(HomeScreenIntegrationTest, HeaderHeightFollowsTheRowsThatHaveData) {
         double height;
     };
     const Case cases[] = {
-        {"everything", true, true, true, 652},
-        {"no notices", false, true, true, 608},
-        {"no posts or hot trades", true, false, false, 357},
-        {"menu and activities only", false, false, false, 313},
+        {"everything", true, true, true, 752},
+        {"no notices", false, true, true, 708},
+        {"no posts or hot trades", true, false, false, 457},
+        {"menu and activities only", false, false, false, 413},
     };
     using Json = nlohmann::ordered_json;
     for (const Case& test : cases) {
@@ -187,22 +193,39 @@ TEST_F(HomeScreenIntegrationTest, HeaderHeightFollowsTheRowsThatHaveData) {
 TEST_F(HomeScreenIntegrationTest, ARestartOfflineShowsTheCachedRowsAtOnce) {
     open();
     goOnline();
-    // The menus come with the menu area; a cached copy is what a later start finds.
-    PXMCommonMenuDTO menu;
-    menu.menuName = "Deposit";
-    PXMCacheManager::sharedManager().cacheArray(std::vector<PXMCommonMenuDTO>{menu}, PXMCacheTypeHomeMenu);
+    EXPECT_EQ(screen_->menus().size(), 8u) << "the broker's function menus";
     window_.reset();
     screen_.reset();
     PXMMainpageAlertManagerTestAccess::reset();
     net::Reachability::shared().setStatusForTesting(ReachabilityStatus::NotReachable);
     broker().reset();
+    // A new run: the menus it starts with are the ones the last run cached.
+    PXMCommonMenuManagerTestAccess::restart();
 
     open();
     ASSERT_NE(screen_->topTableView(), nullptr);
+    EXPECT_EQ(screen_->menus().size(), 8u);
     EXPECT_EQ(screen_->notices().size(), 3u);
     EXPECT_EQ(screen_->hotTrades().size(), std::size(TestBrokerHome::kHotSymbols));
     EXPECT_EQ(screen_->dataSourceArray().size(), 5u);
     EXPECT_EQ(loadsSent(), 0);
+}
+
+// A Home screen made again in the same run (a rebuilt root) loads its rows
+// again, but the start-up pop-ups were the run's: none is checked or shown twice.
+TEST_F(HomeScreenIntegrationTest, ARebuiltHomeScreenShowsNoStartUpPopupAgain) {
+    open();
+    goOnline();
+    ASSERT_EQ(requestsTo("/front/common/update"), 1);
+    const int loadsBefore = loadsSent();
+    window_.reset();
+    screen_.reset();
+
+    open();
+    waitFor([this, loadsBefore] { return loadsSent() == loadsBefore + 4; });
+    waitFor([] { return PXMMainpageAlertManager::sharedManager().isIdle() || !PXMBaseAlertGroup::shared().tasks().empty(); });
+    EXPECT_EQ(requestsTo("/front/common/update"), 1) << "no second version check";
+    EXPECT_TRUE(PXMMainpageAlertManager::sharedManager().isIdle());
 }
 
 TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
@@ -239,7 +262,12 @@ TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheFeedOfTheMastersOrders) {
     const auto& pager = screen_->pagerView();
     ASSERT_NE(pager, nullptr);
     EXPECT_EQ(pager->mainTableView()->tableHeaderView(), screen_->topTableView());
-    EXPECT_EQ(pager->mainTableViewMaxContentOffsetY(), 652);
+    EXPECT_EQ(pager->mainTableViewMaxContentOffsetY(), 752);
+    // Two rows of menus push the list below the screen: it is made once
+    // scrolled into view.
+    screen_->scrollToCopyMasterTop();
+    window_->layoutIfNeeded();
+    EXPECT_EQ(pager->mainTableView()->contentOffset().y, 752) << "the pinned bar at the top";
     ASSERT_EQ(pager->validListDict().size(), 1u);
     const auto list = std::dynamic_pointer_cast<PXMMasterFollowVC>(pager->validListDict().at(0));
     ASSERT_NE(list, nullptr);
@@ -248,9 +276,6 @@ TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheFeedOfTheMastersOrders) {
     EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList).size(),
               static_cast<std::size_t>(PXMBaseTBVC::kPageSize));
     EXPECT_EQ(broker().lastRequest("/follow/order/orderList")->parameter("orderCondition"), "SCORE");
-
-    screen_->scrollToCopyMasterTop();
-    EXPECT_EQ(pager->mainTableView()->contentOffset().y, 652) << "the pinned bar at the top";
 
     // The page and its floating banner end above the bars the view reaches under.
     const double bottom = screen_->view()->bounds().height() - screen_->safeAreaInsets().bottom;

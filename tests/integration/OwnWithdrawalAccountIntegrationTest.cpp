@@ -223,8 +223,11 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ANewAccountIsAddedShownUpdatedAndWit
         const char* region;
         const char* bankCodeTitle;
         bool accountTypes;
+        const char* dialling;
     };
-    const Case cases[] = {{"BR", "Branch code", true}, {"IN", "IFSC code", false}, {"CH", "SWIFT Code", false}};
+    const Case cases[] = {{"BR", "Branch code", true, "+55"},
+                          {"IN", "IFSC code", false, "+91"},
+                          {"CH", "SWIFT Code", false, "+41"}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.region);
         broker().ownAccount().reset();
@@ -232,8 +235,16 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ANewAccountIsAddedShownUpdatedAndWit
         // A minute on since the last row's code, so the broker mails a new one.
         advance(TestBrokerUsers::kResendWaitMs);
         const int addsBefore = requestsTo(kOwnAccountAddPath);
+        // The code last picked on this device, for a Japanese number.
+        core::UserDefaults::standard().setString("81", PXMPhoneInputVW::kRegionKey);
         signIn(test.region);
         const auto form = openForm();
+        // With no phone saved, the phone row starts at the user's own region's code.
+        EXPECT_EQ(cellOf<PXMCashOutAuthInputPhoneCL>(*form, RowType::PXMCashOutAuthInputRowTypePhone)
+                      ->phoneInputView()
+                      ->regionLabel()
+                      ->text(),
+                  test.dialling);
         EXPECT_EQ(form->documentTypes().size(), 3u);
         EXPECT_EQ(form->accountTypes().has_value(), test.accountTypes);
         EXPECT_EQ(form->drawInfoModel()->idType, "Passport") << "the opening's document type by name";

@@ -6,6 +6,7 @@
 #include "Business/Base/PXMPresentedAlertView.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/TextFieldAnimation/PXMTextFieldAnimationVW.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpRecordListVC.h"
@@ -44,6 +45,9 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
+#include "core/KeyValueCache.h"
+#include "net/HttpClient.h"
+#include "ui/kit/ImageDownloader.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/PhotoPicker.h"
 #include "ui/kit/PopupController.h"
@@ -186,6 +190,14 @@ protected:
 };
 
 TEST_F(RemittanceDepositIntegrationTest, ANewTransferIsOrderedReportedWithItsVoucherAndEndsOnTheProgressScreen) {
+    // Pictures load into a cache of this test, whose disk can be looked at.
+    net::HttpClient pictureClient;
+    const auto pictureCache = std::make_shared<core::KeyValueCache>("images", scratchFolder() / "voucher-images");
+    pictureCache->removeAllObjects();
+    ui::ImageDownloader::setShared(std::make_shared<ui::ImageDownloader>(pictureCache, pictureClient));
+    struct SharedDownloaderBack {
+        ~SharedDownloaderBack() { ui::ImageDownloader::setShared(nullptr); }
+    } sharedDownloaderBack;
     const auto order = openNewRemittance("100");
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->infoModel()->u_remitStatus, 1);
@@ -205,15 +217,28 @@ TEST_F(RemittanceDepositIntegrationTest, ANewTransferIsOrderedReportedWithItsVou
     report->p_onSubmitAction();
     EXPECT_EQ(requestsTo("/pay/remittance/transferInfo"), 0);
     fillRemitReport(*report);
-    EXPECT_TRUE(cell->uploadButton()->showsVoucher());
+    waitFor([&] { return cell->uploadButton()->showsVoucher(); });
+    // The voucher shows from memory and never reaches the disk.
+    ASSERT_TRUE(report->imageUrl());
+    EXPECT_TRUE(ui::ImageDownloader::shared().cachedImage(*report->imageUrl()));
+    pictureCache->removeAllObjectsFromMemory();
+    EXPECT_FALSE(pictureCache->containsObjectForKey(*report->imageUrl())) << "no voucher on disk";
     const auto upload = broker().lastRequest("/common/upload");
     ASSERT_NE(upload, nullptr);
     EXPECT_EQ(upload->parameter("uploadType"), "USER_IDENTITY");
     EXPECT_TRUE(upload->recorded.header("GeneralParam").has_value());
     EXPECT_TRUE(upload->recorded.header("Authorization").has_value());
 
+    // A draft of this order, as leaving the form halfway would have kept.
+    const std::string orderNo = order->infoModel()->orderNo.value_or("");
+    ASSERT_FALSE(orderNo.empty());
+    PXMKeychainCache(PXMKeychainCache::kRemitDraftStore, userId())
+        .setObject(PXMRemitDraftArchive::archive(*order->infoModel(), PXMRemitUserInfoSubmitVC::kDraftClass), orderNo);
     report->p_onSubmitAction();
     waitFor([] { return top<PXMTopUpAuditResultVC>() != nullptr; });
+    advance(kRemitTransitionMs);
+    EXPECT_FALSE(PXMKeychainCache(PXMKeychainCache::kRemitDraftStore, userId()).objectForKey(orderNo))
+        << "an accepted report leaves no draft of its order";
     const auto sent = broker().lastRequest("/pay/remittance/transferInfo");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->parameter("actualMoney"), "100.00");
@@ -436,6 +461,26 @@ TEST_F(RemittanceDepositIntegrationTest, ANetworkThatConfirmsByItselfEndsWithANo
     tapAlertAction(1);
     EXPECT_EQ(top<PXMUSDTUserInfoSubmitVC>(), nullptr);
     EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the notice returns to the root";
+
+    // Reopened from the crypto records, the order still confirms by itself:
+    // Confirm brings the notice again, not the report form.
+    auto list = std::make_shared<PXMTopUpRecordListVC>(PXMTopUpHelper::kChannelCrypto);
+    navigation()->pushViewController(list, false);
+    waitFor([&] { return !list->dataSourceArray().empty(); });
+    advance(kRemitTransitionMs);
+    list->view()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMTopUpRecordListTVCL>(
+        list->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0)));
+    ASSERT_NE(row, nullptr);
+    row->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kRemitTransitionMs);
+    const auto reopened = top<PXMUSDTRechargeInfoVC>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->autoConfirmFlag());
+    reopened->buttons().okButton->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kRemitTransitionMs);
+    ASSERT_NE(shownAlert(), nullptr);
+    EXPECT_EQ(shownAlert()->content(), BundleEx::localized("Deposit_USDT_Tips"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
+#include "support/TestBrokerAccountCards.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/event/EventDriver.h"
@@ -165,6 +166,46 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
     }
 }
 
+// A link opened before the identity status has first answered (at launch)
+// waits for it: a verified user reaches the channels without being asked to
+// verify, and only a status that says otherwise brings the alert.
+TEST_F(RouteGatesIntegrationTest, ALinkOpenedBeforeTheIdentityStatusAnswersWaitsForIt) {
+    struct Case {
+        const char* name;
+        const char* brokerStatus;
+        bool channelsAsked;
+    };
+    const Case cases[] = {
+        {"verified", "APPROVED", true},
+        {"in review", "PENDING_REVIEW", false},
+    };
+    signIn();
+    // The deposit gate after this one lets the route on.
+    answerBonusWith(true);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        broker().trading().user(TestBrokerUsers::kSampleUserId).kycStatus = test.brokerStatus;
+        giveBonusRecord(true);
+        PXMMetaTraderACTManagerTestAccess::setKycInfo(std::nullopt);
+        const int channelsBefore = requestsTo(kChannelPath);
+
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+        EXPECT_EQ(shownAlert(), "") << "no verdict before the status has answered";
+        waitFor([] { return PXMMetaTraderACTManager::shardManager().kycInfo().has_value(); });
+        if (test.channelsAsked) {
+            waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
+            EXPECT_EQ(shownAlert(), "");
+        } else {
+            settle();
+            EXPECT_EQ(shownAlert(), BundleEx::localized("Mine_Kyc_To_Withdraw"));
+            EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
+        }
+        dismissAlerts();
+        if (const auto stack = CommonKit::currentNavigationViewController()) stack->popToRootViewController(false);
+        advance(kGatesTransitionMs);
+    }
+}
+
 // A verified user who has deposited but holds a demo account only is taken
 // into the live-account opening; the channels are not asked for.
 TEST_F(RouteGatesIntegrationTest, WithoutALiveAccountTheRouteStartsTheLiveOpening) {
@@ -292,26 +333,39 @@ TEST_F(RouteGatesIntegrationTest, TheWithdrawalGatePushesTheScreenForTheKnownCha
 
 // The deposit route never opens by itself: with the loading indicator on the
 // screen on top, it asks for the deposit offer and picks the next screen
-// from the answer, the agreements the user accepted and the opening e-mail.
+// from the answer, the opening e-mail and whether the user accepted the
+// opening agreements, on this device or, as a live account approved or under
+// review shows, on another one.
 TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextScreen) {
     struct Case {
         const char* name;
+        const char* email;
+        bool acceptedHere;
         bool offerAnswered;
-        bool protocolsAccepted;
         const char* next;
     };
     const Case cases[] = {
-        {"agreements accepted", true, true, "PXMFirstTopUpVC"},
-        {"agreements not accepted", true, false, "PXMOpenACTFlowVC"},
-        {"no offer", false, true, "PXMChannelListVC"},
+        {"approved live account, accepted here", TestBrokerDepositOffer::kFirstDepositEmail, true, true,
+         "PXMFirstTopUpVC"},
+        {"approved live account, accepted elsewhere", TestBrokerDepositOffer::kFirstDepositEmail, false, true,
+         "PXMFirstTopUpVC"},
+        {"live account under review, accepted elsewhere", TestBrokerAccountCards::kLiveInReviewEmail, false, true,
+         "PXMFirstTopUpVC"},
+        {"demo account only, never accepted", TestBrokerAccountCards::kDemoDaysEmail, false, true,
+         "PXMOpenACTFlowVC"},
+        {"demo account only, accepted here", TestBrokerAccountCards::kDemoDaysEmail, true, true, "PXMFirstTopUpVC"},
+        {"no offer", TestBrokerDepositOffer::kFirstDepositEmail, true, false, "PXMChannelListVC"},
     };
-    signIn(TestBrokerDepositOffer::kFirstDepositUserId);
-    // The first-deposit user's opening information carries an e-mail.
-    waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfo().has_value(); });
-    const std::string acceptedKey = JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        core::UserDefaults::standard().setBool(test.protocolsAccepted, acceptedKey);
+        // Another user signs in as a person does: after a sign-out.
+        if (session().isLogin()) session().logout();
+        signIn(broker().users().userIdFor(test.email));
+        waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfo().has_value(); });
+        // Only the choice is under test here: every user's opening carries an e-mail.
+        PXMMetaTraderACTManager::shardManager().setOpenInfoEmail(test.email);
+        const std::string acceptedKey = JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey);
+        core::UserDefaults::standard().setBool(test.acceptedHere, acceptedKey);
         if (!test.offerAnswered) {
             broker().on("GET", kOfferPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
         }
@@ -331,8 +385,8 @@ TEST_F(RouteGatesIntegrationTest, TheDepositRouteAsksForTheOfferAndPicksTheNextS
         EXPECT_EQ(ui::ProgressHUD::HUDForView(*host->view()), nullptr) << "the indicator goes with the answer";
         shown->navigationController()->popToRootViewController(false);
         settle();
+        core::UserDefaults::standard().removeObjectForKey(acceptedKey);
     }
-    core::UserDefaults::standard().removeObjectForKey(acceptedKey);
 }
 
 // A signed-out user is sent to sign-in; the offer is not asked for.

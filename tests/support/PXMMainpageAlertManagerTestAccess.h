@@ -2,8 +2,9 @@
 
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
 
-// Empties the home pop-up queue between tests: the manager lives for the
-// process, and a test that ends with a pop-up open leaves its step running.
+// Empties the home pop-up queue between tests, and lets the start-up checks
+// run again as in a new run: the manager lives for the process, and a test
+// that ends with a pop-up open leaves its step running.
 class PXMMainpageAlertManagerTestAccess {
 public:
     static void reset() {
@@ -11,6 +12,7 @@ public:
         manager.checkQueue_ = {};
         manager.queue_ = {};
         manager.rootObserver_.reset();
+        manager.checkedAll_ = false;
     }
 
 };

@@ -69,9 +69,18 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
 
 Json menus(const std::string& type, const std::function<std::string(std::string_view)>& url) {
     if (type == "INDEX") {
-        return Json::array(
-            {{{"icon", url("/static/menu-deposit.png")}, {"menuName", "Deposit"}, {"link", "vexlin://qzr/deposit"}},
-             {{"icon", url("/static/menu-copy.png")}, {"menuName", "Copy trading"}, {"link", "vexlin://qzr/follow"}}});
+        // Eight entries: two rows of the function menu.
+        const auto entry = [&url](const char* icon, const char* name, const char* link) {
+            return Json{{"icon", url(icon)}, {"menuName", name}, {"link", link}};
+        };
+        return Json::array({entry("/static/menu-deposit.png", "Deposit", "vexlin://qzr/account/recharge"),
+                            entry("/static/menu-withdraw.png", "Withdraw", "vexlin://qzr/account/withdrawal"),
+                            entry("/static/menu-history.png", "History", "vexlin://qzr/account/history"),
+                            entry("/static/menu-card.png", "My cards", "vexlin://qzr/account/card"),
+                            entry("/static/menu-markets.png", "Markets", "vexlin://qzr/app/main?tab=quotation"),
+                            entry("/static/menu-trade.png", "Trade", "vexlin://qzr/app/main?tab=trade"),
+                            entry("/static/menu-live.png", "Live account", "vexlin://qzr/account/open/live"),
+                            entry("/static/menu-verify.png", "Verify", "vexlin://qzr/account/kyc")});
     }
     if (type == "MINE") {
         return Json::array(
@@ -117,6 +126,10 @@ void TestBroker::servePictures() {
         {"/static/banner-invite.png", 0.25, 0.4, 0.85}, {"/static/banner-bonus.png", 0.9, 0.3, 0.3},
         {"/static/menu-deposit.png", 0.13, 0.55, 0.35}, {"/static/menu-copy.png", 0.25, 0.4, 0.85},
         {"/static/menu-coupon.png", 0.9, 0.5, 0.1},     {"/static/menu-help.png", 0.5, 0.5, 0.5},
+        {"/static/menu-withdraw.png", 0.8, 0.35, 0.2},  {"/static/menu-history.png", 0.35, 0.35, 0.7},
+        {"/static/menu-card.png", 0.1, 0.6, 0.6},       {"/static/menu-markets.png", 0.6, 0.2, 0.6},
+        {"/static/menu-trade.png", 0.2, 0.7, 0.3},   {"/static/menu-live.png", 0.45, 0.45, 0.45},
+        {"/static/menu-verify.png", 0.7, 0.6, 0.2},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,

@@ -52,6 +52,7 @@ void TestBrokerCrypto::serve(TestBroker& broker) {
                    {"handingFeeRate", TestBrokerRemittance::kNetworkCommission},
                    {"receiveAddress", kReceiveAddress},
                    {"payChannel", "TRC20"},
+                   {"autoConfirmFlag", request.number("channelId", 0) == TestBrokerRemittance::kAutoConfirmNetwork},
                    {"createTime", core::RunLoop::main().clock().wallMs()},
                    {"remainingTime", kMinutesToPay * 60 * 1000}};
         orders_[user].push_back(order);

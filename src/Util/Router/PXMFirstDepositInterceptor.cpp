@@ -7,10 +7,8 @@
 #include "Business/Other/Quel/VC/FirstDeposit/PXMFirstTopUpVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Extension/NSString+Common.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
-#include "core/UserDefaults.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
@@ -22,11 +20,10 @@ namespace {
 
 // The choice for the user signed in now, from the answer's code.
 PXMFirstDepositInterceptor::NextScreen nextScreenForSignedInUser(int64_t responseCode) {
-    const auto& openInfo = PXMMetaTraderACTManager::shardManager().openInfo();
-    const bool accepted = core::UserDefaults::standard().boolForKey(
-        JoinUserIDAfterLastCharacter(PXMFirstDepositInterceptor::kAcceptProtocolsKey));
+    auto& service = PXMMetaTraderACTManager::shardManager();
+    const auto& openInfo = service.openInfo();
     return PXMFirstDepositInterceptor::nextScreenFor(responseCode, openInfo ? openInfo->email : std::nullopt,
-                                                     accepted);
+                                                     service.hasAcceptedOpeningAgreements());
 }
 
 }  // namespace
@@ -56,16 +53,26 @@ bool PXMFirstDepositInterceptor::checkHasValidAccessBeforeOpenWithURL(const std:
 }
 
 void PXMFirstDepositInterceptor::whenReadyToChoose(std::function<void()> then) {
-    // Right after sign-in the user record (whose id keys the agreements flag)
-    // and the opening information may still be on their way: the choice waits
-    // for them rather than taking their absence for a user who has neither.
-    auto withOpeningInfo = [then = std::move(then)] {
+    // Right after sign-in the user record (whose id keys the agreements flag),
+    // the opening information and the accounts (a live one shows the
+    // agreements accepted) may still be on their way: the choice waits for
+    // them rather than taking their absence for a user who has none.
+    auto withAccounts = [then = std::move(then)] {
         auto& service = PXMMetaTraderACTManager::shardManager();
-        if (service.openInfo()) {
+        if (service.liveAccount()) {
             then();
             return;
         }
-        service.getMTOpenUserInfoOnCompletionBlock([then](bool, const std::optional<std::string>&) { then(); });
+        service.getMTAccountList([then](bool, const std::optional<std::string>&) { then(); });
+    };
+    auto withOpeningInfo = [withAccounts = std::move(withAccounts)] {
+        auto& service = PXMMetaTraderACTManager::shardManager();
+        if (service.openInfo()) {
+            withAccounts();
+            return;
+        }
+        service.getMTOpenUserInfoOnCompletionBlock(
+            [withAccounts](bool, const std::optional<std::string>&) { withAccounts(); });
     };
     if (PXMUserManager::sharedManager().user()) {
         withOpeningInfo();

@@ -17,7 +17,8 @@ class ViewController;
 // server for the user's deposit offer, with the loading indicator on the
 // host screen, and picks the next screen from the answer: the offer screen
 // when the user can deposit into a live account already (an e-mail in the
-// opening information and the live-account agreements accepted), the
+// opening information and the live-account agreements accepted, on this
+// device or shown by a live account approved or under review), the
 // live-account opening when not, and the deposit channel list when the
 // offer cannot be had. The host is held weakly while the request is under
 // way; when it has gone, nothing opens. Screens go onto the host's
@@ -38,9 +39,9 @@ public:
     bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
 
 private:
-    // Runs then once the user record and the opening information are held,
-    // loading whichever is missing first (each once; a failed load decides
-    // without it).
+    // Runs then once the user record, the opening information and a live
+    // account are held, loading whichever is missing first (each once; a
+    // failed load decides without it).
     static void whenReadyToChoose(std::function<void()> then);
     // The screen the offer answer leads to, on the host's stack; nothing
     // once the host has gone.

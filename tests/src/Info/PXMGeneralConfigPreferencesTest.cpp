@@ -1,5 +1,6 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 
+#include "Business/User/DTO/PXMUserDTO.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMLocalized.h"
@@ -9,6 +10,7 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/UserDefaults.h"
 #include "support/TemporaryFolder.h"
+#include "support/PXMUserManagerTestAccess.h"
 #include "ui/graphics/Color.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,30 @@ TEST_F(PXMGeneralConfigPreferencesTest, PickerChoicesAreKeptApart) {
     EXPECT_EQ(PXMGeneralConfigPreferences::localSelectCacheRegion(), "BR");
     EXPECT_EQ(PXMGeneralConfigPreferences::localSelectCacheBank(), "17");
     EXPECT_EQ(PXMGeneralConfigPreferences::old_localSelectCacheBank(), "4");
+}
+
+// The recent banks of both pickers are the signed-in user's own: another
+// user on the device starts with none and leaves the first user's alone.
+TEST_F(PXMGeneralConfigPreferencesTest, RecentBanksAreKeptPerUser) {
+    const auto userWithId = [](const char* id) {
+        auto user = std::make_shared<PXMUserDTO>();
+        user->userId = id;
+        return user;
+    };
+    PXMUserManagerTestAccess::setUser(userWithId("31"));
+    PXMGeneralConfigPreferences::updateLocalSelectBank("17");
+    PXMGeneralConfigPreferences::old_updateLocalSelectBank("4");
+
+    PXMUserManagerTestAccess::setUser(userWithId("32"));
+    EXPECT_EQ(PXMGeneralConfigPreferences::localSelectCacheBank(), std::nullopt);
+    EXPECT_EQ(PXMGeneralConfigPreferences::old_localSelectCacheBank(), std::nullopt);
+    PXMGeneralConfigPreferences::updateLocalSelectBank("9");
+    PXMGeneralConfigPreferences::old_updateLocalSelectBank("5");
+
+    PXMUserManagerTestAccess::setUser(userWithId("31"));
+    EXPECT_EQ(PXMGeneralConfigPreferences::localSelectCacheBank(), "17");
+    EXPECT_EQ(PXMGeneralConfigPreferences::old_localSelectCacheBank(), "4");
+    PXMUserManagerTestAccess::setUser(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
@@ -9,6 +11,18 @@
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
+#include "Util/CommonKit.h"
+#include "core/RunLoop.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+
+namespace {
+
+constexpr unsigned kIntroducerAlertClose = 0;
+constexpr unsigned kIntroducerAlertOpen = 1;
+
+}  // namespace
 
 PXMCommonIntroducerManager& PXMCommonIntroducerManager::shared() {
     // Held by a shared pointer: the trading-account service keeps its delegates weakly.
@@ -35,6 +49,26 @@ void PXMCommonIntroducerManager::addView(const std::shared_ptr<PXMCommonIntroduc
     auto& manager = shared();
     view->setModel(manager.model_);
     manager.views_.push_back(view);
+}
+
+void PXMCommonIntroducerManager::showRegisterSuccessAlert() {
+    // The card is read when the alert is due: right after sign-up the card
+    // may still be on its way.
+    core::dispatchAfter(kRegisterSuccessAlertDelayMs, [] {
+        const auto card = shared().model_;
+        if (!card || card->type != PXMCommonIntroducerModel::kTypeOpenLive) return;
+        const auto host = CommonKit::currentViewController();
+        const std::weak_ptr<ui::ViewController> weakHost = host;
+        const auto alert = PXMAlertVW::viewWithTitle(
+            card->title, card->content,
+            {PXMAlertAction::actionWithTitle(BundleEx::localized("First_Deposit_Later"), kIntroducerAlertClose),
+             PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Open"), kIntroducerAlertOpen, [weakHost] {
+                 const auto shown = weakHost.lock();
+                 PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(
+                     shown ? shown->navigationController() : CommonKit::currentNavigationViewController());
+             })});
+        alert->showAlertViewStyleOnParentController(host);
+    });
 }
 
 void PXMCommonIntroducerManager::reset() {

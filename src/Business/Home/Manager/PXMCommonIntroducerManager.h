@@ -25,6 +25,12 @@ public:
     static void addView(const std::shared_ptr<PXMCommonIntroducerVW>& view);
     // Forgets every banner and decides again.
     static void reset();
+    // 1.5 s later, while the card is the open-live one: an alert over the
+    // screen on top with the card's title and content, "Later" (only
+    // closes) and "Open" (starts the live-account opening on that screen's
+    // stack). Any other card then: nothing.
+    static void showRegisterSuccessAlert();
+    static constexpr int64_t kRegisterSuccessAlertDelayMs = 1500;
 
     void setModel(std::shared_ptr<PXMCommonIntroducerModel> model);
     const std::shared_ptr<PXMCommonIntroducerModel>& model() const { return model_; }

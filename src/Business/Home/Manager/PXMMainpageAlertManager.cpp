@@ -93,6 +93,8 @@ void PXMMainpageAlertManager::check(int64_t type) {
 }
 
 void PXMMainpageAlertManager::checkAll() {
+    if (checkedAll_) return;
+    checkedAll_ = true;
     for (const int64_t type : {PXMHomePopupTypeUpdate, PXMHomePopupTypeNotification, PXMHomePopupTypeGenius,
                                PXMHomePopupTypeProfit, PXMHomePopupTypeRedPackage}) {
         check(type);

@@ -42,7 +42,9 @@ public:
 
     // Queues one check; a type outside 1 to 5 ends at once.
     void check(int64_t type);
-    // Version, reminder, master, profit ranking, then the image pop-up.
+    // Version, reminder, master, profit ranking, then the image pop-up; once
+    // a run: a Home screen made again (a rebuilt root) asks again, and
+    // nothing is shown twice.
     void checkAll();
 
     // Whether a check or a pop-up step is waiting or running.
@@ -78,6 +80,7 @@ private:
 
     SerialQueue checkQueue_;
     SerialQueue queue_;
+    bool checkedAll_ = false;
     // Held while the next pop-up waits for a root screen.
     core::NotificationCenter::Token rootObserver_;
 };

@@ -20,6 +20,7 @@
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Network/PXMEIntelligenceNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Menu/PXMCommonMenuManager.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
@@ -72,6 +73,16 @@ std::vector<Record> recordsOf(const PXMResponseResult& result) {
     std::vector<Record> list;
     for (const auto& record : result.records<Record>()) list.push_back(*record);
     return list;
+}
+
+// The entries whose link leads to something this app has: one that leads
+// nowhere yet is left out rather than shown dead.
+std::vector<PXMCommonMenuDTO> reachableMenus(const std::vector<PXMCommonMenuDTO>& menus) {
+    std::vector<PXMCommonMenuDTO> reachable;
+    for (const auto& menu : menus) {
+        if (menu.link && PXMRouter::canOpenURLString(*menu.link)) reachable.push_back(menu);
+    }
+    return reachable;
 }
 
 std::vector<PXMHotTradeSymbolDTO> valuesOf(const std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>>& list) {
@@ -129,7 +140,8 @@ void PXMMainpageVC::viewDidLoad() {
         PXMUserManager::kUserLoginStateChangeNotification, nullptr,
         core::weakCallback(this, [](PXMMainpageVC& screen, const core::Notification&) { screen.loginStateChanged(); }));
     config();
-    const bool complete = !banners_.empty() && !menus_.empty();
+    // Complete when the cache held menus, whether or not each leads somewhere yet.
+    const bool complete = !banners_.empty() && !PXMCommonMenuManager::sharedManager().indexMenus().empty();
     if (complete) {
         setupViews();
     } else {
@@ -185,7 +197,7 @@ void PXMMainpageVC::config() {
     notices_ = cache.arrayForType<PXMMainpageNoticeDTO>(PXMCacheTypeHomeNotice);
     profits_ = cache.arrayForType<PXMProfitPostDTO>(PXMCacheTypeHomeProfitPost);
     hotTrades_ = sharedOf(cache.arrayForType<PXMHotTradeSymbolDTO>(PXMCacheTypeHomeHotTrades));
-    menus_ = cache.arrayForType<PXMCommonMenuDTO>(PXMCacheTypeHomeMenu);
+    menus_ = reachableMenus(PXMCommonMenuManager::sharedManager().indexMenus());
 }
 
 void PXMMainpageVC::setupViews() {
@@ -321,6 +333,15 @@ void PXMMainpageVC::request() {
     auto& cache = PXMCacheManager::sharedManager();
 
     group->enter();
+    PXMCommonMenuManager::sharedManager().request([weak, group, &cache] {
+        const auto screen = weak.lock();
+        const auto& menus = PXMCommonMenuManager::sharedManager().indexMenus();
+        // The cache keeps the last menus there were, for the next start.
+        if (!menus.empty()) cache.cacheArray(menus, PXMCacheTypeHomeMenu);
+        if (screen) screen->menus_ = reachableMenus(menus);
+        group->leave();
+    });
+    group->enter();
     PXMMainpageNetwork::getNoticeListWithModelClass(
         PXMResponseResult::modelClass<PXMMainpageNoticeDTO>(), [weak, group, &cache](const PXMResponseResult& result) {
             const auto screen = weak.lock();
@@ -429,7 +450,8 @@ std::shared_ptr<ui::TableViewCell> PXMMainpageVC::cellForRowAtIndexPath(ui::Tabl
         case kRowActivity: {
             auto cell = std::static_pointer_cast<PXMMainpageActivityCell>(
                 tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMMainpageActivityCell>()));
-            cell->setBanners(banners_);
+            // No live-stream service announces a stream yet: no live record.
+            cell->setBanners(banners_, std::nullopt);
             activityCell_ = cell;
             return cell;
         }

@@ -40,11 +40,6 @@ bool demoAllowed() {
     return !user || user->u_demoSwitch();
 }
 
-bool agreementsAccepted() {
-    return core::UserDefaults::standard().boolForKey(
-        JoinUserIDAfterLastCharacter(PXMMetaTraderACTManagerOpenAccount::kAcceptProtocolsKey));
-}
-
 void showMessage(const std::shared_ptr<ui::ViewController>& controller, const std::optional<std::string>& message) {
     const std::string text = message && !message->empty() ? *message : BundleEx::localized("Net_Error");
     if (controller) {
@@ -140,6 +135,12 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
     });
 }
 
+bool PXMMetaTraderACTManagerOpenAccount::hasAcceptedOpeningAgreements() {
+    if (core::UserDefaults::standard().boolForKey(JoinUserIDAfterLastCharacter(kAcceptProtocolsKey))) return true;
+    const auto live = service().liveAccount();
+    return live && (live->isUsable() || live->underReview);
+}
+
 void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     const std::shared_ptr<ui::ViewController>& controller) {
     if (!PXMUserManager::sharedManager().isLogin()) {
@@ -147,7 +148,7 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
         return;
     }
     const int64_t status = service().status();
-    if (agreementsAccepted() && status != PXMMetaTraderACTManager::kStatusNone &&
+    if (hasAcceptedOpeningAgreements() && status != PXMMetaTraderACTManager::kStatusNone &&
         status != PXMMetaTraderACTManager::kStatusDemoOnly) {
         return;
     }

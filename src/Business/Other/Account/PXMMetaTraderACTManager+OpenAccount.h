@@ -39,9 +39,14 @@ public:
     // may be reset, and may have demo accounts at all; signed out, opens
     // sign-in. On success the demo-opened alert congratulates.
     void doOpenDemoAccountOnController(const std::shared_ptr<ui::ViewController>& controller);
+    // Whether the signed-in user has accepted the opening agreements: on
+    // this device (the per-user flag), or on any other, which a live account
+    // that is approved or under review shows, since its opening was not
+    // submitted without them.
+    bool hasAcceptedOpeningAgreements();
     // Starts the live-account opening once the opening information is
     // loaded; nothing when a live account exists and this user accepted the
-    // opening agreements on this device. Signed out, opens sign-in.
+    // opening agreements. Signed out, opens sign-in.
     void doOpenLiveAccoutOnController(const std::shared_ptr<ui::ViewController>& controller);
     // Identity verification: reloads the status, then shows the under-review
     // sheet (pending), the identity form (none or rejected) or nothing

@@ -5,6 +5,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -177,4 +178,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         return true;
     });
     PXMDeveloperWithdrawalEntries::registerRoutes();
+    PXMDeveloperDepositEntries::registerRoutes();
 }

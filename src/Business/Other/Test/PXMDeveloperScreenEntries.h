@@ -19,7 +19,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/push?link=L                          the push stand-in delivers a push with the link L
 //                                                              (percent-encoded) while the app is in front
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
-// and the withdrawal account screens of PXMDeveloperWithdrawalEntries.
+// the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
+// deposit screens and pop-ups of PXMDeveloperDepositEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";
@@ -34,10 +35,11 @@ public:
 
     // Registers the links with the router.
     static void registerRoutes();
+    // The link's query value of that name; none when absent or empty.
+    static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
 
 private:
     // The quote detail of the link's symbol pushed at once on the screen on
     // top, laid out; none without a symbol or a navigation stack.
     static std::shared_ptr<PXMMarketDetailPagerVC> pushDetailPage(const std::string& url);
-    static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
 };

@@ -1,9 +1,11 @@
 #include "Business/Other/Test/PXMTestVC.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
+#include "Util/Router/PXMRouter.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Pasteboard.h"
 #include "core/UserDefaults.h"
@@ -33,11 +35,17 @@ std::string developerAddress(const char* key) {
     return developer.contains(key) && developer[key].is_string() ? developer[key].get<std::string>() : std::string();
 }
 
+// The rows of type 5 open the pop-up of their link.
+constexpr int kPopupRow = 5;
+
 // The share test (type 3) joins them once the app has a share sheet.
 std::vector<PXMTestTableVC::Row> settingsTestRows() {
     return {{1, "H5测试服", developerAddress("h5TestUrl")},
             {2, "H5自定义", developerAddress("h5LocalUrl")},
-            {4, "复制所有的UserDefaults", ""}};
+            {4, "复制所有的UserDefaults", ""},
+            {kPopupRow, "Account opened pop-up", PXMDeveloperDepositEntries::kAccountOpenedLink},
+            {kPopupRow, "Deposit arrived pop-up", PXMDeveloperDepositEntries::kDepositArrivedLink},
+            {kPopupRow, "Position opened pop-up", PXMDeveloperDepositEntries::kPositionOpenedLink}};
 }
 
 }  // namespace
@@ -49,6 +57,7 @@ void PXMTestVC::didSelectRow(const Row& row, int index) {
     if (row.type == 1) pushWebPage(row.value);
     if (row.type == 2) askForAddress(row.value);
     if (row.type == 4) copyUserDefaults();
+    if (row.type == kPopupRow) PXMRouter::openURLString(row.value);
 }
 
 void PXMTestVC::pushWebPage(const std::string& address) {

@@ -1,6 +1,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Login/PXMSignInAnswer.h"
 #include "Business/User/Login/TextField/PXMAccountInputGroup.h"
@@ -336,6 +337,9 @@ void PXMRegisterVC::handleRegisterSuccessAlert(const std::string& registerTime) 
         const auto& bonus = PXMBonusInfoManager::sharedManager().bonusInfoModel();
         if (!PXMRegisterSuccessAT::shouldOffer(bonus ? bonus->demoBonus : std::nullopt,
                                                PXMUserManager::sharedManager().user())) {
+            // No demo account to offer: the new user is offered the live
+            // account instead, when that is the onboarding's next step.
+            PXMCommonIntroducerManager::showRegisterSuccessAlert();
             return;
         }
         PXMBaseAlertSTVW::create<PXMRegisterSuccessAT>()->showAlertViewStyleOnParentController(

@@ -1,4 +1,7 @@
 #include "../../KeyWindowTest.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
@@ -8,7 +11,9 @@
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,59 @@ TEST_F(IntroducerTest, ClosingFadesTheBannerOutAndRecordsTheTime) {
     EXPECT_FALSE(banner->shouldShow());
     advance(86'400'000);
     EXPECT_TRUE(banner->shouldShow());
+}
+
+// After sign-up the open-live card is offered once more as an alert, 1.5 s
+// on: its title and content, "Later" and "Open", which starts the opening
+// (signed out, with sign-in). Any other card brings no alert.
+TEST_F(IntroducerTest, TheRegisterSuccessAlertOffersTheOpenLiveCardOnly) {
+    if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+    std::vector<std::string> opened;
+    PXMRouter::registerURLPattern(std::string(PXMRouter::kSchemePrefix) + PXMRouter::kHost + "/app/login",
+                                  [&](const core::UrlRouter::Parameters& parameters) {
+                                      opened.push_back(parameters.url);
+                                      return true;
+                                  });
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->setViewControllers({std::make_shared<ui::ViewController>()}, false);
+    window->setRootViewController(navigation);
+    window->layoutIfNeeded();
+    const auto alerts = [] {
+        std::vector<std::shared_ptr<PXMAlertVW>> shown;
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(task)) shown.push_back(alert);
+        }
+        return shown;
+    };
+    auto& manager = PXMCommonIntroducerManager::shared();
+
+    manager.setModel(Model::firstDepositModelWithBonusAmount("100"));
+    PXMCommonIntroducerManager::showRegisterSuccessAlert();
+    advance(PXMCommonIntroducerManager::kRegisterSuccessAlertDelayMs);
+    EXPECT_TRUE(alerts().empty()) << "no alert for another card";
+
+    const auto card = Model::openLiveModelWithBonusAmount("50");
+    manager.setModel(card);
+    PXMCommonIntroducerManager::showRegisterSuccessAlert();
+    advance(PXMCommonIntroducerManager::kRegisterSuccessAlertDelayMs - 1);
+    EXPECT_TRUE(alerts().empty()) << "not before 1.5 s";
+    advance(1);
+    window->layoutIfNeeded();
+    ASSERT_EQ(alerts().size(), 1u);
+    const auto alert = alerts().front();
+    EXPECT_EQ(alert->titleLabel()->text(), card->title);
+    EXPECT_EQ(alert->contentLabel()->text(), card->content);
+    ASSERT_EQ(alert->buttons().size(), 2u);
+    EXPECT_EQ(alert->buttons()[0]->currentTitle(), BundleEx::localized("First_Deposit_Later"));
+    EXPECT_EQ(alert->buttons()[1]->currentTitle(), BundleEx::localized("Btn_Open"));
+    ASSERT_TRUE(driver->tap(*alert->buttons()[1]));
+    advance(1000);
+    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/login"});
+    while (!PXMBaseAlertGroup::shared().tasks().empty()) {
+        PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+    }
+    manager.setModel(nullptr);
+    PXMRouter::doRegisterAllDefaultConfigRouters();
 }
 
 }  // namespace

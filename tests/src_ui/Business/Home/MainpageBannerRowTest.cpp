@@ -6,6 +6,7 @@
 #include "Business/User/DTO/PXMCommonMenuDTO.h"
 #include "Info/PXMCacheManager.h"
 #include "Util/Router/PXMRouter.h"
+#include "support/PXMCommonMenuManagerTestAccess.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controller/NavigationController.h"
@@ -140,6 +141,8 @@ TEST_F(MainpageBannerRowTest, OnHomeOneDragMovesEitherTheCarouselOrThePage) {
     PXMCommonMenuDTO menu;
     PXMCacheManager::sharedManager().cacheArray(bannerRowBanners(1), PXMCacheTypeHomeBanner);
     PXMCacheManager::sharedManager().cacheArray(std::vector<PXMCommonMenuDTO>{menu}, PXMCacheTypeHomeMenu);
+    // A start with these cached: the menu service starts from the cache.
+    PXMCommonMenuManagerTestAccess::restart();
     const auto home = std::make_shared<PXMMainpageVC>();
     auto navigation = std::make_shared<ui::NavigationController>();
     navigation->setViewControllers({home}, false);

@@ -3,13 +3,14 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Home/VW/transcation/PXMDealHD.h"
 #include "Business/Home/VW/transcation/PXMDealTVCL.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
-#include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -25,7 +26,9 @@ constexpr double kStatusBarBase = 20;
 // The header's height less the bar's and 20 more: the offset at which the bar is opaque.
 constexpr double kFadeDistance = 90;
 constexpr double kBackSize = 44;
-constexpr const char* kDetailRoute = "vexlin://qzr/quotation/detail?symbolCode=";
+// The side the quote detail opens on for a post's trade.
+constexpr int64_t kFollowSideBuy = 0;
+constexpr int64_t kFollowSideSell = 1;
 
 double statusBarHeight() { return PXMSystemProfile::safeAreaTopAdapter(kStatusBarBase); }
 
@@ -133,7 +136,10 @@ std::optional<PXMProfitPostDTO> PXMMainpageDealVC::postAt(int row) const {
 void PXMMainpageDealVC::p_follow(int row) const {
     const auto post = postAt(row);
     if (!post || !post->symbol || post->symbol->empty()) return;
-    PXMRouter::openURLString(kDetailRoute + *post->symbol);
+    // The symbol goes to the page as a record, never spliced into a link.
+    PXMSymbolDTO symbol;
+    symbol.symbolCode = post->symbol;
+    PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(symbol, post->isBuy() ? kFollowSideBuy : kFollowSideSell);
 }
 
 void PXMMainpageDealVC::scrollToTop() {

@@ -1,5 +1,7 @@
 #include "Business/Home/VW/home/PXMMainpageActivityCell.h"
 
+#include "Business/Home/VW/home/PXMMainpageActivityLiveCollectionCell.h"
+#include "Extension/NSString+Base64.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
@@ -44,15 +46,34 @@ void PXMMainpageActivityCell::layoutSubviews() {
     collection_->setFrame(ui::Rect{0, top, bounds.size.width, bounds.size.height - top - kStripBottom});
 }
 
-void PXMMainpageActivityCell::setBanners(std::vector<PXMBannerDTO> banners) {
+void PXMMainpageActivityCell::setBanners(std::vector<PXMBannerDTO> banners,
+                                         std::optional<PXMLiveIndexInfoDTO> liveIndexInfo) {
     banners_ = std::move(banners);
+    liveIndexInfo_ = std::move(liveIndexInfo);
     for (const auto& tile : std::vector(collection_->subviews())) {
-        if (std::dynamic_pointer_cast<ui::ImageView>(tile)) tile->removeFromSuperview();
+        if (std::dynamic_pointer_cast<ui::ImageView>(tile) ||
+            std::dynamic_pointer_cast<PXMMainpageActivityLiveCollectionCell>(tile)) {
+            tile->removeFromSuperview();
+        }
+    }
+    const auto tileFrame = [](std::size_t position) {
+        return ui::Rect{kStripInset + static_cast<double>(position) * (kTileWidth + kTileSpacing), 0, kTileWidth,
+                        kTileHeight};
+    };
+    const bool live = showLive();
+    if (live) {
+        auto tile = PXMMainpageActivityLiveCollectionCell::create(tileFrame(0));
+        tile->setLiveIndexInfo(liveIndexInfo_);
+        ui::ViewGestureRecognizers::add(tile, std::make_shared<ui::TapGestureRecognizer>(core::weakCallback(
+                                                  this, [](PXMMainpageActivityCell& self, ui::GestureRecognizer&) {
+                                                      self.openLive();
+                                                  })));
+        collection_->addSubview(tile);
     }
     const auto& theme = PXMThemeManager::sharedManager();
+    const std::size_t shift = live ? 1 : 0;
     for (std::size_t index = 0; index < banners_.size(); ++index) {
-        auto tile = std::make_shared<ui::ImageView>(
-            ui::Rect{kStripInset + static_cast<double>(index) * (kTileWidth + kTileSpacing), 0, kTileWidth, kTileHeight});
+        auto tile = std::make_shared<ui::ImageView>(tileFrame(index + shift));
         tile->setBackgroundColor(theme.darkBackgroundColor);
         tile->setContentMode(ui::ContentMode::scaleAspectFill);
         tile->setClipsToBounds(true);
@@ -63,9 +84,24 @@ void PXMMainpageActivityCell::setBanners(std::vector<PXMBannerDTO> banners) {
                       this, [index](PXMMainpageActivityCell& self, ui::GestureRecognizer&) { self.openBannerAt(index); })));
         collection_->addSubview(tile);
     }
-    const double count = static_cast<double>(banners_.size());
+    const double count = static_cast<double>(banners_.size() + shift);
     const double width = count == 0 ? 0 : 2 * kStripInset + count * kTileWidth + (count - 1) * kTileSpacing;
     collection_->setContentSize(ui::Size{width, kTileHeight});
+}
+
+bool PXMMainpageActivityCell::showLive() const {
+    // Without the host's picture there is no live tile; without the broadcast
+    // page it would lead nowhere, so it is not shown either.
+    return liveIndexInfo_ && liveIndexInfo_->liveTeacherAvatar && PXMRouter::canOpenURLString(liveLink());
+}
+
+std::string PXMMainpageActivityCell::liveLink() const {
+    const std::string recordId = liveIndexInfo_ ? liveIndexInfo_->id.value_or("") : "";
+    return kLiveBroadcastLink + zt_stringByURLEncode(recordId);
+}
+
+void PXMMainpageActivityCell::openLive() const {
+    if (showLive()) PXMRouter::openURLString(liveLink());
 }
 
 void PXMMainpageActivityCell::openBannerAt(std::size_t index) const {

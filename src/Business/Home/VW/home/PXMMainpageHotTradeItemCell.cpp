@@ -1,6 +1,7 @@
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
+#include "Extension/NSString+Base64.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "ui/event/TapGestureRecognizer.h"
@@ -31,7 +32,8 @@ void PXMMainpageHotTradeItemCell::setDatas(std::vector<std::shared_ptr<PXMHotTra
         ui::ViewGestureRecognizers::add(line, std::make_shared<ui::TapGestureRecognizer>([weakLine](ui::GestureRecognizer&) {
             const auto tapped = weakLine.lock();
             if (!tapped || !tapped->model()) return;
-            PXMRouter::openURLString(kDetailRoute + tapped->model()->symbolCode.value_or(""));
+            // A code is server text: encoded, it stays one value of the link.
+            PXMRouter::openURLString(kDetailRoute + zt_stringByURLEncode(tapped->model()->symbolCode.value_or("")));
         }));
         line->setModel(std::move(symbol));
         addSubview(line);

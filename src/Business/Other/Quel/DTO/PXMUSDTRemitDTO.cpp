@@ -6,4 +6,5 @@ void PXMUSDTRemitDTO::describeFields(Fields& fields) {
     fields("txId", txId);
     fields("fromId", fromId);
     fields("payChannel", payChannel);
+    fields("autoConfirmFlag", autoConfirmFlag);
 }

@@ -1,5 +1,6 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 
+#include "Business/Quotation/Manager/PXMSymbolManager.h"
 #include "Info/BundleEx.h"
 
 #include <utility>
@@ -27,6 +28,9 @@ const std::vector<StatusRow>& statusRows() {
     };
     return rows;
 }
+
+constexpr const char* kMissingLimits = "--";
+
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
@@ -61,6 +65,14 @@ std::optional<std::string> PXMTopUpHelper::localizedOrderStatusString(const std:
     if (found == table.end()) return std::nullopt;
     return found->second;
 }
+
+std::string PXMTopUpHelper::limitRangeText(const std::optional<std::string>& minimum,
+                                           const std::optional<std::string>& maximum) {
+    const std::string label = BundleEx::localized("WithDraw_Limit");
+    if (isEmpty(minimum) || isEmpty(maximum)) return label + " " + kMissingLimits;
+    return label + " $" + *minimum + PXMSymbolManager::dashes() + "$" + *maximum;
+}
+
 
 int64_t PXMTopUpHelper::channelTypeWithChannel(const std::optional<std::string>& type) {
     if (type == "CREDITCARD") return kChannelCreditCard;

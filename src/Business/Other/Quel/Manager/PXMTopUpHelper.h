@@ -50,6 +50,12 @@ public:
     static std::optional<std::string> localizedOrderStatusString(const std::optional<std::string>& status);
     static std::map<std::string, std::string> orderStatusLocalizedDic();
 
+    // A channel's limits as its rows show them, "Limit $10-$5000"; when the
+    // server left a bound out (absent or empty) the range shows "--", never a
+    // bare "$".
+    static std::string limitRangeText(const std::optional<std::string>& minimum,
+                                      const std::optional<std::string>& maximum);
+
     static int64_t channelTypeWithChannel(const std::optional<std::string>& type);
     static int64_t channelOpenTypeWithOpenTyp(const std::optional<std::string>& openType);
     // The channel kind's localised name; "" for an unknown kind.

@@ -47,8 +47,10 @@ constexpr double kTableAboveButton = 8;
 constexpr const char* kMessagingAppScheme = "whatsapp";
 
 bool isInProgress(int64_t status) {
-    // A review that has passed and an order being processed are still on their way.
-    return status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
+    // A review that has passed and an order being processed are still on
+    // their way; so, as far as the app can tell, is one in a status it does
+    // not know.
+    return status == PXMTopUpHelper::kStatusUnknown || status == PXMTopUpHelper::kStatusOrder || status == PXMTopUpHelper::kStatusWait ||
            status == PXMTopUpHelper::kStatusVerifyPass || status == PXMTopUpHelper::kStatusProcessing;
 }
 
@@ -91,7 +93,10 @@ std::vector<PXMAuditStepModel> PXMTopUpAuditResultVC::stepsWithInfoModel(
     std::vector<Step> steps{Step::step(text("Audit_Step_Submited"), "", "", PXMAuditStepStatusDone)};
     if (isInProgress(status)) {
         const std::string remaining = calcuteRemainTimeWithMinutes(infoModel ? infoModel->expectReceiptTime : 0);
-        steps.push_back(Step::step(text("Audit_Step_Dealing"),
+        // A status the app does not know reads as its history row reads it.
+        const char* title =
+            status == PXMTopUpHelper::kStatusUnknown ? "Funding_Status_InProgress" : "Audit_Step_Dealing";
+        steps.push_back(Step::step(text(title),
                                    stringWithFormat(text("Audit_Step_DealingTips"), {remaining}), Table::kProgressIcon,
                                    PXMAuditStepStatusCurrent));
         steps.push_back(Step::step(text("Audit_Step_TopupResult"), "", "", PXMAuditStepStatusWaiting));

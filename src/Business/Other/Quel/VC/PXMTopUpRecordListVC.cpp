@@ -81,7 +81,8 @@ void PXMTopUpRecordListVC::openRecord(const Record& record) {
     const auto navigation = navigationController();
     if (!order || !navigation) return;
     if (const auto crypto = std::dynamic_pointer_cast<const PXMUSDTRemitDTO>(order)) {
-        auto screen = std::make_shared<PXMUSDTRechargeInfoVC>(std::make_shared<PXMUSDTRemitDTO>(*crypto), true, false);
+        auto screen = std::make_shared<PXMUSDTRechargeInfoVC>(std::make_shared<PXMUSDTRemitDTO>(*crypto), true,
+                                                              crypto->autoConfirmFlag);
         navigation->pushViewController(screen, true);
         return;
     }

@@ -1,7 +1,7 @@
 #include "Business/Other/Quel/VW/PXMDepositChannelListTableViewCell.h"
 
 #include "Business/Common/View/PXMLabel.h"
-#include "Business/Quotation/Manager/PXMSymbolManager.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
@@ -51,11 +51,6 @@ constexpr uint32_t kStripRgb = 0xEAF8F0;
 constexpr uint32_t kStripBorderRgb = 0x8AD7A4;
 constexpr uint32_t kBadgeRgb = 0xF7B500;
 constexpr int64_t kDepositChannelListTableViewCellTickMs = 1000;
-
-std::string limitText(const std::optional<std::string>& minimum, const std::optional<std::string>& maximum) {
-    return BundleEx::localized("WithDraw_Limit") + " $" + minimum.value_or("") + PXMSymbolManager::dashes() + "$" +
-           maximum.value_or("");
-}
 
 }  // namespace
 
@@ -223,7 +218,7 @@ void PXMDepositChannelListTableViewCell::setChannelModel(const std::optional<PXM
     ui::setRemoteImage(logoImageView_, channel.icon);
     titleLabel_->setText(channel.name.value_or(""));
     descriptionLabel_->setText(channel.remark.value_or(""));
-    limitLabel_->setText(limitText(channel.limitMinMoney, channel.limitMaxMoney));
+    limitLabel_->setText(PXMTopUpHelper::limitRangeText(channel.limitMinMoney, channel.limitMaxMoney));
     const std::string percent = percentText(channel.commission);
     ui::AttributedString fee(BundleEx::localized("Remit_Fee") + " " + percent);
     changeWithText(fee, percent, ui::TextAttributes{.foregroundColor = theme.titleColor});
@@ -311,7 +306,7 @@ void PXMDepositChannelListTableViewCell::setDrawChannelModel(
     titleLabel_->setText(channel.name.value_or(""));
     const bool hasRemark = channel.remark && !channel.remark->empty();
     descriptionLabel_->setText(hasRemark ? *channel.remark : channel.type.value_or(""));
-    limitLabel_->setText(limitText(channel.bottom, channel.top));
+    limitLabel_->setText(PXMTopUpHelper::limitRangeText(channel.bottom, channel.top));
     const std::string commission = channel.commission.value_or("");
     ui::AttributedString fee(BundleEx::localized("Remit_Fee") + " " + commission);
     changeWithText(fee, commission, ui::TextAttributes{.foregroundColor = theme.titleColor});

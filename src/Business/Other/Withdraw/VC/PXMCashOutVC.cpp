@@ -297,8 +297,10 @@ void PXMCashOutVC::p_amountReported(const std::optional<PXMFirstTopUpNoviceRecha
 }
 
 bool PXMCashOutVC::continueAllowed(bool hasChannel, bool validAmount, const std::string& received) {
-    if (!hasChannel || !validAmount) return false;
-    return received == PXMCashOutFeeInfoDTO::kNoFee || drawAboveZero(received);
+    // An unknown fee ("--") leaves what the user would receive unknown too:
+    // nothing goes on until the fee rule is known.
+    if (!hasChannel || !validAmount || received == PXMCashOutFeeInfoDTO::kNoFee) return false;
+    return drawAboveZero(received);
 }
 
 bool PXMCashOutVC::p_checkEnableStatus() {

@@ -58,8 +58,8 @@ public:
     // account (a new one without); any other code to nothing.
     static AccountRoute zotaAccountRoute(const PXMResponseResult& answer);
 
-    // Whether Next may be pressed: a channel, a valid amount and, when the
-    // fee is known ("--" when not), more than 0 to receive.
+    // Whether Next may be pressed: a channel, a valid amount, a known fee
+    // ("--" when not) and more than 0 to receive.
     static bool continueAllowed(bool hasChannel, bool validAmount, const std::string& received);
     // The bonus-deduction warning's message for the amount, with the loss
     // filled in; nothing when no warning is due (a risk amount or loss

@@ -22,7 +22,7 @@ std::string arriveLinesOf(const PXMArriveDepositInfoModel& model) {
 std::string arriveKey(const char* name) { return BundleEx::localized(name); }
 
 // The lines come in a fixed order whatever the query's order; an amount
-// must be a decimal, a leverage or a day count a positive whole number,
+// must be a decimal above 0, a leverage or a day count a positive whole number,
 // else its line is left out; nothing valid leaves nothing to show.
 TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
     const std::string bonus = " $500 " + arriveKey("Bonus_Cash_Bonus");
@@ -42,6 +42,9 @@ TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
         {R"({"cashBonus":"0.1234567"})", " $0.123457 " + arriveKey("Bonus_Cash_Bonus")},
         {R"({"cashBonus":"abc","cashback":"1e3","leverage":"abc","vipDays":"0"})", ""},
         {R"({"leverage":"-400","vipDays":"2.5"})", ""},
+        {R"({"cashBonus":"0","cashback":"-5"})", ""},
+        {R"({"cashBonus":"0.00","cashback":"12.50"})", cashback},
+        {R"({"cashBonus":"500","cashback":"-0.01"})", bonus},
         {R"({"leverage":"1:400","vipDays":" 3"})", ""},
         {R"({"orderNo":"1"})", ""},
         {R"({"cashBonus":"0","cashback":"0.00","leverage":"400"})", leverage},

@@ -6,13 +6,14 @@
 
 namespace {
 
-TEST(PXMDepositReportFormCLTest, AnAmountSentIsDigitsWithAtMostOnePoint) {
+TEST(PXMDepositReportFormCLTest, AnAmountSentIsDigitsWithAtMostOnePointAndAboveZero) {
     struct Case {
         std::string text;
         bool decimal;
     };
     const Case cases[] = {
-        {"100", true},   {"0", true},      {"12.5", true},  {".5", true},    {"5.", true},
+        {"100", true},   {"0.01", true},   {"12.5", true},  {".5", true},    {"5.", true},
+        {"00100", true}, {"0", false},     {"0.00", false}, {".0", false},   {"000.", false},
         {"", false},     {".", false},     {"1.2.3", false}, {"-5", false},  {"+5", false},
         {"1,5", false},  {" 5", false},    {"5 ", false},   {"1e3", false},  {"\xd9\xa5", false},
     };

@@ -64,7 +64,9 @@ TEST(PXMTopUpAuditResultTest, TheOrderStatusPicksTheTimeline) {
         {"CANCEL", text("Audit_Step_Cancel"), error, 3, result, "", 0},
         {"FAIL", text("Audit_Step_Review"), "", 1, text("Audit_Step_TopupFaile"), error, 3},
         {"REFUNDED", text("Audit_Step_Review"), "", 1, text("Audit_Step_TopupFaile"), error, 3},
-        {"SOMETHING_NEW", text("Audit_Step_Review"), "", 1, text("Audit_Step_TopupFaile"), error, 3},
+        // A status the app does not know is neither paid nor failed: in progress.
+        // A status the app does not know reads "in progress", as its history row does.
+        {"SOMETHING_NEW", text("Funding_Status_InProgress"), progress, 2, result, "", 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status.value_or("<none>"));

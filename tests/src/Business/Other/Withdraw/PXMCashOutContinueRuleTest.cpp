@@ -91,7 +91,7 @@ TEST(PXMCashOutContinueRuleTest, TheBonusWarningIsDueOnlyWhenTheWithdrawalCostsB
     EXPECT_FALSE(PXMCashOutVC::bonusWarningMessage(nullptr, "100")) << "no page information, no warning";
 }
 
-TEST(PXMCashOutContinueRuleTest, NextNeedsAChannelAValidAmountAndSomethingToReceive) {
+TEST(PXMCashOutContinueRuleTest, NextNeedsAChannelAValidAmountAKnownFeeAndSomethingToReceive) {
     struct Case {
         bool channel;
         bool valid;
@@ -100,7 +100,7 @@ TEST(PXMCashOutContinueRuleTest, NextNeedsAChannelAValidAmountAndSomethingToRece
     };
     const Case cases[] = {
         {true, true, "96.5", true},   {true, true, "0.01", true},  {true, true, "0", false},
-        {true, true, "0.00", false},  {true, true, "-1", false},   {true, true, "--", true},
+        {true, true, "0.00", false},  {true, true, "-1", false},   {true, true, "--", false},
         {false, true, "96.5", false}, {true, false, "96.5", false},
     };
     for (const Case& test : cases) {

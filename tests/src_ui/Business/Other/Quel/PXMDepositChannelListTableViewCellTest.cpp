@@ -127,6 +127,30 @@ TEST_F(PXMDepositChannelListTableViewCellTest, FeeHotMarkerAndOpeningHours) {
     }
 }
 
+// A bound the server left out never shows as a bare "$": the range reads "--".
+TEST_F(PXMDepositChannelListTableViewCellTest, MissingLimitsShowDashes) {
+    struct Case {
+        std::optional<std::string> minimum;
+        std::optional<std::string> maximum;
+        std::string shown;
+    };
+    const std::string limit = BundleEx::localized("WithDraw_Limit");
+    const Case cases[] = {
+        {"10", "5000", limit + " $10-$5000"},
+        {std::nullopt, "5000", limit + " --"},
+        {"10", "", limit + " --"},
+        {std::nullopt, std::nullopt, limit + " --"},
+    };
+    const auto row = makeRow();
+    for (const Case& test : cases) {
+        PXMChannelDTO channel;
+        channel.limitMinMoney = test.minimum;
+        channel.limitMaxMoney = test.maximum;
+        row->setChannelModel(channel);
+        EXPECT_EQ(row->limitLabel()->text(), test.shown);
+    }
+}
+
 TEST_F(PXMDepositChannelListTableViewCellTest, TheSelectedRowHasABorder) {
     const auto row = makeRow();
     row->setSelectFlag(true);

@@ -27,12 +27,19 @@ constexpr double kDepositReportAccessoryFont = 14;
 bool PXMDepositReportFormCL::isDecimalAmount(const std::string& text) {
     std::size_t digits = 0;
     std::size_t points = 0;
+    bool aboveZero = false;
     for (const char each : text) {
-        if (std::isdigit(static_cast<unsigned char>(each))) ++digits;
-        else if (each == '.') ++points;
-        else return false;
+        if (std::isdigit(static_cast<unsigned char>(each))) {
+            ++digits;
+            aboveZero = aboveZero || each != '0';
+        } else if (each == '.') {
+            ++points;
+        } else {
+            return false;
+        }
     }
-    return digits > 0 && points <= 1;
+    // Nothing paid is nothing to report: 0 and 0.00 are refused too.
+    return digits > 0 && points <= 1 && aboveZero;
 }
 
 std::shared_ptr<PXMTextFieldAnimationVW> PXMDepositReportFormCL::addInput(const char* placeHolder) {

@@ -26,7 +26,7 @@ public:
 
     using PXMBaseShadowTableViewCell::PXMBaseShadowTableViewCell;
 
-    // A positive-or-zero decimal number with "." as separator and nothing else.
+    // A decimal number above zero with "." as separator and nothing else.
     static bool isDecimalAmount(const std::string& text);
 
     void setCertImageUrl(const std::optional<std::string>& certImageUrl);

@@ -1,6 +1,6 @@
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 
-#include "Business/Quotation/Manager/PXMSymbolManager.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -95,8 +95,7 @@ void PXMTopUpPaxyWayTVCL::setChannelModel(const std::optional<PXMChannelDTO>& ch
     if (!channelModel) return;
     ui::setRemoteImage(logoImageView_, channelModel->icon);
     channelLabel_->setText(channelModel->name.value_or(""));
-    limitLabel_->setText(BundleEx::localized("WithDraw_Limit") + " $" + channelModel->limitMinMoney.value_or("") +
-                         PXMSymbolManager::dashes() + "$" + channelModel->limitMaxMoney.value_or(""));
+    limitLabel_->setText(PXMTopUpHelper::limitRangeText(channelModel->limitMinMoney, channelModel->limitMaxMoney));
     limitLabel_->setHidden(false);
 }
 

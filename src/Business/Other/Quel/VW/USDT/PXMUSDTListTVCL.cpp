@@ -1,6 +1,6 @@
 #include "Business/Other/Quel/VW/USDT/PXMUSDTListTVCL.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 
-#include "Business/Quotation/Manager/PXMSymbolManager.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -21,8 +21,7 @@ constexpr double kSmallFont = 12;
 }  // namespace
 
 std::string PXMUSDTListTVCL::limitsText(const PXMChannelDTO& channel) {
-    return BundleEx::localized("WithDraw_Limit") + " $" + channel.limitMinMoney.value_or("") +
-           PXMSymbolManager::dashes() + "$" + channel.limitMaxMoney.value_or("");
+    return PXMTopUpHelper::limitRangeText(channel.limitMinMoney, channel.limitMaxMoney);
 }
 
 void PXMUSDTListTVCL::pxm_initUI() {

@@ -33,6 +33,7 @@
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMRunInfo.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
@@ -111,6 +112,14 @@ std::string authFormAccountNumberTitle(Region region) {
 bool authFormHasBranchCode(Region region) {
     return region == Region::india || region == Region::europe || region == Region::australia ||
            region == Region::brazil;
+}
+
+// The saved "code-number" phone, or, for a record without one, the dialling
+// code of the user's region with no number yet: never the code last picked
+// on this device for somebody's sign-in.
+std::string authFormRegionPhone(const std::optional<std::string>& saved) {
+    if (saved && !saved->empty()) return *saved;
+    return PXMRunInfo::sharedManager().regionModel().phoneCode.value_or("") + "-";
 }
 
 bool authFormHasAccountType(Region region) { return region == Region::brazil || region == Region::argentina; }
@@ -543,7 +552,7 @@ void PXMCashOutAuthInputVC::fillCell(ui::TableViewCell& cell, const Row& row, bo
             phone.phoneChangeBlock = [weakSelf](const std::string& text) {
                 if (const auto self = weakSelf.lock()) self->drawInfoModel_->phone = text;
             };
-            phone.phoneInputView()->setRegionPhone(info.phone.value_or(""));
+            phone.phoneInputView()->setRegionPhone(authFormRegionPhone(info.phone));
             phone.phoneInputView()->setWeakNaigationController(navigationController());
             break;
         }

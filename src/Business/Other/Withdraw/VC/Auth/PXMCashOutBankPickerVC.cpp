@@ -131,15 +131,28 @@ void PXMCashOutBankPickerVC::updateSearchResultsForSearchController(ui::SearchCo
     } else {
         filterWithSearch(searchText_);
     }
+    tableView()->reloadData();
+    showNoResults(resultArray_.empty() && isSearching() && !searchText_.empty());
+}
+
+void PXMCashOutBankPickerVC::showNoResults(bool shown) {
     ui::TableView& table = *tableView();
-    table.reloadData();
-    if (resultArray_.empty() && isSearching() && !searchText_.empty()) {
-        auto empty = PXMPageLoadConfig::emptyConfig([] {});
-        empty->buttonTitle = std::nullopt;
-        showPageLoad(table, empty);
-    } else {
-        dismissPageLoadView(table);
+    if (!shown) {
+        if (noResultsView_) dismissPageLoadView(*noResultsView_);
+        if (table.tableFooterView() == noResultsView_) table.setTableFooterView(nullptr);
+        return;
     }
+    // With no rows the footer starts right under the search bar, and fills
+    // what is left of the table.
+    const auto& header = table.tableHeaderView();
+    const double below = header ? header->frame().maxY() : 0;
+    if (!noResultsView_) noResultsView_ = std::make_shared<ui::View>();
+    noResultsView_->setBackgroundColor(table.backgroundColor());
+    noResultsView_->setFrame({0, 0, table.bounds().width(), std::max(0.0, table.bounds().height() - below)});
+    table.setTableFooterView(noResultsView_);
+    auto empty = PXMPageLoadConfig::emptyConfig([] {});
+    empty->buttonTitle = std::nullopt;
+    showPageLoad(*noResultsView_, empty);
 }
 
 void PXMCashOutBankPickerVC::filterWithSearch(const std::string& text) {
@@ -153,6 +166,7 @@ void PXMCashOutBankPickerVC::filterWithSearch(const std::string& text) {
 void PXMCashOutBankPickerVC::searchBarCancelButtonClicked(ui::SearchBar&) {
     searchController_->setActive(false);
     tableView()->reloadData();
+    showNoResults(false);
 }
 
 bool PXMCashOutBankPickerVC::showsRecentSection() const { return !isSearching() && !cacheSelectArray_.empty(); }

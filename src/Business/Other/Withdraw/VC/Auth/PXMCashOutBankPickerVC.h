@@ -102,9 +102,14 @@ private:
     bool showsRecentSection() const;
     const std::vector<const Bank*>& rowsOfSection(int section) const;
     void rememberPick(const Bank& bank);
+    // The no-results state under the search bar, never over it: the typed
+    // text and Cancel stay in reach.
+    void showNoResults(bool shown);
 
     Source source_;
     std::vector<Bank> banks_;
+    // Below the search bar while a search finds nothing.
+    std::shared_ptr<ui::View> noResultsView_;
     std::vector<const Bank*> allRows_;
     std::vector<const Bank*> cacheSelectArray_;
     std::vector<const Bank*> resultArray_;
