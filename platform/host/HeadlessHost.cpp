@@ -1,6 +1,9 @@
 #include "host/HeadlessHost.h"
 
+#include "core/StartupTrace.h"
+#include "core/Timer.h"
 #include "host/HostSurface.h"
+#include "host/RetainedFrame.h"
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
 #include "ui/window/Screen.h"
@@ -10,11 +13,25 @@
 namespace host {
 
 int HeadlessHost::run(const std::optional<std::filesystem::path>& screenshot, int64_t settleTimeoutMs) {
+    // Frames are drawn as a window draws them, into a picture no one sees
+    // but the screenshot: only what changed is painted again.
+    RetainedFrame frame(surface_.size(), ui::Screen::main().scale());
+    const auto drawFrame = [this, &frame] {
+        surface_.layoutIfNeeded();
+        if (!frame.update(surface_).isEmpty() && !surface_.trees().empty()) {
+            core::StartupTrace::reached(core::StartupTrace::Step::firstFrameDrawn);
+        }
+    };
+    const auto frames = core::Timer::schedule(kFrameIntervalMs, true, [&drawFrame](core::Timer&) { drawFrame(); });
     bool finished = false;
     StartupSettler settler(surface_, settleTimeoutMs, [&finished](bool) { finished = true; });
     while (!finished) g_main_context_iteration(nullptr, TRUE);
+    frames->invalidate();
     if (!screenshot) return 0;
-    if (!SurfaceRenderer::writePng(surface_, *screenshot, ui::Screen::main().scale())) {
+    // The screenshot is painted whole, as it always has been.
+    frame.forget();
+    drawFrame();
+    if (!SurfaceRenderer::writePng(frame.image(), *screenshot)) {
         g_printerr("vexlin: cannot write the screenshot %s\n", screenshot->c_str());
         return 1;
     }

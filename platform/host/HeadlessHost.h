@@ -9,13 +9,16 @@ namespace host {
 class HostSurface;
 
 // The application without a display: the same start-up on the same main
-// loop, run until it has settled (see StartupSettler), then a screenshot if
-// one was asked for, and the end. This is how tests and newcomers look at
+// loop, with frames drawn at a window's rate into a kept picture, run until
+// it has settled (see StartupSettler), then a screenshot if one was asked
+// for, and the end. This is how tests and newcomers look at
 // a screen: vexlin --headless --screenshot screen.png
 class HeadlessHost {
 public:
     // Start-up that has not settled by then is taken as it is.
     static constexpr int64_t kSettleTimeoutMs = 5000;
+    // Between two frames, as at 60 frames a second.
+    static constexpr int64_t kFrameIntervalMs = 16;
 
     explicit HeadlessHost(HostSurface& surface) : surface_(surface) {}
 

@@ -15,14 +15,15 @@
 
 namespace host {
 
-void SurfaceRenderer::draw(const HostSurface& surface, ui::GraphicsContext& context) {
+void SurfaceRenderer::draw(const HostSurface& surface, ui::GraphicsContext& context, ui::Renderer::Skipping skipping,
+                           ui::LayerPictureCache* pictures) {
     const ui::Size size = surface.size();
     context.setFillColor(ui::Color::black());
     context.fillRect({0, 0, size.width, size.height});
     for (const auto& tree : surface.trees()) {
         context.saveGState();
         context.translateCTM(tree.origin.x, tree.origin.y);
-        ui::Renderer(context).drawLayerInOwnSpace(*tree.root->layer());
+        ui::Renderer(context, skipping, pictures).drawLayerInOwnSpace(*tree.root->layer());
         context.restoreGState();
     }
 }
@@ -36,7 +37,10 @@ ui::ImagePtr SurfaceRenderer::snapshot(const HostSurface& surface, double scale)
 }
 
 bool SurfaceRenderer::writePng(const HostSurface& surface, const std::filesystem::path& file, double scale) {
-    const ui::ImagePtr image = snapshot(surface, scale);
+    return writePng(snapshot(surface, scale), file);
+}
+
+bool SurfaceRenderer::writePng(const ui::ImagePtr& image, const std::filesystem::path& file) {
     if (!image) return false;
     const std::vector<uint8_t> bytes = image->pngData();
     if (bytes.empty()) return false;
