@@ -12,14 +12,13 @@ namespace host {
 
 namespace {
 
-// FNV-1a over 64-bit words: quick, and good enough to tell two frames apart.
+// One multiply and shift a 64-bit word: quick enough to fingerprint every
+// layer each frame, and good enough to tell two frames apart.
 class Hasher {
 public:
     void add(std::uint64_t word) {
-        for (int shift = 0; shift < 64; shift += 8) {
-            hash_ ^= (word >> shift) & 0xff;
-            hash_ *= 0x100000001b3ull;
-        }
+        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
     }
     void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
     void add(bool value) { add(static_cast<std::uint64_t>(value)); }
