@@ -15,10 +15,12 @@ namespace host {
 int HeadlessHost::run(const std::optional<std::filesystem::path>& screenshot, int64_t settleTimeoutMs) {
     // Frames are drawn as a window draws them, into a picture no one sees
     // but the screenshot: only what changed is painted again.
-    RetainedFrame frame(surface_.size(), ui::Screen::main().scale());
+    std::optional<RetainedFrame> frame;
     const auto drawFrame = [this, &frame] {
         surface_.layoutIfNeeded();
-        if (!frame.update(surface_).isEmpty() && !surface_.trees().empty()) {
+        // A screen turned on its side gets a picture of its new shape.
+        if (!frame || frame->size() != surface_.size()) frame.emplace(surface_.size(), ui::Screen::main().scale());
+        if (!frame->update(surface_).isEmpty() && !surface_.trees().empty()) {
             core::StartupTrace::reached(core::StartupTrace::Step::firstFrameDrawn);
         }
     };
@@ -29,9 +31,9 @@ int HeadlessHost::run(const std::optional<std::filesystem::path>& screenshot, in
     frames->invalidate();
     if (!screenshot) return 0;
     // The screenshot is painted whole, as it always has been.
-    frame.forget();
+    if (frame) frame->forget();
     drawFrame();
-    if (!SurfaceRenderer::writePng(frame.image(), *screenshot)) {
+    if (!SurfaceRenderer::writePng(frame->image(), *screenshot)) {
         g_printerr("vexlin: cannot write the screenshot %s\n", screenshot->c_str());
         return 1;
     }
