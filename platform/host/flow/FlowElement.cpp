@@ -53,10 +53,14 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
         if (element.text && element.text->empty()) element.text.reset();
         element.image = imageNameOf(button->currentImage());
         if (element.image.empty()) element.image = imageNameOf(button->currentBackgroundImage());
-        if (element.text) element.textCutShort = button->titleLabel()->isTextCutShort();
+        if (element.text) {
+            element.textCutShort = button->titleLabel()->isTextCutShort();
+            element.missingGlyphs = button->titleLabel()->missingGlyphCount();
+        }
     } else if (const auto* label = dynamic_cast<const ui::Label*>(view.get())) {
         if (!label->text().empty()) element.text = label->text();
         element.textCutShort = element.text && label->isTextCutShort();
+        if (element.text) element.missingGlyphs = label->missingGlyphCount();
     } else if (const auto* entry = dynamic_cast<const ui::TextEntry*>(view.get())) {
         element.text = entryText(*view, *entry);
     } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view.get())) {

@@ -32,6 +32,8 @@ struct FlowElement {
     // Its text does not fit where it is drawn: lines left out, an ellipsis,
     // a line past its bounds, or the view cut off.
     bool textCutShort = false;
+    // Characters of its text drawn as boxes: no installed font has them.
+    std::size_t missingGlyphs = 0;
 
     // Reads what view shows; frame and visibleFrame are the caller's.
     static FlowElement of(const std::shared_ptr<ui::View>& view, const ui::Rect& frame, const ui::Rect& visibleFrame);

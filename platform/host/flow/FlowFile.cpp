@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -316,7 +317,7 @@ private:
     }
 
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
-        expectNothing(step, value, {"clearState", "signIn", "permissions", "photoLibrary"});
+        expectNothing(step, value, {"clearState", "signIn", "permissions", "photoLibrary", "language"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
         if (value["signIn"]) {
@@ -330,6 +331,14 @@ private:
             const std::filesystem::path picture = (path_.parent_path() / scalar(value["photoLibrary"])).lexically_normal();
             if (!std::filesystem::is_regular_file(picture)) fail(value["photoLibrary"], "cannot read the picture " + picture.string());
             step.launch.photoLibrary = picture;
+        }
+        if (value["language"]) {
+            static const std::regex languageCode("[A-Za-z]{2,3}(-[A-Za-z0-9]+)*");
+            const std::string code = scalar(value["language"]);
+            if (!std::regex_match(code, languageCode)) {
+                fail(value["language"], "a language is a code such as de or zh-Hans, not \"" + code + "\"");
+            }
+            step.launch.language = code;
         }
         if (const auto permissions = value["permissions"]) {
             if (!permissions.IsMap()) fail(permissions, "permissions is a map such as {notifications: allow}");

@@ -22,6 +22,10 @@ struct FlowLaunch {
     // A picture the photo library holds: every photo picker that shows picks
     // it, as the person would (this machine has no library to browse).
     std::optional<std::filesystem::path> photoLibrary;
+    // The code of the language the application shows its texts in ("de",
+    // "zh-Hans"), as if the person had chosen it; none keeps the stored or
+    // the device's language. Which codes exist is the application's to say.
+    std::optional<std::string> language;
 };
 
 }  // namespace host

@@ -372,12 +372,18 @@ void FlowRunner::assertVisible(const FlowStep& step) {
         [&] {
             found = step.selector->find(FlowScreen::of(surface_));
             if (!step.fullyShown) return !found.empty();
-            return std::any_of(found.begin(), found.end(), [](const FlowElement& e) { return !e.textCutShort; });
+            return std::any_of(found.begin(), found.end(),
+                               [](const FlowElement& e) { return !e.textCutShort && e.missingGlyphs == 0; });
         },
         kFindTimeoutMs);
     if (shown) return;
     if (found.empty()) throw FlowRunnerFailure("nothing on screen matches " + step.selector->description());
-    throw FlowRunnerFailure(step.selector->description() + " shows cut short: " + describeElement(found.front()) +
+    const FlowElement& first = found.front();
+    if (!first.textCutShort) {
+        throw FlowRunnerFailure(step.selector->description() + " shows " + std::to_string(first.missingGlyphs) +
+                                " character(s) as boxes: no installed font has them (" + describeElement(first) + ")");
+    }
+    throw FlowRunnerFailure(step.selector->description() + " shows cut short: " + describeElement(first) +
                             " does not fit its text");
 }
 

@@ -24,6 +24,7 @@ nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Po
     node["hidden"] = view->isHidden();
     node["enabled"] = element.enabled;
     if (element.textCutShort) node["cutShort"] = true;
+    if (element.missingGlyphs > 0) node["missingGlyphs"] = element.missingGlyphs;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& subview : view->subviews()) children.push_back(hierarchyOf(subview, origin));
     node["children"] = std::move(children);

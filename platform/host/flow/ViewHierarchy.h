@@ -10,7 +10,8 @@ class HostSurface;
 // reviews: {"screen": {"width", "height"}, "windows": [VIEW...]}, each VIEW
 // {"class", "frame": {"x", "y", "width", "height"} in screen points, "text",
 // "image", "identifier" (when it has them), "hidden", "enabled", "cutShort"
-// (when its text does not fit), "children": [VIEW...]}. Hidden views are
+// (when its text does not fit), "missingGlyphs" (how many of its characters
+// show as boxes, when any do), "children": [VIEW...]}. Hidden views are
 // listed too. A secure field's text shows as dots.
 class ViewHierarchy {
 public:

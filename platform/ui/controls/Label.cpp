@@ -211,6 +211,11 @@ bool Label::isTextCutShort() const {
     return clipsToBounds() && layout->exactSize().height > size.height + kSlack;
 }
 
+std::size_t Label::missingGlyphCount() const {
+    const Size size = bounds().size;
+    return shownLayout(displayText(fontScaleFor(size)), size, numberOfLines_, lineBreakMode_)->missingGlyphCount();
+}
+
 // The same layout and placement as drawing in the bounds.
 std::optional<std::size_t> Label::characterIndexAt(Point point) const {
     const Rect rect = bounds();

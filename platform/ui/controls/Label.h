@@ -74,6 +74,9 @@ public:
     // dropped, an ellipsis, a line wider than the bounds, or (when the label
     // clips) text taller than them.
     bool isTextCutShort() const;
+    // Characters of the text as drawn that no installed font has a glyph
+    // for, drawn as boxes.
+    std::size_t missingGlyphCount() const;
     // The UTF-16 index of the character drawn under point (in the label's
     // bounds); nothing beside or between the lines.
     std::optional<std::size_t> characterIndexAt(Point point) const;

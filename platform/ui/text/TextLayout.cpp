@@ -102,6 +102,12 @@ std::size_t TextLayout::lineCount() const {
     return count;
 }
 
+std::size_t TextLayout::missingGlyphCount() const {
+    std::size_t count = 0;
+    for (const TextParagraph& paragraph : paragraphs_) count += paragraph.missingGlyphCount();
+    return count;
+}
+
 double TextLayout::firstBaseline() const { return paragraphs_.empty() ? 0 : paragraphs_.front().firstBaseline(); }
 
 double TextLayout::lastBaseline() const { return paragraphs_.empty() ? 0 : paragraphs_.back().lastBaseline(); }

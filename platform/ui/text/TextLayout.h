@@ -40,6 +40,9 @@ public:
 
     std::size_t lineCount() const;
     bool isTruncated() const { return truncated_; }
+    // Characters that no installed font has a glyph for: they are drawn as
+    // boxes showing their code, so a person cannot read them.
+    std::size_t missingGlyphCount() const;
     // Distance from the top to the first line's baseline; 0 for an empty text.
     double firstBaseline() const;
     // Distance from the top to the last shown line's baseline; 0 for an empty text.

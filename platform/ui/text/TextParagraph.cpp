@@ -222,6 +222,10 @@ void TextParagraph::limitLines(std::size_t count) {
     visibleLines_ = std::min(count, lines_.size());
 }
 
+std::size_t TextParagraph::missingGlyphCount() const {
+    return static_cast<std::size_t>(pango_layout_get_unknown_glyphs_count(layout_.get()));
+}
+
 double TextParagraph::height() const { return visibleLines_ == 0 ? 0 : lineBottom(visibleLines_ - 1); }
 
 double TextParagraph::leadingIndent(std::size_t line) const {

@@ -35,6 +35,9 @@ public:
     std::size_t visibleLineCount() const { return visibleLines_; }
 
     double height() const;
+    // Characters of the paragraph that no installed font has a glyph for,
+    // which are drawn as boxes.
+    std::size_t missingGlyphCount() const;
     double usedWidth() const;
     // Space between this paragraph and the next one.
     double gapAfter() const { return style_.lineSpacing + style_.paragraphSpacing; }

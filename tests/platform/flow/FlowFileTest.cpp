@@ -25,6 +25,7 @@ TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     clearState: true
     signIn: sample@vexlin.test:Vexlin2026
     permissions: {notifications: deny}
+    language: zh-Hans
 - tapOn: Sign in
 - tapOn: {text: "Row .*", index: 2, below: Title, optional: true, label: third row}
 - longPressOn: {point: "50%,80%"}
@@ -45,9 +46,10 @@ TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     EXPECT_TRUE(steps[0].launch.clearState);
     EXPECT_EQ(steps[0].launch.signIn, "sample@vexlin.test:Vexlin2026");
     EXPECT_EQ(steps[0].launch.notifications, host::FlowLaunch::Notifications::deny);
-    EXPECT_EQ(steps[1].line, 5);
+    EXPECT_EQ(steps[0].launch.language, "zh-Hans");
+    EXPECT_EQ(steps[1].line, 6);
     EXPECT_EQ(steps[1].selector->text(), "Sign in");
-    EXPECT_EQ(steps[2].line, 6);
+    EXPECT_EQ(steps[2].line, 7);
     EXPECT_TRUE(steps[2].optional);
     EXPECT_EQ(steps[2].label, "third row");
     EXPECT_EQ(steps[2].selector->index, 2);
@@ -92,6 +94,8 @@ TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
         {"- launchApp:\n    permissions: {camera: allow}\n", "journey.yaml:2: unknown permission \"camera\""},
         {"- launchApp:\n    signIn: nobody\n", "signIn is \"account:password\""},
         {"- launchApp:\n    photoLibrary: missing.png\n", "journey.yaml:2: cannot read the picture missing.png"},
+        {"- launchApp:\n    language: ../de\n", "journey.yaml:2: a language is a code such as de or zh-Hans, not \"../de\""},
+        {"- launchApp: {language: [de]}\n", "journey.yaml:1: expected a text here"},
         {"- tapOn: Sign in\n", "journey.yaml:1: a journey starts with launchApp"},
         {"- launchApp\n- back\n- launchApp\n", "journey.yaml:3: launchApp comes only as the journey's first step"},
         {"tapOn: Sign in\n", "journey.yaml:1: a journey is a list of steps"},

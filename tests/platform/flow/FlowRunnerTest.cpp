@@ -463,6 +463,17 @@ TEST_F(FlowRunnerTest, FullyShownFailsOnTextCutShortNamingTheView) {
         << report.str();
 }
 
+// A character no installed font has is drawn as a box with its code in it:
+// the text fits, but a person cannot read it.
+TEST_F(FlowRunnerTest, FullyShownFailsOnCharactersDrawnAsBoxes) {
+    fixture.label("Price \U000F0000", {20, 620, 300, 30});
+    EXPECT_EQ(run("- assertVisible: {text: Title, fullyShown: true}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(run("- assertVisible: {text: \"Price .*\", fullyShown: true}\n"), host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("shows 1 character(s) as boxes: no installed font has them (ui::Label at (20, 620"),
+              std::string::npos)
+        << report.str();
+}
+
 TEST_F(FlowRunnerTest, RepeatAndRunFlowRunTheirStepsAndLinksGoToTheApp) {
     std::filesystem::create_directories(folder.path() / "common");
     std::ofstream(folder.path() / "common" / "tap.yaml") << "- tapOn: Sign in\n";

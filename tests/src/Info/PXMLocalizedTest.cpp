@@ -37,24 +37,15 @@ nlohmann::json localizedTable(const std::string& code) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The arguments a text formats, each as its argument number and kind ("1:@"):
-// a numbered form names its argument and the others take the next one in turn,
-// so numbered forms may come in another order but each argument keeps its kind.
-std::multiset<std::string> formatArguments(const std::string& text) {
-    static const std::regex placeholder(R"re(%(?:(\d+)\$)?[-+ 0#]*\d*(?:\.\d+)?(lld|ld|lu|@|d|s|f|i|u|x|c|%))re");
-    std::multiset<std::string> arguments;
-    int next = 0;
+// The placeholders of a text as written, in order ("%@", "%1$@", "%%"). The
+// formatter fills plain "%@" in order, so the order is what a reader sees.
+std::vector<std::string> formatPlaceholders(const std::string& text) {
+    static const std::regex placeholder(R"re(%(?:\d+\$)?[-+ 0#]*\d*(?:\.\d+)?(?:lld|ld|lu|@|d|s|f|i|u|x|c|%))re");
+    std::vector<std::string> placeholders;
     for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match) {
-        const std::string kind = (*match)[2].str();
-        if (kind == "%") {
-            arguments.insert(kind);
-        } else if ((*match)[1].matched) {
-            arguments.insert((*match)[1].str() + ":" + kind);
-        } else {
-            arguments.insert(std::to_string(++next) + ":" + kind);
-        }
+        placeholders.push_back(match->str());
     }
-    return arguments;
+    return placeholders;
 }
 
 // A fresh set of user defaults, a device locale, and nothing chosen yet.
@@ -224,8 +215,8 @@ TEST_F(PXMLocalizedTest, TheBundleHasATableForEverySupportedLanguage) {
     }
 }
 
-// A translated text formats the same arguments as the English one; else a
-// screen shows a raw placeholder or a value where another belongs.
+// A translated text has the placeholders of the English one, in the same
+// order; else a screen shows a raw placeholder or a value where another belongs.
 TEST_F(PXMLocalizedTest, EveryTextFormatsTheArgumentsOfItsEnglishText) {
     const nlohmann::json english = localizedTable("en");
     ASSERT_TRUE(english.is_object());
@@ -237,11 +228,33 @@ TEST_F(PXMLocalizedTest, EveryTextFormatsTheArgumentsOfItsEnglishText) {
         for (const auto& [key, value] : strings.items()) {
             const auto original = english.find(key);
             if (!value.is_string() || original == english.end() || !original->is_string()) continue;
-            if (formatArguments(value.get<std::string>()) != formatArguments(original->get<std::string>())) {
+            if (formatPlaceholders(value.get<std::string>()) != formatPlaceholders(original->get<std::string>())) {
                 differing.push_back(key + ": " + value.get<std::string>());
             }
         }
         EXPECT_TRUE(differing.empty()) << "placeholders unlike English: " << testing::PrintToString(differing);
+    }
+}
+
+// The formatter (stringWithFormat) fills plain "%@" in order and nothing else:
+// a numbered form such as "%1$@" would reach the screen as written, so no
+// table may reorder its arguments that way.
+TEST_F(PXMLocalizedTest, NoTableUsesANumberedPlaceholder) {
+    static const std::regex numbered(R"re(%\d+\$)re");
+    for (const auto& language : PXMLocalized::languages()) {
+        SCOPED_TRACE(language.code);
+        const nlohmann::json strings = localizedTable(language.code);
+        ASSERT_TRUE(strings.is_object());
+        std::vector<std::string> offending;
+        for (const auto& [key, value] : strings.items()) {
+            if (value.is_string() && std::regex_search(value.get<std::string>(), numbered)) {
+                offending.push_back(key + ": " + value.get<std::string>());
+            }
+        }
+        EXPECT_TRUE(offending.empty())
+            << "numbered placeholders are shown as written, since the formatter fills only plain %@ in order; "
+               "word the text so its arguments come in the English order: "
+            << testing::PrintToString(offending);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "Info/PXMLocalized.h"
 #include "core/Keychain.h"
 #include "core/MemoryKeychainBackend.h"
 #include "core/Paths.h"
@@ -11,6 +12,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -49,6 +51,22 @@ ui::ImagePtr developerFlowPicture(const std::filesystem::path& file) {
     return picture;
 }
 
+// Why the journey's launchApp cannot start the client in its language, or
+// nothing when it names none or one the client has.
+std::optional<std::string> developerFlowLanguageFault(const host::FlowFile& file) {
+    const host::FlowStep& launch = file.steps().front();
+    if (!launch.launch.language) return std::nullopt;
+    const auto languages = PXMLocalized::languages();
+    const bool known = std::any_of(languages.begin(), languages.end(), [&](const PXMLocalized::Language& language) {
+        return language.code == *launch.launch.language;
+    });
+    if (known) return std::nullopt;
+    std::string codes;
+    for (const auto& language : languages) codes += (codes.empty() ? "" : ", ") + language.code;
+    return launch.file.string() + ":" + std::to_string(launch.line) + ": the client has no language \"" +
+           *launch.launch.language + "\" (it has " + codes + ")";
+}
+
 }  // namespace
 
 int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::filesystem::path& journey,
@@ -60,6 +78,10 @@ int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::files
         std::cerr << "vexlin: " << error.what() << "\n";
         return host::FlowRunner::kFailed;
     }
+    if (const auto fault = developerFlowLanguageFault(*file)) {
+        std::cerr << "vexlin: " << *fault << "\n";
+        return host::FlowRunner::kFailed;
+    }
     core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
     const auto folder =
         outputFolder.value_or(std::filesystem::temp_directory_path() / ("vexlin-flow-" + file->name()));
@@ -68,6 +90,8 @@ int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::files
 
 void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
     if (launch.clearState) clearDeveloperFlowState();
+    // Chosen as on the language screen, so start-up applies it as the stored choice.
+    if (launch.language) PXMLocalized::sharedInstance().setLanguage(*launch.language);
     if (launch.notifications) {
         const auto status = developerFlowStatus(*launch.notifications);
         auto& center = core::UserNotificationCenter::current();

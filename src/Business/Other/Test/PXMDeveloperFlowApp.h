@@ -16,7 +16,8 @@ class HostSurface;
 // the application's config, cache and data folders when it asks for a
 // clear state, answers the user-notification stand-in as its permissions
 // say, gives the photo picker stand-in the picture of its photoLibrary to
-// pick whenever a picker shows, signs in with the developer sign-in (PXMDeveloperSignIn) as signIn
+// pick whenever a picker shows, chooses its language as the language screen
+// does (a code the client lacks is refused before anything runs), signs in with the developer sign-in (PXMDeveloperSignIn) as signIn
 // says and no one otherwise, and then starts the application as main()
 // does. Links open through AppDelegate::handleWithURLString, as deep links
 // do. A journey's secrets stay in memory (an in-memory keychain): journeys

@@ -69,6 +69,25 @@ TEST_F(PXMMarketDetailOperationVWTest, ShowsTheLivePricesAndTheSpreadInPoints) {
     EXPECT_TRUE(bar_->spreadL()->isHidden()) << "no tick size, no spread";
 }
 
+// Titles as long as those of German or Spanish fill their buttons: they shrink
+// clear of the spread badge that lies over the buttons' facing ends.
+TEST_F(PXMMarketDetailOperationVWTest, LongTitlesStayClearOfTheSpreadBadge) {
+    bar_->updateSymbol(symbol("EURUSD", "0.00001", true));
+    bar_->sellB()->setTitle("Verkaufen 1.23446", ui::ControlState::normal);
+    bar_->buyB()->setTitle("Comprar ahora 1.23456", ui::ControlState::normal);
+    window->layoutIfNeeded();
+    const ui::Rect badge = bar_->spreadL()->frame();
+    for (const auto& button : {bar_->sellB(), bar_->buyB()}) {
+        const auto title = button->titleLabel();
+        SCOPED_TRACE(title->text());
+        EXPECT_FALSE(title->isTextCutShort());
+        // The text fits its label, and the label lies beside the badge.
+        const ui::Rect shown = title->convertRectTo(title->bounds(), bar_.get());
+        EXPECT_TRUE(shown.maxX() <= badge.minX() || shown.minX() >= badge.maxX())
+            << "title " << shown.minX() << "-" << shown.maxX() << ", badge " << badge.minX() << "-" << badge.maxX();
+    }
+}
+
 TEST_F(PXMMarketDetailOperationVWTest, AClosedMarketGreysSellAndBuyOnly) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");

@@ -67,6 +67,11 @@ void PXMMarketDetailOperationVW::setupViews() {
     pendingB_ = makeButton("Deal_Price_Pending", kPendingColor);
     sellB_ = makeButton("Deal_Sell", theme.decreasePriceColor);
     buyB_ = makeButton("Deal_Buy", theme.increasePriceColor);
+    // The spread badge lies over the facing ends of Sell and Buy: their titles
+    // shrink to fit the part it leaves free, so that a long word (Verkaufen,
+    // Comprar) never puts a digit of the price under the badge.
+    sellB_->setTitleEdgeInsets({0, 0, 0, kBadgeOverlap});
+    buyB_->setTitleEdgeInsets({0, kBadgeWidth - kBadgeOverlap - kButtonGap, 0, 0});
     auto rule = std::make_shared<ui::View>();
     rule->setBackgroundColor(theme.darkBackgroundColor);
     spreadL_ = PXMLabel::labelWithInset({0, 5, 0, 5}, "", theme.subtitleColor, ui::Font::system(12),
