@@ -24,11 +24,15 @@ int HeadlessHost::run(const std::optional<std::filesystem::path>& screenshot, in
             core::StartupTrace::reached(core::StartupTrace::Step::firstFrameDrawn);
         }
     };
-    const auto frames = core::Timer::schedule(kFrameIntervalMs, true, [&drawFrame](core::Timer&) { drawFrame(); });
+    // Only a traced start-up draws frames on the way: a sanitized build draws
+    // slowly enough to hold start-up back.
+    const auto frames = core::StartupTrace::isEnabled()
+                            ? core::Timer::schedule(kFrameIntervalMs, true, [&drawFrame](core::Timer&) { drawFrame(); })
+                            : nullptr;
     bool finished = false;
     StartupSettler settler(surface_, settleTimeoutMs, [&finished](bool) { finished = true; });
     while (!finished) g_main_context_iteration(nullptr, TRUE);
-    frames->invalidate();
+    if (frames) frames->invalidate();
     if (!screenshot) return 0;
     // The screenshot is painted whole, as it always has been.
     if (frame) frame->forget();

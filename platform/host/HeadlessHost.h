@@ -9,7 +9,8 @@ namespace host {
 class HostSurface;
 
 // The application without a display: the same start-up on the same main
-// loop, with frames drawn at a window's rate into a kept picture, run until
+// loop (traced, with frames drawn at a window's rate into a kept picture,
+// so that the first is timed), run until
 // it has settled (see StartupSettler), then a screenshot if one was asked
 // for, and the end. This is how tests and newcomers look at
 // a screen: vexlin --headless --screenshot screen.png
