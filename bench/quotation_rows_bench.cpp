@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::
     BenchSurface surface(screen->bounds().size);
     BenchKeptFrame kept(screen);
     double offset = 0;
+    double repainted = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         offset = std::fmod(offset + 7, rowHeight);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -126,8 +129,10 @@ void scrollFrame(benchmark::State& state, const std::vector<std::shared_ptr<ui::
         }
         screen->layoutIfNeeded();
         if (drawing == Drawing::whole) surface.draw(*screen);
-        else kept.draw();
+        else repainted += kept.draw();
+        ++frames;
     }
+    state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
 }
 
 std::vector<std::shared_ptr<ui::View>> columnsRows() {

@@ -4,22 +4,54 @@
 #include "ui/graphics/BitmapContext.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/view/Renderer.h"
+#include "ui/view/Layer.h"
 #include "ui/view/View.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
 namespace host {
 
+namespace {
+
+// Whether the surface's first tree paints every pixel of the screen opaque
+// with its root's background, so that nothing under it ever shows.
+bool rootCoversScreen(const HostSurface& surface, cairo_t* cr) {
+    const auto trees = surface.trees();
+    if (trees.empty()) return false;
+    const auto& tree = trees.front();
+    const ui::Layer& root = *tree.root->layer();
+    const auto& background = root.backgroundColor();
+    if (root.hasAnimations() || root.isHidden() || root.opacity() < 1 || !background || background->alpha < 1) {
+        return false;
+    }
+    if (root.maskPath() || root.mask() || (root.cornerRadius() > 0 && root.maskedCorners() != 0)) return false;
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cr), &scaleX, &scaleY);
+    const ui::Size size = surface.size();
+    // A screen edge inside a pixel would mix the root with what lies below.
+    const auto whole = [](double pixels) { return pixels == std::floor(pixels); };
+    if (!whole(size.width * scaleX) || !whole(size.height * scaleY)) return false;
+    const ui::Size rootSize = root.bounds().size;
+    return tree.origin.x == 0 && tree.origin.y == 0 && rootSize.width >= size.width && rootSize.height >= size.height;
+}
+
+}  // namespace
+
 void SurfaceRenderer::draw(const HostSurface& surface, ui::GraphicsContext& context, ui::Renderer::Skipping skipping,
                            ui::LayerPictureCache* pictures) {
     const ui::Size size = surface.size();
-    context.setFillColor(ui::Color::black());
-    context.fillRect({0, 0, size.width, size.height});
+    if (!rootCoversScreen(surface, context.cairo())) {
+        context.setFillColor(ui::Color::black());
+        context.fillRect({0, 0, size.width, size.height});
+    }
     for (const auto& tree : surface.trees()) {
         context.saveGState();
         context.translateCTM(tree.origin.x, tree.origin.y);
