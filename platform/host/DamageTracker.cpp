@@ -42,7 +42,12 @@ std::uint64_t mixed(std::uint64_t seed, const ui::AffineTransform& t) {
 std::vector<const ui::Layer*> sublayersInDrawingOrder(const ui::Layer& model) {
     std::vector<const ui::Layer*> order;
     order.reserve(model.sublayers().size());
-    for (const auto& sublayer : model.sublayers()) order.push_back(sublayer.get());
+    bool raised = false;
+    for (const auto& sublayer : model.sublayers()) {
+        order.push_back(sublayer.get());
+        raised = raised || sublayer->zPosition() != 0;
+    }
+    if (!raised) return order;
     std::stable_sort(order.begin(), order.end(),
                      [](const ui::Layer* a, const ui::Layer* b) { return a->zPosition() < b->zPosition(); });
     return order;
@@ -84,8 +89,9 @@ DamageTracker::Damage DamageTracker::look(const HostSurface& surface) {
     const ui::Rect screen{0, 0, size.width, size.height};
     const ui::Rect screenPixels{0, 0, std::ceil(size.width * scale_), std::ceil(size.height * scale_)};
 
-    std::unordered_map<const ui::Layer*, Record> seen;
-    seen.reserve(records_.size());
+    // Records are kept in place from frame to frame; those this look does
+    // not reach belong to layers that went away.
+    ++generation_;
     std::vector<ui::Rect> changed;
     const ui::Layer* before = nullptr;
     for (const auto& tree : surface.trees()) {
@@ -96,13 +102,17 @@ DamageTracker::Damage DamageTracker::look(const HostSurface& surface) {
         top.toScreen = ui::AffineTransform::makeTranslation(tree.origin.x - root.bounds().x(),
                                                             tree.origin.y - root.bounds().y());
         top.clip = screen;
-        visit(root, top, before, true, seen, changed);
+        visit(root, top, before, true, changed);
         before = &root;
     }
-    for (const auto& [layer, record] : records_) {
-        if (!seen.count(layer)) changed.push_back(record.pixels);
+    for (auto it = records_.begin(); it != records_.end();) {
+        if (it->second.generation == generation_) {
+            ++it;
+            continue;
+        }
+        changed.push_back(it->second.pixels);
+        it = records_.erase(it);
     }
-    records_ = std::move(seen);
 
     Damage damage;
     if (!seen_) {
@@ -132,8 +142,7 @@ void DamageTracker::forget() {
 }
 
 std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& above, const ui::Layer* drawnBefore,
-                                   bool isRoot, std::unordered_map<const ui::Layer*, Record>& seen,
-                                   std::vector<ui::Rect>& damage) const {
+                                   bool isRoot, std::vector<ui::Rect>& damage) {
     // The mark is taken now: what it asks for is repainted with this frame.
     const bool marked = model.needsDisplay();
     model.clearNeedsDisplay();
@@ -160,7 +169,7 @@ std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& abov
     std::uint64_t below = own;
     const ui::Layer* previous = nullptr;
     for (const ui::Layer* sublayer : sublayersInDrawingOrder(model)) {
-        below = mixed(below, visit(*sublayer, inside, previous, false, seen, damage));
+        below = mixed(below, visit(*sublayer, inside, previous, false, damage));
         previous = sublayer;
     }
 
@@ -172,14 +181,17 @@ std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& abov
     if (shown.hasShadow()) area = area.unionWith(ui::Renderer::paintedArea(model, shown));
     record.pixels = pixelsAround(inside.toScreen.apply(area).intersection(inside.clip));
 
-    const auto before = records_.find(&model);
-    if (before == records_.end()) {
+    record.generation = generation_;
+    const auto [before, isNew] = records_.try_emplace(&model, record);
+    if (isNew) {
         damage.push_back(record.pixels);
-    } else if (marked || before->second.fingerprint != record.fingerprint) {
-        damage.push_back(before->second.pixels);
-        damage.push_back(record.pixels);
+    } else {
+        if (marked || before->second.fingerprint != record.fingerprint) {
+            damage.push_back(before->second.pixels);
+            damage.push_back(record.pixels);
+        }
+        before->second = record;
     }
-    seen[&model] = record;
     return below;
 }
 

@@ -54,6 +54,8 @@ private:
     struct Record {
         std::uint64_t fingerprint = 0;
         ui::Rect pixels;
+        // The look that last reached the layer.
+        std::uint64_t generation = 0;
     };
     // What a layer's sublayers take over from it.
     struct Inherited {
@@ -62,18 +64,19 @@ private:
         ui::Rect clip;
         std::uint64_t fingerprint = 0;
     };
-    // Records the shown layer and its sublayers into seen, adding what
+    // Records the shown layer and its sublayers, adding what
     // changed to the damage; answers a fingerprint of all of them.
     // drawnBefore is the sibling (or tree) drawn just before it. A tree's
     // root sits where above places it, without its own position.
     std::uint64_t visit(const ui::Layer& model, const Inherited& above, const ui::Layer* drawnBefore, bool isRoot,
-                        std::unordered_map<const ui::Layer*, Record>& seen, std::vector<ui::Rect>& damage) const;
+                        std::vector<ui::Rect>& damage);
     // The area's box in whole device pixels, with one pixel more around it
     // for the smoothing of its edges.
     ui::Rect pixelsAround(const ui::Rect& screenPoints) const;
 
     double scale_;
     std::unordered_map<const ui::Layer*, Record> records_;
+    std::uint64_t generation_ = 0;
     bool seen_ = false;
 };
 
