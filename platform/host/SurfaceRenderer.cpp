@@ -21,26 +21,46 @@ namespace host {
 
 namespace {
 
-// Whether the surface's first tree paints every pixel of the screen opaque
-// with its root's background, so that nothing under it ever shows.
-bool rootCoversScreen(const HostSurface& surface, cairo_t* cr) {
+// Whether the layer, drawn at full opacity and unmasked, paints every pixel
+// of area (in its own coordinates) opaque: with its background, or through
+// a sublayer that does so.
+bool paintsOpaque(const ui::Layer& layer, const ui::Rect& area) {
+    if (layer.hasAnimations() || layer.isHidden() || layer.opacity() < 1) return false;
+    if (layer.maskPath() || layer.mask()) return false;
+    const ui::Rect bounds = layer.bounds();
+    const bool inside = bounds.minX() <= area.minX() && bounds.minY() <= area.minY() &&
+                        bounds.maxX() >= area.maxX() && bounds.maxY() >= area.maxY();
+    const auto& background = layer.backgroundColor();
+    const bool rounded = layer.cornerRadius() > 0 && layer.maskedCorners() != 0;
+    if (inside && !rounded && background && background->alpha >= 1) return true;
+    if (layer.masksToBounds() && (!inside || rounded)) return false;
+    for (const auto& sublayer : layer.sublayers()) {
+        const ui::AffineTransform placed = sublayer->transformToSuperlayer();
+        // Only a shift keeps the area a rectangle of whole pixels.
+        if (placed.a != 1 || placed.d != 1 || placed.b != 0 || placed.c != 0) continue;
+        const ui::Rect there{area.x() - placed.tx, area.y() - placed.ty, area.width(), area.height()};
+        if (paintsOpaque(*sublayer, there)) return true;
+    }
+    return false;
+}
+
+// Whether the surface's first tree paints every pixel of the screen opaque,
+// so that nothing under it ever shows.
+bool treeCoversScreen(const HostSurface& surface, cairo_t* cr) {
     const auto trees = surface.trees();
     if (trees.empty()) return false;
-    const auto& tree = trees.front();
-    const ui::Layer& root = *tree.root->layer();
-    const auto& background = root.backgroundColor();
-    if (root.hasAnimations() || root.isHidden() || root.opacity() < 1 || !background || background->alpha < 1) {
-        return false;
-    }
-    if (root.maskPath() || root.mask() || (root.cornerRadius() > 0 && root.maskedCorners() != 0)) return false;
     double scaleX = 1, scaleY = 1;
     cairo_surface_get_device_scale(cairo_get_target(cr), &scaleX, &scaleY);
     const ui::Size size = surface.size();
-    // A screen edge inside a pixel would mix the root with what lies below.
+    // A screen edge inside a pixel would mix the tree with what lies below.
     const auto whole = [](double pixels) { return pixels == std::floor(pixels); };
     if (!whole(size.width * scaleX) || !whole(size.height * scaleY)) return false;
-    const ui::Size rootSize = root.bounds().size;
-    return tree.origin.x == 0 && tree.origin.y == 0 && rootSize.width >= size.width && rootSize.height >= size.height;
+    const auto& tree = trees.front();
+    const ui::Layer& root = *tree.root->layer();
+    // The root is drawn with its bounds' top left at the tree's origin.
+    const ui::Rect screen{root.bounds().x() - tree.origin.x, root.bounds().y() - tree.origin.y, size.width,
+                          size.height};
+    return paintsOpaque(root, screen);
 }
 
 }  // namespace
@@ -48,7 +68,7 @@ bool rootCoversScreen(const HostSurface& surface, cairo_t* cr) {
 void SurfaceRenderer::draw(const HostSurface& surface, ui::GraphicsContext& context, ui::Renderer::Skipping skipping,
                            ui::LayerPictureCache* pictures) {
     const ui::Size size = surface.size();
-    if (!rootCoversScreen(surface, context.cairo())) {
+    if (!treeCoversScreen(surface, context.cairo())) {
         context.setFillColor(ui::Color::black());
         context.fillRect({0, 0, size.width, size.height});
     }
