@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -101,14 +103,18 @@ void BM_PositionListScrollFrame(benchmark::State& state) {
     // 0 draws each frame whole; 1 through a host's kept picture.
     const bool whole = state.range(0) == 0;
     double offset = 0;
+    double repainted = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         offset = offset > 20000 ? 0 : offset + 37;
         list->tableView()->setContentOffset({0, offset});
         list->layoutIfNeeded();
         list->tableView()->layoutIfNeeded();
         if (whole) surface.draw(*list);
-        else kept.draw();
+        else repainted += kept.draw();
+        ++frames;
     }
+    state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["target_ms"] = 8;
 }
 BENCHMARK(BM_PositionListScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

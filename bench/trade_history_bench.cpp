@@ -17,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -114,14 +116,18 @@ void BM_ClosedDealsScrollFrame(benchmark::State& state) {
     // 0 draws each frame whole; 1 through a host's kept picture.
     const bool whole = state.range(0) == 0;
     double offset = 0;
+    double repainted = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         offset = offset > 15000 ? 0 : offset + 37;
         page->tableView()->setContentOffset({0, offset});
         page->view()->layoutIfNeeded();
         page->tableView()->layoutIfNeeded();
         if (whole) surface.draw(*page->view());
-        else kept.draw();
+        else repainted += kept.draw();
+        ++frames;
     }
+    state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["target_ms"] = 8;
 }
 BENCHMARK(BM_ClosedDealsScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
