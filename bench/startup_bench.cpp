@@ -1,6 +1,6 @@
-// Warm starts of the client: `vexlin --headless --trace-startup` against the
-// local test broker, in a home of its own that the first, untimed run
-// fills. The time measured is from the process's start to its first frame
+// Warm starts of the client: `vexlin --headless --exit-when-settled
+// --trace-startup` against the local test broker, in a home of its own that
+// the first, untimed run fills. The time measured is from the process's start to its first frame
 // drawn; settled_ms is when start-up settled on Home.
 #include "BuildPaths.h"
 
@@ -33,7 +33,7 @@ StartupFigures startClient(const std::filesystem::path& home) {
     const std::string command = "cd '" VEXLIN_SOURCE_DIR "' && HOME='" + h + "' XDG_CONFIG_HOME='" + h +
                                 "/config' XDG_CACHE_HOME='" + h + "/cache' XDG_DATA_HOME='" + h +
                                 "/data' GSETTINGS_BACKEND=memory bash scripts/with-test-broker '" VEXLIN_TEST_BROKER
-                                "' '" VEXLIN_EXECUTABLE "' --headless --trace-startup 2>&1";
+                                "' '" VEXLIN_EXECUTABLE "' --headless --exit-when-settled --trace-startup 2>&1";
     StartupFigures figures;
     FILE* output = popen(command.c_str(), "r");
     if (!output) return figures;

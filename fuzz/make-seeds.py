@@ -43,6 +43,8 @@ TARGETS = {
     "decimal": (["src/Util/DecimalTest.cpp", "src/Extension/NSString+DecimalTest.cpp"], PAIR(b"1.25")),
     "body_cipher": (["src/Request/BodyCipherVectorsTest.cpp", "platform/core/CryptoTest.cpp"],
                     PAIR(b"1700000000123")),
+    "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
+    "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

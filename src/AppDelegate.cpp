@@ -44,6 +44,10 @@
 namespace {
 
 constexpr const char* kAppLogTag = "app";
+// What a sign-in with each provider asks to know: who the user is.
+constexpr const char* kGoogleSignInScope = "openid email profile";
+constexpr const char* kFacebookSignInScope = "openid email public_profile";
+constexpr const char* kAppleSignInScope = "openid";
 constexpr const char* kAppSchemePrefix = "vexlin://";
 constexpr const char* kDetailFlagSuffix = "&detailFlag=1";
 constexpr const char* kCustomerServiceLink = "vexlin://qzr/app/service";
@@ -185,20 +189,23 @@ void AppDelegate::registerSocialPlatforms() {
     const auto& services = PXMServiceSettings::shared();
     std::vector<sdk::SocialPlatformConfig> platforms;
     if (!services.facebookAppID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), services.facebookAppSecret(),
-                             CommonKit::appName(), ""});
+        platforms.push_back({sdk::SocialPlatform::facebook, services.facebookAppID(), CommonKit::appName(), "",
+                             services.facebookEndpoints().authorization, services.facebookEndpoints().token,
+                             kFacebookSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Facebook application in the settings: Facebook sign-in and sharing are off");
     }
     if (!services.googleClientID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", "",
-                             services.googleRedirectUri()});
+        platforms.push_back({sdk::SocialPlatform::google, services.googleClientID(), "", services.googleRedirectUri(),
+                             services.googleEndpoints().authorization, services.googleEndpoints().token,
+                             kGoogleSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Google client in the settings: Google sign-in is off");
     }
-    // The sign-in buttons always offer Apple too, so it is registered like the others.
     if (!services.appleServiceID().empty()) {
-        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "", ""});
+        platforms.push_back({sdk::SocialPlatform::apple, services.appleServiceID(), "", "",
+                             services.appleEndpoints().authorization, services.appleEndpoints().token,
+                             kAppleSignInScope});
     } else {
         core::Log::warning(kAppLogTag, "no Apple sign-in service in the settings: Apple sign-in is off");
     }
@@ -249,10 +256,15 @@ void AppDelegate::repostLocally(const nlohmann::ordered_json& userInfo) {
 
 void AppDelegate::registeNotifications() {
     auto& center = core::UserNotificationCenter::current();
-    center.setDeliveryHandler(
-        core::weakCallback(this, [](AppDelegate& self, const core::LocalNotificationRequest& request) {
-            self.willPresentNotification(request.userInfo);
-        }));
+    const auto weakSelf = core::weakSelf(this);
+    center.setDeliveryHandler([weakSelf](const core::LocalNotificationRequest& request) {
+        const auto self = weakSelf.lock();
+        return self ? self->willPresentNotification(request.userInfo) : 0u;
+    });
+    // A click on a shown notification opens its link, as a tap on a phone's does.
+    center.setActivationHandler([weakSelf](const nlohmann::ordered_json& userInfo) {
+        if (const auto self = weakSelf.lock()) self->didReceiveNotificationResponse(userInfo);
+    });
     center.requestAuthorization(core::kNotificationAlert | core::kNotificationBadge | core::kNotificationSound,
                                 [](bool) {});
     sdk::PushMessaging::shared().registerForRemoteNotifications();

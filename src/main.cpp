@@ -18,11 +18,14 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
+#include "sdk/LoopbackOAuthSignIn.h"
+#include "ui/controls/Keyboard.h"
 #include "ui/window/Application.h"
 
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,8 +39,12 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 #endif
 
 // Starts the application as the platform does, then opens url (if any) as
-// a deep link; started runs once that is done.
-void startApplication(SceneDelegate& scene, std::optional<std::string> url, std::function<void()> started) {
+// a deep link; started runs once that is done. The application holds its
+// delegate only weakly: the caller keeps the one returned for the whole run,
+// as the platform's application main does, or later links, pushes and
+// notifications find no delegate.
+std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optional<std::string> url,
+                                              std::function<void()> started) {
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);
@@ -68,6 +75,7 @@ void startApplication(SceneDelegate& scene, std::optional<std::string> url, std:
 #endif
         });
     });
+    return appDelegate;
 }
 
 }  // namespace
@@ -104,19 +112,40 @@ int main(int argc, char* argv[]) {
     // Claim the main loop before anything else can touch it.
     core::RunLoop::main().drain();
     core::Log::info("app", "vexlin started");
+    // Outside sign-in runs in the system browser, as an installed app's does.
+    sdk::SocialShare::install(std::make_shared<sdk::LoopbackOAuthSignIn>(
+        [](const std::string& url) { return ui::Application::shared().openURL(url); }));
+
+    // This client runs on a desktop, typed on a keyboard of its own: no keys
+    // are drawn over the screen (a window asks its display again).
+    ui::Keyboard::setHasOnScreenKeys(false);
 
     SceneDelegate scene;
     host::ApplicationSurface surface;
+    std::shared_ptr<AppDelegate> appDelegate;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
-        PXMDeveloperFlowApp app([&scene](std::function<void()> started) {
-            startApplication(scene, std::nullopt, std::move(started));
+        PXMDeveloperFlowApp app([&scene, &appDelegate](std::function<void()> started) {
+            appDelegate = startApplication(scene, std::nullopt, std::move(started));
         });
         return app.runJourney(surface, *options.flow(), options.flowOutput());
     }
 #endif
-    startApplication(scene, options.openURL(), nullptr);
+    bool windowed = !options.headless();
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    windowed = windowed && !options.hierarchy();
+#endif
+    // Only a run that will show a window opens the display.
+    windowed = windowed && host::GtkHost::canOpenDisplay();
+    // The window opens first: the application asks the desktop at start
+    // whether notifications can show.
+    std::unique_ptr<host::GtkHost> gtkHost;
+    if (windowed) {
+        gtkHost = std::make_unique<host::GtkHost>(surface);
+        gtkHost->open();
+    }
+    appDelegate = startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // The view tree is printed from a headless run, once it has settled.
@@ -126,13 +155,13 @@ int main(int argc, char* argv[]) {
         return status;
     }
 #endif
-    if (!options.headless() && host::GtkHost::canOpenDisplay()) {
-        host::GtkHost gtkHost(surface);
-        gtkHost.open();
+    if (gtkHost) {
         if (options.screenshot()) {
-            gtkHost.writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
+            gtkHost->writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
         }
-        return gtkHost.run();
+        return gtkHost->run();
     }
-    return host::HeadlessHost(surface).run(options.screenshot());
+    const auto end = options.exitWhenSettled() ? host::HeadlessHost::End::whenSettled
+                                               : host::HeadlessHost::End::whenSignalled;
+    return host::HeadlessHost(surface).run(options.screenshot(), end);
 }

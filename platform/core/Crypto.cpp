@@ -4,6 +4,7 @@
 #include "core/OpenSslBytes.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <climits>
@@ -129,6 +130,24 @@ std::string Crypto::md5Hex(std::string_view data) { return hex(md5(data)); }
 std::string Crypto::sha1(std::string_view data) { return digest(data, EVP_sha1()); }
 
 std::string Crypto::sha1Hex(std::string_view data) { return hex(sha1(data)); }
+
+std::string Crypto::sha256(std::string_view data) { return digest(data, EVP_sha256()); }
+
+std::string Crypto::randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (count > INT_MAX || RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+        return {};
+    }
+    return bytes;
+}
+
+std::string Crypto::base64UrlEncode(std::string_view data) {
+    std::string text = base64Encode(data);
+    while (!text.empty() && text.back() == '=') text.pop_back();
+    std::replace(text.begin(), text.end(), '+', '-');
+    std::replace(text.begin(), text.end(), '/', '_');
+    return text;
+}
 
 std::string Crypto::hex(std::string_view data) {
     static constexpr char kDigits[] = "0123456789abcdef";

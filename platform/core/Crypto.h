@@ -34,6 +34,11 @@ public:
     static std::string md5Hex(std::string_view data);
     static std::string sha1(std::string_view data);
     static std::string sha1Hex(std::string_view data);
+    // The raw 32-byte SHA-256 digest.
+    static std::string sha256(std::string_view data);
+    // count bytes from the system's cryptographic random source; empty when
+    // the source fails (a caller that needs secrets then has none to use).
+    static std::string randomBytes(std::size_t count);
 
     static std::string hex(std::string_view bytes);
 
@@ -43,6 +48,8 @@ public:
     // length that is not whole groups of four, or "=" anywhere but at the end.
     static std::optional<std::string> base64Decode(std::string_view text,
                                                    Base64Skipping skipping = Base64Skipping::LineBreaks);
+    // The URL- and file-safe alphabet ("-" and "_" for "+" and "/") without fill.
+    static std::string base64UrlEncode(std::string_view data);
 };
 
 }  // namespace core

@@ -150,4 +150,9 @@ bool Keychain::deleteSecret(const std::string& service, const std::string& accou
     return true;
 }
 
+bool Keychain::persists() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->backend->persists();
+}
+
 }  // namespace core

@@ -50,6 +50,10 @@ public:
     // The item's secret; until the stored items are in, only what this run wrote.
     std::optional<std::string> secret(const std::string& service, const std::string& account) const;
     bool deleteSecret(const std::string& service, const std::string& account);
+    // Whether the secrets reach a store that outlives this run: false once
+    // the store was given up (or never was one), so that what must survive a
+    // restart and is no secret can be kept elsewhere.
+    bool persists() const;
 
 private:
     struct State;

@@ -31,6 +31,8 @@ public:
     virtual void remove(const std::string& service, const std::string& account, Completion completion) = 0;
     // Gives up the read in flight, if any: its completion then reports nothing.
     virtual void cancelLoad() {}
+    // Whether what is stored outlives the process.
+    virtual bool persists() const { return true; }
 };
 
 }  // namespace core

@@ -20,6 +20,7 @@ public:
     void store(const std::string& service, const std::string& account, const std::string& secret,
                Completion completion) override;
     void remove(const std::string& service, const std::string& account, Completion completion) override;
+    bool persists() const override { return false; }
 
 private:
     std::mutex mutex_;

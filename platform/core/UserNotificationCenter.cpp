@@ -1,5 +1,6 @@
 #include "core/UserNotificationCenter.h"
 
+#include "core/NotificationDisplay.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
 
@@ -20,6 +21,17 @@ UserNotificationCenter::~UserNotificationCenter() { removeAllPending(); }
 
 void UserNotificationCenter::requestAuthorization(unsigned options, std::function<void(bool granted)> completion) {
     requestedOptions_.push_back(options);
+    if (status_ == NotificationAuthorizationStatus::NotDetermined && display_) {
+        // As a phone asks the person, the desktop is asked whether anything
+        // can show notifications at all.
+        display_->queryAvailable([this, completion = std::move(completion)](bool available) {
+            if (status_ == NotificationAuthorizationStatus::NotDetermined) {
+                status_ = available ? NotificationAuthorizationStatus::Authorized : NotificationAuthorizationStatus::Denied;
+            }
+            if (completion) completion(authorized());
+        });
+        return;
+    }
     if (status_ == NotificationAuthorizationStatus::NotDetermined) status_ = answer_;
     dispatchMain([completion = std::move(completion), granted = authorized()] {
         if (completion) completion(granted);
@@ -54,13 +66,32 @@ std::vector<LocalNotificationRequest> UserNotificationCenter::pending() const {
     return requests;
 }
 
+void UserNotificationCenter::show(const LocalNotificationRequest& request) {
+    if (!authorized()) return;
+    if (shown_.size() >= kShownKept) shown_.erase(shown_.begin());
+    shown_.push_back(request);
+    if (display_) display_->show(request.identifier, request.title, request.body);
+}
+
+bool UserNotificationCenter::activate(const std::string& identifier) {
+    const auto found = std::find_if(shown_.rbegin(), shown_.rend(), [&identifier](const LocalNotificationRequest& shown) {
+        return shown.identifier == identifier;
+    });
+    if (found == shown_.rend()) return false;
+    const nlohmann::ordered_json userInfo = found->userInfo;
+    if (activationHandler_) activationHandler_(userInfo);
+    return true;
+}
+
 void UserNotificationCenter::reset() {
     removeAllPending();
     status_ = NotificationAuthorizationStatus::NotDetermined;
     answer_ = NotificationAuthorizationStatus::Denied;
     requestedOptions_.clear();
     delivered_.clear();
+    shown_.clear();
     deliveryHandler_ = nullptr;
+    activationHandler_ = nullptr;
 }
 
 bool UserNotificationCenter::authorized() const {
@@ -77,7 +108,8 @@ void UserNotificationCenter::fire(const std::string& identifier) {
     pending_.erase(found);
     if (!authorized()) return;
     delivered_.push_back(request);
-    if (deliveryHandler_) deliveryHandler_(request);
+    const unsigned presentation = deliveryHandler_ ? deliveryHandler_(request) : kNotificationAlert;
+    if ((presentation & kNotificationAlert) != 0) show(request);
 }
 
 }  // namespace core

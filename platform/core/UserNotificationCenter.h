@@ -10,6 +10,7 @@
 
 namespace core {
 
+class NotificationDisplay;
 class Timer;
 
 enum class NotificationAuthorizationStatus { NotDetermined, Denied, Authorized, Provisional };
@@ -32,16 +33,29 @@ struct LocalNotificationRequest {
     bool operator==(const LocalNotificationRequest&) const = default;
 };
 
-// Stand-in for the platform's user-notification centre. Nobody is asked
-// anything: the authorisation status is what a test set, and a request for
-// authorisation gets the answer a test configured (denied unless told
-// otherwise). Local notifications wait as pending until their trigger time on
-// the run loop's clock; then, when authorised, they count as delivered and
-// go to the delivery handler (the application's foreground presentation).
-// Unauthorised ones are dropped, as the platform drops them. Main thread only.
+// The platform's user-notification centre. With a display (the desktop's
+// notification service, installed by the window host) an authorisation
+// request is granted where a notification service is present and denied
+// otherwise, and shown notifications appear on the desktop. Without one
+// (headless, in tests) nobody is asked anything: the authorisation status is
+// what a test set, and a request gets the answer a test configured (denied
+// unless told otherwise); shown notifications are only kept.
+//
+// Local notifications wait as pending until their trigger time on the run
+// loop's clock; then, when authorised, they count as delivered and go to the
+// delivery handler (the application's foreground presentation), which
+// answers how they are presented: with kNotificationAlert they are shown.
+// Unauthorised ones are dropped, as the platform drops them. Activating a
+// shown notification (a click on it) hands its user info to the activation
+// handler; the user info never leaves the process, the display only learns
+// the identifier. Main thread only.
 class UserNotificationCenter {
 public:
-    using DeliveryHandler = std::function<void(const LocalNotificationRequest&)>;
+    // Answers a set of kNotificationAlert, kNotificationBadge and kNotificationSound.
+    using DeliveryHandler = std::function<unsigned(const LocalNotificationRequest&)>;
+    using ActivationHandler = std::function<void(const nlohmann::ordered_json& userInfo)>;
+    // The shown notifications kept, the latest last.
+    static constexpr std::size_t kShownKept = 32;
 
     static UserNotificationCenter& current();
 
@@ -64,6 +78,20 @@ public:
     std::vector<LocalNotificationRequest> delivered() const { return delivered_; }
     void setDeliveryHandler(DeliveryHandler handler) { deliveryHandler_ = std::move(handler); }
 
+    // Shows the notification now, when authorised (a push that came while
+    // the application is in front, presented with an alert).
+    void show(const LocalNotificationRequest& request);
+    // The notifications shown, oldest first (at most kShownKept).
+    const std::vector<LocalNotificationRequest>& shown() const { return shown_; }
+    // The person activated the shown notification of that identifier (the
+    // latest one): its user info goes to the activation handler. False for
+    // an identifier not shown.
+    bool activate(const std::string& identifier);
+    void setActivationHandler(ActivationHandler handler) { activationHandler_ = std::move(handler); }
+
+    // The desktop's notification service; none to only keep what is shown.
+    void setDisplay(std::shared_ptr<NotificationDisplay> display) { display_ = std::move(display); }
+
     // For tests: the status as it stands, the answer a request would get, and
     // the options of every request made.
     void setAuthorizationStatus(NotificationAuthorizationStatus status) { status_ = status; }
@@ -85,7 +113,10 @@ private:
     std::vector<unsigned> requestedOptions_;
     std::vector<Pending> pending_;
     std::vector<LocalNotificationRequest> delivered_;
+    std::vector<LocalNotificationRequest> shown_;
     DeliveryHandler deliveryHandler_;
+    ActivationHandler activationHandler_;
+    std::shared_ptr<NotificationDisplay> display_;
 };
 
 }  // namespace core

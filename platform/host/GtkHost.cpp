@@ -1,7 +1,11 @@
 #include "host/GtkHost.h"
 
+#include "host/DesktopApplication.h"
 #include "host/DesktopURLOpener.h"
 #include "host/FrameStatistics.h"
+#include "host/GioNotificationDisplay.h"
+#include "host/GtkPhotoChooser.h"
+#include "host/IdleInhibitor.h"
 #include "host/HostSurface.h"
 #include "host/NativeViewPlacer.h"
 #include "host/RetainedFrame.h"
@@ -11,7 +15,10 @@
 #include "host/WebView.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
+#include "core/UserNotificationCenter.h"
+#include "ui/controls/Keyboard.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/kit/PhotoPicker.h"
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
@@ -46,8 +53,16 @@ bool GtkHost::open() {
     WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
     // Links for other programs leave through the desktop from now on.
     ui::Application::shared().setURLOpener(&DesktopURLOpener::open);
+    // Typed on a keyboard of the seat, nothing draws keys over the screen:
+    // no toolbar, nothing moves out of the way.
+    keysBeforeOpen_ = ui::Keyboard::hasOnScreenKeys();
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    const bool typesOnKeyboard = seat && (gdk_seat_get_capabilities(seat) & GDK_SEAT_CAPABILITY_KEYBOARD) != 0;
+    ui::Keyboard::setHasOnScreenKeys(!typesOnKeyboard);
+    desktop_ = std::make_unique<DesktopApplication>();
     buildWindow();
     addInputControllers();
+    joinDesktop();
     if (FrameStatistics::isAsked()) statistics_ = std::make_unique<FrameStatistics>();
     // Only a screenshot waited for start-up to settle; a trace of start-up does too.
     if (core::StartupTrace::isEnabled()) {
@@ -98,6 +113,15 @@ void GtkHost::buildWindow() {
             return G_SOURCE_CONTINUE;
         },
         this, nullptr);
+}
+
+void GtkHost::joinDesktop() {
+    desktop_->addWindow(GTK_WINDOW(window_));
+    notifications_ = std::make_shared<GioNotificationDisplay>(G_APPLICATION(desktop_->gtkApplication()));
+    core::UserNotificationCenter::current().setDisplay(notifications_);
+    inhibitor_ = std::make_unique<IdleInhibitor>(desktop_->gtkApplication(), GTK_WINDOW(window_));
+    photoChooser_ = std::make_shared<GtkPhotoChooser>(GTK_WINDOW(window_));
+    kit::PhotoPicker::shared().setChooser(photoChooser_);
 }
 
 void GtkHost::addInputControllers() {
@@ -168,6 +192,12 @@ void GtkHost::close() {
 
 void GtkHost::forgetWindow() {
     ui::Application::shared().setURLOpener(nullptr);
+    ui::Keyboard::setHasOnScreenKeys(keysBeforeOpen_);
+    kit::PhotoPicker::shared().setChooser(nullptr);
+    photoChooser_.reset();
+    inhibitor_.reset();
+    core::UserNotificationCenter::current().setDisplay(nullptr);
+    notifications_.reset();
     settler_.reset();
     placer_.reset();
     frame_.reset();
@@ -189,6 +219,7 @@ void GtkHost::forgetWindow() {
     WebView::setEngineFactory({});
     window_ = nullptr;
     area_ = nullptr;
+    desktop_.reset();
 }
 
 void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int64_t timeoutMs) {

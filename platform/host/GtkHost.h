@@ -19,8 +19,12 @@ typedef struct _cairo cairo_t;
 
 namespace host {
 
+class DesktopApplication;
+class GioNotificationDisplay;
+class GtkPhotoChooser;
 class HostSurface;
 class FrameStatistics;
+class IdleInhibitor;
 class NativeViewPlacer;
 class RetainedFrame;
 class StartupSettler;
@@ -37,8 +41,14 @@ class StartupSettler;
 //   which costs far less than drawing it.
 // - The mouse's primary button and every finger of a touch screen become
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
-//   the input method type into the first responder.
+//   the input method type into the first responder; with a keyboard on the
+//   seat no keys are drawn over the screen (ui::Keyboard).
 // - Web views get WebKit browser widgets placed over their frames.
+// - The window belongs to the desktop's application (DesktopApplication):
+//   notifications show on the desktop (GioNotificationDisplay), the
+//   keep-screen-on setting holds an idle inhibit (IdleInhibitor) and photo
+//   pickers open the desktop's file chooser (GtkPhotoChooser) while the
+//   window is open.
 //
 // GTK runs on GLib's default main context, the one core::RunLoop's work and
 // timers run on, so both keep going while the window is open.
@@ -79,7 +89,10 @@ public:
     GtkWidget* screenWidget() const { return area_; }
 
 private:
+    friend class GtkHostTestAccess;
+
     void buildWindow();
+    void joinDesktop();
     void addInputControllers();
     void frameTick();
     // The kept picture, made anew when the window's pixel density changed.
@@ -102,6 +115,10 @@ private:
     // The input controllers on the drawing area (the area owns them).
     std::vector<GtkEventController*> controllers_;
     std::unique_ptr<NativeViewPlacer> placer_;
+    std::unique_ptr<DesktopApplication> desktop_;
+    std::shared_ptr<GioNotificationDisplay> notifications_;
+    std::unique_ptr<IdleInhibitor> inhibitor_;
+    std::shared_ptr<GtkPhotoChooser> photoChooser_;
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;
     std::unique_ptr<RetainedFrame> frame_;
@@ -109,6 +126,8 @@ private:
     std::unique_ptr<FrameStatistics> statistics_;
     int framesDrawn_ = 0;
     bool screenshotFailed_ = false;
+    // Whether keys were drawn on the screen before the window took the seat's word.
+    bool keysBeforeOpen_ = true;
 };
 
 }  // namespace host

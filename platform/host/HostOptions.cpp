@@ -55,6 +55,9 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments, Client
         if (argument.name == "--headless") {
             noValue();
             setOnce(options.headless_, argument.name);
+        } else if (argument.name == "--exit-when-settled") {
+            noValue();
+            setOnce(options.exitWhenSettled_, argument.name);
         } else if (argument.name == "--trace-startup") {
             noValue();
             setOnce(options.traceStartup_, argument.name);
@@ -78,6 +81,9 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments, Client
             throw std::invalid_argument("unexpected argument " + argument.name);
         }
     }
+    if (options.exitWhenSettled_ && !options.headless_) {
+        throw std::invalid_argument("option --exit-when-settled needs --headless");
+    }
     if (options.flowOutput_ && !options.flow_) throw std::invalid_argument("option --flow-output needs --flow");
     if (options.flow_ && (options.screenshot_ || options.openURL_ || options.hierarchy_)) {
         throw std::invalid_argument("option --flow takes no --screenshot, --open or --hierarchy: the journey says what to do");
@@ -92,12 +98,16 @@ HostOptions HostOptions::parse(int argc, const char* const argv[], Client client
 }
 
 std::string HostOptions::usage(const std::string& program, Client client) {
-    std::string text = "Usage: " + program + " [--headless] [--screenshot FILE] [--open URL] [--trace-startup]";
+    std::string text =
+        "Usage: " + program + " [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]";
     if (client == Client::developer) text += " [--hierarchy] [--flow FILE [--flow-output DIR]]";
     text +=
         "\n"
         "\n"
-        "  --headless         run without a window, even where a display exists\n"
+        "  --headless         run without a window, even where a display exists, until\n"
+        "                     stopped with Ctrl-C or SIGTERM\n"
+        "  --exit-when-settled\n"
+        "                     with --headless: exit once start-up has settled\n"
         "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
         "                     (headless: then exit)\n"
         "  --open URL         open a link once started, as a deep link would\n"

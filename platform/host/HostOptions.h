@@ -9,7 +9,8 @@ namespace host {
 
 // What the command line asks of vexlin:
 //
-//   vexlin [--headless] [--screenshot FILE] [--open URL] [--trace-startup] [--help]
+//   vexlin [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]
+//          [--help]
 //
 // The developer client also takes --flow FILE (run a journey; headless),
 // --flow-output DIR (where its screenshots go) and --hierarchy (print the
@@ -34,6 +35,9 @@ public:
 
     // Runs without a window even where a display exists.
     bool headless() const { return headless_; }
+    // A headless run without a screenshot ends once start-up has settled,
+    // rather than when it is signalled.
+    bool exitWhenSettled() const { return exitWhenSettled_; }
     // Where to write a PNG of the screen once start-up has settled.
     const std::optional<std::filesystem::path>& screenshot() const { return screenshot_; }
     // A link to open as a deep link once started.
@@ -50,6 +54,7 @@ public:
 
 private:
     bool headless_ = false;
+    bool exitWhenSettled_ = false;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::string> openURL_;
     bool help_ = false;

@@ -1,6 +1,7 @@
 #include "host/TextInputRouter.h"
 
 #include "host/HostSurface.h"
+#include "ui/event/KeyViewLoop.h"
 #include "ui/event/Responder.h"
 #include "ui/event/TextInput.h"
 #include "ui/text/Utf16.h"
@@ -39,6 +40,11 @@ bool TextInputRouter::keyPressed(unsigned keyval) {
     case GDK_KEY_ISO_Enter:
         responder->insertText("\n");
         return true;
+    case GDK_KEY_Tab:
+    case GDK_KEY_KP_Tab:
+        return ui::KeyViewLoop::advance(*responder, true);
+    case GDK_KEY_ISO_Left_Tab:
+        return ui::KeyViewLoop::advance(*responder, false);
     default:
         return false;
     }

@@ -9,7 +9,9 @@ class HostSurface;
 // Hands keyboard and input-method input to the first responder of the
 // surface: committed text is typed, the input method's provisional text is
 // shown as marked text where the responder supports it (ui::TextInput), the
-// delete key deletes backwards and the return key types a line break.
+// delete key deletes backwards, the return key types a line break (a
+// field's return: its screen submits or moves on), and Tab and Shift+Tab
+// move to the next and the previous input of the screen.
 class TextInputRouter {
 public:
     explicit TextInputRouter(HostSurface& surface) : surface_(surface) {}

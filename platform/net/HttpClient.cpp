@@ -147,8 +147,7 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
     SoupMessageHeaders* headers = soup_message_get_request_headers(message);
     for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const int64_t bodySize = attachBody(message, request);
-    HttpTask::Impl::start(*task, impl_->session, message, bodySize, request.timeoutMs, request.maxResponseBytes,
-                          request.allowsCrossOriginRedirects);
+    HttpTask::Impl::start(*task, impl_->session, message, request, bodySize);
     return task;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +72,11 @@ struct HttpRequest {
     // and the request's headers are dropped before anything could go there,
     // so that credentials meant for one server reach no other.
     bool allowsCrossOriginRedirects = true;
+    // When set, a redirect that may leave the origin goes only to the
+    // addresses it accepts (asked with the whole target address, before the
+    // client follows); any other ends the request with RedirectRefused, as
+    // above. A redirect within the origin is always followed.
+    std::function<bool(const std::string& address)> allowsRedirectTo;
     // Whether the client logs the request's outcome. A layer that logs its
     // requests itself turns this off, so that each request is one line.
     bool logsOutcome = true;

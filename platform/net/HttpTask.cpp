@@ -78,23 +78,25 @@ void HttpTask::cancel() {
     if (!finished_) g_cancellable_cancel(impl_->cancellable);
 }
 
-void HttpTask::Impl::start(HttpTask& task, SoupSession* session, SoupMessage* message, int64_t bodySize,
-                           int64_t timeoutMs, std::optional<int64_t> maxResponseBytes,
-                           bool allowsCrossOriginRedirects) {
+void HttpTask::Impl::start(HttpTask& task, SoupSession* session, SoupMessage* message, const HttpRequest& request,
+                           int64_t bodySize) {
     Impl& impl = *task.impl_;
     impl.message = message;
     task.bytesToSend_ = bodySize;
-    task.maxResponseBytes_ = maxResponseBytes;
-    task.allowsCrossOriginRedirects_ = allowsCrossOriginRedirects;
+    task.maxResponseBytes_ = request.maxResponseBytes;
+    task.allowsCrossOriginRedirects_ = request.allowsCrossOriginRedirects;
+    task.allowsRedirectTo_ = request.allowsRedirectTo;
     impl.originalUri = g_uri_ref(soup_message_get_uri(message));
     // Checked when the redirect's headers arrive, before the client follows
     // it; and again on every restart, whatever the library does in between.
-    if (!allowsCrossOriginRedirects) g_signal_connect(message, "got-headers", G_CALLBACK(onGotRedirectHeaders), &task);
+    if (!request.allowsCrossOriginRedirects || request.allowsRedirectTo) {
+        g_signal_connect(message, "got-headers", G_CALLBACK(onGotRedirectHeaders), &task);
+    }
     g_signal_connect(message, "wrote-body-data", G_CALLBACK(onWroteBodyData), &task);
     g_signal_connect(message, "restarted", G_CALLBACK(onRestarted), &task);
-    if (maxResponseBytes) g_signal_connect(message, "got-headers", G_CALLBACK(onGotHeaders), &task);
+    if (request.maxResponseBytes) g_signal_connect(message, "got-headers", G_CALLBACK(onGotHeaders), &task);
     // The time-out runs on the loop's clock, so that a test's manual clock drives it too.
-    task.timeoutTimer_ = core::Timer::schedule(timeoutMs, false, task.weak_from_this(),
+    task.timeoutTimer_ = core::Timer::schedule(request.timeoutMs, false, task.weak_from_this(),
                                                [self = &task](core::Timer&) { self->timeOut(); });
     soup_session_send_async(session, message, G_PRIORITY_DEFAULT, impl.cancellable, onSent,
                             new std::shared_ptr<HttpTask>(task.shared_from_this()));
@@ -236,9 +238,17 @@ void HttpTask::Impl::onRestarted(SoupMessage* message, void* task) {
     auto* self = static_cast<HttpTask*>(task);
     // A redirect sends the body again from its start.
     self->bytesSent_ = 0;
-    if (!self->allowsCrossOriginRedirects_ && !sameOrigin(soup_message_get_uri(message), self->impl_->originalUri)) {
-        self->refuseRedirect();
-    }
+    if (!mayRedirectTo(*self, soup_message_get_uri(message))) self->refuseRedirect();
+}
+
+bool HttpTask::Impl::mayRedirectTo(const HttpTask& task, GUri* target) {
+    if (sameOrigin(target, task.impl_->originalUri)) return true;
+    if (!task.allowsCrossOriginRedirects_) return false;
+    if (!task.allowsRedirectTo_) return true;
+    char* address = g_uri_to_string(target);
+    const bool accepted = task.allowsRedirectTo_(address);
+    g_free(address);
+    return accepted;
 }
 
 void HttpTask::Impl::onGotRedirectHeaders(SoupMessage* message, void* task) {
@@ -248,9 +258,9 @@ void HttpTask::Impl::onGotRedirectHeaders(SoupMessage* message, void* task) {
     if (!location) return;
     GUri* target = g_uri_parse_relative(soup_message_get_uri(message), location,
                                         static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
-    const bool staysHome = target && sameOrigin(target, self->impl_->originalUri);
+    const bool allowed = target && mayRedirectTo(*self, target);
     if (target) g_uri_unref(target);
-    if (!staysHome) self->refuseRedirect();
+    if (!allowed) self->refuseRedirect();
 }
 
 void HttpTask::Impl::onGotHeaders(SoupMessage* message, void* task) {

@@ -79,6 +79,7 @@ private:
     bool timedOut_ = false;
     bool tooLarge_ = false;
     bool allowsCrossOriginRedirects_ = true;
+    std::function<bool(const std::string&)> allowsRedirectTo_;
     bool redirectRefused_ = false;
     bool finished_ = false;
 };

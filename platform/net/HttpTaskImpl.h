@@ -3,6 +3,7 @@
 // Private to the HTTP client: the libsoup side of a request. Only
 // HttpTask.cpp and HttpClient.cpp include this.
 
+#include "net/HttpRequest.h"
 #include "net/HttpTask.h"
 
 #include <libsoup/soup.h>
@@ -22,8 +23,8 @@ struct HttpTask::Impl {
     Impl& operator=(const Impl&) = delete;
 
     // Sends message (which the task takes over) with session.
-    static void start(HttpTask& task, SoupSession* session, SoupMessage* message, int64_t bodySize, int64_t timeoutMs,
-                      std::optional<int64_t> maxResponseBytes, bool allowsCrossOriginRedirects);
+    static void start(HttpTask& task, SoupSession* session, SoupMessage* message, const HttpRequest& request,
+                      int64_t bodySize);
 
     // The send callback and each read's callback get a shared pointer that
     // keeps the task alive until it has finished; signal handlers get the
@@ -35,6 +36,9 @@ struct HttpTask::Impl {
     static void onRestarted(SoupMessage* message, void* task);
     static void onGotHeaders(SoupMessage* message, void* task);
     static void onGotRedirectHeaders(SoupMessage* message, void* task);
+    // Whether the request may go on to target: its own origin, or another
+    // that the request's redirect rules accept.
+    static bool mayRedirectTo(const HttpTask& task, GUri* target);
 
     // The answer with its status, headers and the body read.
     static HttpResponse answerOf(HttpTask& task);

@@ -10,6 +10,7 @@ CallLog& CallLog::shared() {
 }
 
 void CallLog::record(std::string call) {
+    if (calls_.size() >= kCapacity) calls_.erase(calls_.begin(), calls_.begin() + (calls_.size() - kCapacity + 1));
     calls_.push_back(std::move(call));
     if (observer_) observer_(calls_.back());
 }

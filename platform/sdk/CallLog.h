@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,14 +11,19 @@ namespace sdk {
 // order they came, so that a test can check the order across services
 // ("LiveChat.setLicense", then "PushMessaging.configure", ...). Entries name
 // the call and, where it helps, plain arguments; never secrets or tokens.
+// The stand-ins run in the client too, where every analytics event lands
+// here for the life of the process: only the last kCapacity calls are kept.
 // Main thread only.
 class CallLog {
 public:
     using Observer = std::function<void(const std::string& call)>;
 
+    static constexpr std::size_t kCapacity = 512;
+
     static CallLog& shared();
 
     void record(std::string call);
+    // The kept calls, oldest first.
     const std::vector<std::string>& calls() const { return calls_; }
     // Whether the call was recorded, by exact text.
     bool contains(const std::string& call) const;

@@ -1,6 +1,9 @@
 #include "sdk/PushMessaging.h"
 
+#include "core/UserNotificationCenter.h"
 #include "sdk/CallLog.h"
+
+#include <string>
 
 namespace sdk {
 
@@ -9,6 +12,17 @@ namespace {
 std::shared_ptr<PushMessaging>& installedPushMessaging() {
     static std::shared_ptr<PushMessaging> service;
     return service;
+}
+
+// The push's "aps" → "alert" → key text; empty when the payload has none.
+std::string pushAlertText(const nlohmann::ordered_json& userInfo, const char* key) {
+    if (!userInfo.is_object()) return {};
+    const auto aps = userInfo.find("aps");
+    if (aps == userInfo.end() || !aps->is_object()) return {};
+    const auto alert = aps->find("alert");
+    if (alert == aps->end() || !alert->is_object()) return {};
+    const auto text = alert->find(key);
+    return text != alert->end() && text->is_string() ? text->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -47,7 +61,14 @@ void PushMessagingStandIn::deliverRegistrationToken(const std::string& token) {
 
 unsigned PushMessagingStandIn::deliverInForeground(const nlohmann::ordered_json& userInfo) {
     const auto delegate = delegate_.lock();
-    return delegate ? delegate->willPresentNotification(userInfo) : 0u;
+    const unsigned presentation = delegate ? delegate->willPresentNotification(userInfo) : 0u;
+    // Presented with an alert, the push shows as the platform shows it.
+    if ((presentation & core::kNotificationAlert) != 0) {
+        core::UserNotificationCenter::current().show({"push-" + std::to_string(++foregroundPushes_),
+                                                      pushAlertText(userInfo, "title"), pushAlertText(userInfo, "body"),
+                                                      userInfo, 0});
+    }
+    return presentation;
 }
 
 void PushMessagingStandIn::tapNotification(const nlohmann::ordered_json& userInfo) {

@@ -67,7 +67,9 @@ public:
 
     // Each hands the event to the delegate; nothing happens without one.
     void deliverRegistrationToken(const std::string& token);
-    // How the delegate had it presented; none without a delegate.
+    // How the delegate had it presented; none without a delegate. With an
+    // alert the push is shown through core::UserNotificationCenter, under
+    // the identifier "push-N" (N counts the pushes shown).
     unsigned deliverInForeground(const nlohmann::ordered_json& userInfo);
     void tapNotification(const nlohmann::ordered_json& userInfo);
     void deliverInBackground(const nlohmann::ordered_json& userInfo);
@@ -76,6 +78,7 @@ public:
 private:
     std::filesystem::path serviceFile_;
     int registrationCount_ = 0;
+    int foregroundPushes_ = 0;
     std::weak_ptr<PushMessagingDelegate> delegate_;
 };
 

@@ -81,6 +81,11 @@ void SocialShareStandIn::authorize(int providerNumber, const std::optional<nlohm
     }
 }
 
+bool SocialShareStandIn::canAuthorize(int providerNumber) const {
+    const auto platform = socialPlatformForProvider(providerNumber);
+    return platform && registration(*platform);
+}
+
 SocialAuthResult SocialShareStandIn::answerFor(int providerNumber) const {
     SocialAuthResult failure;
     failure.outcome = SocialAuthResult::Outcome::failed;

@@ -15,14 +15,19 @@ enum class SocialPlatform { facebook, google, apple, twitter, telegram, whatsapp
 // "facebook", "google", ...
 std::string socialPlatformName(SocialPlatform platform);
 
-// One platform's registration: the application's identifier and secret at
-// that platform, the name shown there and the address the sign-in returns to.
+// One platform's registration: the application's identifier at that
+// platform, the name shown there and the address the sign-in returns to, and
+// for a sign-in in the browser the provider's authorization and token
+// endpoints and the scope asked for. A client holds no application secret:
+// whoever has the client could read it.
 struct SocialPlatformConfig {
     SocialPlatform platform = SocialPlatform::facebook;
     std::string appKey;
-    std::string appSecret;
     std::string displayName;
     std::string redirectUri;
+    std::string authorizationEndpoint;
+    std::string tokenEndpoint;
+    std::string scope;
 };
 
 // The numbers by which a sign-in names its provider.
@@ -73,6 +78,10 @@ public:
     static void install(std::shared_ptr<SocialShare> service);
 
     virtual void registerPlatforms(const std::vector<SocialPlatformConfig>& platforms) = 0;
+    // Whether a sign-in with the provider of that number can be made at all
+    // (its platform is registered with what a sign-in needs); a provider
+    // that cannot is not offered.
+    virtual bool canAuthorize(int providerNumber) const = 0;
     // One sign-in with the provider of that number; settings are the
     // provider's own options (none for most).
     virtual void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
@@ -90,6 +99,8 @@ public:
     static std::shared_ptr<SocialShareStandIn> install();
 
     void registerPlatforms(const std::vector<SocialPlatformConfig>& platforms) override;
+    // A registered platform's provider.
+    bool canAuthorize(int providerNumber) const override;
     void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
                    StateChanged onStateChanged) override;
 

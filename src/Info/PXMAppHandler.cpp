@@ -2,7 +2,9 @@
 
 #include "AppDelegate.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Home/Manager/PXMCommonIntroducerManager.h"
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMRTVC.h"
 #include "Info/PXMRunInfo.h"
@@ -16,6 +18,8 @@ void PXMAppHandler::reset() {
     PXMRunInfo::sharedManager().reset();
     PXMGeneralConfigPreferences::reset();
     PXMNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
+    PXMMarketManager::sharedInstance().reset();
+    PXMCommonIntroducerManager::reset();
 }
 
 void PXMAppHandler::onChangeAppLanguage() {
@@ -26,6 +30,7 @@ void PXMAppHandler::onChangeAppLanguage() {
 }
 
 void PXMAppHandler::onChangeAppRiseFallColor(bool fromMarkets) {
+    PXMCommonIntroducerManager::reset();
     if (fromMarkets) {
         rebuildRootWithTab(PXMRTVC::kTagMarkets, false);
     } else {

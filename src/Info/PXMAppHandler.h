@@ -13,13 +13,16 @@ public:
 
     PXMAppHandler() = delete;
 
-    // Drops what was built in the old language: the settings record and the
-    // cached device header (the next request carries the new "locale").
+    // Drops what was built in the old language: the settings record, the
+    // cached device header (the next request carries the new "locale"), the
+    // symbol categories and watchlist (fetched again) and the introducer's
+    // card and banner views.
     static void reset();
     // After a new language was applied: reset, then rebuild on the Me tab
     // with the settings screen on top.
     static void onChangeAppLanguage();
-    // After a new colour scheme was saved: rebuild on the Markets tab when
+    // After a new colour scheme was saved: the introducer chooses its card
+    // again, then the root is rebuilt on the Markets tab when
     // the change was made there, else on the Me tab with the settings screen.
     static void onChangeAppRiseFallColor(bool fromMarkets);
     // Shows the loading HUD on the window and a second later puts a new root

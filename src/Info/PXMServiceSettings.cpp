@@ -35,12 +35,18 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     const auto& services = json["services"];
     settings.liveChatLicense_ = textEntry(services, "liveChatLicense");
     settings.facebookAppID_ = textEntry(services, "facebookAppID");
-    settings.facebookAppSecret_ = textEntry(services, "facebookAppSecret");
     settings.googleClientID_ = textEntry(services, "googleClientID");
     settings.appleServiceID_ = textEntry(services, "appleServiceID");
     settings.customerServiceWebToken_ = textEntry(services, "customerServiceWebToken");
     settings.customerServiceSigningKey_ = textEntry(services, "customerServiceSigningKey");
     settings.officialWebsite_ = textEntry(services, "officialWebsite");
+    settings.customerServiceWebPage_ = textEntry(services, "customerServiceWebPage");
+    settings.googleEndpoints_ = {textEntry(services, "googleAuthorizationEndpoint"),
+                                 textEntry(services, "googleTokenEndpoint")};
+    settings.facebookEndpoints_ = {textEntry(services, "facebookAuthorizationEndpoint"),
+                                   textEntry(services, "facebookTokenEndpoint")};
+    settings.appleEndpoints_ = {textEntry(services, "appleAuthorizationEndpoint"),
+                                textEntry(services, "appleTokenEndpoint")};
     return settings;
 }
 

@@ -12,15 +12,21 @@
 //   "services": {
 //     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
 //     "facebookAppID": "...",               the Facebook application's identifier
-//     "facebookAppSecret": "...",           and its secret
 //     "googleClientID": "....apps.googleusercontent.com",  the Google sign-in client
 //     "appleServiceID": "...",              the Apple sign-in service identifier
 //     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
 //     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
-//     "officialWebsite": "https://..."      the broker's public website
+//     "officialWebsite": "https://...",     the broker's public website
+//     "customerServiceWebPage": "https://...",  customer service's web page
+//     "googleAuthorizationEndpoint": "https://...",   each provider's OAuth 2.0
+//     "googleTokenEndpoint": "https://...",           authorization and token
+//     "facebookAuthorizationEndpoint", "facebookTokenEndpoint",   endpoints, for
+//     "appleAuthorizationEndpoint", "appleTokenEndpoint"          sign-in in the browser
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
+// An application secret at an outside service belongs on the broker's
+// servers, never in a client anyone can take apart: none is read here.
 class PXMServiceSettings {
 public:
     // Read once from PXMDeploymentSettings::settingsFile().
@@ -31,13 +37,21 @@ public:
 
     const std::string& liveChatLicense() const { return liveChatLicense_; }
     const std::string& facebookAppID() const { return facebookAppID_; }
-    const std::string& facebookAppSecret() const { return facebookAppSecret_; }
     const std::string& googleClientID() const { return googleClientID_; }
     const std::string& appleServiceID() const { return appleServiceID_; }
     const std::string& customerServiceWebToken() const { return customerServiceWebToken_; }
     // A secret shared with the customer-service provider: never logged.
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
     const std::string& officialWebsite() const { return officialWebsite_; }
+    const std::string& customerServiceWebPage() const { return customerServiceWebPage_; }
+    // A provider's OAuth 2.0 endpoints for sign-in in the browser.
+    struct OAuthEndpoints {
+        std::string authorization;
+        std::string token;
+    };
+    const OAuthEndpoints& googleEndpoints() const { return googleEndpoints_; }
+    const OAuthEndpoints& facebookEndpoints() const { return facebookEndpoints_; }
+    const OAuthEndpoints& appleEndpoints() const { return appleEndpoints_; }
     // The address Google sends the user back to: the client identifier with
     // its dot-separated parts reversed, used as a URL scheme, then
     // ":/oauthredirect"; empty without a client identifier.
@@ -49,10 +63,13 @@ public:
 private:
     std::string liveChatLicense_;
     std::string facebookAppID_;
-    std::string facebookAppSecret_;
     std::string googleClientID_;
     std::string appleServiceID_;
     std::string customerServiceWebToken_;
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
+    std::string customerServiceWebPage_;
+    OAuthEndpoints googleEndpoints_;
+    OAuthEndpoints facebookEndpoints_;
+    OAuthEndpoints appleEndpoints_;
 };

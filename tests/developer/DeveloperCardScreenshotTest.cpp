@@ -8,9 +8,6 @@
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Image.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,24 +28,13 @@ constexpr int kScale = 3;
 constexpr int kCardProbeX = 130;
 constexpr int kCardProbeY = 120;
 
-// A loopback port that nothing listened on when asked.
-uint16_t freeLoopbackPort() {
-    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopbackAddress(0);
-    bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    close(descriptor);
-    return ntohs(address.sin_port);
-}
-
 class DeveloperCardScreenshotTest : public ::testing::Test {
 protected:
     // The bundle's settings with the broker's addresses on a port of this test.
     std::filesystem::path writeSettings() {
         nlohmann::ordered_json settings =
             nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
-        const std::string address = "127.0.0.1:" + std::to_string(freeLoopbackPort());
+        const std::string address = "127.0.0.1:" + std::to_string(unusedLoopbackPort());
         settings["frontDomain"] = "http://" + address;
         settings["market_socketUrl"] = "ws://" + address;
         settings["webDomain"] = "http://" + address + "/";
@@ -57,29 +43,38 @@ protected:
         return file;
     }
 
-    // Runs the client for user and answers its screenshot of the Me tab.
-    ui::ImagePtr screenshotOfMeTab(const std::string& user) {
-        return screenshotOf(user, "vexlin://qzr/app/main?tab=mine", "VEXLIN_DEV_SIGN_IN='" + user + "@vexlin.test:Vexlin2026' ");
-    }
-
-    // Runs the client on a folder of its own, named name, opening link, with
-    // more environment before it and more defaults, and answers its screenshot.
-    ui::ImagePtr screenshotOf(const std::string& name, const std::string& link, const std::string& environment = "",
-                              const nlohmann::json& defaults = nlohmann::json::object()) {
+    // Runs the client on a folder of its own, named name, through a journey
+    // of the steps given (after its launch), with more environment before it
+    // and more defaults, and answers the picture of the screen it ends on.
+    // The journey waits for what its steps look for, so the picture shows
+    // the screen settled however slowly the machine starts the client.
+    ui::ImagePtr screenshotAfter(const std::string& name, const std::string& launch, const std::string& steps,
+                                 const std::string& environment = "",
+                                 const nlohmann::json& defaults = nlohmann::json::object()) {
         const auto home = folder.path() / name;
-        const auto picture = folder.path() / (name + ".png");
+        const auto output = folder.path() / (name + "-output");
+        const auto journey = folder.path() / (name + ".yaml");
         writeDeclinedNotificationReminder(home / "config", defaults);
+        std::ofstream(journey) << "- launchApp: {permissions: {notifications: allow}" << launch << "}\n"
+                               << steps << "- takeScreenshot: shot\n";
         const std::string command =
             "VEXLIN_SETTINGS='" + writeSettings().string() + "' " + environment + "XDG_CONFIG_HOME='" +
             (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
             (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER
-            "' '" VEXLIN_DEVELOPER_EXECUTABLE "' --headless --open '" + link + "' --screenshot '" + picture.string() +
-            "' > '" + (home.string() + ".txt") + "' 2>&1";
+            "' '" VEXLIN_DEVELOPER_EXECUTABLE "' --headless --flow '" + journey.string() + "' --flow-output '" +
+            output.string() + "' > '" + (home.string() + ".txt") + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(home.string() + ".txt");
-        std::ifstream in(picture, std::ios::binary);
+        std::ifstream in(output / "shot.png", std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         return ui::Image::fromData(bytes);
+    }
+
+    // The Me tab of a user signed in at start, once its account card shows cardText.
+    ui::ImagePtr meTabOf(const std::string& user, const std::string& cardText) {
+        return screenshotAfter(user, ", signIn: \"" + user + "@vexlin.test:Vexlin2026\"",
+                               "- tapOn: {text: Me, rightOf: Community}\n- assertVisible: {text: \"" + cardText +
+                                   "\", fullyShown: true}\n");
     }
 
     static std::string readText(const std::filesystem::path& file) {
@@ -91,14 +86,14 @@ protected:
 };
 
 TEST_F(DeveloperCardScreenshotTest, TheLiveUserSeesTheDarkLiveCardAndTheUserWithoutAnAccountTheBlueOne) {
-    const auto live = screenshotOfMeTab("cards-live");
+    const auto live = meTabOf("cards-live", "LIVE");
     ASSERT_NE(live, nullptr);
     const auto liveColor = live->colorAtPixel(kCardProbeX * kScale, kCardProbeY * kScale);
     ASSERT_TRUE(liveColor.has_value());
     EXPECT_LT(liveColor->red, 0.3);
     EXPECT_LT(liveColor->blue, 0.4);
 
-    const auto none = screenshotOfMeTab("cards-none");
+    const auto none = meTabOf("cards-none", "Open a live account");
     ASSERT_NE(none, nullptr);
     const auto noneColor = none->colorAtPixel(kCardProbeX * kScale, kCardProbeY * kScale);
     ASSERT_TRUE(noneColor.has_value());
@@ -106,62 +101,61 @@ TEST_F(DeveloperCardScreenshotTest, TheLiveUserSeesTheDarkLiveCardAndTheUserWith
     EXPECT_GT(noneColor->blue, 0.8);
 }
 
-// Pixels of the picture, sampled every 6 in both directions, that differ
-// from its colour at (x, y).
-int developerShotPixelsUnlike(const ui::Image& image, int x, int y) {
-    const auto ground = image.colorAtPixel(x, y);
-    int unlike = 0;
-    for (int py = 0; py < static_cast<int>(image.pixelHeight()); py += 6) {
-        for (int px = 0; px < static_cast<int>(image.pixelWidth()); px += 6) {
-            const auto color = image.colorAtPixel(px, py);
-            if (color && color != ground) ++unlike;
-        }
-    }
-    return unlike;
-}
-
 struct DeveloperEntryCase {
     const char* name;
     const char* link;
     bool landscape;
+    // What the screen shows once it is up, as a journey's steps.
+    const char* shows;
 };
 
-// Each developer link draws its screen: the trade-messages page, the
-// change-symbol sheet over a quote detail, the indicator settings and a share
-// card standing upright; the landscape chart on its side, 812 × 375.
-TEST_F(DeveloperCardScreenshotTest, EachDeveloperLinkDrawsItsScreen) {
+// Each developer link opens its screen as a person would find it: the
+// trade-messages page with other traders' closed trades, the change-symbol
+// sheet over a quote detail listing the first category's symbols, the
+// landscape chart on its side (812 × 375) with a five-digit price whole in
+// every figure of its header, the indicator settings and a share card
+// standing upright.
+TEST_F(DeveloperCardScreenshotTest, EachDeveloperLinkOpensItsScreen) {
     const DeveloperEntryCase cases[] = {
-        {"transactions", "vexlin://qzr/developer/transactions", false},
-        {"change", "vexlin://qzr/developer/quotation/change?symbolCode=EURUSD", false},
-        {"landscape", "vexlin://qzr/developer/quotation/landscape?symbolCode=EURUSD", true},
-        {"indicators", "vexlin://qzr/developer/quotation/indicators", false},
+        {"transactions", "vexlin://qzr/developer/transactions", false,
+         "- assertVisible: {text: Trade messages, fullyShown: true}\n"
+         "- assertVisible: {text: Profit plaza, fullyShown: true}\n"
+         "- assertVisible: {text: \"(Buy|Sell) [A-Z]+ [0-9.]+ Lots\", below: Trader 1, fullyShown: true}\n"
+         "- assertVisible: {text: \"\\\\+\\\\$[0-9,]+\\\\.[0-9]{2}\", rightOf: Trader 1, fullyShown: true}\n"},
+        {"change", "vexlin://qzr/developer/quotation/change?symbolCode=EURUSD", false,
+         "- assertVisible: {text: Change symbol, fullyShown: true}\n"
+         "- assertVisible: Search symbol or name\n"
+         "- assertVisible: {text: Metals, rightOf: Forex}\n"
+         "- assertVisible: {text: GBPUSD, below: EURUSD, fullyShown: true}\n"
+         "- assertVisible: {text: USDJPY, below: GBPUSD, fullyShown: true}\n"
+         "- assertVisible: {text: \"1\\\\.[0-9]{5}\", rightOf: GBPUSD, fullyShown: true}\n"},
+        {"landscape", "vexlin://qzr/developer/quotation/landscape?symbolCode=BTCUSD", true,
+         "- assertVisible: {text: BTCUSD, fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"Open:\", fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"Prev close:\", fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"High:\", fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"Low:\", fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"Bid:\", fullyShown: true}\n"
+         "- assertVisible: {text: \"[0-9]{5}\\\\.[0-9]{2}\", rightOf: \"Ask:\", fullyShown: true}\n"
+         "- assertVisible: {text: 1D, rightOf: 4H}\n"},
+        {"indicators", "vexlin://qzr/developer/quotation/indicators", false,
+         "- assertVisible: {text: Indicator settings, fullyShown: true}\n"
+         "- assertVisible: {text: EMA, below: MA}\n"
+         "- assertVisible: {text: RSI, below: KDJ}\n"
+         "- assertVisible: {text: Reset to defaults, fullyShown: true}\n"},
         {"share", "vexlin://qzr/developer/quotation/share?symbolCode=EURUSD&inviteUrl=https%3A%2F%2Fvexlin.test%2Fi%2FAB12",
-         false},
+         false,
+         "- assertVisible: {text: Share card, fullyShown: true}\n"
+         "- assertVisible: {text: EURUSD, below: Share card, fullyShown: true}\n"
+         "- assertVisible: {text: Vexlin, below: EURUSD, fullyShown: true}\n"},
     };
     for (const DeveloperEntryCase& entry : cases) {
         SCOPED_TRACE(entry.name);
-        const auto shot = screenshotOf(entry.name, entry.link);
+        const auto shot = screenshotAfter(entry.name, "", std::string("- openLink: \"") + entry.link + "\"\n" + entry.shows);
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(shot->pixelWidth(), (entry.landscape ? 812 : 375) * kScale);
         EXPECT_EQ(shot->pixelHeight(), (entry.landscape ? 375 : 812) * kScale);
-        EXPECT_GT(developerShotPixelsUnlike(*shot, 3, static_cast<int>(shot->pixelHeight()) - 3), 500);
     }
-}
-
-// The change-symbol sheet lists the first category's symbols: its list,
-// below the search field and the column titles, is drawn on.
-TEST_F(DeveloperCardScreenshotTest, TheChangeSymbolSheetListsSymbols) {
-    const auto shot = screenshotOf("change-rows", "vexlin://qzr/developer/quotation/change?symbolCode=EURUSD");
-    ASSERT_NE(shot, nullptr);
-    const auto sheetGround = shot->colorAtPixel(10 * kScale, 700 * kScale);
-    int drawn = 0;
-    for (int y = 200 * kScale; y < 500 * kScale; y += 3) {
-        for (int x = 15 * kScale; x < 300 * kScale; x += 3) {
-            const auto color = shot->colorAtPixel(x, y);
-            if (color && color != sheetGround) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 200) << "rows with codes and prices";
 }
 
 }  // namespace
@@ -171,10 +165,13 @@ TEST_F(DeveloperCardScreenshotTest, TheChangeSymbolSheetListsSymbols) {
 // Deposit button in the main colour on the bar; the two offers differ.
 TEST_F(DeveloperCardScreenshotTest, TheDepositRouteDrawsTheOfferOfEitherKind) {
     const nlohmann::json accepted = {{"kAcceptProtocolsKey_30001", true}};
-    const std::string signIn = "VEXLIN_DEV_SIGN_IN='first-deposit@vexlin.test:Vexlin2026' ";
-    const auto first = screenshotOf("first-deposit-offer", "vexlin://qzr/account/recharge", signIn, accepted);
-    const auto limited = screenshotOf("limited-time-offer", "vexlin://qzr/account/recharge",
-                                      signIn + "VEXLIN_TEST_BROKER_LIMITED_OFFER=1 ", accepted);
+    const std::string signIn = ", signIn: \"first-deposit@vexlin.test:Vexlin2026\"";
+    const std::string steps = "- openLink: vexlin://qzr/account/recharge\n- assertVisible: {text: Pay by}\n";
+    const auto first = screenshotAfter("first-deposit-offer", signIn,
+                                       steps + "- assertVisible: {text: First deposit offer, fullyShown: true}\n", "",
+                                       accepted);
+    const auto limited = screenshotAfter("limited-time-offer", signIn, steps, "VEXLIN_TEST_BROKER_LIMITED_OFFER=1 ",
+                                         accepted);
     for (const auto& shot : {first, limited}) {
         ASSERT_NE(shot, nullptr);
         const auto header = shot->colorAtPixel(5 * kScale, 30 * kScale);

@@ -11,6 +11,7 @@
 #include "Util/Version/PXMVersionAlertVW.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMGeneralConfigPreferences.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Pasteboard.h"
 #include "core/Paths.h"
@@ -22,6 +23,8 @@
 #include "ui/controller/AlertController.h"
 #include "ui/controls/Button.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/controller/BarButtonItem.h"
 #include "ui/event/EventDriver.h"
 #include "ui/controls/TextField.h"
 #include "ui/table/TableView.h"
@@ -114,6 +117,31 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
     stack->setViewControllers({}, false);
 }
 
+// The web-test list opens from the "Test" button of the pop-up list's bar,
+// pushed with the bottom bar hidden.
+TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
+    auto screen = std::make_shared<TestViewController>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    const auto item = screen->navigationItem()->rightBarButtonItem();
+    ASSERT_NE(item, nullptr);
+    const auto button = std::dynamic_pointer_cast<ui::Button>(item->customView());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->currentTitle(), std::optional<std::string>(TestViewController::kWebTestsTitle));
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*button));
+    advance(kTransitionMs);
+    const auto list = std::dynamic_pointer_cast<PXMTestVC>(stack->topViewController());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->hidesBottomBarWhenPushed());
+    EXPECT_EQ(list->rows().front().title, "H5测试服");
+    stack->setViewControllers({}, false);
+}
+
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
     // No share test until the app has a share sheet.
@@ -171,25 +199,35 @@ TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries)
     TemporaryFolder home;
     core::Paths::setRootOverride(home.path());
     auto& defaults = core::UserDefaults::standard();
-    defaults.setString("dark", "42_theme");
-    defaults.setInteger(3, "42_watchCount");
     defaults.setString("en", "appLanguage");
-    defaults.setString("other", "7_theme");
+    // Each user's entries as the app itself stores them, under "<key>_<id>".
+    const auto signInAs = [](const char* userId) {
+        auto user = std::make_shared<PXMUserDTO>();
+        user->userId = userId;
+        PXMUserManager::sharedManager().updateUserInfo(user);
+    };
+    signInAs("7");
+    PXMGeneralConfigPreferences::updateLocalSelectBank("bank-of-7");
+    signInAs("142");
+    PXMGeneralConfigPreferences::updateLocalSelectBank("bank-of-142");
+    signInAs("42");
+    PXMGeneralConfigPreferences::updateLocalSelectBank("bank-42");
+    PXMGeneralConfigPreferences::old_updateLocalSelectBank("old-bank-42");
+    PXMUserManager::sharedManager().updateUserInfo(nullptr);
     const auto screen = show<PXMTestVC>();
     const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(2, 0);
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
     EXPECT_EQ(core::Pasteboard::general().string(), "") << "nobody signed in: nothing matches";
 
-    auto user = std::make_shared<PXMUserDTO>();
-    user->userId = "42";
-    PXMUserManager::sharedManager().updateUserInfo(user);
+    signInAs("42");
     screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
     const std::string copied = core::Pasteboard::general().string().value_or("");
-    EXPECT_NE(copied.find("42_theme: dark\n"), std::string::npos) << copied;
-    EXPECT_NE(copied.find("42_watchCount: 3\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("kBankCommonSelectIdCache_42: bank-42\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("kOldBankCommonSelectIdCache_42: old-bank-42\n"), std::string::npos) << copied;
     EXPECT_EQ(copied.find("appLanguage"), std::string::npos);
-    EXPECT_EQ(copied.find("7_theme"), std::string::npos) << "another user's entry";
+    EXPECT_EQ(copied.find("bank-of-7"), std::string::npos) << "another user's entry";
+    EXPECT_EQ(copied.find("bank-of-142"), std::string::npos) << "another user whose id ends in the same digits";
     const auto hud = ui::ProgressHUD::HUDForView(*screen->view());
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->label()->text(), "已复制到粘贴板");

@@ -77,22 +77,17 @@ TEST_F(EnvelopeIntegrationTest, EachRequestIsLoggedOnceWithoutItsParameters) {
         return lines;
     };
     auto& manager = PXMNetworkRequestManager::sharedInstance();
-    for (const bool enabled : {true, false}) {
-        SCOPED_TRACE(enabled ? "logging on" : "logging off");
-        manager.logEnable(enabled);
-        {
-            const std::lock_guard lock(mutex);
-            lines.clear();
-        }
-        EXPECT_EQ(request("GET", "/front/common/update").responseCode(), 200);
-        if (enabled) waitFor([&] { return !logged().empty(); });
-        ASSERT_EQ(logged().size(), enabled ? 1u : 0u);
-        if (enabled) {
-            EXPECT_EQ(logged().front().find("orderId"), std::string::npos) << logged().front();
-            EXPECT_NE(logged().front().find("GET "), std::string::npos) << logged().front();
-        }
-    }
+    // A request with logging off, then one with it on: the workers take lines
+    // in the order they were handed over, so once the second request's line
+    // is there, a line of the first would have come before it.
+    manager.logEnable(false);
+    EXPECT_EQ(request("GET", "/front/common/update").responseCode(), 200);
     manager.logEnable(true);
+    EXPECT_EQ(request("GET", "/front/common/update").responseCode(), 200);
+    waitFor([&] { return !logged().empty(); });
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged().front().find("orderId"), std::string::npos) << logged().front();
+    EXPECT_NE(logged().front().find("GET "), std::string::npos) << logged().front();
     core::Log::setSink({});
 }
 

@@ -248,20 +248,36 @@ TEST_F(HomePopupQueueIntegrationTest, APictureThatFailsOrUnknownTypesShowNothing
     EXPECT_EQ(shown(), std::vector<std::string>{"image"});
 }
 
-TEST_F(HomePopupQueueIntegrationTest, EachPopupGoesOnTheScreenOnTopWhenItsTurnComes) {
+// Pop-ups go over a root screen only: while the user is on a pushed screen
+// (the sign-in screen) or a presented one, the next waits, and shows once
+// the root is back on top.
+TEST_F(HomePopupQueueIntegrationTest, PopupsWaitForTheRootScreenToComeBackOnTop) {
     answerVersion("1.0.0", "1.1");
     core::UserNotificationCenter::current().setAuthorizationStatus(Status::Denied);
+    const auto root = navigation_->topViewController();
     manager().checkAll();
     settle();
     ASSERT_EQ(shown(), std::vector<std::string>{"version"});
-    EXPECT_EQ(front()->controller(), navigation_->topViewController());
+    EXPECT_EQ(front()->controller(), root);
 
-    // The user moves on while the version alert is open.
-    const auto next = std::make_shared<ui::ViewController>();
-    navigation_->pushViewController(next, false);
-    closeFront();
+    // The user moves on while the version alert is open, then closes it.
+    navigation_->pushViewController(std::make_shared<ui::ViewController>(), false);
+    front()->doDismissAlertAndSheetView();
+    advance(kHomePopupQueueIntegrationTransitionMs);
+    EXPECT_TRUE(shown().empty()) << "nothing over the pushed screen";
+    EXPECT_FALSE(manager().isIdle());
+
+    // Back on the root, over which a screen is then presented.
+    navigation_->popToRootViewController(false);
+    root->presentViewController(std::make_shared<ui::ViewController>(), false);
+    advance(kHomePopupQueueIntegrationTransitionMs);
+    EXPECT_TRUE(shown().empty()) << "nothing over the presented screen";
+
+    root->dismissViewController(false);
+    advance(kHomePopupQueueIntegrationTransitionMs);
+    settle();
     ASSERT_EQ(shown(), std::vector<std::string>{"reminder"});
-    EXPECT_EQ(front()->controller(), next);
+    EXPECT_EQ(front()->controller(), root);
 }
 
 }  // namespace

@@ -20,11 +20,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
 // Generous, as a loaded machine answers slowly; a passing test never waits it out.
 constexpr int64_t kWaitMs = 20000;
+
+// Where the bundle's settings put the local broker.
+constexpr const char* kBundleBrokerAddress = "http://127.0.0.1:8686";
 
 // Starts the broker and points the client's settings at it before any test runs.
 class BrokerEnvironment : public ::testing::Environment {
@@ -39,6 +44,17 @@ public:
         settings["frontDomain"] = broker_->url();
         settings["market_socketUrl"] = "ws://127.0.0.1:" + std::to_string(broker_->port());
         settings["webDomain"] = broker_->url("/");
+        // The services' pages and the outside providers' endpoints that the
+        // bundle puts on the local broker are this broker's too.
+        if (settings.contains("services") && settings["services"].is_object()) {
+            for (auto& [key, value] : settings["services"].items()) {
+                if (!value.is_string()) continue;
+                const std::string text = value.get<std::string>();
+                if (text.starts_with(kBundleBrokerAddress)) {
+                    value = broker_->url() + text.substr(std::string_view(kBundleBrokerAddress).size());
+                }
+            }
+        }
         const auto file = folder_->path() / "settings.json";
         std::ofstream(file) << settings.dump(2);
         // Read once per process by the client, so set before the first request.

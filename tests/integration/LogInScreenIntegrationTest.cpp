@@ -1,6 +1,7 @@
 #include "SignInScreensIntegrationTest.h"
 
 #include "Business/Base/PXMBaseVC.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
@@ -79,6 +80,39 @@ TEST_F(LogInScreenIntegrationTest, PressingReturnWithAnEmptyPasswordStillSends) 
     waitFor([&] { return broker().lastRequest(kLoginPath) != nullptr; });
     EXPECT_EQ(broker().lastRequest(kLoginPath)->parameter("password"), "");
     EXPECT_EQ(broker().lastRequest(kLoginPath)->parameter("mobile"), "44-770");
+}
+
+// Signing in as another user over a signed-in session is a change of user:
+// the trading-account service lets go of the first user's accounts and
+// positions and loads the second user's (who has none), and the record is
+// the second user's.
+TEST_F(LogInScreenIntegrationTest, SigningInOverAnotherUsersSessionLeavesNothingOfTheFirst) {
+    auto& session = PXMUserManager::sharedManager();
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    ASSERT_TRUE(session.signInWithToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId)));
+    waitFor([&] {
+        return session.user() && accounts.hasAccount() && accounts.positionArray() && !accounts.positionArray()->empty();
+    });
+    ASSERT_FALSE(accounts.accountList().empty());
+    const auto firstToken = session.token();
+
+    const auto screen = push(std::make_shared<PXMLogInVC>());
+    screen->setIsEmailLogin(true);
+    type(*screen->emailInputView(), TestBrokerUsers::kOtherEmail);
+    type(*screen->pwdInputView(), TestBrokerUsers::kSamplePassword);
+    tapAndWait(*screen->loginButton(), *screen->view());
+    advance(kTransitionMs);
+    EXPECT_EQ(navigation->topViewController(), first) << "the screen closed";
+    waitFor([&] { return session.user() && session.user()->userId == TestBrokerUsers::kOtherUserId; });
+    EXPECT_NE(session.token(), firstToken);
+    // The second user's account list has answered (empty) once the record is in.
+    bool listed = false;
+    accounts.getMTAccountList([&](bool, const std::optional<std::string>&) { listed = true; });
+    waitFor([&] { return listed; });
+    EXPECT_TRUE(accounts.accountList().empty()) << "none of the first user's accounts stays";
+    EXPECT_FALSE(accounts.hasAccount());
+    EXPECT_TRUE(!accounts.positionArray() || accounts.positionArray()->empty()) << "nor any of the positions";
+    EXPECT_EQ(accounts.capitalModel(), nullptr);
 }
 
 // Signing in against the broker's own accounts, by phone with its region and by e-mail.

@@ -126,6 +126,18 @@ TEST_F(MarketManagerIntegrationTest, CachedCategoryListShowsAtOnceAndOutlivesAFa
     waitFor([&answered] { return answered.has_value(); });
     EXPECT_EQ(*answered, 7u);
     EXPECT_EQ(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey), stored);
+
+    // A 200 whose data is an object and no list is a failed load as well.
+    broker().on("GET", "/symbol/category/list", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", nlohmann::ordered_json{{"categoryCode", "FOREX"}});
+    });
+    answered.reset();
+    relaunched->syncMarketSymbolListOnCompletionBlock(
+        [&answered](const auto& list) { answered = list ? list->size() : 0; });
+    waitFor([&answered] { return answered.has_value(); });
+    EXPECT_EQ(*answered, 7u);
+    EXPECT_EQ(relaunched->categorySymbolList()->size(), 7u);
+    EXPECT_EQ(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey), stored);
 }
 
 TEST_F(MarketManagerIntegrationTest, LookupsByCategoryAndSymbol) {

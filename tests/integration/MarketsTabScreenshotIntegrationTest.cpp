@@ -1,7 +1,8 @@
 // The built client, started beside the local test broker by the run
 // command's start-up and opened on the Markets tab, draws the tab's root in
 // its headless screenshot: the title bar with its buttons over the
-// watchlist, on the Markets tab.
+// watchlist, on the Markets tab. What the tabs show, text by text, the
+// journeys home-tab and markets-tab check.
 #include "BuildPaths.h"
 #include "src_ui/App/HeadlessScreenshot.h"
 #include "support/LoopbackAddress.h"
@@ -107,16 +108,6 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
     // The Markets tab (the second) is the selected one.
     EXPECT_GT(headless::countInTab(*image, 1, headless::isSelectionRed), 20);
     EXPECT_EQ(headless::countInTab(*image, 0, headless::isSelectionRed), 0);
-    // Not blank: the title bar and the page under it draw many pixels unlike the background.
-    const auto background = image->colorAtPixel(3, 700 * headless::kScale);
-    int drawn = 0;
-    for (int y = 44 * headless::kScale; y < 300 * headless::kScale; y += 6) {
-        for (int x = 0; x < static_cast<int>(image->pixelWidth()); x += 6) {
-            const auto color = image->colorAtPixel(x, y);
-            if (color && color != background) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 300);
     // The three page titles stand side by side in the bar, the last one
     // whole, ending before the bar does.
     const auto runs = titleRuns(*image, 8);
@@ -124,8 +115,9 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
     EXPECT_LE(runs.back().last, 256 - 4);
 }
 
-// The start screen: the Home tab, its rows loaded from the broker.
-TEST_F(MarketsTabScreenshotIntegrationTest, TheHomeTabShowsItsRowsFromTheBroker) {
+// The start screen: the Home tab, selected (its rows from the broker are
+// the home-tab journey's).
+TEST_F(MarketsTabScreenshotIntegrationTest, TheClientStartsOnTheHomeTab) {
     const auto picture = std::filesystem::current_path() / "home_tab.png";
     std::filesystem::remove(picture);
     const auto home = folder.path();
@@ -140,15 +132,6 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheHomeTabShowsItsRowsFromTheBroker)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixelWidth(), 375u * headless::kScale);
     EXPECT_GT(headless::countInTab(*image, 0, headless::isSelectionRed), 20) << "the Home tab is the selected one";
-    const auto background = image->colorAtPixel(3, 700 * headless::kScale);
-    int drawn = 0;
-    for (int y = 44 * headless::kScale; y < 600 * headless::kScale; y += 6) {
-        for (int x = 0; x < static_cast<int>(image->pixelWidth()); x += 6) {
-            const auto color = image->colorAtPixel(x, y);
-            if (color && color != background) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, 300);
 }
 
 // A broker that offers a newer version: the start-up pop-ups put the

@@ -13,6 +13,7 @@
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -23,6 +24,7 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMResponseResult.h"
+#include "Request/Manager/PXMNetworkRequestManager.h"
 #include "SceneDelegate.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -40,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,7 +182,7 @@ protected:
 // Who may place an order, what stops it, and when it goes at once or after
 // the confirmation sheet.
 TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMargin) {
-    enum class Expect { sent, notSent, liveOpening, alertLive, alertDemo, sheet, signIn };
+    enum class Expect { sent, signUp, liveOpening, alertLive, alertDemo, sheet, signIn };
     struct Case {
         const char* name;
         std::optional<std::string> userId;  // none: signed out
@@ -194,7 +197,7 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
     const std::string sample = TestBrokerUsers::kSampleUserId;
     const Case cases[] = {
         {"no account", std::string(TestBrokerTrading::kNoAccountUserId), "0", "new", false, "", false,
-         Expect::notSent, kOpenPath},
+         Expect::signUp, kOpenPath},
         {"expired demo", std::string(TestBrokerTrading::kExpiredDemoUserId), "0", "new", false, "", false,
          Expect::liveOpening, kOpenPath},
         {"margin equal to the free margin", sample, "0", "new", false, "", false, Expect::sent, kOpenPath},
@@ -250,6 +253,15 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
         }
         EXPECT_EQ(shown<PXMSubmitConfirmVW>() != nullptr, test.expect == Expect::sheet);
         EXPECT_EQ(std::dynamic_pointer_cast<PXMLogInVC>(screen()) != nullptr, test.expect == Expect::signIn);
+        // Without a usable account the trade sign-up page comes up, with its
+        // back arrow and without the tab bar.
+        const auto signUp = std::dynamic_pointer_cast<PXMMetaTraderUnloginVC>(screen());
+        EXPECT_EQ(signUp != nullptr, test.expect == Expect::signUp);
+        if (signUp) {
+            EXPECT_TRUE(signUp->backButton() && !signUp->backButton()->isHidden());
+            EXPECT_TRUE(signUp->hidesBottomBarWhenPushed());
+            signUp->navigationController()->popViewController(false);
+        }
         removePopups();
         advance(kAnimationsMs);
     }
@@ -502,6 +514,34 @@ TEST_F(OrderSubmitIntegrationTest, AFailedLineReloadsWhatTheServerHoldsAndSendsN
     EXPECT_EQ(requestsTo(kOpenPath), 1);
     EXPECT_TRUE(banners().empty());
     EXPECT_FALSE(insufficientFundsButtons());
+}
+
+// The order went through but its answer was lost on the way back: the
+// reload shows the position the server opened, and the order is not sent
+// a second time.
+TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostShowsAfterTheReloadAndIsNotSentAgain) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto held = [] { return service().positionArray().value_or(PXMMetaTraderACTManager::PositionList()).size(); };
+    const std::size_t before = held();
+    const auto orders = broker().trading().orders().size();
+    broker().trading().dropNextAnswer(kOpenPath);
+
+    place(marketOrder(), "1", "new");
+    waitFor([] { return requestsTo(kOpenPath) == 1; });
+    // The answer never comes: the request times out.
+    advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
+    waitFor([&] { return placed_.codes.size() == 1; });
+    waitFor([&] { return held() == before + 1; });
+    settle();
+
+    EXPECT_NE(placed_.codes.front(), 200);
+    EXPECT_EQ(requestsTo(kOpenPath), 1);
+    EXPECT_EQ(broker().trading().orders().size(), orders + 1);
+    const auto& positions = *service().positionArray();
+    EXPECT_EQ(std::count_if(positions.begin(), positions.end(),
+                            [](const auto& position) { return position->symbol == "EURUSD" && position->volume == "0.01"; }),
+              1);
+    EXPECT_TRUE(banners().empty());
 }
 
 // After a close, the deal's booked result shows in its own pop-up.

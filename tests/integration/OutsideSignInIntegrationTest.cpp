@@ -17,7 +17,12 @@
 #include "sdk/LiveChat.h"
 #include "sdk/PushMessaging.h"
 #include "sdk/SocialShare.h"
+#include "Info/BundleEx.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "support/TestBrokerOutsideProviders.h"
+#include "core/Url.h"
+#include "net/HttpClient.h"
+#include "sdk/LoopbackOAuthSignIn.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
@@ -29,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +66,7 @@ protected:
         sdk::LiveChatStandIn::install();
         sdk::PushMessagingStandIn::install();
         sdk::FacebookEventsStandIn::install();
-        social = sdk::SocialShareStandIn::install();
+        installSocialSignIn();
         core::UserNotificationCenter::current().reset();
         AppDelegate::setRouteOpener({});
         core::Log::setSink([this](core::LogLevel, std::string_view, std::string_view message) {
@@ -90,6 +96,8 @@ protected:
     }
 
     static PXMUserManager& session() { return PXMUserManager::sharedManager(); }
+    // The social sign-in service the application starts with.
+    virtual void installSocialSignIn() { social = sdk::SocialShareStandIn::install(); }
 
     std::shared_ptr<PXMThirdLoginVW> pushProvidersScreen() {
         screen = std::make_shared<ui::ViewController>();
@@ -194,7 +202,7 @@ TEST_F(OutsideSignInIntegrationTest, TheProvidersAnswersDecideWhatIsSent) {
         social = sdk::SocialShareStandIn::install();
         for (const auto platform :
              {sdk::SocialPlatform::google, sdk::SocialPlatform::facebook, sdk::SocialPlatform::apple}) {
-            social->registerPlatforms({{platform, "id", "", "", ""}});
+            social->registerPlatforms({{platform, "id", "", ""}});
         }
         const auto platform = c.button == Button::google     ? sdk::SocialPlatform::google
                               : c.button == Button::facebook ? sdk::SocialPlatform::facebook
@@ -249,6 +257,27 @@ TEST_F(OutsideSignInIntegrationTest, ARefusedTokenShowsTheBrokersTextAndLeavesTh
     EXPECT_EQ(hud->label()->text(), "Invalid token");
     EXPECT_FALSE(session().isLogin());
     EXPECT_EQ(navigation->viewControllers().back(), screen);
+}
+
+// A success that carries no usable token signs nobody in: the screen stays
+// with the network-error text, as after a failed request.
+TEST_F(OutsideSignInIntegrationTest, ASuccessWithoutATokenStaysOnTheScreenWithTheNetworkError) {
+    for (const auto& data : {nlohmann::ordered_json::object(), nlohmann::ordered_json{{"token", ""}},
+                             nlohmann::ordered_json{{"token", 42}}}) {
+        SCOPED_TRACE(data.dump());
+        broker().on("POST", kOtherLoginPath,
+                    [data](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", data); });
+        social->scriptAnswer(sdk::SocialPlatform::google, {Outcome::success, "g", {{"id_token", "g-1"}}, {}});
+        tapAndSettle(*providers->googleButton());
+
+        const auto hud = ui::ProgressHUD::HUDForView(*screen->view());
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::text);
+        EXPECT_EQ(hud->label()->text(), BundleEx::localized("Net_Error"));
+        EXPECT_FALSE(session().isLogin());
+        EXPECT_EQ(navigation->viewControllers().back(), screen) << "the screen stays";
+        advance(kHudGoneMs);
+    }
 }
 
 // The broker keeps one account per provider token: the same token signs the
@@ -348,6 +377,147 @@ TEST_F(OutsideSignInIntegrationTest, AProviderSignInLeavesTheSignInScreensItWasB
         session().logout();
         advance(kHudGoneMs);
     }
+}
+
+// The application as it ships: outside sign-in runs in the browser with
+// OAuth 2.0 (code and PKCE, back to a loopback address), against the
+// providers the local broker plays. The browser here loads each page it is
+// handed as a browser would, following the provider's redirect back to the
+// app; a test may make it change the address first, as a forged page would.
+class BrowserSignInIntegrationTest : public OutsideSignInIntegrationTest {
+protected:
+    void installSocialSignIn() override {
+        browserSignIn = std::make_shared<sdk::LoopbackOAuthSignIn>([this](const std::string& url) {
+            opened.push_back(url);
+            net::HttpRequest request;
+            request.url = forge ? forge(url) : url;
+            net::HttpClient::shared().send(request, [](const net::HttpResponse&) {});
+            return true;
+        });
+        sdk::SocialShare::install(browserSignIn);
+    }
+    // Taps the button and waits until the sign-in has ended, the session's record included.
+    void signInWith(const ui::Button& button) {
+        ASSERT_TRUE(driver->tap(button));
+        waitFor([&] { return !providers->isSigningIn(); });
+        if (session().isLogin()) signedInUserId();
+        advance(kTransitionMs);
+    }
+    static std::optional<std::string> queryItemOf(const std::string& url, const std::string& name) {
+        const auto parsed = core::Url::parse(url);
+        const auto query = parsed ? PXMRouter::queryDicFromURL(parsed) : std::nullopt;
+        if (!query || !query->contains(name)) return std::nullopt;
+        return query->at(name);
+    }
+
+    std::shared_ptr<sdk::LoopbackOAuthSignIn> browserSignIn;
+    std::vector<std::string> opened;
+    std::function<std::string(const std::string&)> forge;
+};
+
+// Each provider signs a user in: the browser opens the provider's page with
+// a state and an S256 challenge, the code comes back to the loopback
+// address and is exchanged, and the broker gets the provider's token the
+// provider table names (the identity token, Facebook's access token).
+TEST_F(BrowserSignInIntegrationTest, EachProviderSignsInThroughTheBrowser) {
+    struct Case {
+        const char* provider;
+        const char* sentType;
+        const char* tokenKind;
+    };
+    const Case cases[] = {{"google", "GOOGLE", "-id-"}, {"facebook", "FACEBOOK", "-access-"}, {"apple", "APPLE", "-id-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provider);
+        const auto& button = std::string(c.provider) == "google"     ? providers->googleButton()
+                             : std::string(c.provider) == "facebook" ? providers->facebookButton()
+                                                                     : providers->appleButton();
+        ASSERT_FALSE(button->isHidden()) << "the settings set the provider up";
+        const int exchangedBefore = broker().outsideProviders().codesExchanged();
+        signInWith(*button);
+
+        ASSERT_FALSE(opened.empty());
+        const std::string& page = opened.back();
+        EXPECT_TRUE(page.starts_with(broker().url(TestBrokerOutsideProviders::authorizationPath(c.provider))));
+        EXPECT_EQ(queryItemOf(page, "code_challenge_method"), "S256");
+        EXPECT_EQ(queryItemOf(page, "code_challenge").value_or("").size(), 43u) << "a SHA-256 digest in base64url";
+        EXPECT_GE(queryItemOf(page, "state").value_or("").size(), 16u);
+        EXPECT_TRUE(queryItemOf(page, "redirect_uri").value_or("").starts_with("http://127.0.0.1:"));
+        EXPECT_EQ(broker().outsideProviders().codesExchanged(), exchangedBefore + 1);
+
+        const TestBrokerRequest* request = broker().lastRequest(kOtherLoginPath);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->parameter("authProviderType"), c.sentType);
+        const std::string token = request->parameter("authToken").value_or("");
+        EXPECT_TRUE(token.starts_with(std::string(c.provider) + c.tokenKind)) << token;
+        EXPECT_TRUE(session().isLogin());
+        EXPECT_NE(navigation->viewControllers().back(), screen) << "the sign-in screens are left";
+        session().logout();
+        advance(kHudGoneMs);
+        providers = pushProvidersScreen();
+    }
+}
+
+// A return that does not carry the state the sign-in sent (a page forged by
+// someone else) is refused before any code is exchanged; a refused exchange
+// signs nobody in either. Either way the screen stays, usable again.
+TEST_F(BrowserSignInIntegrationTest, AForeignReturnOrARefusedExchangeSignsNobodyIn) {
+    forge = [](const std::string& url) {
+        const auto at = url.find("state=");
+        return at == std::string::npos ? url : url.substr(0, at) + "state=forged" + url.substr(url.find('&', at));
+    };
+    signInWith(*providers->googleButton());
+    EXPECT_EQ(broker().outsideProviders().codesIssued(), 1) << "the provider sent a code back";
+    EXPECT_EQ(broker().outsideProviders().codesExchanged(), 0) << "which was never exchanged";
+    EXPECT_EQ(signInRequests(), 0);
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(navigation->viewControllers().back(), screen);
+    EXPECT_EQ(ui::ProgressHUD::HUDForView(*screen->view()), nullptr);
+
+    forge = nullptr;
+    broker().onOutside("POST", TestBrokerOutsideProviders::tokenPath("google"), [](const RecordedRequest&) {
+        TestAnswer refused = TestAnswer::json(R"({"error":"invalid_grant"})");
+        refused.status = 400;
+        return refused;
+    });
+    signInWith(*providers->googleButton());
+    EXPECT_EQ(signInRequests(), 0);
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(navigation->viewControllers().back(), screen);
+    EXPECT_TRUE(logged("invalid_grant")) << "the provider's reason, and no more, is logged";
+}
+
+// Nothing of the exchange reaches the log: neither the state nor the code
+// challenge of the page, nor the code, nor the tokens.
+TEST_F(BrowserSignInIntegrationTest, NothingOfTheExchangeIsLogged) {
+    signInWith(*providers->appleButton());
+    ASSERT_TRUE(session().isLogin());
+    ASSERT_FALSE(opened.empty());
+    const TestBrokerRequest* request = broker().lastRequest(kOtherLoginPath);
+    ASSERT_NE(request, nullptr);
+    const std::string secrets[] = {queryItemOf(opened.back(), "state").value_or("?"),
+                                   queryItemOf(opened.back(), "code_challenge").value_or("?"), "apple-code-",
+                                   request->parameter("authToken").value_or("?"), "apple-access-",
+                                   *session().token()};
+    for (const auto& line : logLines) {
+        for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
+// A provider the settings do not set up fully (here Facebook without its
+// endpoints, Apple not at all) is not offered: Google alone fills the view.
+TEST_F(BrowserSignInIntegrationTest, OnlyTheProvidersTheSettingsSetUpAreShown) {
+    sdk::SocialPlatformConfig google{sdk::SocialPlatform::google, "client", "", "",
+                                     broker().url("/oauth/google/authorize"), broker().url("/oauth/google/token"), "openid"};
+    sdk::SocialPlatformConfig facebook{sdk::SocialPlatform::facebook, "app", "", "", "", "", "openid"};
+    browserSignIn->registerPlatforms({google, facebook});
+    const auto view = PXMThirdLoginVW::init();
+    EXPECT_FALSE(view->googleButton()->isHidden());
+    EXPECT_TRUE(view->facebookButton()->isHidden());
+    EXPECT_TRUE(view->appleButton()->isHidden());
+    EXPECT_EQ(view->facebookButton()->superview(), nullptr);
+    EXPECT_EQ(view->frame().size.height, PXMThirdLoginVW::kButtonHeight) << "one row";
+    browserSignIn->registerPlatforms({});
+    EXPECT_EQ(PXMThirdLoginVW::init()->frame().size.height, 0) << "no provider, nothing shown";
 }
 
 }  // namespace

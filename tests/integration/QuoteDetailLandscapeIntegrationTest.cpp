@@ -21,6 +21,7 @@
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controller/NavigationController.h"
@@ -164,6 +165,35 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, TheHeadersFigureTitlesShowInFull) {
         advance(kLandscapeTransitionMs);
     }
     BundleEx::setLanguage(std::nullopt);
+}
+
+// Bitcoin's five-digit prices are wider than the 60 points of a figure's
+// place: each shows every digit (in a smaller font), none is cut short.
+TEST_F(QuoteDetailLandscapeIntegrationTest, FiveDigitPricesShowWholeInTheHeader) {
+    const auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    choose(*landscape->changeView()->searchListView(), "BTCUSD");
+    const auto& header = landscape->headerView();
+    waitFor([&] {
+        const auto& detail = header->symbolDetail();
+        return header->titleL()->text() == "BTCUSD" && header->symbolModel() && detail && detail->c &&
+               header->close()->price() == *detail->c;
+    });
+    CommonKit::keyWindow()->layoutIfNeeded();
+    for (const auto& pair : {header->open(), header->close(), header->high(), header->low(), header->bid(),
+                             header->ask()}) {
+        SCOPED_TRACE(pair->title());
+        ASSERT_GE(pair->price().find('.'), 5u) << pair->price();
+        EXPECT_GT(pair->priceL()->intrinsicContentSize().width, PXMNewHorizonDetailHeaderAlignLabelView::kPriceWidth);
+        EXPECT_FALSE(pair->priceL()->isTextCutShort());
+        // As a person reads it: the nearest text right of the title is the whole price.
+        host::FlowSelector price(pair->price());
+        price.relations.push_back(
+            {host::FlowSelector::Relation::Side::rightOf, std::make_shared<host::FlowSelector>(pair->title())});
+        const auto found = shownElements(price);
+        ASSERT_FALSE(found.empty()) << "no " << pair->price() << " right of " << pair->title();
+        EXPECT_FALSE(found.front().textCutShort) << found.front().text.value_or("");
+    }
 }
 
 // Only the portrait chart tab has a page to share: the same menu on the

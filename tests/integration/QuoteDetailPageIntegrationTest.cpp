@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 
@@ -120,6 +121,47 @@ TEST_F(QuoteDetailPageIntegrationTest, OrderBarOpensTheQuickTicket) {
     const auto before = couponRequests();
     page->operationView()->pendingB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     waitFor([&] { return couponRequests() > before; });
+}
+
+// Every way a screen opens a quote detail pushes the page of the symbol it
+// names, without the tab bar; none of them opens a page without a code.
+TEST_F(QuoteDetailPageIntegrationTest, EveryOpenerPushesThePageOfItsSymbol) {
+    PXMSymbolDTO gold;
+    gold.symbolCode = "XAUUSD";
+    gold.desc = "Gold";
+    PXMSymbolDTO nameless;
+    nameless.desc = "No code";
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* shows;  // nothing: no page
+    };
+    const Case cases[] = {
+        {"parameters", [] { PXMQuotationDetailHandler::pushQuotationDetailWithParams({{"symbolCode", "USDJPY"}}); },
+         "USDJPY"},
+        {"new parameters",
+         [] { PXMQuotationDetailHandler::pushNewQuotationDetailWithParams({{"symbolCode", "GBPUSD"}, {"desc", "Pound"}}); },
+         "GBPUSD"},
+        {"a symbol and a side", [&gold] { PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(gold, 0); },
+         "XAUUSD"},
+        {"a symbol", [&gold] { PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(gold); }, "XAUUSD"},
+        {"parameters without a code",
+         [] { PXMQuotationDetailHandler::pushNewQuotationDetailWithParams({{"desc", "Euro"}}); }, nullptr},
+        {"a symbol without a code", [&nameless] { PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(nameless, 1); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        advance(kPagePushMs);
+        const auto page = shownPage();
+        ASSERT_EQ(page != nullptr, c.shows != nullptr);
+        if (!page) continue;
+        EXPECT_EQ(page->titleLabel()->text(), c.shows);
+        EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+        page->navigationController()->popToRootViewController(false);
+        core::RunLoop::main().drain();
+    }
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {

@@ -188,6 +188,26 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     broker().reset();
 }
 
+// A success that carries no usable token has made nobody a session: the
+// screen stays with every text and the network-error text, and no offer or
+// sign-up follows.
+TEST_F(RegisterIntegrationTest, ASuccessWithoutATokenStaysOnTheScreenWithTheNetworkError) {
+    broker().on("POST", kRegisterPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", {{"token", ""}}); });
+    const std::string code = requestCode(kNewEmail);
+    fillIn(code, kPassword);
+    tapRegister();
+    EXPECT_FALSE(PXMUserManager::sharedManager().isLogin());
+    const auto hud = ui::ProgressHUD::HUDForView(*screen_->view());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::text);
+    EXPECT_EQ(hud->label()->text(), BundleEx::localized("Net_Error"));
+    advance(kRegisterTransitionMs);
+    EXPECT_EQ(navigation_->viewControllers().back(), screen_) << "the screen stays";
+    EXPECT_EQ(screen_->pwdInputView()->text(), kPassword);
+    EXPECT_EQ(offer(), nullptr);
+}
+
 TEST_F(RegisterIntegrationTest, RefusalsWarnUnderTheirBoxesAndKeepEveryText) {
     struct Case {
         const char* name;

@@ -1,7 +1,11 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMBaseAlertSTVW.h"
+#include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Quel/VC/PXMChannelListVC.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/VC/PXMCashOutChannelListVC.h"
@@ -22,7 +26,10 @@
 #include "core/UserNotificationCenter.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +40,8 @@
 
 namespace {
 
-// The withdrawal route: sign-in, approved identity, first deposit, then the
-// channels decide.
+// The withdrawal route: sign-in, approved identity, first deposit, a live
+// account, then the channels decide.
 constexpr const char* kGatedWithdrawal = "vexlin://qzr/account/withdrawal";
 constexpr const char* kChannelPath = "/pay/withdraw/common/channel";
 constexpr const char* kBonusPath = "/activity/welcome/bonusInfo";
@@ -59,10 +66,28 @@ protected:
         core::UserNotificationCenter::current().reset();
     }
 
+    // Every user signed in here has a trading account, which the live-account
+    // gate needs in place before a route may pass it.
     void signIn(const std::string& userId = TestBrokerUsers::kSampleUserId) {
         session().updateToken(broker().users().issueToken(userId));
         // The change of user drops the bonus record and fetches it anew.
-        waitFor([&] { return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel(); });
+        waitFor([&] {
+            return session().user() != nullptr && PXMBonusInfoManager::sharedManager().bonusInfoModel() &&
+                   PXMMetaTraderACTManager::shardManager().currentAccount().has_value();
+        });
+    }
+    // Takes the gate alerts away as a person does, so that the next route
+    // starts over the plain screen, not over an alert's presenter.
+    void dismissAlerts() {
+        for (const auto& task : std::vector(PXMBaseAlertGroup::shared().tasks())) {
+            if (const auto alert = std::dynamic_pointer_cast<PXMBaseAlertSTVW>(task)) alert->doDismissAlertAndSheetView();
+        }
+        advance(kGatesTransitionMs);
+        removeAlerts();
+    }
+    template <typename Screen>
+    static std::shared_ptr<Screen> shownScreen() {
+        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
     }
     static void giveBonusRecord(bool deposited) {
         auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
@@ -124,14 +149,64 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
 
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
         EXPECT_EQ(shownAlert(), test.alertKey ? BundleEx::localized(test.alertKey) : "");
+        if (!test.signedIn) {
+            advance(kGatesTransitionMs);
+            const auto signInScreen = shownScreen<PXMLogInVC>();
+            EXPECT_NE(signInScreen, nullptr) << "the sign-in gate opens sign-in";
+            if (signInScreen) signInScreen->navigationController()->popToRootViewController(false);
+        }
         if (test.channelsAsked) {
             waitFor([&] { return requestsTo(kChannelPath) > channelsBefore; });
         } else {
             settle();
             EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
         }
-        removeAlerts();
+        dismissAlerts();
     }
+}
+
+// A verified user who has deposited but holds a demo account only is taken
+// into the live-account opening; the channels are not asked for.
+TEST_F(RouteGatesIntegrationTest, WithoutALiveAccountTheRouteStartsTheLiveOpening) {
+    signIn("20002");  // the card user with a demo account only
+    PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+    giveBonusRecord(true);
+    const int channelsBefore = requestsTo(kChannelPath);
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    waitFor([] { return shownScreen<PXMOpenACTFlowVC>() != nullptr; });
+    EXPECT_EQ(shownAlert(), "") << "no gate before it stopped the route";
+    settle();
+    EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
+}
+
+// The identity gate's alert leads into verification: "Verify now" opens the
+// identity form on the screen the route began from.
+TEST_F(RouteGatesIntegrationTest, TheIdentityGatesButtonOpensTheIdentityForm) {
+    broker().trading().user("20006").kycStatus = "REJECTED";
+    signIn("20006");  // the live card user
+    waitFor([] { return PXMMetaTraderACTManager::shardManager().openInfoStatus() == 2; });
+    const auto host = CommonKit::currentViewController();
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kGatedWithdrawal)));
+    ASSERT_EQ(shownAlert(), BundleEx::localized("Mine_Kyc_To_Withdraw"));
+    advance(kGatesTransitionMs);
+    std::shared_ptr<PXMAlertVW> alert;
+    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+        if (const auto gate = std::dynamic_pointer_cast<PXMAlertVW>(task); gate && gate->content() == shownAlert())
+            alert = gate;
+    }
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), BundleEx::localized("Home_Authorization"));
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*alert->buttons()[0]));
+    // The action runs once the alert has gone.
+    advance(kGatesTransitionMs);
+    EXPECT_EQ(shownAlert(), "") << "the alert went with the tap";
+    waitFor([] { return shownScreen<PXMOpenRealNameFillVC>() != nullptr; });
+    advance(kGatesTransitionMs);
+    const auto form = shownScreen<PXMOpenRealNameFillVC>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->navigationController(), host->navigationController());
 }
 
 // Without a record the gate asks the server before it decides, so a user who
@@ -166,7 +241,7 @@ TEST_F(RouteGatesIntegrationTest, TheDepositGateWithoutARecordFetchesItFirst) {
 
         EXPECT_EQ(shownAlert(), test.depositAlert ? BundleEx::localized("Mine_Deposit_To_Withdraw") : "");
         EXPECT_EQ(requestsTo(kChannelPath) > channelsBefore, test.channelsAsked);
-        removeAlerts();
+        dismissAlerts();
     }
 }
 

@@ -273,10 +273,107 @@ TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
     EXPECT_EQ(changes, before);
     EXPECT_EQ(manager.symbolList().size(), TestBrokerMarkets::symbols().size());
 
+    // So does a 200 whose data is an object and no list.
+    broker().on("GET", "/market/common/symbol/list", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", nlohmann::ordered_json{{"symbolCode", "XAUUSD"}});
+    });
+    const auto refetched = fetches();
+    session().logout();
+    waitFor([&] { return fetches() > refetched; });
+    core::runUntil([] { return false; }, 200);
+    EXPECT_EQ(changes, before);
+    EXPECT_EQ(manager.symbolList().size(), TestBrokerMarkets::symbols().size());
+    EXPECT_TRUE(manager.getCommonSymbolListModelWithCode(std::string("XAUUSD")));
+    signInAs(kUser);
+
     // A successful fetch on the next change is announced once.
     broker().markets().serve(broker());
     session().logout();
     waitFor([&] { return changes == before + 1; });
+}
+
+// Positions of symbols that count their profit in dollars, yen, francs and
+// pounds, of gold and of an index: at every quote of the broker's feed the
+// client's profit in the account's dollars is the broker's to the cent, and
+// a position whose rates went stale takes the feed's next rates.
+TEST_F(SignedInFeedsIntegrationTest, ProfitsInEveryCurrencyAreTheBrokersToTheCent) {
+    using Completion = PXMBaseNetwork::Completion;
+    launchSignedOut();
+    signInAs(kUser);
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    const std::string quotes =
+        PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    waitFor([&] { return accounts.currentAccount() && subscribed(quotes); });
+    const std::string accountId = accounts.currentAccount()->accountId;
+    auto& books = broker().trading();
+    books.account(accountId)->balance = "1000000";
+
+    const auto held = [&](int64_t orderId) -> std::shared_ptr<PXMMetaTraderPositionDTO> {
+        for (const auto& each : accounts.positionArray().value_or(PXMMetaTraderACTManager::PositionList())) {
+            if (each->orderId == orderId) return each;
+        }
+        return nullptr;
+    };
+    const auto cents = [](const std::string& profit) {
+        return calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, profit, std::string("0"), 2);
+    };
+
+    struct Quote {
+        const char* ask;
+        const char* bid;
+    };
+    struct Case {
+        const char* symbol;
+        int64_t side;  // 0 buy, 1 sell
+        const char* lots;
+        const char* currency;
+        std::vector<Quote> quotes;
+    };
+    const Case cases[] = {
+        {"EURUSD", 0, "0.5", "USD", {{"1.08601", "1.08589"}, {"1.08311", "1.08299"}}},
+        {"USDJPY", 1, "0.37", "JPY", {{"149.560", "149.546"}, {"149.101", "149.087"}}},
+        {"USDCHF", 0, "0.2", "CHF", {{"0.88321", "0.88305"}, {"0.87905", "0.87889"}}},
+        {"EURGBP", 1, "0.3", "GBP", {{"0.85612", "0.85598"}, {"0.85401", "0.85387"}}},
+        {"XAUUSD", 0, "0.05", "USD", {{"2041.26", "2040.96"}, {"2028.80", "2028.50"}}},
+        {"JPN225", 0, "0.1", "JPY", {{"33512", "33504"}, {"33401", "33393"}}},
+    };
+    int64_t yenOrder = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        std::optional<PXMResponseResult> opened;
+        PXMMetaTraderNetwork::openOrderWithSymbolCode(c.symbol, c.side, c.lots, feed().quote(c.symbol)->ask, "", "",
+                                                      "", "", {},
+                                                      [&opened](const PXMResponseResult& result) { opened = result; });
+        waitFor([&] { return opened.has_value(); });
+        ASSERT_EQ(opened->responseCode(), 200);
+        const int64_t orderId = (*opened->rawData())["orderId"].get<int64_t>();
+        bool loaded = false;
+        accounts.asyncPositonListOnCompletionBlock([&loaded](const auto&) { loaded = true; });
+        waitFor([&] { return loaded; });
+        ASSERT_TRUE(held(orderId));
+        EXPECT_EQ(held(orderId)->profitCurrency, c.currency);
+        if (std::string(c.symbol) == "USDJPY") yenOrder = orderId;
+        for (const Quote& quote : c.quotes) {
+            SCOPED_TRACE(quote.ask);
+            ASSERT_GE(feed().publishQuote(c.symbol, quote.ask, quote.bid), 1);
+            waitFor([&] { return held(orderId)->currentPrice == (c.side == 1 ? quote.ask : quote.bid); });
+            EXPECT_EQ(cents(held(orderId)->profit), books.profitAt(accountId, orderId));
+        }
+    }
+
+    // The yen position with the rates of a dollar, as a stale record would
+    // have them: the feed's rates bring it back to the broker's figure.
+    // Loads of the later cases gave it the broker's stored price; a quote
+    // first brings it to the feed's.
+    ASSERT_NE(yenOrder, 0);
+    ASSERT_TRUE(held(yenOrder));
+    ASSERT_GE(feed().publishQuote("USDJPY", "149.322", "149.308"), 1);
+    waitFor([&] { return held(yenOrder)->currentPrice == "149.322"; });
+    const auto booked = books.profitAt(accountId, yenOrder);
+    held(yenOrder)->syncProfitRateWithAskRate("1", "1");
+    ASSERT_NE(cents(held(yenOrder)->profit), booked);
+    ASSERT_GE(feed().publishRates(), 1);
+    waitFor([&] { return cents(held(yenOrder)->profit) == booked; });
 }
 
 // A day of trading at the broker through the trade endpoints, while the

@@ -4,11 +4,14 @@
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
 #include "Info/BundleEx.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/window/Screen.h"
 #include "ui/window/Window.h"
@@ -153,6 +156,34 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ACodeSentToAnEmailAddressShowsTheSpamTip
     tapSend();
     EXPECT_FALSE(codeBox_->bubbleImageView()->isHidden());
     EXPECT_NE(codeBox_->tipLabel()->text().find("Spam"), std::string::npos);
+}
+
+// The tip hangs over the box below, as the registration's password box lies
+// below its code box: a tap there puts the tip away and edits that box, so
+// that the box can still be filled in once a code went out.
+TEST_F(SmsCodeTextFieldIntegrationTest, ATapOnTheSpamTipOverTheNextBoxEditsThatBox) {
+    const auto passwordBox = PXMPwdTextFieldVW::initWithFrame({20, 232, 335, 46});
+    screen_->view()->addSubview(passwordBox);
+    window_->view()->layoutIfNeeded();
+    answerSend(TestBroker::envelope(200, "sent"));
+    codeBox_->updateDest("ann@example.com", PXMSmsCodeTextFieldVW::kTypeEmail);
+    tapSend();
+    advance(500);
+    window_->view()->layoutIfNeeded();
+    const ui::Rect tip = codeBox_->bubbleImageView()->convertRectTo(codeBox_->bubbleImageView()->bounds(), nullptr);
+    const ui::Rect box = passwordBox->convertRectTo(passwordBox->bounds(), nullptr);
+    ASSERT_FALSE(codeBox_->bubbleImageView()->isHidden());
+    ASSERT_TRUE(tip.intersects(box)) << "the tip covers part of the box below";
+    const ui::Rect covered = tip.intersection(box);
+
+    ui::EventDriver driver(window_->touchDispatcher());
+    ASSERT_TRUE(driver.tapAt(covered.center()));
+    advance(500);
+    EXPECT_TRUE(codeBox_->bubbleImageView()->isHidden());
+    EXPECT_TRUE(passwordBox->field()->isFirstResponder()) << "the tap that put the tip away went on to the box";
+    driver.tapAt(covered.center());
+    advance(500);
+    EXPECT_TRUE(passwordBox->field()->isFirstResponder());
 }
 
 TEST_F(SmsCodeTextFieldIntegrationTest, AFailedSendSaysWhyAndLeavesTheButtonUsable) {

@@ -226,6 +226,38 @@ TEST_F(SymbolListIntegrationTest, AnAnswerOvertakenByANewerRequestIsDropped) {
     EXPECT_EQ(codes(), scriptedCodes(0, 20));
 }
 
+// The other order: a pull-down whose first page is slow, then a load-more
+// before it answers. No row shows twice, and the next load-more asks for
+// the second page of the new list.
+TEST_F(SymbolListIntegrationTest, APullDownThenALoadMoreNeverListsARowTwice) {
+    scriptPages();
+    show(kScripted);
+    waitForRequests(kPagePath, 1);
+    startInfiniteScrolling(*list->tableView());
+    waitForRequests(kPagePath, 2);
+    ASSERT_EQ(codes(), scriptedCodes(0, 40));
+
+    delays = {{1, 1000}};
+    startPullDownRefresh(*list->tableView());
+    waitForRequests(kPagePath, 3);
+    startInfiniteScrolling(*list->tableView());
+    settle();
+    advance(1000);
+    settle();
+    core::runUntil([] { return false; }, 200);
+    settle();
+    EXPECT_EQ(codes(), scriptedCodes(0, 20));
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 20) << "the rows shown";
+
+    delays.clear();
+    const std::size_t asked = requestsTo(kPagePath);
+    startInfiniteScrolling(*list->tableView());
+    waitForRequests(kPagePath, asked + 1);
+    EXPECT_EQ(broker().lastRequest(kPagePath)->parameter("pageNo"), "2");
+    EXPECT_EQ(codes(), scriptedCodes(0, 40));
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 40) << "the rows shown";
+}
+
 TEST_F(SymbolListIntegrationTest, CachedRowsShowAtOnceAndPageOneReplacesThem) {
     scriptPages();
     show(kScripted);

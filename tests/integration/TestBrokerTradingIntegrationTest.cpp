@@ -263,7 +263,7 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
     EXPECT_EQ(detail["orderId"], 7090001);
     EXPECT_FALSE(detail.contains("bindRedpackage"));
     EXPECT_EQ(query("/trade/query/closePosition/detail", {{"dealId", 8810003}}).data["closeReason"],
-              "Stop out: margin level below 50%");
+              "Stop out: margin level below 50%, so the largest losing position was closed");
     // The protected deal to claim: claimed once, refused the second time.
     const Json toClaim = query("/trade/query/closePosition/detail", {{"dealId", 8810043}}).data;
     EXPECT_EQ(toClaim["mark"]["markType"], "LOSS_PROTECTION");

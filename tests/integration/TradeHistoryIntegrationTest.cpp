@@ -21,6 +21,7 @@
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/Trade/VC/PXMPendingDetailVC.h"
 #include "Business/Trade/VC/PXMPendingVC.h"
+#include "Business/Trade/VW/Close/PXMClosePositionDetailTVCL.h"
 #include "Business/Trade/VW/Close/PXMReceiveLossProtectionAT.h"
 #include "Business/Trade/VW/Pending/PXMPendingCancelVW.h"
 #include "Business/Trade/VW/Pending/PXMPendingEditVW.h"
@@ -273,10 +274,12 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     const auto closed = history->closed();
     waitFor([&] { return closed->isViewLoaded() && closed->dataSourceArray().size() == 20; });
     settle();
-    // The first deals, each with its symbol and lots and its profit.
+    // The first deals, each with its symbol and lots and its profit in the
+    // account's dollars: 4,500 yen of the USDJPY deal are $30.09, less its
+    // commission.
     writeWindowPicture("trade_closed_deals",
                        {"Closed deals", "Fund flow", "GBPUSD 0.02 Lots", "\\$4.28", "AAPL 0.1 Lots", "-\\$0.44",
-                        "XAUUSD 0.02 Lots", "-\\$24.60", "USDJPY 0.1 Lots", "\\$4,499.88"});
+                        "XAUUSD 0.02 Lots", "-\\$24.60", "USDJPY 0.1 Lots", "\\$29.97"});
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 
     broker().trading().refuseNext(kHistoryClosedPath, 400, "Busy");
@@ -395,6 +398,12 @@ TEST_F(TradeHistoryIntegrationTest, StopOutRowOpensItsSheet) {
     stopOut->didSelectRowAtIndexPath(*stopOut->tableView(), {1, 2});
     settle();
     EXPECT_FALSE(shownPopup<PXMCommonTextSTVW>());
+    // The whole reason shows in its row, wrapped, and the row grows to hold it.
+    EXPECT_TRUE(showsWhole(".*Stop out: margin level below 50%, so the largest losing position was closed"));
+    const auto reasonRow = stopOut->tableView()->cellForRowAtIndexPath({1, PXMClosePositionDetailVC::kRowCloseType});
+    ASSERT_NE(reasonRow, nullptr);
+    EXPECT_GT(reasonRow->frame().height(), PXMClosePositionDetailTVCL::kRowHeight);
+    EXPECT_TRUE(showsWhole(textBelow("Open time", "Close reason"))) << "the next row is not covered";
     stopOut->didSelectRowAtIndexPath(*stopOut->tableView(), {1, PXMClosePositionDetailVC::kRowCloseType});
     settle();
     EXPECT_TRUE(shownPopup<PXMCommonTextSTVW>());

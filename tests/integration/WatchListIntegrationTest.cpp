@@ -31,6 +31,9 @@
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMLatestMarketDTO.h"
+#include "Business/Common/View/PXMLabel.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "core/NotificationCenter.h"
@@ -82,6 +85,9 @@ protected:
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
         driver = std::make_unique<ui::EventDriver>(window->touchDispatcher());
+        // Links (the symbol search, the sign-in) go through the route table
+        // the app registers at launch.
+        PXMRouter::doRegisterAllDefaultConfigRouters();
         auto& markets = PXMMarketManager::sharedInstance();
         markets.config();
         waitFor([&markets] { return markets.categorySymbolList().has_value() && markets.isWatchListLoaded(); });
@@ -248,6 +254,31 @@ TEST_F(WatchListIntegrationTest, AddRemoveReorderAndCompleteEndWithTheBrokersLis
     EXPECT_EQ(PXMMarketManager::sharedInstance().watchList()->size(), completed.size());
 }
 
+// Taking a row off: signed in, its symbol leaves the broker's list and the
+// list shows the rest; signed out, nothing is asked and the sign-in opens.
+TEST_F(WatchListIntegrationTest, DeletingARowTakesItsSymbolOffTheWatchlist) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const std::size_t fetches = requestsTo(kWatchListFetchPath);
+    list->deleteAction({0, 1});
+    waitForUpload(1);
+    WatchCodes left = kWatchListSampleCodes;
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(brokerList(), left);
+    waitFor([fetches] { return requestsTo(kWatchListFetchPath) > fetches; });
+    waitForCodes(left);
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), static_cast<int>(left.size())) << "the rows shown";
+
+    PXMUserManager::sharedManager().logout();
+    settle();
+    const std::size_t uploads = requestsTo(kWatchListUpdatePath);
+    list->deleteAction({0, 0});
+    settle();
+    EXPECT_EQ(requestsTo(kWatchListUpdatePath), uploads);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+}
+
 TEST_F(WatchListIntegrationTest, ASlowSignedOutAnswerAfterSignInLeavesTheUsersList) {
     broker().on("GET", kWatchListFetchPath, [](const TestBrokerRequest& request) {
         const std::string user = broker().users().signedInUser(request);
@@ -395,6 +426,38 @@ TEST_F(WatchListIntegrationTest, TheRefreshRunsEvery600SecondsFromTheLastAppeara
     EXPECT_EQ(requestsTo(kWatchListFetchPath), first + 1);
     advance(300'000);
     waitForFetches(first + 2);
+}
+
+// A quote whose ask rises while its bid falls (a spread that widens) is
+// drawn on its row at once, as one whose sides move together is.
+TEST_F(WatchListIntegrationTest, AQuoteWhoseSidesMoveApartRedrawsItsRow) {
+    signIn();
+    show();
+    waitForCodes(kWatchListSampleCodes);
+    const auto record = list->symbolList().front();
+    ASSERT_TRUE(record->ask && record->bid);
+    const auto moved = [](const std::string& price, const char* by) {
+        return *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, price, std::string(by));
+    };
+    struct Case {
+        const char* name;
+        const char* askBy;
+        const char* bidBy;
+    };
+    for (const Case& c : {Case{"both sides rise", "1", "1"}, Case{"the ask rises, the bid falls", "2", "-3"}}) {
+        SCOPED_TRACE(c.name);
+        PXMLatestMarketDTO quote;
+        quote.s = *record->symbolCode;
+        quote.a = moved(*record->ask, c.askBy);
+        quote.b = moved(*record->bid, c.bidBy);
+        list->socket_onReceivedLatestQuotation(quote);
+        window->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<PXMSymbolListTVCL>(row(0));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(record->bidAttr && record->askAttr);
+        EXPECT_EQ(cell->bidLabel()->attributedText().string(), record->bidAttr->string());
+        EXPECT_EQ(cell->askLabel()->attributedText().string(), record->askAttr->string());
+    }
 }
 
 TEST_F(WatchListIntegrationTest, ARowTapOpensItsQuoteDetailExceptWhileEditing) {
@@ -551,8 +614,6 @@ TEST_F(WatchSelectIntegrationTest, TheAnswerGoesToTheRowOfItsSymbolAfterTheResul
 }
 
 TEST_F(WatchSelectIntegrationTest, SignedOutATapRestoresTheStarAndOpensTheSignIn) {
-    // The sign-in link goes through the route table the app registers at launch.
-    PXMRouter::doRegisterAllDefaultConfigRouters();
     const auto search = openSearch();
     ASSERT_NE(search, nullptr);
     type(*search, "xauusd");

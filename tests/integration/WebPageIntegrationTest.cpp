@@ -14,6 +14,7 @@
 #include "host/WebView.h"
 #include "platform/host/TestDisplay.h"
 #include "support/TestBrokerPages.h"
+#include "support/TestBrokerUsers.h"
 #include "ui/view/View.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,32 @@ TEST_F(WebPageIntegrationTest, ANewWindowOpensInTheSamePageAndBackReturnsThrough
     EXPECT_FALSE(page->navigationShouldPopOnBackButton());
     waitForPage(broker().url("/protocol/client.html"));
     EXPECT_TRUE(core::runUntil([&] { return page->webView()->title() == "/protocol/client.html"; }, kPageTimeoutMs));
+}
+
+// Another user's sign-in over a signed-in session is a change of user: the
+// page hears the first user leave (an empty token), then the second user's
+// token, and never the first one's again.
+TEST_F(WebPageIntegrationTest, ASecondUsersSignInTellsThePageTheFirstLeftAndTheNewToken) {
+    show(broker().url("/protocol/client.html"));
+    auto& session = PXMUserManager::sharedManager();
+    const std::string first = broker().users().issueToken(TestBrokerUsers::kSampleUserId);
+    std::size_t from = broker().requests().size();
+    ASSERT_TRUE(session.signInWithToken(first));
+    ASSERT_TRUE(waitForRecordSince(broker(), from, "onLoginChanged:" + first)) << lastRecorded(broker());
+
+    from = broker().requests().size();
+    const std::string second = broker().users().issueToken(TestBrokerUsers::kOtherUserId);
+    ASSERT_TRUE(session.signInWithToken(second));
+    ASSERT_TRUE(waitForRecordSince(broker(), from, "onLoginChanged:" + second)) << lastRecorded(broker());
+    std::vector<std::string> heard;
+    const auto& requests = broker().requests();
+    for (std::size_t index = from; index < requests.size(); ++index) {
+        const auto& request = requests[index];
+        if (request.recorded.path != TestBrokerPages::kRecordPath) continue;
+        if (request.parameter("fn") != "onLoginChanged") continue;
+        heard.push_back(request.parameter("arg").value_or("<none>"));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"", second}));
 }
 
 // A sign-in the broker has ended comes back as 402 on the next request: the

@@ -10,5 +10,7 @@ public:
         auto& manager = PXMMainpageAlertManager::sharedManager();
         manager.checkQueue_ = {};
         manager.queue_ = {};
+        manager.rootObserver_.reset();
     }
+
 };

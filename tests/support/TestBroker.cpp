@@ -153,7 +153,10 @@ void TestBroker::reset() {
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
+    TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);
+    outsideProviders_.reset();
+    outsideProviders_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {
@@ -164,6 +167,10 @@ void TestBroker::on(const std::string& method, const std::string& path, Handler 
     handlers_[{method, path}] = std::move(handler);
     server_.respond(method, path,
                     [this, method, path](const RecordedRequest& recorded) { return answer(method, path, recorded); });
+}
+
+void TestBroker::onOutside(const std::string& method, const std::string& path, TestServer::Responder responder) {
+    server_.respond(method, path, std::move(responder));
 }
 
 TestAnswer TestBroker::answer(const std::string& method, const std::string& path, const RecordedRequest& recorded) {

@@ -12,6 +12,7 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
+#include "support/TestBrokerOutsideProviders.h"
 #include "support/TestBrokerOwnAccount.h"
 #include "support/TestBrokerWithdrawal.h"
 #include "support/TestMarketFeed.h"
@@ -46,6 +47,10 @@ public:
 
     // Answers method requests to path (leading "/", no query) with handler.
     void on(const std::string& method, const std::string& path, Handler handler);
+    // Answers requests that are not the app's API (an outside provider's
+    // pages and endpoints): read as they came, neither enciphered nor
+    // answered in the envelope, and not among requests().
+    void onOutside(const std::string& method, const std::string& path, TestServer::Responder responder);
     // Back to the sample answers and switch states, with no request recorded
     // and every scripted answer gone.
     void reset();
@@ -88,6 +93,7 @@ public:
     TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
     // The users' own withdrawal accounts, their banks and regions.
     TestBrokerOwnAccount& ownAccount() { return ownAccount_; }
+    TestBrokerOutsideProviders& outsideProviders() { return outsideProviders_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -126,6 +132,7 @@ private:
     TestBrokerAccountOpening accountOpening_;
     TestBrokerWithdrawal withdrawal_;
     TestBrokerOwnAccount ownAccount_;
+    TestBrokerOutsideProviders outsideProviders_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

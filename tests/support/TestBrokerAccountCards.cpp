@@ -85,11 +85,17 @@ void TestBrokerAccountCards::script(TestBroker& broker) {
     live.cashBonus = "150";
     live.tag = "trusted";
     holdPositions(live, 7200011);
-    trading.user("20006") = {{live, account("20006", "DEMO")}, "APPROVED", "0", "", {}};
-    // The live user withdraws: deposited, with a saved gateway account and
-    // living where the own account's form asks for a SWIFT code and an IBAN.
+    // Opened with a passport, so the withdrawal account forms start from it.
+    const nlohmann::ordered_json liveOpening = {{"documentNo", "LV5550123"}, {"documentType", "PASSPORT"},
+                                                {"email", kLiveEmail},       {"name", "Liv Live"},
+                                                {"underReview", false}};
+    trading.user("20006") = {{live, account("20006", "DEMO")}, "APPROVED", "0", "", liveOpening};
+    // The live user withdraws: deposited, verified under its own name, with a
+    // saved gateway account and living where the own account's form asks for
+    // a SWIFT code and an IBAN.
     broker.users().markFirstDepositDone("20006");
-    broker.withdrawal().gateway().saveSampleAccount("20006");
+    broker.users().setVerifiedName("20006", "Liv Live");
+    broker.withdrawal().gateway().saveSampleAccount("20006", "Liv Live");
     broker.ownAccount().setRegion("20006", "GB");
 
     Trading::Account liveExpiring = account("20007", "LIVE");

@@ -2,6 +2,8 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
+#include "support/TestBrokerUsers.h"
 
 #include <algorithm>
 #include <functional>
@@ -111,4 +113,17 @@ void TestBrokerAccountOpening::serve(TestBroker& broker) {
                   broker.trading().user(userId).kycStatus = "PENDING_REVIEW";
                   return TestBroker::envelope(200, "success");
               }));
+}
+
+void TestBrokerAccountOpening::scriptIdentityUser(TestBroker& broker) {
+    broker.users().addUser(kIdentityUserId, "Ida Identity", kIdentityEmail, TestBrokerUsers::kSamplePassword);
+    TestBrokerTrading::Account live;
+    live.accountId = std::string("L-") + kIdentityUserId;
+    live.accountType = "LIVE";
+    live.mtId = std::string("51") + kIdentityUserId;
+    live.groupId = "live-std";
+    live.password = std::string("Live#") + kIdentityUserId;
+    live.balance = "500";
+    broker.trading().user(kIdentityUserId) = {{live}, "", "20", "", {{"email", kIdentityEmail}, {"underReview", false}}};
+    broker.users().markFirstDepositDone(kIdentityUserId);
 }

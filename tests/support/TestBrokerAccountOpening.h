@@ -27,6 +27,11 @@ public:
     static constexpr const char* kAddressRegion = "MY";          // 21 and a proof of address
     static constexpr const char* kAddressSelfieRegion = "AE";    // 18, proof of address and selfie
     static constexpr const char* kNoAgeRegion = "JP";            // no minimum age given
+    // A user (password Vexlin2026) with a live account whose identity is
+    // still to verify, a cash bonus promised for it: withdrawing leads into
+    // the identity form.
+    static constexpr const char* kIdentityUserId = "30002";
+    static constexpr const char* kIdentityEmail = "identity@vexlin.test";
 
     // A submission of documents as it reached the broker.
     struct Submission {
@@ -38,6 +43,8 @@ public:
     // Forgets every submission and registers the endpoints; the broker
     // calls it at every reset.
     void serve(TestBroker& broker);
+    // Adds the identity user; the broker calls it at every reset, after its own sample users.
+    static void scriptIdentityUser(TestBroker& broker);
 
     const std::vector<Submission>& submissions() const { return submissions_; }
 

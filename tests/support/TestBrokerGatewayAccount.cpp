@@ -52,14 +52,14 @@ Json TestBrokerGatewayAccount::account(const std::string& userId) const {
     return found == accounts_.end() ? Json(nullptr) : found->second;
 }
 
-void TestBrokerGatewayAccount::saveSampleAccount(const std::string& userId) {
+void TestBrokerGatewayAccount::saveSampleAccount(const std::string& userId, const std::string& holder) {
     accounts_[userId] = {{"bankAccountType", "1"},
                          {"bankAccountTypeDesc", "Ordinary"},
                          {"bankBranch", "Ginza"},
                          {"bankId", kGatewayFirstBankId},
                          {"bankName", gatewayLookUp(banks(), "id", std::to_string(kGatewayFirstBankId), "name")},
                          {"bankAccountNumber", "0620001234567"},
-                         {"name", kSampleHolder},
+                         {"name", holder},
                          {"nameInKatakana", "サム サンプル"}};
 }
 

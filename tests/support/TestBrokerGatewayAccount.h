@@ -27,7 +27,8 @@ public:
     // No saved account for anybody.
     void reset() { accounts_.clear(); }
     // A saved Japanese account for the user, as the broker run on its own offers the sample user.
-    void saveSampleAccount(const std::string& userId);
+    // The account is held in holder's name.
+    void saveSampleAccount(const std::string& userId, const std::string& holder = kSampleHolder);
 
     // The user's saved account as the check answers it; null when none.
     nlohmann::ordered_json account(const std::string& userId) const;

@@ -12,7 +12,7 @@ constexpr const char* kPagePaths[] = {
     "/help-center/",         "/invite/info",          "/guide/",              "/case/index",
     "/tutorial/",            "/tutorial",             "/team-confrontation/", "/red-package",
     "/invite/invite-rule/",  "/invite/raiders/",      "/upload-sample",       "/live-share",
-    "/economic-calendar/",
+    "/economic-calendar/",   "/customer-service/",
 };
 
 constexpr const char* kPageHtml = R"(<!DOCTYPE html>

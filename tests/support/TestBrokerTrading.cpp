@@ -16,8 +16,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Amount = TestBrokerDecimal;
 
-// The broker's symbol table; every symbol counts its profit in US dollars,
-// the accounts' currency.
+// The broker's symbol table; a symbol counts its profit in its own profit
+// currency, which the broker converts into US dollars, the accounts'
+// currency, at its feed's rates.
 using TradedSymbol = TestMarketSymbol;
 
 constexpr int64_t kSampleOpenTime = 1765000000000;   // a day in December 2025
@@ -107,11 +108,23 @@ std::optional<Json> pageOf(const std::vector<Record>& records, const TestBrokerR
     return TestBroker::paged(std::move(list), first + std::size_t(*pageSize) < chosen.size());
 }
 
-// What a position of lots earns between two prices, to the cent.
+// The feed's rate of a symbol's profit currency; a currency without one
+// counts at 1, which the symbol table never needs.
+TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
+    if (!symbol) return {"1", "1"};
+    return testMarketRateOf(symbol->profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
+}
+
+// What a position of lots earns between two prices, in the account's
+// currency to the cent: the move in the profit currency, a gain converted at
+// the bid rate and a loss at the ask rate.
 Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
                      const Amount& closePrice) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
-    return (move * lots * Amount::orZero(symbol.contractSize)).rounded(kMoneyPlaces);
+    const Amount inProfitCurrency = move * lots * Amount::orZero(symbol.contractSize);
+    const TestMarketRateTexts rate = profitRateOf(&symbol);
+    const bool loss = (Amount() - inProfitCurrency).isPositive();
+    return (inProfitCurrency * Amount::orZero(loss ? rate.ask : rate.bid)).rounded(kMoneyPlaces);
 }
 
 Json positionJson(const TestBrokerTrading::Position& position) {
@@ -126,9 +139,9 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"orderId", position.orderId},
             {"priceScale", symbol ? symbol->scale : 0},
             {"profit", position.profit},
-            {"profitAskExchangeRate", "1"},
-            {"profitBidExchangeRate", "1"},
-            {"profitCurrency", "USD"},
+            {"profitAskExchangeRate", profitRateOf(symbol).ask},
+            {"profitBidExchangeRate", profitRateOf(symbol).bid},
+            {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
             {"sl", position.sl},
             {"storage", position.storage},
             {"symbol", position.symbol},
@@ -167,8 +180,9 @@ Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
             {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
             {"priceScale", symbol ? symbol->scale : 0},
             {"limitLevel", TestBrokerTrading::kLimitLevel},
-            {"profitAskExchangeRate", "1"},
-            {"profitBidExchangeRate", "1"},
+            {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
+            {"profitAskExchangeRate", profitRateOf(symbol).ask},
+            {"profitBidExchangeRate", profitRateOf(symbol).bid},
             {"contractSize", symbol ? symbol->contractSize : ""},
             {"type", order.type}};
 }
@@ -454,9 +468,11 @@ std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, 
                                                      const std::string& price, int64_t leverage) {
     const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
+    // The contract's worth in its profit currency, held at the leverage and
+    // counted in the account's currency.
     const Amount held = Amount::orZero(lots) * Amount::orZero(found->contractSize) * Amount::orZero(price) /
                         Amount::orZero(std::to_string(std::max<int64_t>(leverage, 1)));
-    return held.text();
+    return (held * Amount::orZero(profitRateOf(found).bid)).text();
 }
 
 Json TestBrokerTrading::capital(const Account& account) {
@@ -790,7 +806,7 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
         Json detail = dealJson(deal);
         detail["orderId"] = deal.orderId;
         detail["closeReason"] = deal.closeType == "MANUAL"     ? "Closed by you"
-                                : deal.closeType == "STOP_OUT" ? "Stop out: margin level below 50%"
+                                : deal.closeType == "STOP_OUT" ? "Stop out: margin level below 50%, so the largest losing position was closed"
                                                                : "Closed by the server: " + deal.closeType;
         if (!deal.couponId.empty()) {
             detail["bindRedpackage"] = {{"id", deal.couponId},
@@ -867,9 +883,9 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const
              {"minVolume", kVolumeStep},
              {"maxVolume", "100"},
              {"volumeInterval", "0.01,0.1,0.5,1"},
-             {"profitCurrency", "USD"},
-             {"profitAskExchangeRate", "1"},
-             {"profitBidExchangeRate", "1"},
+             {"profitCurrency", symbol->profitCurrency},
+             {"profitAskExchangeRate", profitRateOf(symbol).ask},
+             {"profitBidExchangeRate", profitRateOf(symbol).bid},
              {"tradeOpen", true},
              {"nextOpenTime", 0}}};
 }

@@ -35,6 +35,7 @@ void TestBrokerUsers::serve(TestBroker& broker) {
     tokens_.clear();
     codes_.clear();
     firstDepositDone_.clear();
+    verifiedNames_.clear();
     providerAccounts_.clear();
     addSampleUsers();
     serveSignIn(broker);
@@ -143,6 +144,9 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                   const auto found = users_.find(userId);
                   const User user = found != users_.end() ? found->second : User{userId, "", "", "", "", ""};
                   const bool sample = userId == kSampleUserId || userId == kOtherUserId;
+                  const auto verified = verifiedNames_.find(userId);
+                  const std::string name = sample ? "Sam Sample"
+                                                  : (verified != verifiedNames_.end() ? verified->second : "");
                   return Json{{"id", user.id},
                               {"nickname", user.nickname.empty() ? "Trader " + user.id : user.nickname},
                               {"mobile", user.mobile},
@@ -150,7 +154,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                               {"profilePhoto", ""},
                               {"regionCode", "GB"},
                               {"regionDesc", "United Kingdom"},
-                              {"name", sample ? "Sam Sample" : ""},
+                              {"name", name},
                               {"documentNo", sample ? "AB123456" : ""},
                               {"documentType", sample ? "PASSPORT" : ""},
                               {"demoSwitch", true}};

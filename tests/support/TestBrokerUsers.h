@@ -59,6 +59,10 @@ public:
     // The user has made a first deposit: the welcome bonus says so, and the
     // withdrawal route lets the user on. No user has, unless marked.
     void markFirstDepositDone(const std::string& userId) { firstDepositDone_.insert(userId); }
+    // The name the user's verified identity carries, which the user record
+    // answers (forms that pay out only to the holder show it). The sample
+    // users are "Sam Sample"; other users have none unless given one.
+    void setVerifiedName(const std::string& userId, const std::string& name) { verifiedNames_[userId] = name; }
     // The id of the user with this phone or e-mail; empty when there is none.
     std::string userIdFor(const std::string& mobileOrEmail) const;
     // The invitation code the user registered with; empty when none was given.
@@ -98,6 +102,7 @@ private:
     std::map<std::string, std::string> providerAccounts_;  // provider and token -> user id
     std::map<std::string, std::string> tokens_;            // token -> user id
     std::set<std::string> firstDepositDone_;               // ids of users who have deposited
+    std::map<std::string, std::string> verifiedNames_;     // user id to the name of its verified identity
     int64_t issued_ = 0;
     int64_t codesSent_ = 0;
     int64_t nextUserId_ = 0;

@@ -2,9 +2,11 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerOwnAccount.h"
 #include "support/TestBrokerUsers.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -164,8 +166,8 @@ Json TestBrokerWithdrawal::withdrawalJson(const Withdrawal& withdrawal) {
     const Amount rate = Amount::orZero(kReceiveRate);
     const Amount actual = Amount::orZero(withdrawal.money) - Amount::orZero(withdrawal.fee);
     const bool revocable = withdrawal.status == "ORDER" || withdrawal.status == "WAIT";
-    return {{"bankName", kSampleBank},
-            {"cardNo", kSampleCardNo},
+    return {{"bankName", withdrawal.bank},
+            {"cardNo", withdrawal.cardNo},
             {"createTime", withdrawal.createTime},
             {"exchangeRate", kReceiveRate},
             {"exchangeRateMoney", (actual * rate).fixed(kWithdrawalMoneyPlaces)},
@@ -184,7 +186,19 @@ Json TestBrokerWithdrawal::withdrawalJson(const Withdrawal& withdrawal) {
             {"channelId", withdrawal.channelId}};
 }
 
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(const Json& parameters) const {
+std::pair<std::string, std::string> TestBrokerWithdrawal::payeeOf(TestBroker& broker, const std::string& userId,
+                                                                   const std::string& channelId) const {
+    if (channelId == kZotaChannelId) {
+        const Json saved = gateway_.account(userId);
+        if (saved.is_object()) return {withdrawalText(saved, "bankName"), withdrawalText(saved, "bankAccountNumber")};
+    } else if (const auto saved = broker.ownAccount().account(userId)) {
+        return {withdrawalText(*saved, "cardBank"), withdrawalText(*saved, "cardNumber")};
+    }
+    return {kSampleBank, kSampleCardNo};
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(TestBroker& broker, const std::string& userId,
+                                                        const Json& parameters) const {
     const std::string money = withdrawalText(parameters, "money");
     const std::string channelId = withdrawalText(parameters, "channelId");
     const auto amount = Amount::parse(money);
@@ -193,10 +207,11 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(const Json& parameters) 
     }
     const Amount fee = Amount::orZero(feeOf(channelId, money));
     const Amount actual = *amount - fee;
+    const auto [bank, cardNo] = payeeOf(broker, userId, channelId);
     return {200,
             "success",
-            {{"cardBank", kSampleBank},
-             {"cardNo", kSampleCardNo},
+            {{"cardBank", bank},
+             {"cardNo", cardNo},
              {"fee", fee.text()},
              {"withdrawActualMoney", actual.fixed(kWithdrawalMoneyPlaces)},
              {"receiveMoney", (actual * Amount::orZero(kReceiveRate)).fixed(kWithdrawalMoneyPlaces)},
@@ -227,6 +242,7 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
     if (Amount::orZero(account->balance) < *amount) return {kCodeRefused, "Not enough balance", nullptr};
     Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, money,
                           feeOf(channelId, money), "WAIT", kWithdrawalSampleTime + nextNumber_ * 60000};
+    std::tie(withdrawal.bank, withdrawal.cardNo) = payeeOf(broker, userId, channelId);
     withdrawals_.push_back(withdrawal);
     return {200, "success", withdrawal.withdrawNo};
 }
@@ -287,8 +303,9 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
         const bool deposited = found == noDeposit_.end() || !found->second;
         return Reply{200, "success", {{"finishFirstDeposit", deposited}, {"openLiveAccount", true}}};
     });
-    signedIn("GET", "/pay/withdraw/common/calcOrder",
-             [this](const std::string&, const Json& parameters) { return quote(parameters); });
+    signedIn("GET", "/pay/withdraw/common/calcOrder", [this, &broker](const std::string& user, const Json& parameters) {
+        return quote(broker, user, parameters);
+    });
     signedIn("POST", "/pay/withdraw/common", [this, &broker](const std::string& user, const Json& parameters) {
         return submit(broker, user, parameters);
     });

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TestBroker;
@@ -20,7 +21,8 @@ class TestBroker;
 // 3; the gateway channel is free), the user tag, a quote worked out from
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
-// its number, or 1003 while a test says the user has made no deposit.
+// its number, or 1003 while a test says the user has made no deposit. The
+// quote and the withdrawal name the account the channel pays into.
 // Records (newest first, paged by "pageNum"), detail and revoke follow the
 // recorded withdrawals and, for the sample user, older samples in every
 // status; a withdrawal can be revoked while it is "ORDER" or "WAIT", and
@@ -54,6 +56,9 @@ public:
         std::string status;  // "WAIT", then "CANCEL" when revoked
         int64_t createTime = 0;
         std::string failReason;
+        // The account it is paid into, as the quote named it.
+        std::string bank = kSampleBank;
+        std::string cardNo = kSampleCardNo;
     };
 
     void serve(TestBroker& broker);
@@ -79,7 +84,12 @@ private:
     };
 
     Reply submit(TestBroker& broker, const std::string& userId, const nlohmann::ordered_json& parameters);
-    Reply quote(const nlohmann::ordered_json& parameters) const;
+    Reply quote(TestBroker& broker, const std::string& userId, const nlohmann::ordered_json& parameters) const;
+    // The bank and account number the channel pays the user into: the saved
+    // gateway account for the gateway channel, the saved own account for
+    // the own-account one, else the sample account.
+    std::pair<std::string, std::string> payeeOf(TestBroker& broker, const std::string& userId,
+                                                const std::string& channelId) const;
     Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply records(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters);

@@ -138,6 +138,27 @@ void TestMarketFeed::publishPacedQuote() {
     }
     const Quote next = walk(code);
     publishQuote(code, next.ask, next.bid);
+    rememberBid(code, next.bid);
+}
+
+void TestMarketFeed::rememberBid(const std::string& code, const std::string& bid) {
+    const int64_t now = core::RunLoop::main().clock().monotonicMs();
+    std::deque<SentBid>& bids = recentBids_[code];
+    bids.push_back({now, bid});
+    // One older than the span is kept: it was current when the span began.
+    while (bids.size() > 1 && bids[1].atMs < now - kRecentBidsMs) bids.pop_front();
+}
+
+std::vector<std::string> TestMarketFeed::recentBids(const std::string& code, int64_t withinMs) const {
+    const auto found = recentBids_.find(code);
+    if (found == recentBids_.end()) return {};
+    const int64_t since = core::RunLoop::main().clock().monotonicMs() - std::min(withinMs, kRecentBidsMs);
+    const std::deque<SentBid>& bids = found->second;
+    auto first = std::find_if(bids.begin(), bids.end(), [since](const SentBid& sent) { return sent.atMs > since; });
+    if (first != bids.begin()) --first;
+    std::vector<std::string> texts;
+    for (auto it = first; it != bids.end(); ++it) texts.push_back(it->bid);
+    return texts;
 }
 
 int TestMarketFeed::publishQuote(const std::string& code, const std::string& body) {
@@ -164,11 +185,13 @@ std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& co
     return Quote{testPriceText(symbol->bid + symbol->spread, symbol->scale), testPriceText(symbol->bid, symbol->scale)};
 }
 
-void TestMarketFeed::publishRates() {
+int TestMarketFeed::publishRates() {
+    int sessions = 0;
+    // The rates the broker's books convert profits with.
     for (const auto& rate : testMarketRates()) {
-        const nlohmann::ordered_json body = {{"c", rate.currency},
-                                             {"a", testPriceText(rate.startBidTicks + rate.spreadTicks, rate.digits)},
-                                             {"b", testPriceText(rate.startBidTicks, rate.digits)}};
-        server_.publish(isRateTopic, body.dump());
+        const TestMarketRateTexts texts = *testMarketRateOf(rate.currency);
+        const nlohmann::ordered_json body = {{"c", rate.currency}, {"a", texts.ask}, {"b", texts.bid}};
+        sessions = server_.publish(isRateTopic, body.dump());
     }
+    return sessions;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace core {
 class Timer;
@@ -32,6 +34,8 @@ public:
     static constexpr int kSymbolsPerStep = 3;
     static constexpr int64_t kPacedStepMs = 10;
     static constexpr int64_t kPacedRateEveryMs = 1000;
+    // How long the bids of a paced feed are remembered.
+    static constexpr int64_t kRecentBidsMs = 10'000;
 
     explicit TestMarketFeed(TestStompServer& server);
     ~TestMarketFeed();
@@ -46,6 +50,10 @@ public:
     // Quotes published at the set pace, and of them how many were cut short.
     int64_t pacedQuotes() const { return pacedQuotes_; }
     int64_t malformedQuotes() const { return malformedQuotes_; }
+    // At a set pace, the bids code had at some moment of the last withinMs
+    // (up to kRecentBidsMs): the one current when that span began and those
+    // sent since, oldest first. What a client may show if it keeps up.
+    std::vector<std::string> recentBids(const std::string& code, int64_t withinMs) const;
     // One quote as JSON text to the quote topics that take code; answers how many got it.
     int publishQuote(const std::string& code, const std::string& body);
     // A well-formed quote of code with these prices; it becomes the code's
@@ -74,17 +82,21 @@ public:
     int publishUserEvent(const std::string& userId, const std::string& body);
     static std::string userEventTopic(const std::string& userId) { return "/topic/login_" + userId; }
 
+    // Every exchange rate now, as the walk sends them every kRateEverySteps
+    // steps; answers how many sessions got the last one.
+    int publishRates();
+
     // Whether a quote destination takes a symbol of category.
     static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
     static bool isRateTopic(const std::string& destination);
 
 private:
     void start();
-    void publishRates();
     void pacedStep();
     void publishPacedQuote();
     // Moves code's bid by a random few ticks; answers its new ask and bid texts.
     Quote walk(const std::string& code);
+    void rememberBid(const std::string& code, const std::string& bid);
 
     TestStompServer& server_;
     std::mt19937 random_;
@@ -101,4 +113,9 @@ private:
     int64_t pacedQuotes_ = 0;
     int64_t malformedQuotes_ = 0;
     std::size_t nextSymbol_ = 0;
+    struct SentBid {
+        int64_t atMs;
+        std::string bid;
+    };
+    std::map<std::string, std::deque<SentBid>> recentBids_;
 };

@@ -4,18 +4,22 @@
 
 namespace {
 
+// A currency pair counts its profit in its second currency: EURJPY in yen.
 TestMarketSymbol forex(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
-    return {code, name, "FOREX", "", scale, bid, spread, 1, "100000", "FOREX", 100, false};
+    return {code, name, "FOREX", "", scale, bid, spread, 1, "100000", std::string(code).substr(3, 3), "FOREX", 100,
+            false};
 }
 TestMarketSymbol cfd(const char* code, const char* name, const char* category, int scale, int64_t bid,
-                     int64_t spread, const char* contractSize) {
-    return {code, name, category, "", scale, bid, spread, 1, contractSize, "CFD_LEVERAGE", 100, false};
+                     int64_t spread, const char* contractSize, const char* profitCurrency) {
+    return {code, name, category, "", scale, bid, spread, 1, contractSize, profitCurrency, "CFD_LEVERAGE", 100, false};
 }
 TestMarketSymbol crypto(const char* code, const char* name, int scale, int64_t bid, int64_t spread) {
-    return {code, name, "CRYPTO", "", scale, bid, spread, 1, "1", "CFD_LEVERAGE", 10, true};
+    return {code, name, "CRYPTO", "", scale, bid, spread, 1, "1", "USD", "CFD_LEVERAGE", 10, true};
 }
+// Shares of Hong Kong trade in Hong Kong dollars, the others in US dollars.
 TestMarketSymbol share(const char* code, const char* name, const char* category, const char* industry, int64_t bid) {
-    return {code, name, category, industry, 2, bid, 2, 1, "1", "CFD", 1, true};
+    const char* currency = std::string(category) == "SHARE_HK" ? "HKD" : "USD";
+    return {code, name, category, industry, 2, bid, 2, 1, "1", currency, "CFD", 1, true};
 }
 
 }  // namespace
@@ -32,19 +36,19 @@ const std::vector<TestMarketSymbol>& testMarketSymbols() {
         forex("EURGBP", "Euro / British Pound", 5, 85567, 14),
         forex("EURJPY", "Euro / Japanese Yen", 3, 162115, 21),
         forex("GBPJPY", "British Pound / Japanese Yen", 3, 189456, 28),
-        cfd("XAUUSD", "Gold / US Dollar", "METAL", 2, 203456, 30, "100"),
-        cfd("XAGUSD", "Silver / US Dollar", "METAL", 3, 23105, 25, "5000"),
-        cfd("XPTUSD", "Platinum / US Dollar", "METAL", 2, 91240, 120, "50"),
-        cfd("XPDUSD", "Palladium / US Dollar", "METAL", 2, 101020, 180, "50"),
-        cfd("USOIL", "WTI Crude Oil", "ENERGY", 2, 7245, 3, "1000"),
-        cfd("UKOIL", "Brent Crude Oil", "ENERGY", 2, 7783, 3, "1000"),
-        cfd("NGAS", "Natural Gas", "ENERGY", 3, 2512, 6, "10000"),
-        cfd("US30", "Dow Jones 30", "INDEX", 1, 375623, 20, "1"),
-        cfd("US500", "S&P 500", "INDEX", 2, 476825, 50, "1"),
-        cfd("NAS100", "Nasdaq 100", "INDEX", 2, 1683250, 150, "1"),
-        cfd("GER40", "DAX 40", "INDEX", 1, 167512, 12, "1"),
-        cfd("UK100", "FTSE 100", "INDEX", 1, 76834, 10, "1"),
-        cfd("JPN225", "Nikkei 225", "INDEX", 0, 33464, 8, "1"),
+        cfd("XAUUSD", "Gold / US Dollar", "METAL", 2, 203456, 30, "100", "USD"),
+        cfd("XAGUSD", "Silver / US Dollar", "METAL", 3, 23105, 25, "5000", "USD"),
+        cfd("XPTUSD", "Platinum / US Dollar", "METAL", 2, 91240, 120, "50", "USD"),
+        cfd("XPDUSD", "Palladium / US Dollar", "METAL", 2, 101020, 180, "50", "USD"),
+        cfd("USOIL", "WTI Crude Oil", "ENERGY", 2, 7245, 3, "1000", "USD"),
+        cfd("UKOIL", "Brent Crude Oil", "ENERGY", 2, 7783, 3, "1000", "USD"),
+        cfd("NGAS", "Natural Gas", "ENERGY", 3, 2512, 6, "10000", "USD"),
+        cfd("US30", "Dow Jones 30", "INDEX", 1, 375623, 20, "1", "USD"),
+        cfd("US500", "S&P 500", "INDEX", 2, 476825, 50, "1", "USD"),
+        cfd("NAS100", "Nasdaq 100", "INDEX", 2, 1683250, 150, "1", "USD"),
+        cfd("GER40", "DAX 40", "INDEX", 1, 167512, 12, "10", "EUR"),
+        cfd("UK100", "FTSE 100", "INDEX", 1, 76834, 10, "10", "GBP"),
+        cfd("JPN225", "Nikkei 225", "INDEX", 0, 33464, 8, "100", "JPY"),
         crypto("BTCUSD", "Bitcoin / US Dollar", 2, 4251135, 3500),
         crypto("ETHUSD", "Ethereum / US Dollar", 2, 223148, 250),
         crypto("LTCUSD", "Litecoin / US Dollar", 2, 7125, 12),
@@ -76,13 +80,26 @@ const TestMarketSymbol* testMarketSymbol(const std::string& code) {
 
 const std::vector<TestMarketRate>& testMarketRates() {
     static const std::vector<TestMarketRate> rates = {
-        {"JPY", 5, 661, 1},
-        // As the EURUSD and GBPUSD of the symbols open.
+        // As the symbols open: a yen at 1 / 149.532 (USDJPY), a pound and a
+        // euro at the GBPUSD and EURUSD bids, and so on.
+        {"JPY", 7, 66875, 6},
         {"GBP", 5, 126731, 15},
         {"EUR", 5, 108456, 12},
+        {"CHF", 5, 113478, 21},
+        {"CAD", 5, 73956, 10},
         {"HKD", 5, 12811, 3},
     };
     return rates;
+}
+
+std::optional<TestMarketRateTexts> testMarketRateOf(const std::string& currency) {
+    if (currency == "USD") return TestMarketRateTexts{"1", "1"};
+    for (const TestMarketRate& rate : testMarketRates()) {
+        if (rate.currency != currency) continue;
+        return TestMarketRateTexts{testPriceText(rate.startBidTicks + rate.spreadTicks, rate.digits),
+                                   testPriceText(rate.startBidTicks, rate.digits)};
+    }
+    return std::nullopt;
 }
 
 std::string testPriceText(int64_t points, int scale) {

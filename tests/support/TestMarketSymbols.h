@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct TestMarketSymbol {
     int64_t spread = 0;     // points
     int64_t tick = 1;       // points
     std::string contractSize;
-    std::string type;  // margin rule
+    std::string profitCurrency;  // what a price move of one contract is counted in
+    std::string type;             // margin rule
     int64_t leverage = 0;
     bool hasVolume = false;  // shares and crypto report turnover and volume
 };
 
+// What one unit of a currency is worth in US dollars, the accounts'
+// currency: the rates topic sends it and the broker converts profits with it.
 struct TestMarketRate {
     std::string currency;
     int digits;
@@ -35,6 +39,13 @@ const std::vector<TestMarketSymbol>& testMarketSymbols();
 // The symbol of code; nullptr for a code the broker does not trade.
 const TestMarketSymbol* testMarketSymbol(const std::string& code);
 const std::vector<TestMarketRate>& testMarketRates();
+// The rate of a currency as ask and bid texts: "1" both for US dollars;
+// nothing for a currency the feed has no rate of.
+struct TestMarketRateTexts {
+    std::string ask;
+    std::string bid;
+};
+std::optional<TestMarketRateTexts> testMarketRateOf(const std::string& currency);
 
 // points × 10^-scale as a plain decimal text: 108523 at 5 gives "1.08523".
 std::string testPriceText(int64_t points, int scale);

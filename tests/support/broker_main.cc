@@ -140,6 +140,16 @@ void paceFeed(TestBroker& broker) {
                                  share + "\"");
     }
     broker.marketFeed().setPace(static_cast<int>(*quotes), *malformed);
+    // For load tests in another process: what the feed sent and the bids a
+    // symbol had of late ("code", "withinMs").
+    broker.on("GET", "/test/feed/recent", [&broker](const TestBrokerRequest& request) {
+        const TestMarketFeed& feed = broker.marketFeed();
+        const std::string code = request.parameter("code").value_or("");
+        return TestBroker::envelope(200, "success",
+                                    {{"quotes", feed.pacedQuotes()},
+                                     {"malformed", feed.malformedQuotes()},
+                                     {"bids", feed.recentBids(code, request.number("withinMs", 500))}});
+    });
     std::printf("quote feed: %ld quotes a second, %g of them malformed\n", static_cast<long>(*quotes), *malformed);
 }
 

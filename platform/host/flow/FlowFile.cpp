@@ -26,6 +26,7 @@ const std::vector<FlowCommand>& allFlowCommands() {
         FlowCommand::pasteText,          FlowCommand::swipe,            FlowCommand::scroll,
         FlowCommand::scrollUntilVisible, FlowCommand::assertVisible,    FlowCommand::assertNotVisible,
         FlowCommand::extendedWaitUntil,  FlowCommand::waitForAnimationToEnd, FlowCommand::copyTextFrom,
+        FlowCommand::tapOnNotification,
         FlowCommand::takeScreenshot,     FlowCommand::runFlow,          FlowCommand::repeat,
     };
     return commands;
@@ -280,6 +281,7 @@ private:
         case FlowCommand::doubleTapOn:
         case FlowCommand::longPressOn: return readTap(step, value);
         case FlowCommand::inputText:
+        case FlowCommand::tapOnNotification:
             step.text = textValue(step, value, "text");
             return;
         case FlowCommand::eraseText: return readErase(step, value);

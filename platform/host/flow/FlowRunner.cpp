@@ -2,6 +2,7 @@
 
 #include "core/Pasteboard.h"
 #include "core/RunLoop.h"
+#include "core/UserNotificationCenter.h"
 #include "host/HostSurface.h"
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
@@ -26,6 +27,8 @@
 #include <glib.h>
 
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -225,6 +228,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::extendedWaitUntil: return waitFor(step, step.visible, step.timeoutMs.value_or(kFindTimeoutMs));
     case FlowCommand::waitForAnimationToEnd: return settle(step.timeoutMs.value_or(kSettleTimeoutMs));
     case FlowCommand::copyTextFrom: return copyText(step);
+    case FlowCommand::tapOnNotification: return tapNotification(step.text);
     case FlowCommand::takeScreenshot: return takeScreenshot(step.text);
     case FlowCommand::runFlow:
         if (!runSteps(step.steps)) throw FlowRunnerReported();
@@ -402,6 +406,28 @@ void FlowRunner::copyText(const FlowStep& step) {
     const FlowElement element = findElement(*step.selector, kFindTimeoutMs);
     if (!element.text) throw FlowRunnerFailure(describeElement(element) + " shows no text to copy");
     core::Pasteboard::general().setString(*element.text);
+}
+
+void FlowRunner::tapNotification(const std::string& text) {
+    settle();
+    std::optional<std::regex> pattern;
+    try {
+        pattern.emplace(text, std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+    }
+    const auto matches = [&](const std::string& shown) {
+        return shown == text || (pattern && std::regex_match(shown, *pattern));
+    };
+    auto& center = core::UserNotificationCenter::current();
+    const auto& shown = center.shown();
+    for (auto notification = shown.rbegin(); notification != shown.rend(); ++notification) {
+        if (!matches(notification->title) && !matches(notification->body)) continue;
+        center.activate(notification->identifier);
+        return settle();
+    }
+    std::string seen;
+    for (const auto& notification : shown) seen += "\n    \"" + notification.title + "\" \"" + notification.body + "\"";
+    throw FlowRunnerFailure("no notification shows \"" + text + "\"" + (seen.empty() ? ": none was shown" : "; shown:" + seen));
 }
 
 void FlowRunner::takeScreenshot(const std::string& name) {

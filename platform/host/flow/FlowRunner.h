@@ -75,6 +75,9 @@ private:
     void assertVisible(const FlowStep& step);
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
     void copyText(const FlowStep& step);
+    // Clicks the latest notification shown whose title or body is the text
+    // (or matches it as a pattern), as a person clicks it on the desktop.
+    void tapNotification(const std::string& text);
     void takeScreenshot(const std::string& name);
     void repeat(const FlowStep& step);
 

@@ -33,6 +33,7 @@ enum class FlowCommand {
     extendedWaitUntil,
     waitForAnimationToEnd,
     copyTextFrom,
+    tapOnNotification,
     takeScreenshot,
     runFlow,
     repeat,

@@ -6,6 +6,7 @@
 namespace ui {
 
 void NavigationItem::setTitle(std::optional<std::string> title) {
+    if (title == title_) return;
     title_ = std::move(title);
     changed();
 }

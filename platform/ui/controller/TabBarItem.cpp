@@ -6,6 +6,7 @@ TabBarItem::TabBarItem(std::optional<std::string> title, ImagePtr image, ImagePt
     : title_(std::move(title)), image_(std::move(image)), selectedImage_(std::move(selectedImage)), tag_(tag) {}
 
 void TabBarItem::setTitle(std::optional<std::string> title) {
+    if (title == title_) return;
     title_ = std::move(title);
     changed();
 }

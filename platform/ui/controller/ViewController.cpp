@@ -1,6 +1,8 @@
 #include "ui/controller/ViewController.h"
 
 #include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/controller/ViewControllerNotifications.h"
 #include "ui/controller/ControllerRootView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
@@ -123,6 +125,7 @@ void ViewController::endAppearanceTransition() {
     if (appearance_ == AppearanceState::appearing) {
         appearance_ = AppearanceState::appeared;
         viewDidAppear(appearanceAnimated_);
+        core::NotificationCenter::defaultCenter().post(kViewControllerDidAppearNotification, this);
     } else if (appearance_ == AppearanceState::disappearing) {
         appearance_ = AppearanceState::disappeared;
         viewDidDisappear(appearanceAnimated_);

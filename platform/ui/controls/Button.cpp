@@ -138,17 +138,26 @@ const Value* Button::lookUp(const std::map<ControlState, Value>& values, Control
     return found == values.end() ? nullptr : &found->second;
 }
 
+template <typename Value>
+bool Button::store(std::map<ControlState, Value>& values, std::optional<Value> value, ControlState state) {
+    const auto found = values.find(state);
+    if (!value) {
+        if (found == values.end()) return false;
+        values.erase(found);
+        return true;
+    }
+    if (found != values.end() && found->second == *value) return false;
+    values[state] = std::move(*value);
+    return true;
+}
+
 std::optional<std::string> Button::titleForState(ControlState state) const {
     const std::string* title = lookUp(titles_, state);
     return title ? std::optional(*title) : std::nullopt;
 }
 
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
-    if (title)
-        titles_[state] = std::move(*title);
-    else
-        titles_.erase(state);
-    contentDidChange();
+    if (store(titles_, std::move(title), state)) contentDidChange();
 }
 
 std::optional<AttributedString> Button::attributedTitleForState(ControlState state) const {
@@ -157,11 +166,7 @@ std::optional<AttributedString> Button::attributedTitleForState(ControlState sta
 }
 
 void Button::setAttributedTitle(std::optional<AttributedString> title, ControlState state) {
-    if (title)
-        attributedTitles_[state] = std::move(*title);
-    else
-        attributedTitles_.erase(state);
-    contentDidChange();
+    if (store(attributedTitles_, std::move(title), state)) contentDidChange();
 }
 
 Color Button::titleColorForState(ControlState state) const {
@@ -174,11 +179,7 @@ Color Button::titleColorForState(ControlState state) const {
 }
 
 void Button::setTitleColor(std::optional<Color> color, ControlState state) {
-    if (color)
-        titleColors_[state] = *color;
-    else
-        titleColors_.erase(state);
-    applyCurrentState();
+    if (store(titleColors_, color, state)) applyCurrentState();
 }
 
 ImagePtr Button::imageForState(ControlState state) const {
@@ -187,11 +188,7 @@ ImagePtr Button::imageForState(ControlState state) const {
 }
 
 void Button::setImage(ImagePtr image, ControlState state) {
-    if (image)
-        images_[state] = std::move(image);
-    else
-        images_.erase(state);
-    contentDidChange();
+    if (store(images_, image ? std::optional(std::move(image)) : std::nullopt, state)) contentDidChange();
 }
 
 ImagePtr Button::backgroundImageForState(ControlState state) const {
@@ -200,11 +197,7 @@ ImagePtr Button::backgroundImageForState(ControlState state) const {
 }
 
 void Button::setBackgroundImage(ImagePtr image, ControlState state) {
-    if (image)
-        backgroundImages_[state] = std::move(image);
-    else
-        backgroundImages_.erase(state);
-    contentDidChange();
+    if (store(backgroundImages_, image ? std::optional(std::move(image)) : std::nullopt, state)) contentDidChange();
 }
 
 std::optional<std::string> Button::currentTitle() const {
@@ -229,6 +222,7 @@ ImagePtr Button::currentBackgroundImage() const { return backgroundImageForState
 // Settings
 
 void Button::setContentEdgeInsets(const EdgeInsets& insets) {
+    if (contentEdgeInsets_ == insets) return;
     contentEdgeInsets_ = insets;
     contentDidChange();
 }

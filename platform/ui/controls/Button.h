@@ -109,6 +109,9 @@ private:
     // The value set for exactly state, else the one for normal.
     template <typename Value>
     static const Value* lookUp(const std::map<ControlState, Value>& values, ControlState state);
+    // Sets the value of exactly state (none: clears it); whether that changed it.
+    template <typename Value>
+    static bool store(std::map<ControlState, Value>& values, std::optional<Value> value, ControlState state);
     void attachParts();
     bool hasTitle() const;
     // The image and title sizes that the layout uses in a content rectangle.

@@ -29,6 +29,11 @@ double keysHeight(const std::shared_ptr<View>& inputView) {
 
 void Keyboard::show(const View& input, const std::shared_ptr<View>& inputView) {
     const auto top = topOf(input);
+    if (!inputView && !onScreenKeys_) {
+        // Typed on a hardware keyboard: nothing comes up.
+        KeyboardManager::shared().editingBeganWithoutKeys(input);
+        return;
+    }
     const Size area = areaOf(top);
     const double keys = keysHeight(inputView);
     // The toolbar rides on the keys, and observers see both as the keyboard.
@@ -45,6 +50,10 @@ void Keyboard::show(const View& input, const std::shared_ptr<View>& inputView) {
 }
 
 void Keyboard::hide(const View& input, const std::shared_ptr<View>& inputView) {
+    if (!inputView && !onScreenKeys_) {
+        KeyboardManager::shared().keyboardDidHide(input);
+        return;
+    }
     const Size area = areaOf(topOf(input));
     const double height = keysHeight(inputView) + KeyboardManager::shared().accessoryHeight();
     if (inputView) inputView->removeFromSuperview();

@@ -17,6 +17,12 @@ class View;
 // custom input view takes the keyboard's place: it is docked along the
 // bottom of the top view while the input edits, and its height is the
 // keyboard's.
+//
+// Keys drawn on the screen are the platform's to report: a phone draws
+// them, a desktop typed on with a hardware keyboard does not. Without them
+// an input that has no input view of its own brings nothing up: no frame is
+// announced (nothing moves out of the way) and no toolbar rides on keys that
+// are not there.
 class Keyboard {
 public:
     static constexpr const char* kWillShowNotification = "UIKeyboardWillShowNotification";
@@ -38,12 +44,19 @@ public:
     static void show(const View& input, const std::shared_ptr<View>& inputView);
     static void hide(const View& input, const std::shared_ptr<View>& inputView);
 
+    // Whether the platform draws the keys on the screen; true until a host
+    // reports otherwise.
+    static bool hasOnScreenKeys() { return onScreenKeys_; }
+    static void setHasOnScreenKeys(bool shown) { onScreenKeys_ = shown; }
+
     // A frame as the user info gives it, and back.
     static nlohmann::ordered_json frameValue(const Rect& frame);
     static Rect frameFromValue(const nlohmann::ordered_json& value);
 
 private:
     static void post(const char* name, const Rect& begin, const Rect& end);
+
+    static inline bool onScreenKeys_ = true;
 };
 
 }  // namespace ui

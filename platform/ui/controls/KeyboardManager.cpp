@@ -44,6 +44,12 @@ void KeyboardManager::keyboardDidShow(const View& input, View& top, const Rect& 
     toolbar_->setFrame(Rect(keyboardFrame.x(), keyboardFrame.y(), keyboardFrame.width(), KeyboardToolbar::kHeight));
 }
 
+void KeyboardManager::editingBeganWithoutKeys(const View& input) {
+    editingInput_ = std::const_pointer_cast<View>(input.weak_from_this().lock());
+    inputView_.reset();
+    if (toolbar_) toolbar_->removeFromSuperview();
+}
+
 void KeyboardManager::keyboardDidHide(const View& input) {
     if (editingInput_.lock().get() != &input) return;
     editingInput_.reset();

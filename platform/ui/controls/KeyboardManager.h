@@ -35,6 +35,9 @@ public:
     // The keyboard came up for input in top, its own area keyboardFrame
     // (toolbar included): the toolbar docks along that area's top.
     void keyboardDidShow(const View& input, View& top, const Rect& keyboardFrame, const std::shared_ptr<View>& inputView);
+    // input edits without keys on the screen: no toolbar shows; a tap
+    // outside still ends the editing.
+    void editingBeganWithoutKeys(const View& input);
     // The keyboard went down for input.
     void keyboardDidHide(const View& input);
 

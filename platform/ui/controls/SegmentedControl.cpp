@@ -57,7 +57,7 @@ std::optional<std::string> SegmentedControl::titleForSegment(int index) const {
 }
 
 void SegmentedControl::setTitle(std::string title, int index) {
-    if (!isValid(index)) return;
+    if (!isValid(index) || segments_[static_cast<std::size_t>(index)].title == title) return;
     segments_[static_cast<std::size_t>(index)].title = std::move(title);
     changed();
 }
@@ -113,6 +113,7 @@ TextAttributes SegmentedControl::titleTextAttributes(ControlState state) const {
 }
 
 void SegmentedControl::setTitleTextAttributes(const TextAttributes& attributes, ControlState state) {
+    if (const auto own = titleAttributes_.find(state); own != titleAttributes_.end() && own->second == attributes) return;
     titleAttributes_[state] = attributes;
     changed();
 }

@@ -14,9 +14,12 @@ void TextEntry::setText(std::string text) { setAttributedText(AttributedString(s
 AttributedString TextEntry::attributedText() const { return textStyle().applyTo(editor_.content()); }
 
 void TextEntry::setAttributedText(const AttributedString& text) {
+    const bool changed = text != editor_.content();
+    // The caret goes to the end and a composition ends even when the text stays.
     editor_.setContent(text);
-    view_.invalidateIntrinsicContentSize();
     view_.setNeedsDisplay();
+    if (!changed) return;
+    view_.invalidateIntrinsicContentSize();
     textWasSet();
 }
 

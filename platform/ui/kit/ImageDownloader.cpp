@@ -65,7 +65,7 @@ bool ImageDownloader::isLoadableAddress(const std::string& address) {
     if (!url || !url->scheme() || !url->host() || url->host()->empty()) return false;
     std::string scheme = *url->scheme();
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    return scheme == "http" || scheme == "https";
+    return scheme == "https" || (scheme == "http" && core::Url::isLoopbackHost(*url->host()));
 }
 
 void ImageDownloader::loadImage(const std::string& address, Completion completion) {
@@ -113,6 +113,7 @@ void ImageDownloader::startDownload(const std::string& address) {
     net::HttpRequest request;
     request.url = address;
     request.maxResponseBytes = maxImageBytes_;
+    request.allowsRedirectTo = isLoadableAddress;
     std::weak_ptr<bool> alive = alive_;
     downloads_[address].task = client_.send(request, [this, alive, address](const net::HttpResponse& response) {
         if (alive.lock()) finishDownload(address, response);

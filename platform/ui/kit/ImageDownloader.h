@@ -53,7 +53,9 @@ public:
     ImageDownloader(const ImageDownloader&) = delete;
     ImageDownloader& operator=(const ImageDownloader&) = delete;
 
-    // Whether address is an absolute http or https address with a host.
+    // Whether address is an absolute https address with a host, or an http
+    // one of this machine (a local test server): pictures come over https
+    // only, and a redirect may lead only to such an address too.
     static bool isLoadableAddress(const std::string& address);
 
     // The most bytes a downloaded image may have.

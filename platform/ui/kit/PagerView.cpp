@@ -1,6 +1,7 @@
 #include "ui/kit/PagerView.h"
 
 #include "core/WeakSelf.h"
+#include "ui/controller/ViewController.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerMainTableView.h"
@@ -275,11 +276,29 @@ void PagerView::layoutSubviews() {
     View::layoutSubviews();
     const Size size = bounds().size;
     if (mainTableView_->frame() != bounds()) mainTableView_->setFrame(bounds());
-    if (size != laidOutSize_) {
+    const double height = listHeight();
+    if (size != laidOutSize_ || height != laidOutListHeight_) {
         laidOutSize_ = size;
+        laidOutListHeight_ = height;
         mainTableView_->reloadData();
     }
-    listContainerView_->setFrame({{0, 0}, {size.width, std::max(0.0, size.height - pinHeight())}});
+    listContainerView_->setFrame({{0, 0}, {size.width, height}});
+}
+
+double PagerView::listHeight() { return std::max(0.0, bounds().height() - pinHeight() - coveredBottom()); }
+
+// The lists keep the bars out of their insets, so they end where the bars
+// over the pager's screen begin (a translucent tab bar): their last rows can
+// then be scrolled into view.
+double PagerView::coveredBottom() const {
+    for (const View* view = this; view; view = view->superview().get()) {
+        const auto screen = ViewController::ofView(*view);
+        if (!screen) continue;
+        if (!screen->window()) return 0;
+        const Rect safe = view->convertRectTo(view->bounds(), nullptr).inset(screen->safeAreaInsets());
+        return std::max(0.0, convertRectTo(bounds(), nullptr).maxY() - safe.maxY());
+    }
+    return 0;
 }
 
 int PagerView::numberOfSectionsInTableView(TableView& tableView) {
@@ -303,7 +322,7 @@ std::shared_ptr<TableViewCell> PagerView::cellForRowAtIndexPath(TableView& table
 std::optional<double> PagerView::heightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     (void)tableView;
     (void)indexPath;
-    return std::max(0.0, bounds().height() - pinHeight());
+    return listHeight();
 }
 
 std::optional<double> PagerView::heightForHeaderInSection(TableView& tableView, int section) {

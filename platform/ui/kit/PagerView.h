@@ -104,6 +104,10 @@ private:
     void showListIndicator(ScrollView& listScrollView, bool shows);
     std::shared_ptr<ScrollView> currentListScrollView() const;
     double pinHeight();
+    // The height of the lists: the pager less its pinned header and less
+    // what the bars over its screen cover at its foot.
+    double listHeight();
+    double coveredBottom() const;
     void loadHeader();
 
     std::weak_ptr<PagerViewDelegate> delegate_;
@@ -116,6 +120,7 @@ private:
     // Set while the pager moves the scroll views itself.
     bool adjusting_ = false;
     Size laidOutSize_;
+    double laidOutListHeight_ = -1;
 };
 
 }  // namespace ui

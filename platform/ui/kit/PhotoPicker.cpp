@@ -1,11 +1,21 @@
 #include "ui/kit/PhotoPicker.h"
 
 #include "core/RunLoop.h"
+#include "core/SmallFile.h"
+#include "ui/kit/PhotoChooser.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
 
 namespace kit {
+
+namespace {
+
+// The largest picture file taken: far beyond any photo, short of what
+// would strain the memory.
+constexpr std::size_t kLargestPictureBytes = 64u << 20;
+
+}  // namespace
 
 PhotoPicker& PhotoPicker::shared() {
     static PhotoPicker picker;
@@ -20,7 +30,29 @@ void PhotoPicker::showPreview(const std::shared_ptr<ui::ViewController>& present
         return;
     }
     request_ = std::make_unique<Request>(Request{presenter, configuration_, std::move(completion)});
-    if (!scriptedPictures_.empty()) core::dispatchMain([this] { pickScriptedPictures(); });
+    const uint64_t sheet = ++sheets_;
+    if (!scriptedPictures_.empty()) {
+        core::dispatchMain([this] { pickScriptedPictures(); });
+    } else if (chooser_) {
+        chooser_->choose(request_->configuration.maxSelectCount,
+                         [this, sheet](const std::vector<std::filesystem::path>& files) { chosen(sheet, files); });
+    }
+}
+
+void PhotoPicker::chosen(uint64_t sheet, const std::vector<std::filesystem::path>& files) {
+    if (!request_ || sheet != sheets_) return;
+    std::vector<ui::ImagePtr> images;
+    for (const auto& file : files) {
+        // A file that is no picture after all, or too large for one, is left out.
+        const core::SmallFile read = core::SmallFile::read(file, kLargestPictureBytes);
+        if (read.status != core::SmallFile::Status::Read) continue;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(read.contents.data());
+        if (auto image = ui::Image::fromData({bytes, read.contents.size()})) images.push_back(std::move(image));
+    }
+    if (images.empty()) return cancel();
+    const ui::ImagePtr first = images.front();
+    pick(std::move(images));
+    if (isEditing()) finishEditing(first);
 }
 
 void PhotoPicker::pickScriptedPictures() {
@@ -62,6 +94,7 @@ void PhotoPicker::reset() {
     access_ = PhotoLibraryAccess::authorized;
     deniedCount_ = 0;
     scriptedPictures_.clear();
+    chooser_.reset();
     request_.reset();
 }
 

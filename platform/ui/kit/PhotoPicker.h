@@ -2,6 +2,8 @@
 
 #include "ui/graphics/Image.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@ class ViewController;
 }
 
 namespace kit {
+
+class PhotoChooser;
 
 // Settings every picker of the process shares: a change holds for every
 // later picker until it is changed again.
@@ -29,13 +33,18 @@ struct PhotoPickerConfiguration {
 // Whether the person let the application reach the photo library.
 enum class PhotoLibraryAccess { authorized, denied };
 
-// Stand-in for the photo picker and editor: this machine has no photo
-// library to browse, so a shown preview sheet waits for a test (or the host)
-// to act as the person would: pick pictures, finish editing, cancel. Given
-// scripted pictures (a journey of the developer client), every sheet picks
-// them itself on the next turn of the run loop, as soon as it shows, and
-// confirms the editor with the first. With the library's access denied, the
-// sheet does not show and nothing is reported, as the platform does.
+// The photo picker and editor. On a desktop (a chooser installed by the
+// window host) a shown sheet opens the desktop's file chooser on the user's
+// pictures: the pictures chosen are picked, and the editor, when it opens,
+// is confirmed with the first picture as it is; a cancelled chooser closes
+// the sheet and reports nothing. Without a chooser (headless, in tests) the
+// sheet waits for a test to act as the person would: pick pictures, finish
+// editing, cancel. Given scripted pictures (a journey of the developer
+// client, a test) every sheet picks them itself on the next turn of the run
+// loop, as soon as it shows, and confirms the editor with the first; they
+// go before any chooser. With the library's access denied, the sheet does
+// not show and nothing is reported, as the platform does. No camera is
+// offered here: this platform takes no photos.
 class PhotoPicker {
 public:
     using Completion = std::function<void(const std::vector<ui::ImagePtr>& images)>;
@@ -71,8 +80,10 @@ public:
 
     // The pictures every later sheet picks; none leaves sheets waiting.
     void setScriptedPictures(std::vector<ui::ImagePtr> images) { scriptedPictures_ = std::move(images); }
+    // The desktop's file chooser; none leaves sheets waiting for a test.
+    void setChooser(std::shared_ptr<PhotoChooser> chooser) { chooser_ = std::move(chooser); }
 
-    // Back to the default settings, full access, no scripted pictures and no sheet.
+    // Back to the default settings, full access, no scripted pictures, no chooser and no sheet.
     void reset();
 
 private:
@@ -86,12 +97,17 @@ private:
     PhotoPicker() = default;
     void finish(const std::vector<ui::ImagePtr>& images);
     void pickScriptedPictures();
+    // The chooser answered for the sheet of that number.
+    void chosen(uint64_t sheet, const std::vector<std::filesystem::path>& files);
 
     PhotoPickerConfiguration configuration_;
     PhotoLibraryAccess access_ = PhotoLibraryAccess::authorized;
     int deniedCount_ = 0;
     std::vector<ui::ImagePtr> scriptedPictures_;
+    std::shared_ptr<PhotoChooser> chooser_;
     std::unique_ptr<Request> request_;
+    // Counts the sheets shown: a chooser's answer for a replaced one is stale.
+    uint64_t sheets_ = 0;
 };
 
 }  // namespace kit

@@ -93,6 +93,12 @@ void PopupController::layoutChildViews() {
 }
 
 bool PopupController::presentFrom(ViewController& parent, bool animated) {
+    // A pop-up playing its leaving transition takes whatever it presents
+    // along when it goes: this one comes once that one has gone.
+    if (auto* popup = dynamic_cast<PopupController*>(&parent); popup && popup->leaving_) {
+        popup->waitingToPresent_.emplace_back(std::static_pointer_cast<PopupController>(shared_from_this()), animated);
+        return true;
+    }
     animatesEntrance_ = animated;
     // The transition is this controller's own, played once the view is in place.
     parent.presentViewController(shared_from_this(), false);
@@ -165,9 +171,14 @@ void PopupController::dismissPopup(bool animated, std::function<void()> completi
     auto leave = [self, completion = std::move(completion)]() mutable {
         // Dismissed through the screen that presented it, so that a pop-up
         // shown over this one goes too, and this one rather than only that.
-        if (const auto from = self->presentingViewController()) {
-            from->dismissViewController(false, std::move(completion));
-        }
+        const auto from = self->presentingViewController();
+        if (!from) return;
+        from->dismissViewController(false, [self, from, completion = std::move(completion)] {
+            if (completion) completion();
+            for (auto& [waiting, animates] : std::exchange(self->waitingToPresent_, {})) {
+                waiting->presentFrom(*from, animates);
+            }
+        });
     };
     if (animated) {
         playExit(std::move(leave));

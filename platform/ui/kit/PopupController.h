@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <optional>
 
 namespace ui {
@@ -67,7 +69,9 @@ public:
     // Presents the pop-up from parent with its transition (at once when not
     // animated). False when the platform refuses: the parent is not in a
     // window or its context already presents a screen; the pop-up view is
-    // then left where it was.
+    // then left where it was. Over a pop-up playing its leaving transition
+    // (which would take it along) it is presented once that one has gone,
+    // from the screen that one was shown over, and the answer is true.
     bool presentFrom(ViewController& parent, bool animated = true);
     // Plays the leaving transition and takes the controller away; completion
     // runs once it has gone. Nothing happens (and completion is not called)
@@ -112,6 +116,8 @@ private:
     std::optional<double> ownHeight_;
     bool animatesEntrance_ = true;
     bool leaving_ = false;
+    // Pop-ups asked to show over this one while it was leaving.
+    std::vector<std::pair<std::shared_ptr<PopupController>, bool>> waitingToPresent_;
     double keyboardLift_ = 0;
     core::NotificationCenter::Token keyboardShowToken_;
     core::NotificationCenter::Token keyboardHideToken_;

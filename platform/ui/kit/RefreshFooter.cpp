@@ -40,6 +40,7 @@ void RefreshFooter::attach(ScrollView& scrollView, const std::shared_ptr<Refresh
 }
 
 void RefreshFooter::setTitle(const std::string& title, RefreshState state) {
+    if (const auto own = titles_.find(state); own != titles_.end() && own->second == title) return;
     titles_[state] = title;
     if (state == this->state()) stateLabel_->setText(title);
     setNeedsLayout();

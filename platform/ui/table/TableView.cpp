@@ -150,6 +150,7 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     }
     if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
     tableHeaderView_ = std::move(view);
+    tableHeaderFits_ = false;
     if (tableHeaderView_) addSubview(tableHeaderView_);
     setNeedsLayout();
 }
@@ -162,6 +163,7 @@ void TableView::setTableFooterView(std::shared_ptr<View> view) {
     }
     if (tableFooterView_) tableFooterView_->removeFromSuperview();
     tableFooterView_ = std::move(view);
+    tableFooterFits_ = false;
     if (tableFooterView_) addSubview(tableFooterView_);
     setNeedsLayout();
 }
@@ -170,6 +172,7 @@ void TableView::sizeTableHeaderViewToFit() {
     if (!tableHeaderView_) return;
     const double width = bounds().width();
     tableHeaderView_->setFrame({0, 0, width, fittedHeaderHeight(*tableHeaderView_, width)});
+    tableHeaderFits_ = true;
     setNeedsLayout();
 }
 
@@ -178,6 +181,7 @@ void TableView::sizeTableFooterViewToFit() {
     const double width = bounds().width();
     const Rect frame = tableFooterView_->frame();
     tableFooterView_->setFrame({0, frame.y(), width, fittedHeaderHeight(*tableFooterView_, width)});
+    tableFooterFits_ = true;
     setNeedsLayout();
 }
 
@@ -459,13 +463,18 @@ void TableView::layoutSubviews() {
 
 void TableView::layoutTableHeaderAndFooter() {
     const double width = bounds().width();
+    // A view sized to fit at another width fits this one.
+    const auto heightOf = [this, width](View& view, bool fits) {
+        const double height = view.frame().height();
+        return fits && view.frame().width() != width ? fittedHeaderHeight(view, width) : height;
+    };
     if (tableHeaderView_) {
-        const double height = tableHeaderView_->frame().height();
+        const double height = heightOf(*tableHeaderView_, tableHeaderFits_);
         geometry_.setTableHeaderHeight(height);
         tableHeaderView_->setFrame({0, 0, width, height});
     }
     if (tableFooterView_) {
-        const double height = tableFooterView_->frame().height();
+        const double height = heightOf(*tableFooterView_, tableFooterFits_);
         geometry_.setTableFooterHeight(height);
         tableFooterView_->setFrame({0, geometry_.tableFooterY(), width, height});
     }

@@ -128,7 +128,9 @@ public:
     void setTableFooterView(std::shared_ptr<View> view);
     // Gives the view the height it fits at the table's width: that of its
     // content's constraints when they place its subviews, else what its
-    // sizeThatFits answers.
+    // sizeThatFits answers. It fits again whenever the table's width changes
+    // (as when it is sized before the table has its width), until another
+    // view takes its place.
     void sizeTableHeaderViewToFit();
     void sizeTableFooterViewToFit();
     // Fills the table behind the rows.
@@ -307,6 +309,9 @@ private:
     EdgeInsets separatorInset_;
     std::shared_ptr<View> tableHeaderView_;
     std::shared_ptr<View> tableFooterView_;
+    // Whether the header or footer was sized to fit, and so fits every new width.
+    bool tableHeaderFits_ = false;
+    bool tableFooterFits_ = false;
     std::shared_ptr<View> backgroundView_;
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;

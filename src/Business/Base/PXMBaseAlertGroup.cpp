@@ -23,7 +23,14 @@ void PXMBaseAlertGroup::add(const std::shared_ptr<PXMAlertGroupEntry>& popup) {
 void PXMBaseAlertGroup::remove(const std::shared_ptr<PXMAlertGroupEntry>& popup) {
     auto& tasks = shared().tasks_;
     std::erase(tasks, popup);
-    // A first entry that is already on screen (shown over another pop-up)
-    // stays as it is: presenting it again would pull it out of its presenter.
-    if (!tasks.empty() && !tasks.front()->hasBeenPresented()) tasks.front()->show();
+    // The waiting entries are tried in order until one comes on screen: one
+    // whose screen has gone (or is not shown) cannot, and must not hold back
+    // those after it. An entry already on screen (shown over another pop-up)
+    // stays as it is, and the rest wait for it.
+    const std::vector<std::shared_ptr<PXMAlertGroupEntry>> waiting = tasks;
+    for (const auto& entry : waiting) {
+        if (entry->hasBeenPresented()) return;
+        entry->show();
+        if (entry->hasBeenPresented()) return;
+    }
 }

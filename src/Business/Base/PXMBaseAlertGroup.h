@@ -7,7 +7,8 @@
 
 // The process-wide list of pop-ups: each pop-up handed in is presented at
 // once and kept until it has disappeared; then the first one still waiting
-// (because its screen was showing another) is presented. Main thread only.
+// (because its screen was showing another) and able to show is presented.
+// Main thread only.
 class PXMBaseAlertGroup {
 public:
     static PXMBaseAlertGroup& shared();
@@ -18,8 +19,8 @@ public:
     // Presents the pop-up and appends it. A pop-up already in the list or
     // already shown once is refused, so that no entry is shown twice.
     static void add(const std::shared_ptr<PXMAlertGroupEntry>& popup);
-    // Takes the pop-up out and presents the first one left, unless that one
-    // is on screen already.
+    // Takes the pop-up out and presents the first one left that can come on
+    // screen now, unless one before it is on screen already.
     static void remove(const std::shared_ptr<PXMAlertGroupEntry>& popup);
 
 private:

@@ -184,6 +184,10 @@ void PXMPagerBaseVC::updateDotStates(const std::vector<bool>& states) {
     bar->reloadData();
 }
 
+std::shared_ptr<ui::ScrollView> PXMPagerBaseVC::pageContainerScrollView() const {
+    return pager_ ? pager_->listContainerView()->scrollView() : nullptr;
+}
+
 bool PXMPagerBaseVC::checkIsNestContentScrollView(const ui::View* view) const {
     if (!pager_ || !view) return false;
     for (const auto& [index, list] : pager_->validListDict()) {

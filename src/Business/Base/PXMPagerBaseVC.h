@@ -16,6 +16,7 @@ namespace ui {
 class CategoryTitleView;
 class PagerView;
 class PagerViewListViewDelegate;
+class ScrollView;
 }  // namespace ui
 
 // What the two pager screen bases (PXMCommonPagerVC and
@@ -53,6 +54,9 @@ public:
     const std::vector<std::string>& titleArray() const { return titleArray_; }
     void setTitleArray(std::vector<std::string> titles) { titleArray_ = std::move(titles); }
     const std::shared_ptr<ui::PagerView>& pager() const { return pager_; }
+    // The sideways scroll view of the pages; nothing before the pager exists.
+    // A page of a nested pager names its host's as nestContentScrollView.
+    std::shared_ptr<ui::ScrollView> pageContainerScrollView() const;
     const std::shared_ptr<ui::CategoryTitleView>& categoryView() const { return categoryView_; }
     // The one-pixel separator along the bottom of the bar.
     const std::shared_ptr<ui::View>& line() const { return line_; }

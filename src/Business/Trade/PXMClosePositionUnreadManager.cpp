@@ -80,4 +80,22 @@ void PXMClosePositionUnreadManager::applyAnswer(bool haveUnread, int64_t lastRea
     center.post(kClosePositionChangedNotification);
 }
 
-void PXMClosePositionUnreadManager::onMTAccountManagerCurrentAccountChanged() { request(); }
+void PXMClosePositionUnreadManager::onMTAccountManagerCurrentAccountChanged() {
+    // Signed out, or nobody's account is current (the next user has none):
+    // what the last account's deals said belongs to nobody now.
+    if (!PXMUserManager::sharedManager().isLogin() || !PXMMetaTraderACTManager::shardManager().currentAccount()) {
+        forget();
+        return;
+    }
+    request();
+}
+
+void PXMClosePositionUnreadManager::forget() {
+    // Counted as changes, so that an answer still on its way for the last
+    // account does not bring its values back.
+    ++unreadChanges_;
+    ++readIdChanges_;
+    haveUnread_ = false;
+    lastReadId_ = 0;
+    core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
+}

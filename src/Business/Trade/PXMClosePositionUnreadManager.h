@@ -7,7 +7,8 @@
 
 // Whether closed deals exist that the user has not looked at, and the deal
 // number up to which the user has read them. Both come from the server
-// whenever the current trading account changes (nothing while signed out)
+// whenever the current trading account changes (while signed out, or with
+// no current account, both go back to nothing read and nothing unread)
 // and live in memory only; the screens lower the flag or raise the id. Every
 // change is posted as kClosePositionChangedNotification (no user info), also
 // one that leaves a value as it was, so that observers redraw from the
@@ -41,6 +42,7 @@ public:
     void onMTAccountManagerCurrentAccountChanged() override;
 
 private:
+    void forget();
     // The answer's values, each unless the app changed it after the question
     // went out (changes counted when it was sent).
     void applyAnswer(bool haveUnread, int64_t lastReadId, uint64_t unreadChangesSent, uint64_t readIdChangesSent);

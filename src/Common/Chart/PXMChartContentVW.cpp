@@ -152,8 +152,9 @@ void PXMChartContentVW::onInitViews(const ItemClickedBlock& itemClickedBlock) {
     }
     this->itemClickedBlock = itemClickedBlock;
     if (!timeViewModels_.empty()) onRefreshDataForTimeModel(timeViewModels_.front());
+    // The candles' scroll view stays clear: the grid and the date lines lie
+    // on the scroll view behind it, which carries the background.
     lineChart_->backScrollView()->setBackgroundColor(theme.backgroundColor);
-    lineChart_->scrollView()->setBackgroundColor(theme.backgroundColor);
     lineChart_->setBackgroundColor(theme.backgroundColor);
     setBackgroundColor(theme.backgroundColor);
     setNeedsLayout();
@@ -254,7 +255,18 @@ void PXMChartContentVW::onRefreshDataForTimeModel(const std::shared_ptr<PXMKLine
         }
         if (settingButton_) settingButton_->setHidden(!menuShown);
     }
+    updateMinutePulse();
     if (itemClickedBlock) itemClickedBlock(*this, chosen);
+}
+
+void PXMChartContentVW::setTradeOpen(bool tradeOpen) {
+    tradeOpen_ = tradeOpen;
+    updateMinutePulse();
+}
+
+void PXMChartContentVW::updateMinutePulse() {
+    if (!minuteChart_) return;
+    minuteChart_->setTrading(tradeOpen_ && minuteChart_->superview() && !minuteChart_->isHidden());
 }
 
 std::shared_ptr<PXMKLineTypeDTO> PXMChartContentVW::timeModelForLineType(const std::string& code) const {

@@ -93,6 +93,10 @@ public:
     void setQuotationDecimalPlaces(int64_t places);
     void setPreClosePrice(const std::optional<std::string>& price);
     void setOpenPrice(const std::optional<std::string>& price);
+    // Whether the symbol's market trades now: the tick frame's last point
+    // pulses only then, and only while that frame shows.
+    void setTradeOpen(bool tradeOpen);
+    bool tradeOpen() const { return tradeOpen_; }
     void clear();
 
     // Frames.
@@ -111,6 +115,7 @@ public:
 private:
     void onInitViews(const ItemClickedBlock& itemClickedBlock);
     void installChartBlocks();
+    void updateMinutePulse();
     void p_updateOpenCloseHighLow(const std::shared_ptr<KLineDataDTO>& bar);
     // Where a quote at time opens its bar, or none when it must wait for candles.
     std::optional<double> newBarTime(double time, double lastTime, bool hasBar) const;
@@ -135,4 +140,5 @@ private:
     std::optional<std::string> preClosePrice_;
     std::optional<std::string> openPrice_;
     std::optional<ui::AttributedString> headerText_;
+    bool tradeOpen_ = false;
 };

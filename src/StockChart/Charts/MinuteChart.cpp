@@ -83,8 +83,10 @@ void MinuteChart::setUp() {
     averageScaler_ = std::make_shared<DLineScaler>();
     barScaler_ = std::make_shared<DBarScaler>();
     backCanvas_ = std::make_shared<ui::ChartCanvasLayer>();
+    labelCanvas_ = std::make_shared<ui::ChartCanvasLayer>();
     animationCanvas_ = std::make_shared<ui::ChartCanvasLayer>();
     layer()->addSublayer(backCanvas_);
+    layer()->addSublayer(labelCanvas_);
     layer()->addSublayer(animationCanvas_);
     animationCanvas_->setHidden(true);
     circleGradeAnimation_ = std::make_shared<ui::ChartCircleRenderer>();
@@ -95,8 +97,8 @@ void MinuteChart::setUp() {
     rightRenderer_ = std::make_shared<ui::ChartAxisRenderer>();
     backCanvas_->addRenderer(gridRenderer_);
     backCanvas_->addRenderer(bottomRenderer_);
-    backCanvas_->addRenderer(leftRenderer_);
-    backCanvas_->addRenderer(rightRenderer_);
+    labelCanvas_->addRenderer(leftRenderer_);
+    labelCanvas_->addRenderer(rightRenderer_);
     priceCircle_ = std::make_shared<ui::ChartCircleRenderer>();
     avgCircle_ = std::make_shared<ui::ChartCircleRenderer>();
     queryPriceView_ = CrissCrossQueryView::create(ui::Rect(0, kMargin, bounds().width(), bounds().height() - 2 * kMargin));
@@ -126,6 +128,7 @@ void MinuteChart::layoutSubviews() {
     ui::ChartBaseView::layoutSubviews();
     const ui::Rect whole(0, 0, bounds().width(), bounds().height());
     backCanvas_->setFrame(whole);
+    labelCanvas_->setFrame(whole);
     animationCanvas_->setFrame(whole);
     queryPriceView_->setFrame(ui::Rect(0, kMargin, whole.width(), whole.height() - 2 * kMargin));
 }
@@ -245,10 +248,15 @@ void MinuteChart::getMAObjTimeArray() {
 void MinuteChart::drawChart() {
     ui::ChartBaseView::drawChart();
     if (!objTimeAry_.empty()) drawLineChart();
+    // The price labels and the pulsing dot stay above the line and the area
+    // just drawn, which would cover the labels in the middle rows.
+    layer()->addSublayer(labelCanvas_);
+    layer()->addSublayer(animationCanvas_);
     updateAxisStringPrice();
     updateRenderers();
     configBackLayer();
     backCanvas_->setNeedsDisplay();
+    labelCanvas_->setNeedsDisplay();
     if (!objTimeAry_.empty()) {
         animationCanvas_->setNeedsDisplay();
         addSubview(queryPriceView_);

@@ -90,6 +90,7 @@ public:
     const std::shared_ptr<ui::ChartAxisRenderer>& bottomRenderer() const { return bottomRenderer_; }
     const std::shared_ptr<ui::ChartGridRenderer>& gridRenderer() const { return gridRenderer_; }
     const std::shared_ptr<ui::ChartCanvasLayer>& animationCanvas() const { return animationCanvas_; }
+    const std::shared_ptr<ui::ChartCanvasLayer>& labelCanvas() const { return labelCanvas_; }
     const std::shared_ptr<ui::ChartCircleRenderer>& circleGradeAnimation() const { return circleGradeAnimation_; }
     const std::shared_ptr<PXMDashLineView>& latestPriceDashLine() const { return latestPriceDashLine_; }
     const std::shared_ptr<ui::Label>& latestPriceLabel() const { return latestPriceLabel_; }
@@ -138,6 +139,8 @@ private:
     std::shared_ptr<DLineScaler> averageScaler_;
     std::shared_ptr<DBarScaler> barScaler_;
     std::shared_ptr<ui::ChartCanvasLayer> backCanvas_;
+    // The price texts of both sides, above the line and area layers.
+    std::shared_ptr<ui::ChartCanvasLayer> labelCanvas_;
     std::shared_ptr<ui::ChartCanvasLayer> animationCanvas_;
     std::shared_ptr<ui::ChartGridRenderer> gridRenderer_;
     std::shared_ptr<ui::ChartAxisRenderer> bottomRenderer_;

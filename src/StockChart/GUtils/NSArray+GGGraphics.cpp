@@ -86,6 +86,69 @@ void getDictionaryArray(std::span<const IndexRow> rows, double& max, double& min
     }
 }
 
+double getAbsMax(const DLineScaler::Records& records, const DLineScaler::Getter& getter) {
+    double max = kChartMaxSearchStart;
+    for (const auto& record : records) max = std::max(max, std::abs(getter(*record)));
+    return max;
+}
+
+void getTwoDimensionaMax(const std::vector<std::vector<double>>& lists, double& max, double& min, double base) {
+    max = kChartMaxSearchStart;
+    min = kChartMinSearchStart;
+    for (const auto& list : lists) {
+        double listMax = kChartMaxSearchStart;
+        double listMin = kChartMinSearchStart;
+        getMax(list, listMax, listMin, base);
+        max = std::max(max, listMax);
+        min = std::min(min, listMin);
+    }
+}
+
+std::vector<std::vector<double>> aryAddUp(const std::vector<std::vector<double>>& rows) {
+    std::vector<std::vector<double>> stacked;
+    for (const auto& row : rows) {
+        std::vector<double> sums;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const double below = stacked.empty() || k >= stacked.back().size() ? 0 : stacked.back()[k];
+            sums.push_back(static_cast<float>(row[k]) + below);
+        }
+        stacked.push_back(std::move(sums));
+    }
+    return stacked;
+}
+
+std::vector<std::vector<double>> aryPNAddUp(const std::vector<std::vector<double>>& rows) {
+    std::vector<std::vector<double>> stacked;
+    for (const auto& row : rows) {
+        std::vector<double> sums;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const double value = static_cast<float>(row[k]);
+            double below = 0;
+            // A row too short to reach k counts as the value's opposite, so
+            // it never stacks a rise on a fall.
+            for (auto earlier = stacked.rbegin(); earlier != stacked.rend(); ++earlier) {
+                const double candidate = k < earlier->size() ? (*earlier)[k] : -value;
+                if (candidate * value >= 0) {
+                    below = candidate;
+                    break;
+                }
+            }
+            sums.push_back(value + below);
+        }
+        stacked.push_back(std::move(sums));
+    }
+    return stacked;
+}
+
+nlohmann::ordered_json numbarArrayForKey(const nlohmann::ordered_json& list, const std::string& key) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    if (!list.is_array()) return values;
+    for (const auto& element : list) {
+        values.push_back(element.is_object() && element.contains(key) ? element[key] : nlohmann::ordered_json());
+    }
+    return values;
+}
+
 std::vector<std::string> splitWithMax(double max, double min, int split, const std::string& format,
                                       const std::string& attached) {
     const auto text = [&](double value) {

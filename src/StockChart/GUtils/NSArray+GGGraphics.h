@@ -34,6 +34,22 @@ void getMax(const DLineScaler::Records& records, double& max, double& min, const
 // Extremes of every value of every row, gap markers skipped, not padded.
 void getDictionaryArray(std::span<const IndexRow> rows, double& max, double& min);
 
+// The largest absolute getter value of the records, starting at
+// kChartMaxSearchStart.
+double getAbsMax(const DLineScaler::Records& records, const DLineScaler::Getter& getter);
+// The widest of the padded extremes of each list (each as getMax above); the
+// search start values when no list has a value.
+void getTwoDimensionaMax(const std::vector<std::vector<double>>& lists, double& max, double& min, double base);
+// Rows stacked on one another: row 0 as it is, every later value plus the
+// value at its index in the row stacked before it (0 past that row's end).
+std::vector<std::vector<double>> aryAddUp(const std::vector<std::vector<double>>& rows);
+// The same, with rises stacked on rises and falls on falls: a value adds the
+// nearest earlier stacked value at its index of the same sign (or zero).
+std::vector<std::vector<double>> aryPNAddUp(const std::vector<std::vector<double>>& rows);
+// The value under key of each object of the list, in order; null where an
+// element is no object or lacks the key.
+nlohmann::ordered_json numbarArrayForKey(const nlohmann::ordered_json& list, const std::string& key);
+
 // split + 1 axis texts from max down to min, each formatted with the printf
 // pattern of one double and followed by the suffix.
 std::vector<std::string> splitWithMax(double max, double min, int split, const std::string& format,

@@ -2,6 +2,7 @@
 
 #include "Util/DateFormatter.h"
 #include "core/Device.h"
+#include "core/RunLoop.h"
 
 #include <array>
 #include <chrono>
@@ -84,6 +85,11 @@ int interValDayWithoutWeekEndDay(Date date, Date other) {
     return interValDay(date, other) - 2 * interValWeek(date, other);
 }
 
+int second(Date date) {
+    const milliseconds timeOfDay = partsOf(date).timeOfDay;
+    return static_cast<int>(duration_cast<seconds>(timeOfDay).count() % 60);
+}
+
 int weekdayOf(Date date) {
     return static_cast<int>(weekday(floor<days>(wallTimeOf(date))).c_encoding()) + 1;
 }
@@ -106,3 +112,6 @@ std::string ymdFormatJoinedByString(const std::string& separator) {
     return "yyyy" + separator + "MM" + separator + "dd";
 }
 std::string stringWithDate(Date date, const std::string& format) { return DateFormatter(format).stringFromDate(date); }
+std::string stringWithFormat(const std::string& format) {
+    return stringWithDate(Date(milliseconds(core::RunLoop::main().clock().wallMs())), format);
+}

@@ -24,6 +24,9 @@ int interValWeek(Date date, Date other);
 // Days less two for every whole week between them.
 int interValDayWithoutWeekEndDay(Date date, Date other);
 
+// The second of the minute, 0 to 59, in the device's time zone.
+int second(Date date);
+
 // 1 Sunday to 7 Saturday, in the device's time zone.
 int weekdayOf(Date date);
 // "星期天" for 1 to "星期六" for 7; "" for any other number.
@@ -38,3 +41,5 @@ std::string myFormat();      // MM/yyyy
 std::string ymdHmsFormat();  // yyyy-MM-dd HH:mm:ss
 std::string ymdFormatJoinedByString(const std::string& separator);
 std::string stringWithDate(Date date, const std::string& format);
+// The present moment of the run loop's clock with the pattern.
+std::string stringWithFormat(const std::string& format);

@@ -93,8 +93,9 @@ std::string PXMH5Url::signedAddress(const std::string& url, int64_t nonce, int64
     const std::string nonceText = std::to_string(nonce);
     const std::string stamp = std::to_string(timestampMs);
     const std::string signature = upper(sha1("nonce=" + nonceText + "&timestamp=" + stamp + "&web_token=" + token + "&" + key));
-    const std::string mobile = user ? user->mobile.value_or("") : "";
-    const std::string email = user ? user->email.value_or("") : "";
+    // Each value is one query value, whatever it holds ("+", "&", "=").
+    const std::string mobile = user ? zt_stringByURLEncode(user->mobile.value_or("")) : "";
+    const std::string email = user ? zt_stringByURLEncode(user->email.value_or("")) : "";
     const std::string name = user ? zt_stringByURLEncode(user->nickname.value_or("")) : "";
     // The provider takes its own token as "userId".
     return url + "&signature=" + signature + "&c_phone=" + mobile + "&c_email=" + email + "&c_name=" + name +

@@ -310,8 +310,12 @@ std::shared_ptr<PXMSymbolDTO> PXMMarketUtil::syncLatestQuotation(
     });
     if (match == symbols.end()) return nullptr;
     const std::shared_ptr<PXMSymbolDTO>& symbol = *match;
+    // A row is drawn again whenever a side moved, also when the two sides
+    // moved apart (a spread that widens or narrows); only a repeat of the
+    // prices shown needs no redraw.
+    const bool moved = symbol->ask != quote.a || symbol->bid != quote.b;
     symbol->syncAsk(quote.a, quote.b);
-    return symbol->askRiseType == symbol->bidRiseType ? symbol : nullptr;
+    return moved ? symbol : nullptr;
 }
 
 nlohmann::ordered_json PXMMarketUtil::assembleAccountWithParms(const nlohmann::ordered_json& parms) {

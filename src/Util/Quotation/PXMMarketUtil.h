@@ -152,8 +152,8 @@ public:
     static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller);
 
     // Merges the quote into the first record of its symbol and returns that
-    // record when both its sides now point the same way; nothing otherwise
-    // (the record is updated all the same).
+    // record when its ask or its bid changed; nothing for a quote that repeats
+    // both prices or names no listed symbol.
     static std::shared_ptr<PXMSymbolDTO> syncLatestQuotation(const PXMLatestMarketDTO& quote,
                                                              const std::vector<std::shared_ptr<PXMSymbolDTO>>& symbols);
 

@@ -29,13 +29,15 @@ bool PXMDepositInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::opti
     if (host) showHUDLoading(*host->view());
     std::weak_ptr<ui::ViewController> weakHost = host;
     bonus.getBonusWithCompletion([url, weakHost] {
-        if (const auto shown = weakHost.lock()) dismissHUDLoading(*shown->view());
-        p_decideOnFetchedRecord(url);
+        const auto shown = weakHost.lock();
+        if (shown) dismissHUDLoading(*shown->view());
+        p_decideOnFetchedRecord(url, shown);
     });
     return false;
 }
 
-void PXMDepositInterceptor::p_decideOnFetchedRecord(const std::optional<core::Url>& url) {
+void PXMDepositInterceptor::p_decideOnFetchedRecord(const std::optional<core::Url>& url,
+                                                    const std::shared_ptr<ui::ViewController>& host) {
     const auto& record = PXMBonusInfoManager::sharedManager().bonusInfoModel();
     if (!record) {
         showHUDMessage(BundleEx::localized("Net_Error"));
@@ -45,8 +47,9 @@ void PXMDepositInterceptor::p_decideOnFetchedRecord(const std::optional<core::Ur
         p_showFirstDepositAlert();
         return;
     }
-    // The record is in now, so this time the gate lets the route on.
-    if (url) PXMRouter::openURLString(url->string());
+    // The record is in now, so this time the gate lets the route on, from
+    // the screen it began on while that is still there.
+    if (url) PXMRouter::openURLString(url->string(), host);
 }
 
 void PXMDepositInterceptor::p_showFirstDepositAlert() {

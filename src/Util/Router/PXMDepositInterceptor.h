@@ -2,6 +2,12 @@
 
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 
+#include <memory>
+
+namespace ui {
+class ViewController;
+}
+
 // Lets a route on only once the user has made a first deposit, as the
 // welcome-bonus record says; otherwise an alert offers the deposit.
 //
@@ -18,5 +24,7 @@ public:
 
 private:
     static void p_showFirstDepositAlert();
-    static void p_decideOnFetchedRecord(const std::optional<core::Url>& url);
+    // host: the screen the route began on, or none once it has gone.
+    static void p_decideOnFetchedRecord(const std::optional<core::Url>& url,
+                                        const std::shared_ptr<ui::ViewController>& host);
 };

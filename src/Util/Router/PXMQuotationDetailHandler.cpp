@@ -22,12 +22,20 @@ void pushDetailPage(const std::shared_ptr<PXMMarketDetailPagerVC>& page) {
 void PXMQuotationDetailHandler::customePageOpenHandleWithURL(const std::optional<core::Url>& url,
                                                              const PXMRouterItem&) {
     const auto query = PXMURLQueryHelper::queryDicFromURL(url);
-    const auto page = query ? PXMMarketDetailPagerVC::instanceWithParms(*query) : nullptr;
-    if (!page) {
+    if (!query || !pushQuotationDetailWithParams(*query)) {
         core::Log::error("router", "quote detail link without a symbol code: nothing opened");
-        return;
     }
+}
+
+bool PXMQuotationDetailHandler::pushQuotationDetailWithParams(const std::map<std::string, std::string>& params) {
+    return pushNewQuotationDetailWithParams(params);
+}
+
+bool PXMQuotationDetailHandler::pushNewQuotationDetailWithParams(const std::map<std::string, std::string>& params) {
+    const auto page = PXMMarketDetailPagerVC::instanceWithParms(params);
+    if (!page) return false;
     pushDetailPage(page);
+    return true;
 }
 
 void PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(std::shared_ptr<PXMSymbolDTO> symbol) {
@@ -35,7 +43,10 @@ void PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(std::shared_
 }
 
 void PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol) {
+    pushQuotationDetailWithSymbol(symbol, 1);
+}
+
+void PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol, int64_t /*side*/) {
     if (!symbol.symbolCode) return;
-    const PXMMarketDetailPagerVC::Params params{{"symbolCode", *symbol.symbolCode}, {"desc", symbol.desc.value_or("")}};
-    if (const auto page = PXMMarketDetailPagerVC::instanceWithParms(params)) pushDetailPage(page);
+    pushNewQuotationDetailWithParams({{"symbolCode", *symbol.symbolCode}, {"desc", symbol.desc.value_or("")}});
 }

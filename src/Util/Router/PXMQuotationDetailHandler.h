@@ -2,7 +2,10 @@
 
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 struct PXMSymbolDTO;
 
@@ -21,4 +24,12 @@ public:
     // "/quotation/detail?symbolCode=…&desc=…" opens it: for records that only
     // name a symbol (search results, grid cards). Nothing without a code.
     static void pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol);
+    // The same; the side a caller tapped does not change the page.
+    static void pushQuotationDetailWithSymbol(const PXMSymbolDTO& symbol, int64_t side);
+    // The page of a link's parameters ("symbolCode", "desc", "isOnLive"),
+    // without the tab bar, on the current screen's stack. Answers whether a
+    // page was pushed: parameters without a symbol code open nothing.
+    static bool pushNewQuotationDetailWithParams(const std::map<std::string, std::string>& params);
+    // The same as pushNewQuotationDetailWithParams.
+    static bool pushQuotationDetailWithParams(const std::map<std::string, std::string>& params);
 };

@@ -9,8 +9,10 @@
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/UIViewController+SWRouterLeftItem.h"
+#include "Util/Webview/PXMWebAddress.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/Url.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 
@@ -55,7 +57,8 @@ std::string PXMRouter::withCurrentScheme(const std::string& url) {
 }
 
 bool PXMRouter::canOpenURLString(const std::string& url) {
-    if (hasPrefix(url, "http")) return true;
+    // The in-app web page, for the addresses it loads.
+    if (hasPrefix(url, "http")) return PXMWebAddress::isLoadable(url);
     const auto row = routeItems().find(core::UrlRouter::matchKey(withCurrentScheme(url)));
     if (row == routeItems().end()) return false;
     const PXMRouterItem& item = row->second;
@@ -87,6 +90,15 @@ bool PXMRouter::openLink(const std::optional<std::string>& url, const std::share
         return openLink(browser, from, parms, fromPush);
     }
     const std::string link = generateURLWithPattern(withCurrentScheme(*url), parms);
+    // A link of another kind (a file, data, a script, another app's scheme)
+    // never opens anything here; only its kind is logged.
+    if (!hasPrefix(link, kSchemePrefix)) {
+        const auto parsed = core::Url::parse(link);
+        core::Log::warning(kRouterLogTag, "a link of scheme " +
+                                              (parsed && parsed->scheme() ? *parsed->scheme() : std::string("(none)")) +
+                                              " opens nothing");
+        return false;
+    }
     if (!patternCore().canOpen(link)) return false;
     return patternCore().open(link, OpenContext{from, fromPush});
 }

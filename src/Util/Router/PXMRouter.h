@@ -57,8 +57,8 @@ public:
     // A link the user tapped in one of the app's own push messages: the only
     // way to open the routes marked pushOnly.
     static bool openPushURLString(const std::optional<std::string>& url);
-    // Answers whether the link leads to something the app has: an http(s)
-    // address (the in-app web page), or a route whose row names a registered
+    // Answers whether the link leads to something the app has: an address
+    // the in-app web page loads (see PXMWebAddress), or a route whose row names a registered
     // screen or handler, or only interceptors (which choose the screen). Its
     // gates are not asked. A control whose link leads nowhere yet is hidden
     // with this, and shows once its screen is registered.

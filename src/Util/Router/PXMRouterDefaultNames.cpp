@@ -16,6 +16,7 @@
 #include "Util/Router/PXMLoginInterceptor.h"
 #include "Util/Router/PXMMarketWarningATHandler.h"
 #include "Util/Router/PXMOpenAccountHandler.h"
+#include "Util/Router/PXMOpenLiveAccountInterceptor.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
@@ -38,6 +39,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
+    registry.registerInterceptor("PXMOpenLiveAccountInterceptor", std::make_shared<PXMOpenLiveAccountInterceptor>());
     registry.registerInterceptor("PXMKycInterceptor", std::make_shared<PXMKycInterceptor>());
     registry.registerInterceptor("PXMDepositInterceptor", std::make_shared<PXMDepositInterceptor>());
     registry.registerInterceptor("PXMWithdrawalInterceptor", std::make_shared<PXMWithdrawalInterceptor>());

@@ -16,11 +16,11 @@
 #include "Util/Router/PXMRouter.h"
 #include "Util/Webview/PXMScriptMessageBody.h"
 #include "Util/Webview/PXMTrustedWebOrigin.h"
+#include "Util/Webview/PXMWebAddress.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "Util/Webview/UIViewController+WebView.h"
 #include "core/PhotoAlbum.h"
 #include "core/RunLoop.h"
-#include "core/Url.h"
 #include "core/WeakSelf.h"
 #include "host/ScriptMessage.h"
 #include "ui/controller/NavigationController.h"
@@ -45,15 +45,6 @@ std::string hexText(const ui::Color& color) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", component(color.red), component(color.green),
                   component(color.blue));
     return text;
-}
-
-// Pictures are fetched over https only; plain http serves a page of this
-// machine alone (the local test broker).
-bool isFetchableImageAddress(const std::string& address) {
-    const auto url = core::Url::parse(address);
-    if (!url || !url->scheme() || url->host().value_or("").empty()) return false;
-    if (*url->scheme() == "https") return true;
-    return *url->scheme() == "http" && core::Url::isLoopbackHost(*url->host());
 }
 
 }  // namespace
@@ -356,7 +347,7 @@ void PXMWKCorrespondenceHandler::encrypt(const host::ScriptMessage& message, int
 
 void PXMWKCorrespondenceHandler::saveImage(const host::ScriptMessage& message) {
     const auto address = PXMScriptMessageBody(message.body).text("image");
-    if (!address || !isFetchableImageAddress(*address)) return;
+    if (!address || !PXMWebAddress::isLoadable(*address)) return;
     const auto weakSelf = core::weakSelf(this);
     ui::ImageDownloader::shared().loadImage(*address, [weakSelf](const ui::ImagePtr& image) {
         auto png = image ? image->pngData() : std::vector<uint8_t>();

@@ -13,6 +13,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Webview/PXMTrustedWebOrigin.h"
+#include "Util/Webview/PXMWebAddress.h"
 #include "Util/Webview/PXMWKCorrespondenceHandler.h"
 #include "core/Log.h"
 #include "core/Url.h"
@@ -50,12 +51,21 @@ constexpr std::array<std::string_view, 11> kSystemPrefixes = {
 };
 
 constexpr const char* kCloseImage = "xmark";
+constexpr const char* kWebPageLogTag = "web-page";
 
 std::optional<std::string> decodedParm(const std::optional<PXMWebViewVC::QueryDic>& parms, const char* name) {
     if (!parms) return std::nullopt;
     const auto found = parms->find(name);
     if (found == parms->end()) return std::nullopt;
     return zt_stringByURLDecode(found->second).value_or(found->second);
+}
+
+// The kind of address only: the address itself may carry a secret.
+void logRefusedAddress(const std::string& address) {
+    const auto url = core::Url::parse(address);
+    const std::string scheme = url && url->scheme() ? *url->scheme() : "(none)";
+    core::Log::warning(kWebPageLogTag, "the web page loads https addresses only; one of scheme " + scheme +
+                                           " was refused");
 }
 
 }  // namespace
@@ -66,8 +76,12 @@ std::shared_ptr<PXMWebViewVC> PXMWebViewVC::instanceWithParms(const std::optiona
     const auto title = decodedParm(parms, "title");
     const std::string html = decodedParm(parms, "html").value_or("");
     if (!url.empty()) {
-        if (core::Url::parse(url)) return create(url, title);
-        if (core::Url::parse(rawUrl)) return create(rawUrl, title);
+        const std::string& address = core::Url::parse(url) || !core::Url::parse(rawUrl) ? url : rawUrl;
+        if (!PXMWebAddress::isLoadable(address)) {
+            logRefusedAddress(address);
+            return nullptr;
+        }
+        return create(address, title);
     }
     if (!html.empty()) return createWithHtml(html, title);
     return createWithHtml(kMissingPageHtml, title);
@@ -245,6 +259,13 @@ void PXMWebViewVC::loadUrl(const std::string& url, const std::optional<std::stri
     p_setTitle(title);
     url_ = url;
     if (!webView_) return;
+    // An address the app was handed from outside (a payment page, say) that
+    // is no web address of the allowed kinds shows the missing-page text.
+    if (!PXMWebAddress::isLoadable(url)) {
+        logRefusedAddress(url);
+        webView_->loadHTMLString(kMissingPageHtml, std::nullopt);
+        return;
+    }
     host::WebRequest request;
     request.url = url;
     request.ignoresLocalCache = true;

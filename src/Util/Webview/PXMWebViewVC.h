@@ -53,7 +53,9 @@ public:
     static constexpr double kLoadTimeoutSeconds = 60;
     static constexpr double kProgressBarHeight = 4;
 
-    // From the route's "url", "title" and "html" (percent-encoded); never none.
+    // From the route's "url", "title" and "html" (percent-encoded). None,
+    // with one log line, for an address the page does not load (see
+    // PXMWebAddress): such a link opens nothing.
     static std::shared_ptr<PXMWebViewVC> instanceWithParms(const std::optional<QueryDic>& parms);
     static std::shared_ptr<PXMWebViewVC> create(const std::string& url, const std::optional<std::string>& title);
     static std::shared_ptr<PXMWebViewVC> createWithHtml(const std::string& html,

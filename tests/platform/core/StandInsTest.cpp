@@ -22,7 +22,10 @@ class UserNotificationCenterTest : public ManualClockTest {
 protected:
     void SetUp() override {
         ManualClockTest::SetUp();
-        center.setDeliveryHandler([this](const LocalNotificationRequest& request) { shown.push_back(request.body); });
+        center.setDeliveryHandler([this](const LocalNotificationRequest& request) {
+            shown.push_back(request.body);
+            return 0u;
+        });
     }
 
     static LocalNotificationRequest request(std::string identifier, std::string body, int64_t afterMs) {

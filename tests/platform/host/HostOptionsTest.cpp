@@ -15,6 +15,7 @@ struct AcceptedCase {
     std::optional<std::string> screenshot;
     std::optional<std::string> openURL;
     bool help;
+    bool exitWhenSettled = false;
 };
 
 TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
@@ -28,6 +29,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
         {{"--open=https://example.com/?q=a=b"}, false, std::nullopt, "https://example.com/?q=a=b", false},
         {{"--help"}, false, std::nullopt, std::nullopt, true},
         {{"-h", "--headless"}, true, std::nullopt, std::nullopt, true},
+        {{"--exit-when-settled", "--headless"}, true, std::nullopt, std::nullopt, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -36,6 +38,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
         EXPECT_EQ(options.screenshot() ? std::optional(options.screenshot()->string()) : std::nullopt, c.screenshot);
         EXPECT_EQ(options.openURL(), c.openURL);
         EXPECT_EQ(options.help(), c.help);
+        EXPECT_EQ(options.exitWhenSettled(), c.exitWhenSettled);
     }
 }
 
@@ -53,6 +56,9 @@ TEST(HostOptionsTest, RefusesWhatItCannotUnderstandNamingTheArgument) {
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--open", "a://x", "--open", "b://y"}, "option --open is given more than once"},
         {{"--headless", "--headless"}, "option --headless is given more than once"},
+        // Only a run without a window ends by itself.
+        {{"--exit-when-settled"}, "option --exit-when-settled needs --headless"},
+        {{"--headless", "--exit-when-settled=1"}, "option --exit-when-settled takes no value"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));

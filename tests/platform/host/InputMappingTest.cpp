@@ -141,6 +141,39 @@ TEST(TextInputRouterTest, KeysReachTheFirstResponderOnly) {
     EXPECT_EQ(recorder->typed, "ab<del>\n\n");
 }
 
+// Tab walks the form's shown inputs in reading order and round again,
+// Shift+Tab walks back; a hidden field and a disabled one are passed over.
+TEST(TextInputRouterTest, TabMovesThroughTheShownInputsInReadingOrder) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    const auto field = [&root](const ui::Rect& frame) {
+        auto made = std::make_shared<ui::TextField>(frame);
+        root->addSubview(made);
+        return made;
+    };
+    // Added out of order: the order is where they show.
+    const auto password = field({20, 160, 300, 40});
+    const auto email = field({20, 100, 300, 40});
+    const auto hidden = field({20, 130, 300, 20});
+    hidden->setHidden(true);
+    const auto disabled = field({20, 140, 300, 10});
+    disabled->setEnabled(false);
+    const auto codeRight = field({200, 220, 100, 40});
+    const auto codeLeft = field({20, 220, 100, 40});
+    host::RootViewSurface surface(root);
+    host::TextInputRouter router(surface);
+
+    ASSERT_TRUE(email->becomeFirstResponder());
+    const std::vector<std::shared_ptr<ui::TextField>> forward = {password, codeLeft, codeRight, email};
+    for (const auto& next : forward) {
+        EXPECT_TRUE(router.keyPressed(GDK_KEY_Tab));
+        EXPECT_TRUE(next->isFirstResponder()) << next->frame().x() << "," << next->frame().y();
+    }
+    EXPECT_TRUE(router.keyPressed(GDK_KEY_ISO_Left_Tab));
+    EXPECT_TRUE(codeRight->isFirstResponder());
+    EXPECT_FALSE(hidden->isFirstResponder());
+    EXPECT_FALSE(disabled->isFirstResponder());
+}
+
 TEST(TextInputRouterTest, AnInputMethodComposesInPlaceThenCommits) {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
     auto field = std::make_shared<ui::TextField>(ui::Rect{0, 0, 200, 40});

@@ -9,6 +9,8 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <optional>
 
 namespace {
@@ -249,24 +251,36 @@ TEST_F(HttpClientTest, RedirectsToAnotherOriginAreFollowedOnlyWhenTheRequestAllo
     server.answer("GET", "/away", {302, {{"Location", other.url("/landing")}}, ""});
     server.answer("GET", "/here", {301, {{"Location", "/landing"}}, ""});
     server.answer("GET", "/landing", TestAnswer::text(200, "home"));
+    const std::string otherLanding = other.url("/landing");
+    const auto onlyOther = [otherLanding](const std::string& address) { return address == otherLanding; };
+    const auto nowhere = [](const std::string&) { return false; };
     struct Case {
+        const char* name;
         const char* path;
         bool allowsCrossOrigin;
+        std::function<bool(const std::string&)> rule;
         std::optional<net::HttpErrorKind> error;
         const char* body;
         std::size_t otherRequests;
     };
     const Case cases[] = {
-        {"/away", true, std::nullopt, "elsewhere", 1},
-        {"/away", false, net::HttpErrorKind::RedirectRefused, "", 0},
-        {"/here", false, std::nullopt, "home", 0},
+        {"allowed", "/away", true, nullptr, std::nullopt, "elsewhere", 1},
+        {"refused", "/away", false, nullptr, net::HttpErrorKind::RedirectRefused, "", 0},
+        {"same origin", "/here", false, nullptr, std::nullopt, "home", 0},
+        // The rule is asked with the whole target address.
+        {"the rule takes it", "/away", true, onlyOther, std::nullopt, "elsewhere", 1},
+        {"the rule refuses it", "/away", true, nowhere, net::HttpErrorKind::RedirectRefused, "", 0},
+        {"the rule leaves the own origin", "/here", true, nowhere, std::nullopt, "home", 0},
+        {"no cross-origin redirect whatever the rule", "/away", false, onlyOther, net::HttpErrorKind::RedirectRefused,
+         "", 0},
     };
     for (const Case& testCase : cases) {
-        SCOPED_TRACE(std::string(testCase.path) + (testCase.allowsCrossOrigin ? " allowed" : " refused"));
+        SCOPED_TRACE(testCase.name);
         const std::size_t otherBefore = other.requests().size();
         auto get = request("GET", server.url(testCase.path));
         get.headers = {{"Authorization", "Bearer secret"}};
         get.allowsCrossOriginRedirects = testCase.allowsCrossOrigin;
+        get.allowsRedirectTo = testCase.rule;
         const net::HttpResponse response = fetch(get);
         EXPECT_EQ(response.error ? std::optional(response.error->kind) : std::nullopt, testCase.error);
         EXPECT_EQ(response.body, testCase.body);

@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         sdk::CallLog::shared().clear();
         social = sdk::SocialShareStandIn::install();
-        social->registerPlatforms({{sdk::SocialPlatform::facebook, "app-id", "app-secret", "Vexlin", ""},
-                                   {sdk::SocialPlatform::google, "client.apps", "", "", "apps.client:/oauthredirect"}});
+        social->registerPlatforms({{sdk::SocialPlatform::facebook, "app-id", "Vexlin", ""},
+                                   {sdk::SocialPlatform::google, "client.apps", "", "apps.client:/oauthredirect"}});
     }
 
     static Reported signIn(int providerNumber, const std::optional<nlohmann::json>& settings = std::nullopt) {

@@ -131,4 +131,28 @@ TEST_F(KeyboardManagerTest, WithoutTheToolbarTheKeyboardIsTheKeysAlone) {
     EXPECT_EQ(manager().accessoryHeight(), 0);
 }
 
+// Typed on a hardware keyboard, a field brings nothing up: no frame is
+// announced for screens to move out of the way of, no toolbar covers the
+// form, and a tap outside still ends the editing.
+TEST_F(KeyboardManagerTest, WithoutKeysOnTheScreenNothingComesUpOverTheForm) {
+    Keyboard::setHasOnScreenKeys(false);
+    int announced = 0;
+    const auto shown = core::NotificationCenter::defaultCenter().addObserver(
+        Keyboard::kWillShowNotification, nullptr, [&](const core::Notification&) { ++announced; });
+    const auto hidden = core::NotificationCenter::defaultCenter().addObserver(
+        Keyboard::kWillHideNotification, nullptr, [&](const core::Notification&) { ++announced; });
+    ASSERT_TRUE(driver->tap(*first));
+    EXPECT_TRUE(first->isFirstResponder());
+    EXPECT_EQ(manager().toolbar() ? manager().toolbar()->superview() : nullptr, nullptr);
+
+    driver->tapAt({200, 500});
+    EXPECT_FALSE(first->isFirstResponder());
+    // A button below the field takes its tap: nothing lies over it.
+    ASSERT_TRUE(driver->tap(*first));
+    ASSERT_TRUE(driver->tap(*button));
+    EXPECT_EQ(buttonTaps, 1);
+    EXPECT_EQ(announced, 0);
+    Keyboard::setHasOnScreenKeys(true);
+}
+
 }  // namespace

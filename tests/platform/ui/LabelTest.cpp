@@ -161,6 +161,37 @@ TEST_F(LabelTest, ShrinksTheFontToFitDownToTheMinimumScale) {
     EXPECT_DOUBLE_EQ(label->currentFontScale(), 1);
 }
 
+// A one-line text too wide for its label shrinks as far as the minimum scale
+// lets it and no further: below that it is cut, as a person would see it.
+TEST_F(LabelTest, ShrinkingToFitFitsShrinksAndStopsAtTheMinimumScale) {
+    struct Case {
+        const char* name;
+        bool adjusts;
+        double widthShare;  // of the text's natural width
+        double minimumScale;
+        double expectedScale;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"fits", true, 1.02, 0.5, 1, false},
+        {"shrinks", true, 0.7, 0.5, 0.7, false},
+        {"stops at the minimum and is cut", true, 0.3, 0.5, 0.5, true},
+        {"does not adjust", false, 0.7, 0.5, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto label = makeLabel("Bid 42,511.35");
+        const double naturalWidth = label->intrinsicContentSize().width;
+        label->setAdjustsFontSizeToFitWidth(c.adjusts);
+        label->setMinimumScaleFactor(c.minimumScale);
+        label->setFrame({20, 30, std::floor(naturalWidth * c.widthShare), 30});
+        EXPECT_NEAR(label->currentFontScale(), c.expectedScale, 0.03);
+        EXPECT_EQ(label->isTextCutShort(), c.cutShort);
+        if (c.adjusts) expectInside(inkOf(label), label->frame());
+        label->removeFromSuperview();
+    }
+}
+
 TEST_F(LabelTest, IntrinsicSizeWrapsAtThePreferredWidthOnlyWithSeveralLines) {
     auto label = makeLabel(kLongLabelText, 0);
     const Size oneLine = label->intrinsicContentSize();

@@ -2,6 +2,7 @@
 
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TextField.h"
 #include "ui/controls/TextView.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -111,6 +112,11 @@ std::vector<TextChangeCase> textChangeCases() {
         {"ButtonTitleFont", button, changing<Button>([](auto& b) { b.titleLabel()->setFont(ui::Font::system(30)); })},
         {"TextFieldText", field, changing<ui::TextField>([](auto& f) { f.setText("1,000,000.25"); })},
         {"TextFieldFont", field, changing<ui::TextField>([](auto& f) { f.setFont(ui::Font::system(36)); })},
+        {"TextFieldAttributedText", field, changing<ui::TextField>([](auto& f) {
+             f.setAttributedText(ui::AttributedString("250.00", ui::TextAttributes{.font = ui::Font::system(30)}));
+         })},
+        {"SegmentTitle", [] { return std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"1", "2"}); },
+         changing<ui::SegmentedControl>([](auto& s) { s.setTitle("Pending orders", 1); })},
     };
 }
 
@@ -141,6 +147,34 @@ TEST_P(TextChangeTest, TheControlTakesTheSizeOfItsNewContentOnTheNextFrame) {
         EXPECT_NEAR(control->frame().width(), whole.width, 1e-6) << "the label is as wide as its text";
         EXPECT_NEAR(control->frame().height(), whole.height, 1e-6) << "the label shows every line";
     }
+}
+
+// A setter given the value the control already shows asks for no layout, of
+// the control or of what holds it: a screen that sets the same price on every
+// quote must not lay its rows out again. A new value asks for one.
+TEST_P(TextChangeTest, TheSameContentAgainAsksForNoLayout) {
+    const TextChangeCase& c = GetParam();
+    const auto control = c.make();
+    panel->addSubview(control);
+    ConstraintMaker::makeConstraints(*control, [&](ConstraintMaker& make) {
+        make.left().equalTo(*panel).offset(15);
+        make.top().equalTo(*panel).offset(100);
+    });
+    nextFrame();
+    c.change(*control);
+    EXPECT_TRUE(control->needsLayout() || panel->needsLayout()) << "a new content is laid out";
+    const auto unsettled = [&] { return control->needsLayout() || panel->needsLayout() || screen->needsLayout(); };
+    // A first pass may place subviews that ask for one more.
+    for (int pass = 0; pass < 3 && (pass == 0 || unsettled()); ++pass) nextFrame();
+    const Rect shown = control->frame();
+    ASSERT_FALSE(unsettled()) << "the screen settles";
+
+    c.change(*control);
+
+    EXPECT_FALSE(control->needsLayout()) << "nothing changed, so the control is not laid out again";
+    EXPECT_FALSE(panel->needsLayout()) << "nor what holds it";
+    nextFrame();
+    expectFrame(*control, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TextChangeTest, ::testing::ValuesIn(textChangeCases()),

@@ -232,6 +232,24 @@ TEST_F(PopupControllerTest, DismissingAPopupTakesThePopupShownOverIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"hidden", "upper hidden"}));
 }
 
+// A pop-up that is leaving would take a pop-up shown over it along, unseen:
+// one asked to show over it comes once it has gone, from the screen below.
+TEST_F(PopupControllerTest, APopupAskedToShowOverOneThatIsLeavingComesOnceThatOneHasGone) {
+    const auto leaving = popup({0, 0, 300, 200}, PopupStyle::sheet, PopupTransition::fade);
+    ASSERT_TRUE(leaving->presentFrom(*root, false));
+    leaving->dismissPopup(true);
+    advance(100);
+    const auto next = std::make_shared<PopupController>(std::make_shared<ui::View>(Rect{0, 0, 200, 100}),
+                                                        PopupStyle::alert, PopupTransition::scaleFade);
+    EXPECT_TRUE(next->presentFrom(*leaving, false));
+    EXPECT_EQ(leaving->presentedViewController(), nullptr) << "nothing goes over the leaving one";
+
+    advance(400);
+    EXPECT_EQ(leaving->presentingViewController(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), next);
+    EXPECT_EQ(next->presentingViewController(), root);
+}
+
 TEST_F(PopupControllerTest, AlertMovesAboveTheKeyboardAndBack) {
     const auto controller = popup({0, 0, 300, 300}, PopupStyle::alert, PopupTransition::scaleFade);
     ASSERT_TRUE(controller->presentFrom(*root, false));

@@ -1,9 +1,12 @@
 #include "LayoutTestSupport.h"
 
+#include "ui/controls/Label.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/LayoutPriority.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
+#include "ui/table/TableViewCell.h"
+#include "ui/text/Font.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 #include "ui/view/View.h"
@@ -157,5 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {0, 3 * kRowHeight, 375, kCardHeight}}),
     [](const auto& info) { return info.param.name; });
+
+// A screen builds its table by constraints and sizes its header at once,
+// before the table has a width: on the next frame the header fits the width
+// the table then has, its wrapped hint wholly shown, and the rows start below it.
+TEST(TableHeaderRefittingTest, AHeaderSizedBeforeTheTableHasItsWidthFitsTheWidthItGets) {
+    auto root = std::make_shared<View>(Rect(0, 0, 375, 812));
+    auto table = std::make_shared<TableView>(Rect(), ui::TableViewStyle::plain);
+    auto source = std::make_shared<OneSectionSource>();
+    table->registerCellClass<ui::TableViewCell>("row");
+    table->setRowHeight(kRowHeight);
+    table->setDataSource(source);
+    root->addSubview(table);
+    ConstraintMaker::makeConstraints(*table, [&](ConstraintMaker& make) { make.edges().equalTo(*root).inset(15); });
+    auto header = std::make_shared<View>();
+    auto hint = std::make_shared<ui::Label>();
+    hint->setNumberOfLines(0);
+    hint->setText("Check the account before you confirm: a withdrawal to a wrong account cannot be taken back.");
+    header->addSubview(hint);
+    ConstraintMaker::makeConstraints(*hint, [&](ConstraintMaker& make) { make.edges().equalTo(*header).inset(10); });
+    header->setFrame({0, 0, table->bounds().width(), 0});
+    table->setTableHeaderView(header);
+    table->sizeTableHeaderViewToFit();
+
+    root->layoutIfNeeded();
+
+    const double hintHeight = hint->sizeThatFits({345 - 20, 0}).height;
+    ASSERT_GT(hintHeight, ui::Font::system(17).lineHeight() * 1.5) << "the hint wraps at this width";
+    expectFrame(*header, {0, 0, 345, hintHeight + 20});
+    EXPECT_FALSE(hint->isTextCutShort());
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 0}).y(), hintHeight + 20);
+}
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "GraphicsTestData.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextField.h"
+#include "ui/controls/TextView.h"
 #include "ui/table/TableViewCell.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,16 @@ std::vector<SetterCase> setterCases() {
          })},
         {"CellAccessoryView", cell, setting<ui::TableViewCell>([](auto& c, bool other) {
              c.setAccessoryView(sideView(c.accessoryView(), other));
+         })},
+        {"TextViewText", [] { return std::make_shared<ui::TextView>(Rect{0, 0, 200, 80}); },
+         setting<ui::TextView>([](auto& t, bool other) { t.setText(other ? "Stop out at 50%" : "Margin call"); })},
+        {"ButtonImage", button, setting<ui::Button>([](auto& b, bool other) {
+             static const auto first = ui::test::solidImage({10, 10}, ui::Color::black());
+             static const auto second = ui::test::solidImage({20, 20}, ui::Color::black());
+             b.setImage(other ? second : first, ui::ControlState::normal);
+         })},
+        {"ButtonContentEdgeInsets", button, setting<ui::Button>([](auto& b, bool other) {
+             b.setContentEdgeInsets(other ? EdgeInsets{1, 2, 3, 4} : EdgeInsets{4, 3, 2, 1});
          })},
         {"NavigationBarTopExtension", [] { return std::make_shared<ui::NavigationBar>(); },
          setting<ui::NavigationBar>([](auto& bar, bool other) { bar.setTopExtension(other ? 20 : 44); })},

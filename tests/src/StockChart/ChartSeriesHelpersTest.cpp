@@ -2,6 +2,8 @@
 #include "StockChart/GUtils/NSArray+GGGraphics.h"
 #include "StockChart/GUtils/NSDate+GGDate.h"
 #include "Util/DateFormatter.h"
+#include "StockChart/DTO/ChartRecord.h"
+#include "core/RunLoop.h"
 #include "src/Util/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,38 @@ TEST(ChartSeriesTest, ExtremesStartFromTheGapMarkerAndArePadded) {
     getMax(std::vector<double>{}, max, min, 0.1);
     EXPECT_EQ(max, 7);
     EXPECT_EQ(min, 5);
+}
+
+TEST(ChartSeriesTest, StackedRowsAddOnTheRowBelow) {
+    using Rows = std::vector<std::vector<double>>;
+    EXPECT_EQ(aryAddUp({{1, 2}, {3}, {-1, 4, 5}}), (Rows{{1, 2}, {4}, {3, 4, 5}}));
+    // Rises stack on rises and falls on falls, past rows of the other sign.
+    EXPECT_EQ(aryPNAddUp({{1, -2}, {3, -1}, {-4, 2}, {-1, 1}}), (Rows{{1, -2}, {4, -3}, {-4, 2}, {-5, 3}}));
+    EXPECT_EQ(aryAddUp({}), Rows{});
+}
+
+TEST(ChartSeriesTest, ExtremesOverListsAndAbsoluteValues) {
+    double max = 0;
+    double min = 0;
+    getTwoDimensionaMax({{1, 3, 2}, {-3, -1}}, max, min, 0);
+    EXPECT_NEAR(max, 3, 1e-6);
+    EXPECT_NEAR(min, -3, 1e-6);
+    getTwoDimensionaMax({{1, 3, 2}, {-3, -1}}, max, min, 0.1);
+    EXPECT_NEAR(max, 3.2, 1e-6);
+    EXPECT_NEAR(min, -3.3, 1e-6);
+    getTwoDimensionaMax({}, max, min, 0.1);
+    EXPECT_EQ(max, kChartMaxSearchStart);
+    EXPECT_EQ(min, kChartMinSearchStart);
+
+    const DLineScaler::Records candles = {std::make_shared<KLineDataDTO>(), std::make_shared<KLineDataDTO>()};
+    const std::vector<double> values = {-7.5, 2};
+    std::size_t next = 0;
+    const auto read = [&](const ChartRecord&) { return values[next++ % values.size()]; };
+    EXPECT_DOUBLE_EQ(getAbsMax(candles, read), 7.5);
+    EXPECT_EQ(getAbsMax({}, read), kChartMaxSearchStart);
+
+    const auto rows = nlohmann::ordered_json::parse(R"([{"ma5": 1.5}, {"ma10": 2}, 3, {"ma5": "x"}])");
+    EXPECT_EQ(numbarArrayForKey(rows, "ma5"), nlohmann::ordered_json::parse(R"([1.5, null, null, "x"])"));
 }
 
 TEST(ChartSeriesTest, RowExtremesSkipGapMarkers) {
@@ -141,6 +175,14 @@ TEST(ChartDateTest, IntervalsCountWholeUnits) {
     EXPECT_EQ(interValMonth(at(2024, 1, 15, 0, 0), at(2024, 3, 14, 0, 0)), 1);
     EXPECT_EQ(interValMonth(at(2024, 1, 15, 0, 0), at(2024, 3, 15, 0, 0)), 2);
     EXPECT_EQ(interValMonth(at(2024, 3, 15, 0, 0), at(2024, 1, 15, 0, 1)), -1);
+}
+
+TEST(ChartDateTest, SecondsAndThePresentMoment) {
+    ScopedTimeZone tokyo("Asia/Tokyo");
+    EXPECT_EQ(second(at(2024, 3, 4, 12, 0) + std::chrono::seconds(47) + std::chrono::milliseconds(999)), 47);
+    EXPECT_EQ(second(at(2024, 3, 4, 12, 0)), 0);
+    const Date now{std::chrono::milliseconds(core::RunLoop::main().clock().wallMs())};
+    EXPECT_EQ(stringWithFormat(ymdFormat()), stringWithDate(now, ymdFormat()));
 }
 
 TEST(ChartDateTest, WeekdayNames) {

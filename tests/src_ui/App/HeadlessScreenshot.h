@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 // Runs the built client with its own settings folders and reads what it
 // writes; counts pixels in the tab bar's slots of a screenshot.
@@ -39,19 +40,33 @@ inline std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the client with arguments (quoted as a shell would need them); answers
-// its exit status, its output going to out.txt in folder.
-inline int runClient(const TemporaryFolder& folder, const std::string& arguments) {
+// The shell command that runs the client with arguments (quoted as a shell
+// would need them) in its own settings folders, its output going to out.txt
+// in folder.
+inline std::string clientCommand(const TemporaryFolder& folder, const std::string& arguments) {
     if (!std::filesystem::exists(folder.path() / "config" / "vexlin" / "defaults.json")) {
         writeDeclinedNotificationReminder(folder.path() / "config");
     }
-    // The client keeps its settings and identity in a folder of its own here.
-    const std::string command = "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
-                                (folder.path() / "data").string() + "' XDG_CACHE_HOME='" +
-                                (folder.path() / "cache").string() + "' '" VEXLIN_EXECUTABLE "' " + arguments + " > '" +
-                                (folder.path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
+    return "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
+           (folder.path() / "data").string() + "' XDG_CACHE_HOME='" + (folder.path() / "cache").string() +
+           "' exec '" VEXLIN_EXECUTABLE "' " + arguments + " > '" + (folder.path() / "out.txt").string() + "' 2>&1";
+}
+
+// Runs the client to its end; answers its exit status.
+inline int runClient(const TemporaryFolder& folder, const std::string& arguments) {
+    const int status = std::system(clientCommand(folder, arguments).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Starts the client and answers its process id, for the caller to signal and wait for.
+inline pid_t startClient(const TemporaryFolder& folder, const std::string& arguments) {
+    const std::string command = clientCommand(folder, arguments);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
 }
 
 // A headless run that writes a screenshot, with more arguments after.

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,6 +63,37 @@ TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
         }
     }
     EXPECT_GT(dark, 30);
+}
+
+// Without a screenshot a headless run goes on after start-up has settled
+// until it is signalled, and either signal ends it as a normal exit; asked
+// to, it ends once settled by itself.
+TEST(HeadlessStartTest, AHeadlessRunGoesOnUntilSignalledUnlessAskedToEndSettled) {
+    TemporaryFolder folder;
+    ASSERT_EQ(runClient(folder, "--headless --exit-when-settled"), 0) << readText(folder.path() / "out.txt");
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        // What an earlier run wrote must not pass for this one's start.
+        std::filesystem::remove(folder.path() / "out.txt");
+        const pid_t client = startClient(folder, "--headless");
+        ASSERT_GT(client, 0);
+        // A deadline for a loaded machine, not a measure of speed.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto settled = [&] {
+            return readText(folder.path() / "out.txt").find("start-up settled; running until stopped") !=
+                   std::string::npos;
+        };
+        int status = 0;
+        while (!settled() && waitpid(client, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(settled()) << readText(folder.path() / "out.txt");
+        EXPECT_EQ(waitpid(client, &status, WNOHANG), 0) << "the client ended by itself";
+        ASSERT_EQ(kill(client, signal), 0);
+        ASSERT_EQ(waitpid(client, &status, 0), client);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << readText(folder.path() / "out.txt");
+    }
 }
 
 // A command line the client cannot carry out ends at once with the reason,

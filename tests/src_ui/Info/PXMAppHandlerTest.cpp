@@ -2,6 +2,9 @@
 
 #include "Business/Base/UIView+PXMHud.h"
 #include "Info/PXMAppHandler.h"
+#include "Business/Quotation/Model/PXMCategorySymbolDTO.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "support/PXMMarketManagerTestAccess.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
 #include "Info/PXMRTVC.h"
@@ -84,6 +87,27 @@ TEST_F(PXMAppHandlerTest, ALanguageChangeRebuildsOnMeAndTheNextHeaderCarriesTheN
     EXPECT_EQ(currentRoot()->selectedIndex(), 4u);
     EXPECT_EQ(headerLocale(), "ja");
     PXMLocalized::sharedInstance().setLanguage("en");
+}
+
+// A reset drops the symbol lists built in the old language (and their
+// cached copy), so that the rebuilt root shows lists fetched anew.
+TEST_F(PXMAppHandlerTest, AResetForgetsTheMarketListsAndTheirCachedCopy) {
+    auto symbol = std::make_shared<PXMSymbolDTO>();
+    symbol->symbolCode = "EURUSD";
+    auto category = std::make_shared<PXMCategorySymbolDTO>();
+    category->categoryCode = "FOREX";
+    category->symbolList.push_back(*symbol);
+    PXMMarketManagerTestAccess::setCategories(PXMMarketManager::CategoryList{category});
+    PXMMarketManagerTestAccess::setWatchList(PXMMarketManager::SymbolList{symbol});
+    core::UserDefaults::standard().setString("[]", PXMMarketManager::kCategorySymbolListKey);
+
+    PXMAppHandler::reset();
+
+    auto& market = PXMMarketManager::sharedInstance();
+    EXPECT_FALSE(market.categorySymbolList().has_value());
+    EXPECT_FALSE(market.isWatchListLoaded());
+    EXPECT_FALSE(core::UserDefaults::standard().stringForKey(PXMMarketManager::kCategorySymbolListKey));
+    PXMMarketManagerTestAccess::forget();
 }
 
 TEST_F(PXMAppHandlerTest, TheSessionSurvivesARebuild) {

@@ -198,6 +198,17 @@ TEST_F(PXMRTVCTest, TheTradeDotFollowsUnreadClosedDeals) {
     EXPECT_NE(dot(PXMRTVC::kTagTrade), nullptr) << "a dot is hidden, never removed";
 }
 
+// The dot is the signed-in user's: signed out, or with no account current
+// (another user without one), it goes, and no late answer brings it back.
+TEST_F(PXMRTVCTest, TheTradeDotGoesWhenNoAccountIsCurrent) {
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    PXMClosePositionUnreadManager::sharedManager().setLastReadId(42);
+    ASSERT_TRUE(dotShows(PXMRTVC::kTagTrade));
+    PXMClosePositionUnreadManager::sharedManager().onMTAccountManagerCurrentAccountChanged();
+    EXPECT_FALSE(dotShows(PXMRTVC::kTagTrade));
+    EXPECT_EQ(PXMClosePositionUnreadManager::sharedManager().lastReadId(), 0);
+}
+
 TEST_F(PXMRTVCTest, ADotIsOneSmallRedViewOnTheBarBesideItsTabsButton) {
     window->layoutIfNeeded();
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
@@ -254,6 +265,9 @@ TEST_F(PXMRTVCTest, AReleasedRootNoLongerListensAndItsSuccessorDoes) {
     ASSERT_TRUE(released.expired()) << "the registrations must not keep the root alive";
 
     PXMUserManager::sharedManager().updateToken("session");
+    // Unread closed deals are an account's.
+    PXMMetaTraderACTManagerTestAccess::setAccounts(PXMMetaTraderACTManagerTestAccess::account("L-1"), std::nullopt);
+    deliver();
     PXMUserManager::sharedManager().updateCounters({1, 0, 0, 0, 0});
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
     deliver();

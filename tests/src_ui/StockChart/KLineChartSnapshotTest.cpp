@@ -7,6 +7,7 @@
 
 #include "BuildPaths.h"
 #include "src_ui/KeyWindowTest.h"
+#include "src_ui/StockChart/ChartPixelProbe.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/kit/ChartTextRenderer.h"
@@ -134,20 +135,35 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
     ASSERT_TRUE(window->writePng(file, 1));
     std::ifstream png(file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    const auto picture = ui::Image::fromData(bytes, 1);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
+    const auto written = ui::Image::fromData(bytes, 1);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->size(), (ui::Size{375, 812}));
 
-    // Not blank: the chart's area holds more than its white background.
-    const auto snapshot = window->snapshot(1);
-    int drawn = 0;
-    for (int y = 100; y < 530; y += 2) {
-        for (int x = 0; x < 375; x += 2) {
-            const auto color = snapshot->colorAtPixel(x, y);
-            if (color && (*color != ui::Color::white())) ++drawn;
-        }
+    // What must be drawn, where the chart's own geometry puts it: the
+    // tallest visible volume bar in the colour of its candle's direction,
+    // and the crosshair's lines through its centre.
+    const auto picture = window->snapshot(3);
+    const auto& bars = volumes.barRects();
+    std::size_t tallest = visible.location;
+    for (std::size_t i = visible.location; i < visible.end(); ++i) {
+        if (bars[i].height() > bars[tallest].height()) tallest = i;
     }
-    EXPECT_GT(drawn, 500);
+    const ui::Point layerOrigin = chart->redVolumLayer()->frame().origin;
+    const ui::Point barCentre = chart->scrollView()->convertPointTo(
+        {layerOrigin.x + bars[tallest].midX(), layerOrigin.y + bars[tallest].midY()}, nullptr);
+    const bool rising = chart->volumIsRed(*records[tallest]);
+    EXPECT_TRUE(chartDrawsColourAt(*picture, barCentre, rising ? KLineDataDTO::kRiseColor : KLineDataDTO::kFallColor))
+        << "volume bar " << tallest;
+    const double barLeft = barCentre.x - bars[tallest].width() / 2;
+    EXPECT_TRUE(chartDrawsColourAt(*picture, {barLeft - 0.5, barCentre.y}, ui::Color::white())) << "the gap before it";
+
+    const auto& vertical = *crosshair->xLine();
+    const auto& horizontal = *crosshair->yLine();
+    const ui::Point onVertical = crosshair->convertPointTo({vertical.start.x, 30}, nullptr);
+    EXPECT_TRUE(chartDrawsColourAt(*picture, onVertical, vertical.color, 0.15, 0.5)) << "the crosshair's vertical line";
+    const ui::Point onHorizontal = crosshair->convertPointTo({vertical.start.x + 30, horizontal.start.y}, nullptr);
+    EXPECT_TRUE(chartDrawsColourAt(*picture, onHorizontal, horizontal.color, 0.15, 0.5))
+        << "the crosshair's horizontal line";
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/kit/ChartCircleRenderer.h"
 #include "ui/kit/ChartTextRenderer.h"
+#include "ui/view/ShapeLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -157,6 +159,28 @@ TEST_F(MinuteChartTest, LabelsTakeTheirColourAndFormat) {
     show(ticks(10, {"1.1", "1.15", "1.2"}), 240);
     EXPECT_EQ(chart->leftRenderer()->textColors[0], chart->axisStringColor);
     EXPECT_EQ(chart->rightRenderer()->texts().front(), "0.00%");
+}
+
+// The price and percent labels of the middle rows lie across the line and
+// its area: they are drawn above both, every time the chart is drawn.
+TEST_F(MinuteChartTest, PriceLabelsDrawAboveTheLineAndItsArea) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        show(ticks(60, {"1.1", "1.15", "1.2", "1.13"}), 240);
+        const auto& sublayers = chart->layer()->sublayers();
+        const auto indexOf = [&sublayers](const ui::Layer* layer) {
+            return std::find_if(sublayers.begin(), sublayers.end(),
+                                [layer](const auto& each) { return each.get() == layer; }) -
+                   sublayers.begin();
+        };
+        const auto labels = indexOf(chart->labelCanvas().get());
+        ASSERT_LT(labels, static_cast<std::ptrdiff_t>(sublayers.size()));
+        const auto& drawn = chart->labelCanvas()->renderers();
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart->leftRenderer()), drawn.end());
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart->rightRenderer()), drawn.end());
+        ASSERT_FALSE(chart->visibleLayers().empty());
+        for (const auto& line : chart->visibleLayers()) EXPECT_LT(indexOf(line.get()), labels);
+    }
 }
 
 TEST_F(MinuteChartTest, NoTicksDrawNoPriceOrPercentLabels) {

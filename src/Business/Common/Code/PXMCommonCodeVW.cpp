@@ -1,5 +1,6 @@
 #include "Business/Common/Code/PXMCommonCodeVW.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -35,6 +36,18 @@ std::string withArgument(std::string format, const std::string& argument) {
     const std::size_t placeholder = format.find("%@");
     if (placeholder != std::string::npos) format.replace(placeholder, 2, argument);
     return format;
+}
+
+// The signed-in user's own phone, region code kept and the number masked
+// ("44 770****0123"): the code goes to that phone, whoever signed in with a
+// phone last on this device. Empty when the user has no phone.
+std::string maskedPhoneOfUser() {
+    const auto& user = PXMUserManager::sharedManager().user();
+    if (!user || !user->mobile || user->mobile->empty()) return {};
+    const std::string& mobile = *user->mobile;
+    const std::size_t dash = mobile.rfind('-');
+    const std::string masked = CommonKit::phoneMarkedFormatterWith(mobile);
+    return dash == std::string::npos ? masked : mobile.substr(0, dash) + " " + masked;
 }
 
 std::string twoDigits(long seconds) {
@@ -119,9 +132,9 @@ void PXMCommonCodeVW::p_setupViews() {
 
     phoneLabel_ = makeCodeLabel(CommonKit::numberFontWithFontName(kPhoneFontName, 16), theme.titleColor,
                             ui::TextAlignment::left);
-    // The number of the last phone sign-in, kept by the session, goes in
-    // place of "%@"; with none kept the line names no number.
-    phoneLabel_->setText(withArgument(kPhoneFormat, std::string()));
+    // A user without a phone sees no line rather than a bare "To +".
+    const std::string phone = maskedPhoneOfUser();
+    phoneLabel_->setText(phone.empty() ? std::string() : withArgument(kPhoneFormat, phone));
     row->addSubview(phoneLabel_);
     ui::ConstraintMaker::makeConstraints(*phoneLabel_, [&](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*row);

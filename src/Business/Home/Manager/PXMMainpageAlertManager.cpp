@@ -18,7 +18,11 @@
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
 #include "core/UserNotificationCenter.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/ViewController.h"
+#include "ui/controller/ViewControllerNotifications.h"
 #include "ui/kit/ImageDownloader.h"
+#include "ui/kit/PopupController.h"
 
 #include <cmath>
 #include <string>
@@ -102,6 +106,7 @@ void PXMMainpageAlertManager::addStep(SerialQueue& queue, PXMPreLoadWaitOperatio
 
 void PXMMainpageAlertManager::startNext(SerialQueue& queue) {
     if (queue.running || queue.waiting.empty()) return;
+    if (&queue == &queue_ && !rootIsOnTop()) return waitForRoot();
     queue.running = queue.waiting.front();
     queue.waiting.pop_front();
     queue.running->setCompletionBlock([this, &queue] {
@@ -109,6 +114,34 @@ void PXMMainpageAlertManager::startNext(SerialQueue& queue) {
         startNext(queue);
     });
     queue.running->start();
+}
+
+bool PXMMainpageAlertManager::rootIsOnTop() {
+    auto top = parentViewController();
+    // Pop-ups on their way out (or of other code) cover no screen: what
+    // counts is the screen under them.
+    while (std::dynamic_pointer_cast<ui::PopupController>(top) && top->presentingViewController()) {
+        top = top->presentingViewController();
+    }
+    if (!top || top->presentingViewController()) return false;
+    const auto stack = top->navigationController();
+    if (!stack) return true;
+    return !stack->presentingViewController() && !stack->viewControllers().empty() &&
+           stack->viewControllers().front() == top;
+}
+
+void PXMMainpageAlertManager::waitForRoot() {
+    if (rootObserver_) return;
+    rootObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        ui::kViewControllerDidAppearNotification, nullptr, [this](const core::Notification&) {
+            // Checked once the transition has finished: the screen that
+            // appeared may be on its way under another.
+            core::dispatchMain([this] {
+                if (!rootObserver_ || !rootIsOnTop()) return;
+                rootObserver_.reset();
+                startNext(queue_);
+            });
+        });
 }
 
 void PXMMainpageAlertManager::checkUpdate(Done done) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Home/Manager/PXMPreLoadWaitOperation.h"
+#include "core/NotificationCenter.h"
 
 #include <cstdint>
 #include <deque>
@@ -22,9 +23,13 @@ enum PXMHomePopupType : int64_t {
 // Runs the home tab's start-up checks strictly one after another and shows
 // their pop-ups in the same order, never two at once: a check that decides
 // to show something queues a pop-up step, which ends when the pop-up has
-// closed. Each pop-up goes onto the screen on top at the moment it is shown;
-// a pop-up that cannot be shown (no screen, no picture) ends its step at
-// once, so the queue always moves on. Main thread only; lives for the process.
+// closed. Each pop-up goes onto the screen on top at the moment it is shown,
+// and only while that is a root screen (the first of its stack, nothing
+// presented over it): while the user is on a pushed or presented screen,
+// such as the sign-in screen, the next pop-up waits until a root screen
+// comes back on top. A pop-up that cannot be shown (no screen, no picture)
+// ends its step at once, so the queue always moves on. Main thread only;
+// lives for the process.
 class PXMMainpageAlertManager {
 public:
     // The reminder's record: {"timeStamp": seconds of the declined check, "count": declines}.
@@ -60,6 +65,10 @@ private:
     void addStep(SerialQueue& queue, PXMPreLoadWaitOperation::Block block);
     void startNext(SerialQueue& queue);
     void addPopup(PXMPreLoadWaitOperation::Block block) { addStep(queue_, std::move(block)); }
+    // Whether the screen on top is the first of its stack with nothing presented over it.
+    static bool rootIsOnTop();
+    // Starts the next pop-up once a root screen has come on top.
+    void waitForRoot();
 
     void checkUpdate(Done done);
     void checkNotification(Done done);
@@ -69,4 +78,6 @@ private:
 
     SerialQueue checkQueue_;
     SerialQueue queue_;
+    // Held while the next pop-up waits for a root screen.
+    core::NotificationCenter::Token rootObserver_;
 };

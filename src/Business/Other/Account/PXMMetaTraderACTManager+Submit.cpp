@@ -10,6 +10,7 @@
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
@@ -74,7 +75,11 @@ bool PXMMetaTraderACTManager::checkAndHandleEnableSubmit(const std::shared_ptr<u
         PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMRouter::kLoginPath), controller);
         return false;
     }
-    if (!hasAccount()) return false;
+    if (!hasAccount()) {
+        // The trade sign-up page tells how to open an account.
+        PXMMetaTraderUnloginVC::pushWithBack(controller ? controller->navigationController() : nullptr);
+        return false;
+    }
     if (!currentIsExpiredDemo()) return true;
     doOpenLiveAccoutOnController(stackOf(controller));
     return false;

@@ -1,6 +1,7 @@
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 
 #include "AppDelegate.h"
+#include "Business/Other/Test/PXMDeveloperBrowser.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Info/PXMLocalized.h"
 #include "core/Keychain.h"
@@ -11,6 +12,8 @@
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/kit/ScriptedPhotoChooser.h"
+#include "ui/window/Application.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,10 +104,13 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
     }
     if (launch.photoLibrary) {
-        if (const auto picture = developerFlowPicture(*launch.photoLibrary)) {
-            kit::PhotoPicker::shared().setScriptedPictures({picture});
+        // The picture goes the way a chosen file does on the desktop.
+        if (developerFlowPicture(*launch.photoLibrary)) {
+            kit::PhotoPicker::shared().setChooser(std::make_shared<kit::ScriptedPhotoChooser>(*launch.photoLibrary));
         }
     }
+    // Pages for the browser, an outside provider's sign-in among them, load as a browser loads them.
+    ui::Application::shared().setURLOpener(&PXMDeveloperBrowser::open);
     // The journey alone decides who is signed in at start.
     if (launch.signIn) {
         setenv(PXMDeveloperSignIn::kEnvironmentName, launch.signIn->c_str(), 1);

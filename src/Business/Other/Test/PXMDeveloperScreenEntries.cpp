@@ -165,7 +165,11 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         const auto link = queryValue(parameters.url, "link");
         auto* push = dynamic_cast<sdk::PushMessagingStandIn*>(&sdk::PushMessaging::shared());
         if (!link || !push) return false;
-        push->deliverInForeground({{"aps", {{"link", *link}}}});
+        nlohmann::ordered_json aps = {{"link", *link}};
+        const auto title = queryValue(parameters.url, "title");
+        const auto body = queryValue(parameters.url, "body");
+        if (title || body) aps["alert"] = {{"title", title.value_or("")}, {"body", body.value_or("")}};
+        push->deliverInForeground({{"aps", aps}});
         return true;
     });
     PXMRouter::registerURLPattern(kClosePositionLink, [](const core::UrlRouter::Parameters&) {

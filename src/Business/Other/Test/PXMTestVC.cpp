@@ -55,15 +55,19 @@ void PXMTestVC::pushWebPage(const std::string& address) {
     if (const auto stack = navigationController()) stack->pushViewController(PXMWebViewVC::create(address, std::nullopt), true);
 }
 
-// The per-user preferences are the keys that begin with the user's id.
+// The per-user preferences are stored under "<key>_<user id>"
+// (JoinUserIDAfterLastCharacter): the entries whose key ends so.
 void PXMTestVC::copyUserDefaults() {
     const auto& user = PXMUserManager::sharedManager().user();
     const std::optional<std::string> userId = user ? user->userId : std::nullopt;
     std::string text;
     const nlohmann::json stored = core::UserDefaults::standard().dictionaryRepresentation();
     if (userId && !userId->empty()) {
+        const std::string suffix = "_" + *userId;
         for (const auto& [key, value] : stored.items()) {
-            if (key.rfind(*userId, 0) != 0) continue;
+            if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                continue;
+            }
             text += key + ": " + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
         }
     }

@@ -1,5 +1,6 @@
 #include "Business/Other/Test/TestViewController.h"
 
+#include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
@@ -7,6 +8,7 @@
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Extension/UIViewController+Common.h"
 #include "Util/CommonKit.h"
 #include "Util/Version/PXMVersionDTO.h"
 #include "Util/Version/PXMVersionUpdateManager.h"
@@ -79,6 +81,11 @@ std::vector<PXMTestTableVC::Row> popupTestRows() {
 }  // namespace
 
 TestViewController::TestViewController() : PXMTestTableVC(kCellID, popupTestRows(), false) {}
+
+void TestViewController::viewDidLoad() {
+    PXMTestTableVC::viewDidLoad();
+    addNormalRightButtonWithText(*this, std::string(kWebTestsTitle), [] { pushOnCurrentStack(std::make_shared<PXMTestVC>()); });
+}
 
 void TestViewController::didSelectRow(const Row&, int index) {
     if (index < 0 || index >= static_cast<int>(kPopupTestRows.size())) return;

@@ -37,6 +37,10 @@ void PXMCommonSymbolListManager::loginStateChanged() { config(); }
 
 void PXMCommonSymbolListManager::storeList(const PXMResponseResult& result) {
     if (!result.isSuccess()) return;
+    // Data that is no list is a broken answer: the list held stays.
+    if (result.hasData() && !std::holds_alternative<std::vector<PXMResponseResult::Record>>(result.responseData())) {
+        return;
+    }
     symbolList_ = result.records<PXMCommonSymbolListModel>();
     core::NotificationCenter::defaultCenter().post(kCommonSymbolListChangedNotification);
 }

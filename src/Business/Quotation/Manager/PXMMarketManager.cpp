@@ -107,6 +107,9 @@ void PXMMarketManager::storeCategoryList(const PXMResponseResult& result) {
         defaults.removeObjectForKey(kCategorySymbolListKey);
         return;
     }
+    // Data that is no list is a broken answer, not an empty list: the list
+    // held and its stored copy stay.
+    if (!std::holds_alternative<std::vector<PXMResponseResult::Record>>(result.responseData())) return;
     categorySymbolList_ = mutableRecords<PXMCategorySymbolDTO>(result);
     nlohmann::ordered_json cached = nlohmann::ordered_json::array();
     for (const auto& category : *categorySymbolList_) cached.push_back(category->toJSONObject());

@@ -111,8 +111,7 @@ std::shared_ptr<ui::ScrollView> PXMMarketViewController::listScrollView() {
 
 std::shared_ptr<ui::ScrollView> PXMMarketViewController::nestContentScrollView() {
     const auto host = parent_.lock();
-    if (!host || !host->pager()) return nullptr;
-    return host->pager()->listContainerView()->scrollView();
+    return host ? host->pageContainerScrollView() : nullptr;
 }
 
 void PXMMarketViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {

@@ -37,6 +37,7 @@ PXMQuotationViewController::~PXMQuotationViewController() = default;
 const std::shared_ptr<PXMWatchListVC>& PXMQuotationViewController::watchList() {
     if (!watchList_) {
         watchList_ = std::make_shared<PXMWatchListVC>();
+        watchList_->setParent(core::weakSelf(static_cast<PXMNestPagerViewController*>(this)));
         watchList_->setEditStatusHandler(core::weakCallback(
             this, [](PXMQuotationViewController& self) { self.handleWatchListEditStatus(); }));
     }

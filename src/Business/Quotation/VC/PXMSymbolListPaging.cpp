@@ -4,7 +4,12 @@
 
 PXMSymbolListPaging::Request PXMSymbolListPaging::begin(int64_t pageNo) {
     ++generation_;
+    firstPageOut_ = pageNo == 1;
     return Request{pageNo, generation_};
+}
+
+void PXMSymbolListPaging::answered(const Request& request) {
+    if (isLatest(request)) firstPageOut_ = false;
 }
 
 void PXMSymbolListPaging::filePage(std::vector<Symbol>& list, int64_t pageNo, std::vector<Symbol> records) {

@@ -27,6 +27,12 @@ public:
     Request begin(int64_t pageNo);
     // Whether the answer of request is still the one to file.
     bool isLatest(const Request& request) const { return request.generation == generation_; }
+    // The answer of request has come, whatever it said.
+    void answered(const Request& request);
+    // Whether the latest request is a first page still out. A load-more then
+    // waits: its page would follow the list the first page is to replace,
+    // and the first page's answer would no longer count.
+    bool isLoadingFirstPage() const { return firstPageOut_; }
 
     // Files a successful page into list: page 1 replaces it, later pages
     // append, in answer order and without removing duplicates. Each listed
@@ -37,4 +43,5 @@ public:
 
 private:
     uint64_t generation_ = 0;
+    bool firstPageOut_ = false;
 };

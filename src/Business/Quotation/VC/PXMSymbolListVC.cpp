@@ -75,6 +75,12 @@ void PXMSymbolListVC::installRefreshHandlers() {
                                   self.getListData();
                               }));
     addPullInfiniteScrollingHandler(*tableView(), core::weakCallback(this, [](PXMSymbolListVC& self) {
+                                        // The first page on its way comes first; the
+                                        // user pulls again once it has replaced the list.
+                                        if (self.paging_.isLoadingFirstPage()) {
+                                            stopInfiniteScrolling(*self.tableView());
+                                            return;
+                                        }
                                         self.setPageNo(self.pageNo() + 1);
                                         self.getListData();
                                     }));
@@ -128,6 +134,7 @@ void PXMSymbolListVC::getListData() {
 void PXMSymbolListVC::pageArrived(const PXMSymbolListPaging::Request& request, const PXMResponseResult& result) {
     // A later request took over: its own answer decides what the list shows.
     if (!paging_.isLatest(request)) return;
+    paging_.answered(request);
     ui::TableView& table = *tableView();
     stopRefreshAndInfiniteScrolling(table);
     enableInfiniteScrollinginging(table, result.isSuccess() && result.haveNext());

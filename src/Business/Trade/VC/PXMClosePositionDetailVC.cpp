@@ -245,7 +245,8 @@ int PXMClosePositionDetailVC::numberOfRowsInSection(ui::TableView&, int section)
 
 std::optional<double> PXMClosePositionDetailVC::heightForRowAtIndexPath(ui::TableView& tableView,
                                                                        const ui::IndexPath& indexPath) {
-    if (indexPath.section == 1) return PXMClosePositionDetailTVCL::tableViewRowHeight();
+    // A card row is at least 38 high and grows with a value that wraps.
+    if (indexPath.section == 1) return std::nullopt;
     // The profit block is as tall as its kind: with the protection box or without.
     const auto block = std::dynamic_pointer_cast<PXMPositionDetailProfitCL>(cellForRowAtIndexPath(tableView, indexPath));
     return block ? std::optional(block->rowHeight()) : std::nullopt;

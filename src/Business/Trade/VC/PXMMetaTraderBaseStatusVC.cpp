@@ -114,11 +114,7 @@ void PXMMetaTraderBaseStatusVC::showAccountState(const char* textKey, const char
 void PXMMetaTraderBaseStatusVC::showNoneAccount() {
     showAccountState("Empty_Tip_NoAccount", "Empty_Btn_OpenAccount",
                      core::weakCallback(this, [](PXMMetaTraderBaseStatusVC& self) {
-                         auto page = std::make_shared<PXMMetaTraderUnloginVC>();
-                         page->setShowBack(true);
-                         page->setHidesBottomBarWhenPushed(true);
-                         const auto navigation = self.navigationController();
-                         if (navigation) navigation->pushViewController(page, true);
+                         PXMMetaTraderUnloginVC::pushWithBack(self.navigationController());
                      }));
 }
 

@@ -19,6 +19,14 @@ constexpr double kTabBar = 49;
 
 }  // namespace
 
+void PXMMetaTraderUnloginVC::pushWithBack(const std::shared_ptr<ui::NavigationController>& navigation) {
+    if (!navigation) return;
+    auto page = std::make_shared<PXMMetaTraderUnloginVC>();
+    page->setShowBack(true);
+    page->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(page, true);
+}
+
 void PXMMetaTraderUnloginVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     const auto& theme = PXMThemeManager::sharedManager();

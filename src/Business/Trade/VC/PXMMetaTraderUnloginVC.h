@@ -8,6 +8,7 @@
 class PXMMetaTraderUnloginView;
 namespace ui {
 class Button;
+class NavigationController;
 }
 
 // The trade page of a user with nothing to trade with (signed out, or no
@@ -18,6 +19,10 @@ class Button;
 class PXMMetaTraderUnloginVC : public PXMBaseTBVC {
 public:
     using PXMBaseTBVC::PXMBaseTBVC;
+
+    // A new page with its back arrow and no tab bar, pushed animated on
+    // navigation; nothing without one.
+    static void pushWithBack(const std::shared_ptr<ui::NavigationController>& navigation);
 
     void viewDidLoad() override;
     bool pxm_navigationBarHidden() const override { return true; }

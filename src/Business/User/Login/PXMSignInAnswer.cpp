@@ -11,5 +11,5 @@ bool signInWithAnswer(const PXMResponseResult& result) {
     if (!data || !data->is_object()) return false;
     const auto token = data->find("token");
     if (token == data->end() || !token->is_string()) return false;
-    return PXMUserManager::sharedManager().updateToken(token->get<std::string>());
+    return PXMUserManager::sharedManager().signInWithToken(token->get<std::string>());
 }

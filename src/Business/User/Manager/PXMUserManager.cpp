@@ -121,6 +121,13 @@ bool PXMUserManager::updateToken(const std::string& token) {
     return true;
 }
 
+bool PXMUserManager::signInWithToken(const std::string& token) {
+    if (token.empty()) return false;
+    // A token tells nothing of whose it is: any other one may be another user's.
+    if (isLogin() && token_ != token) logout();
+    return updateToken(token);
+}
+
 void PXMUserManager::onUpdateToken(const Json& value) {
     if (value.is_string()) updateToken(value.get<std::string>());
 }

@@ -70,6 +70,13 @@ public:
     // begins, then a user refresh and an unread refresh. An empty token is
     // refused (false) and changes nothing.
     bool updateToken(const std::string& token);
+    // Completes a sign-in the user made (password, code, outside account).
+    // Over a signed-in session with another token it is a change of user:
+    // the previous session ends first, exactly as logout() ends it, so that
+    // every service and page hears the sign-out and then the new sign-in,
+    // and nothing of the previous user stays. An empty token is refused
+    // (false) and changes nothing, the session held included.
+    bool signInWithToken(const std::string& token);
     // The same for a value of any kind, as an answer's data: only a text counts.
     void onUpdateToken(const nlohmann::ordered_json& value);
     // Ends the session (no request): every counter to 0 and the unread

@@ -2,6 +2,7 @@
 
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Login/PXMSignInAnswer.h"
 #include "Business/User/Login/TextField/PXMAccountInputGroup.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"
@@ -305,10 +306,12 @@ void PXMRegisterVC::handleAnswer(const PXMResponseResult& result) {
 }
 
 void PXMRegisterVC::registerDidSucceed(const PXMResponseResult& result) {
-    const nlohmann::ordered_json* data = result.rawData();
-    const nlohmann::ordered_json token =
-        data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json();
-    PXMUserManager::sharedManager().onUpdateToken(token);
+    // A success without a usable token signs nobody in: the screen stays
+    // and says so rather than closing as if the account were ready.
+    if (!signInWithAnswer(result)) {
+        showHUDMessage(*view(), BundleEx::localized("Net_Error"));
+        return;
+    }
     PXMAnalytics::logEvent(kSignUpEvent, signUpParameters());
     sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameCompletedRegistration, signUpParameters());
     if (const auto navigation = navigationController()) navigation->popToRootViewController(true);

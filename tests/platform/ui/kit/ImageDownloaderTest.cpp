@@ -141,10 +141,14 @@ TEST_F(ImageDownloaderTest, AnEndlessAnswerStopsAtTheImageLimit) {
     EXPECT_LT(server.bytesStreamed(), 64 * kLimit);
 }
 
-TEST_F(ImageDownloaderTest, OnlyHttpAndHttpsAddressesAreLoaded) {
+// Pictures come over https; plain http only from this machine (the local
+// test server), as the deployment settings allow it.
+TEST_F(ImageDownloaderTest, OnlyHttpsAndLoopbackHttpAddressesAreLoaded) {
     const std::vector<std::string> refused = {
         "", "avatar.png", "/uploads/1.png", "file:///etc/passwd", "ftp://127.0.0.1/a.png",
         "javascript:alert(1)", "https:///no-host.png", "http://127.0.0.1/a b.png",
+        "http://cdn.example.com/a.png", "HTTP://cdn.example.com/a.png", "http://10.0.0.1/a.png",
+        "http://127.0.0.1.example.com/a.png", "http://[::2]/a.png",
     };
     for (const std::string& address : refused) {
         SCOPED_TRACE(address);
@@ -152,8 +156,40 @@ TEST_F(ImageDownloaderTest, OnlyHttpAndHttpsAddressesAreLoaded) {
         EXPECT_EQ(load(address), nullptr);
     }
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_TRUE(ui::ImageDownloader::isLoadableAddress("HTTPS://cdn.example.com/a.png?size=2"));
-    EXPECT_TRUE(ui::ImageDownloader::isLoadableAddress(server.url("/a.png")));
+    for (const std::string& address : {std::string("HTTPS://cdn.example.com/a.png?size=2"),
+                                       std::string("https://203.0.113.9:8443/a.png"),
+                                       std::string("http://localhost:8080/a.png"), std::string("http://[::1]/a.png"),
+                                       std::string("http://127.0.0.2/a.png"), server.url("/a.png")}) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(ui::ImageDownloader::isLoadableAddress(address));
+    }
+}
+
+// A redirect may lead only where a download may start: a plain http
+// address of another machine is not asked.
+TEST_F(ImageDownloaderTest, RedirectsLeadOnlyToAddressesAPictureMayComeFrom) {
+    TestServer other;
+    other.answer("GET", "/picture.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kPictureBlue, 4, 4)});
+    server.answer("GET", "/picture.png", {200, {{"Content-Type", "image/png"}}, pngOfColor(kPictureRed, 4, 4)});
+    struct Case {
+        const char* path;
+        std::string location;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"/moved-home", "/picture.png", true},
+        {"/moved-to-this-machine", other.url("/picture.png"), true},
+        {"/moved-to-plain-http", "http://cdn.example.com/picture.png", false},
+        {"/moved-to-a-file", "file:///etc/passwd", false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        server.answer("GET", testCase.path, {302, {{"Location", testCase.location}}, ""});
+        const ui::ImagePtr image = load(server.url(testCase.path));
+        EXPECT_EQ(image != nullptr, testCase.loads);
+        EXPECT_EQ(downloader->cachedImage(server.url(testCase.path)) != nullptr, testCase.loads);
+    }
+    EXPECT_EQ(other.requests().size(), 1u);
 }
 
 TEST_F(ImageDownloaderTest, AStoredPictureLoadsWithoutARequestAndStaysWhereItWasPut) {

@@ -279,15 +279,30 @@ TEST(PXMMarketUtilTest, AQuoteMergesIntoTheFirstRecordOfItsSymbol) {
     const auto second = symbol("EURUSD", "1.1", "1.0");
     const auto other = symbol("GBPUSD", "1.3", "1.2");
     const std::vector<std::shared_ptr<PXMSymbolDTO>> list{other, first, second};
-    // Both sides rose: the record comes back.
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.2", "1.1"), list), first);
-    EXPECT_EQ(first->ask, "1.2");
-    EXPECT_EQ(second->ask, "1.1");
-    EXPECT_EQ(other->ask, "1.3");
-    // The bid fell while the ask rose: updated, yet not returned.
-    EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.3", "1.0"), list), nullptr);
-    EXPECT_EQ(first->ask, "1.3");
-    EXPECT_EQ(first->bid, "1.0");
+    // Every quote that moved a side comes back for its row to be drawn again,
+    // also one whose sides moved apart; a repeat of both prices does not.
+    struct Case {
+        const char* name;
+        const char* ask;
+        const char* bid;
+        bool returned;
+    };
+    const Case cases[] = {
+        {"both sides rose", "1.2", "1.1", true},
+        {"the ask rose and the bid fell", "1.3", "1.0", true},
+        {"only the ask moved, the spread narrows", "1.2", "1.0", true},
+        {"only the bid moved, the spread narrows", "1.2", "1.1", true},
+        {"both prices repeated", "1.2", "1.1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", c.ask, c.bid), list),
+                  c.returned ? first : nullptr);
+        EXPECT_EQ(first->ask, c.ask);
+        EXPECT_EQ(first->bid, c.bid);
+        EXPECT_EQ(second->ask, "1.1");
+        EXPECT_EQ(other->ask, "1.3");
+    }
     EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("USDJPY", "150", "149"), list), nullptr);
     EXPECT_EQ(PXMMarketUtil::syncLatestQuotation(marketUtilQuote("EURUSD", "1.3", "1.0"), {}), nullptr);
 }

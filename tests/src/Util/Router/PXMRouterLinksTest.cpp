@@ -1,4 +1,5 @@
 #include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMRouterRegistry.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "support/TemporaryFolder.h"
@@ -143,6 +144,11 @@ TEST(PXMRouterLinksTest, EveryRouteLeadsToWhatTheAppHasOrWaitsForItsArea) {
                 << name << " is registered now: take it off the waiting list";
         } else {
             EXPECT_TRUE(PXMRouter::canOpenURLString(*item.url)) << *item.url << " leads to nothing the app has";
+        }
+        // A gate the app does not have would be skipped, letting the route through unchecked.
+        for (const auto& interceptor : item.interceptors) {
+            EXPECT_NE(PXMRouterRegistry::shared().interceptorNamed(interceptor), nullptr)
+                << *item.url << " names the gate " << interceptor << ", which the app does not have";
         }
     }
     for (const auto& [name, area] : routeNamesWaitingForTheirArea()) {

@@ -134,6 +134,49 @@ TEST_F(PXMBaseAlertGroupTest, WithoutAParentAPopupShowsOnTheTopScreenEvenOverAno
     EXPECT_EQ(tasks(), (std::vector<Popup>{first, second}));
 }
 
+// A pop-up made while the top pop-up plays its leaving transition (a close
+// sheet going while the close's result arrives) would go over the leaving
+// one and be taken away with it, never seen: it waits and shows once the
+// leaving one has gone.
+TEST_F(PXMBaseAlertGroupTest, WithoutAParentAPopupMadeWhileTheTopOneLeavesShowsOnceThatOneHasGone) {
+    const auto leaving = popup();
+    leaving->showSheetViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(leaving));
+    leaving->doDismissAlertAndSheetView();
+    advance(100);
+
+    const auto next = popup();
+    next->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    EXPECT_EQ(leaving->superview(), nullptr);
+    ASSERT_TRUE(onScreen(next));
+    EXPECT_EQ(next->alertPresenter()->presentingViewController(), root);
+    EXPECT_EQ(tasks(), (std::vector<Popup>{next}));
+}
+
+// A pop-up for a screen that never came on screen waits for ever; the ones
+// handed in after it still show once their screen is free.
+TEST_F(PXMBaseAlertGroupTest, APopupWhoseScreenIsGoneHoldsNoneBack) {
+    const auto gone = std::make_shared<ui::ViewController>();
+    const auto stale = popup();
+    stale->showAlertViewStyleOnParentController(gone);
+    ASSERT_EQ(stale->alertPresenter(), nullptr);
+    const auto sheet = popup();
+    sheet->showSheetViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(sheet));
+    sheet->doDismissAlertAndSheetView();
+    advance(100);
+
+    const auto next = popup();
+    next->showAlertViewStyleOnParentController(nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(onScreen(next));
+    EXPECT_EQ(stale->alertPresenter(), nullptr);
+    EXPECT_EQ(tasks(), (std::vector<Popup>{stale, next}));
+}
+
 TEST_F(PXMBaseAlertGroupTest, WithoutAScreenAPopupWaitsAndCannotBeDismissed) {
     driver.reset();
     window.reset();

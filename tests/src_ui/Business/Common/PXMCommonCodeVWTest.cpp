@@ -1,5 +1,6 @@
 #include "Business/Common/Code/PXMCommonCodeVW.h"
 
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "src_ui/KeyWindowTest.h"
@@ -139,8 +140,8 @@ TEST_F(PXMCommonCodeVWTest, BuildsItsLinesInOrderAndEditsAsSoonAsItShows) {
     EXPECT_NEAR(view->titleLabel()->frame().x(), 15, 1e-6);
     EXPECT_NEAR(view->titleLabel()->frame().width(), 345, 1e-6);
     EXPECT_NEAR(view->descLabel()->frame().y(), view->titleLabel()->frame().maxY() + 10, 1e-6);
-    // No phone sign-in is kept: the line names no number.
-    EXPECT_EQ(view->phoneLabel()->text(), "To +");
+    // Nobody is signed in: no phone line, not a bare "To +".
+    EXPECT_EQ(view->phoneLabel()->text(), "");
     const Rect phone = view->phoneLabel()->convertRectTo(view->phoneLabel()->bounds(), view.get());
     const Rect codeButton = view->codeButton()->convertRectTo(view->codeButton()->bounds(), view.get());
     EXPECT_NEAR(phone.y(), view->descLabel()->frame().maxY() + 10, 1e-6);
@@ -153,6 +154,35 @@ TEST_F(PXMCommonCodeVWTest, BuildsItsLinesInOrderAndEditsAsSoonAsItShows) {
     window->view()->addSubview(view);
     window->layoutIfNeeded();
     EXPECT_TRUE(view->codeView()->isFirstResponder());
+}
+
+// The code goes to the signed-in user's own phone, which the line names
+// masked, whatever phone signed in last on this device.
+TEST_F(PXMCommonCodeVWTest, ThePhoneLineNamesTheSignedInUsersOwnPhoneMasked) {
+    struct Case {
+        std::optional<std::string> mobile;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"44-7700900123", "To +44 770****0123"},
+        {"7700900123", "To +770****0123"},
+        {"", ""},
+        {std::nullopt, ""},
+    };
+    auto& session = PXMUserManager::sharedManager();
+    session.setLoginMobile("1-5550001111");
+    for (const Case& c : cases) {
+        auto user = std::make_shared<PXMUserDTO>();
+        user->mobile = c.mobile;
+        session.updateUserInfo(user);
+        auto view = PXMCommonCodeVW::create();
+        window->view()->addSubview(view);
+        window->layoutIfNeeded();
+        EXPECT_EQ(view->phoneLabel()->text(), c.line) << c.mobile.value_or("(none)");
+        view->removeFromSuperview();
+    }
+    session.updateUserInfo(nullptr);
+    session.setLoginMobile(std::nullopt);
 }
 
 TEST_F(PXMCommonCodeVWTest, CodeBoxesKeepSixDigitsAndReportWhetherTheCodeIsComplete) {

@@ -63,6 +63,12 @@ TEST_F(PXMQuotationViewControllerTest, ThreePagesInOrderUnderTheirTitlesTheWatch
     EXPECT_EQ(screen->markets(), screen->markets());
     EXPECT_EQ(screen->tracking()->parent().lock(), screen);
     EXPECT_EQ(screen->markets()->parent().lock(), screen);
+    // Every page names the tab's sideways scroll view, so that its own
+    // scrolling never moves the pages as well.
+    ASSERT_TRUE(screen->pageContainerScrollView());
+    for (const auto& page : screen->childArray()) {
+        EXPECT_EQ(page->nestContentScrollView(), screen->pageContainerScrollView());
+    }
     EXPECT_EQ(selectedPage(), 0);
     EXPECT_TRUE(screen->navigationController()->isNavigationBarHidden());
 }

@@ -11,7 +11,9 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SegmentedControl.h"
+#include "ui/animation/DisplayLink.h"
 #include "ui/event/TouchDispatcher.h"
+#include "ui/kit/ChartCanvasLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,23 @@ TEST_F(PXMChartContentVWTest, FrameSwitchShowsTheChartOfTheFrame) {
     EXPECT_EQ(chosen, (std::vector<std::string>{"MINUTE5", "MINUTE1", "MINUTE1"}));
     EXPECT_EQ(block->timeModelForLineType("WEEK")->title, "1W");
     EXPECT_EQ(block->timeModelForLineType("YEAR"), nullptr);
+}
+
+// The last tick's dot pulses while the tick frame shows and the market
+// trades; a candle frame or a closed market stops it.
+TEST_F(PXMChartContentVWTest, TheTickDotPulsesOnlyWhileItsFrameShowsAndTheMarketTrades) {
+    const auto block = makeBlock(3, quoteFrames());
+    const auto& minute = *block->minuteChart();
+    const auto pulsing = [&minute] { return !minute.displayLink()->isPaused() && !minute.animationCanvas()->isHidden(); };
+    EXPECT_FALSE(pulsing()) << "nothing is known of the market yet";
+    block->setTradeOpen(true);
+    EXPECT_TRUE(pulsing());
+    block->timeView()->changeMftKLineViewsTimeModeOfTheCode("MINUTE5");
+    EXPECT_FALSE(pulsing());
+    block->resetMftChartTLineContentPart();
+    EXPECT_TRUE(pulsing());
+    block->setTradeOpen(false);
+    EXPECT_FALSE(pulsing());
 }
 
 TEST_F(PXMChartContentVWTest, DoubleTapAndSettingsRaiseEvents) {

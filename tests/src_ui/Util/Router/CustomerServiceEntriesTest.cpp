@@ -6,7 +6,10 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMServiceSettings.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMWebViewVC.h"
+#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/event/EventDriver.h"
 
@@ -28,12 +31,13 @@ void collectButtonsTitled(const std::shared_ptr<ui::View>& view, const std::stri
     for (const auto& child : view->subviews()) collectButtonsTitled(child, title, found);
 }
 
-// The app has no customer-service channel list yet: the help button is on
-// every screen that places it, but hidden, so a finger finds nothing there,
-// and the route it would open leads nowhere.
-TEST_F(RoutedAppFixture, TheHelpButtonIsHiddenWhileTheAppHasNoCustomerService) {
+// The app has no customer-service channel list yet: the help button on
+// every screen that places it opens customer service's web page of the
+// settings instead, titled as customer service, over the screen it sits on.
+TEST_F(RoutedAppFixture, TheHelpButtonOpensCustomerServicesWebPageWhileTheAppHasNoChannelList) {
     ASSERT_FALSE(canOpenCustomService());
-    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/service")));
+    const std::string servicePage = PXMServiceSettings::shared().customerServiceWebPage();
+    ASSERT_FALSE(servicePage.empty()) << "the bundle's settings name customer service's page";
     struct Case {
         const char* name;
         std::function<std::shared_ptr<ui::ViewController>()> make;
@@ -52,16 +56,21 @@ TEST_F(RoutedAppFixture, TheHelpButtonIsHiddenWhileTheAppHasNoCustomerService) {
         const auto stack = CommonKit::currentNavigationViewController();
         ASSERT_NE(stack, nullptr);
         const auto screen = test.make();
+        // As every route shows these screens: over the tab bar.
+        screen->setHidesBottomBarWhenPushed(true);
         stack->pushViewController(screen, false);
         advance(kTransitionMs);
         scene.window()->layoutIfNeeded();
         std::vector<std::shared_ptr<ui::Button>> buttons;
         collectButtonsTitled(scene.window()->rootViewController()->view(), title, buttons);
         ASSERT_EQ(buttons.size(), 1u) << "the screen places its help button";
-        EXPECT_TRUE(buttons[0]->isHidden());
-        EXPECT_FALSE(driver.tap(*buttons[0])) << "nothing to tap";
+        EXPECT_FALSE(buttons[0]->isHidden());
+        EXPECT_TRUE(driver.tap(*buttons[0]));
         advance(kTransitionMs);
-        EXPECT_EQ(stack->topViewController(), screen) << "nothing opened";
+        const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(stack->topViewController());
+        ASSERT_NE(page, nullptr) << "the web page opened over the screen";
+        EXPECT_EQ(page->url(), servicePage);
+        EXPECT_EQ(page->navigationItem()->title().value_or(""), BundleEx::localized("Setting_Service_Title"));
         stack->popToRootViewController(false);
         advance(kTransitionMs);
     }

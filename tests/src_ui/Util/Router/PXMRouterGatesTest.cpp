@@ -4,6 +4,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIViewController+PXMPageJump.h"
@@ -42,6 +43,7 @@ TEST_F(PXMRouterGatesTest, SignInIsAskedFirstAndStopsTheRest) {
     // A route whose gate ends it still counts as opened.
     EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawal)));
     advance(kTransitionMs);
+    EXPECT_NE(std::dynamic_pointer_cast<PXMLogInVC>(top()), nullptr) << "the sign-in screen opened";
     EXPECT_EQ(alerts(), 0u) << "the identity gate was not asked";
 }
 
@@ -63,8 +65,10 @@ TEST_F(PXMRouterGatesTest, OnlyAnApprovedIdentityPasses) {
         const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(PXMBaseAlertGroup::shared().tasks().front());
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->content(), BundleEx::localized(test.alertKey)) << "status " << test.status;
-        while (alerts() > 0) PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        // Gone as a tap outside it takes it away, so that the next route starts over the plain screen.
+        alert->doDismissAlertAndSheetView();
         advance(kTransitionMs);
+        ASSERT_EQ(alerts(), 0u);
     }
 }
 

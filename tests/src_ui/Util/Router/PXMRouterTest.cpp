@@ -2,6 +2,7 @@
 
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMRouterItem.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Log.h"
@@ -73,8 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"NullText", "null", false, PXMRTVC::kTagHome},
         LinkCase{"Empty", "", false, PXMRTVC::kTagHome},
         LinkCase{"NoRoute", "vexlin://qzr/no/such/page", false, PXMRTVC::kTagHome},
-        LinkCase{"ScreenNotInTheAppYet", "vexlin://qzr/app/setting", false, PXMRTVC::kTagHome},
-        LinkCase{"HandlerNotInTheAppYet", "vexlin://qzr/app/master/ranking?type=master", false, PXMRTVC::kTagHome},
         LinkCase{"PageByRoute", "vexlin://qzr/app/browser?url=https%3A%2F%2Fwww.example.com%2Fx&title=Help", true,
                  PXMRTVC::kTagHome, "https://www.example.com/x"},
         LinkCase{"MalformedLinkHasNoParameters", "vexlin://qzr/app/browser?url=https://a b", true,
@@ -84,16 +83,26 @@ INSTANTIATE_TEST_SUITE_P(
                  PXMRTVC::kTagHome}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// The names come from the route table; the link itself is not logged.
+// A row naming a screen or handler the app does not have opens nothing and
+// takes no link; the names come from the row, the link itself is not logged.
 TEST_F(RoutedAppFixture, ARouteToWhatTheAppDoesNotHaveIsLoggedByName) {
+    PXMRouterItem screenRow;
+    screenRow.url = "vexlin://qzr/test/unknown/screen";
+    screenRow.target = "NoSuchScreenVC";
+    PXMRouterItem handlerRow;
+    handlerRow.url = "vexlin://qzr/test/unknown/handler";
+    handlerRow.handler = "NoSuchHandler";
+    PXMRouter::doRegisterConfigsRouter({screenRow, handlerRow});
     std::vector<std::string> logged;
     core::Log::setSink(
         [&](core::LogLevel, std::string_view, std::string_view message) { logged.emplace_back(message); });
-    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/setting?secret=1")));
-    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/app/master/ranking")));
+    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/test/unknown/screen?secret=1")));
+    EXPECT_FALSE(PXMRouter::openURLString(std::string("vexlin://qzr/test/unknown/handler?secret=1")));
     core::Log::setSink({});
-    EXPECT_EQ(logged, (std::vector<std::string>{"no screen named PXMSettingVC is registered",
-                                                "no handler named PXMRankHandler is registered"}));
+    EXPECT_EQ(logged, (std::vector<std::string>{"no screen named NoSuchScreenVC is registered",
+                                                "no handler named NoSuchHandler is registered"}));
+    EXPECT_EQ(selectedTag(), PXMRTVC::kTagHome);
+    EXPECT_FALSE(PXMRouter::canOpenURLString("vexlin://qzr/test/unknown/screen"));
 }
 
 TEST_F(RoutedAppFixture, OnlyTheAppsPushesOpenTheRoutesMarkedForThem) {

@@ -233,6 +233,7 @@ void PXMMarketDetailVC::onSymbolInfoChanged() {
         symbolModel()->priceScale = info->priceScale;
         symbolModel()->tickSize = info->tickSize;
         symbolModel()->tradeOpen = info->tradeOpen;
+        if (chartContentView()) chartContentView()->setTradeOpen(info->tradeOpen);
     }
     if (page && page->operationView()) page->operationView()->updateSymbol(symbolModel());
     if (page) page->updateHeader();

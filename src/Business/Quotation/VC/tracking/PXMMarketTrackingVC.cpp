@@ -30,6 +30,5 @@ std::shared_ptr<ui::ScrollView> PXMMarketTrackingVC::listScrollView() {
 
 std::shared_ptr<ui::ScrollView> PXMMarketTrackingVC::nestContentScrollView() {
     const auto host = parent_.lock();
-    if (!host || !host->pager()) return nullptr;
-    return host->pager()->listContainerView()->scrollView();
+    return host ? host->pageContainerScrollView() : nullptr;
 }

@@ -11,7 +11,7 @@
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Business/Quotation/VC/PXMSymbolListRows.h"
 #include "Business/Quotation/VC/watch/PXMWatchListDrag.h"
-#include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
+#include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListPositionTVCL.h"
 #include "Business/Quotation/VW/symbol/PXMSymbolListSNHD.h"
@@ -28,6 +28,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/Timer.h"
@@ -220,11 +221,24 @@ void PXMWatchListVC::pricesArrived(const PXMResponseResult& result) {
 }
 
 void PXMWatchListVC::p_onAddSymbolAction() {
-    const auto navigation = navigationController();
-    if (!navigation) return;
-    auto search = std::make_shared<PXMWatchSelectVC>();
-    search->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(search, true);
+    PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMQuotationViewController::kSearchPath), nullptr);
+}
+
+void PXMWatchListVC::deleteAction(const ui::IndexPath& indexPath) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= dataSourceArray_.size()) return;
+    const Symbol& record = dataSourceArray_[static_cast<std::size_t>(indexPath.row)];
+    const auto refetch = core::weakCallback(this, [](PXMWatchListVC& self, bool) { self.getListData(); });
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        refetch(false);
+        PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMRouter::kLoginPath), shared_from_this());
+        return;
+    }
+    if (record && record->symbolCode) PXMMarketManager::sharedInstance().removeWatch(*record->symbolCode, refetch);
+}
+
+std::shared_ptr<ui::ScrollView> PXMWatchListVC::nestContentScrollView() {
+    const auto host = parent_.lock();
+    return host ? host->pageContainerScrollView() : nullptr;
 }
 
 void PXMWatchListVC::p_onEditAction() {

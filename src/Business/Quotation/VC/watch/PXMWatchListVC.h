@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Base/PXMNestPagerViewController.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 #include "core/NotificationCenter.h"
@@ -86,11 +87,20 @@ public:
     void p_updateWatchListToServer();
     // Applies the row style of the list settings.
     void p_reload();
-    // The footer's entries.
+    // Takes the symbol of a row off the watchlist and fetches the list again;
+    // signed out, it opens the sign-in page instead.
+    void deleteAction(const ui::IndexPath& indexPath);
+    // The footer's entries: the add entry opens the symbol search's link.
     void p_onAddSymbolAction();
     void p_onEditAction();
     // A pager host reports the page's visibility; coming up syncs prices.
     void sg_onPageControllerIsVisableChanged(bool visible);
+
+    // The tab root whose sideways pages hold this page.
+    void setParent(std::weak_ptr<PXMNestPagerViewController> parent) { parent_ = std::move(parent); }
+    // ui::PagerViewListViewDelegate override: the host's page scroll view,
+    // which never scrolls together with this list.
+    std::shared_ptr<ui::ScrollView> nestContentScrollView() override;
 
     // PXMQuotationWebSocketDelegate overrides:
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
@@ -125,6 +135,7 @@ private:
     std::size_t positionCount(const Symbol& record) const;
 
     std::vector<Symbol> dataSourceArray_;
+    std::weak_ptr<PXMNestPagerViewController> parent_;
     std::shared_ptr<PXMSymbolListSNHD> headerView_;
     std::shared_ptr<PXMWatchListFooterView> footView_;
     bool editFlag_ = false;

@@ -6,6 +6,14 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 
+namespace {
+
+// A price wider than its place shrinks down to this share of its font
+// rather than lose digits: a cut price reads as another price.
+constexpr double kAlignPriceMinimumScale = 0.5;
+
+}  // namespace
+
 std::shared_ptr<PXMNewHorizonDetailHeaderAlignLabelView> PXMNewHorizonDetailHeaderAlignLabelView::init() {
     auto pair = std::make_shared<PXMNewHorizonDetailHeaderAlignLabelView>(Key{});
     pair->setupViews();
@@ -17,6 +25,8 @@ void PXMNewHorizonDetailHeaderAlignLabelView::setupViews() {
     textColor_ = theme.titleColor;
     titleL_ = createACustomStyleLabelWithText("", ui::Font::system(15), theme.subtitleColor, ui::TextAlignment::right);
     priceL_ = createACustomStyleLabelWithText("", ui::Font::system(15), theme.titleColor, ui::TextAlignment::left);
+    priceL_->setAdjustsFontSizeToFitWidth(true);
+    priceL_->setMinimumScaleFactor(kAlignPriceMinimumScale);
     addSubview(titleL_);
     addSubview(priceL_);
     ui::ConstraintMaker::makeConstraints(*titleL_, [&](ui::ConstraintMaker& make) {

@@ -12,7 +12,8 @@ class Label;
 
 // A title and price pair of the landscape header: the title right-aligned
 // against a 60-point price, so that two pairs of the same width line up on
-// the boundary between title and price.
+// the boundary between title and price. A price wider than its 60 points
+// shrinks its font to fit, down to half its size, so that no digit is cut.
 class PXMNewHorizonDetailHeaderAlignLabelView : public ui::View {
     struct Key {};
 

@@ -32,10 +32,13 @@ constexpr double kEstimatedRowHeight = 60;
 std::shared_ptr<PXMPositionPreferencesVW> PXMPositionPreferencesVW::showPositionEdit(
     const std::shared_ptr<PXMMetaTraderPositionDTO>& position, const std::shared_ptr<ui::ViewController>& controller,
     ConfirmBlock onCloseCompletionBlock) {
+    // The caller's record may be held by the row that asked, which showing
+    // the sheet can lay out again and so let go of: the sheet keeps its own.
+    const auto shown = position;
     auto sheet = create<PXMPositionPreferencesVW>();
     sheet->confirmBlock_ = std::move(onCloseCompletionBlock);
     sheet->showSheetViewStyleOnParentController(controller);
-    sheet->updatePositionModel(position);
+    sheet->updatePositionModel(shown);
     return sheet;
 }
 

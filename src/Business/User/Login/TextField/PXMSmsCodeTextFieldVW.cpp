@@ -17,6 +17,9 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/TextField.h"
+#include "ui/event/GestureRecognizer.h"
+#include "ui/event/TapGestureRecognizer.h"
+#include "ui/event/ViewGestureRecognizers.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "Business/User/Login/LoginCountdown.h"
@@ -65,16 +68,48 @@ void PXMSmsCodeTextFieldVW::setupTipBubble() {
     bubbleImageView_->setFrame({0, 0, width, fitted.height});
     bubbleImageView_->addSubview(tipLabel_);
     bubbleImageView_->setHidden(true);
+    bubbleImageView_->setUserInteractionEnabled(true);
     const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
-    addTapAction(bubbleImageView_, [weakBubble] {
-        const auto bubble = weakBubble.lock();
-        if (!bubble) return;
-        ui::View::animate(
-            kTipAnimationSeconds, [bubble] { bubble->setAlpha(0); },
-            [weakBubble](bool) {
-                if (const auto gone = weakBubble.lock()) gone->setHidden(true);
-            });
-    });
+    ui::ViewGestureRecognizers::add(
+        bubbleImageView_, std::make_shared<ui::TapGestureRecognizer>([weakBubble](ui::GestureRecognizer& tap) {
+            if (const auto bubble = weakBubble.lock()) hideCodeTipForTap(*bubble, tap);
+        }));
+}
+
+// The tip hangs over the box below the code box: the tap that puts it away
+// also starts editing the field under it, which is what the person aimed at.
+void PXMSmsCodeTextFieldVW::hideCodeTipForTap(ui::View& bubble, const ui::GestureRecognizer& tap) {
+    bubble.setUserInteractionEnabled(false);
+    if (const auto holder = bubble.superview()) {
+        // Once this touch is done with: a touch outside the field being
+        // edited ends that editing when it lifts.
+        const std::weak_ptr<ui::TextField> field = codeTipFieldAt(holder->hitTest(tap.locationInView(holder.get())));
+        core::dispatchMain([field] {
+            if (const auto aimed = field.lock()) aimed->becomeFirstResponder();
+        });
+    }
+    const std::weak_ptr<ui::View> weakBubble = std::static_pointer_cast<ui::View>(bubble.shared_from_this());
+    ui::View::animate(
+        kTipAnimationSeconds,
+        [weakBubble] {
+            if (const auto shown = weakBubble.lock()) shown->setAlpha(0);
+        },
+        [weakBubble](bool) {
+            const auto gone = weakBubble.lock();
+            if (!gone) return;
+            gone->setHidden(true);
+            gone->setUserInteractionEnabled(true);
+        });
+}
+
+// The text field a tap on view reaches: the view itself or the one that
+// holds it, else the field of the input box the view belongs to.
+std::shared_ptr<ui::TextField> PXMSmsCodeTextFieldVW::codeTipFieldAt(const std::shared_ptr<ui::View>& view) {
+    for (auto holder = view; holder; holder = holder->superview()) {
+        if (auto field = std::dynamic_pointer_cast<ui::TextField>(holder)) return field;
+        if (const auto box = std::dynamic_pointer_cast<PXMTextFieldVW>(holder)) return box->field();
+    }
+    return nullptr;
 }
 
 void PXMSmsCodeTextFieldVW::setRightView() {

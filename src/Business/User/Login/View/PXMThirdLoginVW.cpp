@@ -1,7 +1,8 @@
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 
 #include "Business/Base/UIView+PXMHud.h"
-#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Login/PXMSignInAnswer.h"
+#include "Info/BundleEx.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/ConstraintMaker+Extension.h"
@@ -124,30 +125,67 @@ void PXMThirdLoginVW::setupViews() {
     googleButton_ = makeButton(PXMUserNetwork::kAuthProviderGoogle);
     facebookButton_ = makeButton(PXMUserNetwork::kAuthProviderFacebook);
     appleButton_ = makeButton(PXMUserNetwork::kAuthProviderApple);
+    // Only the providers a sign-in can be made with are offered: the first
+    // takes the first row, the others share the second.
+    std::vector<std::shared_ptr<ui::Button>> offered;
+    const std::pair<std::shared_ptr<ui::Button>, int64_t> buttons[] = {
+        {googleButton_, PXMUserNetwork::kAuthProviderGoogle},
+        {facebookButton_, PXMUserNetwork::kAuthProviderFacebook},
+        {appleButton_, PXMUserNetwork::kAuthProviderApple},
+    };
+    for (const auto& entry : buttons) {
+        const bool available = sdk::SocialShare::shared().canAuthorize(providerOfType(entry.second)->sdkNumber);
+        entry.first->setHidden(!available);
+        if (available) offered.push_back(entry.first);
+    }
+    if (offered.empty()) {
+        // As wide as with buttons, and no height: the screen's layout stays whole.
+        pxm_createMasonries(*this, [](ui::ConstraintMaker& make) {
+            pxm_width(make).equalTo(zt_shorterSide());
+            pxm_height(make).equalTo(0);
+        });
+        setFrame({0, 0, zt_shorterSide(), 0});
+        return;
+    }
+    for (const auto& button : offered) pxm_addChildView(*this, button);
+    layoutRows(offered);
+    setFrame({{0, 0}, ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
+                                                      ui::LayoutPriority::fittingSizeLevel,
+                                                      ui::LayoutPriority::fittingSizeLevel)});
+}
 
-    pxm_createMasonries(*googleButton_, [this](ui::ConstraintMaker& make) {
+void PXMThirdLoginVW::layoutRows(const std::vector<std::shared_ptr<ui::Button>>& offered) {
+    ui::Button& first = *offered.front();
+    const bool alone = offered.size() == 1;
+    pxm_createMasonries(first, [this, alone](ui::ConstraintMaker& make) {
         pxm_left(make).equalTo(*this).offset(kEdgeInset);
         pxm_right(make).equalTo(*this).offset(-kEdgeInset);
         pxm_top(make).equalTo(*this);
         pxm_height(make).equalTo(kButtonHeight);
         pxm_width(make).equalTo(zt_shorterSide() - 2 * kEdgeInset);
+        if (alone) pxm_bottom(make).equalTo(*this);
     });
-    pxm_createMasonries(*facebookButton_, [this](ui::ConstraintMaker& make) {
-        pxm_left(make).equalTo(*googleButton_);
-        pxm_height(make).equalTo(*googleButton_);
-        pxm_top(make).equalTo(ui::bottomAnchor(*googleButton_)).offset(kRowSpacing);
+    if (alone) return;
+    ui::Button& left = *offered[1];
+    const bool shared = offered.size() == 3;
+    pxm_createMasonries(left, [this, &first, shared](ui::ConstraintMaker& make) {
+        pxm_left(make).equalTo(first);
+        pxm_height(make).equalTo(first);
+        pxm_top(make).equalTo(ui::bottomAnchor(first)).offset(kRowSpacing);
+        if (!shared) {
+            pxm_right(make).equalTo(first);
+            pxm_bottom(make).equalTo(*this);
+        }
     });
-    pxm_createMasonries(*appleButton_, [this](ui::ConstraintMaker& make) {
-        pxm_right(make).equalTo(*googleButton_);
-        pxm_height(make).equalTo(*googleButton_);
-        pxm_centerY(make).equalTo(*facebookButton_);
-        pxm_left(make).equalTo(ui::rightAnchor(*facebookButton_)).offset(kColumnSpacing);
-        pxm_width(make).equalTo(*facebookButton_);
+    if (!shared) return;
+    pxm_createMasonries(*offered[2], [this, &first, &left](ui::ConstraintMaker& make) {
+        pxm_right(make).equalTo(first);
+        pxm_height(make).equalTo(first);
+        pxm_centerY(make).equalTo(left);
+        pxm_left(make).equalTo(ui::rightAnchor(left)).offset(kColumnSpacing);
+        pxm_width(make).equalTo(left);
         pxm_bottom(make).equalTo(*this);
     });
-    setFrame({{0, 0}, ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
-                                                      ui::LayoutPriority::fittingSizeLevel,
-                                                      ui::LayoutPriority::fittingSizeLevel)});
 }
 
 std::shared_ptr<ui::Button> PXMThirdLoginVW::makeButton(int64_t type) {
@@ -160,7 +198,6 @@ std::shared_ptr<ui::Button> PXMThirdLoginVW::makeButton(int64_t type) {
     zt_horizontalCenterImageAndTitle(*button, kImageTitleSpacing);
     makeBorder(*button, theme.separatorColor, kBorderWidth, kProviderCornerRadius);
     button->setBackgroundColor(theme.darkBackgroundColor);
-    pxm_addChildView(*this, button);
     return button;
 }
 
@@ -229,10 +266,12 @@ void PXMThirdLoginVW::onAnswer(const std::weak_ptr<PXMThirdLoginVW>& weakSelf,
         if (view) showHUDMessage(*view, result.responseMessage().value_or(""));
         return;
     }
+    // A success without a usable token signs nobody in: the screen stays.
+    if (!signInWithAnswer(result)) {
+        if (view) showHUDMessage(*view, BundleEx::localized("Net_Error"));
+        return;
+    }
     if (view) dismissHUDLoading(*view);
-    const auto* data = result.rawData();
-    PXMUserManager::sharedManager().onUpdateToken(
-        data && data->is_object() && data->contains("token") ? (*data)["token"] : nlohmann::ordered_json());
     if (const Provider* provider = providerOfType(type)) {
         PXMAnalytics::logEvent(kThirdLoginEvent, nlohmann::ordered_json{{"method", provider->analyticsMethod}});
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Button;
@@ -15,7 +16,9 @@ class PXMResponseResult;
 
 // The Google, Facebook and Apple buttons with which a user signs in through
 // an outside account (a new account is made by the server on the first
-// sign-in). The sign-in and registration screens each make one with init()
+// sign-in). Only the providers the social sign-in service can sign in with
+// (those the settings set up) are shown; the others' buttons stay hidden
+// outside the view, and with none the view is empty. The sign-in and registration screens each make one with init()
 // and place it by its left and top edges: its own constraints give it its
 // size, the shorter screen side wide.
 //
@@ -56,6 +59,8 @@ public:
 
 private:
     void setupViews();
+    // The first offered button on a row of its own, the others beside each other below it.
+    void layoutRows(const std::vector<std::shared_ptr<ui::Button>>& offered);
     // type: PXMUserNetwork's provider number, here and below.
     std::shared_ptr<ui::Button> makeButton(int64_t type);
     void loginWith(int64_t type);

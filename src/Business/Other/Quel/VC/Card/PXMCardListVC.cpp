@@ -156,8 +156,6 @@ void PXMCardListVC::cardListAnswered(const PXMResponseResult& result, bool isFir
         }),
         emptyCardsConfig(), PXMPageLoadConfig::netErrorConfig(retry));
     if (isSelect_ && result.isSuccess() && !dataSourceArray().empty()) {
-        // The rows are made first, so that the selection is not lost to the reload.
-        tableView()->layoutIfNeeded();
         tableView()->selectRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0), false,
                                           ui::TableViewScrollPosition::none);
     }

@@ -66,7 +66,6 @@ void PXMTopUpHistoryVC::onInitContentView() {
     makePageContentView();
     pageTitleView_->setListContainer(pageContentView_);
     pageTitleView_->reloadData();
-    view()->layoutIfNeeded();
 }
 
 void PXMTopUpHistoryVC::makePageTitleView() {

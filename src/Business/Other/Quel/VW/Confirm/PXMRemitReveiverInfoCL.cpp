@@ -82,7 +82,6 @@ void PXMRemitReveiverInfoCL::setInfoModel(const PXMRemitListDTO& infoModel) {
     const double height = static_cast<double>(datas_.size()) * PXMRemitReveiverInfoItemCell::tableViewRowHeight();
     gpt_adjustMasonries(*table_, [height](ui::ConstraintMaker& make) { make.height().equalTo(height); });
     table_->reloadData();
-    layoutIfNeeded();
 }
 
 int PXMRemitReveiverInfoCL::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(datas_.size()); }

@@ -137,7 +137,6 @@ void PXMCashOutAuthInfoVC::p_setupViews() {
     headView_->onEditActionBlock = core::weakCallback(this, [](PXMCashOutAuthInfoVC& self) {
         self.p_gotoAuthInputController();
     });
-    root.layoutIfNeeded();
     headView_->setFrame({0, 0, table.bounds().width(), 0});
     table.setTableHeaderView(headView_);
     table.sizeTableHeaderViewToFit();

@@ -109,7 +109,6 @@ void PXMCashOutZotaInfoVC::buildViews() {
     headView_->subNameLabel()->setText(BundleEx::localized("Withdrawal_Confim_Account_Amount_Tip"));
     headView_->onEditActionBlock =
         core::weakCallback(this, [](PXMCashOutZotaInfoVC& self) { self.p_gotoAuthInputController(); });
-    root.layoutIfNeeded();
     headView_->setFrame({0, 0, table.bounds().width(), 0});
     table.setTableHeaderView(headView_);
     table.sizeTableHeaderViewToFit();
