@@ -5,6 +5,8 @@
 #include "ui/animation/BasicAnimation.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/AffineTransform.h"
+#include "ui/graphics/BezierPath.h"
+#include "ui/graphics/BitmapContext.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
@@ -153,6 +155,159 @@ const std::vector<ScreenChange>& screenChanges() {
     return table;
 }
 
+// A screen to draw over a picture of something else: what its tree paints
+// opaque, if anything, decides whether the black under it is filled first.
+struct CoverCase {
+    const char* name;
+    std::function<std::shared_ptr<View>()> make;
+};
+
+// Things drawn over whatever covers the screen: text, a translucent box and a
+// shadowed rounded card.
+void addCoverContent(View& root) {
+    auto label = std::make_shared<ui::Label>(Rect{8, 8, 120, 20});
+    label->setText("1.08012");
+    root.addSubview(label);
+    auto glass = addBox(root, {20, 60, 80, 40}, "2F80ED");
+    glass->setAlpha(0.5);
+    auto card = addBox(root, {110, 120, 70, 50}, "FFFFFF");
+    card->layer()->setCornerRadius(10);
+    card->layer()->setShadowColor(Color::black());
+    card->layer()->setShadowOpacity(0.3);
+    card->layer()->setShadowRadius(4);
+}
+
+// A clear root holding one more view over the whole screen, set up as asked.
+std::shared_ptr<View> clearRootWith(Rect frame, const char* hex, const std::function<void(View&)>& setUp = {}) {
+    auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+    auto cover = addBox(*root, frame, hex);
+    if (setUp) setUp(*cover);
+    addCoverContent(*root);
+    return root;
+}
+
+const std::vector<CoverCase>& coverCases() {
+    static const std::vector<CoverCase> table = {
+        {"an opaque root",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             root->setBackgroundColor(Color::fromHex("F2F3F5"));
+             addCoverContent(*root);
+             return root;
+         }},
+        {"a translucent root",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             root->setBackgroundColor(Color::fromHex("F2F3F580"));
+             addCoverContent(*root);
+             return root;
+         }},
+        {"a faded root",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             root->setBackgroundColor(Color::fromHex("F2F3F5"));
+             root->setAlpha(0.97);
+             addCoverContent(*root);
+             return root;
+         }},
+        {"a root with rounded corners",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             root->setBackgroundColor(Color::fromHex("F2F3F5"));
+             root->layer()->setCornerRadius(20);
+             addCoverContent(*root);
+             return root;
+         }},
+        {"a clear root under an opaque view", [] { return clearRootWith({0, 0, 200, 320}, "FFFFFF"); }},
+        {"an opaque view between pixels, overhanging",
+         [] { return clearRootWith({-0.4, -0.3, 201, 321}, "FFFFFF"); }},
+        {"an opaque view between pixels, a sliver short",
+         [] { return clearRootWith({0.4, 0, 200, 320}, "FFFFFF"); }},
+        {"a translucent view", [] { return clearRootWith({0, 0, 200, 320}, "FFFFFF99"); }},
+        {"a hidden opaque view",
+         [] { return clearRootWith({0, 0, 200, 320}, "FFFFFF", [](View& v) { v.setHidden(true); }); }},
+        {"an opaque view enlarged",
+         [] {
+             return clearRootWith({0, 0, 200, 320}, "FFFFFF",
+                                  [](View& v) { v.setTransform(ui::AffineTransform::makeScale(1.02, 1.02)); });
+         }},
+        {"an opaque view shrunk",
+         [] {
+             return clearRootWith({0, 0, 200, 320}, "FFFFFF",
+                                  [](View& v) { v.setTransform(ui::AffineTransform::makeScale(0.98, 0.98)); });
+         }},
+        {"an opaque view with a rounded mask",
+         [] {
+             return clearRootWith({0, 0, 200, 320}, "FFFFFF", [](View& v) {
+                 v.layer()->setMaskPath(ui::BezierPath::roundedRect({0, 0, 200, 320}, 24));
+             });
+         }},
+        {"an opaque view kept as a picture, between pixels",
+         [] {
+             return clearRootWith({-0.4, -0.3, 201, 321}, "FFFFFF",
+                                  [](View& v) { v.layer()->setShouldRasterize(true); });
+         }},
+        {"an opaque view inside a rounded clip",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             auto clip = addBox(*root, {0, 0, 200, 320}, "00000000");
+             clip->setClipsToBounds(true);
+             clip->layer()->setCornerRadius(16);
+             addBox(*clip, {0, 0, 200, 320}, "FFFFFF");
+             addCoverContent(*root);
+             return root;
+         }},
+        {"an opaque view inside a clip short of the screen",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             auto clip = addBox(*root, {0, 0, 200, 300}, "00000000");
+             clip->setClipsToBounds(true);
+             addBox(*clip, {0, 0, 200, 320}, "FFFFFF");
+             addCoverContent(*root);
+             return root;
+         }},
+        {"scrolled content that covers the screen",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             auto scroll = std::make_shared<ui::ScrollView>(Rect{0, 0, 200, 320});
+             scroll->setContentSize({200, 1000});
+             addBox(*scroll, {0, 0, 200, 1000}, "FFFFFF");
+             scroll->setContentOffset({0, 37.3});
+             root->addSubview(scroll);
+             addCoverContent(*root);
+             return root;
+         }},
+        {"scrolled content that ends above the bottom",
+         [] {
+             auto root = std::make_shared<View>(Rect{0, 0, 200, 320});
+             auto scroll = std::make_shared<ui::ScrollView>(Rect{0, 0, 200, 320});
+             scroll->setContentSize({200, 1000});
+             addBox(*scroll, {0, 0, 200, 340}, "FFFFFF");
+             scroll->setContentOffset({0, 37.3});
+             root->addSubview(scroll);
+             addCoverContent(*root);
+             return root;
+         }},
+    };
+    return table;
+}
+
+// Whether the surface drawn whole over an old picture (magenta, where a kept
+// picture holds what its last frames left) gives the pixels of drawing it
+// over black.
+bool drawsOverAnOldPictureAsOverBlack(host::HostSurface& surface, double scale) {
+    surface.layoutIfNeeded();
+    const ui::Size size = surface.size();
+    const auto drawnOver = [&surface, size, scale](const char* hex) {
+        ui::BitmapContext bitmap(size, scale);
+        bitmap.context().setFillColor(*Color::fromHex(hex));
+        bitmap.context().fillRect({0, 0, size.width, size.height});
+        host::SurfaceRenderer::draw(surface, bitmap.context());
+        return bitmap.makeImage();
+    };
+    return samePixels(drawnOver("FF00FF"), drawnOver("000000"));
+}
+
 class RetainedFrameTest : public ManualClockTest {};
 
 TEST_F(RetainedFrameTest, RepaintingWhatChangedGivesThePixelsOfAWholeRepaint) {
@@ -179,6 +334,29 @@ TEST_F(RetainedFrameTest, RepaintingWhatChangedGivesThePixelsOfAWholeRepaint) {
             EXPECT_TRUE(frame.update(surface).isEmpty());
         }
     }
+}
+
+// A whole repaint leaves out the black fill under a tree that paints every
+// pixel opaque; over an old picture it must give what it gives over black.
+TEST_F(RetainedFrameTest, AWholeRepaintOverAnOldPictureGivesThePixelsOfOneOverBlack) {
+    for (const double scale : {1.0, 2.25, 3.0}) {
+        for (const CoverCase& c : coverCases()) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            host::RootViewSurface surface(c.make());
+            EXPECT_TRUE(drawsOverAnOldPictureAsOverBlack(surface, scale));
+        }
+    }
+}
+
+TEST_F(RetainedFrameTest, AnOpaqueViewFadingInIsDrawnOverAnOldPictureAsOverBlack) {
+    const std::shared_ptr<View> root = clearRootWith({0, 0, 200, 320}, "FFFFFF");
+    ui::BasicAnimation fade("opacity");
+    fade.fromValue = 0.2;
+    fade.duration = 1;
+    root->subviews().front()->layer()->addAnimation(fade, "fade");
+    advance(300);
+    host::RootViewSurface surface(root);
+    EXPECT_TRUE(drawsOverAnOldPictureAsOverBlack(surface, 3));
 }
 
 TEST_F(RetainedFrameTest, AnAnimationRepaintsWhereItsLayerWasAndIs) {
