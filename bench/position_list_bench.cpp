@@ -7,6 +7,7 @@
 // at scale 3) must stay under 8 ms.
 #include "BenchAccountHold.h"
 #include "BenchFrameTimes.h"
+#include "BenchKeptFrame.h"
 #include "BenchSurface.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,16 +99,24 @@ void BM_PositionListScrollFrame(benchmark::State& state) {
     const auto positions = makePositions();
     const auto list = makeList(positions);
     BenchSurface surface(list->bounds().size, kPositionListScale);
+    BenchKeptFrame kept(list, kPositionListScale);
+    // 0 draws each frame whole; 1 through a host's kept picture.
+    const bool whole = state.range(0) == 0;
     double offset = 0;
+    double repainted = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         offset = offset > 20000 ? 0 : offset + 37;
         list->tableView()->setContentOffset({0, offset});
         list->layoutIfNeeded();
         list->tableView()->layoutIfNeeded();
-        surface.draw(*list);
+        if (whole) surface.draw(*list);
+        else repainted += kept.draw();
+        ++frames;
     }
+    state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["target_ms"] = 8;
 }
-BENCHMARK(BM_PositionListScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionListScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // redraws the phone's 375 x 812 points at three pixels a point.
 #include <benchmark/benchmark.h>
 
+#include "BenchKeptFrame.h"
 #include "BenchSurface.h"
 
 #include <memory>
@@ -110,7 +111,9 @@ BENCHMARK(BM_RenderScreen)->Unit(benchmark::kMillisecond);
 void BM_RenderScreenWithoutShadows(benchmark::State& state) { renderScreen(state, false); }
 BENCHMARK(BM_RenderScreenWithoutShadows)->Unit(benchmark::kMillisecond);
 
-// Every card sliding and fading at once: each frame draws presentation copies.
+// Every card sliding and fading at once: each frame draws presentation copies,
+// drawn whole (0) or through a host's kept picture (1), where the cards are
+// painted from pictures of them.
 void BM_RenderScreenWhileAnimating(benchmark::State& state) {
     int views = 0;
     const auto screen = makeScreen(true, views);
@@ -131,11 +134,17 @@ void BM_RenderScreenWhileAnimating(benchmark::State& state) {
         card->layer()->addAnimation(fade, "fade");
     }
     BenchSurface surface(screen->bounds().size);
-    for (auto _ : state) surface.draw(*screen);
+    BenchKeptFrame kept(screen);
+    const bool whole = state.range(0) == 0;
+    for (auto _ : state) {
+        if (whole) surface.draw(*screen);
+        else kept.draw();
+    }
     state.counters["views"] = views;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["target_ms"] = 4;
 }
-BENCHMARK(BM_RenderScreenWhileAnimating)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderScreenWhileAnimating)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A snapshot makes a new bitmap and an image of it each time.
 void BM_SnapshotScreen(benchmark::State& state) {

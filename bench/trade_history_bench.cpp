@@ -5,6 +5,7 @@
 // under 1 ms. One frame of the closed-deal list scrolling (new offset, rows
 // laid out, the list drawn at scale 3) must stay under 8 ms.
 #include "BenchFrameTimes.h"
+#include "BenchKeptFrame.h"
 #include "BenchSurface.h"
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
@@ -16,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -109,16 +112,24 @@ void BM_ClosedDealsScrollFrame(benchmark::State& state) {
     page->tableView()->reloadData();
     page->view()->layoutIfNeeded();
     BenchSurface surface(page->view()->bounds().size, kTradeBenchScale);
+    BenchKeptFrame kept(page->view(), kTradeBenchScale);
+    // 0 draws each frame whole; 1 through a host's kept picture.
+    const bool whole = state.range(0) == 0;
     double offset = 0;
+    double repainted = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         offset = offset > 15000 ? 0 : offset + 37;
         page->tableView()->setContentOffset({0, offset});
         page->view()->layoutIfNeeded();
         page->tableView()->layoutIfNeeded();
-        surface.draw(*page->view());
+        if (whole) surface.draw(*page->view());
+        else repainted += kept.draw();
+        ++frames;
     }
+    state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["target_ms"] = 8;
 }
-BENCHMARK(BM_ClosedDealsScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClosedDealsScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "SceneDelegate.h"
 #include "core/Keychain.h"
 #include "core/Log.h"
+#include "core/StartupTrace.h"
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
 #include "host/GtkHost.h"
@@ -54,9 +55,11 @@ std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optiona
     // The device identity and the session live in the keychain: the launch
     // goes on once its stored items are read, while the loop keeps turning.
     core::Keychain::shared().whenReady([appDelegate, &scene, url, started] {
+        core::StartupTrace::reached(core::StartupTrace::Step::keychainReady);
         appDelegate->didFinishLaunching();
         scene.sceneWillConnect();
         ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+        core::StartupTrace::reached(core::StartupTrace::Step::applicationLaunched);
         // The link goes to the app's router as any deep link does: the app's
         // own scheme, the older one and web addresses alike.
         core::dispatchMain([url, appDelegate, started] {
@@ -78,6 +81,7 @@ std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optiona
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    core::StartupTrace::reached(core::StartupTrace::Step::mainEntered);
     host::HostOptions options;
     try {
         options = host::HostOptions::parse(argc, argv, kClient);
@@ -85,6 +89,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "vexlin: " << error.what() << "\n" << host::HostOptions::usage("vexlin", kClient);
         return host::HostOptions::kUsageExitCode;
     }
+    core::StartupTrace::enable(options.traceStartup());
     if (options.help()) {
         std::cout << host::HostOptions::usage("vexlin", kClient);
         return 0;
@@ -102,6 +107,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "vexlin: " << error.what() << "\n";
         return 1;
     }
+    core::StartupTrace::reached(core::StartupTrace::Step::settingsRead);
 
     // Claim the main loop before anything else can touch it.
     core::RunLoop::main().drain();

@@ -1,5 +1,6 @@
 #include "host/ApplicationSurface.h"
 
+#include "core/StartupTrace.h"
 #include "ui/event/FirstResponder.h"
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
@@ -20,7 +21,9 @@ std::vector<HostSurface::Tree> ApplicationSurface::trees() const {
 }
 
 void ApplicationSurface::layoutIfNeeded() {
-    for (const auto& window : ui::Application::shared().windows()) window->layoutIfNeeded();
+    const auto windows = ui::Application::shared().windows();
+    for (const auto& window : windows) window->layoutIfNeeded();
+    if (!windows.empty()) core::StartupTrace::reached(core::StartupTrace::Step::firstLayout);
 }
 
 void ApplicationSurface::dispatchTouches(const std::vector<ui::TouchDispatcher::Input>& inputs) {

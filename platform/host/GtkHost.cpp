@@ -2,19 +2,20 @@
 
 #include "host/DesktopApplication.h"
 #include "host/DesktopURLOpener.h"
+#include "host/FrameStatistics.h"
 #include "host/GioNotificationDisplay.h"
 #include "host/GtkPhotoChooser.h"
 #include "host/IdleInhibitor.h"
 #include "host/HostSurface.h"
-#include "host/LayerTreeSignature.h"
 #include "host/NativeViewPlacer.h"
+#include "host/RetainedFrame.h"
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
 #include "host/WebKitEngine.h"
 #include "host/WebView.h"
 #include "core/Log.h"
+#include "core/StartupTrace.h"
 #include "core/UserNotificationCenter.h"
-#include "ui/animation/AnimationDriver.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/kit/PhotoPicker.h"
@@ -62,6 +63,11 @@ bool GtkHost::open() {
     buildWindow();
     addInputControllers();
     joinDesktop();
+    if (FrameStatistics::isAsked()) statistics_ = std::make_unique<FrameStatistics>();
+    // Only a screenshot waited for start-up to settle; a trace of start-up does too.
+    if (core::StartupTrace::isEnabled()) {
+        settler_ = std::make_unique<StartupSettler>(surface_, kSettleTraceTimeoutMs, [](bool) {});
+    }
     gtk_window_present(GTK_WINDOW(window_));
     return true;
 }
@@ -194,6 +200,8 @@ void GtkHost::forgetWindow() {
     notifications_.reset();
     settler_.reset();
     placer_.reset();
+    frame_.reset();
+    statistics_.reset();
     // The widgets may outlive this host for a moment (GTK destroys a closed
     // window after its close request); nothing of theirs calls back here.
     gtk_widget_remove_tick_callback(area_, tickId_);
@@ -230,17 +238,28 @@ void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int6
 void GtkHost::frameTick() {
     surface_.layoutIfNeeded();
     placer_->update(surface_);
-    const bool animating = ui::AnimationDriver::shared().isRunning();
-    // One more frame after animations stop shows where they ended.
-    if (animating || wasAnimating_ || LayerTreeSignature::of(surface_) != drawnSignature_) {
-        gtk_widget_queue_draw(area_);
+    // The kept picture is brought up to date on the tick, where it is found
+    // out what changed: GTK then shows it on its next frame.
+    if (statistics_) statistics_->frameStarted();
+    RetainedFrame& frame = keptFrame();
+    if (!frame.update(surface_).isEmpty()) gtk_widget_queue_draw(area_);
+    if (statistics_) statistics_->frameEnded(frame.lastRepaintedShare());
+}
+
+RetainedFrame& GtkHost::keptFrame() {
+    // The picture has a pixel for each pixel of the window's screen.
+    const double scale = viewport_.scale() * gtk_widget_get_scale_factor(area_);
+    if (!frame_ || frame_->scale() != scale || frame_->size() != surface_.size()) {
+        frame_ = std::make_unique<RetainedFrame>(surface_.size(), scale);
     }
-    wasAnimating_ = animating;
+    return *frame_;
 }
 
 void GtkHost::draw(cairo_t* cr, int width, int height) {
     viewport_.setWidgetSize({double(width), double(height)});
     surface_.layoutIfNeeded();
+    RetainedFrame& frame = keptFrame();
+    frame.update(surface_);
 
     // Letterbox around the screen when the window is not the phone's shape.
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -254,10 +273,10 @@ void GtkHost::draw(cairo_t* cr, int width, int height) {
     cairo_clip(cr);
     {
         ui::GraphicsContext context(cr);
-        SurfaceRenderer::draw(surface_, context);
+        frame.present(context);
     }
-    drawnSignature_ = LayerTreeSignature::of(surface_);
     ++framesDrawn_;
+    if (!surface_.trees().empty()) core::StartupTrace::reached(core::StartupTrace::Step::firstFrameDrawn);
 }
 
 // Input

@@ -23,17 +23,22 @@ class DesktopApplication;
 class GioNotificationDisplay;
 class GtkPhotoChooser;
 class HostSurface;
+class FrameStatistics;
 class IdleInhibitor;
 class NativeViewPlacer;
+class RetainedFrame;
 class StartupSettler;
 
 // The application on a desktop or a Linux phone: a GTK window of the
 // phone's size in points that shows the surface's tree and feeds it input.
 //
-// - Drawing: the tree is drawn with cairo at the window's scale factor,
-//   scaled evenly to fit if the window is resized. On each frame of the
-//   window's frame clock the tree is laid out, and drawn again when an
-//   animation runs or what it draws changed (LayerTreeSignature).
+// - Drawing: the host keeps a picture of the screen at the window's pixel
+//   density (RetainedFrame), scaled evenly to fit if the window is resized.
+//   On each frame of the window's frame clock the tree is laid out, only
+//   the part of the picture that changed is repainted, and the window is
+//   asked to show it again when anything did. GTK 4 has no way to mark part
+//   of a widget for drawing, so the window then copies the whole picture,
+//   which costs far less than drawing it.
 // - The mouse's primary button and every finger of a touch screen become
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
 //   the input method type into the first responder; with a keyboard on the
@@ -51,6 +56,8 @@ class GtkHost {
 public:
     // Whether a display can be opened; initialises GTK on the first call.
     static bool canOpenDisplay();
+    // How long a traced start-up is watched for settling.
+    static constexpr int64_t kSettleTraceTimeoutMs = 10000;
 
     explicit GtkHost(HostSurface& surface);
     ~GtkHost();
@@ -88,6 +95,8 @@ private:
     void joinDesktop();
     void addInputControllers();
     void frameTick();
+    // The kept picture, made anew when the window's pixel density changed.
+    RetainedFrame& keptFrame();
     void draw(cairo_t* cr, int width, int height);
     bool handlePointerEvent(GdkEvent* event);
     bool handleScroll(GtkEventController* controller, double dx, double dy);
@@ -112,8 +121,9 @@ private:
     std::shared_ptr<GtkPhotoChooser> photoChooser_;
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;
-    std::uint64_t drawnSignature_ = 0;
-    bool wasAnimating_ = false;
+    std::unique_ptr<RetainedFrame> frame_;
+    // What drawing costs, when the environment asks (FrameStatistics).
+    std::unique_ptr<FrameStatistics> statistics_;
     int framesDrawn_ = 0;
     bool screenshotFailed_ = false;
     // Whether keys were drawn on the screen before the window took the seat's word.

@@ -12,12 +12,16 @@ class HostSurface;
 // loop. Once it has settled (see StartupSettler) it writes a screenshot if
 // one was asked for and ends; without one it runs on until it is signalled
 // (SIGINT, SIGTERM), as soak and load runs need, unless asked to end there.
+// A traced start-up also draws frames at a window's rate into a kept
+// picture until it settles, so that the first frame is timed.
 // This is how tests and newcomers look at a screen:
 // vexlin --headless --screenshot screen.png
 class HeadlessHost {
 public:
     // Start-up that has not settled by then is taken as it is.
     static constexpr int64_t kSettleTimeoutMs = 5000;
+    // Between two frames, as at 60 frames a second.
+    static constexpr int64_t kFrameIntervalMs = 16;
 
     enum class End { whenSettled, whenSignalled };
 

@@ -58,6 +58,9 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments, Client
         } else if (argument.name == "--exit-when-settled") {
             noValue();
             setOnce(options.exitWhenSettled_, argument.name);
+        } else if (argument.name == "--trace-startup") {
+            noValue();
+            setOnce(options.traceStartup_, argument.name);
         } else if (argument.name == "--help" || argument.name == "-h") {
             noValue();
             options.help_ = true;
@@ -95,7 +98,8 @@ HostOptions HostOptions::parse(int argc, const char* const argv[], Client client
 }
 
 std::string HostOptions::usage(const std::string& program, Client client) {
-    std::string text = "Usage: " + program + " [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL]";
+    std::string text =
+        "Usage: " + program + " [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]";
     if (client == Client::developer) text += " [--hierarchy] [--flow FILE [--flow-output DIR]]";
     text +=
         "\n"
@@ -106,7 +110,9 @@ std::string HostOptions::usage(const std::string& program, Client client) {
         "                     with --headless: exit once start-up has settled\n"
         "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
         "                     (headless: then exit)\n"
-        "  --open URL         open a link once started, as a deep link would\n";
+        "  --open URL         open a link once started, as a deep link would\n"
+        "  --trace-startup    print the milliseconds since the process started at each\n"
+        "                     step of start-up (also VEXLIN_TRACE_STARTUP=1)\n";
     if (client == Client::developer) {
         text +=
             "  --hierarchy        print the screen's view tree as JSON once start-up has settled\n"

@@ -9,7 +9,8 @@ namespace host {
 
 // What the command line asks of vexlin:
 //
-//   vexlin [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--help]
+//   vexlin [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]
+//          [--help]
 //
 // The developer client also takes --flow FILE (run a journey; headless),
 // --flow-output DIR (where its screenshots go) and --hierarchy (print the
@@ -42,6 +43,8 @@ public:
     // A link to open as a deep link once started.
     const std::optional<std::string>& openURL() const { return openURL_; }
     bool help() const { return help_; }
+    // Prints the steps of start-up as they are reached (StartupTrace).
+    bool traceStartup() const { return traceStartup_; }
 
     // The developer client's: a journey to run, the folder for what it
     // writes, and whether to print the view tree.
@@ -55,6 +58,7 @@ private:
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::string> openURL_;
     bool help_ = false;
+    bool traceStartup_ = false;
     std::optional<std::filesystem::path> flow_;
     std::optional<std::filesystem::path> flowOutput_;
     bool hierarchy_ = false;

@@ -12,14 +12,13 @@ namespace host {
 
 namespace {
 
-// FNV-1a over 64-bit words: quick, and good enough to tell two frames apart.
+// One multiply and shift a 64-bit word: quick enough to fingerprint every
+// layer each frame, and good enough to tell two frames apart.
 class Hasher {
 public:
     void add(std::uint64_t word) {
-        for (int shift = 0; shift < 64; shift += 8) {
-            hash_ ^= (word >> shift) & 0xff;
-            hash_ *= 0x100000001b3ull;
-        }
+        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
     }
     void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
     void add(bool value) { add(static_cast<std::uint64_t>(value)); }
@@ -63,17 +62,18 @@ void addShape(Hasher& hasher, const ui::ShapeLayer& shape) {
     hasher.add(shape.strokeEnd());
 }
 
-void addLayer(Hasher& hasher, const ui::Layer& layer) {
-    hasher.add(&layer);
-    hasher.add(layer.isHidden());
-    // Nothing of a hidden layer shows, whatever else it holds.
-    if (layer.isHidden()) return;
-    hasher.add(layer.bounds());
+// Where the layer sits in its superlayer and how faded it is.
+void addPlacement(Hasher& hasher, const ui::Layer& layer) {
     hasher.add(layer.position());
     hasher.add(layer.anchorPoint());
     hasher.add(layer.zPosition());
     hasher.add(layer.transform());
     hasher.add(layer.opacity());
+}
+
+// What the layer itself draws in its own coordinates, without its sublayers.
+void addAppearance(Hasher& hasher, const ui::Layer& layer) {
+    hasher.add(layer.bounds());
     hasher.add(layer.backgroundColor());
     hasher.add(layer.cornerRadius());
     hasher.add(static_cast<std::uint64_t>(layer.maskedCorners()));
@@ -89,10 +89,27 @@ void addLayer(Hasher& hasher, const ui::Layer& layer) {
     hasher.add(layer.contents().get());
     hasher.add(static_cast<std::uint64_t>(layer.contentsGravity()));
     hasher.add(layer.needsDisplay());
+    hasher.add(layer.displayMarks());
     if (const auto* shape = dynamic_cast<const ui::ShapeLayer*>(&layer)) addShape(hasher, *shape);
+}
+
+void addLayer(Hasher& hasher, const ui::Layer& layer);
+
+// The layer's appearance, its mask and its sublayers.
+void addContents(Hasher& hasher, const ui::Layer& layer) {
+    addAppearance(hasher, layer);
     if (layer.mask()) addLayer(hasher, *layer.mask());
     hasher.add(static_cast<std::uint64_t>(layer.sublayers().size()));
     for (const auto& sublayer : layer.sublayers()) addLayer(hasher, *sublayer);
+}
+
+void addLayer(Hasher& hasher, const ui::Layer& layer) {
+    hasher.add(&layer);
+    hasher.add(layer.isHidden());
+    // Nothing of a hidden layer shows, whatever else it holds.
+    if (layer.isHidden()) return;
+    addPlacement(hasher, layer);
+    addContents(hasher, layer);
 }
 
 }  // namespace
@@ -100,6 +117,20 @@ void addLayer(Hasher& hasher, const ui::Layer& layer) {
 std::uint64_t LayerTreeSignature::of(const ui::Layer& root) {
     Hasher hasher;
     addLayer(hasher, root);
+    return hasher.value();
+}
+
+std::uint64_t LayerTreeSignature::ofLayerAlone(const ui::Layer& layer) {
+    Hasher hasher;
+    addPlacement(hasher, layer);
+    addAppearance(hasher, layer);
+    return hasher.value();
+}
+
+std::uint64_t LayerTreeSignature::ofContents(const ui::Layer& layer) {
+    Hasher hasher;
+    hasher.add(&layer);
+    addContents(hasher, layer);
     return hasher.value();
 }
 

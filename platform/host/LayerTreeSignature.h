@@ -22,6 +22,13 @@ class HostSurface;
 class LayerTreeSignature {
 public:
     static std::uint64_t of(const ui::Layer& root);
+    // The layer's own geometry, appearance and display mark, without its
+    // mask, its sublayers or whether it is hidden.
+    static std::uint64_t ofLayerAlone(const ui::Layer& layer);
+    // What the layer and its sublayers draw in the layer's own coordinates:
+    // everything but where the layer sits, whether it is hidden and how
+    // faded it is.
+    static std::uint64_t ofContents(const ui::Layer& layer);
     // Every tree of the surface, with where each sits.
     static std::uint64_t of(const HostSurface& surface);
 };

@@ -1,5 +1,6 @@
 #include "host/StartupSettler.h"
 
+#include "core/StartupTrace.h"
 #include "host/HostSurface.h"
 #include "net/HttpTask.h"
 #include "ui/animation/AnimationDriver.h"
@@ -99,6 +100,7 @@ void StartupSettler::finish(bool settled) {
     removeSource(sources_->look);
     removeSource(sources_->deadline);
     if (!done_) return;
+    if (settled) core::StartupTrace::reached(core::StartupTrace::Step::settled);
     auto done = std::move(done_);
     done_ = nullptr;
     done(settled);

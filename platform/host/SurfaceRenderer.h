@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/graphics/Image.h"
+#include "ui/view/Renderer.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,12 +19,18 @@ class HostSurface;
 // bottom to top, over black.
 class SurfaceRenderer {
 public:
-    // Draws in screen points from the context's origin.
-    static void draw(const HostSurface& surface, ui::GraphicsContext& context);
+    // Draws in screen points from the context's origin; with outsideClip,
+    // layers wholly outside the context's clip are left out, and with
+    // pictures, layers that suit them are painted from kept pictures.
+    static void draw(const HostSurface& surface, ui::GraphicsContext& context,
+                     ui::Renderer::Skipping skipping = ui::Renderer::Skipping::nothing,
+                     ui::LayerPictureCache* pictures = nullptr);
     // The screen at scale pixels to the point.
     static ui::ImagePtr snapshot(const HostSurface& surface, double scale);
     // Writes the snapshot as a PNG file; false when it cannot be made or written.
     static bool writePng(const HostSurface& surface, const std::filesystem::path& file, double scale);
+    // Writes a picture as a PNG file; false when there is none or it cannot be written.
+    static bool writePng(const ui::ImagePtr& image, const std::filesystem::path& file);
     // The system's reason why file cannot be written, or nullopt when it can;
     // a file that did not exist is not left behind. Start-up asks this first,
     // so that a wrong screenshot path fails at once, not after start-up.

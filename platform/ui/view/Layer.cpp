@@ -3,9 +3,11 @@
 #include "core/RunLoop.h"
 #include "ui/animation/Animation.h"
 #include "ui/animation/AnimationDriver.h"
+#include "ui/animation/PropertyAnimation.h"
 #include "ui/animation/TransformComponents.h"
 #include "ui/animation/ViewAnimationContext.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/view/FrameTimeScope.h"
 #include "ui/view/View.h"
 
 #include <algorithm>
@@ -328,6 +330,15 @@ bool Layer::hasRunningAnimations() const {
     return std::any_of(animations_.begin(), animations_.end(), [](const auto& running) { return !running.stopped; });
 }
 
+bool Layer::animatesOnlyPlacement() const {
+    return std::all_of(animations_.begin(), animations_.end(), [](const RunningAnimation& running) {
+        const auto* property = dynamic_cast<const PropertyAnimation*>(running.animation.get());
+        if (!property) return false;
+        const std::string_view path = property->keyPath();
+        return path.starts_with("position") || path.starts_with("transform") || path == "opacity";
+    });
+}
+
 std::shared_ptr<Layer> Layer::copyForPresentation() const { return std::shared_ptr<Layer>(new Layer(*this)); }
 
 std::shared_ptr<Layer> Layer::presentation() const {
@@ -335,7 +346,7 @@ std::shared_ptr<Layer> Layer::presentation() const {
     copy->sublayers_.clear();
     copy->animations_.clear();
     copy->isPresentation_ = true;
-    const double now = static_cast<double>(core::RunLoop::main().nowMs());
+    const double now = FrameTimeScope::nowMs().value_or(static_cast<double>(core::RunLoop::main().nowMs()));
     for (const auto& running : animations_) {
         running.animation->apply(*copy, (now - running.startMs) / 1000);
     }

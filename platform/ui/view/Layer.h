@@ -8,6 +8,7 @@
 #include "ui/graphics/Geometry.h"
 #include "ui/graphics/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,6 +84,11 @@ public:
     // Clipping also cuts away the layer's own shadow.
     bool masksToBounds() const { return masksToBounds_; }
     void setMasksToBounds(bool masks);
+    // Whether a host that keeps pictures of layers draws this one and its
+    // sublayers once into a picture and shows that while nothing in it
+    // changes, wherever the layer moves and however it fades.
+    bool shouldRasterize() const { return shouldRasterize_; }
+    void setShouldRasterize(bool rasterize) { shouldRasterize_ = rasterize; }
 
     // Shadow, drawn blurred under the layer: the shape of shadowPath when set,
     // else the shape of everything the layer draws.
@@ -133,8 +139,14 @@ public:
     // Drawing. A layer's own drawing runs in its bounds space, over the
     // background and contents and under the sublayers; the base draws the
     // owning view's draw().
-    void setNeedsDisplay() { needsDisplay_ = true; }
+    void setNeedsDisplay() {
+        needsDisplay_ = true;
+        ++displayMarks_;
+    }
     bool needsDisplay() const { return needsDisplay_; }
+    // How often the layer was marked for display: a fingerprint of its own
+    // drawing that, unlike the mark, stays when the layer is drawn.
+    std::uint64_t displayMarks() const { return displayMarks_; }
     void clearNeedsDisplay() const { needsDisplay_ = false; }
     virtual void drawInContext(GraphicsContext& context) const;
     // Whether drawInContext is cut to the bounds, as a bitmap backing store is.
@@ -160,6 +172,9 @@ public:
     bool hasAnimations() const { return !animations_.empty(); }
     // Whether an animation has not reached its end yet.
     bool hasRunningAnimations() const;
+    // Whether every animation only moves, turns, scales or fades the layer
+    // (position, transform or opacity), leaving what it draws as it is.
+    bool animatesOnlyPlacement() const;
     // A copy of this layer's own properties (no sublayers) as they show now,
     // with the running animations applied. Rendering draws this; the layer
     // itself keeps the model values.
@@ -213,6 +228,7 @@ private:
     double borderWidth_ = 0;
     Color borderColor_ = Color::black();
     bool masksToBounds_ = false;
+    bool shouldRasterize_ = false;
     Color shadowColor_ = Color::black();
     Size shadowOffset_{0, -3};
     double shadowOpacity_ = 0;
@@ -223,6 +239,7 @@ private:
     ImagePtr contents_;
     ContentMode contentsGravity_ = ContentMode::scaleToFill;
     mutable bool needsDisplay_ = true;
+    std::uint64_t displayMarks_ = 0;
 
     std::weak_ptr<Layer> superlayer_;
     std::vector<std::shared_ptr<Layer>> sublayers_;

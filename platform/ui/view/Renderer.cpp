@@ -126,8 +126,29 @@ void Renderer::drawLayer(const Layer& layer) {
     if (shown.layer->isHidden() || shown.layer->opacity() <= 0) return;
     context_.saveGState();
     context_.concatCTM(shown.layer->transformToSuperlayer());
-    drawShown(layer, *shown.layer);
+    // A layer on its way somewhere shows no difference half a pixel off, so
+    // it moves from whole pixel to whole pixel: drawn or painted from its
+    // picture, it then looks the same in every frame it stands still in.
+    if (layer.hasAnimations() && LayerPictureCache::suits(layer)) placeOnWholePixels();
+    if (skipping_ == Skipping::nothing || reachesClip(layer, *shown.layer)) drawShown(layer, *shown.layer);
     context_.restoreGState();
+}
+
+void Renderer::placeOnWholePixels() {
+    cairo_t* cr = context_.cairo();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0) return;
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
+    m.x0 = std::round(m.x0 * pixelsX) / pixelsX;
+    m.y0 = std::round(m.y0 * pixelsY) / pixelsY;
+    cairo_set_matrix(cr, &m);
+}
+
+bool Renderer::reachesClip(const Layer& model, const Layer& shown) const {
+    const Rect area = userToDevice(context_.cairo()).apply(coverage(model, shown, true));
+    return area.intersects(deviceClip(context_.cairo()));
 }
 
 void Renderer::drawLayerInOwnSpace(const Layer& layer) {
@@ -140,6 +161,7 @@ void Renderer::drawLayerInOwnSpace(const Layer& layer) {
 }
 
 void Renderer::drawShown(const Layer& model, const Layer& shown) {
+    if (pictures_ && LayerPictureCache::suits(model) && drawPicture(model, shown)) return;
     cairo_t* cr = context_.cairo();
     const bool translucent = shown.opacity() < 1;
     context_.saveGState();
@@ -148,6 +170,17 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
         context_.clipToRect(coverage(model, shown, true));
         cairo_push_group(cr);
     }
+    drawUnfaded(model, shown);
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, shown.opacity());
+    }
+    context_.restoreGState();
+}
+
+void Renderer::drawUnfaded(const Layer& model, const Layer& shown) {
+    cairo_t* cr = context_.cairo();
+    context_.saveGState();
     if (shown.maskPath()) context_.clipTo(*shown.maskPath());
     // A mask that is one opaque shape shows the layer inside the shape, as a
     // mask path does: a clip, without drawing the layer aside first.
@@ -171,11 +204,66 @@ void Renderer::drawShown(const Layer& model, const Layer& shown) {
     if (shown.masksToBounds()) context_.restoreGState();
 
     if (maskGroup) drawThroughMaskLayer(model);
-    if (translucent) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, shown.opacity());
-    }
     context_.restoreGState();
+}
+
+bool Renderer::drawPicture(const Layer& model, const Layer& shown) {
+    cairo_t* cr = context_.cairo();
+    double pixelsPerUnit = 1, unused = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsPerUnit, &unused);
+    const AffineTransform toDevice = userToDevice(cr);
+    // Only a shift and an even scale keep a picture's pixels on the device's.
+    if (toDevice.b != 0 || toDevice.c != 0 || toDevice.a != toDevice.d || toDevice.a <= 0) return false;
+    const double scale = pixelsPerUnit * toDevice.a;
+    // Where the layer's origin falls between device pixels: a picture made
+    // at another such place would have to be resampled.
+    const auto fraction = [](double pixels) {
+        const double part = pixels - std::floor(pixels);
+        return part < kWholePixelSlack || part > 1 - kWholePixelSlack ? 0.0 : part;
+    };
+    const Point between{fraction(toDevice.tx * pixelsPerUnit), fraction(toDevice.ty * pixelsPerUnit)};
+    const LayerPictureCache::Picture* picture = pictures_->find(model, scale, between);
+    if (!picture) {
+        pictures_->keep(model, makePicture(model, shown, toDevice, pixelsPerUnit, between));
+        picture = pictures_->find(model, scale, between);
+        // Too large to keep, or nothing to show.
+        if (!picture) return false;
+    }
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture->image->surface());
+    // From the layer's coordinates to the picture's pixels.
+    cairo_matrix_t toPicture;
+    cairo_matrix_init(&toPicture, picture->scale, 0, 0, picture->scale, -picture->origin.x * picture->scale,
+                      -picture->origin.y * picture->scale);
+    cairo_pattern_set_matrix(pattern, &toPicture);
+    cairo_save(cr);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, shown.opacity());
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+    return true;
+}
+
+LayerPictureCache::Picture Renderer::makePicture(const Layer& model, const Layer& shown,
+                                                 const AffineTransform& toDevice, double pixelsPerUnit,
+                                                 Point between) {
+    LayerPictureCache::Picture picture;
+    const Rect area = coverage(model, shown, true);
+    if (area.isEmpty()) return picture;
+    picture.scale = pixelsPerUnit * toDevice.a;
+    picture.between = between;
+    // The picture's pixels on the device's: painted at this place between
+    // pixels, it is what drawing the layer there gives.
+    const double left = std::floor((toDevice.a * area.minX() + toDevice.tx) * pixelsPerUnit);
+    const double top = std::floor((toDevice.d * area.minY() + toDevice.ty) * pixelsPerUnit);
+    picture.origin = {(left - toDevice.tx * pixelsPerUnit) / picture.scale,
+                      (top - toDevice.ty * pixelsPerUnit) / picture.scale};
+    const Size size{std::ceil((area.maxX() - picture.origin.x) * picture.scale) / picture.scale,
+                    std::ceil((area.maxY() - picture.origin.y) * picture.scale) / picture.scale};
+    BitmapContext bitmap(size, picture.scale);
+    bitmap.context().translateCTM(-picture.origin.x, -picture.origin.y);
+    Renderer(bitmap.context()).drawUnfaded(model, shown);
+    picture.image = bitmap.makeImage();
+    return picture;
 }
 
 void Renderer::drawBody(const Layer& model, const Layer& shown) {

@@ -2,6 +2,7 @@
 
 #include "ui/graphics/Geometry.h"
 #include "ui/graphics/Image.h"
+#include "ui/view/LayerPictureCache.h"
 #include "ui/view/ShadowMask.h"
 
 #include <filesystem>
@@ -27,7 +28,20 @@ public:
     // Pixels per point of the phone's screen.
     static constexpr double kScreenScale = 3;
 
-    explicit Renderer(GraphicsContext& context) : context_(context) {}
+    // What a renderer leaves undrawn.
+    enum class Skipping {
+        // Nothing: every shown layer is drawn, clipped or not.
+        nothing,
+        // Layers whose painting lies wholly outside the context's clip; a
+        // small clip is then drawn at a cost of its size.
+        outsideClip,
+    };
+
+    // With pictures, layers that suit them (LayerPictureCache::suits) are
+    // painted from pictures kept there.
+    explicit Renderer(GraphicsContext& context, Skipping skipping = Skipping::nothing,
+                      LayerPictureCache* pictures = nullptr)
+        : context_(context), skipping_(skipping), pictures_(pictures) {}
 
     // Draws the layer where it sits in its superlayer, whose coordinates the
     // context's user space is in.
@@ -35,6 +49,11 @@ public:
     // Draws the layer with the top left of its bounds at the context's
     // origin, leaving out its own position and transform.
     void drawLayerInOwnSpace(const Layer& layer);
+
+    // The area the layer and its sublayers may paint as it shows now (shown
+    // is its presentation copy while it animates), its shadow included, in
+    // its own coordinates.
+    static Rect paintedArea(const Layer& model, const Layer& shown) { return coverage(model, shown, true); }
 
     // An image of the layer's bounds at the scale; nothing for a layer
     // without area.
@@ -47,6 +66,18 @@ public:
 private:
     // Draws a placed layer; the context is in the layer's own coordinates.
     void drawShown(const Layer& model, const Layer& shown);
+    // Everything a placed layer draws, but at full opacity.
+    void drawUnfaded(const Layer& model, const Layer& shown);
+    // Paints the layer's picture from the cache, made first if it has none;
+    // false, painting nothing, when no picture can be kept of it.
+    bool drawPicture(const Layer& model, const Layer& shown);
+    // A new picture of the layer, whose transform to the device is a shift
+    // and an even scale, its pixels on the device's pixels.
+    static LayerPictureCache::Picture makePicture(const Layer& model, const Layer& shown,
+                                                  const AffineTransform& toDevice, double pixelsPerUnit,
+                                                  Point between);
+    // Rounds the shift of the context's transform to whole device pixels.
+    void placeOnWholePixels();
     // Background, contents, own drawing, sublayers and border.
     void drawBody(const Layer& model, const Layer& shown);
     void drawShadow(const Layer& model, const Layer& shown);
@@ -90,8 +121,12 @@ private:
     // Clips to the area rounded out to whole device pixels.
     void clipToPixelsAround(const Rect& area);
     bool onWholePixels(const Rect& rect) const;
+    // Whether the placed layer may paint inside the context's clip.
+    bool reachesClip(const Layer& model, const Layer& shown) const;
 
     GraphicsContext& context_;
+    Skipping skipping_;
+    LayerPictureCache* pictures_;
 };
 
 }  // namespace ui

@@ -17,13 +17,11 @@ void ShapeLayer::setPath(std::optional<BezierPath> path) {
 void ShapeLayer::setFillColor(std::optional<Color> color) {
     willChange("fillColor");
     fillColor_ = color;
-    ++shapeVersion_;
 }
 
 void ShapeLayer::setStrokeColor(std::optional<Color> color) {
     willChange("strokeColor");
     strokeColor_ = color;
-    ++shapeVersion_;
 }
 
 void ShapeLayer::setLineWidth(double width) {

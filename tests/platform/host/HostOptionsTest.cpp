@@ -16,6 +16,7 @@ struct AcceptedCase {
     std::optional<std::string> openURL;
     bool help;
     bool exitWhenSettled = false;
+    bool traceStartup = false;
 };
 
 TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
@@ -30,6 +31,8 @@ TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
         {{"--help"}, false, std::nullopt, std::nullopt, true},
         {{"-h", "--headless"}, true, std::nullopt, std::nullopt, true},
         {{"--exit-when-settled", "--headless"}, true, std::nullopt, std::nullopt, false, true},
+        {{"--headless", "--exit-when-settled", "--trace-startup"}, true, std::nullopt, std::nullopt, false, true, true},
+        {{"--trace-startup"}, false, std::nullopt, std::nullopt, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -39,6 +42,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInEitherSpelling) {
         EXPECT_EQ(options.openURL(), c.openURL);
         EXPECT_EQ(options.help(), c.help);
         EXPECT_EQ(options.exitWhenSettled(), c.exitWhenSettled);
+        EXPECT_EQ(options.traceStartup(), c.traceStartup);
     }
 }
 
@@ -59,6 +63,7 @@ TEST(HostOptionsTest, RefusesWhatItCannotUnderstandNamingTheArgument) {
         // Only a run without a window ends by itself.
         {{"--exit-when-settled"}, "option --exit-when-settled needs --headless"},
         {{"--headless", "--exit-when-settled=1"}, "option --exit-when-settled takes no value"},
+        {{"--trace-startup", "--trace-startup"}, "option --trace-startup is given more than once"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));

@@ -557,6 +557,21 @@ TEST(LayerRenderTest, ShapesSetAnewOnEveryFrameAreNotKept) {
     EXPECT_TRUE(ui::ShapeLayerTestPeer::kept(*shape));
 }
 
+// A line recoloured on every frame, as a list's minute line turns with each
+// quote's direction, keeps its masks: the colours are not in them.
+TEST(LayerRenderTest, ShapesRecolouredOnEveryFrameStayKept) {
+    auto shape = std::make_shared<ui::ShapeLayer>();
+    shape->setBounds({0, 0, 90, 40});
+    shape->setPath(makeWave(false));
+    shape->setFillColor(std::nullopt);
+    shape->setLineCap(ui::LineCap::round);
+    for (int frame = 0; frame < 4; ++frame) {
+        shape->setStrokeColor(frame % 2 ? kRed : Color::rgba(0, 0.6, 0.3));
+        Renderer::renderImage(*shape, 3);
+        if (frame > 0) EXPECT_TRUE(ui::ShapeLayerTestPeer::kept(*shape)) << "frame " << frame;
+    }
+}
+
 TEST(LayerRenderTest, ShapeLayersStrokeTheChosenPartWithDashes) {
     ui::BezierPath line;
     line.moveTo({0, 5});
