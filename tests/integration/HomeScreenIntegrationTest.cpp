@@ -1,7 +1,6 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
-#include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
@@ -11,6 +10,8 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Info/PXMCacheManager.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/RunLoop.h"
@@ -229,9 +230,9 @@ TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
 }
 
 // The page is one nested pager: the rows are its header, "Home_Genius_Follow"
-// its pinned bar, and under it, until the copy-trading list exists, the base
-// pager list in its empty state.
-TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState) {
+// its pinned bar, and under it the feed of the masters' copyable orders,
+// whose first page comes with the other lists and is kept for the next start.
+TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheFeedOfTheMastersOrders) {
     open();
     goOnline();
     window_->layoutIfNeeded();
@@ -240,14 +241,13 @@ TEST_F(HomeScreenIntegrationTest, ThePinnedListIsTheBasePagerListInItsEmptyState
     EXPECT_EQ(pager->mainTableView()->tableHeaderView(), screen_->topTableView());
     EXPECT_EQ(pager->mainTableViewMaxContentOffsetY(), 652);
     ASSERT_EQ(pager->validListDict().size(), 1u);
-    const auto list = std::dynamic_pointer_cast<PXMCommonPagerChildViewController>(pager->validListDict().at(0));
+    const auto list = std::dynamic_pointer_cast<PXMMasterFollowVC>(pager->validListDict().at(0));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list, screen_->follow());
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
-    const auto state = pageLoadView(*list->tableView());
-    ASSERT_NE(state, nullptr);
-    EXPECT_FALSE(state->isHidden());
-    EXPECT_EQ(state->config()->imageName, "icon_load_nodata");
+    waitFor([&list] { return list->tableView()->numberOfRowsInSection(0) == PXMBaseTBVC::kPageSize; });
+    EXPECT_EQ(PXMCacheManager::sharedManager().arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList).size(),
+              static_cast<std::size_t>(PXMBaseTBVC::kPageSize));
+    EXPECT_EQ(broker().lastRequest("/follow/order/orderList")->parameter("orderCondition"), "SCORE");
 
     screen_->scrollToCopyMasterTop();
     EXPECT_EQ(pager->mainTableView()->contentOffset().y, 652) << "the pinned bar at the top";

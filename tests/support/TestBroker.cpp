@@ -2,6 +2,7 @@
 
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerFollow.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
@@ -136,6 +137,7 @@ void TestBroker::reset() {
     markets_.serve(*this);
     trading_.serve(*this);
     TestBrokerCoupons::serve(*this);
+    TestBrokerFollow::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
     deposit_.reset();

@@ -1,6 +1,5 @@
 #include "Business/Home/VC/PXMMainpageVC.h"
 
-#include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
@@ -15,6 +14,9 @@
 #include "Business/Home/VW/home/PXMMainpageNoticeTVCL.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Network/PXMEIntelligenceNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -76,6 +78,21 @@ std::vector<PXMHotTradeSymbolDTO> valuesOf(const std::vector<std::shared_ptr<PXM
     std::vector<PXMHotTradeSymbolDTO> values;
     for (const auto& record : list) values.push_back(*record);
     return values;
+}
+
+std::vector<PXMMasterFollowListDTO> valuesOfFollows(const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& list) {
+    std::vector<PXMMasterFollowListDTO> values;
+    for (const auto& record : list) values.push_back(*record);
+    return values;
+}
+
+std::vector<std::shared_ptr<PXMMasterFollowListDTO>> cachedFollowList() {
+    std::vector<std::shared_ptr<PXMMasterFollowListDTO>> list;
+    auto& cache = PXMCacheManager::sharedManager();
+    for (auto& record : cache.arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList)) {
+        list.push_back(std::make_shared<PXMMasterFollowListDTO>(std::move(record)));
+    }
+    return list;
 }
 
 std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>> sharedOf(std::vector<PXMHotTradeSymbolDTO> list) {
@@ -236,10 +253,11 @@ void PXMMainpageVC::setupNavigation() {
 
 void PXMMainpageVC::setupPagerView() {
     const auto& theme = PXMThemeManager::sharedManager();
-    // The copy-trading area brings the list of masters' orders; until then
-    // the page ends in the base pager list, which shows its empty state.
-    follow_ = std::make_shared<PXMCommonPagerChildViewController>();
     const auto self = std::static_pointer_cast<PXMMainpageVC>(shared_from_this());
+    // The masters' orders under the pinned header start as the cached first page.
+    follow_ = std::make_shared<PXMMasterFollowVC>();
+    follow_->setWeakSuperVC(self);
+    follow_->setFollowList(cachedFollowList());
     pagerView_ = ui::PagerView::create(self);
     pagerView_->setBackgroundColor(theme.backgroundColor);
     const auto& mainList = pagerView_->mainTableView();
@@ -344,6 +362,21 @@ void PXMMainpageVC::request() {
             }
             group->leave();
         });
+    if (follow_) {
+        group->enter();
+        PXMMasterNetwork::followListWithModelClass(
+            PXMResponseResult::modelClass<PXMMasterFollowListDTO>(), follow_->category(), follow_->orderCondition(), 1,
+            PXMBaseTBVC::kPageSize, [weak, group, &cache](const PXMResponseResult& result) {
+                const auto screen = weak.lock();
+                if (screen && screen->follow_) {
+                    screen->follow_->showFirstPage(result);
+                    if (result.isSuccess()) {
+                        cache.cacheArray(valuesOfFollows(screen->follow_->followList()), PXMCacheTypeHomeFollowList);
+                    }
+                }
+                group->leave();
+            });
+    }
     group->notify([weak] {
         const auto screen = weak.lock();
         if (!screen) return;
@@ -494,7 +527,6 @@ std::shared_ptr<ui::PagerViewListViewDelegate> PXMMainpageVC::initListInPagerVie
         follow_->didMoveToParentViewController(this);
     }
     follow_->loadViewIfNeeded();
-    showPageLoad(*follow_->tableView(), PXMPageLoadConfig::emptyConfig(nullptr));
     return follow_;
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 class PXMCommonIntroducerVW;
-class PXMCommonPagerChildViewController;
+class PXMMasterFollowVC;
 class PXMMainpageActivityCell;
 class PXMMainpageDealTVCL;
 class PXMMainpageNoticeTVCL;
@@ -34,9 +34,9 @@ class View;
 // At the top a fixed list of rows (notice ticker, function menu, activities,
 // profit-post line, hot trades) sized to the sum of its rows, under it the
 // pinned "Home_Genius_Follow" header of the copy-trading list, all in one
-// nested pager whose main list refreshes on a pull. Until the copy-trading
-// area exists the pinned list is the base pager list in its empty state,
-// and the cache counts as complete with banners and menus. Cached lists
+// nested pager whose main list refreshes on a pull; the pinned list is the
+// feed of masters' copyable orders, loaded with the other lists (its first
+// page) and by itself further down. Cached lists
 // show at once; the first reachable network loads every list together,
 // rebuilds the rows once and starts the start-up pop-ups. After that the
 // lists reload only on pull-down and sign-in changes; a failed load keeps
@@ -84,8 +84,8 @@ public:
     const std::shared_ptr<ui::PagerView>& pagerView() const { return pagerView_; }
     // The pager's main list, which scrolls the whole page; none before the views are built.
     std::shared_ptr<ui::TableView> mainTableView() const;
-    // The pager's one list under the pinned header.
-    const std::shared_ptr<PXMCommonPagerChildViewController>& follow() const { return follow_; }
+    // The pager's one list under the pinned header: the masters' orders.
+    const std::shared_ptr<PXMMasterFollowVC>& follow() const { return follow_; }
     const std::shared_ptr<ui::Button>& messageButton() const { return messageB_; }
     const std::shared_ptr<PXMCommonIntroducerVW>& introducerView() const { return introducerView_; }
     const std::shared_ptr<ui::Button>& redpackageButton() const { return redpackageB_; }
@@ -135,7 +135,7 @@ private:
     std::shared_ptr<ui::TableView> topTableView_;
     std::shared_ptr<ui::PagerView> pagerView_;
     std::shared_ptr<ui::View> pinnedHeader_;
-    std::shared_ptr<PXMCommonPagerChildViewController> follow_;
+    std::shared_ptr<PXMMasterFollowVC> follow_;
     std::shared_ptr<PXMCommonIntroducerVW> introducerView_;
     std::weak_ptr<PXMMainpageNoticeTVCL> noticeCell_;
     std::weak_ptr<PXMMainpageDealTVCL> transcationCell_;

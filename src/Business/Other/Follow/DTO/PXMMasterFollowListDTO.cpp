@@ -1,0 +1,112 @@
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+
+#include "Extension/NSString+Decimal.h"
+#include "Util/Decimal.h"
+
+namespace {
+
+constexpr int kFollowRatioScale = 4;
+constexpr int kFollowPercentScale = 2;
+
+int64_t followSignOf(const Decimal& value) {
+    if (value.isZero()) return 0;
+    return value.isNegative() ? -1 : 1;
+}
+
+// A rate that can convert a profit: a decimal text, present.
+bool followHasRate(const std::string& rate) { return plainDecimalValue(rate).has_value(); }
+
+}  // namespace
+
+void PXMMasterFollowListDTO::describeFields(Fields& fields) {
+    fields("direction", direction);
+    fields("followPeopleCount", followPeopleCount);
+    fields("nickname", nickname);
+    fields("openPrice", openPrice);
+    fields("openTime", openTime);
+    fields("orderTime", orderTime);
+    fields("lastCloseTime", lastCloseTime);
+    fields("profilePhoto", profilePhoto);
+    fields("profitPercent", profitPercent);
+    fields("sl", sl);
+    fields("symbol", symbol);
+    fields("tp", tp);
+    fields("openVolume", openVolume);
+    fields("surplusVolume", surplusVolume);
+    fields("followOrderId", followOrderId);
+    fields("totalCloseProfit", totalCloseProfit);
+    fields("userId", userId);
+    fields("openMargin", openMargin);
+    fields("profitCurrency", profitCurrency);
+    fields("totalBonusProfit", totalBonusProfit);
+    fields("alreadyCloseAll", alreadyCloseAll);
+    fields("askExchangeRate", askExchangeRate);
+    fields("bidExchangeRate", bidExchangeRate);
+    fields("storage", storage);
+    fields("commission", commission);
+    fields("contractSize", contractSize);
+    fields("limitLevel", limitLevel);
+    fields("tickSize", tickSize);
+    fields("askPrice", askPrice);
+    fields("bidPrice", bidPrice);
+    fields("tradeOpen", tradeOpen);
+    fields("nextOpenTime", nextOpenTime);
+    fields("master", master);
+    fields("currentPrice", currentPrice);
+    fields("profit", profit);
+}
+
+void PXMMasterFollowListDTO::didFinishDecoding() {
+    openPrice = zt_decimalNumberStringWithText(openPrice);
+    currentPrice = zt_decimalNumberStringWithText(isBuy() ? bidPrice : askPrice);
+    profit = zt_decimalNumberStringWithText(profit);
+    profitPercent = zt_decimalNumberStringWithText(profitPercent);
+    u_priceChangeRate.clear();
+    calcute();
+}
+
+void PXMMasterFollowListDTO::syncAsk(const std::string& ask, const std::string& bid) {
+    if (alreadyCloseAll) return;
+    const std::string& closingPrice = isBuy() ? bid : ask;
+    if (closingPrice == currentPrice || !plainDecimalValue(closingPrice)) return;
+    currentPrice = closingPrice;
+    calcute();
+}
+
+void PXMMasterFollowListDTO::syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate) {
+    askExchangeRate = askRate;
+    bidExchangeRate = bidRate;
+    calcute();
+}
+
+void PXMMasterFollowListDTO::calcute() {
+    const Decimal opening = decimalOrZero(openPrice);
+    const Decimal change = decimalOrZero(currentPrice).subtract(opening);
+    u_priceChange = change.toPlainString();
+    u_priceCompareResult = followSignOf(change);
+    // The rate is the price's, not the order's: a sell keeps its sign.
+    if (!opening.isZero()) {
+        const Decimal ratio = change.divideRounded(opening, kFollowRatioScale, Decimal::RoundingMode::Plain);
+        const Decimal percent = ratio.isZero() ? Decimal() : ratio.multiply(Decimal::hundred());
+        u_priceChangeRate = percent.toFixedString(kFollowPercentScale) + "%";
+    }
+    calcutePorfit();
+}
+
+void PXMMasterFollowListDTO::calcutePorfit() {
+    // Until a live price arrives the current price is 0, and a profit worked
+    // from it would be the whole opening price lost: the server's figure stays.
+    if (direction.empty() || !followHasRate(askExchangeRate) || decimalOrZero(currentPrice).isZero()) return;
+    const Decimal change = decimalOrZero(u_priceChange);
+    const Decimal signedChange = isBuy() ? change : Decimal().subtract(change);
+    const bool loss = signedChange.isNegative() && !signedChange.isZero();
+    const std::string& rate = loss ? askExchangeRate : bidExchangeRate;
+    // A gain without a rate to convert it is not a gain of nothing.
+    if (!followHasRate(rate)) return;
+    const Decimal gross = signedChange.multiply(decimalOrZero(volume()))
+                              .multiply(decimalOrZero(contractSize))
+                              .multiply(decimalOrZero(rate));
+    const Decimal withoutStorage = gross.subtract(decimalOrZero(commission));
+    u_profitWithOutStorage = withoutStorage.toPlainString();
+    profit = withoutStorage.add(decimalOrZero(storage)).toPlainString();
+}

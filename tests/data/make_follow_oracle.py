@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes follow_oracle.inc: copyable orders loaded from an answer and then
+re-priced by one quote, with the price change, change rate and profit worked
+out by Python's decimal module, to check the copyable order record against.
+
+The table is committed; run this again only to change the cases:
+    python3 tests/data/make_follow_oracle.py > tests/data/follow_oracle.inc
+
+Rules modelled (the record's own):
+- loading normalises the open price and the server's profit to six places
+  without trailing zeros, and takes the answer's bid (BUY) or ask (SELL) as
+  the current price, "0" when the answer has none;
+- change = current - open; rate = change / open rounded half away from zero
+  to 4 places, times 100, with 2 places and "%"; no rate for an open price of
+  0 (the last one stays, none at first);
+- profit = (signed change x lots x contract size) x rate - commission +
+  storage, a gain converting at the bid rate and a loss at the ask rate, the
+  lots being those opened once closed in full, else those still open; the
+  server's profit stays without an ask rate, without the rate the sign needs
+  or while the current price is 0;
+- a quote re-prices at the bid for BUY and at the ask for SELL; an order
+  closed in full takes no quotes.
+"""
+
+from decimal import ROUND_HALF_UP, Decimal
+
+SIDES = ["BUY", "SELL"]
+# digits -> open price
+OPENS = {2: "2034.56", 3: "149.532", 5: "1.08456"}
+# (ask rate, bid rate): equal, apart (so a wrong one shows), none
+RATES = [("1", "1"), ("0.9134", "0.9127"), ("", "")]
+# (open lots, lots still open, closed in full)
+STATES = [("0.5", "0.5", False), ("0.5", "0.2", False), ("0.5", "0", True)]
+MOVES = [12, -13]  # ticks of the quote's bid after opening
+SPREAD = 3
+CONTRACT = "100"
+COMMISSION = "0.35"
+STORAGE = "-1.2"
+SERVER_PROFIT = "12.340000"
+
+
+def plain(value):
+    """The decimal as the app writes it: no exponent, no trailing zeros, no -0."""
+    if value == 0:
+        return "0"
+    return format(value.normalize(), "f")
+
+
+def normalised(text):
+    if text == "":
+        return "0"
+    return plain(Decimal(text).quantize(Decimal("0.000001"), rounding=ROUND_HALF_UP))
+
+
+class Order:
+    def __init__(self, direction, open_text, ask, bid, lots, rates, commission, storage, contract):
+        self.direction = direction
+        self.open = normalised(open_text)
+        self.current = normalised(bid if direction == "BUY" else ask)
+        self.profit = normalised(SERVER_PROFIT)
+        self.without = ""
+        self.rate_text = ""
+        self.lots = lots
+        self.ask_rate, self.bid_rate = rates
+        self.commission = commission
+        self.storage = storage
+        self.contract = contract
+        self.work_out()
+
+    def work_out(self):
+        opening = Decimal(self.open)
+        change = Decimal(self.current) - opening
+        self.change = plain(change)
+        self.compare = (change > 0) - (change < 0)
+        if opening != 0:
+            ratio = (change / opening).quantize(Decimal("0.0001"), rounding=ROUND_HALF_UP)
+            percent = (ratio * 100).quantize(Decimal("0.01"))
+            if percent == 0:
+                percent = Decimal("0.00")
+            self.rate_text = f"{percent}%"
+        if self.direction == "" or self.ask_rate == "" or Decimal(self.current) == 0:
+            return
+        signed = change if self.direction == "BUY" else -change
+        rate = self.ask_rate if signed < 0 else self.bid_rate
+        if rate == "":
+            return
+        raw = signed * Decimal(self.lots) * Decimal(self.contract) * Decimal(rate)
+        without = raw - Decimal(self.commission)
+        self.without = plain(without)
+        self.profit = plain(without + Decimal(self.storage))
+
+
+def case(direction, open_text, answer, quote, state, rates, commission=COMMISSION, storage=STORAGE,
+         contract=CONTRACT):
+    opened, still_open, closed = state
+    lots = opened if closed else still_open
+    order = Order(direction, open_text, answer[0], answer[1], lots, rates, commission, storage, contract)
+    if quote is not None and not closed:
+        price = quote[1] if direction == "BUY" else quote[0]
+        if price != order.current:
+            order.current = price
+            order.work_out()
+    quote_ask, quote_bid = quote if quote is not None else ("", "")
+    fields = [direction, open_text, answer[0], answer[1], quote_ask, quote_bid, opened, still_open]
+    texts = ", ".join(f'"{f}"' for f in fields)
+    rest = [rates[0], rates[1], commission, storage, contract, order.current, order.change]
+    rest_texts = ", ".join(f'"{f}"' for f in rest)
+    return (f"    {{{texts}, {'true' if closed else 'false'}, {rest_texts}, {order.compare}, "
+            f"\"{order.rate_text}\", \"{order.without}\", \"{order.profit}\"}},")
+
+
+def ticks(price, digits, count):
+    return Decimal(price) + count * Decimal(1).scaleb(-digits)
+
+
+def main():
+    print("// Generated by make_follow_oracle.py from Python's decimal module; do not edit.")
+    print("// {direction, open, answer ask, answer bid, quote ask, quote bid, open lots, lots still open,")
+    print("//  closed in full, ask rate, bid rate, commission, storage, contract size, current, change,")
+    print(f"//  compare, change rate, profit before swap, profit}}; the server's profit is {SERVER_PROFIT}.")
+    print("const FollowOracleCase kFollowOracle[] = {")
+    for direction in SIDES:
+        for digits, open_text in sorted(OPENS.items()):
+            # The answer was made one tick above the opening price.
+            answer_bid = ticks(open_text, digits, 1)
+            answer = (f"{answer_bid + SPREAD * Decimal(1).scaleb(-digits):.{digits}f}", f"{answer_bid:.{digits}f}")
+            for rates in RATES:
+                for state in STATES:
+                    for move in MOVES:
+                        bid = ticks(open_text, digits, move)
+                        quote = (f"{bid + SPREAD * Decimal(1).scaleb(-digits):.{digits}f}", f"{bid:.{digits}f}")
+                        print(case(direction, open_text, answer, quote, state, rates))
+    # The worked examples: a buy and a sell of 1.2000 against 1.2052/1.2050;
+    # an answer without prices; an opening price of 0; 0.1 lots moving 0.005
+    # with a commission of 0.5 and a swap of -0.2.
+    open_lots = ("0.1", "0.1", False)
+    for direction in SIDES:
+        print(case(direction, "1.2000", ("1.2052", "1.2050"), None, open_lots, ("1", "1"), "0", "0", "100000"))
+    print(case("BUY", "1.2000", ("", ""), None, open_lots, ("1", "1"), "0", "0", "100000"))
+    print(case("BUY", "0", ("1.2052", "1.2050"), None, open_lots, ("1", "1"), "0", "0", "100000"))
+    print(case("BUY", "1.2000", ("1.2052", "1.2050"), None, open_lots, ("1", "1"), "0.5", "-0.2", "100000"))
+    print("};")
+
+
+if __name__ == "__main__":
+    main()

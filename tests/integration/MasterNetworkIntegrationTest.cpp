@@ -1,0 +1,246 @@
+#include "IntegrationBrokerTest.h"
+
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestBrokerFollow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using N = PXMMasterNetwork;
+using FollowAccountsAccess = PXMMetaTraderACTManagerTestAccess;
+
+const N::ModelClass kRaw;
+
+class MasterNetworkIntegrationTest : public IntegrationBrokerTest {
+protected:
+    void SetUp() override {
+        IntegrationBrokerTest::SetUp();
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
+    }
+    void TearDown() override {
+        FollowAccountsAccess::setAccounts(std::nullopt, std::nullopt);
+        IntegrationBrokerTest::TearDown();
+    }
+
+    static PXMResponseResult send(const std::function<void(N::Completion)>& request) {
+        std::optional<PXMResponseResult> answer;
+        request([&answer](const PXMResponseResult& result) { answer = result; });
+        waitFor([&answer] { return answer.has_value(); });
+        return *answer;
+    }
+
+    // The feed's records of one request.
+    static std::vector<std::shared_ptr<const PXMMasterFollowListDTO>> feed(
+        const std::function<void(const N::ModelClass&, N::Completion)>& request, bool* haveNext = nullptr) {
+        const PXMResponseResult result =
+            send([&request](N::Completion done) { request(PXMResponseResult::modelClass<PXMMasterFollowListDTO>(), done); });
+        EXPECT_TRUE(result.isSuccess()) << result.responseMessage().value_or("");
+        if (haveNext) *haveNext = result.haveNext();
+        return result.records<PXMMasterFollowListDTO>();
+    }
+};
+
+struct MasterEndpointCase {
+    const char* name;
+    std::function<void(N::Completion)> request;
+    const char* method;
+    const char* path;
+    Json parameters;
+};
+
+std::vector<MasterEndpointCase> masterEndpointCases() {
+    return {
+        {"ProfitDays", [](auto done) { N::getProfitTimeWithModelClass(kRaw, done); }, "GET",
+         "/follow/master/profitRankingDate", Json::object()},
+        {"ProfitRanking", [](auto done) { N::profitRankingList(kRaw, 2, 3, 20, done); }, "GET",
+         "/follow/master/profitRankingList", {{"pageNum", "3"}, {"pageSize", "20"}, {"daysAgo", "2"}}},
+        {"MasterRanking", [](auto done) { N::geniusRankingList(kRaw, "WEEK", done); }, "GET",
+         "/follow/master/masterRankingList", {{"rankingRequest", "WEEK"}}},
+        {"MasterInfoWithoutIdOrTitle", [](auto done) { N::geniusGeniusInfo(kRaw, std::nullopt, "", done); }, "GET",
+         "/follow/master/masterInfo", {{"masterUserId", ""}}},
+        {"MasterInfo", [](auto done) { N::geniusGeniusInfo(kRaw, "M-101", "MONTH", done); }, "GET",
+         "/follow/master/masterInfo", {{"masterUserId", "M-101"}, {"masterType", "MONTH"}}},
+        {"FeedWithoutCategoryOrSort", [](auto done) { N::followListWithModelClass(kRaw, "", "", 1, 20, done); },
+         "GET", "/follow/order/orderList", {{"pageNum", "1"}, {"pageSize", "20"}}},
+        {"FeedOfCategorySorted", [](auto done) { N::followListWithModelClass(kRaw, "FOREX", "PEOPLE", 2, 20, done); },
+         "GET", "/follow/order/orderList",
+         {{"pageNum", "2"}, {"pageSize", "20"}, {"category", "FOREX"}, {"orderCondition", "PEOPLE"}}},
+        {"FeedOfSymbol", [](auto done) { N::followListWithModelClass(kRaw, "XAUUSD", 1, 20, done); }, "GET",
+         "/follow/order/orderListBySymbolCode", {{"pageNum", "1"}, {"pageSize", "20"}, {"symbolCode", "XAUUSD"}}},
+        {"FeedOfAnEmptySymbol", [](auto done) { N::followListWithModelClass(kRaw, "", 1, 20, done); }, "GET",
+         "/follow/order/orderListBySymbolCode", {{"pageNum", "1"}, {"pageSize", "20"}, {"symbolCode", ""}}},
+        {"LikedMasters", [](auto done) { N::focusListWithModelClass(kRaw, 1, 20, done); }, "GET",
+         "/follow/likeMaster/followList", {{"pageNum", "1"}, {"pageSize", "20"}}},
+        {"Like", [](auto done) { N::focusGeniusWithfollowFlag(true, "M-102", done); }, "GET",
+         "/follow/likeMaster/follow", {{"followFlag", "1"}, {"masterUserId", "M-102"}}},
+        {"LatestOrders", [](auto done) { N::geniusLatestOrderListWithModelClass(kRaw, 1, 20, "M-103", done); },
+         "GET", "/follow/order/masterOrderList",
+         {{"pageNum", "1"}, {"pageSize", "20"}, {"masterUserId", "M-103"}, {"type", "NEW"}}},
+        {"PastOrders", [](auto done) { N::geniusHistoryOrderListWithModelClass(kRaw, 2, 20, "M-103", done); }, "GET",
+         "/follow/order/masterOrderList",
+         {{"pageNum", "2"}, {"pageSize", "20"}, {"masterUserId", "M-103"}, {"type", "HISTORY"}}},
+        {"PublishWithoutAccount", [](auto done) { N::geniusPushOrderWithId("90017", done); }, "POST",
+         "/follow/order/publishOrder", {{"openOrderId", "90017"}, {"accountId", ""}}},
+        {"Detail", [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "FO-1001", done); }, "GET",
+         "/follow/order/orderDetail", {{"followOrderId", "FO-1001"}}},
+        {"MyPublishedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kRaw, true, 1, 20, done); }, "POST",
+         "/follow/order/mineOrder", {{"mineOrderType", "PUBLISH"}, {"pageNum", "1"}, {"pageSize", "20"}}},
+        {"MyCopiedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kRaw, false, 2, 20, done); }, "POST",
+         "/follow/order/mineOrder", {{"mineOrderType", "FOLLOW"}, {"pageNum", "2"}, {"pageSize", "20"}}},
+        {"AwardPopUp", [](auto done) { N::geniusEjectWithModelClass(kRaw, done); }, "GET",
+         "/follow/master/masterEject", Json::object()},
+        {"ProfitPopUp", [](auto done) { N::getProfitRankingPopupWithModelClass(kRaw, done); }, "GET",
+         "/follow/master/profitRankingPopup", Json::object()},
+        {"TitleHistory", [](auto done) { N::beGeniusHistoryWithModelClass(kRaw, true, 1, 20, done); }, "GET",
+         "/follow/master/beMasterHistory", {{"masterType", "MONTH"}, {"pageNum", "1"}, {"pageSize", "20"}}},
+        {"Progress", [](auto done) { N::geniusAlternativeProgressWithModelClass(kRaw, done); }, "GET",
+         "/follow/master/masterAlternativeProgress", Json::object()},
+        {"Mine", [](auto done) { N::geniusInfoMineWithModelClass(kRaw, done); }, "GET", "/follow/master/mine",
+         Json::object()},
+        {"DailyFiguresWithAPlaceholderTitle",
+         [](auto done) { N::geniusDailyTradeDataWithModelClass(kRaw, "null", "M-104", done); }, "GET",
+         "/follow/master/dailyTradeData", {{"masterUserId", "M-104"}}},
+        {"DailyFigures", [](auto done) { N::geniusDailyTradeDataWithModelClass(kRaw, "WEEK", "M-104", done); }, "GET",
+         "/follow/master/dailyTradeData", {{"masterUserId", "M-104"}, {"masterType", "WEEK"}}},
+        {"PortfolioWithAnEmptyTitle", [](auto done) { N::geniusportfolioWithModelClass(kRaw, "", "M-105", done); },
+         "GET", "/follow/master/portfolio", {{"masterUserId", "M-105"}}},
+    };
+}
+
+// What each request sends, as the broker reads it (numbers and the like
+// flag arrive as texts, the flag as "1").
+TEST_F(MasterNetworkIntegrationTest, EachRequestSendsItsMethodAndParameters) {
+    // Endpoints whose screens come later answer with nothing, so that the
+    // broker records what reached it.
+    for (const MasterEndpointCase& c : masterEndpointCases()) {
+        if (std::string(c.path).starts_with("/follow/master/") || std::string(c.path).starts_with("/follow/like") ||
+            std::string(c.path) == "/follow/order/publishOrder") {
+            broker().on(c.method, c.path, [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success"); });
+        }
+    }
+    std::set<std::string> paths;
+    for (const MasterEndpointCase& c : masterEndpointCases()) {
+        SCOPED_TRACE(c.name);
+        send(c.request);
+        const TestBrokerRequest* sent = broker().lastRequest(c.path);
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->recorded.method, c.method);
+        EXPECT_EQ(nlohmann::json::parse(sent->parameters.dump()), nlohmann::json::parse(c.parameters.dump()));
+        paths.insert(std::string(c.method) + " " + c.path);
+    }
+    EXPECT_EQ(paths.size(), 19u) << "every endpoint but the two of a master's orders, which share one path";
+
+    FollowAccountsAccess::setAccounts(FollowAccountsAccess::account("L-7"), std::nullopt);
+    send([](auto done) { N::geniusPushOrderWithId("90018", done); });
+    EXPECT_EQ(broker().lastRequest("/follow/order/publishOrder")->parameter("accountId"), "L-7");
+}
+
+// A request that names no order or master is not sent: it fails locally,
+// which its screen shows as the network-error state.
+TEST_F(MasterNetworkIntegrationTest, ARequestWithoutItsIdentifierIsNotSent) {
+    const std::vector<std::function<void(N::Completion)>> requests = {
+        [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, std::nullopt, done); },
+        [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "", done); },
+        [](auto done) { N::geniusPushOrderWithId(std::nullopt, done); },
+        [](auto done) { N::focusGeniusWithfollowFlag(false, "", done); },
+        [](auto done) { N::geniusLatestOrderListWithModelClass(kRaw, 1, 20, std::nullopt, done); },
+        [](auto done) { N::geniusRankingList(kRaw, "", done); },
+    };
+    for (const auto& request : requests) {
+        EXPECT_EQ(send(request).responseCode(), PXMResponseResult::kCodeLocalFailure);
+    }
+    // The session's own refresh may ask for the user's copy-trading state meanwhile.
+    for (const TestBrokerRequest& sent : broker().requests()) {
+        EXPECT_TRUE(!sent.recorded.path.starts_with("/follow/") || sent.recorded.path == "/follow/master/mine")
+            << sent.recorded.path;
+    }
+}
+
+TEST_F(MasterNetworkIntegrationTest, TheFeedPagesSortsAndFiltersTheBrokersOrders) {
+    bool haveNext = false;
+    std::set<std::string> seen;
+    std::vector<std::string> byTime;
+    for (int64_t page = 1; page <= 3; ++page) {
+        const auto records = feed(
+            [page](const N::ModelClass& model, N::Completion done) {
+                N::followListWithModelClass(model, std::nullopt, "TIME", page, 20, done);
+            },
+            &haveNext);
+        EXPECT_EQ(records.size(), page < 3 ? 20u : 5u) << "page " << page;
+        EXPECT_EQ(haveNext, page < 3) << "page " << page;
+        for (const auto& record : records) {
+            seen.insert(record->followOrderId);
+            byTime.push_back(record->openTime);
+        }
+    }
+    EXPECT_EQ(seen.size(), TestBrokerFollow::kOrderCount);
+    EXPECT_TRUE(std::is_sorted(byTime.rbegin(), byTime.rend())) << "newest first";
+
+    const auto people = feed([](const N::ModelClass& model, N::Completion done) {
+        N::followListWithModelClass(model, "", "PEOPLE", 1, 20, done);
+    });
+    ASSERT_EQ(people.size(), 20u);
+    for (std::size_t at = 1; at < people.size(); ++at) {
+        EXPECT_GE(people[at - 1]->followPeopleCount, people[at]->followPeopleCount);
+    }
+
+    const auto metals = feed([](const N::ModelClass& model, N::Completion done) {
+        N::followListWithModelClass(model, "METAL", "PROFIT", 1, 20, done);
+    });
+    ASSERT_FALSE(metals.empty());
+    for (const auto& record : metals) EXPECT_TRUE(record->symbol == "XAUUSD" || record->symbol == "XAGUSD");
+
+    // Re-priced on arrival from the prices the broker sent, near its feed's.
+    const auto gold = feed([](const N::ModelClass& model, N::Completion done) {
+        N::followListWithModelClass(model, "XAUUSD", 1, 20, done);
+    });
+    ASSERT_FALSE(gold.empty());
+    for (const auto& record : gold) {
+        EXPECT_EQ(record->symbol, "XAUUSD");
+        EXPECT_FALSE(record->alreadyCloseAll);
+        EXPECT_EQ(record->currentPrice, record->isBuy() ? "2034.56" : "2034.86");
+        EXPECT_FALSE(record->u_priceChangeRate.empty());
+    }
+
+    EXPECT_EQ(send([](auto done) {
+                  N::followListWithModelClass(kRaw, "", "SIDEWAYS", 1, 20, done);
+              }).responseCode(),
+              400);
+}
+
+TEST_F(MasterNetworkIntegrationTest, AMastersOrdersAndOneOrdersDetail) {
+    const auto current = feed([](const N::ModelClass& model, N::Completion done) {
+        N::geniusLatestOrderListWithModelClass(model, 1, 20, "M-101", done);
+    });
+    const auto past = feed([](const N::ModelClass& model, N::Completion done) {
+        N::geniusHistoryOrderListWithModelClass(model, 1, 20, "M-101", done);
+    });
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(past.empty());
+    for (const auto& record : current) EXPECT_FALSE(record->alreadyCloseAll);
+    for (const auto& record : past) {
+        EXPECT_TRUE(record->alreadyCloseAll);
+        EXPECT_EQ(record->volume(), record->openVolume);
+    }
+    EXPECT_EQ(current.size() + past.size(), 8u) << "every sixth of the 45 orders";
+
+    const PXMResponseResult detail = send([](auto done) {
+        N::geniusOrderDetailWithModelClass(PXMResponseResult::modelClass<PXMMasterFollowListDTO>(), "FO-1007", done);
+    });
+    ASSERT_NE(detail.record<PXMMasterFollowListDTO>(), nullptr);
+    EXPECT_EQ(detail.record<PXMMasterFollowListDTO>()->nickname, "Aurora Trades");
+    EXPECT_EQ(send([](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "FO-9999", done); }).responseCode(), 404);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+
+class TestBroker;
+
+// The broker's copy trading: 45 copyable orders of six masters on twelve
+// symbols of its feed, opened near the feed's prices, some closed in part or
+// in full, with the rates of each profit currency. It serves the feed by
+// category and sort condition ("SCORE", "TIME", "PROFIT", "PEOPLE") and by
+// symbol, in pages of 20, a master's current and past orders, one order's
+// detail (an unknown id is an error) and the user's own copied and published
+// orders (none until the user copies or publishes one).
+class TestBrokerFollow {
+public:
+    static constexpr std::size_t kOrderCount = 45;
+    static constexpr int kPageSize = 20;
+
+    static void serve(TestBroker& broker);
+    // Every copyable order, in the order the broker made them (oldest first).
+    static const nlohmann::ordered_json& orders();
+    // The order of that id; nullptr for an id the broker never made.
+    static const nlohmann::ordered_json* order(const std::string& followOrderId);
+};
