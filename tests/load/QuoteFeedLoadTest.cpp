@@ -12,7 +12,9 @@
 #include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 
+#include "core/Keychain.h"
 #include "core/Log.h"
+#include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
 #include "core/WarningThrottle.h"
 #include "net/HttpClient.h"
@@ -146,6 +148,9 @@ public:
             [this] { return textOf(log_).find("listening on") != std::string::npos || exited(); }, kStartMs);
         ASSERT_TRUE(listening && !exited()) << textOf(log_);
         setenv("VEXLIN_SETTINGS", file.c_str(), 1);
+        // The run's secrets stay in memory, as a journey's do: no desktop
+        // keychain is asked, nor warns that it cannot be reached.
+        core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
         PXMRunInfo::sharedManager();
     }
     void TearDown() override {
@@ -154,6 +159,7 @@ public:
             waitpid(pid_, nullptr, 0);
         }
         folder_.reset();
+        core::Keychain::setShared(nullptr);
     }
 
     static const std::string& url() { return url_; }
