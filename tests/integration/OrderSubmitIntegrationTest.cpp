@@ -207,7 +207,7 @@ TEST_F(OrderSubmitIntegrationTest, AnOrderGoesOnlyWhenTheUserMayTradeAndHasTheMa
         {"old asks first", sample, "0", "old", false, "", false, Expect::sheet, kOpenPath},
         {"old with quick opening on", sample, "0", "old", false, "", true, Expect::sent, kOpenPath},
         {"a pending order never asks", sample, "0", "old", true, "", false, Expect::sent, kPendingPath},
-        {"a copied order never asks", sample, "0", "old", false, "M-88", false, Expect::sent, kOpenPath},
+        {"a copied order never asks", sample, "0", "old", false, "FO-1001", false, Expect::sent, kOpenPath},
         {"signed out", std::nullopt, "0", "new", false, "", false, Expect::signIn, kOpenPath},
     };
     for (const Case& test : cases) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <vector>
 
@@ -134,15 +135,42 @@ std::string followCategoryOf(const Json& order) {
     return symbol ? symbol->category : "";
 }
 
+// The orders as the broker holds them now: made afresh at every reset, and
+// counting the followers copies add.
+Json& followOrdersHeld() {
+    static Json all = Json::array();
+    return all;
+}
+
+// The ids each user copied, in the order copied.
+std::map<std::string, std::vector<std::string>>& followCopies() {
+    static std::map<std::string, std::vector<std::string>> copies;
+    return copies;
+}
+
+void followReset() {
+    Json& all = followOrdersHeld();
+    all = Json::array();
+    for (std::size_t index = 0; index < TestBrokerFollow::kOrderCount; ++index) all.push_back(followOrder(index));
+    followCopies().clear();
+}
+
 }  // namespace
 
 const nlohmann::ordered_json& TestBrokerFollow::orders() {
-    static const Json all = [] {
-        Json list = Json::array();
-        for (std::size_t index = 0; index < kOrderCount; ++index) list.push_back(followOrder(index));
-        return list;
-    }();
-    return all;
+    if (followOrdersHeld().empty()) followReset();
+    return followOrdersHeld();
+}
+
+bool TestBrokerFollow::recordCopy(const std::string& userId, const std::string& followOrderId) {
+    if (!order(followOrderId)) return false;
+    auto& copied = followCopies()[userId];
+    if (std::find(copied.begin(), copied.end(), followOrderId) != copied.end()) return true;
+    copied.push_back(followOrderId);
+    for (Json& held : followOrdersHeld()) {
+        if (held["followOrderId"] == followOrderId) held["followPeopleCount"] = held["followPeopleCount"].get<int64_t>() + 1;
+    }
+    return true;
 }
 
 const nlohmann::ordered_json* TestBrokerFollow::order(const std::string& followOrderId) {
@@ -153,6 +181,7 @@ const nlohmann::ordered_json* TestBrokerFollow::order(const std::string& followO
 }
 
 void TestBrokerFollow::serve(TestBroker& broker) {
+    followReset();
     broker.on("GET", "/follow/order/orderList", [](const TestBrokerRequest& request) {
         const std::string condition = request.parameter("orderCondition").value_or("");
         if (!followKnownCondition(condition)) return TestBroker::envelope(400, "Unknown sort condition");
@@ -191,6 +220,12 @@ void TestBrokerFollow::serve(TestBroker& broker) {
         if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
         const std::string type = request.parameter("mineOrderType").value_or("");
         if (type != "FOLLOW" && type != "PUBLISH") return TestBroker::envelope(400, "Unknown order list");
-        return TestBroker::envelope(200, "success", followPage({}, request));
+        std::vector<Json> list;
+        if (type == "FOLLOW") {
+            const auto& copied = followCopies()[broker.users().signedInUser(request)];
+            // The latest copy first.
+            for (auto id = copied.rbegin(); id != copied.rend(); ++id) list.push_back(*order(*id));
+        }
+        return TestBroker::envelope(200, "success", followPage(list, request));
     });
 }

@@ -27,6 +27,11 @@ std::vector<std::string> commaList(const std::optional<std::string>& text) {
 // The value the broker stores for an item: JSON text, except the flag and the piggy-bank rule.
 std::string storedValue(const std::string& key) {
     if (key == "liveDisplaySwitch") return "true";
+    // The cashback a copied order earns by its lots.
+    if (key == "followerRewardRule") {
+        return R"([{"startVolume":0,"endVolume":0.1,"reward":1},{"startVolume":0.1,"endVolume":1,"reward":5},)"
+               R"({"startVolume":1,"endVolume":10,"reward":20}])";
+    }
     if (key == "piggyBankRule") return "Save a part of every profit and take it out after 30 days.";
     if (key == "openAccountLeverageText") {
         return Json{{"content", "Leverage multiplies both gains and losses: 1:100 moves 100 dollars for each dollar of margin."}}

@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerFollow.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestMarketSymbols.h"
 
@@ -115,6 +116,13 @@ TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
     return testMarketRateOf(symbol->profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
 }
 
+// The rate of the currency a symbol's margin is held in: a currency pair's
+// first currency, any other symbol's profit currency.
+TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) {
+    const std::string currency = symbol.type == "FOREX" ? symbol.code.substr(0, 3) : symbol.profitCurrency;
+    return testMarketRateOf(currency).value_or(TestMarketRateTexts{"1", "1"});
+}
+
 // What a position of lots earns between two prices, in the account's
 // currency to the cent: the move in the profit currency, a gain converted at
 // the bid rate and a loss at the ask rate.
@@ -155,6 +163,7 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
             {"limitLevel", TestBrokerTrading::kLimitLevel},
             {"publishOrderFlag", false}};
+    if (!position.copyId.empty()) json["copyId"] = position.copyId;
     if (position.lossProtected) {
         json["mark"] = {{"markType", "LOSS_PROTECTION"},
                         {"markTitle", "Loss protection"},
@@ -564,6 +573,8 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     if (!quote || !isDirection(direction) || !lots || !asked || !sl || !tp || !onVolumeStep(*lots)) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
+    const std::string copyId = parameterOr(request, "copyId");
+    if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
     // The order fills at the market's price now, whatever the client saw.
     const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
     const std::string needed = *margin(symbolCode, lots->text(), price, account->leverage);
@@ -581,7 +592,9 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     position.margin = needed;
     position.profit = "0";
     position.openTime = nowMs();
+    position.copyId = copyId;
     account->positions.push_back(position);
+    if (!copyId.empty()) TestBrokerFollow::recordCopy(userId, copyId);
     return {200, "success", {{"orderId", position.orderId}, {"publishOrderFlag", false}}};
 }
 
@@ -886,6 +899,9 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const
              {"profitCurrency", symbol->profitCurrency},
              {"profitAskExchangeRate", profitRateOf(symbol).ask},
              {"profitBidExchangeRate", profitRateOf(symbol).bid},
+             {"initialMarginRate", "1"},
+             {"marginAskExchangeRate", marginRateOf(*symbol).ask},
+             {"marginBidExchangeRate", marginRateOf(*symbol).bid},
              {"tradeOpen", true},
              {"nextOpenTime", 0}}};
 }

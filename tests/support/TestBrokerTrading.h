@@ -69,6 +69,7 @@ public:
         std::string storage = "0";
         bool lossProtected = false;
         int64_t openTime = 0;  // milliseconds since 1970; 0: the sample day
+        std::string copyId;    // the master's order this position copies; "" for none
     };
     struct PendingOrder {
         int64_t orderId = 0;

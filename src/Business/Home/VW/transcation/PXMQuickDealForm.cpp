@@ -96,6 +96,12 @@ void PXMQuickDealForm::setSymbolDetail(const PXMSymbolDetailNewDTO& detail) {
     submitModel_->lots = info ? info->u_minVolume().value_or("") : std::string();
 }
 
+void PXMQuickDealForm::setTradeInfo(const PXMMetaTraderSymbolInfoDTO& info) {
+    PXMSymbolDetailNewDTO detail;
+    detail.symbolTradeInfoDTO = info;
+    setSymbolDetail(detail);
+}
+
 bool PXMQuickDealForm::applyPriceList(const std::vector<PXMSymbolDTO>& symbols) {
     for (const auto& symbol : symbols) {
         if (symbol.symbolCode != symbolModel_->symbolCode) continue;

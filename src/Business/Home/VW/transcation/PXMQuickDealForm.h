@@ -58,6 +58,9 @@ public:
     // The detail answer: the symbol takes its tick size and the lots become
     // the account's minimum lots (empty without trade parameters).
     void setSymbolDetail(const PXMSymbolDetailNewDTO& detail);
+    // The same from the trading conditions alone, for a ticket that asks for
+    // them without the rest of the detail.
+    void setTradeInfo(const PXMMetaTraderSymbolInfoDTO& info);
     // The price answer: the first record of this symbol gives ask, bid and
     // the session flag; false when none is of this symbol.
     bool applyPriceList(const std::vector<PXMSymbolDTO>& symbols);

@@ -82,6 +82,7 @@ std::shared_ptr<ui::TableViewCell> PXMQuickDealRows::cellForRow(ui::TableView& t
         lotsCell_->setAlertSheetView(hooks_.lotsSheet.lock());
         lotsCell_->setOnLotChangedBlock(whileAlive(alive_, this, [](PXMQuickDealRows& rows, const std::string& lots) {
             rows.form_.setLots(lots);
+            if (rows.hooks_.lotsChanged) rows.hooks_.lotsChanged();
             rows.updateLotsCell(true);
             rows.updateSLTPCell();
         }));

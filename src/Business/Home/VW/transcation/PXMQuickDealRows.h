@@ -41,6 +41,8 @@ public:
         std::function<void()> reload;
         // The sheet the lots row's deposit link closes first; none on a screen.
         std::weak_ptr<PXMBaseAlertSTVW> lotsSheet;
+        // The user chose other lots (the form holds them already); may be empty.
+        std::function<void()> lotsChanged;
     };
 
     PXMQuickDealRows(PXMQuickDealForm& form, std::vector<std::shared_ptr<PXMRowItemDTO>> rows, Hooks hooks);

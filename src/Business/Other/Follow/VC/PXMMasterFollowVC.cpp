@@ -4,6 +4,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Other/Follow/DTO/PXMMasterCategoryFilterDTO.h"
+#include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowFilterVW.h"
@@ -216,6 +217,10 @@ std::shared_ptr<ui::TableViewCell> PXMMasterFollowVC::cellForRowAtIndexPath(ui::
     auto cell = std::dynamic_pointer_cast<PXMMainpageMasterFollowTVCL>(tableView.dequeueReusableCellWithIdentifier(
         PXMBaseTVCL::tableViewCellID<PXMMainpageMasterFollowTVCL>()));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    cell->setModel(row < followList_.size() ? followList_[row] : nullptr);
+    const auto record = row < followList_.size() ? followList_[row] : nullptr;
+    cell->setFollowBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
+        if (record) PXMMasterManager::follow(feed.weakSuperVC_.lock(), *record, record->side(), record->volume());
+    }));
+    cell->setModel(record);
     return cell;
 }

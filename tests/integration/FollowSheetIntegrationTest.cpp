@@ -1,0 +1,148 @@
+#include "support/SignedInAppTest.h"
+
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Home/VW/transcation/PXMQuickDealForm.h"
+#include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/Manager/PXMMasterManager.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VW/PXMMasterFollowVW.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Extension/NSString+Decimal.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "support/TestBrokerFollow.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kFollowOpenPath = "/trade/order/open";
+constexpr int64_t kFollowAnimationsMs = 1'000;
+
+// Copying a master's order as the running client does, against the broker.
+class FollowSheetIntegrationTest : public SignedInAppTest {
+protected:
+    void TearDown() override {
+        core::UserDefaults::standard().removeObjectForKey(PXMMasterManager::kGeniusFollowAlertKey);
+        SignedInAppTest::TearDown();
+    }
+
+    static PXMMasterFollowListDTO brokerOrder(const std::string& id) {
+        return *PXMBaseDTO::modelWithJSON<PXMMasterFollowListDTO>(*TestBrokerFollow::order(id));
+    }
+    template <class Popup>
+    static std::shared_ptr<Popup> shown() {
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (auto popup = std::dynamic_pointer_cast<Popup>(task)) return popup;
+        }
+        return nullptr;
+    }
+    void settle() {
+        for (int round = 0; round < 20; ++round) {
+            advance(kFollowAnimationsMs / 10);
+            core::RunLoop::main().drain();
+        }
+    }
+    // The sheet once its trading conditions and price are in.
+    std::shared_ptr<PXMMasterFollowVW> loadedSheet() {
+        settle();
+        waitFor([] {
+            const auto sheet = shown<PXMMasterFollowVW>();
+            return sheet && sheet->actionB()->isEnabled() && sheet->form().closingSidePrice();
+        });
+        return shown<PXMMasterFollowVW>();
+    }
+    static int copiesSent() {
+        int count = 0;
+        for (const auto& order : broker().trading().orders()) count += order.path == kFollowOpenPath ? 1 : 0;
+        return count;
+    }
+};
+
+// The explanation shows before the first copy only; closing it opens the sheet.
+TEST_F(FollowSheetIntegrationTest, TheExplanationShowsOnceAndThenTheSheetOpensAtOnce) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto host = PXMRouter::currentViewController();
+    const auto order = brokerOrder("FO-1019");
+    PXMMasterManager::follow(host, order, order.side(), order.volume());
+    EXPECT_EQ(shown<PXMAlertVW>(), nullptr) << "the explanation waits for the tap's pass of the loop";
+    settle();
+    const auto alert = shown<PXMAlertVW>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(shown<PXMMasterFollowVW>(), nullptr);
+    alert->doDismissAlertAndSheetView();
+    settle();
+    ASSERT_NE(shown<PXMMasterFollowVW>(), nullptr);
+    EXPECT_TRUE(core::UserDefaults::standard().boolForKey(PXMMasterManager::kGeniusFollowAlertKey));
+    shown<PXMMasterFollowVW>()->doDismissAlertAndSheetView();
+    settle();
+
+    PXMMasterManager::follow(host, order, order.side(), order.volume());
+    EXPECT_NE(shown<PXMMasterFollowVW>(), nullptr) << "the second copy opens the sheet within the tap";
+    EXPECT_EQ(shown<PXMAlertVW>(), nullptr);
+}
+
+// However often submit is tapped, also while the sheet closes, one order
+// goes, carrying the copied order's id; the copy joins the user's copied
+// orders and the master's order counts one more follower.
+TEST_F(FollowSheetIntegrationTest, OneCopyGoesWhateverTheTapsAndJoinsTheCopiedOrders) {
+    core::UserDefaults::standard().setBool(true, PXMMasterManager::kGeniusFollowAlertKey);
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto order = brokerOrder("FO-1019");
+    PXMMasterManager::follow(PXMRouter::currentViewController(), order, order.side(), order.volume());
+    const auto sheet = loadedSheet();
+    ASSERT_TRUE(sheet);
+    sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kFollowAnimationsMs);
+    sheet->onSubmitAction();
+    waitFor([] { return copiesSent() > 0; });
+    settle();
+    ASSERT_EQ(copiesSent(), 1);
+    const auto& sent = broker().trading().orders().back();
+    EXPECT_EQ(sent.parameters.value("copyId", ""), "FO-1019");
+    EXPECT_EQ(sent.code, 200);
+
+    std::optional<PXMResponseResult> mine;
+    PXMMasterNetwork::geniusMyOrderListWithModelClass(PXMResponseResult::modelClass<PXMMasterFollowListDTO>(), false,
+                                                      1, 20, [&mine](const PXMResponseResult& result) { mine = result; });
+    waitFor([&mine] { return mine.has_value(); });
+    const auto copied = mine->records<PXMMasterFollowListDTO>();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied.front()->followOrderId, "FO-1019");
+    EXPECT_EQ(copied.front()->followPeopleCount, order.followPeopleCount + 1);
+}
+
+// A copied take profit or stop loss on the wrong side of the price is
+// replaced by the default distance from it, once a price is held, so no
+// level at or below 0 reaches the order.
+TEST_F(FollowSheetIntegrationTest, CopiedLevelsOnTheWrongSideGiveWayToTheDefaults) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    auto symbol = std::make_shared<PXMSymbolDTO>();
+    symbol->symbolCode = "EURUSD";
+    const auto sheet = PXMMasterFollowVW::viewWithSymbol(symbol, PXMSubmitDTO::kSideBuy, "0.1", "1.0", "2.0", "FO-1001");
+    sheet->setWeakSuperVC(PXMRouter::currentViewController());
+    sheet->showSheetViewStyleOnParentController(PXMRouter::currentViewController());
+    ASSERT_EQ(loadedSheet(), sheet);
+    EXPECT_DOUBLE_EQ(sheet->tableViewHeight(), PXMMasterFollowVW::kBaseTableHeight + 2 * 66);
+    const auto order = sheet->form().submitModel();
+    const std::string bid = *sheet->form().closingSidePrice();
+    ASSERT_TRUE(order->takeProfit && order->stopLoss);
+    EXPECT_GT(compareDecimalOrZero(*order->takeProfit, bid), 0) << *order->takeProfit << " over " << bid;
+    EXPECT_LT(compareDecimalOrZero(*order->stopLoss, bid), 0) << *order->stopLoss << " under " << bid;
+    EXPECT_TRUE(isAboveZeroDecimalText(*order->stopLoss));
+    EXPECT_EQ(order->lots, "0.01") << "the symbol's smallest lots replace the master's";
+    EXPECT_FALSE(sheet->cashbackL()->isHidden());
+    EXPECT_EQ(sheet->cashbackL()->text(), "cashback +$1.00") << "the lowest of the broker's cashback tiers";
+}
+
+}  // namespace
