@@ -7,6 +7,7 @@
 #include "Util/Socket/PXMLatestClosePostionDTO.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
+#include "core/JsonParsing.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,18 @@ void checkPrice(const nlohmann::ordered_json& body, const char* key, const std::
     if (body.contains(key) && body[key].is_string()) FUZZ_CHECK(body[key].get<std::string>() == price);
 }
 
+// Whether two trees' top-level values are of the same kinds, which equality
+// does not tell apart (an unsigned 5 equals a signed 5).
+bool sameMemberKinds(const nlohmann::ordered_json& one, const nlohmann::ordered_json& other) {
+    if (one.type() != other.type() || one.size() != other.size()) return false;
+    if (!one.is_object()) return true;
+    auto next = other.begin();
+    for (const auto& member : one) {
+        if (member.type() != (next++)->type()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -35,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(text);
     const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(text);
     const auto event = PXMBaseDTO::modelWithJSONString<PXMLatestClosePostionDTO>(text);
+    // The feed's quick reader of flat bodies reads every text as the full
+    // reader does: the same tree, or the same refusal for the same reason.
+    std::string fullError;
+    std::string flatError;
+    const auto full = core::parseOrderedJson(text, &fullError);
+    const auto flat = core::parseFlatOrderedJson(text, &flatError);
+    FUZZ_CHECK(flat.has_value() == full.has_value() && flatError == fullError);
+    if (flat) FUZZ_CHECK(flat->dump() == full->dump() && sameMemberKinds(*flat, *full));
     // Every body that is a JSON object makes each record; nothing else makes
     // any, nor a body nested too deep.
     FUZZ_CHECK(quote.has_value() == body.is_object());

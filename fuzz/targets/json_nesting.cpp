@@ -20,6 +20,7 @@
 #include "Info/PXMDeploymentSettings.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
+#include "core/JsonParsing.h"
 #include "core/UserDefaults.h"
 #include "host/WebKitScriptBridge.h"
 
@@ -105,7 +106,8 @@ void checkAnswer(const std::string& value, uint32_t levels) {
 // A quote on the feed: a record, or dropped.
 void checkQuote(const std::string& value, uint32_t levels) {
     const std::string body = "{\"s\":\"EURUSD\",\"a\":\"1.1\",\"b\":\"1.0\",\"x\":" + value + "}";
-    const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(body);
+    const auto quote =
+        PXMBaseDTO::modelWithJSON<PXMLatestMarketDTO>(core::parseFlatOrderedJson(body).value_or(nullptr));
     FUZZ_CHECK(quote.has_value() == expectedNested<nlohmann::ordered_json>(body, levels + 1).has_value());
     if (quote) FUZZ_CHECK(quote->s == "EURUSD" && quote->a == "1.1");
 }

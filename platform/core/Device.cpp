@@ -5,6 +5,7 @@
 #include "core/RunLoop.h"
 
 #include <glib.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace core {
@@ -154,6 +158,49 @@ bool writePrivateFile(const fs::path& file, const std::string& content) {
     return false;
 }
 
+// What names the device's zone: the TZ variable, and the zone file the
+// system keeps (a link to another zone, or a file written anew, changes the
+// file it stands for or its time of change).
+struct LocalZoneSource {
+    std::optional<std::string> variable;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t changedNs = 0;
+    int64_t size = 0;
+
+    bool operator==(const LocalZoneSource&) const = default;
+};
+
+LocalZoneSource currentLocalZoneSource() {
+    LocalZoneSource source;
+    if (const char* variable = std::getenv("TZ")) source.variable = variable;
+    struct stat file {};
+    if (stat("/etc/localtime", &file) == 0) {
+        source.device = file.st_dev;
+        source.inode = file.st_ino;
+        source.changedNs = static_cast<int64_t>(file.st_mtim.tv_sec) * 1'000'000'000 + file.st_mtim.tv_nsec;
+        source.size = static_cast<int64_t>(file.st_size);
+    }
+    return source;
+}
+
+// A new reference to the local zone. GLib reads and parses the zone file
+// each time it is asked for the local zone, and every quote's row asks for
+// it; the zone is read once here, and again when what names it changed.
+GTimeZone* newLocalZoneReference() {
+    static std::mutex mutex;
+    static GTimeZone* zone = nullptr;
+    static LocalZoneSource zoneSource;
+    const LocalZoneSource source = currentLocalZoneSource();
+    std::lock_guard lock(mutex);
+    if (zone == nullptr || source != zoneSource) {
+        if (zone != nullptr) g_time_zone_unref(zone);
+        zone = g_time_zone_new_local();
+        zoneSource = source;
+    }
+    return g_time_zone_ref(zone);
+}
+
 std::string randomUuid() {
     gchar* text = g_uuid_string_random();
     std::string uuid = raised(text);
@@ -213,7 +260,7 @@ std::vector<std::string> Device::preferredLanguages() const {
 
 GTimeZone* Device::newTimeZoneReference() const {
     std::lock_guard lock(mutex_);
-    return timeZoneOverride_ ? g_time_zone_ref(timeZoneOverride_) : g_time_zone_new_local();
+    return timeZoneOverride_ ? g_time_zone_ref(timeZoneOverride_) : newLocalZoneReference();
 }
 
 std::string Device::timeZoneName() const {

@@ -24,5 +24,10 @@ inline constexpr int kMaxJsonNesting = 256;
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error = nullptr);
 // The same, keeping the order of the keys of each object.
 std::optional<nlohmann::ordered_json> parseOrderedJson(std::string_view text, std::string* error = nullptr);
+// The same value as parseOrderedJson, for texts read many times a second that
+// are mostly one object of plain texts and whole numbers (the quote feed's
+// bodies): such an object is read by a quick scan of its own; a text of any
+// other shape, or one that is no JSON, is read by parseOrderedJson.
+std::optional<nlohmann::ordered_json> parseFlatOrderedJson(std::string_view text, std::string* error = nullptr);
 
 }  // namespace core

@@ -12,7 +12,9 @@
 #include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 
+#include "core/Keychain.h"
 #include "core/Log.h"
+#include "core/MemoryKeychainBackend.h"
 #include "core/RunLoop.h"
 #include "core/WarningThrottle.h"
 #include "net/HttpClient.h"
@@ -33,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +71,14 @@ constexpr int64_t kMostHeapGrowth = 8 * 1024 * 1024;
 // Deadlines for a loaded machine; a passing run is far quicker.
 constexpr int64_t kStartMs = 60'000;
 constexpr int64_t kAnswerMs = 5'000;
+
+// Processor time this process has used so far, user and system.
+int64_t processorMs() {
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return int64_t{time.tv_sec} * 1000 + time.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 int64_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -122,8 +134,13 @@ public:
                                     " VEXLIN_BROKER_MALFORMED_QUOTE_SHARE=" + kMalformedShare +
                                     " exec '" VEXLIN_TEST_BROKER "' '" + file.string() + "' > '" + log_.string() +
                                     "' 2>&1";
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // A run ended from outside (a time-out) leaves no broker behind
+            // that goes on sending 2,000 quotes a second to nobody.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent) _exit(127);
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -131,6 +148,9 @@ public:
             [this] { return textOf(log_).find("listening on") != std::string::npos || exited(); }, kStartMs);
         ASSERT_TRUE(listening && !exited()) << textOf(log_);
         setenv("VEXLIN_SETTINGS", file.c_str(), 1);
+        // The run's secrets stay in memory, as a journey's do: no desktop
+        // keychain is asked, nor warns that it cannot be reached.
+        core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
         PXMRunInfo::sharedManager();
     }
     void TearDown() override {
@@ -139,6 +159,7 @@ public:
             waitpid(pid_, nullptr, 0);
         }
         folder_.reset();
+        core::Keychain::setShared(nullptr);
     }
 
     static const std::string& url() { return url_; }
@@ -234,6 +255,7 @@ TEST_F(QuoteFeedLoadTest, TheClientKeepsUpWithTwoThousandQuotesASecondInFlatMemo
 
     const FeedRecord before = askTheFeed(feedClient, code, 0);
     const int64_t startMs = core::RunLoop::main().nowMs();
+    const int64_t processorAtStartMs = processorMs();
     int64_t residentAfterWarmUp = 0;
     int64_t heapAfterWarmUp = 0;
     int behind = 0;
@@ -267,9 +289,12 @@ TEST_F(QuoteFeedLoadTest, TheClientKeepsUpWithTwoThousandQuotesASecondInFlatMemo
     const int64_t heapAtEnd = heapInUse();
     const FeedRecord after = askTheFeed(feedClient, code, 0);
     const int64_t elapsedMs = core::RunLoop::main().nowMs() - startMs;
-    std::printf("%lld quotes (%lld malformed) in %lld ms; resident %lld -> %lld kB, heap %lld -> %lld kB\n",
+    const int64_t busyMs = processorMs() - processorAtStartMs;
+    std::printf("%lld quotes (%lld malformed) in %lld ms, %lld %% of a processor; resident %lld -> %lld kB, "
+                "heap %lld -> %lld kB\n",
                 static_cast<long long>(after.quotes - before.quotes),
                 static_cast<long long>(after.malformed - before.malformed), static_cast<long long>(elapsedMs),
+                static_cast<long long>(elapsedMs > 0 ? busyMs * 100 / elapsedMs : 0),
                 static_cast<long long>(residentAfterWarmUp / 1024), static_cast<long long>(residentAtEnd / 1024),
                 static_cast<long long>(heapAfterWarmUp / 1024), static_cast<long long>(heapAtEnd / 1024));
 

@@ -5,12 +5,23 @@
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 
+#include "core/JsonParsing.h"
 #include "core/WeakSelf.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr const char* kMarketSocketLogTag = "market-socket";
 constexpr const char* kAnyCode = "*";
+
+// Bodies come thousands a second: the quick reader of flat objects reads
+// them, as the full reader would.
+template <class Record>
+std::optional<Record> feedRecordOfBody(const std::string& body) {
+    return PXMBaseDTO::modelWithJSON<Record>(core::parseFlatOrderedJson(body).value_or(nullptr));
+}
 
 bool arePrices(const std::string& ask, const std::string& bid) {
     return plainDecimalValue(ask) && plainDecimalValue(bid);
@@ -108,7 +119,7 @@ void PXMMarketSocket::p_onSubAction() {
 }
 
 void PXMMarketSocket::receivedQuotation(const std::string& body) {
-    const auto quote = PXMBaseDTO::modelWithJSONString<PXMLatestMarketDTO>(body);
+    const auto quote = feedRecordOfBody<PXMLatestMarketDTO>(body);
     if (!quote) {
         droppedMessages_.warn("quote dropped", "quote dropped: the body is no JSON object");
         return;
@@ -126,7 +137,7 @@ void PXMMarketSocket::receivedQuotation(const std::string& body) {
 }
 
 void PXMMarketSocket::receivedRate(const std::string& body) {
-    const auto rate = PXMBaseDTO::modelWithJSONString<PXMLatestRateDTO>(body);
+    const auto rate = feedRecordOfBody<PXMLatestRateDTO>(body);
     if (!rate) {
         droppedMessages_.warn("rate dropped", "rate dropped: the body is no JSON object");
         return;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,6 +148,28 @@ TEST_F(TimeZoneTest, OffsetAndAbbreviationFollowTheZoneAtTheClocksTime) {
         }
         clock().setWallMs(kWinterMs);
         EXPECT_EQ(device.timeZoneOffsetSeconds(), c.winterOffset);
+    }
+}
+
+// The local zone is read once, but a change of the zone the system names
+// shows at the next question, as a person who moves the zone expects.
+TEST_F(TimeZoneTest, TheLocalZoneFollowsAChangeOfTheSystemsZone) {
+    const char* saved = std::getenv("TZ");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    Device& device = Device::current();
+    ASSERT_TRUE(device.setTimeZoneOverride(std::nullopt));
+    for (const auto& [zone, offset] : {std::pair{"+05:30", 19'800}, std::pair{"-03:30", -12'600}, std::pair{"UTC", 0},
+                                       std::pair{"+05:30", 19'800}}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(device.timeZoneOffsetSeconds(kWinterMs), offset);
+        EXPECT_EQ(device.timeZoneOffsetSeconds(kWinterMs), offset) << "asked again";
+        EXPECT_EQ(device.timeZoneName(), zone);
+    }
+    if (before) {
+        setenv("TZ", before->c_str(), 1);
+    } else {
+        unsetenv("TZ");
     }
 }
 
