@@ -2,6 +2,7 @@
 
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Info/PXMThemeManager.h"
+#include "sdk/SocialShare.h"
 #include "ui/controls/Button.h"
 #include "ui/view/Layer.h"
 
@@ -13,7 +14,18 @@
 
 namespace {
 
-class PXMThirdLoginVWTest : public KeyWindowTest {};
+// The three providers registered as a launch with their settings registers
+// them, so that the view offers all three whatever ran before in this process.
+class PXMThirdLoginVWTest : public KeyWindowTest {
+protected:
+    void SetUp() override {
+        KeyWindowTest::SetUp();
+        sdk::SocialShare::shared().registerPlatforms(
+            {{sdk::SocialPlatform::google, "google-client", "", "http://127.0.0.1/redirect", "", "", "openid"},
+             {sdk::SocialPlatform::facebook, "facebook-app", "", "", "", "", ""},
+             {sdk::SocialPlatform::apple, "apple-service", "", "", "", "", ""}});
+    }
+};
 
 // Google spans the first row; Facebook and Apple share the second, equally
 // wide; the view is as wide as the shorter screen side and as high as both rows.
