@@ -85,30 +85,18 @@ std::vector<PXMCommonMenuDTO> reachableMenus(const std::vector<PXMCommonMenuDTO>
     return reachable;
 }
 
-std::vector<PXMHotTradeSymbolDTO> valuesOf(const std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>>& list) {
-    std::vector<PXMHotTradeSymbolDTO> values;
+// The records of a list shared with rows, as values for the cache, and back.
+template <class Record>
+std::vector<Record> valuesOf(const std::vector<std::shared_ptr<Record>>& list) {
+    std::vector<Record> values;
     for (const auto& record : list) values.push_back(*record);
     return values;
 }
 
-std::vector<PXMMasterFollowListDTO> valuesOfFollows(const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& list) {
-    std::vector<PXMMasterFollowListDTO> values;
-    for (const auto& record : list) values.push_back(*record);
-    return values;
-}
-
-std::vector<std::shared_ptr<PXMMasterFollowListDTO>> cachedFollowList() {
-    std::vector<std::shared_ptr<PXMMasterFollowListDTO>> list;
-    auto& cache = PXMCacheManager::sharedManager();
-    for (auto& record : cache.arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList)) {
-        list.push_back(std::make_shared<PXMMasterFollowListDTO>(std::move(record)));
-    }
-    return list;
-}
-
-std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>> sharedOf(std::vector<PXMHotTradeSymbolDTO> list) {
-    std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>> shared;
-    for (auto& record : list) shared.push_back(std::make_shared<PXMHotTradeSymbolDTO>(std::move(record)));
+template <class Record>
+std::vector<std::shared_ptr<Record>> sharedOf(std::vector<Record> list) {
+    std::vector<std::shared_ptr<Record>> shared;
+    for (auto& record : list) shared.push_back(std::make_shared<Record>(std::move(record)));
     return shared;
 }
 
@@ -269,7 +257,8 @@ void PXMMainpageVC::setupPagerView() {
     // The masters' orders under the pinned header start as the cached first page.
     follow_ = std::make_shared<PXMMasterFollowVC>();
     follow_->setWeakSuperVC(self);
-    follow_->setFollowList(cachedFollowList());
+    follow_->setFollowList(
+        sharedOf(PXMCacheManager::sharedManager().arrayForType<PXMMasterFollowListDTO>(PXMCacheTypeHomeFollowList)));
     pagerView_ = ui::PagerView::create(self);
     pagerView_->setBackgroundColor(theme.backgroundColor);
     const auto& mainList = pagerView_->mainTableView();
@@ -392,7 +381,7 @@ void PXMMainpageVC::request() {
                 if (screen && screen->follow_) {
                     screen->follow_->showFirstPage(result);
                     if (result.isSuccess()) {
-                        cache.cacheArray(valuesOfFollows(screen->follow_->followList()), PXMCacheTypeHomeFollowList);
+                        cache.cacheArray(valuesOf(screen->follow_->followList()), PXMCacheTypeHomeFollowList);
                     }
                 }
                 group->leave();

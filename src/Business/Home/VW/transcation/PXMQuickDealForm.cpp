@@ -1,8 +1,11 @@
 #include "Business/Home/VW/transcation/PXMQuickDealForm.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/DTO/PXMSubmitModelList.h"
+#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
@@ -72,9 +75,19 @@ void PXMQuickDealForm::request(const std::shared_ptr<PXMQuickDealForm>& form, st
             group->leave();
         });
     group->enter();
+    // A form gone before its price answers still lets the group end.
+    requestLatestPrice(form, [group](bool) { group->leave(); });
+    group->notify([weak, done = std::move(done)] {
+        if (!weak.expired() && done) done();
+    });
+}
+
+void PXMQuickDealForm::requestLatestPrice(const std::shared_ptr<PXMQuickDealForm>& form,
+                                          std::function<void(bool success)> answered) {
+    const std::weak_ptr<PXMQuickDealForm> weak = form;
     PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
         form->symbolCode(), PXMResponseResult::modelClass<PXMSymbolDTO>(),
-        [weak, group](const PXMResponseResult& result) {
+        [weak, answered = std::move(answered)](const PXMResponseResult& result) {
             if (!result.isSuccess()) {
                 showHUDMessage(result.responseMessage().value_or(""));
             } else if (auto self = weak.lock()) {
@@ -82,11 +95,8 @@ void PXMQuickDealForm::request(const std::shared_ptr<PXMQuickDealForm>& form, st
                 for (const auto& symbol : result.records<PXMSymbolDTO>()) symbols.push_back(*symbol);
                 self->applyPriceList(symbols);
             }
-            group->leave();
+            answered(result.isSuccess());
         });
-    group->notify([weak, done = std::move(done)] {
-        if (!weak.expired() && done) done();
-    });
 }
 
 void PXMQuickDealForm::setSymbolDetail(const PXMSymbolDetailNewDTO& detail) {
@@ -194,6 +204,12 @@ double PXMQuickDealForm::updateDepositHeight(uint64_t depositState) {
         return kDepositHeight;
     }
     return 0;
+}
+
+bool PXMQuickDealForm::sellLocked() const {
+    if (side() != PXMSubmitDTO::kSideSell || PXMMetaTraderACTManager::shardManager().stockSellSwitch()) return false;
+    const auto common = PXMCommonSymbolListManager::sharedManager().getCommonSymbolListModelWithCode(symbolCode());
+    return common && common->isStock();
 }
 
 bool PXMQuickDealForm::tradeOpen() const {

@@ -54,6 +54,10 @@ public:
     // price request says the server's message over the window. done runs
     // once both have answered, unless the form has gone by then.
     static void request(const std::shared_ptr<PXMQuickDealForm>& form, std::function<void()> done);
+    // Loads the latest price alone, as request does; answered gets whether
+    // the answer was a success, also when the form has gone.
+    static void requestLatestPrice(const std::shared_ptr<PXMQuickDealForm>& form,
+                                   std::function<void(bool success)> answered);
 
     // The detail answer: the symbol takes its tick size and the lots become
     // the account's minimum lots (empty without trade parameters).
@@ -100,6 +104,9 @@ public:
     // height (+40 when the link appears, −40 when it goes, else 0).
     double updateDepositHeight(uint64_t depositState);
 
+    // Whether a sell is refused: the account may not sell shares and the
+    // symbol is one.
+    bool sellLocked() const;
     bool tradeOpen() const;
     double nextOpenTime() const;
     // The checks of a submit tap; on the way the order takes the opening-side

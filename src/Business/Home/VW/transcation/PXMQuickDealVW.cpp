@@ -9,8 +9,6 @@
 #include "Business/Home/VW/transcation/PXMQuickDealRows.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
-#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
-#include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
@@ -401,9 +399,7 @@ void PXMQuickDealVW::handleData() {
                            PXMQuickDealForm::shownPrice(sell ? symbol.bid : symbol.ask),
                        ui::ControlState::normal);
     actionB_->setBackgroundColor(PXMMarketUtil::colorForSide(form_->side()));
-    const auto common = PXMCommonSymbolListManager::sharedManager().getCommonSymbolListModelWithCode(form_->symbolCode());
-    const bool locked = sell && !PXMMetaTraderACTManager::shardManager().stockSellSwitch() && common &&
-                        common->isStock();
+    const bool locked = form_->sellLocked();
     setIsLocked(*actionB_, locked);
     setLockedBlock(*actionB_, locked ? PXMButtonLockedBlock(core::weakCallback(this, [](PXMQuickDealVW& self,
                                                                                         ui::Button&) {

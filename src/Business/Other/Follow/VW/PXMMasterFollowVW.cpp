@@ -1,7 +1,5 @@
 #include "Business/Other/Follow/VW/PXMMasterFollowVW.h"
 
-#include "Business/Base/PXMAlertAction.h"
-#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/PXMRowItemDTO.h"
 #include "Business/Base/UIView+OCPageLoad.h"
@@ -13,11 +11,8 @@
 #include "Business/Home/VW/transcation/PXMQuickDealRows.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
-#include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
-#include "Business/Quotation/Model/PXMCommonSymbolListModel.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
-#include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Business/Quotation/VW/detail/PXMMarketLotTVCL.h"
 #include "Business/Quotation/VW/detail/PXMMarketMarginTVCL.h"
 #include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
@@ -267,17 +262,9 @@ void PXMMasterFollowVW::getMTSymbolInfo() {
 
 void PXMMasterFollowVW::getMTLatestPrice() {
     const auto self = std::static_pointer_cast<PXMMasterFollowVW>(shared_from_this());
-    PXMMarketNetwork::getSymbolsPriceWithSymbolsString(
-        form_->symbolCode(), PXMResponseResult::modelClass<PXMSymbolDTO>(), [self](const PXMResponseResult& result) {
-            if (!result.isSuccess()) {
-                showHUDMessage(result.responseMessage().value_or(""));
-                return;
-            }
-            std::vector<PXMSymbolDTO> symbols;
-            for (const auto& symbol : result.records<PXMSymbolDTO>()) symbols.push_back(*symbol);
-            self->form_->applyPriceList(symbols);
-            self->onSymbolAskBidDidChanged();
-        });
+    PXMQuickDealForm::requestLatestPrice(form_, [self](bool success) {
+        if (success) self->onSymbolAskBidDidChanged();
+    });
 }
 
 void PXMMasterFollowVW::requestBonusConfig() {
@@ -339,9 +326,7 @@ void PXMMasterFollowVW::handleData() {
                            PXMQuickDealForm::shownPrice(sell ? symbol.bid : symbol.ask),
                        ui::ControlState::normal);
     actionB_->setBackgroundColor(colour);
-    const auto common = PXMCommonSymbolListManager::sharedManager().getCommonSymbolListModelWithCode(form_->symbolCode());
-    const bool locked = sell && !PXMMetaTraderACTManager::shardManager().stockSellSwitch() && common &&
-                        common->isStock();
+    const bool locked = form_->sellLocked();
     setIsLocked(*actionB_, locked);
     setLockedBlock(*actionB_, locked ? PXMButtonLockedBlock(core::weakCallback(this, [](PXMMasterFollowVW& self,
                                                                                         ui::Button&) {
@@ -392,12 +377,7 @@ void PXMMasterFollowVW::showSellDisabledAlert() {
     doDismissAlertAndSheetView([parent] {
         auto screen = parent.lock();
         if (!screen) screen = CommonKit::currentViewController();
-        // The agent who can allow selling has no page in the client yet, so
-        // the alert offers only to close it.
-        const auto alert = PXMAlertVW::viewWithTitle(
-            BundleEx::localized("Sell_Disabled_Title"), BundleEx::localized("Sell_Disabled_Text"),
-            ui::TextAlignment::center, {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)});
-        alert->showAlertViewStyleOnParentController(screen);
+        if (screen) PXMMarketUtil::showSellDisabledAlert(screen);
     });
 }
 
