@@ -40,7 +40,7 @@ std::shared_ptr<PXMMasterFollowListDTO> orderRecord(const Json& fields) {
     return std::make_shared<PXMMasterFollowListDTO>(*PXMBaseDTO::modelWithJSON<PXMMasterFollowListDTO>(json));
 }
 
-PXMLatestMarketDTO quote(const char* symbol, const char* ask, const char* bid) {
+PXMLatestMarketDTO orderQuote(const char* symbol, const char* ask, const char* bid) {
     PXMLatestMarketDTO message;
     message.s = symbol;
     message.a = ask;
@@ -48,7 +48,7 @@ PXMLatestMarketDTO quote(const char* symbol, const char* ask, const char* bid) {
     return message;
 }
 
-PXMLatestRateDTO rate(const char* currency, const char* ask, const char* bid) {
+PXMLatestRateDTO orderRate(const char* currency, const char* ask, const char* bid) {
     PXMLatestRateDTO message;
     message.c = currency;
     message.a = ask;
@@ -129,16 +129,16 @@ TEST_F(FollowOrderViewsTest, ALatestOrderRowShowsItsFiguresWithTheProfitColoured
 // another symbol, or any quote once the order is closed in full, moves nothing.
 TEST_F(FollowOrderViewsTest, OnlyQuotesOfItsSymbolMoveALatestOrderRow) {
     const auto open = row<PXMMasterDealCL>(orderRecord(Json::object()));
-    open->socket_onReceivedLatestQuotation(quote("GBPUSD", "1.3", "1.3"));
+    open->socket_onReceivedLatestQuotation(orderQuote("GBPUSD", "1.3", "1.3"));
     EXPECT_EQ(open->profitL()->text(), "+$0.00");
-    open->socket_onReceivedLatestQuotation(quote("EURUSD", "1.0997", "1.0995"));
+    open->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.0997", "1.0995"));
     EXPECT_EQ(open->panel()->valueLabel(1)->text(), "1.0995");
     EXPECT_EQ(open->profitL()->text(), "-$10.00");
     EXPECT_EQ(open->profitL()->textColor(), PXMThemeManager::sharedManager().decreasePriceColor);
 
     const auto closed = row<PXMMasterDealCL>(orderRecord({{"alreadyCloseAll", true}, {"totalCloseProfit", "4"}}));
-    closed->socket_onReceivedLatestQuotation(quote("EURUSD", "1.0997", "1.0995"));
-    closed->socket_onReceivedLatestRate(rate("USD", "2", "2"));
+    closed->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.0997", "1.0995"));
+    closed->socket_onReceivedLatestRate(orderRate("USD", "2", "2"));
     EXPECT_EQ(closed->profitL()->text(), "+$4.00");
     EXPECT_EQ(closed->panel()->valueLabel(1)->text(), "1.1");
 }
@@ -189,17 +189,17 @@ TEST_F(FollowOrderViewsTest, TheDetailHeadFollowsQuotesAndColoursTheAmountBySign
     EXPECT_EQ(open->amountL()->textColor(), theme.decreasePriceColor) << "0 is in the fall colour";
     EXPECT_EQ(open->lotsL()->text(), "Sell 0.2 Lots");
     EXPECT_EQ(open->recentProfitRateL()->text(), "Weekly profit 12.5%");
-    open->socket_onReceivedLatestQuotation(quote("EURUSD", "1.0995", "1.0993"));
+    open->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.0995", "1.0993"));
     EXPECT_EQ(open->currentPriceL()->text(), "1.0995");
     EXPECT_EQ(open->amountL()->text(), "$10.00");
     EXPECT_EQ(open->amountL()->textColor(), theme.increasePriceColor);
-    open->socket_onReceivedLatestQuotation(quote("GBPUSD", "2", "2"));
+    open->socket_onReceivedLatestQuotation(orderQuote("GBPUSD", "2", "2"));
     EXPECT_EQ(open->currentPriceL()->text(), "1.0995");
 
     const auto closed = header(orderRecord({{"alreadyCloseAll", true}, {"totalCloseProfit", "-6.25"}}));
     EXPECT_EQ(closed->amountL()->text(), "-$6.25");
     EXPECT_EQ(closed->amountL()->textColor(), theme.decreasePriceColor);
-    closed->socket_onReceivedLatestQuotation(quote("EURUSD", "1.2", "1.2"));
+    closed->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.2", "1.2"));
     EXPECT_EQ(closed->amountL()->text(), "-$6.25") << "a closed order keeps its closed profit";
     EXPECT_EQ(closed->currentPriceL()->text(), "1.2");
 }
