@@ -57,7 +57,7 @@ protected:
     static std::shared_ptr<PXMMasterOrderDetailVC> detailOnTop() {
         return std::dynamic_pointer_cast<PXMMasterOrderDetailVC>(PXMRouter::currentViewController());
     }
-    static bool showsNetworkError(const PXMMasterOrderDetailVC& detail) {
+    static bool showsNetworkError(PXMMasterOrderDetailVC& detail) {
         const auto state = pageLoadView(*detail.view());
         return state && !state->isHidden() && state->textLable()->text() == BundleEx::localized("Load_Tip_NetError");
     }

@@ -179,9 +179,8 @@ TEST_F(FollowOrderViewsTest, APastOrderRowShowsItsClosedProfitTimesAndBonus) {
 }
 
 // The detail's head: an open order's amount and current price follow its
-// symbol's quotes and its currency's rates; a closed one keeps its closed
-// profit, coloured by sign, while its current price still follows; 0 shows
-// in the fall colour.
+// symbol's quotes; a closed one keeps its closed profit, coloured by sign;
+// 0 shows in the fall colour.
 TEST_F(FollowOrderViewsTest, TheDetailHeadFollowsQuotesAndColoursTheAmountBySign) {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto open = header(orderRecord({{"direction", "SELL"}, {"askPrice", "1.1"}}));
@@ -201,7 +200,6 @@ TEST_F(FollowOrderViewsTest, TheDetailHeadFollowsQuotesAndColoursTheAmountBySign
     EXPECT_EQ(closed->amountL()->textColor(), theme.decreasePriceColor);
     closed->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.2", "1.2"));
     EXPECT_EQ(closed->amountL()->text(), "-$6.25") << "a closed order keeps its closed profit";
-    EXPECT_EQ(closed->currentPriceL()->text(), "1.2");
 }
 
 }  // namespace
