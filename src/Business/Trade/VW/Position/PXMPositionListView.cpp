@@ -26,6 +26,7 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/table/TableView.h"
@@ -103,7 +104,10 @@ void PXMPositionListView::loadListData() {
         onDataSourceCountChanged();
         return;
     }
-    if (dataSourceArray_.empty()) showPageLoadingView(*this);
+    // Placeholder rows shaped like a position show until the list arrives.
+    if (dataSourceArray_.empty()) {
+        ui::SkeletonView::showAnimatedSkeleton(*tableView_)->setRowHeight(PXMPositionListTVCL::tableViewRowHeight());
+    }
     // The positions come back through onMTAccountManagerPositionListChanged.
     service.asyncPositonListOnCompletionBlock([](const auto&) {});
 }
@@ -134,6 +138,7 @@ void PXMPositionListView::onMTAccountManagerPositionsChanged(const PositionList&
 }
 
 void PXMPositionListView::onDataSourceCountChanged() {
+    ui::SkeletonView::hideSkeleton(*tableView_);
     dismissPageLoadView(*this);
     const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
     if (account && account->isDemoExpiredAccount() && showExpiredBlock_) {
