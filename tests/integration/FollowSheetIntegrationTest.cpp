@@ -172,6 +172,7 @@ TEST_F(FollowSheetIntegrationTest, TheRulesSheetComesAndGoesAndTheSheetStillSend
     }
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     sheet->rulesB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    settle();
     waitFor([] { return copiesSent() > 0; });
     settle();
     EXPECT_EQ(copiesSent(), 1);
