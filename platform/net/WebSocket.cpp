@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+#include <pthread.h>
+
 namespace net {
 
 namespace {
@@ -129,6 +131,8 @@ WebSocketInbox::Event socketFailure(WebSocketInbox::Event::Kind kind, HttpError 
 
 void WebSocketThreadSide::run(const std::string& url, const HttpHeaders& headers,
                               const std::vector<std::string>& protocols) {
+    // A name of its own, so that a profile or a debugger tells it from the main thread.
+    pthread_setname_np(pthread_self(), "vexlin-socket");
     g_main_context_push_thread_default(context);
     session = soup_session_new();
     cancellable = g_cancellable_new();

@@ -23,8 +23,11 @@ WebSocketInbox::WebSocketInbox(Limits limits, Coalescing coalescing, Deliver del
 bool WebSocketInbox::push(Event event) {
     const bool isMessage = event.kind == Event::Kind::Message;
     std::optional<Mark> mark;
+    // Reading a mark costs the socket's thread more than its message: it is
+    // read only once the main thread is behind, where standing in saves more.
     // Read outside the lock: the main thread takes events meanwhile.
-    if (isMessage && coalescing_.markOf && coalescing_.compareLevels) mark = coalescing_.markOf(event.text);
+    const bool behind = waitingEntries_.load(std::memory_order_relaxed) >= limits_.coalesceFrom;
+    if (isMessage && behind && coalescing_.markOf && coalescing_.compareLevels) mark = coalescing_.markOf(event.text);
     const std::size_t size = isMessage ? event.text.size() : 0;
     bool startTurn = false;
     {
@@ -40,6 +43,7 @@ bool WebSocketInbox::push(Event event) {
             bytes_ += size;
         }
         entries_.push_back(Entry{std::move(event), mark});
+        waitingEntries_ = entries_.size();
         if (mark) marked_[mark->key].push_back(std::prev(entries_.end()));
         startTurn = !turnScheduled_;
         turnScheduled_ = true;
@@ -85,6 +89,7 @@ void WebSocketInbox::forget(Entries::iterator entry) {
     --messages_;
     bytes_ -= entry->event.text.size();
     entries_.erase(entry);
+    waitingEntries_ = entries_.size();
     room_.notify_all();
 }
 
@@ -92,6 +97,7 @@ void WebSocketInbox::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
     entries_.clear();
+    waitingEntries_ = 0;
     marked_.clear();
     messages_ = 0;
     bytes_ = 0;
@@ -166,6 +172,7 @@ std::optional<WebSocketInbox::Event> WebSocketInbox::takeNext() {
         room_.notify_all();
     }
     entries_.pop_front();
+    waitingEntries_ = entries_.size();
     return std::move(entry.event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/HttpError.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -23,8 +24,9 @@ namespace net {
 // The inbox holds at most a number of messages and of bytes. A message that
 // does not fit waits on the socket's thread until the main thread has taken
 // enough (the socket then reads no further, and the network holds the rest
-// back); nothing is dropped. Only where the owner says so (Coalescing) does a
-// newer message stand in for older ones still waiting: of the waiting messages
+// back); nothing is dropped. Only where the owner says so (Coalescing), and
+// only while the main thread is behind (Limits::coalesceFrom events wait), does
+// a newer message stand in for older ones still waiting: of the waiting messages
 // with the same key the newest, the one with the highest and the one with the
 // lowest level are kept, in the order they came, so that a reader of the
 // latest price and of the range it moved in misses neither.
@@ -58,6 +60,8 @@ public:
         // What one turn of the main loop delivers at most.
         std::size_t eventsPerTurn = 64;
         int64_t microsecondsPerTurn = 8000;
+        // Messages are marked for standing in once this many events wait.
+        std::size_t coalesceFrom = 64;
     };
 
     using Deliver = std::function<void(Event& event)>;
@@ -109,6 +113,8 @@ private:
     std::size_t messages_ = 0;
     std::size_t bytes_ = 0;
     std::size_t waitingPushes_ = 0;
+    // The number of entries, for the socket's thread to read without the lock.
+    std::atomic<std::size_t> waitingEntries_ = 0;
     bool turnScheduled_ = false;
     bool closed_ = false;
 };

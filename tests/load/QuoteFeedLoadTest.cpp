@@ -319,7 +319,8 @@ TEST_F(QuoteFeedLoadTest, TheClientKeepsUpWithTwoThousandQuotesASecondInFlatMemo
         ++summaries;
     }
     EXPECT_GE(summaries, 1);
-    EXPECT_LE(summaries, kSeconds * 1000 / core::WarningThrottle::kIntervalMs + 1);
+    // One an interval of the run as long as it took (a loaded machine stretches it).
+    EXPECT_LE(summaries, elapsedMs / core::WarningThrottle::kIntervalMs + 1);
 }
 
 }  // namespace

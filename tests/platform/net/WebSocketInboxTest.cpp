@@ -81,6 +81,7 @@ TEST_F(WebSocketInboxTest, KeepsTheOrderAndStandsANewerMessageInOnlyForOlderOnes
         const char* name;
         std::vector<std::string> pushed;  // "(opened)", "(closed)" ... push an event of that kind
         std::vector<std::string> expected;
+        std::size_t coalesceFrom = 0;
     };
     const std::vector<Case> cases = {
         {"unmarked messages and events as they came",
@@ -95,11 +96,17 @@ TEST_F(WebSocketInboxTest, KeepsTheOrderAndStandsANewerMessageInOnlyForOlderOnes
          {"A:5", "order 1", "A:5", "rate", "A:5"},
          {"order 1", "rate", "A:5"}},
         {"unmarked messages are never dropped", {"order", "order", "order"}, {"order", "order", "order"}},
+        {"messages stand in only once the main thread is behind",
+         {"A:5", "A:5", "A:5", "A:5"},
+         {"A:5", "A:5", "A:5"},
+         2},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         delivered.clear();
-        auto inbox = makeInbox({});
+        net::WebSocketInbox::Limits limits;
+        limits.coalesceFrom = each.coalesceFrom;
+        auto inbox = makeInbox(limits);
         for (const auto& text : each.pushed) {
             if (text == "(opened)") inbox->push(control(Kind::Opened));
             else if (text == "(failed)") inbox->push(control(Kind::Failed));
@@ -115,7 +122,9 @@ TEST_F(WebSocketInboxTest, KeepsTheOrderAndStandsANewerMessageInOnlyForOlderOnes
 }
 
 TEST_F(WebSocketInboxTest, WithoutCoalescingEveryMarkedMessageArrives) {
-    auto inbox = makeInbox({}, {});
+    net::WebSocketInbox::Limits limits;
+    limits.coalesceFrom = 0;
+    auto inbox = makeInbox(limits, {});
     for (const char* text : {"A:5", "A:6", "A:7"}) inbox->push(message(text));
     ASSERT_TRUE(waitForDeliveries(3));
     EXPECT_EQ(delivered, (std::vector<std::string>{"A:5", "A:6", "A:7"}));
