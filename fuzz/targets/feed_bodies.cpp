@@ -7,6 +7,7 @@
 #include "Util/Socket/PXMLatestClosePostionDTO.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMQuoteCoalescing.h"
 #include "core/JsonParsing.h"
 
 #include <cstddef>
@@ -38,6 +39,17 @@ bool sameMemberKinds(const nlohmann::ordered_json& one, const nlohmann::ordered_
     return true;
 }
 
+// The body as the feed's quote topic sends it, its length given so that any
+// byte may stand in it.
+std::string quoteFrameOf(const std::string& body) {
+    return "MESSAGE\ndestination:/topic/latest_quotation/*.*\nsubscription:sub-0\ncontent-length:" +
+           std::to_string(body.size()) + "\n\n" + body + std::string(1, '\0');
+}
+
+bool isTextMember(const nlohmann::ordered_json& body, const char* key) {
+    return body.is_object() && body.contains(key) && body[key].is_string();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -61,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(quote.has_value() == body.is_object());
     FUZZ_CHECK(rate.has_value() == body.is_object());
     FUZZ_CHECK(event.has_value() == body.is_object());
+    // A quote may stand in for older ones of its symbol exactly when the feed
+    // passes it on and its symbol and prices came as texts; it is marked with
+    // that symbol and bid.
+    const auto mark = PXMQuoteCoalescing::markOf(quoteFrameOf(text));
+    const bool passedOn = quote && !quote->s.empty() && plainDecimalValue(quote->a) && plainDecimalValue(quote->b);
+    const bool sentAsTexts = isTextMember(body, "s") && isTextMember(body, "a") && isTextMember(body, "b");
+    FUZZ_CHECK(mark.has_value() == (passedOn && sentAsTexts));
+    if (mark) FUZZ_CHECK(mark->key == "sub-0\n" + quote->s && mark->level == quote->b);
     if (!body.is_object()) return 0;
 
     FUZZ_CHECK(roundTrips(*quote));

@@ -81,6 +81,7 @@ void StompClient::connect(const Headers& headers, ConnectCompletion completion) 
     completion_ = std::move(completion);
     connectHeaders_ = headers;
     webSocket_ = WebSocket::create();
+    webSocket_->setCoalescing(coalescing_);
     webSocket_->onOpen = core::weakCallback(this, [](StompClient& client, const std::string&) {
         client.lastReceivedMs_ = core::RunLoop::main().nowMs();
         client.sendFrame(client.connectFrame(client.connectHeaders_));

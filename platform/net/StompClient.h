@@ -4,6 +4,7 @@
 #include "net/StompDecoder.h"
 #include "net/StompError.h"
 #include "net/StompFrame.h"
+#include "net/WebSocketInbox.h"
 
 #include "core/WarningThrottle.h"
 
@@ -73,6 +74,8 @@ public:
     StompClient& operator=(const StompClient&) = delete;
 
     void setDelegate(std::weak_ptr<StompClientDelegate> delegate) { delegate_ = std::move(delegate); }
+    // Which of the WebSocket's waiting messages a newer one may stand in for; set before connect().
+    void setCoalescing(WebSocketInbox::Coalescing coalescing) { coalescing_ = std::move(coalescing); }
 
     // Opens the WebSocket and sends CONNECT with headers added; once only.
     void connect(const Headers& headers, ConnectCompletion completion);
@@ -91,6 +94,9 @@ public:
 
     // The intervals in use while connected.
     const std::optional<HeartBeat>& heartBeat() const { return heartBeat_; }
+    // When the server was last heard (the loop's clock, when its message
+    // reached the main thread): what the silence check measures from.
+    int64_t lastHeardMs() const { return lastReceivedMs_; }
 
 private:
     enum class State { Idle, Connecting, Connected, Closed };
@@ -113,6 +119,7 @@ private:
     Headers handshakeHeaders_;
     Headers connectHeaders_;
     std::shared_ptr<WebSocket> webSocket_;
+    WebSocketInbox::Coalescing coalescing_;
     State state_ = State::Idle;
     ConnectCompletion completion_;
     std::weak_ptr<StompClientDelegate> delegate_;

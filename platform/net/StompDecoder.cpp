@@ -184,4 +184,17 @@ std::optional<StompDecoder::Event> StompDecoder::next() {
     return Event{Event::Kind::Frame, std::move(frame), {}};
 }
 
+std::optional<StompFrame> StompDecoder::wholeFrame(std::string_view message) {
+    StompDecoder decoder;
+    std::optional<StompFrame> frame;
+    for (auto& event : decoder.feed(message)) {
+        if (event.kind == Event::Kind::HeartBeat) continue;
+        if (event.kind != Event::Kind::Frame || frame) return std::nullopt;
+        frame = std::move(event.frame);
+    }
+    // A frame begun and not ended belongs to the messages after this one.
+    if (!decoder.pending().empty() || decoder.skipBytes_ > 0 || decoder.skipToNul_) return std::nullopt;
+    return frame;
+}
+
 }  // namespace net

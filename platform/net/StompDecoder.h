@@ -36,6 +36,10 @@ public:
     // Forgets everything read, for a new connection.
     void reset();
 
+    // The frame a message holds when it holds exactly one whole frame, with
+    // nothing but heart-beats around it; none otherwise.
+    static std::optional<StompFrame> wholeFrame(std::string_view message);
+
 private:
     // The next event at the read position, or nothing until more data comes.
     std::optional<Event> next();

@@ -2,6 +2,7 @@
 
 #include "net/HttpError.h"
 #include "net/HttpRequest.h"
+#include "net/WebSocketInbox.h"
 
 #include <functional>
 #include <memory>
@@ -10,8 +11,11 @@
 
 namespace net {
 
-// A WebSocket client for text messages, on libsoup. Every callback runs on the
-// main thread. A socket connects once; each connect() ends with exactly one
+// A WebSocket client for text messages, on libsoup. The connection lives on a
+// thread of its own, which reads whatever the server sends; every callback
+// runs on the main thread, handed over through a WebSocketInbox a budget at
+// a time, so that no stream of messages keeps the main loop from its other
+// work. A socket connects once; each connect() ends with exactly one
 // onClose. A failure (the connection could not be opened, or broke without a
 // closing handshake) reports onError first and then onClose with code 1006 and
 // clean false. A socket that is destroyed closes with 1001 and reports nothing.
@@ -31,6 +35,8 @@ public:
     std::function<void(const HttpError& error)> onError;
 
     static std::shared_ptr<WebSocket> create();
+    // Which waiting messages a newer one may stand in for; set before connect().
+    void setCoalescing(WebSocketInbox::Coalescing coalescing) { coalescing_ = std::move(coalescing); }
     ~WebSocket();
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;
@@ -53,11 +59,12 @@ public:
     const std::string& protocol() const { return protocol_; }
 
 private:
-    // The libsoup session and connection, and the C callbacks they call.
+    // The socket's thread, and the libsoup session and connection on it.
     struct Impl;
 
     WebSocket();
     void failSoon(HttpError error);
+    void deliver(WebSocketInbox::Event& event);
     void opened();
     void connectFailed(const HttpError& error);
     void closed(int code, const std::string& reason);
@@ -65,6 +72,7 @@ private:
     void reportClose(int code, const std::string& reason, bool clean);
 
     std::unique_ptr<Impl> impl_;
+    WebSocketInbox::Coalescing coalescing_;
     std::string url_;
     std::string protocol_;
     State state_ = State::Idle;

@@ -108,12 +108,18 @@ TEST_F(MarketSocketIntegrationTest, AFeedAtASetPaceSendsThatManyQuotesOverEveryS
     constexpr int kSeconds = 2;
     broker().marketFeed().setPace(kPerSecond, 0.1);
     connect();
-    advance(kSeconds * 1000);
     const int expected = kSeconds * kPerSecond * 9 / 10;
     const auto quoteLines = [&] {
         return std::count_if(log.begin(), log.end(), [](const auto& line) { return line.starts_with("L quote "); });
     };
-    waitFor([&] { return quoteLines() >= expected; });
+    // The clock moves as a real one does, a little at a time, and what was
+    // sent has arrived before it moves on: a client that keeps up passes
+    // every quote on (one that fell behind would pass on only the latest).
+    for (int step = 0; step < kSeconds * 100; ++step) {
+        advance(10);
+        const auto& feed = broker().marketFeed();
+        waitFor([&] { return quoteLines() >= feed.pacedQuotes() - feed.malformedQuotes(); });
+    }
     settle();
 
     EXPECT_EQ(broker().marketFeed().pacedQuotes(), kSeconds * kPerSecond);

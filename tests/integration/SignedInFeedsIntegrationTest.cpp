@@ -174,6 +174,10 @@ TEST_P(QuietOrderEventSocketTest, TheConnectionOutlastsAQuietMinute) {
     launchSignedOut();
     signInAs(kUser);
     waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    // Each socket connects on a thread of its own: the count is taken once
+    // every one of them has been answered, so a late first CONNECT is no reconnect.
+    const auto& quotes = PXMMarketSocket::sharedInstance().webSocket();
+    waitFor([&] { return !quotes || quotes->connected(); });
     const auto connects = [] {
         const auto& frames = broker().market().receivedFrames();
         return std::count_if(frames.begin(), frames.end(),

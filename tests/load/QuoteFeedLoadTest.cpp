@@ -189,12 +189,13 @@ FeedRecord askTheFeed(net::HttpClient& client, const std::string& code, int64_t 
     request.url = PacedBroker::url() + "/test/feed/recent";
     request.query = {{"code", code}, {"withinMs", std::to_string(withinMs)}};
     request.logsOutcome = false;
-    std::optional<net::HttpResponse> answer;
-    client.send(request, [&answer](const net::HttpResponse& response) { answer = response; });
-    core::runUntil([&answer] { return answer.has_value(); }, kAnswerMs);
+    // An answer later than the wait still comes, after this function has returned.
+    const auto answer = std::make_shared<std::optional<net::HttpResponse>>();
+    client.send(request, [answer](const net::HttpResponse& response) { *answer = response; });
+    core::runUntil([&answer] { return answer->has_value(); }, kAnswerMs);
     FeedRecord record;
-    if (!answer || !answer->ok()) return record;
-    const auto data = nlohmann::json::parse(answer->body, nullptr, false)["data"];
+    if (!*answer || !(*answer)->ok()) return record;
+    const auto data = nlohmann::json::parse((*answer)->body, nullptr, false)["data"];
     if (!data.is_object()) return record;
     record.quotes = data.value("quotes", int64_t{0});
     record.malformed = data.value("malformed", int64_t{0});
@@ -222,9 +223,9 @@ protected:
     // The first symbol of the first category, which the page shows on top.
     static std::string firstListedCode() {
         PXMMarketManager& manager = PXMMarketManager::sharedInstance();
-        bool synced = false;
-        manager.syncMarketSymbolListOnCompletionBlock([&synced](const auto&) { synced = true; });
-        core::runUntil([&synced] { return synced; }, kAnswerMs);
+        const auto synced = std::make_shared<bool>(false);
+        manager.syncMarketSymbolListOnCompletionBlock([synced](const auto&) { *synced = true; });
+        core::runUntil([&synced] { return *synced; }, kAnswerMs);
         const auto& categories = manager.categorySymbolList();
         if (!categories || categories->empty() || categories->front()->symbolList.empty()) return "";
         return categories->front()->symbolList.front().symbolCode.value_or("");
@@ -318,7 +319,8 @@ TEST_F(QuoteFeedLoadTest, TheClientKeepsUpWithTwoThousandQuotesASecondInFlatMemo
         ++summaries;
     }
     EXPECT_GE(summaries, 1);
-    EXPECT_LE(summaries, kSeconds * 1000 / core::WarningThrottle::kIntervalMs + 1);
+    // One an interval of the run as long as it took (a loaded machine stretches it).
+    EXPECT_LE(summaries, elapsedMs / core::WarningThrottle::kIntervalMs + 1);
 }
 
 }  // namespace

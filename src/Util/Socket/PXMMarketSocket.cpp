@@ -4,6 +4,7 @@
 #include "Info/PXMRunInfo.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
+#include "Util/Socket/PXMQuoteCoalescing.h"
 
 #include "core/JsonParsing.h"
 #include "core/WeakSelf.h"
@@ -46,7 +47,8 @@ void PXMMarketSocket::connect() {
         core::weakCallback(this, [](PXMMarketSocket& feed, PXMWebSocket& socket, const std::optional<net::StompFrame>&,
                                     const std::optional<net::StompError>& error) {
             feed.connectCompleted(socket, error);
-        }));
+        }),
+        PXMQuoteCoalescing::coalescing());
 }
 
 void PXMMarketSocket::connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error) {

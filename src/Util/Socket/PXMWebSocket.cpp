@@ -27,15 +27,21 @@ std::string headerNames(const std::optional<PXMWebSocket::Headers>& headers) {
 }  // namespace
 
 std::shared_ptr<PXMWebSocket> PXMWebSocket::initAndConnectWebSocket(std::string url, std::optional<Headers> headers,
-                                                                    ConnectBlock connectBlock) {
-    auto socket = std::make_shared<PXMWebSocket>(Key{}, std::move(url), std::move(headers), std::move(connectBlock));
+                                                                    ConnectBlock connectBlock,
+                                                                    net::WebSocketInbox::Coalescing coalescing) {
+    auto socket = std::make_shared<PXMWebSocket>(Key{}, std::move(url), std::move(headers), std::move(connectBlock),
+                                                 std::move(coalescing));
     socket->createAndConnectWebSocket();
     socket->observeLifecycle();
     return socket;
 }
 
-PXMWebSocket::PXMWebSocket(Key, std::string url, std::optional<Headers> headers, ConnectBlock connectBlock)
-    : socketUrl_(std::move(url)), socketHeaderDic_(std::move(headers)), connectBlock_(std::move(connectBlock)) {}
+PXMWebSocket::PXMWebSocket(Key, std::string url, std::optional<Headers> headers, ConnectBlock connectBlock,
+                           net::WebSocketInbox::Coalescing coalescing)
+    : socketUrl_(std::move(url)),
+      socketHeaderDic_(std::move(headers)),
+      connectBlock_(std::move(connectBlock)),
+      coalescing_(std::move(coalescing)) {}
 
 PXMWebSocket::~PXMWebSocket() {
     if (stompClient_) stompClient_->disconnect();
@@ -62,6 +68,7 @@ void PXMWebSocket::createAndConnectWebSocket() {
     const Headers headers = socketHeaderDic_.value_or(Headers{});
     stompClient_ = net::StompClient::create(socketUrl_, headers);
     stompClient_->setDelegate(weak_from_this());
+    stompClient_->setCoalescing(coalescing_);
     isConnecting_ = true;
     core::Log::info(kWebSocketLogTag, "----startConnect");
     // The attempt is tied to its own client: a late report of a replaced client changes nothing.

@@ -45,9 +45,11 @@ public:
 
     // Stores the three, starts the first attempt, then watches the
     // application's state and the network. headers go with the opening
-    // handshake and the CONNECT frame.
+    // handshake and the CONNECT frame. coalescing tells which messages still
+    // waiting for the main thread a newer one may stand in for (none by default).
     static std::shared_ptr<PXMWebSocket> initAndConnectWebSocket(std::string url, std::optional<Headers> headers,
-                                                                 ConnectBlock connectBlock);
+                                                                 ConnectBlock connectBlock,
+                                                                 net::WebSocketInbox::Coalescing coalescing = {});
     ~PXMWebSocket() override;
     PXMWebSocket(const PXMWebSocket&) = delete;
     PXMWebSocket& operator=(const PXMWebSocket&) = delete;
@@ -81,7 +83,8 @@ public:
     void p_handleAppBecomeActive();
     void p_handleReachlibityChange(net::Reachability::Status status);
 
-    PXMWebSocket(Key, std::string url, std::optional<Headers> headers, ConnectBlock connectBlock);
+    PXMWebSocket(Key, std::string url, std::optional<Headers> headers, ConnectBlock connectBlock,
+                 net::WebSocketInbox::Coalescing coalescing);
 
 private:
     friend class PXMWebSocketTestAccess;
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<net::StompClient> stompClient_;
     double reConnectTime_ = 0;
     ConnectBlock connectBlock_;
+    net::WebSocketInbox::Coalescing coalescing_;
     bool isConnecting_ = false;
     std::vector<core::NotificationCenter::Token> observers_;
     net::Reachability::ObserverToken reachabilityObserver_;

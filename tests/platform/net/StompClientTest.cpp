@@ -164,6 +164,8 @@ TEST_F(StompClientTest, SendsHeartBeatsOnTheClockAndClosesOnSilence) {
     ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == 1; }));
     advance(5000);
     ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == 2; }));
+    // The server's beat of this moment has reached the client, through the socket's thread.
+    ASSERT_TRUE(waitFor([&] { return client->lastHeardMs() == core::RunLoop::main().nowMs(); }));
     // The server's own beats (every 10 s) keep the link; silence beyond twice 10 s ends it.
     stomp->setSilent(true);
     advance(20000);
@@ -194,9 +196,13 @@ TEST_F(StompClientTest, AQuietMinuteKeepsTheConnectionWhateverBeatsTheServerDecl
         EXPECT_EQ(client->heartBeat(), testCase.agreed);
         for (int second = 1; second <= 60; ++second) {
             advance(1000);
-            // Whatever beat fell due has travelled before the clock moves on.
+            // Whatever beat fell due, either way, has travelled before the clock moves on.
             const int beatsDue = testCase.agreed.sendMs == 0 ? 0 : second * 1000 / testCase.agreed.sendMs;
             ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == beatsDue; })) << "at " << second << " s";
+            if (testCase.serverSendsMs > 0 && second * 1000 % testCase.serverSendsMs == 0) {
+                ASSERT_TRUE(waitFor([&] { return client->lastHeardMs() == core::RunLoop::main().nowMs(); }))
+                    << "at " << second << " s";
+            }
         }
         EXPECT_TRUE(client->connected());
         EXPECT_EQ(events, std::vector<std::string>{"CONNECTED"});

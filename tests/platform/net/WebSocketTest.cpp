@@ -80,6 +80,20 @@ TEST_F(WebSocketTest, SendsAndReceivesTextByteForByte) {
     EXPECT_FALSE(socket->send("\xff\xfe not UTF-8")) << "the server would fail the connection";
 }
 
+TEST_F(WebSocketTest, AFloodOfMessagesArrivesWholeAndInOrderBeforeTheClose) {
+    TestWebSocketConnection& connection = open();
+    // More than the socket's thread may hold for the main thread at once, so
+    // that it waits for room on the way.
+    constexpr int kMessages = 10'000;
+    for (int i = 0; i < kMessages; ++i) connection.send("order " + std::to_string(i));
+    connection.close(4001, "done");
+
+    ASSERT_TRUE(waitForEvents(kMessages + 2));
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(kMessages + 2));
+    for (int i = 0; i < kMessages; ++i) ASSERT_EQ(events[i + 1], "message order " + std::to_string(i));
+    EXPECT_EQ(events.back(), "close 4001 done clean");
+}
+
 TEST_F(WebSocketTest, AServerCloseIsReportedWithItsCodeAndReason) {
     open().close(4001, "session over");
 
