@@ -6,6 +6,7 @@
 #include "Business/Other/Follow/DTO/PXMMasterCategoryFilterDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowFilterVW.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowTableViewHD.h"
@@ -218,6 +219,9 @@ std::shared_ptr<ui::TableViewCell> PXMMasterFollowVC::cellForRowAtIndexPath(ui::
         PXMBaseTVCL::tableViewCellID<PXMMainpageMasterFollowTVCL>()));
     const auto row = static_cast<std::size_t>(indexPath.row);
     const auto record = row < followList_.size() ? followList_[row] : nullptr;
+    cell->setDetailBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
+        if (record) PXMMasterInfoVC::pushWithGeniusId(feed.weakSuperVC_.lock(), record->userId);
+    }));
     cell->setFollowBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
         if (record) PXMMasterManager::follow(feed.weakSuperVC_.lock(), *record, record->side(), record->volume());
     }));
