@@ -53,7 +53,8 @@ void checkProfile(const Json& json) {
     FUZZ_CHECK(endsWith(rate, "%") && isPlainDecimalText(rate.substr(0, rate.size() - 1)));
     const std::string signedRate = profile->signedRateText();
     FUZZ_CHECK(signedRate == rate || signedRate == "+" + rate);
-    FUZZ_CHECK((signedRate != rate) == (profile->lastProfitPercent && isAboveZeroDecimalText(*profile->lastProfitPercent)));
+    FUZZ_CHECK((signedRate != rate) ==
+               (profile->lastProfitPercent && isAboveZeroDecimalText(*profile->lastProfitPercent)));
     // A win rate between 0.00% and 100.00% with two decimals, and a bar share between 0 and 1.
     const std::string winRate = profile->winRateText();
     FUZZ_CHECK(isTwoPlacePercent(winRate) && winRate.front() != '-');

@@ -14,6 +14,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +69,22 @@ protected:
         return std::make_shared<PXMMasterInfoDTO>(
             *PXMBaseDTO::modelWithJSON<PXMMasterInfoDTO>(TestBrokerMasters::profile(masterUserId, masterType, "")));
     }
-    // Sets the record and waits until both answers are in and shown.
+    // Sets the record and waits until both answers are in and shown: the
+    // loading indicator on the host goes only then.
     void load(const std::shared_ptr<PXMMasterInfoDTO>& profile) {
         const int before = requestsTo(kDailyPath);
         page().setInfoModel(profile);
-        waitFor([&] { return requestsTo(kDailyPath) > before && requestsTo(kPortfolioPath) > before; });
-        for (int round = 0; round < 5; ++round) {
-            advance(100);
-            core::RunLoop::main().drain();
-        }
+        ASSERT_TRUE(ui::ProgressHUD::HUDForView(*host_->view()));
+        waitFor([this] { return !ui::ProgressHUD::HUDForView(*host_->view()); });
+        EXPECT_EQ(requestsTo(kDailyPath), before + 1);
     }
     PXMMasterPerformanceController& page() const { return *host_->performance; }
+    // Scrolls the page to its portfolio, as a person does to see it.
+    static void showPortfolioSection(ui::TableView& table) {
+        table.layoutIfNeeded();
+        table.scrollToRowAtIndexPath(ui::IndexPath{2, 0}, ui::TableViewScrollPosition::top, false);
+        table.layoutIfNeeded();
+    }
     static std::optional<std::string> sentType(const char* path) {
         const auto* request = broker().lastRequest(path);
         if (!request || !request->parameters.contains("masterType")) return std::nullopt;
@@ -97,7 +103,7 @@ TEST_F(MasterPerformanceIntegrationTest, ThePeriodFollowsTheTitlesAndAChosenOneS
         bool canSwitch;
         std::size_t points;
     };
-    for (const Case& c : {Case{"M-103", "", std::nullopt, false, 7}, Case{"M-102", "", "WEEK", false, 7},
+    for (const Case& c : {Case{"M-103", "", std::nullopt, false, 30}, Case{"M-102", "", "WEEK", false, 7},
                           Case{"M-104", "", "MONTH", false, 30}, Case{"M-101", "", "MONTH", true, 30},
                           Case{"M-104", "WEEK", "MONTH", false, 30}, Case{"M-102", "MONTH", "WEEK", false, 7}}) {
         if (std::string(c.heldBefore) == "WEEK") page().menuView()->models()[1]->block();
@@ -127,8 +133,7 @@ TEST_F(MasterPerformanceIntegrationTest, ThePeriodFollowsTheTitlesAndAChosenOneS
 TEST_F(MasterPerformanceIntegrationTest, APortfolioThatFailsKeepsTheLastOneAndAnEmptyOneShowsNone) {
     load(profileOf("M-106"));
     ui::TableView& table = *page().tableView();
-    table.reloadData();
-    table.layoutIfNeeded();
+    showPortfolioSection(table);
     ASSERT_TRUE(page().portfolioView());
     EXPECT_EQ(page().portfolioView()->items().size(), 6u);
     EXPECT_EQ(page().rateDataView()->lineChart()->dataSet()->entries.size(), 7u);
@@ -140,11 +145,11 @@ TEST_F(MasterPerformanceIntegrationTest, APortfolioThatFailsKeepsTheLastOneAndAn
     EXPECT_EQ(page().tradeDataModels().size(), 30u) << "the daily points are the new master's";
 
     broker().on("GET", kPortfolioPath, [](const TestBrokerRequest&) {
-        return TestBroker::envelope(200, "success", {{"closeCount", 0}, {"tradeDataListByCategoryCode", Json::array()}});
+        return TestBroker::envelope(200, "success",
+                                    {{"closeCount", 0}, {"tradeDataListByCategoryCode", Json::array()}});
     });
     load(profileOf("M-104"));
-    table.reloadData();
-    table.layoutIfNeeded();
+    showPortfolioSection(table);
     EXPECT_FALSE(page().portfolioView()) << "no categories, no portfolio";
 }
 

@@ -1,5 +1,7 @@
 #include "support/SignedInAppTest.h"
 
+#include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoHeaderVW.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
@@ -11,6 +13,7 @@
 #include "support/TestBrokerMasters.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>

@@ -28,14 +28,16 @@ Size lineChartTextSize(const std::string& text, const Font& font) {
     return TextLayoutCache::shared().layout(AttributedString(text, TextAttributes{.font = font}))->size();
 }
 
+// A label at the anchor, kept inside range sideways when one is given.
 void lineChartText(GraphicsContext& context, const std::string& text, const Font& font, const Color& color,
-                   Point anchor, Point ratio) {
+                   Point anchor, Point ratio, std::optional<ChartTextRenderer::Range> range = std::nullopt) {
     ChartTextRenderer label;
     label.text = text;
     label.font = font;
     label.textColor = color;
     label.anchor = anchor;
     label.anchorRatio = ratio;
+    label.horizontalRange = range;
     label.drawInContext(context);
 }
 
@@ -119,7 +121,8 @@ void LineChartView::selectNearestTo(Point point) {
     if (!nearest) return;
     highlightedIndex_ = nearest;
     setNeedsDisplay();
-    if (const auto delegate = delegate_.lock()) delegate->chartValueSelected(*this, dataSet_->entries[*nearest], *nearest);
+    if (const auto delegate = delegate_.lock())
+        delegate->chartValueSelected(*this, dataSet_->entries[*nearest], *nearest);
 }
 
 void LineChartView::animateX(double durationMs) {
@@ -178,7 +181,8 @@ std::string LineChartView::axisText(const LineChartAxisOptions& axis, double val
 double LineChartView::leftLabelWidth(const std::vector<double>& ticks) const {
     double widest = 0;
     for (const double tick : ticks) {
-        widest = std::max(widest, lineChartTextSize(axisText(options_.leftAxis, tick), options_.leftAxis.labelFont).width);
+        widest =
+            std::max(widest, lineChartTextSize(axisText(options_.leftAxis, tick), options_.leftAxis.labelFont).width);
     }
     return widest > 0 ? widest + kLineChartLabelGap : 0;
 }
@@ -252,8 +256,8 @@ void LineChartView::draw(GraphicsContext& context, const Rect& rect) {
     context.saveGState();
     // The reveal uncovers everything of the data from the left.
     const double revealed = bounds().minX() + (bounds().width()) * phaseX_;
-    context.clipToRect(Rect{bounds().minX(), bounds().minY(), std::max(0.0, revealed - bounds().minX()),
-                            bounds().height()});
+    context.clipToRect(
+        Rect{bounds().minX(), bounds().minY(), std::max(0.0, revealed - bounds().minX()), bounds().height()});
     drawLine(context, placed);
     drawValues(context, placed);
     context.restoreGState();
@@ -296,8 +300,8 @@ void LineChartView::drawAxes(GraphicsContext& context, const LineChartGeometry& 
                         left.axisLineWidth, {});
     }
     if (bottom.drawsAxisLine) {
-        lineChartStroke(context, Point{plot.minX(), plot.maxY()}, Point{plot.maxX(), plot.maxY()},
-                        bottom.axisLineColor, bottom.axisLineWidth, {});
+        lineChartStroke(context, Point{plot.minX(), plot.maxY()}, Point{plot.maxX(), plot.maxY()}, bottom.axisLineColor,
+                        bottom.axisLineWidth, {});
     }
     for (const double tick : valueTicks()) {
         const double y = placed.point(LineChartEntry{placed.xMin(), tick}).y;
@@ -307,8 +311,10 @@ void LineChartView::drawAxes(GraphicsContext& context, const LineChartGeometry& 
     }
     for (const double tick : indexTicks()) {
         const double x = placed.point(LineChartEntry{tick, placed.yMin()}).x;
+        // The first and last dates stay whole inside the chart.
         lineChartText(context, axisText(bottom, tick), bottom.labelFont, bottom.labelColor,
-                      Point{x, plot.maxY() + kLineChartLabelGap / 2}, Point{0, 1});
+                      Point{x, plot.maxY() + kLineChartLabelGap / 2}, Point{0, 1},
+                      ChartTextRenderer::Range{bounds().minX(), bounds().maxX()});
     }
 }
 

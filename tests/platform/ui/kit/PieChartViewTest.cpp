@@ -32,7 +32,9 @@ TEST(PieChartViewTest, TheBaseRingIsTheLargestCircleWithAHalfRadiusHole) {
     ui::BitmapContext bitmap(ui::Size{200, 120}, 1);
     pie.draw(bitmap.context(), pie.bounds());
     const auto image = bitmap.makeImage();
-    const auto alphaAt = [&image](int x, int y) { return image->colorAtPixel(x, y).value_or(ui::Color::clear()).alpha; };
+    const auto alphaAt = [&image](int x, int y) {
+        return image->colorAtPixel(x, y).value_or(ui::Color::clear()).alpha;
+    };
     EXPECT_GT(alphaAt(100 + 45, 60), 0.9) << "inside the ring";
     EXPECT_LT(alphaAt(100 + 15, 60), 0.1) << "in the hole";
     EXPECT_LT(alphaAt(100 + 75, 60), 0.1) << "outside";

@@ -105,9 +105,8 @@ void PXMMasterInfoVC::p_request() {
     showPageLoad(pageStateView(), PXMPageLoadConfig::loadingConfig());
     PXMMasterNetwork::geniusGeniusInfo(
         PXMResponseResult::modelClass<PXMMasterInfoDTO>(), geniusId_, masterType_,
-        core::weakCallback(this, [](PXMMasterInfoVC& page, const PXMResponseResult& result) {
-            page.takeProfile(result);
-        }));
+        core::weakCallback(this,
+                           [](PXMMasterInfoVC& page, const PXMResponseResult& result) { page.takeProfile(result); }));
 }
 
 void PXMMasterInfoVC::takeProfile(const PXMResponseResult& result) {

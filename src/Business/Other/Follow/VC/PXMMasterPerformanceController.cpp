@@ -89,7 +89,8 @@ void PXMMasterPerformanceController::viewDidLoad() {
     ui::TableView& table = *tableView();
     table.setSeparatorStyle(ui::TableViewSeparatorStyle::none);
     table.setShowsVerticalScrollIndicator(false);
-    table.setContentInset(ui::EdgeInsets{0, 0, PXMSystemProfile::safeAreaBottomAdapter(5) + kPerformanceButtonHeight, 0});
+    table.setContentInset(
+        ui::EdgeInsets{0, 0, PXMSystemProfile::safeAreaBottomAdapter(5) + kPerformanceButtonHeight, 0});
     for (int section = 0; section < kPerformanceSections; ++section) {
         table.registerCellClass<ui::TableViewCell>(performanceCellIdentifier(section, 0));
     }
@@ -114,23 +115,23 @@ void PXMMasterPerformanceController::setInfoModel(std::shared_ptr<PXMMasterInfoD
     infoModel_ = std::move(model);
     if (!infoModel_) return;
     switch (infoModel_->u_masterType()) {
-    case PXMMasterInfoDTO::kMasterTypeWeek:
-        masterType_ = "WEEK";
-        canSwitch_ = false;
-        break;
-    case PXMMasterInfoDTO::kMasterTypeMonth:
-        masterType_ = "MONTH";
-        canSwitch_ = false;
-        break;
-    case PXMMasterInfoDTO::kMasterTypeBoth:
-        // A period already chosen stays.
-        if (masterType_.empty()) masterType_ = "MONTH";
-        canSwitch_ = true;
-        break;
-    default:
-        masterType_.clear();
-        canSwitch_ = false;
-        break;
+        case PXMMasterInfoDTO::kMasterTypeWeek:
+            masterType_ = "WEEK";
+            canSwitch_ = false;
+            break;
+        case PXMMasterInfoDTO::kMasterTypeMonth:
+            masterType_ = "MONTH";
+            canSwitch_ = false;
+            break;
+        case PXMMasterInfoDTO::kMasterTypeBoth:
+            // A period already chosen stays.
+            if (masterType_.empty()) masterType_ = "MONTH";
+            canSwitch_ = true;
+            break;
+        default:
+            masterType_.clear();
+            canSwitch_ = false;
+            break;
     }
     request();
 }
@@ -199,8 +200,8 @@ int PXMMasterPerformanceController::numberOfSectionsInTableView(ui::TableView&) 
 
 int PXMMasterPerformanceController::numberOfRowsInSection(ui::TableView&, int) { return 1; }
 
-std::shared_ptr<ui::TableViewCell> PXMMasterPerformanceController::cellForRowAtIndexPath(ui::TableView& tableView,
-                                                                                        const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::TableViewCell> PXMMasterPerformanceController::cellForRowAtIndexPath(
+    ui::TableView& tableView, const ui::IndexPath& indexPath) {
     const auto cell = tableView.dequeueReusableCellWithIdentifier(
         performanceCellIdentifier(indexPath.section, indexPath.row), indexPath);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::none);

@@ -58,7 +58,9 @@ TEST_F(MasterPerformanceViewsTest, TheRingKeepsItsRadiiInAnySquare) {
     ui::BitmapContext bitmap(ui::Size{300, 300}, 1);
     pie.draw(bitmap.context(), pie.bounds());
     const auto image = bitmap.makeImage();
-    const auto alphaAt = [&image](int x, int y) { return image->colorAtPixel(x, y).value_or(ui::Color::clear()).alpha; };
+    const auto alphaAt = [&image](int x, int y) {
+        return image->colorAtPixel(x, y).value_or(ui::Color::clear()).alpha;
+    };
     // From the centre (150, 150) straight up, where the first sector starts.
     EXPECT_LT(alphaAt(150, 150 - 48), 0.1) << "inside the hole";
     EXPECT_GT(alphaAt(150, 150 - 52), 0.9);

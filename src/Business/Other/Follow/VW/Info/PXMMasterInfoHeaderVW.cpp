@@ -7,6 +7,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Action.h"
+#include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+GrandientLayer.h"
 #include "Info/BundleEx.h"
@@ -49,14 +50,6 @@ constexpr double kHeaderCardInset = 10;
 constexpr double kHeaderResultHeight = 40;
 constexpr double kHeaderBottom = 20;
 
-std::shared_ptr<ui::Label> headerLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    return label;
-}
-
 std::shared_ptr<PXMTitleValueNewView> headerResult(const char* titleKey) {
     const auto& theme = PXMThemeManager::sharedManager();
     auto view = PXMTitleValueNewView::initWithDirection(
@@ -90,7 +83,8 @@ void PXMMasterInfoHeaderVW::setupViews() {
     avatar_->layer()->setBorderColor(ui::Color::white());
     avatar_->setClipsToBounds(true);
     avatar_->setContentMode(ui::ContentMode::scaleAspectFill);
-    nickNameL_ = headerLabel(ui::Font::system(20, ui::FontWeight::semibold), theme.titleColor, ui::TextAlignment::left);
+    nickNameL_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(20, ui::FontWeight::semibold),
+                                                 theme.titleColor, ui::TextAlignment::left);
     becomeGeniusL_ = PXMLabel::labelWithInset(ui::EdgeInsets{0, 28, 0, 8}, std::string(), theme.themeTextColor,
                                               ui::Font::system(12), ui::TextAlignment::center);
     becomeGeniusL_->setBackgroundColor(ui::Color::fromRgbValue(kHeaderPillBackground));
@@ -127,15 +121,17 @@ void PXMMasterInfoHeaderVW::setupViews() {
     const double height = cardTop + 2 * kHeaderCardInset + kHeaderResultHeight + kHeaderBottom;
     setFrame(ui::Rect{0, 0, width, height});
     createViewGradientLayerWithFrame(*this, bounds(), PXMGradientStyle::leftToRight,
-                                     ui::Color::fromRgbValue(kHeaderGradientStart), ui::Color::fromRgbValue(kHeaderBackground));
+                                     ui::Color::fromRgbValue(kHeaderGradientStart),
+                                     ui::Color::fromRgbValue(kHeaderBackground));
 }
 
 void PXMMasterInfoHeaderVW::addCounter(const char* titleKey, std::shared_ptr<ui::Label>& value) {
     const auto& theme = PXMThemeManager::sharedManager();
-    auto title = headerLabel(ui::Font::system(13), theme.lightTitleColor, ui::TextAlignment::center);
+    auto title = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(13), theme.lightTitleColor,
+                                                 ui::TextAlignment::center);
     title->setText(BundleEx::localized(titleKey));
-    value = headerLabel(CommonKit::numberFontWithFontName("Roboto-Bold", 16), theme.titleColor,
-                        ui::TextAlignment::center);
+    value = createACustomStyleLabelWithText(std::nullopt, CommonKit::numberFontWithFontName("Roboto-Bold", 16),
+                                            theme.titleColor, ui::TextAlignment::center);
     counterTitles_.push_back(title);
     addSubview(title);
     addSubview(value);

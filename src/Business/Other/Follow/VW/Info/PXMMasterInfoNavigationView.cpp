@@ -73,14 +73,13 @@ void PXMMasterInfoNavigationView::setupViews() {
     backButton_->setImage(zt_imageTintedWithColor(ui::Image::named("icon_back"), theme.titleColor),
                           ui::ControlState::normal);
     backButton_->setIdentifier("back");
-    handleButtonSingleTapEvent(*backButton_, ui::ControlEvents::touchUpInside,
-                               core::weakCallback(this, [](PXMMasterInfoNavigationView& bar, auto&&...) {
-                                   bar.backAction();
-                               }));
+    handleButtonSingleTapEvent(
+        *backButton_, ui::ControlEvents::touchUpInside,
+        core::weakCallback(this, [](PXMMasterInfoNavigationView& bar, auto&&...) { bar.backAction(); }));
 
     avatarImageView_ = std::make_shared<ui::ImageView>(ui::Image::named(kNavigationPlaceholder));
-    avatarImageView_->setFrame(ui::Rect{kNavigationBackSize[0] + 4, centreY - kNavigationAvatar / 2,
-                                        kNavigationAvatar, kNavigationAvatar});
+    avatarImageView_->setFrame(
+        ui::Rect{kNavigationBackSize[0] + 4, centreY - kNavigationAvatar / 2, kNavigationAvatar, kNavigationAvatar});
     avatarImageView_->layer()->setCornerRadius(kNavigationAvatar / 2);
     avatarImageView_->layer()->setBorderWidth(0.5);
     avatarImageView_->layer()->setBorderColor(theme.backgroundColor);
@@ -109,8 +108,8 @@ void PXMMasterInfoNavigationView::setupViews() {
                                core::weakCallback(this, [](PXMMasterInfoNavigationView& bar, auto&&...) {
                                    if (const auto screen = bar.weakVC_.lock()) screen->watchAction();
                                }));
-    for (const std::shared_ptr<ui::View>& view : std::initializer_list<std::shared_ptr<ui::View>>{
-             backButton_, avatarImageView_, shareButton_, watchButton_}) {
+    for (const std::shared_ptr<ui::View>& view :
+         std::initializer_list<std::shared_ptr<ui::View>>{backButton_, avatarImageView_, shareButton_, watchButton_}) {
         addSubview(view);
     }
 }

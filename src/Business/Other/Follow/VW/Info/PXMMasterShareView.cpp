@@ -3,6 +3,7 @@
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIImage+NEAQRCode.h"
+#include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+GrandientLayer.h"
 #include "Info/BundleEx.h"
@@ -37,13 +38,6 @@ constexpr double kShareLineHeight = 18;
 constexpr double kShareBarHeight = 5;
 constexpr double kShareBarGap = 6;
 constexpr double kShareQRPanelHeight = 60;
-
-std::shared_ptr<ui::Label> shareLabel(const ui::Font& font, const ui::Color& color) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(font);
-    label->setTextColor(color);
-    return label;
-}
 
 // "Title value" with the value, not some earlier match of its digits, in its own style.
 ui::AttributedString shareMixedLine(const std::string& title, const std::string& value,
@@ -116,14 +110,16 @@ double PXMMasterShareView::addProfilePanel(double top) {
     avatar_->setClipsToBounds(true);
     avatar_->setContentMode(ui::ContentMode::scaleAspectFill);
     ui::setRemoteImage(avatar_, model_->profilePhoto, ui::Image::named(kSharePlaceholder));
-    nameLabel_ = shareLabel(ui::Font::system(16, ui::FontWeight::semibold), theme.titleColor);
+    nameLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::semibold),
+                                                 theme.titleColor, ui::TextAlignment::left);
     nameLabel_->setText(model_->nickname.value_or(""));
     nameLabel_->setFrame(ui::Rect{kShareSide, kShareSide, panelWidth - 2 * kShareSide, 20});
     const double flagTop = nameLabel_->frame().maxY() + 8;
     statusImageV_ = std::make_shared<ui::ImageView>(
         ui::Image::named(model_->master ? "icon_master_flag" : "icon_master_flag_gray"));
     statusImageV_->setFrame(ui::Rect{kShareSide, flagTop, kShareFlag, kShareFlag});
-    auto days = shareLabel(ui::Font::system(12), theme.lightTitleColor);
+    auto days = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(12), theme.lightTitleColor,
+                                                ui::TextAlignment::left);
     days->setNumberOfLines(0);
     days->setText(stringWithFormat(BundleEx::localized("Genius_Become_Genius_Days"),
                                    {std::to_string(std::max<int64_t>(0, model_->masterDays))}));
@@ -162,14 +158,13 @@ double PXMMasterShareView::addProfilePanel(double top) {
 double PXMMasterShareView::addFigures(double top) {
     const double rowWidth = frame().width() - 2 * kShareSide;
     // A loss is a loss: the figures take the fall colour below zero, not the rise colour.
-    rateRow_ = shareFigureRow(rateTitle(BundleEx::localized("Home_Genius_Profit_Week")), model_->signedRateText(),
-                              PXMMarketUtil::currencyColor(model_->lastProfitPercent,
-                                                           PXMThemeManager::sharedManager().increasePriceColor));
+    rateRow_ = shareFigureRow(
+        rateTitle(BundleEx::localized("Home_Genius_Profit_Week")), model_->signedRateText(),
+        PXMMarketUtil::currencyColor(model_->lastProfitPercent, PXMThemeManager::sharedManager().increasePriceColor));
     rateRow_->setFrame(ui::Rect{kShareSide, top + 25, rowWidth, kShareRowHeight});
-    profitRow_ = shareFigureRow(BundleEx::localized("Genius_Profit_Amount"),
-                                PXMMarketUtil::currencyString(model_->totalProfit),
-                                PXMMarketUtil::currencyColor(model_->totalProfit,
-                                                             PXMThemeManager::sharedManager().increasePriceColor));
+    profitRow_ = shareFigureRow(
+        BundleEx::localized("Genius_Profit_Amount"), PXMMarketUtil::currencyString(model_->totalProfit),
+        PXMMarketUtil::currencyColor(model_->totalProfit, PXMThemeManager::sharedManager().increasePriceColor));
     profitRow_->setFrame(ui::Rect{kShareSide, rateRow_->frame().maxY() + 30, rowWidth, kShareRowHeight});
     addSubview(rateRow_);
     addSubview(profitRow_);
@@ -194,15 +189,16 @@ double PXMMasterShareView::addWinRate(double top) {
     profitCountLabel_->setAttributedText(
         shareMixedLine(BundleEx::localized("Genius_Profitable_Trades"), std::to_string(model_->shownProfitCount()),
                        {.font = countFont, .foregroundColor = theme.increasePriceColor}));
-    profitCountLabel_->setFrame(ui::Rect{kShareSide, winRateLabel_->frame().maxY() + 15, rowWidth / 2,
-                                         kShareLineHeight});
+    profitCountLabel_->setFrame(
+        ui::Rect{kShareSide, winRateLabel_->frame().maxY() + 15, rowWidth / 2, kShareLineHeight});
     lossCountLabel_ = std::make_shared<ui::Label>();
     lossCountLabel_->setTextAlignment(ui::TextAlignment::right);
-    lossCountLabel_->setAttributedText(
-        shareMixedLine(BundleEx::localized("Genius_Losing_Trades"), std::to_string(model_->shownLossCount()),
-                       {.font = countFont, .foregroundColor = theme.themeTextColor}));
-    lossCountLabel_->setFrame(ui::Rect{kShareSide + rowWidth / 2, profitCountLabel_->frame().minY(), rowWidth / 2,
-                                       kShareLineHeight});
+    // The count in the fall colour: the text colour of brand surfaces would vanish on the card.
+    lossCountLabel_->setAttributedText(shareMixedLine(BundleEx::localized("Genius_Losing_Trades"),
+                                                      std::to_string(model_->shownLossCount()),
+                                                      {.font = countFont, .foregroundColor = theme.decreasePriceColor}));
+    lossCountLabel_->setFrame(
+        ui::Rect{kShareSide + rowWidth / 2, profitCountLabel_->frame().minY(), rowWidth / 2, kShareLineHeight});
     ratioBar_ = std::make_shared<ui::RatioBarView>();
     ratioBar_->setColors(theme.increasePriceColor, ui::Color::fromRgbValue(kShareBarRest));
     ratioBar_->setGap(kShareBarGap);
@@ -225,10 +221,11 @@ double PXMMasterShareView::addQRPanel(double top) {
     qrImageView_ = std::make_shared<ui::ImageView>(ui::Rect{width - 20 - kQRCodeSide, 8, kQRCodeSide, kQRCodeSide});
     qrImageView_->setIdentifier("masterShareQRCode");
     // At the screen's pixels, so that the code stays sharp when the card is rendered.
-    gd_QRCodeImageWithQRCodeImageSize(kQRCodeSide * ui::Screen::main().scale(), theme.titleColor,
-                                      theme.backgroundColor, nullptr, inviteUrl_,
+    gd_QRCodeImageWithQRCodeImageSize(kQRCodeSide * ui::Screen::main().scale(), theme.titleColor, theme.backgroundColor,
+                                      nullptr, inviteUrl_,
                                       [this](ui::ImagePtr image) { qrImageView_->setImage(std::move(image)); });
-    auto text = shareLabel(ui::Font::system(14, ui::FontWeight::medium), theme.titleColor);
+    auto text = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(14, ui::FontWeight::medium),
+                                                theme.titleColor, ui::TextAlignment::left);
     text->setNumberOfLines(0);
     text->setText(BundleEx::localized("Genius_Share_Text"));
     const double textWidth = qrImageView_->frame().minX() - kShareSide - kShareSide;

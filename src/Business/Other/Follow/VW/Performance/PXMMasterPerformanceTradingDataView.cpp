@@ -100,7 +100,8 @@ void PXMMasterPerformanceTradingDataView::setupViews() {
     winCountLabel_->setFrame(ui::Rect{kTradingDataSide, countsTop, inner / 2, kTradingDataLineHeight});
     loseCountLabel_->setFrame(ui::Rect{kTradingDataSide + inner / 2, countsTop, inner / 2, kTradingDataLineHeight});
     ratioBar_ = std::make_shared<ui::RatioBarView>();
-    ratioBar_->setFrame(ui::Rect{kTradingDataSide, countsTop + kTradingDataLineHeight + 8, inner, kTradingDataBarHeight});
+    ratioBar_->setFrame(
+        ui::Rect{kTradingDataSide, countsTop + kTradingDataLineHeight + 8, inner, kTradingDataBarHeight});
     ratioBar_->setGap(kTradingDataBarGap);
     ratioBar_->setColors(theme.increasePriceColor, ui::Color::fromRgbValue(kTradingDataBarRest));
     ratioBar_->setRatio(0.5);

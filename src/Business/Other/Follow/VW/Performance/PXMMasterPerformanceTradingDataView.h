@@ -37,7 +37,9 @@ public:
     const std::shared_ptr<PXMTitleValueNewView>& totalCountView() const { return totalCountView_; }
     const std::shared_ptr<PXMTitleValueNewView>& totalVolumeView() const { return totalVolumeView_; }
     const std::shared_ptr<PXMTitleValueNewView>& tradeCycleView() const { return tradeCycleView_; }
-    const std::shared_ptr<PXMTitleValueNewView>& currentFollowersCountView() const { return currentFollowersCountView_; }
+    const std::shared_ptr<PXMTitleValueNewView>& currentFollowersCountView() const {
+        return currentFollowersCountView_;
+    }
     const std::shared_ptr<PXMTitleValueNewView>& tradePreferenceView() const { return tradePreferenceView_; }
 
     PXMMasterPerformanceTradingDataView() = default;

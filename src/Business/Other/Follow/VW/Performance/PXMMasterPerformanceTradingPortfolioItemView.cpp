@@ -52,11 +52,11 @@ void PXMMasterPerformanceTradingPortfolioItemView::setupViews() {
     winView_ = std::make_shared<ui::View>(ui::Rect{kBarLeft, barTop, winWidth, kPortfolioItemBarHeight});
     winView_->setBackgroundColor(color_);
     const double lossLeft = kBarLeft + winWidth + kPortfolioItemBarGap;
-    lossView_ = std::make_shared<ui::View>(ui::Rect{
-        lossLeft, barTop, std::max(0.0, width - kPortfolioItemRight - lossLeft), kPortfolioItemBarHeight});
+    lossView_ = std::make_shared<ui::View>(
+        ui::Rect{lossLeft, barTop, std::max(0.0, width - kPortfolioItemRight - lossLeft), kPortfolioItemBarHeight});
     lossView_->setBackgroundColor(ui::Color::fromRgbValue(kPortfolioItemLoss));
-    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{indicatorView_, textLabel_, winView_,
-                                                                             lossView_}) {
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<ui::View>>{indicatorView_, textLabel_, winView_, lossView_}) {
         addSubview(view);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Business/Other/Follow/VW/Performance/PXMMasterPerformanceTradingPortfolioItemView.h"
 #include "Business/Other/Follow/VW/Performance/PXMPieChart.h"
+#include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -28,12 +29,8 @@ constexpr double kPortfolioSide = 15;
 constexpr double kPortfolioHeadingHeight = 18;
 
 std::shared_ptr<ui::Label> portfolioHeading(const char* key, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(ui::Font::system(14));
-    label->setTextColor(PXMThemeManager::sharedManager().subtitleColor);
-    label->setTextAlignment(alignment);
-    label->setText(BundleEx::localized(key));
-    return label;
+    return createACustomStyleLabelWithText(BundleEx::localized(key), ui::Font::system(14),
+                                           PXMThemeManager::sharedManager().subtitleColor, alignment);
 }
 
 }  // namespace
@@ -75,11 +72,11 @@ void PXMMasterPerformanceTradingPortfolioView::setupViews() {
     pieCenterLabel_->setNumberOfLines(0);
     pieCenterLabel_->setTextAlignment(ui::TextAlignment::center);
     const std::string count = std::to_string(model_.closeCount);
-    ui::AttributedString centre(count, {.font = ui::Font::system(14, ui::FontWeight::semibold),
-                                        .foregroundColor = theme.titleColor});
-    centre.append(ui::AttributedString("\n" + BundleEx::localized("Genius_Close_Number"),
-                                       {.font = ui::Font::system(13, ui::FontWeight::medium),
-                                        .foregroundColor = theme.lightTitleColor}));
+    ui::AttributedString centre(
+        count, {.font = ui::Font::system(14, ui::FontWeight::semibold), .foregroundColor = theme.titleColor});
+    centre.append(ui::AttributedString(
+        "\n" + BundleEx::localized("Genius_Close_Number"),
+        {.font = ui::Font::system(13, ui::FontWeight::medium), .foregroundColor = theme.lightTitleColor}));
     pieCenterLabel_->setAttributedText(centre);
     const double hole = 2 * PXMPieChart::kInnerRadius - 8;
     const double centreHeight = pieCenterLabel_->sizeThatFits(ui::Size{hole, 1000}).height;
@@ -92,7 +89,8 @@ void PXMMasterPerformanceTradingPortfolioView::setupViews() {
     profitTextLabel_ = portfolioHeading("Genius_Profit_Amount", ui::TextAlignment::left);
     lossTextLabel_ = portfolioHeading("Genius_Loss_Amount", ui::TextAlignment::right);
     const double barLeft = PXMMasterPerformanceTradingPortfolioItemView::kBarLeft;
-    rateTextLabel_->setFrame(ui::Rect{kPortfolioSide, headingTop, barLeft - kPortfolioSide - 4, kPortfolioHeadingHeight});
+    rateTextLabel_->setFrame(
+        ui::Rect{kPortfolioSide, headingTop, barLeft - kPortfolioSide - 4, kPortfolioHeadingHeight});
     const double half = (width - kPortfolioSide - barLeft) / 2;
     profitTextLabel_->setFrame(ui::Rect{barLeft, headingTop, half, kPortfolioHeadingHeight});
     lossTextLabel_->setFrame(ui::Rect{barLeft + half, headingTop, half, kPortfolioHeadingHeight});
@@ -101,7 +99,7 @@ void PXMMasterPerformanceTradingPortfolioView::setupViews() {
     double top = rateTextLabel_->frame().maxY() + 15;
     for (const auto& category : model_.tradeDataListByCategoryCode) {
         auto row = PXMMasterPerformanceTradingPortfolioItemView::create(category,
-                                                                         colorWithCategoryCode(category.categoryCode));
+                                                                        colorWithCategoryCode(category.categoryCode));
         row->setFrame(ui::Rect{0, top, row->frame().width(), row->frame().height()});
         addSubview(row);
         items_.push_back(row);

@@ -37,7 +37,8 @@ std::string rateDataWhole(double value) {
 
 // The decimal text times 100 to scale places, in decimal.
 std::string rateDataPercent(const std::string& fraction, int scale) {
-    const Decimal value = decimalOrZero(fraction).multiply(Decimal::hundred()).rounded(scale, Decimal::RoundingMode::Plain);
+    const Decimal value =
+        decimalOrZero(fraction).multiply(Decimal::hundred()).rounded(scale, Decimal::RoundingMode::Plain);
     const std::string text = value.toFixedString(scale);
     return text == "-0" ? "0" : text;
 }
@@ -78,14 +79,13 @@ void PXMMasterPerformanceTradingRateDataView::setupViews() {
     addSubview(amountLabel_);
     setupButtons();
     const double switchWidth = buttonContainer_->frame().width();
-    amountLabel_->setFrame(ui::Rect{kRateDataSide, kRateDataSide, width - 3 * kRateDataSide - switchWidth,
-                                    kRateDataFigureHeight});
+    amountLabel_->setFrame(
+        ui::Rect{kRateDataSide, kRateDataSide, width - 3 * kRateDataSide - switchWidth, kRateDataFigureHeight});
     buttonContainer_->setFrame(ui::Rect{width - kRateDataSide - switchWidth,
                                         amountLabel_->frame().midY() - kRateDataSwitchHeight / 2, switchWidth,
                                         kRateDataSwitchHeight});
 
-    lineChart_ = ui::LineChartView::create(
-        ui::Rect{0, buttonContainer_->frame().maxY() + 10, width, kChartHeight});
+    lineChart_ = ui::LineChartView::create(ui::Rect{0, buttonContainer_->frame().maxY() + 10, width, kChartHeight});
     ui::LineChartOptions options;
     options.xAxis.drawsAxisLine = false;
     options.xAxis.drawsGridLines = false;
@@ -165,7 +165,8 @@ void PXMMasterPerformanceTradingRateDataView::setInfoModel(std::shared_ptr<PXMMa
 void PXMMasterPerformanceTradingRateDataView::showFigure() {
     if (!infoModel_) return;
     const auto& theme = PXMThemeManager::sharedManager();
-    const std::optional<std::string>& figure = isProfitRateMode() ? infoModel_->lastProfitPercent : infoModel_->totalProfit;
+    const std::optional<std::string>& figure =
+        isProfitRateMode() ? infoModel_->lastProfitPercent : infoModel_->totalProfit;
     const bool decimal = figure && isPlainDecimalText(*figure);
     amountLabel_->setText(!decimal ? std::string() : (isProfitRateMode() ? *figure + "%" : *figure));
     // A loss reads as a loss.
@@ -202,7 +203,8 @@ void PXMMasterPerformanceTradingRateDataView::handleDatas() {
     const auto& theme = PXMThemeManager::sharedManager();
     ui::LineChartDataSet data;
     for (std::size_t index = 0; index < models_.size(); ++index) {
-        data.entries.push_back(ui::LineChartEntry{static_cast<double>(index), doubleValueOf(*figureOf(models_[index]))});
+        data.entries.push_back(
+            ui::LineChartEntry{static_cast<double>(index), doubleValueOf(*figureOf(models_[index]))});
     }
     data.label = isProfitRateMode() ? profitRateButton_->titleForState(ui::ControlState::normal).value_or("")
                                     : profitButton_->titleForState(ui::ControlState::normal).value_or("");
@@ -254,8 +256,8 @@ std::string PXMMasterPerformanceTradingRateDataView::markerText(std::size_t inde
            rateDataPercent(*point.profitPercent, 2) + "%";
 }
 
-void PXMMasterPerformanceTradingRateDataView::chartValueSelected(ui::LineChartView& chart, const ui::LineChartEntry& entry,
-                                                                 std::size_t) {
+void PXMMasterPerformanceTradingRateDataView::chartValueSelected(ui::LineChartView& chart,
+                                                                 const ui::LineChartEntry& entry, std::size_t) {
     const double whole = std::trunc(entry.x);
     if (whole < 0 || whole >= static_cast<double>(models_.size())) return;
     chart.setMarkerText(markerText(static_cast<std::size_t>(whole)));

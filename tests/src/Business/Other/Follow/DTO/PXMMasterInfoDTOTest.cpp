@@ -18,7 +18,8 @@ TEST(PXMMasterInfoDTOTest, VolumeFallsBackOnTotalVolumeOnlyWhenVolumeIsMissing) 
         Json json;
         std::optional<std::string> volume;
     };
-    for (const Case& c : {Case{{{"totalVolume", "4.2"}}, "4.2"}, Case{{{"volume", "1.5"}, {"totalVolume", "4.2"}}, "1.5"},
+    for (const Case& c : {Case{{{"totalVolume", "4.2"}}, "4.2"},
+                          Case{{{"volume", "1.5"}, {"totalVolume", "4.2"}}, "1.5"},
                           Case{{{"totalVolume", 12.5}}, "12.5"}, Case{Json::object(), std::nullopt},
                           Case{{{"volume", nullptr}, {"totalVolume", "4.2"}}, std::nullopt}}) {
         EXPECT_EQ(masterInfo(c.json).volume, c.volume) << c.json.dump();
