@@ -165,8 +165,7 @@ std::vector<double> LineChartView::valueTicks() const {
     return LineChartGeometry::valueTicks(low, high, options_.leftAxis.labelCount);
 }
 
-std::vector<double> LineChartView::indexTicks() const {
-    const LineChartGeometry placed = geometry();
+std::vector<double> LineChartView::indexTicks(const LineChartGeometry& placed) const {
     if (!dataSet_ || dataSet_->entries.empty()) return {};
     return LineChartGeometry::indexTicks(placed.xMin(), placed.xMax(), options_.xAxis.labelCount);
 }
@@ -229,7 +228,7 @@ std::vector<std::string> LineChartView::leftAxisTexts() const {
 
 std::vector<std::string> LineChartView::xAxisTexts() const {
     std::vector<std::string> texts;
-    for (const double tick : indexTicks()) texts.push_back(axisText(options_.xAxis, tick));
+    for (const double tick : indexTicks(geometry())) texts.push_back(axisText(options_.xAxis, tick));
     return texts;
 }
 
@@ -283,7 +282,7 @@ void LineChartView::drawGrid(GraphicsContext& context, const LineChartGeometry& 
     }
     const LineChartAxisOptions& bottom = options_.xAxis;
     if (bottom.drawsGridLines) {
-        for (const double tick : indexTicks()) {
+        for (const double tick : indexTicks(placed)) {
             const double x = placed.point(LineChartEntry{tick, placed.yMin()}).x;
             lineChartStroke(context, Point{x, plot.minY()}, Point{x, plot.maxY()}, bottom.gridColor,
                             bottom.gridLineWidth, bottom.gridDash);
@@ -309,7 +308,7 @@ void LineChartView::drawAxes(GraphicsContext& context, const LineChartGeometry& 
                       Point{plot.minX() - (dataSet_ ? dataSet_->circleRadius : 0) - kLineChartLabelGap, y},
                       Point{-1, 0});
     }
-    for (const double tick : indexTicks()) {
+    for (const double tick : indexTicks(placed)) {
         const double x = placed.point(LineChartEntry{tick, placed.yMin()}).x;
         // The first and last dates stay whole inside the chart.
         lineChartText(context, axisText(bottom, tick), bottom.labelFont, bottom.labelColor,

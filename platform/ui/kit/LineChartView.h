@@ -85,7 +85,7 @@ private:
     void installGestures();
     void stepReveal(double timestampMs);
     std::vector<double> valueTicks() const;
-    std::vector<double> indexTicks() const;
+    std::vector<double> indexTicks(const LineChartGeometry& placed) const;
     static std::string axisText(const LineChartAxisOptions& axis, double value);
     double leftLabelWidth(const std::vector<double>& ticks) const;
     double legendHeight() const;
