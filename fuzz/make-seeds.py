@@ -45,6 +45,7 @@ TARGETS = {
                     PAIR(b"1700000000123")),
     "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
     "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
+    "master_profile": (["src/Business/Other/Follow/DTO/PXMMasterInfoDTOTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

@@ -3,6 +3,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFollow.h"
+#include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
@@ -130,6 +131,10 @@ void TestBroker::servePictures() {
         {"/static/menu-card.png", 0.1, 0.6, 0.6},       {"/static/menu-markets.png", 0.6, 0.2, 0.6},
         {"/static/menu-trade.png", 0.2, 0.7, 0.3},   {"/static/menu-live.png", 0.45, 0.45, 0.45},
         {"/static/menu-verify.png", 0.7, 0.6, 0.2},
+        {"/static/master-M-101.png", 0.95, 0.55, 0.2}, {"/static/master-M-102.png", 0.2, 0.5, 0.8},
+        {"/static/master-M-103.png", 0.55, 0.55, 0.6}, {"/static/master-M-104.png", 0.85, 0.7, 0.15},
+        {"/static/master-M-105.png", 0.3, 0.3, 0.55},  {"/static/master-M-106.png", 0.8, 0.25, 0.35},
+        {"/static/master-10001.png", 0.2, 0.65, 0.45},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
@@ -151,6 +156,7 @@ void TestBroker::reset() {
     trading_.serve(*this);
     TestBrokerCoupons::serve(*this);
     TestBrokerFollow::serve(*this);
+    TestBrokerMasters::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
     deposit_.reset();

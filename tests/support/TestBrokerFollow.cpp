@@ -15,14 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct FollowMaster {
-    const char* userId;
-    const char* nickname;
-    const char* profitPercent;
-    bool master;
-};
-
-constexpr std::array<FollowMaster, 6> kFollowMasters = {{
+constexpr std::array<TestBrokerFollow::Master, 6> kFollowMasters = {{
     {"M-101", "Aurora Trades", "38.25", true},
     {"M-102", "Steady Hands", "12.5", true},
     {"M-103", "Pip Hunter", "-4.75", false},
@@ -42,7 +35,7 @@ constexpr int64_t kOpenTimeStep = 53 * 60 * 1000;
 constexpr int64_t kFollowLimitLevel = 5;
 
 Json followOrder(std::size_t index) {
-    const FollowMaster& master = kFollowMasters[index % kFollowMasters.size()];
+    const TestBrokerFollow::Master& master = kFollowMasters[index % kFollowMasters.size()];
     const TestMarketSymbol& symbol = *testMarketSymbol(kFollowSymbols[(index * 5) % kFollowSymbols.size()]);
     const bool buy = index % 3 != 1;
     // Opened some points off the feed's opening bid, so that orders show gains and losses.
@@ -221,6 +214,8 @@ void followReset() {
 }
 
 }  // namespace
+
+const std::array<TestBrokerFollow::Master, 6>& TestBrokerFollow::masters() { return kFollowMasters; }
 
 const nlohmann::ordered_json& TestBrokerFollow::orders() {
     if (followOrdersHeld().empty()) followReset();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -17,6 +18,15 @@ class TestBroker;
 // positions published, each once).
 class TestBrokerFollow {
 public:
+    // One of the six masters whose orders the feed carries.
+    struct Master {
+        const char* userId;
+        const char* nickname;
+        const char* profitPercent;  // weekly, in per cent
+        bool master;                // holds master status now
+    };
+    static const std::array<Master, 6>& masters();
+
     static constexpr std::size_t kOrderCount = 45;
     static constexpr int kPageSize = 20;
 

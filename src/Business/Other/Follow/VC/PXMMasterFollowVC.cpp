@@ -6,6 +6,7 @@
 #include "Business/Other/Follow/DTO/PXMMasterCategoryFilterDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
 #include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowFilterVW.h"
@@ -236,6 +237,9 @@ std::shared_ptr<ui::TableViewCell> PXMMasterFollowVC::cellForRowAtIndexPath(ui::
     auto cell = std::dynamic_pointer_cast<PXMMainpageMasterFollowTVCL>(tableView.dequeueReusableCellWithIdentifier(
         PXMBaseTVCL::tableViewCellID<PXMMainpageMasterFollowTVCL>()));
     const auto record = recordAt(indexPath.row);
+    cell->setDetailBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
+        if (record) PXMMasterInfoVC::pushWithGeniusId(feed.weakSuperVC_.lock(), record->userId);
+    }));
     cell->setFollowBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
         if (record) PXMMasterManager::follow(feed.weakSuperVC_.lock(), *record, record->side(), record->volume());
     }));

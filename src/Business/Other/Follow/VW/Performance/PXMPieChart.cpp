@@ -1,0 +1,3 @@
+#include "Business/Other/Follow/VW/Performance/PXMPieChart.h"
+
+void PXMPieChart::recompute() { setRadii(kOuterRadius, kInnerRadius); }
