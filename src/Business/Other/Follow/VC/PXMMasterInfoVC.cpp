@@ -4,6 +4,8 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterDealVC.h"
+#include "Business/Other/Follow/VC/PXMMasterHistoryVC.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoHeaderVW.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterShareView.h"
@@ -72,9 +74,14 @@ void PXMMasterInfoVC::setupNavigationView() {
 
 void PXMMasterInfoVC::handlePagerDatas() {
     PXMNestPagerListRefreshViewController::handlePagerDatas();
-    // The master's latest and past orders come here as the pager's two lists,
-    // titled "Home_Latest_Transactions" and "Genius_Transcation_History";
-    // until those lists exist the page shows no tab strip.
+    // The master's latest orders, which can be copied from here, and his past ones.
+    auto latest = std::make_shared<PXMMasterDealVC>();
+    latest->setGeniusId(geniusId_);
+    latest->setWeakSuperVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    auto history = std::make_shared<PXMMasterHistoryVC>();
+    history->setGeniusId(geniusId_);
+    setTitleArray({BundleEx::localized("Home_Latest_Transactions"), BundleEx::localized("Genius_Transcation_History")});
+    setChildArray({latest, history});
 }
 
 void PXMMasterInfoVC::setupHeader() { setHeader(headerView()); }

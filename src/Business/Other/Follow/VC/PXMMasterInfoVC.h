@@ -10,6 +10,7 @@
 
 class PXMMasterInfoHeaderVW;
 class PXMMasterInfoNavigationView;
+class PXMResponseResult;
 
 // One master's profile page: its own top bar (back, photo and like button
 // that show once the header has scrolled away, share), the profile header

@@ -4,6 +4,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VW/PXMMasterOrderDetailHD.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -87,6 +88,10 @@ void PXMMasterOrderDetailVC::buildScreen() {
         symbol.symbolCode = symbolCode;
         PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(symbol, side);
     });
+    header_->setMasterBlock(core::weakCallback(this, [](PXMMasterOrderDetailVC& self) {
+        PXMMasterInfoVC::pushWithGeniusId(std::static_pointer_cast<ui::ViewController>(self.shared_from_this()),
+                                          self.model_->userId);
+    }));
     tableView()->setTableHeaderView(header_);
     followButton_ = std::make_shared<ui::Button>();
     followButton_->setTitle(BundleEx::localized("Transcation_Message_Follow"), ui::ControlState::normal);

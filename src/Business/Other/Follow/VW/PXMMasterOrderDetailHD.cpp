@@ -6,6 +6,7 @@
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Extension.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDateFormatter.h"
@@ -68,6 +69,11 @@ void PXMMasterOrderDetailHD::setupViews() {
     avatar_->layer()->setCornerRadius(kDetailAvatar / 2);
     avatar_->setClipsToBounds(true);
     nickNameL_ = detailLabel(ui::Font::system(13, ui::FontWeight::medium), theme.titleColor);
+    for (const std::shared_ptr<ui::View>& view : {std::shared_ptr<ui::View>(avatar_), std::shared_ptr<ui::View>(nickNameL_)}) {
+        addAction(view, core::weakCallback(this, [](PXMMasterOrderDetailHD& self, auto&&...) {
+                      if (self.masterBlock_) self.masterBlock_();
+                  }));
+    }
     recentProfitRateL_ = detailLabel(ui::Font::system(12, ui::FontWeight::medium), theme.subtitleColor);
     band_ = std::make_shared<ui::View>();
     band_->setBackgroundColor(theme.darkBackgroundColor);

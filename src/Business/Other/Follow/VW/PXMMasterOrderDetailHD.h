@@ -27,6 +27,8 @@ public:
     ~PXMMasterOrderDetailHD() override;
 
     void setQuotationBlock(std::function<void()> block) { quotationBlock_ = std::move(block); }
+    // Runs on a tap on the master's photo or name.
+    void setMasterBlock(std::function<void()> block) { masterBlock_ = std::move(block); }
     // Shared with the screen that opened the detail: live prices change it in place.
     void setModel(const std::shared_ptr<PXMMasterFollowListDTO>& model);
     const std::shared_ptr<PXMMasterFollowListDTO>& model() const { return model_; }
@@ -56,6 +58,7 @@ private:
 
     std::shared_ptr<PXMMasterFollowListDTO> model_;
     std::function<void()> quotationBlock_;
+    std::function<void()> masterBlock_;
     std::shared_ptr<ui::ImageView> avatar_;
     std::shared_ptr<ui::Label> nickNameL_;
     std::shared_ptr<ui::Label> recentProfitRateL_;

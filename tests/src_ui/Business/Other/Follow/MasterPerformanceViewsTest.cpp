@@ -28,14 +28,14 @@ using Json = nlohmann::ordered_json;
 
 // 2027-03-01 12:00 UTC and the days after it.
 constexpr double kFirstOfMarchMs = 1803902400000;
-constexpr double kDayMs = 24 * 60 * 60 * 1000;
+constexpr double kPerformanceDayMs = 24 * 60 * 60 * 1000;
 
 std::vector<PXMMasterDailyTradeDataModel> dailyPoints(const Json& list) {
     return PXMBaseDTO::modelArrayWithJSON<PXMMasterDailyTradeDataModel>(list);
 }
 
 Json dailyPoint(const char* profit, const char* rate, int day) {
-    return {{"profit", profit}, {"profitPercent", rate}, {"time", kFirstOfMarchMs + day * kDayMs}};
+    return {{"profit", profit}, {"profitPercent", rate}, {"time", kFirstOfMarchMs + day * kPerformanceDayMs}};
 }
 
 class MasterPerformanceViewsTest : public KeyWindowTest {

@@ -13,6 +13,7 @@
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
+#include "ui/controls/Button.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
