@@ -111,7 +111,9 @@ TestBroker::TestBroker(std::string keyTable, uint16_t port)
     : server_(TestServer::Security::Plain, port),
       decipher_(std::move(keyTable)),
       market_(server_.webSocketEndpoint("/webSocket/market")),
-      marketFeed_(market_) {
+      marketFeed_(market_),
+      chat_(server_.webSocketEndpoint("/webSocket/im")),
+      live_(chat_) {
     servePictures();
     reset();
 }
@@ -130,6 +132,9 @@ void TestBroker::servePictures() {
         {"/static/menu-card.png", 0.1, 0.6, 0.6},       {"/static/menu-markets.png", 0.6, 0.2, 0.6},
         {"/static/menu-trade.png", 0.2, 0.7, 0.3},   {"/static/menu-live.png", 0.45, 0.45, 0.45},
         {"/static/menu-verify.png", 0.7, 0.6, 0.2},
+        {"/static/live-cover-0.png", 0.12, 0.3, 0.55},  {"/static/live-cover-1.png", 0.55, 0.25, 0.15},
+        {"/static/live-cover-2.png", 0.2, 0.45, 0.3},   {"/static/live-cover-3.png", 0.4, 0.2, 0.5},
+        {"/static/live-host.png", 0.75, 0.55, 0.4},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
@@ -153,6 +158,8 @@ void TestBroker::reset() {
     TestBrokerFollow::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
+    live_.reset();
+    live_.serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
     cards_.reset();
