@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ui::Rect kRowCoverFrame{15, 12, 160, 82};
+const ui::Rect kRowCoverFrame{15, 12, 160, 82};
 constexpr ui::Size kRowTagSize{39, 12};
 constexpr ui::Size kRowSubscribeSize{82, 24};
 constexpr double kRowGap = 12;
