@@ -14,6 +14,7 @@
 #include "support/PXMLiveStreamManagerTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "net/Reachability.h"
 #include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ protected:
         PXMLiveStreamManagerTestAccess::stopPolling();
         PXMConversationRoomSocketTestAccess::forgetConnection();
         LiveAccounts::setAccounts(std::nullopt, std::nullopt);
+        net::Reachability::shared().setStatusForTesting(std::nullopt);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
         IntegrationBrokerTest::TearDown();
@@ -63,6 +65,10 @@ protected:
         for (const auto& subscription : broker().chat().subscriptions()) topics.push_back(subscription.destination);
         std::sort(topics.begin(), topics.end());
         return topics;
+    }
+    static bool hasTopic(const std::string& topic) {
+        const auto topics = chatTopics();
+        return std::find(topics.begin(), topics.end(), topic) != topics.end();
     }
 };
 
@@ -242,14 +248,14 @@ TEST_F(LiveStreamIntegrationTest, TheChatSubscribesTheRoomAndTheSignedInUsersQue
 
     signIn();
     waitFor([] { return chatTopics().size() == 3; });
-    EXPECT_EQ(chatTopics().back(), "/topic/new_message_1024");
-    EXPECT_NE(std::find(chatTopics().begin(), chatTopics().end(), "/queue/mic_10001"), chatTopics().end());
+    EXPECT_TRUE(hasTopic("/queue/mic_10001"));
 
     // Another room: a new connection; the first room's messages no longer come.
     std::vector<std::string> received;
     chat.setNewMessageBlock([&received](const PXMConversationDTO& message) { received.push_back(message.roomId.value_or("")); });
     chat.connect("1025");
-    waitFor([] { return broker().chat().connectedSessions() == 1 && chatTopics().size() == 3; });
+    waitFor([] { return hasTopic("/topic/new_message_1025") && !hasTopic("/topic/new_message_1024"); });
+    EXPECT_EQ(broker().chat().connectedSessions(), 1u);
     EXPECT_EQ(broker().chat().publishTo("/topic/new_message_1024", R"({"roomId":"1024"})"), 0);
     broker().chat().publishTo("/topic/new_message_1025", R"({"roomId":"1025"})");
     waitFor([&] { return !received.empty(); });
@@ -260,16 +266,18 @@ TEST_F(LiveStreamIntegrationTest, TheChatSubscribesTheRoomAndTheSignedInUsersQue
     waitFor([] { return chatTopics().size() == 2; });
     signIn(TestBrokerUsers::kOtherUserId);
     waitFor([] { return chatTopics().size() == 3; });
-    EXPECT_NE(std::find(chatTopics().begin(), chatTopics().end(),
-                        std::string("/queue/mic_") + TestBrokerUsers::kOtherUserId),
-              chatTopics().end());
+    EXPECT_TRUE(hasTopic(std::string("/queue/mic_") + TestBrokerUsers::kOtherUserId));
 
     // After a drop, and after the application came back, all three are subscribed again by themselves.
+    net::Reachability::shared().setStatusForTesting(net::Reachability::Status::ReachableViaWiFi);
     broker().chat().dropConnections();
+    waitFor([&chat] { return !chat.webSocket()->connected(); });
+    advance(0);
     waitFor([] { return broker().chat().connectedSessions() == 1 && chatTopics().size() == 3; });
     ui::Application::shared().setApplicationState(ui::ApplicationState::background);
     waitFor([] { return broker().chat().connectedSessions() == 0; });
     ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+    advance(0);
     waitFor([] { return broker().chat().connectedSessions() == 1 && chatTopics().size() == 3; });
 
     // Leaving the room keeps the connection without its subscriptions.

@@ -31,6 +31,10 @@ std::shared_ptr<PXMConversationRoomSocket> PXMConversationRoomSocket::create() {
         PXMUserManager::kUserLoginStateChangeNotification, nullptr,
         core::weakCallback(socket.get(),
                            [](PXMConversationRoomSocket& self, const core::Notification&) { self.onLoginChanged(); }));
+    socket->userInfoObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserInfoChangeNotification, nullptr,
+        core::weakCallback(socket.get(),
+                           [](PXMConversationRoomSocket& self, const core::Notification&) { self.onUserInfoChanged(); }));
     return socket;
 }
 
@@ -119,6 +123,14 @@ void PXMConversationRoomSocket::unsubscribe() {
 void PXMConversationRoomSocket::unsubscribeMic() {
     if (webSocket_ && micIdentifier_) webSocket_->unSubscribe(*micIdentifier_);
     micIdentifier_.reset();
+}
+
+// The user's record comes after the sign-in: the queue it names is
+// subscribed once it is known, so that no co-host event of the first
+// moments goes to nobody.
+void PXMConversationRoomSocket::onUserInfoChanged() {
+    if (!webSocket_ || micIdentifier_ || !webSocket_->connected()) return;
+    onMicSubAction();
 }
 
 void PXMConversationRoomSocket::onLoginChanged() {

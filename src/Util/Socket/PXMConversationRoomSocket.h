@@ -20,7 +20,8 @@ class PXMConversationRoomSocketTestAccess;
 // room in front set last (one set of handlers; each replaces the one
 // before). Every successful connection, a reconnection after a drop or
 // after the application came back included, subscribes all three afresh;
-// a sign-in change moves the co-host queue to the new user. Sending goes
+// a sign-in change moves the co-host queue to the new user, subscribed as
+// soon as the user's record names the user. Sending goes
 // over HTTP. Messages are never logged: a body that gives no record is
 // dropped with a line that names only its destination. Main thread only.
 class PXMConversationRoomSocket : public std::enable_shared_from_this<PXMConversationRoomSocket> {
@@ -60,6 +61,7 @@ private:
     void onSubAction();
     void onMicSubAction();
     void onLoginChanged();
+    void onUserInfoChanged();
     using RecordDelivery = std::function<bool(PXMConversationRoomSocket& self, const std::string& body)>;
     std::optional<std::string> subscribeRecords(const std::string& destination, RecordDelivery deliver);
 
@@ -72,5 +74,6 @@ private:
     MessageBlock blockedMessageBlock_;
     MicMessageBlock micMessageBlock_;
     core::NotificationCenter::Token loginObserver_;
+    core::NotificationCenter::Token userInfoObserver_;
     core::WarningThrottle badMessages_;
 };
