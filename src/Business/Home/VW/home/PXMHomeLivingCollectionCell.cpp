@@ -66,6 +66,8 @@ void PXMHomeLivingCollectionCell::pxm_initUI() {
     tagLabel_ = std::make_shared<ui::Label>();
     tagLabel_->setFont(ui::Font::system(11, ui::FontWeight::medium));
     tagLabel_->setTextAlignment(ui::TextAlignment::center);
+    tagLabel_->setAdjustsFontSizeToFitWidth(true);
+    tagLabel_->setMinimumScaleFactor(0.5);
     tagView_->addSubview(tagLabel_);
 
     titleL_ = std::make_shared<ui::Label>();
