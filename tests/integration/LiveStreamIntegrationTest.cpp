@@ -14,7 +14,9 @@
 #include "support/PXMLiveStreamManagerTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "net/HttpTask.h"
 #include "net/Reachability.h"
+#include "Util/Router/PXMRouter.h"
 #include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +189,13 @@ TEST_F(LiveStreamIntegrationTest, TheLiveIndexIsPolledAtOnceAndEvery30Seconds) {
         PXMLiveStreamManager::kLiveIndexInfoChangedNotification, nullptr,
         [&announced](const core::Notification&) { ++announced; });
     PXMLiveStreamManagerTestAccess::restartPolling();
-    waitFor([] { return PXMLiveStreamManager::sharedManager().indexInfo().has_value(); });
-    EXPECT_EQ(requestsTo("/live/indexInfo"), 1);
-    EXPECT_EQ(announced, 1);
+    // Without the clock moving. (Made by this test, the service also sent the poll of its own start.)
+    waitFor([] {
+        return PXMLiveStreamManager::sharedManager().indexInfo().has_value() && net::HttpTask::runningCount() == 0;
+    });
+    core::RunLoop::main().drain();
+    EXPECT_GE(requestsTo("/live/indexInfo"), 1);
+    EXPECT_EQ(announced, requestsTo("/live/indexInfo")) << "each answer announced once";
     const auto& info = PXMLiveStreamManager::sharedManager().indexInfo();
     EXPECT_EQ(info->id, std::to_string(TestBrokerLive::kLivingRecordId));
     EXPECT_EQ(info->status, "LIVING");
@@ -214,7 +220,7 @@ TEST_F(LiveStreamIntegrationTest, TheLiveIndexIsPolledAtOnceAndEvery30Seconds) {
          [] { broker().on("GET", "/live/indexInfo", [](const TestBrokerRequest&) { return TestAnswer::text(200, "<html>"); }); },
          false},
     };
-    int polls = 1;
+    int polls = requestsTo("/live/indexInfo");
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);
         answer.script();
@@ -354,6 +360,72 @@ TEST_F(LiveStreamIntegrationTest, ASentMessageComesBackWithItsSender) {
     PXMLiveStreamManager::sendMessageOrGift("1025", "hi", "TEXT", std::nullopt, [&accepted](bool ok) { accepted = ok; });
     waitFor([&] { return accepted.has_value(); });
     EXPECT_FALSE(*accepted);
+}
+
+// A gift refused with the server's message shows it and leaves the account
+// alone; refused without one, or taken, the account refreshes; both refusals
+// complete with NO.
+TEST_F(LiveStreamIntegrationTest, AGiftRefreshesTheAccountUnlessRefusedWithAMessage) {
+    signIn();
+    LiveAccounts::setAccounts(LiveAccounts::account("L-7"), std::nullopt);
+    core::RunLoop::main().drain();
+    ORVELChatMessageExtraModel gift;
+    gift.giftId = 9;
+    gift.giftCount = 3;
+    struct Case {
+        const char* name;
+        int64_t code;
+        const char* message;
+        bool refreshes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"refused with a message", 500, "Not enough coins", false, false},
+        {"refused without one", 500, "", true, false},
+        {"taken", 200, "success", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("POST", "/live/gift", [&c](const TestBrokerRequest&) { return TestBroker::envelope(c.code, c.message); });
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        const int capitals = requestsTo("/trade/account/capital");
+        std::optional<bool> accepted;
+        PXMLiveStreamManager::sendMessageOrGift("1024", std::nullopt, "GIFT", gift, [&accepted](bool ok) { accepted = ok; });
+        waitFor([&] { return accepted.has_value(); });
+        EXPECT_EQ(*accepted, c.accepted);
+        EXPECT_EQ(broker().lastRequest("/live/gift")->parameter("giftCount"), "3");
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        EXPECT_EQ(requestsTo("/trade/account/capital") > capitals, c.refreshes);
+    }
+}
+
+// Signed out a subscription opens sign-in and completes nothing; signed in
+// it completes only when the broker took it, and the broker's list follows.
+TEST_F(LiveStreamIntegrationTest, SubscribingCompletesOnlyWhenTheBrokerTookIt) {
+    int completed = 0;
+    std::vector<std::string> opened;
+    PXMRouter::registerURLPattern("vexlin://qzr/app/login", [&opened](const core::UrlRouter::Parameters& parameters) {
+        opened.push_back(parameters.url);
+        return true;
+    });
+    PXMLiveStreamManager::subscribeWithId(302, true, [&completed] { ++completed; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/login"});
+    EXPECT_EQ(requestsTo("/live/orderColumn"), 0);
+
+    signIn();
+    for (const bool flag : {true, false}) {
+        PXMLiveStreamManager::subscribeWithId(302, flag, [&completed] { ++completed; });
+        waitFor([&] { return net::HttpTask::runningCount() == 0 && requestsTo("/live/orderColumn") > 0; });
+        core::RunLoop::main().drain();
+        EXPECT_EQ(broker().live().subscriptionsOf(TestBrokerUsers::kSampleUserId).count(302), flag ? 1u : 0u);
+    }
+    EXPECT_EQ(completed, 2);
+    PXMLiveStreamManager::subscribeWithId(999, true, [&completed] { ++completed; });
+    waitFor([] { return requestsTo("/live/orderColumn") == 3 && net::HttpTask::runningCount() == 0; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(completed, 2) << "a refused subscription completes nothing";
+    PXMRouter::doRegisterAllDefaultConfigRouters();
 }
 
 }  // namespace
