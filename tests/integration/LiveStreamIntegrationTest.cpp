@@ -240,6 +240,10 @@ TEST_F(LiveStreamIntegrationTest, TheLiveIndexIsPolledAtOnceAndEvery30Seconds) {
     waitFor([&] { return requestsTo("/live/indexInfo") == polls + 1; });
     advance(PXMLiveStreamManager::kIndexPollIntervalMs);
     waitFor([&] { return requestsTo("/live/indexInfo") == polls + 2; });
+    // The slow answers come in before the next test.
+    PXMLiveStreamManagerTestAccess::stopPolling();
+    advance(60000);
+    waitFor([] { return net::HttpTask::runningCount() == 0; });
 }
 
 TEST_F(LiveStreamIntegrationTest, TheChatSubscribesTheRoomAndTheSignedInUsersQueue) {
