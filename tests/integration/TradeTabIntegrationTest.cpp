@@ -22,6 +22,7 @@
 #include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
+#include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
