@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
 #include "Business/Home/VC/PXMMainpageVC.h"
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
@@ -45,6 +46,9 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 // notifications find no delegate.
 std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optional<std::string> url,
                                               std::function<void()> started) {
+    // The live index is polled from the process's first moments, before the
+    // application delegate runs.
+    PXMLiveStreamManager::sharedManager();
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT
     PXMDeveloperSignIn::installOn(*appDelegate);

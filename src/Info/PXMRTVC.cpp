@@ -3,6 +3,7 @@
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
@@ -133,6 +134,8 @@ void PXMRTVC::p_onInitRootControllers() {
             root = tradeRoot();
         } else if (tab.tag == kTagMe) {
             root = meRoot();
+        } else if (tab.tag == kTagCommunity) {
+            root = communityRoot();
         } else {
             root = tabRootScreen(tab.tag);
         }
@@ -175,6 +178,13 @@ std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
 }
 
 std::shared_ptr<ui::ViewController> PXMRTVC::meRoot() const { return std::make_shared<PXMUserVC>(); }
+
+// Until the Community tab has its own pages, it shows the live page.
+std::shared_ptr<ui::ViewController> PXMRTVC::communityRoot() {
+    auto live = std::make_shared<PXMLiveStreamPagerViewController>();
+    live->setTitle(BundleEx::localized(tabSpec(kTagCommunity).titleKey));
+    return live;
+}
 
 void PXMRTVC::selectWithTabItemTag(int tag) {
     const auto& tabs = viewControllers();

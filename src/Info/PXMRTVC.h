@@ -72,6 +72,7 @@ private:
     void applyTabBarLook();
     std::shared_ptr<ui::ViewController> tradeRoot();
     std::shared_ptr<ui::ViewController> meRoot() const;
+    static std::shared_ptr<ui::ViewController> communityRoot();
     void p_handleLoginStatueChanged();
     void p_handleAccountStatusChanged();
     void p_showBadgeForTag(int tag, bool show);

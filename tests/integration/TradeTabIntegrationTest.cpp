@@ -19,6 +19,7 @@
 #include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
+#include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
 #include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"

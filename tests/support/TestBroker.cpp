@@ -112,7 +112,9 @@ TestBroker::TestBroker(std::string keyTable, uint16_t port)
     : server_(TestServer::Security::Plain, port),
       decipher_(std::move(keyTable)),
       market_(server_.webSocketEndpoint("/webSocket/market")),
-      marketFeed_(market_) {
+      marketFeed_(market_),
+      chat_(server_.webSocketEndpoint("/webSocket/im")),
+      live_(chat_) {
     servePictures();
     reset();
 }
@@ -135,6 +137,9 @@ void TestBroker::servePictures() {
         {"/static/master-M-103.png", 0.55, 0.55, 0.6}, {"/static/master-M-104.png", 0.85, 0.7, 0.15},
         {"/static/master-M-105.png", 0.3, 0.3, 0.55},  {"/static/master-M-106.png", 0.8, 0.25, 0.35},
         {"/static/master-10001.png", 0.2, 0.65, 0.45},
+        {"/static/live-cover-0.png", 0.12, 0.3, 0.55},  {"/static/live-cover-1.png", 0.55, 0.25, 0.15},
+        {"/static/live-cover-2.png", 0.2, 0.45, 0.3},   {"/static/live-cover-3.png", 0.4, 0.2, 0.5},
+        {"/static/live-host.png", 0.75, 0.55, 0.4},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
@@ -159,6 +164,8 @@ void TestBroker::reset() {
     TestBrokerMasters::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
+    live_.reset();
+    live_.serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
     cards_.reset();

@@ -8,6 +8,7 @@
 #include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerDepositOffer.h"
+#include "support/TestBrokerLive.h"
 #include "support/TestBrokerMarkets.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
@@ -98,6 +99,9 @@ public:
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
     TestMarketFeed& marketFeed() { return marketFeed_; }
+    // The live streams, and their chat's own STOMP server on "/webSocket/im".
+    TestBrokerLive& live() { return live_; }
+    TestStompServer& chat() { return chat_; }
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
@@ -135,4 +139,6 @@ private:
     TestBrokerOutsideProviders outsideProviders_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
+    TestStompServer chat_;
+    TestBrokerLive live_;
 };

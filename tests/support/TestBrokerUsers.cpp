@@ -148,7 +148,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                   const std::string name = sample ? "Sam Sample"
                                                   : (verified != verifiedNames_.end() ? verified->second : "");
                   return Json{{"id", user.id},
-                              {"nickname", user.nickname.empty() ? "Trader " + user.id : user.nickname},
+                              {"nickname", nicknameOf(user.id)},
                               {"mobile", user.mobile},
                               {"email", user.email},
                               {"profilePhoto", ""},
@@ -212,6 +212,12 @@ int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRe
 std::string TestBrokerUsers::emailOf(const std::string& userId) const {
     const auto found = users_.find(userId);
     return found == users_.end() ? std::string() : found->second.email;
+}
+
+std::string TestBrokerUsers::nicknameOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    if (found == users_.end()) return std::string();
+    return found->second.nickname.empty() ? "Trader " + userId : found->second.nickname;
 }
 
 int64_t TestBrokerUsers::checkCode(const std::string& dest, const std::string& code) const {

@@ -56,6 +56,8 @@ public:
     int64_t checkCode(const std::string& dest, const std::string& code) const;
     // The e-mail address of the user; empty when there is none.
     std::string emailOf(const std::string& userId) const;
+    // The name the user shows under; empty for a user the broker does not know.
+    std::string nicknameOf(const std::string& userId) const;
     // The user has made a first deposit: the welcome bonus says so, and the
     // withdrawal route lets the user on. No user has, unless marked.
     void markFirstDepositDone(const std::string& userId) { firstDepositDone_.insert(userId); }

@@ -17,6 +17,7 @@
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
+#include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Network/PXMEIntelligenceNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -127,6 +128,9 @@ void PXMMainpageVC::viewDidLoad() {
     loginObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMUserManager::kUserLoginStateChangeNotification, nullptr,
         core::weakCallback(this, [](PXMMainpageVC& screen, const core::Notification&) { screen.loginStateChanged(); }));
+    liveIndexObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMLiveStreamManager::kLiveIndexInfoChangedNotification, nullptr,
+        core::weakCallback(this, [](PXMMainpageVC& screen, const core::Notification&) { screen.onLiveIndexInfoChanged(); }));
     config();
     // Complete when the cache held menus, whether or not each leads somewhere yet.
     const bool complete = !banners_.empty() && !PXMCommonMenuManager::sharedManager().indexMenus().empty();
@@ -420,6 +424,10 @@ void PXMMainpageVC::userManagerOnUnReadMessageCountChanged() {
 
 void PXMMainpageVC::onMTAccountManagerCurrentAccountChanged() { handleDataSource(); }
 
+void PXMMainpageVC::onLiveIndexInfoChanged() {
+    if (const auto cell = activityCell_.lock()) cell->setBanners(banners_, PXMLiveStreamManager::sharedManager().indexInfo());
+}
+
 int PXMMainpageVC::numberOfSectionsInTableView(ui::TableView& tableView) {
     (void)tableView;
     return static_cast<int>(dataSourceArray_.size());
@@ -439,9 +447,8 @@ std::shared_ptr<ui::TableViewCell> PXMMainpageVC::cellForRowAtIndexPath(ui::Tabl
         case kRowActivity: {
             auto cell = std::static_pointer_cast<PXMMainpageActivityCell>(
                 tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMMainpageActivityCell>()));
-            // No live-stream service announces a stream yet: no live record.
-            cell->setBanners(banners_, std::nullopt);
             activityCell_ = cell;
+            onLiveIndexInfoChanged();
             return cell;
         }
         case kRowNotice: {

@@ -122,6 +122,8 @@ private:
     void setupPagerView();
     void startWaitingForNetwork(bool built);
     void loginStateChanged();
+    // Gives the activities row, if there is one, the banners and the live index again.
+    void onLiveIndexInfoChanged();
     void checkAlert();
     void openTranscationMessages();
     double rowHeight(long type) const;
@@ -148,4 +150,5 @@ private:
     bool firstFlag_ = false;
     bool built_ = false;
     core::NotificationCenter::Token loginObserver_;
+    core::NotificationCenter::Token liveIndexObserver_;
 };

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr double kMargin = 15;
-constexpr double kTitleHeight = 21;
-constexpr double kStripGap = 15;
-constexpr double kStripBottom = 12;
-constexpr double kTitleFontSize = 17;
+constexpr double kActivityMargin = 15;
+constexpr double kActivityTitleHeight = 21;
+constexpr double kActivityStripGap = 15;
+constexpr double kActivityStripBottom = 12;
+constexpr double kActivityTitleFontSize = 17;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void PXMMainpageActivityCell::pxm_initUI() {
     contentView()->setBackgroundColor(theme.backgroundColor);
     titleLabel_ = std::make_shared<ui::Label>();
     titleLabel_->setText(BundleEx::localized("Home_Popular_Activities"));
-    titleLabel_->setFont(ui::Font::system(kTitleFontSize, ui::FontWeight::bold));
+    titleLabel_->setFont(ui::Font::system(kActivityTitleFontSize, ui::FontWeight::bold));
     titleLabel_->setTextColor(theme.titleColor);
     contentView()->addSubview(titleLabel_);
     collection_ = std::make_shared<ui::ScrollView>();
@@ -41,9 +41,9 @@ void PXMMainpageActivityCell::pxm_initUI() {
 void PXMMainpageActivityCell::layoutSubviews() {
     PXMBaseTVCL::layoutSubviews();
     const ui::Rect bounds = contentView()->bounds();
-    titleLabel_->setFrame(ui::Rect{kMargin, kMargin, bounds.size.width - 2 * kMargin, kTitleHeight});
-    const double top = kMargin + kTitleHeight + kStripGap;
-    collection_->setFrame(ui::Rect{0, top, bounds.size.width, bounds.size.height - top - kStripBottom});
+    titleLabel_->setFrame(ui::Rect{kActivityMargin, kActivityMargin, bounds.size.width - 2 * kActivityMargin, kActivityTitleHeight});
+    const double top = kActivityMargin + kActivityTitleHeight + kActivityStripGap;
+    collection_->setFrame(ui::Rect{0, top, bounds.size.width, bounds.size.height - top - kActivityStripBottom});
 }
 
 void PXMMainpageActivityCell::setBanners(std::vector<PXMBannerDTO> banners,

@@ -1,0 +1,219 @@
+#include "support/TestBrokerLive.h"
+
+#include "support/TestBroker.h"
+#include "support/TestBrokerRequest.h"
+#include "support/TestStompServer.h"
+#include "core/Timer.h"
+#include "core/Url.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// 2026-12-20 20:00 UTC, in milliseconds since 1970: the first broadcast's start.
+constexpr int64_t kFirstBroadcastMs = 1797796800000;
+constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kFirstColumnId = 301;
+constexpr int64_t kFirstBroadcastId = 2001;
+constexpr int64_t kFirstPlaybackId = 5001;
+constexpr const char* kLiveHostUserId = "10099";
+
+const char* const kBroadcastTitles[] = {"Gold before the Fed", "EURUSD: the week ahead", "Oil and the OPEC meeting",
+                                        "Indices into the year end", "Bitcoin after the halving"};
+
+std::string liveCover(const TestBroker& broker, int index) {
+    return broker.url("/static/live-cover-" + std::to_string(index % 4) + ".png");
+}
+
+// Who may chat and under what rank: the sample user holds VIP level 3, the
+// live-account user is a master without a VIP level, the host is the host.
+std::pair<std::string, bool> chatRankOf(const std::string& userId) {
+    if (userId == kLiveHostUserId) return {"999", false};
+    if (userId == TestBrokerUsers::kSampleUserId) return {"3", false};
+    return {"-1", true};
+}
+
+Json recordSymbols() {
+    return Json::array({{{"symbolCode", "XAUUSD"}, {"desc", "Gold"}, {"priceScale", 2}},
+                        {{"symbolCode", "EURUSD"}, {"desc", "Euro / US Dollar"}, {"priceScale", 5}},
+                        {{"symbolCode", "GBPUSD"}, {"desc", "British Pound / US Dollar"}, {"priceScale", 5}}});
+}
+
+}  // namespace
+
+TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
+
+TestBrokerLive::~TestBrokerLive() {
+    for (const auto& timer : blockTimers_) timer->invalidate();
+}
+
+void TestBrokerLive::reset() {
+    indexInfo_ = IndexInfo::living;
+    subscriptions_.clear();
+    sent_ = Json::array();
+    for (const auto& timer : blockTimers_) timer->invalidate();
+    blockTimers_.clear();
+    chat_.reset();
+}
+
+Json TestBrokerLive::broadcasts() {
+    Json list = Json::array();
+    for (int index = 0; index < kBroadcastCount; ++index) {
+        list.push_back({{"columnId", kFirstColumnId + index},
+                        {"id", kFirstBroadcastId + index},
+                        {"liveTime", std::to_string(kFirstBroadcastMs + index * kDayMs)},
+                        {"pageviews", 0},
+                        {"title", kBroadcastTitles[index]},
+                        {"subscribeNumber", 120 + 37 * index},
+                        {"status", "NOTICE"}});
+    }
+    return list;
+}
+
+// Oldest first.
+Json TestBrokerLive::playbacks() {
+    Json list = Json::array();
+    for (int index = 0; index < kPlaybackCount; ++index) {
+        list.push_back({{"columnId", kFirstColumnId + index % kBroadcastCount},
+                        {"id", kFirstPlaybackId + index},
+                        {"liveTime", std::to_string(kFirstBroadcastMs - (kPlaybackCount - index) * kDayMs)},
+                        {"pageviews", 1000 + 17 * index},
+                        {"title", "Market review " + std::to_string(index + 1)},
+                        {"videoUrl", "https://video.vexlin.test/playback/" + std::to_string(index + 1) + ".m3u8"}});
+    }
+    return list;
+}
+
+void TestBrokerLive::serve(TestBroker& broker) {
+    TestBroker* owner = &broker;
+    broker.on("GET", "/live/indexInfo", [this, owner](const TestBrokerRequest&) {
+        if (indexInfo_ == IndexInfo::failure) return TestBroker::envelope(500, "The live index is not available");
+        if (indexInfo_ == IndexInfo::none) return TestBroker::envelope(200, "success");
+        return TestBroker::envelope(200, "success",
+                                    {{"id", std::to_string(kLivingRecordId)},
+                                     {"liveTeacherAvatar", owner->url("/static/live-host.png")},
+                                     {"status", "LIVING"}});
+    });
+    broker.on("GET", "/live/livingList", [owner](const TestBrokerRequest& request) {
+        Json rooms = Json::array();
+        if (request.parameter("accountId").value_or("").empty()) return TestBroker::envelope(200, "success", rooms);
+        rooms.push_back({{"categoryList", Json::array()}, {"coverImage", liveCover(*owner, 0)},
+                         {"id", kLivingRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
+                         {"pageviews", 3456}, {"status", "LIVING"}, {"subscribeFlag", 0},
+                         {"title", "Live: trading the gold breakout"},
+                         {"liveTeacherAvatar", owner->url("/static/live-host.png")}});
+        rooms.push_back({{"categoryList", Json::array()}, {"coverImage", liveCover(*owner, 1)},
+                         {"id", kLivingRecordId + 10}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
+                         {"pageviews", 987}, {"status", "LIVING"}, {"subscribeFlag", 0},
+                         {"title", "Live: the dollar after the jobs report"},
+                         {"liveTeacherAvatar", owner->url("/static/live-host.png")}});
+        return TestBroker::envelope(200, "success", rooms);
+    });
+    broker.on("GET", "/live/columnList", [this, owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        Json list = broadcasts();
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            auto& broadcast = list[index];
+            broadcast["coverImage"] = liveCover(*owner, static_cast<int>(index));
+            const bool subscribed =
+                !userId.empty() && subscriptions_[userId].count(broadcast["columnId"].get<int64_t>()) > 0;
+            broadcast["subscribeFlag"] = subscribed;
+        }
+        return TestBroker::envelope(200, "success", list);
+    });
+    broker.on("POST", "/live/orderColumn", [this, owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        const int64_t columnId = request.number("columnId", 0);
+        if (columnId < kFirstColumnId || columnId >= kFirstColumnId + kBroadcastCount) {
+            return TestBroker::envelope(1001, "No such column");
+        }
+        const auto flag = request.parameter("orderFlag");
+        const bool subscribe = flag == "1" || flag == "true";
+        if (subscribe) {
+            subscriptions_[userId].insert(columnId);
+        } else {
+            subscriptions_[userId].erase(columnId);
+        }
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/live/playbackList", [owner](const TestBrokerRequest& request) {
+        Json records = playbacks();
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            records[index]["coverImage"] = liveCover(*owner, static_cast<int>(index));
+        }
+        return TestBroker::envelope(200, "success", TestBroker::newestFirstPage(records, request, 20));
+    });
+    broker.on("GET", "/live/recordDetail", [owner](const TestBrokerRequest& request) {
+        const int64_t recordId = request.number("recordId", 0);
+        const char* status = recordId == kLivingRecordId   ? "LIVING"
+                             : recordId == kNoticeRecordId ? "NOTICE"
+                             : recordId == kEndedRecordId  ? "END"
+                                                           : nullptr;
+        if (!status) return TestBroker::envelope(1001, "No such live record");
+        return TestBroker::envelope(
+            200, "success",
+            {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
+             {"liveTime", std::to_string(kFirstBroadcastMs)}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
+             {"pageviews", 3456}, {"title", "Trading the gold breakout"},
+             {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
+             {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88},
+             {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
+             {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
+             {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},
+             {"videoWidth", 1280}, {"videoHeight", 720}, {"categoryList", recordSymbols()}});
+    });
+    broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
+        const std::string roomId = request.parameter("roomId").value_or("");
+        Json list = Json::array();
+        for (const auto& message : sent_) {
+            if (message["roomId"] == roomId) list.push_back(message);
+        }
+        return TestBroker::envelope(200, "success", list);
+    });
+    broker.on("POST", "/im/sendMsg", [this, owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        const std::string roomId = request.parameter("roomId").value_or("");
+        if (roomId != std::to_string(kLivingRecordId)) return TestBroker::envelope(1002, "The chat of this room is closed");
+        const std::string type = request.parameter("messageType").value_or("TEXT");
+        const std::string content = request.parameter("content").value_or("");
+        if (type == "TEXT" && content.empty()) return TestBroker::envelope(1003, "Say something first");
+        sendMessage(userId, owner->users().nicknameOf(userId), roomId, type, content);
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/im/houseMasterFlag", [owner](const TestBrokerRequest& request) {
+        return TestBroker::envelope(200, "success", owner->users().signedInUser(request) == kLiveHostUserId);
+    });
+}
+
+Json TestBrokerLive::sendMessage(const std::string& userId, const std::string& nickname, const std::string& roomId,
+                                 const std::string& type, const std::string& content) {
+    // The expression keyboard sends its codes percent-encoded.
+    std::string text = content;
+    if (const auto decoded = core::Url::percentDecode(content); decoded && decoded->starts_with("[emo&")) {
+        text = *decoded;
+    }
+    const auto [level, masterFlag] = chatRankOf(userId);
+    Json message = {{"id", "M" + std::to_string(nextMessageId_++)},
+                    {"roomId", roomId},
+                    {"messageType", type},
+                    {"content", text},
+                    {"userId", userId},
+                    {"nickname", nickname},
+                    {"level", level},
+                    {"masterFlag", masterFlag},
+                    {"time", "0"}};
+    sent_.push_back(message);
+    chat_.publishTo("/topic/new_message_" + roomId, message.dump());
+    if (text.find(kBannedWord) != std::string::npos) {
+        const Json withdrawn = {{"id", message["id"]}, {"roomId", roomId}, {"messageType", type}};
+        blockTimers_.insert(core::Timer::schedule(kBlockDelayMs, false, [this, roomId, withdrawn](core::Timer&) {
+            chat_.publishTo("/topic/message_blocked_" + roomId, withdrawn.dump());
+        }));
+    }
+    return message;
+}

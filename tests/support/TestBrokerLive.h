@@ -1,0 +1,68 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class TestBroker;
+class TestStompServer;
+namespace core {
+class Timer;
+}
+
+// The broker's live streams: the live index (the room on air, or by a
+// test's choice none or a failure), two rooms on air for viewers with a
+// trading account ("accountId" sent; none without one), five announced
+// broadcasts with each user's column subscriptions, 45 playbacks in pages
+// ("pageNo", "pageSize", newest first), three record details (announced,
+// on air, ended; three symbols each), the chat history and sending, and
+// whether the user hosts the room. The chat itself runs on the broker's own
+// STOMP server at "/webSocket/im": a message sent over HTTP comes back on
+// "/topic/new_message_<room>" with the sender's userId, nickname, level and
+// masterFlag (a percent-encoded expression code, as the keyboard sends it,
+// decoded); one holding the banned word is withdrawn 2 s later on
+// "/topic/message_blocked_<room>". Chat works in the room on air only.
+class TestBrokerLive {
+public:
+    enum class IndexInfo { living, none, failure };
+
+    static constexpr int64_t kLivingRecordId = 1024;
+    static constexpr int64_t kNoticeRecordId = 1025;
+    static constexpr int64_t kEndedRecordId = 1026;
+    static constexpr int kBroadcastCount = 5;
+    static constexpr int kPlaybackCount = 45;
+    static constexpr const char* kBannedWord = "scamlink";
+    static constexpr int64_t kBlockDelayMs = 2000;
+
+    explicit TestBrokerLive(TestStompServer& chat);
+    ~TestBrokerLive();
+
+    // Forgets subscriptions, sent messages and scripted answers.
+    void reset();
+    void serve(TestBroker& broker);
+
+    void setIndexInfo(IndexInfo info) { indexInfo_ = info; }
+    // The columns the user subscribed to.
+    const std::set<int64_t>& subscriptionsOf(const std::string& userId) { return subscriptions_[userId]; }
+    // The records sent to the chat so far, in order.
+    const nlohmann::ordered_json& sentMessages() const { return sent_; }
+
+    static nlohmann::ordered_json broadcasts();
+    static nlohmann::ordered_json playbacks();
+
+private:
+    nlohmann::ordered_json sendMessage(const std::string& userId, const std::string& nickname,
+                                       const std::string& roomId, const std::string& type,
+                                       const std::string& content);
+
+    TestStompServer& chat_;
+    IndexInfo indexInfo_ = IndexInfo::living;
+    std::map<std::string, std::set<int64_t>> subscriptions_;
+    nlohmann::ordered_json sent_ = nlohmann::ordered_json::array();
+    int64_t nextMessageId_ = 1;
+    std::set<std::shared_ptr<core::Timer>> blockTimers_;
+};
