@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestAnswer.h"
+#include "support/TestBrokerAlarms.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
@@ -94,6 +95,8 @@ public:
     // The users' own withdrawal accounts, their banks and regions.
     TestBrokerOwnAccount& ownAccount() { return ownAccount_; }
     TestBrokerOutsideProviders& outsideProviders() { return outsideProviders_; }
+    // The users' price alerts and the pushes of those that fired.
+    TestBrokerAlarms& alarms() { return alarms_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -133,6 +136,7 @@ private:
     TestBrokerWithdrawal withdrawal_;
     TestBrokerOwnAccount ownAccount_;
     TestBrokerOutsideProviders outsideProviders_;
+    TestBrokerAlarms alarms_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
 };

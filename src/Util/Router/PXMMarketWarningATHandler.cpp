@@ -1,6 +1,7 @@
 #include "Util/Router/PXMMarketWarningATHandler.h"
 
-#include "Business/Quotation/Alarm/DTO/PXMMarketWarningNotificationDTO.h"
+#include "Business/Quotation/DTO/PXMMarketWarningNotificationDTO.h"
+#include "Business/Quotation/VW/warning/PXMMarketWarningAT.h"
 #include "Extension/NSString+Base64.h"
 #include "Util/Router/PXMRouter.h"
 
@@ -15,8 +16,11 @@ void PXMMarketWarningATHandler::customePageOpenHandleWithURL(const std::optional
     if (!alert) return;
     const bool detail =
         query->contains("detailFlag") && std::strtoll(query->at("detailFlag").c_str(), nullptr, 10) == 1;
-    // Without the tap the fired-alert pop-up shows: it comes with the price-alert screens.
-    if (!detail) return;
+    if (!detail) {
+        PXMMarketWarningAT::viewWithModel(std::make_shared<PXMMarketWarningNotificationDTO>(std::move(*alert)))
+            ->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
+        return;
+    }
     // The code comes from the push: encoded, it stays one value of the link's query.
     PXMRouter::openURLString(std::string(kDetailLink) + zt_stringByURLEncode(alert->symbolCode.value_or("")));
 }
