@@ -14,7 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kAlarmDayMs = 86'400'000;
 
 bool isAlarmDirection(const std::optional<std::string>& text) { return text == "SELL" || text == "BUY"; }
 bool isAlarmCompare(const std::optional<std::string>& text) { return text == "GE" || text == "LE"; }
@@ -198,7 +198,7 @@ void TestBrokerAlarms::quoteArrived(const std::string& code, const TestMarketFee
             const bool becameTrue = holds && !alarm.conditionHeld;
             alarm.conditionHeld = holds;
             if (!alarm.switchFlag || !holds) continue;
-            const int64_t today = core::RunLoop::main().clock().wallMs() / kDayMs;
+            const int64_t today = core::RunLoop::main().clock().wallMs() / kAlarmDayMs;
             if (alarm.alarmType == "DAY_ONCE" && alarm.firedDay == today) continue;
             if (alarm.alarmType == "EVERY_ONCE" && !becameTrue) continue;
             fire(userId, alarm, quote);
@@ -208,7 +208,7 @@ void TestBrokerAlarms::quoteArrived(const std::string& code, const TestMarketFee
 
 void TestBrokerAlarms::fire(const std::string& userId, Alarm& alarm, const TestMarketFeed::Quote& quote) {
     const int64_t now = core::RunLoop::main().clock().wallMs();
-    alarm.firedDay = now / kDayMs;
+    alarm.firedDay = now / kAlarmDayMs;
     if (alarm.alarmType == "ONLY_ONCE") alarm.switchFlag = false;
     const Json fired = {{"symbolCode", alarm.symbolCode}, {"direction", alarm.direction},
                         {"compareOperator", alarm.compareOperator}, {"price", alarm.price},

@@ -52,7 +52,7 @@ TEST_F(PXMMarketWarningViewsTest, ThePriceTakesThePriceScaleElseTheTickSizesDeci
     }
 }
 
-TEST_F(PXMMarketWarningViewsTest, OnlyAPlainDecimalAboveZeroMaySent) {
+TEST_F(PXMMarketWarningViewsTest, OnlyAPlainDecimalAboveZeroMayBeSent) {
     const struct {
         std::optional<std::string> price;
         bool valid;
@@ -66,7 +66,7 @@ TEST_F(PXMMarketWarningViewsTest, OnlyAPlainDecimalAboveZeroMaySent) {
 TEST_F(PXMMarketWarningViewsTest, PickingAskThenBidPutsTheirPricesInTheEditorAndTheAlert) {
     auto form = PXMMarketWarningAddVW::create();
     form->setModel(warningSymbol(5, "0.00001"));
-    window->addSubview(form);
+    window->view()->addSubview(form);
     window->layoutIfNeeded();
     EXPECT_EQ(form->priceEditView()->textField()->text(), "1.08456");
     driver->tap(*form->benchmarkAsk());
@@ -101,7 +101,7 @@ TEST_F(PXMMarketWarningViewsTest, AnAlertRepeatingEveryTimeShowsNoRepetitionMark
     EXPECT_TRUE(form->benchmarkAsk()->selectFlag());
     EXPECT_TRUE(form->directionLess()->selectFlag());
     EXPECT_EQ(form->priceEditView()->textField()->text(), "1.2");
-    window->addSubview(form);
+    window->view()->addSubview(form);
     window->layoutIfNeeded();
     driver->tap(*form->remindPerDay());
     EXPECT_EQ(alert->alarmType, "DAY_ONCE");
@@ -118,11 +118,11 @@ TEST_F(PXMMarketWarningViewsTest, TheChangeBarIsTallerByItsDeleteButtonAndReport
     std::vector<int64_t> reported;
     save->setOperationBlock([&reported](int64_t operation) { reported.push_back(operation); });
     change->setOperationBlock([&reported](int64_t operation) { reported.push_back(operation); });
-    window->addSubview(save);
+    window->view()->addSubview(save);
     window->layoutIfNeeded();
     driver->tap(*save->mainButton());
     save->removeFromSuperview();
-    window->addSubview(change);
+    window->view()->addSubview(change);
     window->layoutIfNeeded();
     driver->tap(*change->mainButton());
     driver->tap(*change->deleteButton());
@@ -154,7 +154,7 @@ TEST_F(PXMMarketWarningViewsTest, AMarqueeRestsThenScrollsLeftAndStartsAgain) {
     const auto marquee = ui::MarqueeLabel::create();
     marquee->setFrame({0, 0, 60, 30});
     marquee->setText("A reminder far longer than the sixty points of its view");
-    window->addSubview(marquee);
+    window->view()->addSubview(marquee);
     window->layoutIfNeeded();
     advance(ui::MarqueeLabel::kPauseMs - 100);
     EXPECT_EQ(marquee->scrollOffset(), 0);
@@ -169,7 +169,7 @@ TEST_F(PXMMarketWarningViewsTest, AMarqueeRestsThenScrollsLeftAndStartsAgain) {
     const auto fits = ui::MarqueeLabel::create();
     fits->setFrame({0, 0, 300, 30});
     fits->setText("Short");
-    window->addSubview(fits);
+    window->view()->addSubview(fits);
     advance(10'000);
     EXPECT_EQ(fits->scrollOffset(), 0);
 }
