@@ -45,6 +45,7 @@ TARGETS = {
                     PAIR(b"1700000000123")),
     "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
     "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
+    "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

@@ -51,7 +51,7 @@ void TestBrokerAlarms::reset() {
     seed("EURUSD", "BUY", "LE", "0.95000", "DAY_ONCE", true);
     seed("XAUUSD", "SELL", "GE", "2500.00", "ONLY_ONCE", true);
     seed("XAUUSD", "BUY", "LE", "1800.00", "DAY_ONCE", false);
-    seed("US30", "SELL", "GE", "4200.0", "ONLY_ONCE", true);
+    seed("US30", "SELL", "GE", "45000.0", "ONLY_ONCE", true);
     seed("BTCUSD", "BUY", "LE", "30000.00", "DAY_ONCE", true);
 }
 

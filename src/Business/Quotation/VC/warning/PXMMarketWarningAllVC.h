@@ -14,7 +14,8 @@ struct PXMMarketWarningAllDTO;
 struct PXMMarketWarningDTO;
 namespace ui {
 class Button;
-}
+class LayoutConstraint;
+}  // namespace ui
 
 // All of the user's price alerts, one section per symbol with its live bid
 // and ask, narrowed by the category chips, with the alert-push switch on top
@@ -67,6 +68,8 @@ public:
                             const ui::IndexPath& indexPath) override;
 
 private:
+    friend class PXMMarketWarningAllVCTestAccess;
+
     void buildBarButton();
     void buildViews();
     void reloadList();
