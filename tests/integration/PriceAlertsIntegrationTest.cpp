@@ -428,3 +428,81 @@ TEST_F(PriceAlertsIntegrationTest, ASwipeDeletesTheSecondAlertOfTheFirstSymbol) 
 }
 
 }  // namespace
+
+namespace {
+
+// The client signed in while the broker does not answer the switch list yet.
+class PriceAlertsBeforeSwitchesIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        reachableViaWiFi();
+        core::UserNotificationCenter::current().setAuthorizationStatus(Status::Authorized);
+        // Busy until the test lets it answer; then only the alert pushes are on.
+        broker().on("GET", "/common/switch/getSwitchList", [this](const TestBrokerRequest& request) {
+            if (busy_) return TestBroker::envelope(500, "Busy");
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            const std::string types = request.parameter("types").value_or("");
+            for (std::size_t start = 0; start < types.size();) {
+                const std::size_t comma = std::min(types.find(',', start), types.size());
+                const std::string type = types.substr(start, comma - start);
+                list.push_back({{"type", type}, {"status", type == "MARKET_ALARM" ? "ENABLE" : "DISABLE"}});
+                start = comma + 1;
+            }
+            return TestBroker::envelope(200, "success", list);
+        });
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        session().updateToken(broker().users().issueToken());
+        waitFor([&] { return session().user() != nullptr; });
+        removeAlerts();
+    }
+    void TearDown() override {
+        core::UserNotificationCenter::current().setAuthorizationStatus(Status::NotDetermined);
+        LaunchedAppTest::TearDown();
+    }
+
+    bool busy_ = true;
+};
+
+// Switches not there yet are not read as off: nothing is offered and the
+// add button waits, until a load has the user's switch, which is on.
+TEST_F(PriceAlertsBeforeSwitchesIntegrationTest, TheScreenDecidesOnlyOnceTheSwitchesHaveLoaded) {
+    ASSERT_FALSE(PXMCommonSwitchManager::sharedManager().isSetted());
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    const auto navigation = root->navigationControllerWithTag(PXMRTVC::kTagHome);
+    const auto screen = std::make_shared<PXMMarketWarningVC>();
+    auto symbol = std::make_shared<PXMSymbolDTO>();
+    symbol->symbolCode = "EURUSD";
+    symbol->bid = "1.08456";
+    symbol->ask = "1.08468";
+    screen->setModel(symbol);
+    navigation->pushViewController(screen, false);
+    waitFor([&] { return screen->warnings().size() == 2; });
+    advance(kAlertsTransitionMs);
+    core::RunLoop::main().drain();
+    const auto offered = [] {
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(task);
+            if (alert && alert->content() == BundleEx::localized("Deal_Warning_Notification_Tip")) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(offered());
+    screen->p_onAddAction();
+    advance(kAlertsTransitionMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(isShown(BundleEx::localized("Deal_Warning_Notification_Tip")));
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    busy_ = false;
+    EXPECT_FALSE(PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketAlarm)) << "asking starts a load";
+    waitFor([] { return PXMCommonSwitchManager::sharedManager().isSetted(); });
+    advance(kAlertsTransitionMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMMarketWarningAddVC>(navigation->topViewController()))
+        << "the add waited for the switch and found it on";
+}
+
+}  // namespace
