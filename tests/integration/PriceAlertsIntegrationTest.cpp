@@ -22,6 +22,7 @@
 #include "Business/Quotation/VW/warning/PXMMarketWarningHD.h"
 #include "Business/Quotation/VW/warning/PXMMarketWarningTVCL.h"
 #include "Business/Quotation/VW/warning/PXMMarketWarningTipVW.h"
+#include "Business/Quotation/VW/warning/PXMQuotationWarningAddGridView.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRTVC.h"
 #include "Util/CommonKit.h"
@@ -225,6 +226,44 @@ TEST_F(PriceAlertsIntegrationTest, TheFirstSaveSendsTheBidAtOrAboveOnceAndTheLim
     waitFor([&] { return requestsTo("/market/alarm/add") == before + 1; });
     waitFor([] { return isShown(BundleEx::localized("Deal_Warning_Max")); });
     EXPECT_TRUE(top<PXMMarketWarningAddVC>() != nullptr);
+}
+
+TEST_F(PriceAlertsIntegrationTest, AChangeKeepsTheSwitchARefusalKeepsTheFormAndDeleteSendsOneId) {
+    const auto screen = openEurUsdAlerts();
+    const auto second = screen->warnings()[1];
+    screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(1, 0));
+    settle();
+    const auto navigation = homeNavigation();
+    auto form = std::dynamic_pointer_cast<PXMMarketWarningAddVC>(navigation->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->addView()->remindPerDay()->selectFlag());
+    EXPECT_TRUE(driver().tap(*form->addView()->remindOnce()));
+    broker().on("POST", "/market/alarm/update",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(1501, "Changes are paused"); });
+    EXPECT_TRUE(driver().tap(*form->actionView()->mainButton()));
+    waitFor([] { return isShown("Changes are paused"); });
+    EXPECT_EQ(navigation->topViewController(), form) << "a refused change keeps the form, 1501 included";
+    const auto* update = broker().lastRequest("/market/alarm/update");
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->parameter("id"), second->id);
+    EXPECT_EQ(update->parameter("alarmType"), "ONLY_ONCE");
+    EXPECT_EQ(update->parameter("direction"), "BUY");
+    EXPECT_EQ(update->parameter("switchFlag"), "1");
+
+    // Once the message has gone, delete.
+    settle();
+    settle();
+    settle();
+    EXPECT_TRUE(driver().tap(*form->actionView()->deleteButton()));
+    waitFor([] { return requestsTo("/market/alarm/del") == 1; });
+    EXPECT_EQ(broker().lastRequest("/market/alarm/del")->parameter("ids"), second->id);
+    // Accepted, the form closes at once and the list below loads again.
+    waitFor([&] {
+        advance(50);
+        return navigation->topViewController() == screen;
+    });
+    settle();
+    waitFor([&] { return screen->warnings().size() == 1; });
 }
 
 TEST_F(PriceAlertsIntegrationTest, AnEmptyOrZeroPriceIsRefusedWithoutARequest) {
