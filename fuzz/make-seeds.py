@@ -47,6 +47,7 @@ TARGETS = {
     "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
     "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
     "master_profile": (["src/Business/Other/Follow/DTO/PXMMasterInfoDTOTest.cpp"], WHOLE),
+    "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

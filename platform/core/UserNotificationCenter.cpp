@@ -19,6 +19,12 @@ UserNotificationCenter::UserNotificationCenter() { RunLoop::main(); }
 
 UserNotificationCenter::~UserNotificationCenter() { removeAllPending(); }
 
+void UserNotificationCenter::getNotificationSettings(
+    std::function<void(NotificationAuthorizationStatus status)> completion) {
+    if (!completion) return;
+    dispatchMain([this, completion = std::move(completion)] { completion(status_); });
+}
+
 void UserNotificationCenter::requestAuthorization(unsigned options, std::function<void(bool granted)> completion) {
     requestedOptions_.push_back(options);
     if (status_ == NotificationAuthorizationStatus::NotDetermined && display_) {

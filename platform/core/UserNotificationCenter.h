@@ -65,6 +65,10 @@ public:
     UserNotificationCenter& operator=(const UserNotificationCenter&) = delete;
 
     NotificationAuthorizationStatus authorizationStatus() const { return status_; }
+    // The application's notification settings as a phone reports them: the
+    // answer comes later, on the main thread, with the status as it stands
+    // then, so that no caller decides anything inside the asking call.
+    void getNotificationSettings(std::function<void(NotificationAuthorizationStatus status)> completion);
     // While undetermined, the status becomes the configured answer. The
     // completion runs later on the main thread with whether notifications are allowed.
     void requestAuthorization(unsigned options, std::function<void(bool granted)> completion);

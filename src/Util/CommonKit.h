@@ -28,6 +28,9 @@ public:
     using Action = std::function<void()>;
     using PermissionCompletion = std::function<void(bool granted)>;
 
+    // The link that opens the application's page of the system settings.
+    static constexpr const char* kOpenSettingsURLString = "app-settings:";
+
     CommonKit() = delete;
 
     // "Ann  Lee" gives "A** L**": each word keeps its first character, the

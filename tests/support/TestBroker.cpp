@@ -151,7 +151,7 @@ void TestBroker::reset() {
     handlers_.clear();
     requests_.clear();
     market_.reset();
-    switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}};
+    switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}, {"MARKET_ALARM", true}};
     serveCommonEndpoints();
     users_.serve(*this);
     TestBrokerPages::serve(*this);
@@ -185,6 +185,8 @@ void TestBroker::reset() {
     accountOpening_.serve(*this);
     outsideProviders_.reset();
     outsideProviders_.serve(*this);
+    alarms_.reset();
+    alarms_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

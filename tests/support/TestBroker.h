@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestAnswer.h"
+#include "support/TestBrokerAlarms.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
@@ -95,6 +96,8 @@ public:
     // The users' own withdrawal accounts, their banks and regions.
     TestBrokerOwnAccount& ownAccount() { return ownAccount_; }
     TestBrokerOutsideProviders& outsideProviders() { return outsideProviders_; }
+    // The users' price alerts and the pushes of those that fired.
+    TestBrokerAlarms& alarms() { return alarms_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -137,6 +140,7 @@ private:
     TestBrokerWithdrawal withdrawal_;
     TestBrokerOwnAccount ownAccount_;
     TestBrokerOutsideProviders outsideProviders_;
+    TestBrokerAlarms alarms_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
     TestStompServer chat_;

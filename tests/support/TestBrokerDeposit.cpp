@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int64_t nowMs() {
+int64_t depositNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -72,13 +72,13 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 TestBrokerDeposit::TestBrokerDeposit() { reset(); }
 
 Json TestBrokerDeposit::channels() {
-    const int64_t twoDaysAhead = nowMs() + 2 * 86400 * 1000LL;
+    const int64_t twoDaysAhead = depositNowMs() + 2 * 86400 * 1000LL;
     Json card = channel(kCardChannel, "Bank card", "CREDITCARD", "CREDITCARD", "2.5", "10", "5000");
     Json remit = channel(kRemittanceChannel, "Bank transfer", "REMITTANCE", "REMITTANCE", "0", "50", "10000");
     remit["showPeriod"] = "09:00-18:00";
     Json crypto = channel(kCryptoChannel, "USDT", "USDT", "USDT", "1", "20", "50000");
     crypto["rewardCashback"] = "2";
-    crypto["cashbackDeadline"] = std::to_string(nowMs() + 5 * 86400 * 1000LL);
+    crypto["cashbackDeadline"] = std::to_string(depositNowMs() + 5 * 86400 * 1000LL);
     Json web = channel(kWebPayChannel, "Naira transfer", "LOCAL", "H5", "1.5", "50", "5000");
     web["tag"] = "HOT";
     web["rewardCashbonus"] = "5";
@@ -227,7 +227,7 @@ std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t ch
                 90,
                 "",
                 channel ? (*channel)["name"].get<std::string>() : "",
-                nowMs()};
+                depositNowMs()};
     orders_[order.orderNo] = order;
     return order.orderNo;
 }

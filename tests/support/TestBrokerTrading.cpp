@@ -297,6 +297,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     feed_ = &broker.marketFeed();
     feed_->forgetQuotes();
     feed_->setQuoteListener(
+        "trading",
         [this](const std::string& code, const TestMarketFeed::Quote& quote) { closeCrossedLevels(code, quote); });
     nextOrderId_ = 7000101;
     nextDealId_ = 8800101;

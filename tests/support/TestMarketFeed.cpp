@@ -173,7 +173,9 @@ int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask
     const nlohmann::ordered_json quote = {
         {"s", code}, {"t", core::RunLoop::main().clock().wallMs()}, {"a", ask}, {"b", bid}};
     const int sessions = publishQuote(code, quote.dump());
-    if (quoteListener_) quoteListener_(code, lastQuotes_[code]);
+    // A copy: a listener may publish again.
+    const Quote current = lastQuotes_[code];
+    for (const auto& [name, listener] : quoteListeners_) listener(code, current);
     return sessions;
 }
 

@@ -69,9 +69,12 @@ public:
     std::optional<Quote> quote(const std::string& code) const;
     // Back to the opening prices for quote().
     void forgetQuotes() { lastQuotes_.clear(); }
-    // Told every quote that becomes a code's current one, after it went out.
+    // Told every quote that becomes a code's current one, after it went out;
+    // one listener per name (the trading side, the price alerts), in name order.
     using QuoteListener = std::function<void(const std::string& code, const Quote& quote)>;
-    void setQuoteListener(QuoteListener listener) { quoteListener_ = std::move(listener); }
+    void setQuoteListener(const std::string& name, QuoteListener listener) {
+        quoteListeners_[name] = std::move(listener);
+    }
 
     // One order event of a user (type "SL", "TP", "STOP_OUT", "MARGIN_CALL",
     // "SUCCESS" or "FAIL", with a title, a text and a link) to
@@ -102,7 +105,7 @@ private:
     std::mt19937 random_;
     std::map<std::string, int64_t> bidTicks_;
     std::map<std::string, Quote> lastQuotes_;
-    QuoteListener quoteListener_;
+    std::map<std::string, QuoteListener> quoteListeners_;
     std::shared_ptr<core::Timer> timer_;
     int steps_ = 0;
     int quotesPerSecond_ = 0;

@@ -1,22 +1,23 @@
 #include "Util/Router/PXMMarketWarningATHandler.h"
 
-#include "Business/Quotation/Alarm/DTO/PXMMarketWarningNotificationDTO.h"
+#include "Business/Quotation/DTO/PXMMarketWarningNotificationDTO.h"
+#include "Business/Quotation/VW/warning/PXMMarketWarningAT.h"
 #include "Extension/NSString+Base64.h"
+#include "Util/Router/PXMMarketWarningLink.h"
 #include "Util/Router/PXMRouter.h"
-
-#include <cstdlib>
 
 void PXMMarketWarningATHandler::customePageOpenHandleWithURL(const std::optional<core::Url>& url,
                                                              const PXMRouterItem&) {
     const auto query = PXMURLQueryHelper::queryDicFromURL(url);
     if (!query) return;
-    const auto json = query->contains("jsonParam") ? PXMRouter::paramsFromJson(query->at("jsonParam")) : std::nullopt;
+    const auto json = PXMMarketWarningLink::firedAlertObject(*query);
     const auto alert = json ? PXMBaseDTO::modelWithJSON<PXMMarketWarningNotificationDTO>(*json) : std::nullopt;
     if (!alert) return;
-    const bool detail =
-        query->contains("detailFlag") && std::strtoll(query->at("detailFlag").c_str(), nullptr, 10) == 1;
-    // Without the tap the fired-alert pop-up shows: it comes with the price-alert screens.
-    if (!detail) return;
+    if (!PXMMarketWarningLink::opensDetail(*query)) {
+        PXMMarketWarningAT::viewWithModel(std::make_shared<PXMMarketWarningNotificationDTO>(std::move(*alert)))
+            ->showAlertViewStyleOnParentController(PXMRouter::currentViewController());
+        return;
+    }
     // The code comes from the push: encoded, it stays one value of the link's query.
     PXMRouter::openURLString(std::string(kDetailLink) + zt_stringByURLEncode(alert->symbolCode.value_or("")));
 }

@@ -5,8 +5,8 @@
 // "/market/alarm/detail", from the app's own push messages only: the fired
 // price alert travels as JSON in "jsonParam". A tapped push ("detailFlag"
 // 1) opens the quote detail of the alert's symbol; a push that arrives
-// while the app is open shows the fired alert (with the price-alert
-// screens). Text that is no alert opens nothing.
+// while the app is open shows the fired-alert pop-up over the top screen.
+// Text that is no JSON object opens nothing.
 class PXMMarketWarningATHandler : public PXMRouterHandler {
 public:
     static constexpr const char* kDetailLink = "vexlin://qzr/quotation/detail?symbolCode=";

@@ -84,6 +84,16 @@ void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Complet
         });
 }
 
+void PXMCommonSwitchManager::performWhenSetted(Completion block) {
+    if (!block) return;
+    if (isSetted_) {
+        block();
+        return;
+    }
+    waitingForLoad_.push_back(std::move(block));
+    p_request();
+}
+
 PXMCommonSwitchResultModel* PXMCommonSwitchManager::p_modelForType(uint64_t type) {
     for (auto& model : modelsArray_) {
         if (model.type == type) return &model;
@@ -100,6 +110,11 @@ void PXMCommonSwitchManager::p_request() {
         if (generation != loadGeneration_ || !result.isSuccess()) return;
         isSetted_ = true;
         for (auto& model : modelsArray_) model.on = result.enabelForKey(model.keyString);
+        // Taken first: a block may ask again.
+        const auto waiting = std::move(waitingForLoad_);
+        waitingForLoad_.clear();
+        for (const auto& block : waiting) block();
+        core::NotificationCenter::defaultCenter().post(kCommonSwitchDidLoadNotification);
     });
 }
 

@@ -19,6 +19,9 @@ class PXMCommonSwitchManager {
 public:
     using Completion = std::function<void()>;
 
+    // Posted after every load that succeeded.
+    static constexpr const char* kCommonSwitchDidLoadNotification = "kCommonSwitchDidLoadNotification";
+
     // The one instance; made at launch, when it loads the switches.
     static PXMCommonSwitchManager& sharedManager();
     PXMCommonSwitchManager(const PXMCommonSwitchManager&) = delete;
@@ -38,6 +41,10 @@ public:
 
     // Whether a load has ever succeeded (a sign-out does not clear it).
     bool isSetted() const { return isSetted_; }
+    // Runs block now when a load has succeeded; otherwise starts a load and
+    // runs it once one succeeds, so that a caller never takes a switch for
+    // off only because the switches were not there yet.
+    void performWhenSetted(Completion block);
     const std::vector<PXMCommonSwitchResultModel>& modelsArray() const { return modelsArray_; }
 
 private:
@@ -56,4 +63,5 @@ private:
     // Moves on with the user and at every accepted change: older loads are dropped.
     uint64_t loadGeneration_ = 0;
     core::NotificationCenter::Token loginObserver_;
+    std::vector<Completion> waitingForLoad_;
 };

@@ -31,9 +31,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The link that opens the application's page of the system settings.
-constexpr const char* kOpenSettingsURLString = "app-settings:";
-
 double nowSeconds() { return static_cast<double>(core::RunLoop::main().clock().wallMs()) / 1000.0; }
 
 // The reminder's record; a missing or unreadable one reads as time 0 and no declines.
@@ -185,7 +182,7 @@ void PXMMainpageAlertManager::checkNotification(Done done) {
             });
         const auto confirm =
             PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Confirm"), 1, [popupDone] {
-                CommonKit::openUrl(std::string(kOpenSettingsURLString));
+                CommonKit::openUrl(std::string(CommonKit::kOpenSettingsURLString));
                 popupDone();
             });
         PXMAlertVW::viewWithTitle(BundleEx::localized("Setting_Notification_Alert_Alert"),

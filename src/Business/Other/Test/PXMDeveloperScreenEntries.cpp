@@ -16,10 +16,12 @@
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/MinuteChart.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Request/PXMBaseNetwork.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMURLQueryHelper.h"
 #include "core/Log.h"
+#include "core/RunLoop.h"
 #include "core/Url.h"
 #include "sdk/PushMessaging.h"
 #include "ui/controls/Button.h"
@@ -36,6 +38,9 @@ constexpr int kShareCardChartWaits = 40;
 // How many round trips the close entry waits for the positions, and then for
 // the result pop-up, at most (a round trip takes a few milliseconds).
 constexpr int kResultAlertWaits = 1000;
+// How often, and how far apart, the broker is asked for a fired alert's push.
+constexpr int kAlarmPushAttempts = 40;
+constexpr int64_t kAlarmPushRetryMs = 250;
 
 // Runs then once the symbol categories are there, loading them first when
 // they are not; the load keeps the start-up from settling meanwhile.
@@ -123,6 +128,24 @@ std::shared_ptr<PXMMarketDetailPagerVC> PXMDeveloperScreenEntries::pushDetailPag
     return page;
 }
 
+void PXMDeveloperScreenEntries::deliverFiredAlarmPush(int attemptsLeft) {
+    PXMBaseNetwork::requestDataFromUrl(
+        PXMBaseNetwork::urlWithSuffixPath("/test/alarm/pushes"), nlohmann::ordered_json::object(), PXMNetGET, nullptr,
+        [attemptsLeft](const PXMResponseResult& result) {
+            const auto* pushes = result.rawData();
+            auto* push = dynamic_cast<sdk::PushMessagingStandIn*>(&sdk::PushMessaging::shared());
+            if (push && pushes && pushes->is_array() && !pushes->empty()) {
+                push->deliverInForeground(pushes->back());
+                return;
+            }
+            if (attemptsLeft <= 1) {
+                core::Log::warning(kDeveloperEntriesLogTag, "no price alert fired");
+                return;
+            }
+            core::dispatchAfter(kAlarmPushRetryMs, [attemptsLeft] { deliverFiredAlarmPush(attemptsLeft - 1); });
+        });
+}
+
 void PXMDeveloperScreenEntries::registerRoutes() {
     PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {
         const auto navigation = CommonKit::currentNavigationViewController();
@@ -172,6 +195,11 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         const auto body = queryValue(parameters.url, "body");
         if (title || body) aps["alert"] = {{"title", title.value_or("")}, {"body", body.value_or("")}};
         push->deliverInForeground({{"aps", aps}});
+        return true;
+    });
+    PXMRouter::registerURLPattern(kAlarmPushLink, [](const core::UrlRouter::Parameters&) {
+        if (!dynamic_cast<sdk::PushMessagingStandIn*>(&sdk::PushMessaging::shared())) return false;
+        deliverFiredAlarmPush(kAlarmPushAttempts);
         return true;
     });
     PXMRouter::registerURLPattern(kClosePositionLink, [](const core::UrlRouter::Parameters&) {

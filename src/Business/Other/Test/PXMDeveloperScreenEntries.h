@@ -30,6 +30,9 @@ public:
     static constexpr const char* kIndicatorsLink = "vexlin://qzr/developer/quotation/indicators";
     static constexpr const char* kShareCardLink = "vexlin://qzr/developer/quotation/share";
     static constexpr const char* kPushLink = "vexlin://qzr/developer/push";
+    // Delivers, in front, the push of the signed-in user's latest price alert
+    // that the test broker fired, asking again until one has fired.
+    static constexpr const char* kAlarmPushLink = "vexlin://qzr/developer/alarmPush";
     static constexpr const char* kClosePositionLink = "vexlin://qzr/developer/trade/close";
 
     PXMDeveloperScreenEntries() = delete;
@@ -43,4 +46,5 @@ private:
     // The quote detail of the link's symbol pushed at once on the screen on
     // top, laid out; none without a symbol or a navigation stack.
     static std::shared_ptr<PXMMarketDetailPagerVC> pushDetailPage(const std::string& url);
+    static void deliverFiredAlarmPush(int attemptsLeft);
 };

@@ -8,6 +8,7 @@
 #include "Business/Quotation/Model/PXMSymbolDetailDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Business/Quotation/VC/warning/PXMMarketWarningVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
@@ -94,11 +95,6 @@ PXMMarketDetailPagerVC::PXMMarketDetailPagerVC(Key, const Params& params)
       chart_(PXMMarketDetailVC::instanceWithParms(params)) {}
 
 void PXMMarketDetailPagerVC::observeOrders() {
-    loginObserver_ = core::NotificationCenter::defaultCenter().addObserver(
-        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
-        core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification&) {
-            self.showBellWhileItLeadsSomewhere();
-        }));
     orderObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
         core::weakCallback(this, [](PXMMarketDetailPagerVC& self, const core::Notification& notification) {
@@ -213,7 +209,7 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
         return b;
     };
     bellButton_ = button("icon_quotation_warning", 0);
-    showBellWhileItLeadsSomewhere();
+    bellButton_->setIdentifier("priceAlerts");
     handleButtonSingleTapEvent(*bellButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWarningAction();
@@ -449,13 +445,15 @@ void PXMMarketDetailPagerVC::p_reload(const std::string& symbolCode) {
 }
 
 void PXMMarketDetailPagerVC::p_onWarningAction() {
-    if (!PXMUserManager::sharedManager().isLogin()) PXMRouter::openURLString(pageLoginLink());
-}
-
-// Signed out the bell leads to sign-in; signed in it would open the price
-// alerts, which the app does not have yet, so it hides until they exist.
-void PXMMarketDetailPagerVC::showBellWhileItLeadsSomewhere() {
-    if (bellButton_) bellButton_->setHidden(PXMUserManager::sharedManager().isLogin());
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        PXMRouter::openURLString(pageLoginLink());
+        return;
+    }
+    const auto navigation = navigationController();
+    if (!navigation || !symbolModel()) return;
+    auto alerts = std::make_shared<PXMMarketWarningVC>();
+    alerts->setModel(symbolModel());
+    navigation->pushViewController(alerts, true);
 }
 
 void PXMMarketDetailPagerVC::p_onWatchAction() {

@@ -54,7 +54,7 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descpritionLabel() const { return descpritionLabel_; }
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
-    // The price-alert bell, shown only while it leads somewhere (sign-in).
+    // The price-alert bell: the symbol's alerts, or sign-in first.
     const std::shared_ptr<ui::Button>& bellButton() const { return bellButton_; }
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
@@ -105,7 +105,6 @@ private:
     void observeWatchList();
     // The watch button shows whether the market manager watches the symbol.
     void showWatchState();
-    void showBellWhileItLeadsSomewhere();
     void p_reload(const std::string& symbolCode);
     void rebuildPositionPanel();
     void layoutSymbolTitle();
@@ -132,5 +131,4 @@ private:
     std::shared_ptr<ui::ImageView> changeIcon_;
     core::NotificationCenter::Token orderObserver_;
     core::NotificationCenter::Token watchListObserver_;
-    core::NotificationCenter::Token loginObserver_;
 };
