@@ -116,7 +116,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMMessageCenterVC", "the message centre"},
         {"PXMNoticeListVC", "the message centre"},
         {"PXMRedPackageVC", "coupons"},
-        {"PXMSettingVC", "settings"},
         {"PXMSetPasswordVC", "settings"},
         {"PXMMetaTraderAccountVC", "settings"},
         {"PXMMetaTraderSetPwdVC", "settings"},
