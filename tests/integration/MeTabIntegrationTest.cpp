@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseVC.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
 #include "Business/User/Me/VW/PXMUserFundsCardView.h"
 #include "Business/User/Me/VW/PXMUserToolTVCL.h"
@@ -59,17 +60,33 @@ protected:
         return me;
     }
 
-    // The texts of the list's rows, as their cells show them, top to bottom.
-    static std::vector<std::string> rowTexts(PXMUserVC& me) {
+    // The texts of the list's rows as the shown cells show them, each row
+    // scrolled into view as a person scrolls to it, top to bottom.
+    std::vector<std::string> rowTexts(PXMUserVC& me) const {
         std::vector<std::string> texts;
         const auto& table = me.tableView();
         for (int section = 0; section < table->numberOfSections(); ++section) {
             for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
-                const auto cell = me.cellForRowAtIndexPath(*table, ui::IndexPath{row, section});
-                collectTexts(*cell, texts);
+                const ui::IndexPath at{section, row};
+                table->scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::middle, false);
+                scene_.window()->layoutIfNeeded();
+                if (const auto cell = table->cellForRowAtIndexPath(at)) collectTexts(*cell, texts);
             }
         }
         return texts;
+    }
+    // Another screen over the Me tab and back, as a person goes; the page
+    // reloads the accounts and rebuilds its rows.
+    void comeBack() {
+        const int listsBefore = requestsTo("/trade/account/list");
+        meTab()->pushViewController(std::make_shared<PXMBaseVC>(), false);
+        scene_.window()->layoutIfNeeded();
+        meTab()->popViewController(false);
+        scene_.window()->layoutIfNeeded();
+        waitFor([&] { return requestsTo("/trade/account/list") > listsBefore; });
+        waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+        scene_.window()->layoutIfNeeded();
     }
     static void collectTexts(const ui::View& view, std::vector<std::string>& texts) {
         if (view.isHidden()) return;
@@ -105,10 +122,9 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         SCOPED_TRACE(c.email);
         const auto me = openMeAs(c.email);
         ASSERT_NE(me, nullptr);
-        // The cash-back row shows at the rebuild after the summary arrived.
-        if (c.funds && std::string(c.funds) == "$12.50") {
-            waitFor([&] { return me->sectionTypes() == c.sections; });
-        }
+        // The funds come with the next visit at the latest.
+        comeBack();
+        if (c.funds) waitFor([&] { return holds(rowTexts(*me), c.funds); });
         EXPECT_EQ(me->sectionTypes(), c.sections);
         const auto texts = rowTexts(*me);
         if (c.funds) EXPECT_TRUE(holds(texts, c.funds)) << c.funds;

@@ -21,6 +21,7 @@
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
+#include "Business/Trade/VW/Position/PXMPositionDetailProfitCL.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
 #include "Business/User/Manager/PXMUserManager.h"

@@ -6,6 +6,7 @@
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
@@ -38,6 +39,7 @@ void registerDefaultRouterNames() {
                             [](const auto& query) { return PXMCashOutAuditResultVC::instanceWithParms(query); });
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
+    registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());

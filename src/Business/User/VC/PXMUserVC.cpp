@@ -42,6 +42,7 @@
 #include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -168,7 +169,7 @@ void PXMUserVC::p_setupDataSource() {
     if (!PXMCommonMenuManager::reachableMenus(menuManager.serviceMenus()).empty()) sections_.push_back({kRowServiceMenu});
     if (PXMMetaTraderACTManager::shardManager().status() == PXMMetaTraderACTManager::kStatusDemoOnly) {
         sections_.push_back({kRowPiggyBank});
-    } else if (bonusModel_ && isAboveZero(bonusModel_->bonus)) {
+    } else if (wantsCashbackRow()) {
         sections_.push_back({kRowCashback});
     }
     if (!banners_.empty()) sections_.push_back({kRowBanner});
@@ -176,6 +177,16 @@ void PXMUserVC::p_setupDataSource() {
     menus_.push_back(PXMCommonMenuDTO::setting());
     sections_.push_back(std::vector<long>(menus_.size(), kRowTool));
     if (const auto& table = tableView()) table->reloadData();
+}
+
+bool PXMUserVC::wantsCashbackRow() const {
+    return PXMMetaTraderACTManager::shardManager().status() != PXMMetaTraderACTManager::kStatusDemoOnly &&
+           bonusModel_ && isAboveZero(bonusModel_->bonus);
+}
+
+bool PXMUserVC::showsSection(long type) const {
+    return std::any_of(sections_.begin(), sections_.end(),
+                       [type](const std::vector<long>& section) { return section.front() == type; });
 }
 
 std::vector<long> PXMUserVC::sectionTypes() const {
@@ -232,8 +243,11 @@ void PXMUserVC::requestBonusInfo() {
         core::weakCallback(this, [](PXMUserVC& self, const PXMResponseResult& result) {
             const auto bonus = result.record<PXMUserBonusDTO>();
             if (!result.isSuccess() || !bonus) return;
+            const bool shown = self.showsSection(kRowCashback);
             self.bonusModel_ = *bonus;
             if (const auto cell = self.bonusCell_.lock()) cell->setModel(self.bonusModel_);
+            // The row comes or goes with the answer that decides it, not at some later reload.
+            if (shown != self.wantsCashbackRow()) self.p_setupDataSource();
         }));
 }
 
@@ -241,9 +255,8 @@ void PXMUserVC::requestPiggyBankInfo() {
     PXMUserPiggyBankNetwork::getPiggyBankInfoModelClass(
         PXMResponseResult::ModelClass(), core::weakCallback(this, [](PXMUserVC& self, const PXMResponseResult& result) {
             if (!result.isSuccess()) return;
-            if (const auto cell = self.piggyBankCell_.lock()) {
-                cell->setPiggyBankAmount(PXMUserPiggyBankNetwork::balanceText(result));
-            }
+            self.piggyBankAmount_ = PXMUserPiggyBankNetwork::balanceText(result);
+            if (const auto cell = self.piggyBankCell_.lock()) cell->setPiggyBankAmount(self.piggyBankAmount_);
         }));
 }
 
@@ -341,6 +354,7 @@ std::shared_ptr<ui::TableViewCell> PXMUserVC::cellForRowAtIndexPath(ui::TableVie
         case kRowServiceMenu: return meCell<PXMUserServiceMenuTVCL>(tableView, indexPath);
         case kRowPiggyBank: {
             auto cell = meCell<PXMUserPiggyBankTVCL>(tableView, indexPath);
+            if (piggyBankAmount_) cell->setPiggyBankAmount(piggyBankAmount_);
             piggyBankCell_ = cell;
             return cell;
         }

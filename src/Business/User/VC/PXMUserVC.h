@@ -90,6 +90,8 @@ private:
     void requestBonusInfo();
     void requestPiggyBankInfo();
     bool showSettingDot() const;
+    bool wantsCashbackRow() const;
+    bool showsSection(long type) const;
     void onHeaderAction(unsigned action);
     void onPullDown();
     void showNotice(const std::string& content, PXMAlertVW::Actions actions);
@@ -103,5 +105,7 @@ private:
     std::vector<std::vector<long>> sections_;
     std::weak_ptr<PXMUserCashbackTVCL> bonusCell_;
     std::weak_ptr<PXMUserPiggyBankTVCL> piggyBankCell_;
+    // The last balance: a row made after the answer shows it too.
+    std::optional<std::string> piggyBankAmount_;
     core::NotificationCenter::Token locationObserver_;
 };

@@ -196,6 +196,11 @@ bool PXMPreferencesVC::showProfileBadge() const {
     return lacking && !core::UserDefaults::standard().boolForKey(PXMUserManager::kSetEmailOrMobileBadgeKey);
 }
 
+int PXMPreferencesVC::numberOfSectionsInTableView(ui::TableView& tableView) {
+    (void)tableView;
+    return 1;
+}
+
 int PXMPreferencesVC::numberOfRowsInSection(ui::TableView& tableView, int section) {
     (void)tableView;
     return section == 0 ? static_cast<int>(rows_.size()) : 0;

@@ -49,6 +49,7 @@ public:
     bool autoFollow() const { return autoFollow_; }
 
     // TableViewDataSource overrides:
+    int numberOfSectionsInTableView(ui::TableView& tableView) override;
     int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
