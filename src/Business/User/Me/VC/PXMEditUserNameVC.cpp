@@ -62,7 +62,11 @@ void PXMEditUserNameVC::viewDidLoad() {
     PXMBaseVC::viewDidLoad();
     setupViews();
     nameTextField_->setText(userName_);
-    nameTextField_->becomeFirstResponder();
+}
+
+void PXMEditUserNameVC::viewDidAppear(bool animated) {
+    PXMBaseVC::viewDidAppear(animated);
+    if (!nameTextField_->isEditing()) nameTextField_->becomeFirstResponder();
 }
 
 void PXMEditUserNameVC::setupViews() {

@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<PXMEditUserNameVC> initWithUserName(std::string userName);
 
     void viewDidLoad() override;
+    // The field takes the keyboard as soon as it is on screen.
+    void viewDidAppear(bool animated) override;
 
     const std::string& userName() const { return userName_; }
     const std::shared_ptr<ui::TextField>& nameTextField() const { return nameTextField_; }

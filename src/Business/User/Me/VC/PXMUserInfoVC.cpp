@@ -139,11 +139,12 @@ std::shared_ptr<ui::TableViewCell> PXMUserInfoVC::cellForRowAtIndexPath(ui::Tabl
         cell->detailTextLabel()->setFont(ui::Font::system(kProfileValueFontSize));
         cell->detailTextLabel()->setTextColor(theme.subtitleColor);
         const double halfLine = zt_heightWithFont(ui::Font::system(kProfileTitleFontSize), 1) / 2;
-        dot = ui::DotBadge::attach(*cell->textLabel(), kProfileDotSize, theme.redColor,
+        dot = ui::DotBadge::attachAfterText(*cell->textLabel(), kProfileDotSize, theme.redColor,
                                    ui::Point{kProfileDotShift, halfLine});
         dot->setTag(kProfileDotTag);
     }
     cell->textLabel()->setText(row->title());
+    dot->followText();
     cell->detailTextLabel()->setText(valueOfRow(row->type()));
     dot->hide();
     if (row->type() == kRowAvatar) {
@@ -167,7 +168,8 @@ std::shared_ptr<ui::TableViewCell> PXMUserInfoVC::cellForRowAtIndexPath(ui::Tabl
     } else if ((row->type() == kRowPhone && showMobileBadge()) || (row->type() == kRowEmail && showEmailBadge())) {
         dot->show();
     }
-    const bool opens = row->type() == kRowAvatar || row->type() == kRowNickname;
+    // The avatar row shows the picture at its right instead.
+    const bool opens = row->type() == kRowNickname;
     cell->setAccessoryType(opens ? ui::TableViewCellAccessoryType::disclosureIndicator
                                  : ui::TableViewCellAccessoryType::none);
     return cell;

@@ -222,10 +222,11 @@ std::shared_ptr<ui::TableViewCell> PXMPreferencesVC::cellForRowAtIndexPath(ui::T
     auto dot = std::dynamic_pointer_cast<ui::DotBadge>(cell->textLabel()->viewWithTag(kSettingDotTag));
     if (!dot) {
         const double halfLine = zt_heightWithFont(ui::Font::system(16), 1) / 2;
-        dot = ui::DotBadge::attach(*cell->textLabel(), kSettingDotSize, theme.redColor,
+        dot = ui::DotBadge::attachAfterText(*cell->textLabel(), kSettingDotSize, theme.redColor,
                                    ui::Point{kSettingDotShift, halfLine});
         dot->setTag(kSettingDotTag);
     }
+    dot->followText();
     if (row->type() == kRowUser && showProfileBadge()) {
         dot->show();
     } else {
