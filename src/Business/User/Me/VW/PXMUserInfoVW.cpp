@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr const char* kMessageCenterPath = "/message/center";
 constexpr double kHeaderHeight = 80;
 constexpr double kAvatarSize = 42;
 constexpr double kAvatarLeft = 15;
@@ -79,6 +80,9 @@ void PXMUserInfoVW::setupView() {
     msgButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
     msgButton_->setImage(ui::Image::named("icon_home_message"), ui::ControlState::normal);
     msgButton_->setIdentifier("message");
+    // Hidden while the message centre is not part of the app: no button that opens nothing.
+    msgButton_->setHidden(!PXMRouter::canOpenURLString(
+        PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kMessageCenterPath)));
     pxm_addChildView(*this, msgButton_);
     pxm_createMasonries(*msgButton_, [this, top](ui::ConstraintMaker& make) {
         make.width().height().equalTo(kHeaderButtonSize);
