@@ -18,8 +18,11 @@ class HostSurface;
 // vexlin --headless --screenshot screen.png
 class HeadlessHost {
 public:
-    // Start-up that has not settled by then is taken as it is.
-    static constexpr int64_t kSettleTimeoutMs = 5000;
+    // Start-up that has not settled by then is taken as it is. A settled
+    // screen is taken at once; the limit only bounds screens that never rest.
+    // The sanitized client on two busy processors settles the Home tab with its
+    // start-up pop-ups after more than five seconds.
+    static constexpr int64_t kSettleTimeoutMs = 15000;
     // Between two frames, as at 60 frames a second.
     static constexpr int64_t kFrameIntervalMs = 16;
 

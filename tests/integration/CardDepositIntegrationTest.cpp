@@ -211,15 +211,6 @@ protected:
         waitFor([&] { return requestsTo(kCardDepositPayPath) == before + 1 && !sheet.isPaying(); });
         advance(kCardDepositTransitionMs);
     }
-    // Lets the clock run in small steps, with the network answering between
-    // them, until done holds: endings of animations wait on the clock.
-    void advanceUntil(const std::function<bool()>& done) {
-        for (int step = 0; step < 40 && !done(); ++step) {
-            advance(250);
-            core::runUntil(done, 50);
-        }
-        EXPECT_TRUE(done()) << "never reached";
-    }
     // A request through the request layer, waited for.
     static PXMResponseResult answerOf(const std::function<void(PXMBaseNetwork::Completion)>& send) {
         std::optional<PXMResponseResult> answer;

@@ -112,3 +112,11 @@ void IntegrationBrokerTest::TearDown() {
 void IntegrationBrokerTest::waitFor(const std::function<bool()>& done) {
     ASSERT_TRUE(core::runUntil(done, kWaitMs)) << "timed out waiting";
 }
+
+void IntegrationBrokerTest::advanceUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < 40 && !done(); ++step) {
+        advance(250);
+        core::runUntil(done, 50);
+    }
+    EXPECT_TRUE(done()) << "never reached";
+}

@@ -22,4 +22,7 @@ protected:
     static std::filesystem::path scratchFolder();
     // Turns the loop until done() holds; fails the test after five seconds.
     static void waitFor(const std::function<bool()>& done);
+    // Lets the clock run in small steps, with the network answering between
+    // them, until done holds: endings of animations wait on the clock.
+    void advanceUntil(const std::function<bool()>& done);
 };

@@ -34,6 +34,8 @@
 #include "ui/event/EventDriver.h"
 #include "ui/table/TableView.h"
 
+#include "core/Url.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -367,6 +369,26 @@ TEST_F(QuickDealIntegrationTest, TheCouponTicketShowsOnlyItsOwnBar) {
     advance(kQuickDealIntegrationAnimationsMs);
     EXPECT_NE(navigation->topViewController(), ticket);
     EXPECT_EQ(navigation->isNavigationBarHidden(), navigation->topViewController()->prefersNavigationBarHidden());
+}
+
+// The sheet's symbol link opens the quote page of exactly the sheet's code,
+// however the server spells it.
+TEST_F(QuickDealIntegrationTest, TheSymbolLinkKeepsTheCodeOneValueOfTheDetailLink) {
+    std::vector<std::string> opened;
+    PXMRouter::registerURLPattern("vexlin://qzr/quotation/detail", [&](const core::UrlRouter::Parameters& parameters) {
+        opened.push_back(parameters.url);
+        return true;
+    });
+    signIn(TestBrokerTrading::kDemoOnlyUserId);
+    open(false, PXMSubmitDTO::kSideBuy, "EUR/USD&x=1");
+    waitFor([] { return shownSheet() != nullptr; });
+    advance(kQuickDealIntegrationAnimationsMs);
+    shownSheet()->marketB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(PXMRouter::queryDicFromURL(core::Url::parse(opened.front())),
+              (PXMRouter::QueryDic{{"symbolCode", "EUR/USD&x=1"}}));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/PXMBottomSTVW.h"
 #include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Base/PXMBottomSheetSwitchModel.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
+#include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Home/Manager/PXMCommonSwitchResultModel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Model/PXMSymbolInfoItem.h"
@@ -29,6 +34,7 @@
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerUsers.h"
 #include "src_ui/ShownTexts.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
@@ -374,6 +380,82 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     EXPECT_EQ(timings->records().size(), shown) << "the list keeps its snapshot";
     timings->clearRecords();
     EXPECT_TRUE(page->chart()->apiTimingRecords().empty());
+}
+
+// Subscribing to fluctuations while their push switch is off asks to turn the
+// push on; Open turns it on at the broker and says so, with no spinner left.
+// Once the push is on, subscribing again asks nothing.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsThePushOn) {
+    constexpr const char* kSwitchUpdatePath = "/common/switch/updateSwitch";
+    const auto shownPrompt = [] {
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (const auto prompt = std::dynamic_pointer_cast<PXMAlertVW>(task)) return prompt;
+        }
+        return std::shared_ptr<PXMAlertVW>();
+    };
+    signIn();
+    openPage();
+    auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    flip(*sheet, 1);
+    advanceUntil([&] { return shownPrompt() != nullptr; });
+    const auto prompt = shownPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->contentLabel()->text(), BundleEx::localized("Market_Fluctuation_Close_Tip"));
+    ASSERT_EQ(prompt->buttons().size(), 2u);
+    EXPECT_EQ(prompt->buttons()[1]->titleForState(ui::ControlState::normal), BundleEx::localized("Deal_Warning_Open"));
+    prompt->buttons()[1]->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advanceUntil([&] { return isShown(BundleEx::localized("Record_Status_SUCCESS")); });
+    const auto update = broker().lastRequest(kSwitchUpdatePath);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->parameter("type"), "MARKET_FLUCTUATION_PUSH_MESSAGE");
+    EXPECT_EQ(update->parameter("status"), "ENABLE");
+    EXPECT_TRUE(PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketFluctuationPush));
+    EXPECT_FALSE(spinnerShown());
+
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    const int updates = requestsTo(kSwitchUpdatePath);
+    sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    for (int flips = 0; flips < 2; ++flips) {
+        const int changes = requestsTo(kSymbolSwitchUpdatePath);
+        flip(*sheet, 1);
+        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1; });
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    }
+    EXPECT_TRUE(page->chart()->fluctuationOn());
+    EXPECT_EQ(shownPrompt(), nullptr) << "the push is on already";
+    EXPECT_EQ(requestsTo(kSwitchUpdatePath), updates);
+    sheet->doDismissAlertAndSheetView();
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+}
+
+// A summary that fails to load offers a retry instead of an empty page; the
+// retry asks again and the rows replace it.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedSummaryOffersARetryThatLoadsTheRows) {
+    broker().on("GET", "/symbol/symbol/info", [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+    openPage();
+    const auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(2, 0));
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
+    ASSERT_NE(summary, nullptr);
+    waitFor([&] {
+        const auto overlay = pageLoadView(*summary->view());
+        return overlay && overlay->retryButton() && !overlay->retryButton()->isHidden();
+    });
+    EXPECT_EQ(summary->tableView()->numberOfRowsInSection(0), 0);
+
+    broker().reset();
+    const int asked = requestsTo("/symbol/symbol/info");
+    pageLoadView(*summary->view())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return !summary->items().empty(); });
+    EXPECT_EQ(requestsTo("/symbol/symbol/info"), asked + 1);
+    EXPECT_EQ(pageLoadView(*summary->view()), nullptr) << "the retry goes once the rows are in";
+    summary->view()->layoutIfNeeded();
+    ASSERT_TRUE(summary->items().front()->key.has_value());
+    EXPECT_TRUE(isShown(*summary->items().front()->key));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailPendingListCell.h"
+#include "Business/Quotation/VW/detail/PXMQuotationDetailPositionListCell.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
@@ -25,6 +27,8 @@
 #include "core/RunLoop.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/table/TableView.h"
 #include "ui/graphics/Image.h"
 #include "ui/window/Window.h"
 
@@ -339,6 +343,77 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
                                       [&](const auto& each) { return each.orderId == orderId; });
     });
     EXPECT_EQ(static_cast<int>(broker().trading().closes().size()), closesBefore + 1);
+}
+
+// The rows' own buttons, tapped as a user taps them: a close or cancel on its
+// way greys its row's button and sends nothing more; a refusal gives the
+// button back and keeps the row.
+TEST_F(QuoteDetailPageIntegrationTest, ARowsCloseAndCancelButtonsSendOnceAndComeBackAfterARefusal) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    // The sample book holds EURUSD positions and pending orders.
+    for (const char* kind : {"L-", "D-"}) broker().trading().scriptSampleBook(kind + std::string(TestBrokerUsers::kSampleUserId));
+    const auto page = openEurUsd();
+    advance(kPagePushMs);
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    waitFor([&] { return page->positionView() != nullptr; });
+    const auto panel = page->positionView();
+    panel->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    const auto sent = [](const char* path) { return requestsTo(path); };
+    // The close button of the first visible row, looked up afresh because
+    // the page reloads its rows after every change.
+    const auto firstRowButton = [&]() -> std::shared_ptr<ui::Button> {
+        page->view()->layoutIfNeeded();
+        const auto cell = panel->table()->cellForRowAtIndexPath({0, 0});
+        if (const auto position = std::dynamic_pointer_cast<PXMQuotationDetailPositionListCell>(cell)) {
+            return position->closeButton();
+        }
+        if (const auto pending = std::dynamic_pointer_cast<PXMQuotationDetailPendingListCell>(cell)) {
+            return pending->closeButton();
+        }
+        return nullptr;
+    };
+    const auto tap = [](const std::shared_ptr<ui::Button>& button) {
+        ASSERT_NE(button, nullptr);
+        if (button->isEnabled()) button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    };
+
+    struct Case {
+        const char* name;
+        int tab;
+        const char* path;
+        std::function<std::size_t()> rows;
+    };
+    const Case cases[] = {
+        {"close a position", PXMMarketDetailPositionVW::kPositionsTab, "/trade/order/close",
+         [&] { return page->chart()->symbolDetailNewModel()->u_tradingHoldPositionList.size(); }},
+        {"cancel a pending order", PXMMarketDetailPositionVW::kPendingTab, "/trade/pending/cancel",
+         [&] { return page->chart()->symbolDetailNewModel()->u_tradingPendingList.size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->segment()->setSelectedSegmentIndex(c.tab);
+        panel->segment()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
+        const std::size_t rows = c.rows();
+        ASSERT_GT(rows, 0u);
+
+        broker().trading().refuseNext(c.path, 500, "Market is closed");
+        const auto before = sent(c.path);
+        tap(firstRowButton());
+        waitFor([&] { return sent(c.path) == before + 1; });
+        waitFor([&] { return firstRowButton() && firstRowButton()->isEnabled(); });
+        EXPECT_EQ(c.rows(), rows) << "a refused order stays";
+
+        broker().trading().slowNext(c.path, 2'000);
+        tap(firstRowButton());
+        waitFor([&] { return sent(c.path) == before + 2; });
+        EXPECT_FALSE(firstRowButton()->isEnabled()) << "greyed while on its way";
+        tap(firstRowButton());
+        tap(firstRowButton());
+        advance(2'000);
+        waitFor([&] { return c.rows() == rows - 1; });
+        EXPECT_EQ(sent(c.path), before + 2) << "the taps while on its way sent nothing";
+    }
 }
 
 }  // namespace

@@ -48,6 +48,9 @@
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
+#include "ui/kit/SkeletonView.h"
+#include "Business/Trade/VW/Position/PXMPositionListTVCL.h"
+
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
@@ -413,6 +416,31 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
     EXPECT_TRUE(showsWhole("Buy EURUSD")) << "the sheet's own title: the row shows its side apart";
     edit->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
+}
+
+// While the positions load for a list that shows none, placeholder rows of a
+// position's height stand in for them; the list's arrival replaces them.
+TEST_F(TradeTabIntegrationTest, PlaceholderRowsShowUntilThePositionsArrive) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    constexpr const char* kListPath = "/trade/query/holdPositionRealtime/list";
+    broker().trading().slowNext(kListPath, 2'000);
+    const int asked = requestsTo(kListPath);
+    auto page = std::make_shared<PXMPositionVC>();
+    page->view();
+    core::RunLoop::main().drain();
+    const auto list = page->positionListView();
+    ASSERT_TRUE(list);
+    const auto skeleton = ui::SkeletonView::skeletonOf(*list->tableView());
+    ASSERT_TRUE(skeleton) << "placeholders while the first answer is on its way";
+    EXPECT_FALSE(skeleton->isHidden());
+    EXPECT_EQ(skeleton->rowHeight(), PXMPositionListTVCL::tableViewRowHeight());
+    EXPECT_FALSE(pageLoadView(*list)) << "no spinner page over the placeholders";
+
+    waitFor([&] { return requestsTo(kListPath) == asked + 1; });
+    advance(2'000);
+    waitFor([&] { return list->dataSourceArray().size() == liveBook().positions.size(); });
+    const auto after = ui::SkeletonView::skeletonOf(*list->tableView());
+    EXPECT_TRUE(!after || after->isHidden()) << "the rows replace the placeholders";
 }
 
 // The trade pages follow the account: no usable account shows the

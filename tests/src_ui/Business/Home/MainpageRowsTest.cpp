@@ -21,6 +21,9 @@
 #include "ui/controls/PageControl.h"
 #include "ui/kit/RollingCycleView.h"
 
+#include "Util/Router/PXMRouter.h"
+#include "core/Url.h"
+#include "ui/event/EventDriver.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -133,6 +136,24 @@ TEST_F(MainpageRowsTest, AHotSymbolShowsItsHeatPriceAndChange) {
             test.rise ? theme.increasePriceColor : (test.fall ? theme.decreasePriceColor : theme.titleColor);
         EXPECT_EQ(line->volatilityLabel()->textColor(), expected);
     }
+}
+
+// A tap on a hot-trade line opens the quote page of exactly its code, however
+// the server spells it.
+TEST_F(MainpageRowsTest, ATappedHotTradeLineOpensTheDetailOfExactlyItsCode) {
+    std::vector<std::string> opened;
+    PXMRouter::registerURLPattern("vexlin://qzr/quotation/detail", [&](const core::UrlRouter::Parameters& parameters) {
+        opened.push_back(parameters.url);
+        return true;
+    });
+    const auto page = PXMMainpageHotTradeItemCell::create(ui::Rect{0, 0, 375, 192});
+    window->view()->addSubview(page);
+    page->setDatas({hotSymbol("EUR/USD&x=1"), hotSymbol("XAUUSD")});
+    window->layoutIfNeeded();
+    ui::EventDriver(window->touchDispatcher()).tapAt(page->lines().front()->frame().center());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(PXMRouter::queryDicFromURL(core::Url::parse(opened.front())),
+              (PXMRouter::QueryDic{{"symbolCode", "EUR/USD&x=1"}}));
 }
 
 TEST_F(MainpageRowsTest, AQuoteUpdatesOnlyTheLineOfItsSymbolAndBadPricesAreIgnored) {

@@ -124,12 +124,18 @@ TEST_F(PXMMarketDetailPositionVWTest, QuotesAndRatesOfTheSymbolRepriceInPlace) {
     symbolRate.b = "2";
     panel->socket_onReceivedLatestRate(symbolRate);
     EXPECT_EQ(held.profit, before);
+    // 0.01 lots of 100,000 up 0.00100 is 1 USD; a gain converts at the bid
+    // rate, a loss at the ask rate.
     PXMLatestRateDTO currencyRate;
     currencyRate.c = "USD";
     currencyRate.a = "2";
-    currencyRate.b = "2";
+    currencyRate.b = "1.5";
     panel->socket_onReceivedLatestRate(currencyRate);
-    EXPECT_NE(held.profit, before);
+    EXPECT_EQ(panel->topPriceLabel()->text(), "$1.50");
+    quote.a = "1.09920";
+    quote.b = "1.09900";
+    panel->socket_onReceivedLatestQuotation(quote);
+    EXPECT_EQ(panel->topPriceLabel()->text(), "-$2.00");
 }
 
 TEST_F(PXMMarketDetailPositionVWTest, StripTapTogglesTheExpandedState) {

@@ -23,6 +23,7 @@
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+LSCore.h"
+#include "Extension/NSString+Base64.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMSystemProfile.h"
@@ -432,7 +433,8 @@ void PXMQuickDealVW::onMarketAction() {
             const ui::ViewController& shown = *top;
             if (core::className(typeid(shown)) == "PXMMarketDetailPagerVC") return;
         }
-        PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=" + code, nullptr);
+        // A code is server text: encoded, it stays one value of the link.
+        PXMRouter::openURLString("vexlin://qzr/quotation/detail?symbolCode=" + zt_stringByURLEncode(code), nullptr);
     });
 }
 

@@ -77,6 +77,8 @@ public:
     const std::shared_ptr<ui::Button>& bidB() const { return bidB_; }
     const std::shared_ptr<ui::Button>& askB() const { return askB_; }
     const std::shared_ptr<ui::Button>& actionB() const { return actionB_; }
+    // The symbol link at the top, which opens the symbol's quote page.
+    const std::shared_ptr<ui::Button>& marketB() const { return marketB_; }
     const std::shared_ptr<ui::Button>& closeB() const { return closeB_; }
     const std::shared_ptr<ui::TableView>& table() const { return table_; }
 

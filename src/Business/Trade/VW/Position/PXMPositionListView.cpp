@@ -23,6 +23,7 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/table/TableView.h"
@@ -92,7 +93,10 @@ void PXMPositionListView::loadListData() {
         onDataSourceCountChanged();
         return;
     }
-    if (dataSourceArray_.empty()) showPageLoadingView(*this);
+    // Placeholder rows shaped like a position show until the list arrives.
+    if (dataSourceArray_.empty()) {
+        ui::SkeletonView::showAnimatedSkeleton(*tableView_)->setRowHeight(PXMPositionListTVCL::tableViewRowHeight());
+    }
     // The positions come back through onMTAccountManagerPositionListChanged.
     service.asyncPositonListOnCompletionBlock([](const auto&) {});
 }
@@ -123,6 +127,7 @@ void PXMPositionListView::onMTAccountManagerPositionsChanged(const PositionList&
 }
 
 void PXMPositionListView::onDataSourceCountChanged() {
+    ui::SkeletonView::hideSkeleton(*tableView_);
     dismissPageLoadView(*this);
     const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
     if (account && account->isDemoExpiredAccount() && showExpiredBlock_) {
