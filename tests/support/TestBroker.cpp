@@ -98,8 +98,8 @@ Json menus(const std::string& type, const std::function<std::string(std::string_
     }
     if (type == "MINE_SERVICE") {
         return Json::array(
-            {item(nullptr, "/static/menu-deposit.png", "Deposit", "vexlin://qzr/account/recharge"),
-             item(nullptr, "/static/menu-withdraw.png", "Withdraw", "vexlin://qzr/account/withdrawal"),
+            {item(nullptr, "/static/menu-deposit.png", "Top up", "vexlin://qzr/account/recharge"),
+             item(nullptr, "/static/menu-withdraw.png", "Cash out", "vexlin://qzr/account/withdrawal"),
              item(nullptr, "/static/menu-history.png", "Funding history", "vexlin://qzr/account/history"),
              item(nullptr, "/static/menu-card.png", "My cards", "vexlin://qzr/account/card"),
              item("COUPONS", "/static/menu-coupon.png", "Coupons", "vexlin://qzr/account/redpackage"),
