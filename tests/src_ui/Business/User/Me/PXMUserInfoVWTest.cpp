@@ -10,6 +10,7 @@
 #include "support/PXMUserManagerTestAccess.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/DotBadge.h"
+#include "ui/view/GradientLayer.h"
 #include "ui/view/Layer.h"
 #include "ui/window/Screen.h"
 
@@ -92,10 +93,11 @@ TEST_F(PXMUserInfoVWTest, EachLayoutLeavesOneGradientBehindTheBadge) {
     for (int pass = 0; pass < 3; ++pass) layOut();
     int gradients = 0;
     for (const auto& layer : header->vipView()->layer()->sublayers()) {
-        gradients += layer == header->vipView()->gradientLayer() ? 1 : 0;
+        gradients += std::dynamic_pointer_cast<ui::GradientLayer>(layer) ? 1 : 0;
     }
     EXPECT_EQ(gradients, 1);
-    EXPECT_EQ(header->vipView()->layer()->sublayers().front(), header->vipView()->gradientLayer()) << "behind the content";
+    const auto& back = header->vipView()->layer()->sublayers().front();
+    EXPECT_EQ(back.get(), header->vipView()->gradientLayer().get()) << "behind the content";
 }
 
 TEST_F(PXMUserInfoVWTest, TheAgentDotMarksAnAgentNewToThisUser) {
