@@ -40,6 +40,17 @@ std::optional<std::string> PXMBaseNetwork::urlwWithDomain(const std::optional<st
     return PXMNetWorkConfig::urlWithDomian(domain, path);
 }
 
+PXMBaseNetwork::Task PXMBaseNetwork::send(const char* path, const nlohmann::ordered_json& parms, const char* method,
+                                          const ModelClass& modelClass, Completion completion) {
+    return requestDataFromUrl(urlWithSuffixPath(path), parms, method, modelClass, std::move(completion));
+}
+
+PXMBaseNetwork::Task PXMBaseNetwork::failMissingValue(Completion completion) {
+    // The request layer answers a request without an address with the local
+    // failure and sends nothing.
+    return requestDataFromUrl(std::nullopt, nlohmann::ordered_json::object(), PXMNetGET, nullptr, std::move(completion));
+}
+
 PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std::string>& url,
                                                         const nlohmann::ordered_json& parms, const std::string& method,
                                                         const ModelClass& modelClass, Completion completion) {

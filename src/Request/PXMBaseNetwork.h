@@ -98,6 +98,15 @@ public:
     // Without a source no id is added.
     static void setCurrentAccountIdSource(std::function<std::optional<std::string>()> source);
 
+protected:
+    // The request of path under the API domain, with the standard headers.
+    static Task send(const char* path, const nlohmann::ordered_json& parms, const char* method,
+                     const ModelClass& modelClass, Completion completion);
+    // For a request a required value is missing from: sends nothing and
+    // completes with the local failure, which callers show as the
+    // network-error state.
+    static Task failMissingValue(Completion completion);
+
 private:
     static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);
     static void queueRestrictedAccountAlert();

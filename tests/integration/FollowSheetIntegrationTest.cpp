@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Common/Text/PXMAttributeTextSTVW.h"
 #include "Business/Home/VW/transcation/PXMQuickDealForm.h"
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
@@ -143,6 +144,40 @@ TEST_F(FollowSheetIntegrationTest, CopiedLevelsOnTheWrongSideGiveWayToTheDefault
     EXPECT_EQ(order->lots, "0.01") << "the symbol's smallest lots replace the master's";
     EXPECT_FALSE(sheet->cashbackL()->isHidden());
     EXPECT_EQ(sheet->cashbackL()->text(), "cashback +$1.00") << "the lowest of the broker's cashback tiers";
+}
+
+// The rules button sets the sheet aside for the rules sheet; closing the
+// rules brings back the same sheet with what the user set, and however
+// often it came back, one order goes.
+TEST_F(FollowSheetIntegrationTest, TheRulesSheetComesAndGoesAndTheSheetStillSendsOneOrder) {
+    core::UserDefaults::standard().setBool(true, PXMMasterManager::kGeniusFollowAlertKey);
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto order = brokerOrder("FO-1019");
+    PXMMasterManager::follow(PXMRouter::currentViewController(), order, order.side(), order.volume());
+    const auto sheet = loadedSheet();
+    ASSERT_TRUE(sheet);
+    waitFor([&sheet] { return !sheet->rulesB()->isHidden(); });
+    sheet->form().submitModel()->lots = "0.02";
+    for (int round = 0; round < 2; ++round) {
+        sheet->rulesB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        settle();
+        const auto rules = shown<PXMAttributeTextSTVW>();
+        ASSERT_NE(rules, nullptr) << "round " << round;
+        EXPECT_FALSE(sheet->isPresented());
+        rules->doDismissAlertAndSheetView();
+        settle();
+        ASSERT_EQ(shown<PXMMasterFollowVW>(), sheet) << "the same sheet comes back, round " << round;
+        EXPECT_TRUE(sheet->isPresented());
+        EXPECT_EQ(sheet->form().submitModel()->lots, "0.02");
+    }
+    sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    sheet->rulesB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    settle();
+    waitFor([] { return copiesSent() > 0; });
+    settle();
+    EXPECT_EQ(copiesSent(), 1);
+    EXPECT_EQ(shown<PXMAttributeTextSTVW>(), nullptr) << "an order on its way shows no rules";
+    EXPECT_EQ(shown<PXMMasterFollowVW>(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
 #include "support/TestMarketSymbols.h"
 
 #include <algorithm>
@@ -148,11 +149,75 @@ std::map<std::string, std::vector<std::string>>& followCopies() {
     return copies;
 }
 
+// The orders each user published from a position of their own, the latest first.
+std::map<std::string, std::vector<Json>>& followPublished() {
+    static std::map<std::string, std::vector<Json>> published;
+    return published;
+}
+
+// A master's position as the copyable order it becomes once published.
+Json followPublishedOrder(const std::string& userId, const TestBrokerTrading::Position& position) {
+    const TestMarketSymbol* symbol = testMarketSymbol(position.symbol);
+    const std::string profitCurrency = symbol ? symbol->profitCurrency : "USD";
+    const auto rate = testMarketRateOf(profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
+    const int64_t openTime = position.openTime ? position.openTime : kFirstOpenTime;
+    return Json{
+        {"followOrderId", "FP-" + std::to_string(position.orderId)},
+        {"userId", userId},
+        {"nickname", ""},
+        {"profilePhoto", ""},
+        {"profitPercent", "0"},
+        {"master", true},
+        {"symbol", position.symbol},
+        {"direction", position.direction},
+        {"openPrice", position.openPrice},
+        {"openTime", std::to_string(openTime)},
+        {"orderTime", std::to_string(openTime)},
+        {"lastCloseTime", ""},
+        {"openVolume", position.volume},
+        {"surplusVolume", position.volume},
+        {"alreadyCloseAll", false},
+        {"totalCloseProfit", "0"},
+        {"totalBonusProfit", "0"},
+        {"followPeopleCount", 0},
+        {"sl", position.sl},
+        {"tp", position.tp},
+        {"openMargin", position.margin},
+        {"profitCurrency", profitCurrency},
+        {"askExchangeRate", rate.ask},
+        {"bidExchangeRate", rate.bid},
+        {"storage", position.storage},
+        {"commission", position.commission},
+        {"contractSize", symbol ? symbol->contractSize : "1"},
+        {"limitLevel", kFollowLimitLevel},
+        {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : "0.01"},
+        {"askPrice", symbol ? testPriceText(symbol->bid + symbol->spread, symbol->scale) : position.currentPrice},
+        {"bidPrice", symbol ? testPriceText(symbol->bid, symbol->scale) : position.currentPrice},
+        {"tradeOpen", true},
+        {"nextOpenTime", 0},
+        {"profit", "0"},
+    };
+}
+
+// The signed-in user's open position of that id on their account of that
+// id; nullptr when either is not theirs.
+TestBrokerTrading::Position* followOwnPosition(TestBroker& broker, const std::string& userId,
+                                               const std::string& accountId, const std::string& orderId) {
+    for (TestBrokerTrading::Account& account : broker.trading().user(userId).accounts) {
+        if (account.accountId != accountId) continue;
+        for (TestBrokerTrading::Position& position : account.positions) {
+            if (std::to_string(position.orderId) == orderId) return &position;
+        }
+    }
+    return nullptr;
+}
+
 void followReset() {
     Json& all = followOrdersHeld();
     all = Json::array();
     for (std::size_t index = 0; index < TestBrokerFollow::kOrderCount; ++index) all.push_back(followOrder(index));
     followCopies().clear();
+    followPublished().clear();
 }
 
 }  // namespace
@@ -220,12 +285,29 @@ void TestBrokerFollow::serve(TestBroker& broker) {
         if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
         const std::string type = request.parameter("mineOrderType").value_or("");
         if (type != "FOLLOW" && type != "PUBLISH") return TestBroker::envelope(400, "Unknown order list");
+        const std::string userId = broker.users().signedInUser(request);
         std::vector<Json> list;
         if (type == "FOLLOW") {
-            const auto& copied = followCopies()[broker.users().signedInUser(request)];
+            const auto& copied = followCopies()[userId];
             // The latest copy first.
             for (auto id = copied.rbegin(); id != copied.rend(); ++id) list.push_back(*order(*id));
+        } else {
+            list = followPublished()[userId];
         }
         return TestBroker::envelope(200, "success", followPage(list, request));
+    });
+    // A master publishes one of his open positions for copying, once.
+    broker.on("POST", "/follow/order/publishOrder", [&broker](const TestBrokerRequest& request) {
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+        TestBrokerTrading::Position* position =
+            followOwnPosition(broker, userId, request.parameter("accountId").value_or(""),
+                              request.parameter("openOrderId").value_or(""));
+        if (!position) return TestBroker::envelope(400, "No such position");
+        if (!position->publishOrderFlag) return TestBroker::envelope(400, "This position cannot be published again");
+        position->publishOrderFlag = false;
+        auto& published = followPublished()[userId];
+        published.insert(published.begin(), followPublishedOrder(userId, *position));
+        return TestBroker::envelope(200, "success");
     });
 }

@@ -13,7 +13,8 @@ class TestBroker;
 // category and sort condition ("SCORE", "TIME", "PROFIT", "PEOPLE") and by
 // symbol, in pages of 20, a master's current and past orders, one order's
 // detail (an unknown id is an error) and the user's own copied orders
-// (those the user's positions copied) and published ones (none yet).
+// (those the user's positions copied) and published ones (a master's
+// positions published, each once).
 class TestBrokerFollow {
 public:
     static constexpr std::size_t kOrderCount = 45;

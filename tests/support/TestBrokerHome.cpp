@@ -32,6 +32,13 @@ std::string storedValue(const std::string& key) {
         return R"([{"startVolume":0,"endVolume":0.1,"reward":1},{"startVolume":0.1,"endVolume":1,"reward":5},)"
                R"({"startVolume":1,"endVolume":10,"reward":20}])";
     }
+    // The cashback rules of copying, as styled paragraphs.
+    if (key == "followOrderPartRule") {
+        return Json::array({{{"type", "title"}, {"text", "Copy cashback"}},
+                            {{"type", "subTitle"}, {"text", "How much you earn"}},
+                            {{"type", "body"}, {"text", "Each copied order earns cashback by its lots, paid once the order is closed."}}})
+            .dump();
+    }
     if (key == "piggyBankRule") return "Save a part of every profit and take it out after 30 days.";
     if (key == "openAccountLeverageText") {
         return Json{{"content", "Leverage multiplies both gains and losses: 1:100 moves 100 dollars for each dollar of margin."}}

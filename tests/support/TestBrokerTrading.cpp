@@ -162,7 +162,7 @@ Json positionJson(const TestBrokerTrading::Position& position) {
             {"nextOpenTime", 0},
             {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
             {"limitLevel", TestBrokerTrading::kLimitLevel},
-            {"publishOrderFlag", false}};
+            {"publishOrderFlag", position.publishOrderFlag}};
     if (!position.copyId.empty()) json["copyId"] = position.copyId;
     if (position.lossProtected) {
         json["mark"] = {{"markType", "LOSS_PROTECTION"},
@@ -431,6 +431,8 @@ void TestBrokerTrading::scriptSampleUsers() {
     live.tag = "trusted";
     live.positions = {samplePosition(7000001, "EURUSD", "BUY", "0.1", "1.1000", "1.1050", live.leverage),
                       samplePosition(7000002, "XAUUSD", "SELL", "0.01", "2000", "2010", live.leverage)};
+    // The sample user is a master: this position may still be published for copying.
+    live.positions[1].publishOrderFlag = true;
     live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0900", "", "", "BUY_LIMIT"}};
     live.deals = {{8800001, 7000000, "GBPUSD", "BUY", "0.1", "1.2500", "1.2530", "30"}};
     Account demo = demoAccount(sample);
@@ -948,6 +950,9 @@ void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
     book->positions[1].tp = "1.25000";
     book->positions[3].sl = "2060.00";
     book->positions[4].lossProtected = true;
+    // The sample user is a master: two positions may still be published for copying.
+    book->positions[1].publishOrderFlag = true;
+    book->positions[4].publishOrderFlag = true;
     for (Position& position : book->positions) {
         position.commission = "0.35";
         position.storage = "-0.12";

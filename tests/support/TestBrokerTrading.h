@@ -70,6 +70,7 @@ public:
         bool lossProtected = false;
         int64_t openTime = 0;  // milliseconds since 1970; 0: the sample day
         std::string copyId;    // the master's order this position copies; "" for none
+        bool publishOrderFlag = false;  // a master's position not yet published for copying
     };
     struct PendingOrder {
         int64_t orderId = 0;

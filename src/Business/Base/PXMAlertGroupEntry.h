@@ -1,14 +1,14 @@
 #pragma once
 
-// What the process-wide list of pop-ups asks of an entry: whether it has
-// been on screen, and to present itself now. Every pop-up is one; the list
+// What the process-wide list of pop-ups asks of an entry: whether it is on
+// screen, and to present itself now. Every pop-up is one; the list
 // knows no more of it, so that the pop-up depends on the list and not back.
 class PXMAlertGroupEntry {
 public:
     virtual ~PXMAlertGroupEntry() = default;
 
-    // Whether show() has put the entry on screen (now or before).
-    virtual bool hasBeenPresented() const = 0;
+    // Whether show() has put the entry on screen and it has not gone since.
+    virtual bool isPresented() const = 0;
     // Presents the entry where it belongs, unless it cannot be yet.
     virtual void show() = 0;
 };

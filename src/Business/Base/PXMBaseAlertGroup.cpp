@@ -12,8 +12,8 @@ PXMBaseAlertGroup& PXMBaseAlertGroup::shared() {
 void PXMBaseAlertGroup::add(const std::shared_ptr<PXMAlertGroupEntry>& popup) {
     if (!popup) return;
     auto& tasks = shared().tasks_;
-    if (popup->hasBeenPresented() || std::ranges::find(tasks, popup) != tasks.end()) {
-        core::Log::warning("PXMBaseAlertGroup", "a pop-up is shown once; make a new one to show it again");
+    if (popup->isPresented() || std::ranges::find(tasks, popup) != tasks.end()) {
+        core::Log::warning("PXMBaseAlertGroup", "a pop-up on screen or waiting is not handed in again");
         return;
     }
     popup->show();
@@ -29,8 +29,8 @@ void PXMBaseAlertGroup::remove(const std::shared_ptr<PXMAlertGroupEntry>& popup)
     // stays as it is, and the rest wait for it.
     const std::vector<std::shared_ptr<PXMAlertGroupEntry>> waiting = tasks;
     for (const auto& entry : waiting) {
-        if (entry->hasBeenPresented()) return;
+        if (entry->isPresented()) return;
         entry->show();
-        if (entry->hasBeenPresented()) return;
+        if (entry->isPresented()) return;
     }
 }

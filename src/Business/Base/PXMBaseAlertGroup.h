@@ -16,8 +16,9 @@ public:
     // The pop-ups handed in and not yet gone, in the order they came.
     const std::vector<std::shared_ptr<PXMAlertGroupEntry>>& tasks() const { return tasks_; }
 
-    // Presents the pop-up and appends it. A pop-up already in the list or
-    // already shown once is refused, so that no entry is shown twice.
+    // Presents the pop-up and appends it. A pop-up already in the list (on
+    // screen or waiting) is refused, so that no entry shows twice at once;
+    // one that has gone may come again.
     static void add(const std::shared_ptr<PXMAlertGroupEntry>& popup);
     // Takes the pop-up out and presents the first one left that can come on
     // screen now, unless one before it is on screen already.

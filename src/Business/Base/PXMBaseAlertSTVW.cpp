@@ -64,7 +64,7 @@ std::shared_ptr<PXMAlertController> PXMBaseAlertSTVW::makePresenter() {
 }
 
 void PXMBaseAlertSTVW::show() {
-    if (hasBeenPresented_) return;
+    if (isPresented_) return;
     // Without a parent the pop-up goes on the top-most visible screen, which
     // is the presenter of a pop-up on screen if there is one; with no screen
     // at all it waits in the list.
@@ -74,7 +74,11 @@ void PXMBaseAlertSTVW::show() {
     const auto presenter = makePresenter();
     const auto weakSelf = core::weakSelf(this);
     presenter->setHideHandler([weakSelf](ui::View&) {
-        if (const auto self = weakSelf.lock()) PXMBaseAlertGroup::remove(self);
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        // Gone: the pop-up may be handed in again.
+        self->isPresented_ = false;
+        PXMBaseAlertGroup::remove(self);
     });
     presenter->setDismissCompletion(onDismissBlock_);
     const double width = frame().width();
@@ -88,7 +92,7 @@ void PXMBaseAlertSTVW::show() {
     // without a presenter.
     if (!presenter->presentFrom(*parent, true)) return;
     alertPresenter_ = presenter;
-    hasBeenPresented_ = true;
+    isPresented_ = true;
 }
 
 void PXMBaseAlertSTVW::doDismissAlertAndSheetView() {

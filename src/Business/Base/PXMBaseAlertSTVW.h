@@ -22,7 +22,9 @@ enum class PXMAlertShowType : unsigned { alert = 0, sheet = 1 };
 //
 // Make pop-ups with create<T>(...): it constructs the view and then builds it
 // (setupViews), which a constructor cannot do through the subclass's hooks.
-// A pop-up is shown once and not reused.
+// A pop-up that has gone may be handed in again: it comes back as it was
+// left (its fields, its dismissal block), as a sheet set aside while
+// another shows does.
 class PXMBaseAlertSTVW : public ui::View, public PXMAlertGroupEntry {
 public:
     using ConfigBlock = std::function<void(PXMAlertController& presenter)>;
@@ -56,7 +58,7 @@ public:
                                               ConfigBlock config = {});
 
     // Presents the pop-up now, outside the list's order (the list calls it).
-    // A pop-up already presented once is not presented again.
+    // A pop-up on screen is not presented a second time.
     void show() override;
     // Dismisses the pop-up; onDismissBlock runs once it has gone. A pop-up
     // that is not on screen is left alone and no block runs.
@@ -72,8 +74,8 @@ public:
     std::shared_ptr<ui::ViewController> controller() const { return controller_.lock(); }
     // The presenter while the pop-up is on screen.
     std::shared_ptr<PXMAlertController> alertPresenter() const { return alertPresenter_.lock(); }
-    // Whether show() has put the pop-up on screen (now or before).
-    bool hasBeenPresented() const override { return hasBeenPresented_; }
+    // Whether show() has put the pop-up on screen and it has not gone since.
+    bool isPresented() const override { return isPresented_; }
 
 private:
     void handToList(const std::shared_ptr<ui::ViewController>& parent, ConfigBlock config, PXMAlertShowType type);
@@ -88,5 +90,5 @@ private:
     // Handed in without a parent: shown over whatever screen is on top.
     bool showsOnTopScreen_ = false;
     std::weak_ptr<PXMAlertController> alertPresenter_;
-    bool hasBeenPresented_ = false;
+    bool isPresented_ = false;
 };

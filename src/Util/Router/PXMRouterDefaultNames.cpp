@@ -1,5 +1,6 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
+#include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
@@ -38,6 +39,8 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMCashOutAuditResultVC",
                             [](const auto& query) { return PXMCashOutAuditResultVC::instanceWithParms(query); });
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
+    registry.registerTarget("PXMMasterOrderDetailVC",
+                            [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });

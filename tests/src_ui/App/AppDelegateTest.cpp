@@ -320,8 +320,8 @@ TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
     const auto second = std::dynamic_pointer_cast<PXMAlertVW>(alerts()[1]);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(first->hasBeenPresented());
-    EXPECT_TRUE(second->hasBeenPresented()) << "shown over the first, on the screen on top";
+    EXPECT_TRUE(first->isPresented());
+    EXPECT_TRUE(second->isPresented()) << "shown over the first, on the screen on top";
     EXPECT_EQ(first->type(), PXMAlertShowType::alert);
     EXPECT_EQ(first->title(), BundleEx::localized("Account_Restricted"));
     EXPECT_EQ(first->content(), BundleEx::localized("Account_Restricted_Desc"));

@@ -20,7 +20,8 @@ class PXMMarketDetailPagerVC;
 //                                                              (percent-encoded) while the app is in front
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
 // the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
-// deposit screens and pop-ups of PXMDeveloperDepositEntries.
+// deposit screens and pop-ups of PXMDeveloperDepositEntries, and the
+// copy-trading lists of PXMDeveloperFollowEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";

@@ -104,16 +104,32 @@ TEST_F(PXMBaseAlertGroupTest, AnEntryShownOverAnotherIsNotPresentedAgain) {
     EXPECT_EQ(lowerDismissals, 1);
 }
 
-TEST_F(PXMBaseAlertGroupTest, AShownPopupIsNotHandedInAgain) {
+// A pop-up on screen is not handed in a second time; once it has gone it
+// may come back (a sheet set aside while another shows), on screen again
+// with its dismissal block, and go again.
+TEST_F(PXMBaseAlertGroupTest, APopupIsHandedInOnceAtATimeAndComesBackOnceItHasGone) {
     const auto made = popup();
+    int dismissals = 0;
+    made->setOnDismissBlock([&] { ++dismissals; });
     made->showAlertViewStyleOnParentController(root);
     made->showAlertViewStyleOnParentController(root);
     EXPECT_EQ(tasks(), (std::vector<Popup>{made}));
     advance(kTransitionMs);
     made->doDismissAlertAndSheetView();
     advance(kTransitionMs);
+    EXPECT_TRUE(tasks().empty());
+    EXPECT_FALSE(made->isPresented());
+    EXPECT_EQ(dismissals, 1);
 
-    made->showAlertViewStyleOnParentController(root);
+    made->showSheetViewStyleOnParentController(root);
+    made->showSheetViewStyleOnParentController(root);
+    EXPECT_EQ(tasks(), (std::vector<Popup>{made}));
+    advance(kTransitionMs);
+    EXPECT_TRUE(onScreen(made));
+    EXPECT_TRUE(made->isPresented());
+    made->doDismissAlertAndSheetView();
+    advance(kTransitionMs);
+    EXPECT_EQ(dismissals, 2);
     EXPECT_TRUE(tasks().empty());
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }

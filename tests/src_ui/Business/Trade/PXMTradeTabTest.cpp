@@ -78,8 +78,8 @@ protected:
     bool maskedBefore_ = false;
 };
 
-// The row class and height follow the loss-protection mark. Copy trading is
-// not part of the app yet, so a publishable position has no publish strip.
+// The row class and height follow the publish flag and the loss-protection
+// mark: a position a master may publish carries the publish strip.
 TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
     struct Case {
         bool publish;
@@ -91,8 +91,8 @@ TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
     const Case cases[] = {
         {false, false, 168, false, false},
         {false, true, 198, false, true},
-        {true, false, 168, false, false},
-        {true, true, 198, false, true},
+        {true, false, 202, true, false},
+        {true, true, 232, true, true},
     };
     auto list = PXMPositionListView::create();
     list->setFrame({0, 0, 375, 1200});
@@ -115,7 +115,7 @@ TEST_F(PXMTradeTabTest, RowVariantByPublishFlagAndProtection) {
         EXPECT_EQ(badge, each.badge);
     }
     ASSERT_TRUE(isShown("EURUSD 0.1 " + BundleEx::localized("Deal_Lot"))) << "the rows are on screen";
-    EXPECT_FALSE(isShown(BundleEx::localized("Position_Publish_Order_Tip"))) << "no publish strip shows";
+    EXPECT_TRUE(isShown(BundleEx::localized("Position_Publish_Order_Tip"))) << "the publish strip shows";
 }
 
 // Profit colour by sign (0 counts as a gain), the rate over the margin, and

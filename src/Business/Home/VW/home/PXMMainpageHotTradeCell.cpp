@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kEdge = 15;
-constexpr double kTitleHeight = 21;
+constexpr double kHotTradeTitleHeight = 21;
 constexpr double kCornerRadius = 5;
 constexpr double kDotsHeight = 20;
 constexpr const char* kDotColor = "D9DBD5";
@@ -52,7 +52,7 @@ void PXMMainpageHotTradeCell::pxm_initUI() {
 void PXMMainpageHotTradeCell::layoutSubviews() {
     PXMBaseTVCL::layoutSubviews();
     const double width = zt_shorterSide() - 2 * kEdge;
-    titleLabel_->setFrame(ui::Rect{kEdge, kEdge, width, kTitleHeight});
+    titleLabel_->setFrame(ui::Rect{kEdge, kEdge, width, kHotTradeTitleHeight});
     cycle_->setFrame(ui::Rect{kEdge, kCarouselTop, width, kCarouselHeight});
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         pages_[index]->setFrame(ui::Rect{static_cast<double>(index) * width, 0, width, kCarouselHeight});

@@ -3,7 +3,9 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowVW.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -13,6 +15,7 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"
+#include "ui/controller/ViewController.h"
 
 bool PXMMasterManager::isGenius() {
     const auto& user = PXMUserManager::sharedManager().user();
@@ -64,4 +67,29 @@ void PXMMasterManager::openSheet(const std::shared_ptr<ui::ViewController>& host
     const auto sheet = PXMMasterFollowVW::viewWithSymbol(symbol, side, volume, model.tp, model.sl, model.followOrderId);
     sheet->setWeakSuperVC(host);
     sheet->showSheetViewStyleOnParentController(host);
+}
+
+void PXMMasterManager::showPublishAlert(const std::shared_ptr<ui::ViewController>& host, const std::string& orderId,
+                                        PublishCompletion completionBlock) {
+    if (!host) return;
+    const std::weak_ptr<ui::ViewController> weakHost = host;
+    const auto publishNow = [weakHost, orderId, completionBlock] {
+        const auto screen = weakHost.lock();
+        if (screen) showHUDLoading(*screen->view());
+        publish(orderId, [weakHost, completionBlock](const PXMResponseResult& result) {
+            if (const auto shown = weakHost.lock()) dismissHUDLoading(*shown->view());
+            if (completionBlock) completionBlock(result);
+        });
+    };
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::nullopt, BundleEx::localized("Genius_Alert_Text1"), ui::TextAlignment::center,
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0, nullptr),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("Genius_Publish"), 1, publishNow)});
+    alert->showAlertViewStyleOnParentController(host);
+}
+
+void PXMMasterManager::publish(const std::string& orderId, PublishCompletion onCompletionBlock) {
+    PXMMasterNetwork::geniusPushOrderWithId(orderId, [onCompletionBlock](const PXMResponseResult& result) {
+        if (onCompletionBlock) onCompletionBlock(result);
+    });
 }

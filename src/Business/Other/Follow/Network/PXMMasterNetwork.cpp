@@ -16,19 +16,6 @@ void masterPutIfNotEmpty(Json& parms, const char* key, const std::optional<std::
 
 bool masterHasText(const std::optional<std::string>& value) { return value && !value->empty(); }
 
-PXMBaseNetwork::Task masterSend(const char* path, const Json& parms, const char* method,
-                                const PXMBaseNetwork::ModelClass& modelClass, PXMBaseNetwork::Completion completion) {
-    return PXMBaseNetwork::requestDataFromUrl(PXMBaseNetwork::urlWithSuffixPath(path), parms, method, modelClass,
-                                              std::move(completion));
-}
-
-// A request that names no order or master would ask the broker for nothing:
-// it is not sent, and completes with the local failure a caller shows as the
-// network-error state.
-PXMBaseNetwork::Task masterFailMissingValue(PXMBaseNetwork::Completion completion) {
-    return PXMBaseNetwork::requestDataFromUrl(std::nullopt, Json::object(), PXMNetGET, nullptr, std::move(completion));
-}
-
 // A master title the daily figures and portfolio can be asked for.
 Json masterTypeParms(const std::optional<std::string>& masterType, const std::optional<std::string>& masterUserId) {
     Json parms{{"masterUserId", masterUserId.value_or("")}};
@@ -40,7 +27,7 @@ Json masterTypeParms(const std::optional<std::string>& masterType, const std::op
 
 PXMMasterNetwork::Task PXMMasterNetwork::getProfitTimeWithModelClass(const ModelClass& modelClass,
                                                                     Completion onCompletionBlock) {
-    return masterSend("/follow/master/profitRankingDate", Json::object(), PXMNetGET, modelClass,
+    return send("/follow/master/profitRankingDate", Json::object(), PXMNetGET, modelClass,
                       std::move(onCompletionBlock));
 }
 
@@ -49,14 +36,14 @@ PXMMasterNetwork::Task PXMMasterNetwork::profitRankingList(const ModelClass& mod
                                                           Completion onCompletionBlock) {
     Json parms = masterPage(pageNo, pageSize);
     parms["daysAgo"] = daysAgo;
-    return masterSend("/follow/master/profitRankingList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
+    return send("/follow/master/profitRankingList", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusRankingList(const ModelClass& modelClass,
                                                           const std::optional<std::string>& type,
                                                           Completion onCompletionBlock) {
-    if (!masterHasText(type)) return masterFailMissingValue(std::move(onCompletionBlock));
-    return masterSend("/follow/master/masterRankingList", Json{{"rankingRequest", *type}}, PXMNetGET, modelClass,
+    if (!masterHasText(type)) return failMissingValue(std::move(onCompletionBlock));
+    return send("/follow/master/masterRankingList", Json{{"rankingRequest", *type}}, PXMNetGET, modelClass,
                       std::move(onCompletionBlock));
 }
 
@@ -66,7 +53,7 @@ PXMMasterNetwork::Task PXMMasterNetwork::geniusGeniusInfo(const ModelClass& mode
                                                          Completion onCompletionBlock) {
     Json parms{{"masterUserId", geniusId.value_or("")}};
     masterPutIfNotEmpty(parms, "masterType", masterType);
-    return masterSend("/follow/master/masterInfo", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
+    return send("/follow/master/masterInfo", parms, PXMNetGET, modelClass, std::move(onCompletionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::followListWithModelClass(const ModelClass& modelClass,
@@ -77,7 +64,7 @@ PXMMasterNetwork::Task PXMMasterNetwork::followListWithModelClass(const ModelCla
     Json parms = masterPage(pageNo, pageSize);
     masterPutIfNotEmpty(parms, "category", category);
     masterPutIfNotEmpty(parms, "orderCondition", orderCondition);
-    return masterSend("/follow/order/orderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/order/orderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::followListWithModelClass(const ModelClass& modelClass,
@@ -86,56 +73,56 @@ PXMMasterNetwork::Task PXMMasterNetwork::followListWithModelClass(const ModelCla
                                                                  Completion completionBlock) {
     Json parms = masterPage(pageNo, pageSize);
     if (symbolCode) parms["symbolCode"] = *symbolCode;
-    return masterSend("/follow/order/orderListBySymbolCode", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/order/orderListBySymbolCode", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::focusListWithModelClass(const ModelClass& modelClass, int64_t pageNum,
                                                                 int64_t pageSize, Completion completionBlock) {
-    return masterSend("/follow/likeMaster/followList", masterPage(pageNum, pageSize), PXMNetGET, modelClass,
+    return send("/follow/likeMaster/followList", masterPage(pageNum, pageSize), PXMNetGET, modelClass,
                       std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::focusGeniusWithfollowFlag(bool followFlag,
                                                                   const std::optional<std::string>& masterUserId,
                                                                   Completion completionBlock) {
-    if (!masterHasText(masterUserId)) return masterFailMissingValue(std::move(completionBlock));
-    return masterSend("/follow/likeMaster/follow", Json{{"followFlag", followFlag}, {"masterUserId", *masterUserId}},
+    if (!masterHasText(masterUserId)) return failMissingValue(std::move(completionBlock));
+    return send("/follow/likeMaster/follow", Json{{"followFlag", followFlag}, {"masterUserId", *masterUserId}},
                       PXMNetGET, nullptr, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusLatestOrderListWithModelClass(
     const ModelClass& modelClass, int64_t pageNum, int64_t pageSize, const std::optional<std::string>& geniusId,
     Completion completionBlock) {
-    if (!masterHasText(geniusId)) return masterFailMissingValue(std::move(completionBlock));
+    if (!masterHasText(geniusId)) return failMissingValue(std::move(completionBlock));
     Json parms = masterPage(pageNum, pageSize);
     parms["masterUserId"] = *geniusId;
     parms["type"] = "NEW";
-    return masterSend("/follow/order/masterOrderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/order/masterOrderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusHistoryOrderListWithModelClass(
     const ModelClass& modelClass, int64_t pageNum, int64_t pageSize, const std::optional<std::string>& geniusId,
     Completion completionBlock) {
-    if (!masterHasText(geniusId)) return masterFailMissingValue(std::move(completionBlock));
+    if (!masterHasText(geniusId)) return failMissingValue(std::move(completionBlock));
     Json parms = masterPage(pageNum, pageSize);
     parms["masterUserId"] = *geniusId;
     parms["type"] = "HISTORY";
-    return masterSend("/follow/order/masterOrderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/order/masterOrderList", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusPushOrderWithId(const std::optional<std::string>& openOrderId,
                                                               Completion completionBlock) {
-    if (!masterHasText(openOrderId)) return masterFailMissingValue(std::move(completionBlock));
+    if (!masterHasText(openOrderId)) return failMissingValue(std::move(completionBlock));
     Json parms = assembleAccountWithParms(Json{{"openOrderId", *openOrderId}});
     if (!parms.contains("accountId")) parms["accountId"] = "";
-    return masterSend("/follow/order/publishOrder", parms, PXMNetPOST, nullptr, std::move(completionBlock));
+    return send("/follow/order/publishOrder", parms, PXMNetPOST, nullptr, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusOrderDetailWithModelClass(const ModelClass& modelClass,
                                                                         const std::optional<std::string>& orderId,
                                                                         Completion completionBlock) {
-    if (!masterHasText(orderId)) return masterFailMissingValue(std::move(completionBlock));
-    return masterSend("/follow/order/orderDetail", Json{{"followOrderId", *orderId}}, PXMNetGET, modelClass,
+    if (!masterHasText(orderId)) return failMissingValue(std::move(completionBlock));
+    return send("/follow/order/orderDetail", Json{{"followOrderId", *orderId}}, PXMNetGET, modelClass,
                       std::move(completionBlock));
 }
 
@@ -145,17 +132,17 @@ PXMMasterNetwork::Task PXMMasterNetwork::geniusMyOrderListWithModelClass(const M
                                                                         Completion completionBlock) {
     Json parms{{"mineOrderType", published ? "PUBLISH" : "FOLLOW"}};
     parms.update(masterPage(pageNum, pageSize));
-    return masterSend("/follow/order/mineOrder", parms, PXMNetPOST, modelClass, std::move(completionBlock));
+    return send("/follow/order/mineOrder", parms, PXMNetPOST, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusEjectWithModelClass(const ModelClass& modelClass,
                                                                   Completion completionBlock) {
-    return masterSend("/follow/master/masterEject", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/master/masterEject", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::getProfitRankingPopupWithModelClass(const ModelClass& modelClass,
                                                                             Completion completionBlock) {
-    return masterSend("/follow/master/profitRankingPopup", Json::object(), PXMNetGET, modelClass,
+    return send("/follow/master/profitRankingPopup", Json::object(), PXMNetGET, modelClass,
                       std::move(completionBlock));
 }
 
@@ -164,24 +151,24 @@ PXMMasterNetwork::Task PXMMasterNetwork::beGeniusHistoryWithModelClass(const Mod
                                                                       Completion completionBlock) {
     Json parms{{"masterType", isMonth ? "MONTH" : "WEEK"}};
     parms.update(masterPage(pageNo, pageSize));
-    return masterSend("/follow/master/beMasterHistory", parms, PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/master/beMasterHistory", parms, PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusAlternativeProgressWithModelClass(const ModelClass& modelClass,
                                                                                 Completion completionBlock) {
-    return masterSend("/follow/master/masterAlternativeProgress", Json::object(), PXMNetGET, modelClass,
+    return send("/follow/master/masterAlternativeProgress", Json::object(), PXMNetGET, modelClass,
                       std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusInfoMineWithModelClass(const ModelClass& modelClass,
                                                                      Completion completionBlock) {
-    return masterSend("/follow/master/mine", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
+    return send("/follow/master/mine", Json::object(), PXMNetGET, modelClass, std::move(completionBlock));
 }
 
 PXMMasterNetwork::Task PXMMasterNetwork::geniusDailyTradeDataWithModelClass(
     const ModelClass& modelClass, const std::optional<std::string>& masterType,
     const std::optional<std::string>& masterUserId, Completion completionBlock) {
-    return masterSend("/follow/master/dailyTradeData", masterTypeParms(masterType, masterUserId), PXMNetGET,
+    return send("/follow/master/dailyTradeData", masterTypeParms(masterType, masterUserId), PXMNetGET,
                       modelClass, std::move(completionBlock));
 }
 
@@ -189,6 +176,6 @@ PXMMasterNetwork::Task PXMMasterNetwork::geniusportfolioWithModelClass(const Mod
                                                                       const std::optional<std::string>& masterType,
                                                                       const std::optional<std::string>& masterUserId,
                                                                       Completion completionBlock) {
-    return masterSend("/follow/master/portfolio", masterTypeParms(masterType, masterUserId), PXMNetGET, modelClass,
+    return send("/follow/master/portfolio", masterTypeParms(masterType, masterUserId), PXMNetGET, modelClass,
                       std::move(completionBlock));
 }

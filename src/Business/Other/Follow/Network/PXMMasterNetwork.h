@@ -10,7 +10,9 @@
 // likes. Callers choose the record class of each answer. Paged lists send the
 // page as "pageNum" and its size as "pageSize"; their answers carry
 // {"list", "haveNext"}. An optional text key is left out when its value is
-// absent or empty, unless noted.
+// absent or empty, unless noted. A request that names no order or master
+// (where one is required) would ask the broker for nothing: it is not sent,
+// and completes with the local failure.
 class PXMMasterNetwork : public PXMBaseNetwork {
 public:
     // "GET" "/follow/master/profitRankingDate": the days the daily profit ranking covers.

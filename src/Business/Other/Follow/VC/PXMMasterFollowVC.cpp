@@ -6,6 +6,7 @@
 #include "Business/Other/Follow/DTO/PXMMasterCategoryFilterDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
 #include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowFilterVW.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowTableViewHD.h"
@@ -16,7 +17,10 @@
 #include "Info/PXMSystemProfile.h"
 #include "core/WeakSelf.h"
 #include "ui/kit/SkeletonView.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/table/TableView.h"
+
+#include <variant>
 
 namespace {
 
@@ -81,7 +85,7 @@ void PXMMasterFollowVC::p_setupViews() {
                                         feed.p_requestList();
                                     }));
     if (communityFlag_) p_requestFirstPage();
-    if (followList_.empty()) {
+    if (dataSourceArray().empty()) {
         showSkeleton();
         if (auto skeleton = ui::SkeletonView::skeletonOf(table)) {
             skeleton->setRowHeight(PXMMainpageMasterFollowTVCL::tableViewRowHeight());
@@ -105,11 +109,28 @@ void PXMMasterFollowVC::setSymbolCode(const std::string& symbolCode) {
     p_requestFirstPage();
 }
 
-void PXMMasterFollowVC::setFollowList(std::vector<std::shared_ptr<PXMMasterFollowListDTO>> list) {
-    followList_ = std::move(list);
+void PXMMasterFollowVC::setFollowList(const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& list) {
+    dataSourceArray().assign(list.begin(), list.end());
     if (!isViewLoaded()) return;
-    if (!followList_.empty()) hiddenSkeleton();
+    if (!list.empty()) hiddenSkeleton();
     tableView()->reloadData();
+}
+
+std::vector<std::shared_ptr<PXMMasterFollowListDTO>> PXMMasterFollowVC::followList() {
+    std::vector<std::shared_ptr<PXMMasterFollowListDTO>> list;
+    for (int row = 0; row < static_cast<int>(dataSourceArray().size()); ++row) {
+        if (auto record = recordAt(row)) list.push_back(std::move(record));
+    }
+    return list;
+}
+
+std::shared_ptr<PXMMasterFollowListDTO> PXMMasterFollowVC::recordAt(int row) {
+    const auto& list = dataSourceArray();
+    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) return nullptr;
+    // The feed owns its records and shares them, writable, with its rows:
+    // quotes re-price them in place.
+    return std::const_pointer_cast<PXMMasterFollowListDTO>(
+        std::dynamic_pointer_cast<const PXMMasterFollowListDTO>(list[static_cast<std::size_t>(row)]));
 }
 
 void PXMMasterFollowVC::p_requestFirstPage() {
@@ -140,18 +161,14 @@ void PXMMasterFollowVC::takeAnswer(const PXMResponseResult& result) {
     if (isViewLoaded()) stopRefreshAndInfiniteScrolling(*tableView());
     // A failed page keeps what is shown, its skeleton included, and says nothing.
     if (!result.isSuccess()) return;
-    const auto append = [this, &result] {
-        if (pageNo() <= 1) followList_.clear();
-        for (const auto& record : result.records<PXMMasterFollowListDTO>()) {
-            followList_.push_back(std::make_shared<PXMMasterFollowListDTO>(*record));
-        }
-    };
     // The host's first page may come before its pager shows the feed: it is kept for then.
     if (!isViewLoaded()) {
-        append();
+        if (pageNo() <= 1) dataSourceArray().clear();
+        const auto* records = std::get_if<std::vector<Record>>(&result.responseData());
+        if (records) dataSourceArray().insert(dataSourceArray().end(), records->begin(), records->end());
         return;
     }
-    processNetworkResponse(result, append, nullptr, nullptr);
+    processNetworkResponse(result, nullptr, nullptr, nullptr);
 }
 
 void PXMMasterFollowVC::p_requestCateries() {
@@ -206,7 +223,9 @@ void PXMMasterFollowVC::chooseCategory(const PXMMasterCategoryFilterDTO& item) {
 
 int PXMMasterFollowVC::numberOfSectionsInTableView(ui::TableView&) { return 1; }
 
-int PXMMasterFollowVC::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(followList_.size()); }
+int PXMMasterFollowVC::numberOfRowsInSection(ui::TableView&, int) {
+    return static_cast<int>(dataSourceArray().size());
+}
 
 std::optional<double> PXMMasterFollowVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
     return PXMMainpageMasterFollowTVCL::tableViewRowHeight();
@@ -216,11 +235,17 @@ std::shared_ptr<ui::TableViewCell> PXMMasterFollowVC::cellForRowAtIndexPath(ui::
                                                                            const ui::IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<PXMMainpageMasterFollowTVCL>(tableView.dequeueReusableCellWithIdentifier(
         PXMBaseTVCL::tableViewCellID<PXMMainpageMasterFollowTVCL>()));
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    const auto record = row < followList_.size() ? followList_[row] : nullptr;
+    const auto record = recordAt(indexPath.row);
     cell->setFollowBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
         if (record) PXMMasterManager::follow(feed.weakSuperVC_.lock(), *record, record->side(), record->volume());
     }));
     cell->setModel(record);
     return cell;
+}
+
+void PXMMasterFollowVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    const auto record = recordAt(indexPath.row);
+    const auto host = weakSuperVC_.lock();
+    if (!record || !host || !host->navigationController()) return;
+    host->navigationController()->pushViewController(std::make_shared<PXMMasterOrderDetailVC>(record), true);
 }

@@ -40,11 +40,14 @@ public:
     const std::string& orderCondition() const { return orderCondition_; }
 
     // The host's list: its cached first page, or the first page it loaded.
-    void setFollowList(std::vector<std::shared_ptr<PXMMasterFollowListDTO>> list);
+    void setFollowList(const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& list);
     // The host loaded page 1 with the feed's category and condition: the
     // list rule takes it as the feed's own first page.
     void showFirstPage(const PXMResponseResult& result);
-    const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& followList() const { return followList_; }
+    // The records shown, shared with the rows that re-price them.
+    std::vector<std::shared_ptr<PXMMasterFollowListDTO>> followList();
+    // The record of that row; none outside the list.
+    std::shared_ptr<PXMMasterFollowListDTO> recordAt(int row);
     void p_requestFirstPage();
 
     const std::shared_ptr<PXMMasterFollowTableViewHD>& header() const { return header_; }
@@ -60,6 +63,8 @@ public:
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    // A row opens the order's detail on the host's navigation stack.
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
 private:
     void p_setupViews();
@@ -76,8 +81,6 @@ private:
     std::string symbolCode_;
     std::string category_;
     std::string orderCondition_ = kDefaultCondition;
-    // The rows' records: copies of the answers' records, which rows re-price in place.
-    std::vector<std::shared_ptr<PXMMasterFollowListDTO>> followList_;
     std::shared_ptr<PXMMasterFollowTableViewHD> header_;
     std::shared_ptr<PXMMasterFollowFilterVW> filterPopView_;
     std::shared_ptr<ui::View> cover_;

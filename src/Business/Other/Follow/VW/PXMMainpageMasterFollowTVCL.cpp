@@ -1,6 +1,7 @@
 #include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Follow/VW/PXMMasterOrderTexts.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Extension.h"
@@ -45,12 +46,6 @@ std::shared_ptr<ui::Label> followRowLabel(const ui::Font& font, const ui::Color&
     label->setFont(font);
     label->setTextColor(color);
     return label;
-}
-
-// The profit as signed money text: "+$1.20", "-$3.00", "+$0.00"; "--" without a figure.
-std::string followProfitText(const std::string& figure) {
-    const std::string money = PXMMarketUtil::currencyString(figure.empty() ? std::nullopt : std::optional(figure));
-    return money == "--" ? money : addSymbol(money);
 }
 
 }  // namespace
@@ -147,8 +142,12 @@ void PXMMainpageMasterFollowTVCL::setModel(const std::shared_ptr<PXMMasterFollow
 
 void PXMMainpageMasterFollowTVCL::showProfit() {
     const std::string& figure = model_->alreadyCloseAll ? model_->totalCloseProfit : model_->profit;
-    profitL_->setText(followProfitText(figure));
     profitL_->setTextColor(PXMMarketUtil::currencyColor(figure));
+    std::string text = masterSignedMoneyText(figure);
+    // Most quotes move the profit by less than a cent: the text, and so its
+    // width, stays, and nothing is measured.
+    if (text == profitL_->text()) return;
+    profitL_->setText(std::move(text));
     // The row is laid out again only when the new figure needs another width.
     const double fitted =
         profitL_->sizeThatFits(ui::Size{contentView()->bounds().size.width, kFollowRowSymbolHeight}).width;

@@ -4,6 +4,8 @@
 #include "Business/Base/PXMRowItemDTO.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Common/Text/PXMAttributeTextDTO.h"
+#include "Business/Common/Text/PXMAttributeTextSTVW.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Home/Manager/PXMFrontConfigModel.h"
@@ -178,9 +180,18 @@ void PXMMasterFollowVW::setupBottomBar() {
                                core::weakCallback(this, [](PXMMasterFollowVW& self, auto&&...) {
                                    self.onSubmitAction();
                                }));
+    rulesB_ = std::make_shared<ui::Button>();
+    rulesB_->setImage(ui::Image::named("orvel_image_genius_question"), ui::ControlState::normal);
+    rulesB_->setIdentifier("cashback-rules");
+    // Without rules to show the button would do nothing: it waits for them.
+    rulesB_->setHidden(true);
+    handleButtonSingleTapEvent(*rulesB_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMMasterFollowVW& self, auto&&...) {
+                                   self.onRulesAction();
+                               }));
     addSubview(bottomBar_);
     for (const std::shared_ptr<ui::View>& view :
-         std::initializer_list<std::shared_ptr<ui::View>>{barLine_, cashbackL_, actionB_}) {
+         std::initializer_list<std::shared_ptr<ui::View>>{barLine_, cashbackL_, rulesB_, actionB_}) {
         bottomBar_->addSubview(view);
     }
     handleData();
@@ -217,7 +228,9 @@ void PXMMasterFollowVW::layoutSubviews() {
     const double centre = 12 + kFollowActionHeight / 2;
     const double cashbackWidth = std::min(cashbackL_->sizeThatFits(ui::Size{size.width, 20}).width,
                                           std::max(0.0, actionLeft - 38 - kFollowSheetInset));
+    const double cashbackShown = cashbackL_->isHidden() ? 0 : cashbackWidth;
     cashbackL_->setFrame(ui::Rect{kFollowSheetInset, centre - 10, cashbackWidth, 20});
+    rulesB_->setFrame(ui::Rect{kFollowSheetInset + cashbackShown, centre - 16.5, 33, 33});
 }
 
 // MARK: - Loading
@@ -227,6 +240,7 @@ void PXMMasterFollowVW::request() {
     getMTSymbolInfo();
     getMTLatestPrice();
     requestBonusConfig();
+    requestRules();
 }
 
 void PXMMasterFollowVW::getMTSymbolInfo() {
@@ -275,6 +289,21 @@ void PXMMasterFollowVW::requestBonusConfig() {
                                  self.bonusConfig_ = PXMMasterFollowBonusDTO::tiersWithJSON(*result);
                                  self.calculateBonus();
                              }));
+}
+
+void PXMMasterFollowVW::requestRules() {
+    PXMFrontConfigManager::sharedManager().getResultWithType(
+        PXMFrontConfigTypeFollowOrderPartRule, core::weakCallback(this, [](PXMMasterFollowVW& self, const auto& result) {
+            if (!result || !result->is_array()) return;
+            ui::AttributedString rules;
+            for (const auto& block : *result) {
+                auto paragraph = PXMBaseDTO::modelWithJSON<PXMAttributeTextDTO>(block);
+                if (paragraph) rules.append(paragraph->attributedString());
+            }
+            self.rulesAttr_ = std::move(rules);
+            self.rulesB_->setHidden(false);
+            self.setNeedsLayout();
+        }));
 }
 
 void PXMMasterFollowVW::calculateBonus() {
@@ -414,6 +443,26 @@ void PXMMasterFollowVW::onSubmitAction() {
                 if (!screen || !screen->navigationController()) return;
                 screen->navigationController()->popViewController(false);
             });
+    });
+}
+
+void PXMMasterFollowVW::onRulesAction() {
+    // An order on its way keeps the dismissal that hands it over.
+    if (!rulesAttr_ || form_->hasSubmitted()) return;
+    const auto self = std::static_pointer_cast<PXMMasterFollowVW>(shared_from_this());
+    const auto parent = weakSuperVC_;
+    const ui::AttributedString rules = *rulesAttr_;
+    // The sheet is set aside, not closed: the rules sheet's dismissal holds
+    // it and brings it back with its lots, switches and levels.
+    doDismissAlertAndSheetView([self, parent, rules] {
+        self->setOnDismissBlock({});
+        const auto screen = parent.lock();
+        if (!screen) return;
+        const auto sheet = PXMAttributeTextSTVW::viewWithAttributeString(rules);
+        sheet->setOnDismissBlock([self, parent] {
+            if (const auto again = parent.lock()) self->showSheetViewStyleOnParentController(again);
+        });
+        sheet->showSheetViewStyleOnParentController(screen);
     });
 }
 

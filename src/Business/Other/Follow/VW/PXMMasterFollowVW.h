@@ -5,6 +5,7 @@
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
+#include "ui/text/AttributedString.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,9 @@ class TableView;
 // shows the lots, margin, stop-loss and take-profit rows and the cashback the
 // lots earn. Once both the conditions and a price are held, a copied stop
 // loss or take profit on the wrong side of the price is replaced by the
-// default distance from it. The submit button sends at most one order.
+// default distance from it. The submit button sends at most one order. The
+// rules button (shown once the cashback rules are in) sets the sheet aside
+// for the rules sheet and brings it back as it was when the rules close.
 class PXMMasterFollowVW : public PXMBaseAlertSTVW,
                           public PXMQuotationWebSocketDelegate,
                           public ui::TableViewDataSource,
@@ -59,6 +62,7 @@ public:
     void request();
     void calculateBonus();
     void onSubmitAction();
+    void onRulesAction();
 
     PXMQuickDealForm& form() { return *form_; }
     const std::shared_ptr<ui::Label>& symbolL() const { return symbolL_; }
@@ -66,6 +70,7 @@ public:
     const std::shared_ptr<ui::Label>& cashbackL() const { return cashbackL_; }
     const std::shared_ptr<ui::Button>& actionB() const { return actionB_; }
     const std::shared_ptr<ui::Button>& closeB() const { return closeB_; }
+    const std::shared_ptr<ui::Button>& rulesB() const { return rulesB_; }
 
     // PXMQuotationWebSocketDelegate overrides:
     void socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) override;
@@ -82,6 +87,7 @@ private:
     void getMTSymbolInfo();
     void getMTLatestPrice();
     void requestBonusConfig();
+    void requestRules();
     void onSymbolInfoChanged();
     void onSymbolAskBidDidChanged();
     void handleData();
@@ -98,6 +104,7 @@ private:
     // Whether the copied levels were checked against a price.
     bool levelsChecked_ = false;
     std::vector<PXMMasterFollowBonusDTO> bonusConfig_;
+    std::optional<ui::AttributedString> rulesAttr_;
 
     std::shared_ptr<ui::Button> closeB_;
     std::shared_ptr<ui::Label> symbolL_;
@@ -109,4 +116,5 @@ private:
     std::shared_ptr<ui::View> barLine_;
     std::shared_ptr<ui::Label> cashbackL_;
     std::shared_ptr<ui::Button> actionB_;
+    std::shared_ptr<ui::Button> rulesB_;
 };

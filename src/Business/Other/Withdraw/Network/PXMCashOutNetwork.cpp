@@ -20,17 +20,6 @@ void cashOutPutIfNotEmpty(Json& parms, const char* key, const std::optional<std:
 
 }  // namespace
 
-PXMCashOutNetwork::Task PXMCashOutNetwork::send(const char* path, const Json& parms, const char* method,
-                                                const ModelClass& modelClass, Completion onCompletionBlock) {
-    return requestDataFromUrl(urlWithSuffixPath(path), parms, method, modelClass, std::move(onCompletionBlock));
-}
-
-PXMCashOutNetwork::Task PXMCashOutNetwork::failMissingValue(Completion onCompletionBlock) {
-    // The request layer answers a request without an address with the local
-    // failure and sends nothing, which is what a missing required value gets.
-    return requestDataFromUrl(std::nullopt, Json::object(), PXMNetGET, nullptr, std::move(onCompletionBlock));
-}
-
 PXMCashOutNetwork::Task PXMCashOutNetwork::withdrawChannelWithModelClass(const ModelClass& modelClass,
                                                                         Completion onCompletionBlock) {
     return send("/pay/withdraw/common/channel", Json::object(), PXMNetGET, modelClass, std::move(onCompletionBlock));

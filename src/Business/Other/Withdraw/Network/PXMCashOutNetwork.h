@@ -91,9 +91,5 @@ public:
     static nlohmann::ordered_json recordListParms(int64_t pageNo, int64_t pageSize);
 
 private:
-    static Task send(const char* path, const nlohmann::ordered_json& parms, const char* method,
-                     const ModelClass& modelClass, Completion onCompletionBlock);
     static Task sendZotaBankCard(const char* path, const ZotaBankCard& card, Completion onCompletionBlock);
-    // Sends nothing and completes with the local failure.
-    static Task failMissingValue(Completion onCompletionBlock);
 };

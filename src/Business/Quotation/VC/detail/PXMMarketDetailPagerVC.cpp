@@ -1,6 +1,7 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
@@ -127,8 +128,17 @@ PXMMarketDetailPagerVC::~PXMMarketDetailPagerVC() {
 const std::shared_ptr<PXMSymbolDTO>& PXMMarketDetailPagerVC::symbolModel() const { return chart_->symbolModel(); }
 
 void PXMMarketDetailPagerVC::handlePagerDatas() {
-    setTitleArray({BundleEx::localized("Market_Detail_Chart")});
-    setChildArray({chart_});
+    if (isOnLive_) {
+        setTitleArray({BundleEx::localized("Market_Detail_Chart")});
+        setChildArray({chart_});
+        return;
+    }
+    follow_ = std::make_shared<PXMMasterFollowVC>();
+    follow_->setWeakSuperVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    follow_->setQuotationFlag(true);
+    follow_->setSymbolCode(symbolModel()->symbolCode.value_or(""));
+    setTitleArray({BundleEx::localized("Market_Detail_Chart"), BundleEx::localized("Home_Genius_Follow")});
+    setChildArray({chart_, follow_});
 }
 
 void PXMMarketDetailPagerVC::viewDidLoad() {
@@ -425,6 +435,7 @@ void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {
     const std::string code = symbol.symbolCode.value_or("");
     const std::string desc = symbol.desc.value_or("");
     chart_->resetSymbolCode(code, desc, "");
+    if (follow_) follow_->setSymbolCode(code);
     if (titleLabel_) titleLabel_->setText(code);
     layoutSymbolTitle();
     if (descpritionLabel_) descpritionLabel_->setText(desc);

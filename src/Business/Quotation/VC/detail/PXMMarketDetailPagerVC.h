@@ -13,6 +13,7 @@ class PXMMarketDetailOperationVW;
 class PXMMarketDetailPositionVW;
 class PXMMarketDetailVipVW;
 class PXMMarketDetailVC;
+class PXMMasterFollowVC;
 struct PXMSymbolDTO;
 namespace ui {
 class Button;
@@ -43,6 +44,8 @@ public:
 
     bool isOnLive() const { return isOnLive_; }
     const std::shared_ptr<PXMMarketDetailVC>& chart() const { return chart_; }
+    // The masters' copyable orders of the symbol; none on a live room's page.
+    const std::shared_ptr<PXMMasterFollowVC>& follow() const { return follow_; }
     const std::shared_ptr<PXMSymbolDTO>& sourceSymbol() const { return sourceSymbol_; }
     const std::shared_ptr<PXMSymbolDTO>& symbolModel() const;
     const std::shared_ptr<PXMMarketDetailOperationVW>& operationView() const { return operationView_; }
@@ -112,6 +115,7 @@ private:
 
     bool isOnLive_ = false;
     std::shared_ptr<PXMMarketDetailVC> chart_;
+    std::shared_ptr<PXMMasterFollowVC> follow_;
     std::shared_ptr<PXMSymbolDTO> sourceSymbol_;
     std::shared_ptr<PXMMarketDetailOperationVW> operationView_;
     std::shared_ptr<PXMMarketDetailDataVW> dataView_;

@@ -7,11 +7,14 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
 #include "Business/Trade/VW/Position/PXMPositionListProtectCell.h"
 #include "Business/Trade/VW/Position/PXMPositionListTVCL.h"
+#include "Business/Trade/VW/Position/PXMPositionListWithTipAndProtectionCell.h"
+#include "Business/Trade/VW/Position/PXMPositionListWithTipCell.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
@@ -40,10 +43,13 @@ bool isProtected(const PXMMetaTraderPositionDTO& position) {
     return position.u_mark && position.u_mark->isLossProtection();
 }
 
-// A publishable position would carry the strip that publishes it for copy
-// trading; copy trading is not part of the app yet, so until it is every
-// position shows as a row without the strip.
+// A position a master may publish carries the strip that publishes it for
+// copy trading.
 std::string cellIdFor(const PXMMetaTraderPositionDTO& position) {
+    if (position.publishOrderFlag) {
+        return isProtected(position) ? PXMBaseTVCL::tableViewCellID<PXMPositionListWithTipAndProtectionCell>()
+                                     : PXMBaseTVCL::tableViewCellID<PXMPositionListWithTipCell>();
+    }
     return isProtected(position) ? PXMBaseTVCL::tableViewCellID<PXMPositionListProtectCell>()
                                  : PXMBaseTVCL::tableViewCellID<PXMPositionListTVCL>();
 }
@@ -61,6 +67,10 @@ PXMPositionListView::PXMPositionListView(Key) {}
 PXMPositionListView::~PXMPositionListView() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
 
 double PXMPositionListView::rowHeightFor(const PXMMetaTraderPositionDTO& position) {
+    if (position.publishOrderFlag) {
+        return isProtected(position) ? PXMPositionListWithTipAndProtectionCell::tableViewRowHeight()
+                                     : PXMPositionListWithTipCell::tableViewRowHeight();
+    }
     return isProtected(position) ? PXMPositionListProtectCell::tableViewRowHeight()
                                  : PXMPositionListTVCL::tableViewRowHeight();
 }
@@ -73,7 +83,8 @@ void PXMPositionListView::setupViews() {
     tableView_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
-    registeReuseCellsWithClasses<PXMPositionListTVCL, PXMPositionListProtectCell>(*tableView_);
+    registeReuseCellsWithClasses<PXMPositionListTVCL, PXMPositionListProtectCell, PXMPositionListWithTipCell,
+                                 PXMPositionListWithTipAndProtectionCell>(*tableView_);
     addSubview(tableView_);
     addPullDownResreshHandler(*tableView_, core::weakCallback(this, [](PXMPositionListView& list) {
                                   list.loadListData();
@@ -213,6 +224,21 @@ void PXMPositionListView::editPosition(const std::shared_ptr<PXMMetaTraderPositi
         }));
 }
 
+void PXMPositionListView::showFollowAlert(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
+    if (!position) return;
+    PXMMasterManager::showPublishAlert(
+        CommonKit::currentViewController(), std::to_string(position->orderId),
+        core::weakCallback(this, [](PXMPositionListView& self, const PXMResponseResult& result) {
+            const auto screen = CommonKit::currentViewController();
+            if (result.isSuccess()) {
+                if (screen) showHUDMessage(*screen->view(), BundleEx::localized("Genius_Publish_Success"));
+                startPullDownRefresh(*self.tableView_);
+                return;
+            }
+            if (screen) showHUDMessage(*screen->view(), result.responseMessage().value_or(""));
+        }));
+}
+
 void PXMPositionListView::openDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     if (!position) return;
     runLeavingSheet([record = *position] {
@@ -249,5 +275,9 @@ std::shared_ptr<ui::TableViewCell> PXMPositionListView::cellForRowAtIndexPath(ui
     cell->setPositionModel(position);
     cell->setOnCloseBlock(core::weakCallback(this, [position](PXMPositionListView& self) { self.closePosition(position); }));
     cell->setOnSettingBlock(core::weakCallback(this, [position](PXMPositionListView& self) { self.editPosition(position); }));
+    if (const auto strip = std::dynamic_pointer_cast<PXMPositionListWithTipCell>(cell)) {
+        strip->setOnFollowBlock(
+            core::weakCallback(this, [position](PXMPositionListView& self) { self.showFollowAlert(position); }));
+    }
     return cell;
 }

@@ -40,8 +40,11 @@ public:
     void closePosition(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void editPosition(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void openDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
+    // Offers to publish the position for copy trading; a publish that went
+    // through reloads the positions.
+    void showFollowAlert(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
 
-    // The row height of a position: by its loss protection.
+    // The row height of a position: by its publish strip and loss protection.
     static double rowHeightFor(const PXMMetaTraderPositionDTO& position);
 
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
