@@ -1,3 +1,4 @@
+#include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Info/PXMAppHandler.h"
 
 #include "AppDelegate.h"
@@ -52,10 +53,13 @@ void PXMAppHandler::rebuildRootWithTab(int tag, bool showPreferences) {
         shown->setRootViewController(root);
         if (showPreferences) {
             const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
-            const auto top = navigation ? navigation->topViewController() : nullptr;
-            // The settings screen is pushed here once it is built; the title
-            // goes now so that its back button will show none.
-            if (top) top->navigationItem()->setTitle(std::string());
+            if (navigation) {
+                // The back button of the settings shows no title of the tab's root.
+                if (const auto top = navigation->topViewController()) top->navigationItem()->setTitle(std::string());
+                auto preferences = std::make_shared<PXMPreferencesVC>();
+                preferences->setHidesBottomBarWhenPushed(true);
+                navigation->pushViewController(preferences, false);
+            }
         }
         dismissHUDLoading(*shown->view());
     });

@@ -135,6 +135,10 @@ bool PXMCacheManager::holdsUserData(PXMCacheType type) {
         case PXMCacheTypeTradeAccountList:
         case PXMCacheTypeMineCapital:
         case PXMCacheTypeMineUserInfo:
+        // The Me tab's menus and banners may differ from one user to the next.
+        case PXMCacheTypeMineMenu:
+        case PXMCacheTypeMineServiceMenu:
+        case PXMCacheTypeMineBanner:
             return true;
         default:
             return false;

@@ -10,7 +10,8 @@
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Business/User/Mine/PXMUserVC.h"
+#include "Business/User/VC/PXMMineUnloginVC.h"
+#include "Business/User/VC/PXMUserVC.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -177,7 +178,10 @@ std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
     return root;
 }
 
-std::shared_ptr<ui::ViewController> PXMRTVC::meRoot() const { return std::make_shared<PXMUserVC>(); }
+std::shared_ptr<ui::ViewController> PXMRTVC::meRoot() const {
+    if (PXMUserManager::sharedManager().isLogin()) return std::make_shared<PXMUserVC>();
+    return std::make_shared<PXMMineUnloginVC>();
+}
 
 // Until the Community tab has its own pages, it shows the live page.
 std::shared_ptr<ui::ViewController> PXMRTVC::communityRoot() {

@@ -10,7 +10,7 @@
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Business/User/Mine/PXMUserVC.h"
+#include "Business/User/VC/PXMUserVC.h"
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
 #include "core/UserDefaults.h"

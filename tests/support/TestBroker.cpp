@@ -62,8 +62,12 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
             {{{"img", url("/static/banner-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
              {{"img", url("/static/banner-deposit.png")}, {"link", "vexlin://qzr/deposit"}}});
     }
-    if (place == "MINE")
-        return Json::array({{{"img", url("/static/banner-invite.png")}, {"link", "vexlin://qzr/invite"}}});
+    if (place == "MINE") {
+        return Json::array(
+            {{{"img", url("/static/banner-invite.png")}, {"link", "vexlin://qzr/invite"}},
+             {{"img", url("/static/banner-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
+             {{"img", url("/static/banner-bonus.png")}}});
+    }
     // No start-up image pop-up unless a test scripts one: it would cover every launched screen.
     return Json::array();
 }
@@ -83,13 +87,26 @@ Json menus(const std::string& type, const std::function<std::string(std::string_
                             entry("/static/menu-live.png", "Live account", "vexlin://qzr/account/open/live"),
                             entry("/static/menu-verify.png", "Verify", "vexlin://qzr/account/kyc")});
     }
+    const auto item = [&url](const char* code, const char* icon, const char* name, const std::string& link) {
+        Json entry{{"icon", url(icon)}, {"menuName", name}, {"link", link}};
+        if (code) entry["menu"] = code;
+        return entry;
+    };
     if (type == "MINE") {
-        return Json::array(
-            {{{"icon", url("/static/menu-coupon.png")}, {"menuName", "Coupons"}, {"link", "vexlin://qzr/coupon"}}});
+        // The groups page is not part of the client yet: it leaves that tool out.
+        return Json::array({item("GROUP", "/static/menu-copy.png", "Community groups", "vexlin://qzr/association/list"),
+                            item(nullptr, "/static/menu-help.png", "Help centre", url("/help"))});
     }
     if (type == "MINE_SERVICE") {
         return Json::array(
-            {{{"icon", url("/static/menu-help.png")}, {"menuName", "Help centre"}, {"link", url("/help")}}});
+            {item(nullptr, "/static/menu-deposit.png", "Top up", "vexlin://qzr/account/recharge"),
+             item(nullptr, "/static/menu-withdraw.png", "Cash out", "vexlin://qzr/account/withdrawal"),
+             item(nullptr, "/static/menu-history.png", "Funding history", "vexlin://qzr/account/history"),
+             item(nullptr, "/static/menu-card.png", "My cards", "vexlin://qzr/account/card"),
+             item("COUPONS", "/static/menu-coupon.png", "Coupons", "vexlin://qzr/account/redpackage"),
+             item(nullptr, "/static/menu-verify.png", "Verify identity", "vexlin://qzr/account/kyc"),
+             item(nullptr, "/static/menu-live.png", "Live account", "vexlin://qzr/account/open/live"),
+             item(nullptr, "/static/menu-help.png", "Help centre", url("/help"))});
     }
     return Json::array();
 }
@@ -343,6 +360,15 @@ void TestBroker::serveCommonEndpoints() {
     });
     on("POST", "/front/survey/submit", [](const TestBrokerRequest&) { return envelope(200, "success"); });
     on("POST", "/common/upload", [this](const TestBrokerRequest& request) { return upload(request); });
+    // Every signed-in user holds the same cash-back and piggy-bank balance.
+    on("GET", "/activity/bonus/bonusInfo", [this](const TestBrokerRequest& request) {
+        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
+        return envelope(200, "success", {{"bonus", "12.50"}});
+    });
+    on("GET", "/piggyBank/piggyBankInfo", [this](const TestBrokerRequest& request) {
+        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
+        return envelope(200, "success", {{"balance", "3.25"}});
+    });
 }
 
 void TestBroker::serveSwitches() {

@@ -151,7 +151,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                               {"nickname", nicknameOf(user.id)},
                               {"mobile", user.mobile},
                               {"email", user.email},
-                              {"profilePhoto", ""},
+                              {"profilePhoto", user.profilePhoto},
                               {"regionCode", "GB"},
                               {"regionDesc", "United Kingdom"},
                               {"name", name},
@@ -159,6 +159,19 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                               {"documentType", sample ? "PASSPORT" : ""},
                               {"demoSwitch", true}};
               }));
+    // The profile's own edits: only the fields given change; a nickname is 1 to 24 characters.
+    broker.on("PUT", "/user/info/update", [this](const TestBrokerRequest& request) {
+        const std::string userId = signedInUser(request);
+        const auto found = users_.find(userId);
+        if (userId.empty() || found == users_.end()) return TestBroker::envelope(402, "Please sign in again");
+        const auto nickname = request.parameter("nickname");
+        if (nickname && (nickname->empty() || nickname->size() > 96)) {
+            return TestBroker::envelope(400, "The nickname must have 1 to 24 characters");
+        }
+        if (nickname) found->second.nickname = *nickname;
+        if (const auto photo = request.parameter("profilePhoto")) found->second.profilePhoto = *photo;
+        return TestBroker::envelope(200, "success");
+    });
     broker.on("GET", "/user/vip", signedIn([](const std::string& userId) {
                   const bool first = userId == kSampleUserId;
                   return Json{{"vip", first},

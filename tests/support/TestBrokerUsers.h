@@ -80,6 +80,7 @@ private:
         std::string email;
         std::string password;
         std::string invitation;
+        std::string profilePhoto;
     };
     struct SentCode {
         std::string code;

@@ -45,20 +45,45 @@ void PageControl::setCurrentPageIndicatorTintColor(const Color& color) {
     setNeedsDisplay();
 }
 
+void PageControl::setPageIndicatorImage(ImagePtr image) {
+    pageIndicatorImage_ = std::move(image);
+    setNeedsDisplay();
+}
+
+void PageControl::setCurrentPageIndicatorImage(ImagePtr image) {
+    currentPageIndicatorImage_ = std::move(image);
+    setNeedsDisplay();
+}
+
+void PageControl::setIndicatorSize(Size size) {
+    if (indicatorSize_ == size) return;
+    indicatorSize_ = size;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void PageControl::setIndicatorSpacing(double spacing) {
+    if (indicatorSpacing_ == spacing) return;
+    indicatorSpacing_ = spacing;
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
 bool PageControl::showsIndicators() const {
     return numberOfPages_ > 1 || (numberOfPages_ == 1 && !hidesForSinglePage_);
 }
 
-Size PageControl::sizeForNumberOfPages(int pages) {
+Size PageControl::sizeForNumberOfPages(int pages) const {
     if (pages <= 0) return {0, kHeight};
-    return {pages * kDotSize + (pages - 1) * kDotSpacing, kHeight};
+    return {pages * indicatorSize_.width + (pages - 1) * indicatorSpacing_, kHeight};
 }
 
 Rect PageControl::frameForIndicator(int page) const {
     const Size all = sizeForNumberOfPages(numberOfPages_);
     const double left = bounds().x() + (bounds().width() - all.width) / 2;
-    return {left + page * (kDotSize + kDotSpacing), bounds().y() + (bounds().height() - kDotSize) / 2, kDotSize,
-            kDotSize};
+    return {left + page * (indicatorSize_.width + indicatorSpacing_),
+            bounds().y() + (bounds().height() - indicatorSize_.height) / 2, indicatorSize_.width,
+            indicatorSize_.height};
 }
 
 std::shared_ptr<View> PageControl::hitTest(Point point) {
@@ -68,6 +93,11 @@ std::shared_ptr<View> PageControl::hitTest(Point point) {
 void PageControl::draw(GraphicsContext& context, const Rect&) {
     if (!showsIndicators()) return;
     for (int page = 0; page < numberOfPages_; ++page) {
+        const ImagePtr& image = page == currentPage_ ? currentPageIndicatorImage_ : pageIndicatorImage_;
+        if (image) {
+            context.drawImage(*image, frameForIndicator(page));
+            continue;
+        }
         context.setFillColor(page == currentPage_ ? currentPageIndicatorTintColor_ : pageIndicatorTintColor_);
         context.fill(BezierPath::oval(frameForIndicator(page)));
     }

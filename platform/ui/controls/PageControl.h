@@ -2,11 +2,14 @@
 
 #include "ui/controls/Control.h"
 #include "ui/graphics/Color.h"
+#include "ui/graphics/Image.h"
 
 namespace ui {
 
 // A row of dots, one per page, centred in the bounds; the current page's dot
-// in currentPageIndicatorTintColor. A tap on the left or right half steps
+// in currentPageIndicatorTintColor. With indicator images the dots are those
+// pictures (the current page's its own), drawn at indicatorSize with
+// indicatorSpacing between them. A tap on the left or right half steps
 // one page back or on and sends valueChanged. With hidesForSinglePage, a
 // single page shows nothing and takes no touches.
 class PageControl : public Control {
@@ -29,11 +32,17 @@ public:
     void setPageIndicatorTintColor(const Color& color);
     const Color& currentPageIndicatorTintColor() const { return currentPageIndicatorTintColor_; }
     void setCurrentPageIndicatorTintColor(const Color& color);
+    void setPageIndicatorImage(ImagePtr image);
+    void setCurrentPageIndicatorImage(ImagePtr image);
+    Size indicatorSize() const { return indicatorSize_; }
+    void setIndicatorSize(Size size);
+    double indicatorSpacing() const { return indicatorSpacing_; }
+    void setIndicatorSpacing(double spacing);
 
     // Whether dots are shown at all.
     bool showsIndicators() const;
     // The size the dots of that many pages take.
-    static Size sizeForNumberOfPages(int pages);
+    Size sizeForNumberOfPages(int pages) const;
     // Where a page's dot is drawn.
     Rect frameForIndicator(int page) const;
 
@@ -51,6 +60,10 @@ private:
     bool hidesForSinglePage_ = false;
     Color pageIndicatorTintColor_ = Color::white(0.3);
     Color currentPageIndicatorTintColor_ = Color::white();
+    ImagePtr pageIndicatorImage_;
+    ImagePtr currentPageIndicatorImage_;
+    Size indicatorSize_{kDotSize, kDotSize};
+    double indicatorSpacing_ = kDotSpacing;
 };
 
 }  // namespace ui

@@ -57,6 +57,7 @@ void PagedFlowView::reloadData() {
     }
     reusable_.clear();
     scrollView_->setContentOffset(Point{0, 0});
+    reportedPage_ = 0;
     setNeedsLayout();
     layoutIfNeeded();
     startTimer();
@@ -104,7 +105,8 @@ void PagedFlowView::turnToNextPage() {
 void PagedFlowView::layoutSubviews() {
     View::layoutSubviews();
     const Size page = pageSize();
-    const Rect frame{(bounds().width() - page.width) / 2, 0, page.width, page.height};
+    // Centred both ways: a view taller than its pages shows them in its middle.
+    const Rect frame{(bounds().width() - page.width) / 2, (bounds().height() - page.height) / 2, page.width, page.height};
     if (scrollView_->frame() != frame) {
         const int current = currentPageIndex();
         scrollView_->setFrame(frame);
@@ -132,6 +134,14 @@ void PagedFlowView::placePages() {
 void PagedFlowView::scrollViewDidScroll(ScrollView& scrollView) {
     (void)scrollView;
     placePages();
+    reportCurrentPage();
+}
+
+void PagedFlowView::reportCurrentPage() {
+    const int current = currentPageIndex();
+    if (pages_.empty() || current == reportedPage_) return;
+    reportedPage_ = current;
+    if (const auto delegate = delegate_.lock()) delegate->didScrollToPage(*this, current);
 }
 
 void PagedFlowView::scrollViewWillBeginDragging(ScrollView& scrollView) {

@@ -35,6 +35,11 @@ public:
         (void)flowView;
         (void)index;
     }
+    // The page shown in the centre is now index (by a drag, a scroll or the timer).
+    virtual void didScrollToPage(PagedFlowView& flowView, int index) {
+        (void)flowView;
+        (void)index;
+    }
     // A finger began or stopped dragging the pages.
     virtual void flowViewWillBeginDragging(PagedFlowView& flowView) { (void)flowView; }
     virtual void flowViewDidEndDragging(PagedFlowView& flowView) { (void)flowView; }
@@ -90,6 +95,7 @@ private:
     Size pageSize();
     void placePages();
     void turnToNextPage();
+    void reportCurrentPage();
 
     std::weak_ptr<PagedFlowViewDataSource> dataSource_;
     std::weak_ptr<PagedFlowViewDelegate> delegate_;
@@ -102,6 +108,8 @@ private:
     double topBottomMargin_ = 0;
     int64_t autoTimeMs_ = kDefaultAutoTimeMs;
     bool openAutoScroll_ = true;
+    // The page last reported to the delegate.
+    int reportedPage_ = 0;
 };
 
 }  // namespace ui

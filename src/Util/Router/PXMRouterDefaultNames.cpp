@@ -7,7 +7,9 @@
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
+#include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMDepositArrivedAlertHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
@@ -40,6 +42,8 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMMasterOrderDetailVC",
                             [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
+    registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
+    registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMOpenLiveAccountInterceptor", std::make_shared<PXMOpenLiveAccountInterceptor>());

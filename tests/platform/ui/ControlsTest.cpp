@@ -221,7 +221,11 @@ TEST_F(ControlsTest, PageControlStepsByTheSideTapped) {
 
     pages->setNumberOfPages(1);
     EXPECT_EQ(pages->currentPage(), 0);
-    EXPECT_EQ(ui::PageControl::sizeForNumberOfPages(3).width, 3 * 7 + 2 * 9);
+    EXPECT_EQ(pages->sizeForNumberOfPages(3).width, 3 * 7 + 2 * 9);
+    pages->setIndicatorSize(Size{8, 3});
+    pages->setIndicatorSpacing(8);
+    EXPECT_EQ(pages->sizeForNumberOfPages(3).width, 3 * 8 + 2 * 8);
+    EXPECT_EQ(pages->frameForIndicator(0).size, (Size{8, 3}));
 }
 
 TEST_F(ControlsTest, PageControlForASinglePageCanHideItself) {

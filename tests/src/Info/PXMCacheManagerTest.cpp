@@ -181,8 +181,8 @@ constexpr SlotCase kSlots[] = {
     {PXMCacheTypeDiscoverMasterRanking, false},
     {PXMCacheTypeDiscoverNewsList, false},
     {PXMCacheTypeMineUserInfo, true},
-    {PXMCacheTypeMineMenu, false},
-    {PXMCacheTypeMineBanner, false},
+    {PXMCacheTypeMineMenu, true},
+    {PXMCacheTypeMineBanner, true},
 };
 
 class UserChangeTest : public PXMCacheManagerTest {

@@ -1,3 +1,4 @@
+#include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "src_ui/App/AppStartFixture.h"
 
 #include "Business/Base/UIView+PXMHud.h"
@@ -44,7 +45,7 @@ struct RebuildCase {
     const char* name;
     bool fromMarkets;
     std::size_t selectedIndex;
-    bool titleCleared;
+    bool showsPreferences;
 };
 
 void PrintTo(const RebuildCase& c, std::ostream* out) { *out << c.name; }
@@ -66,8 +67,9 @@ TEST_P(ColourSchemeRebuildTest, RebuildsTheRootASecondLaterOnTheTabOfTheChange) 
     EXPECT_EQ(root->selectedIndex(), c.selectedIndex);
     const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
     ASSERT_NE(navigation, nullptr);
-    const auto& title = navigation->topViewController()->navigationItem()->title();
-    EXPECT_EQ(title.has_value() && title->empty(), c.titleCleared);
+    EXPECT_EQ(std::dynamic_pointer_cast<PXMPreferencesVC>(navigation->topViewController()) != nullptr,
+              c.showsPreferences);
+    EXPECT_EQ(navigation->viewControllers().size(), c.showsPreferences ? 2u : 1u) << "over the tab's own root";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ColourSchemeRebuildTest,

@@ -76,16 +76,6 @@ std::vector<Record> recordsOf(const PXMResponseResult& result) {
     return list;
 }
 
-// The entries whose link leads to something this app has: one that leads
-// nowhere yet is left out rather than shown dead.
-std::vector<PXMCommonMenuDTO> reachableMenus(const std::vector<PXMCommonMenuDTO>& menus) {
-    std::vector<PXMCommonMenuDTO> reachable;
-    for (const auto& menu : menus) {
-        if (menu.link && PXMRouter::canOpenURLString(*menu.link)) reachable.push_back(menu);
-    }
-    return reachable;
-}
-
 // The records of a list shared with rows, as values for the cache, and back.
 template <class Record>
 std::vector<Record> valuesOf(const std::vector<std::shared_ptr<Record>>& list) {
@@ -189,7 +179,7 @@ void PXMMainpageVC::config() {
     notices_ = cache.arrayForType<PXMMainpageNoticeDTO>(PXMCacheTypeHomeNotice);
     profits_ = cache.arrayForType<PXMProfitPostDTO>(PXMCacheTypeHomeProfitPost);
     hotTrades_ = sharedOf(cache.arrayForType<PXMHotTradeSymbolDTO>(PXMCacheTypeHomeHotTrades));
-    menus_ = reachableMenus(PXMCommonMenuManager::sharedManager().indexMenus());
+    menus_ = PXMCommonMenuManager::reachableMenus(PXMCommonMenuManager::sharedManager().indexMenus());
 }
 
 void PXMMainpageVC::setupViews() {
@@ -331,7 +321,7 @@ void PXMMainpageVC::request() {
         const auto& menus = PXMCommonMenuManager::sharedManager().indexMenus();
         // The cache keeps the last menus there were, for the next start.
         if (!menus.empty()) cache.cacheArray(menus, PXMCacheTypeHomeMenu);
-        if (screen) screen->menus_ = reachableMenus(menus);
+        if (screen) screen->menus_ = PXMCommonMenuManager::reachableMenus(menus);
         group->leave();
     });
     group->enter();

@@ -1,5 +1,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 
+#include "Business/User/Menu/PXMCommonMenuManager.h"
+
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Message/Network/PXMCorrespondenceNetwork.h"
 #include "Business/User/Coupon/Network/PXMCouponsNetwork.h"
@@ -141,6 +143,7 @@ void PXMUserManager::logout() {
     counters_ = UnreadCounters();
     token_.reset();
     tellStoresSignedInUser(std::nullopt);
+    PXMCommonMenuManager::dropMineMenus();
     updateUserInfo(nullptr);
     KeyChainManager::deleteItem(kUserToken);
     auto& defaults = core::UserDefaults::standard();

@@ -4,10 +4,12 @@
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/PXMDispatchGroup.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 
 #include <memory>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -16,12 +18,33 @@ constexpr PXMCacheType kMenuCacheSlots[] = {PXMCacheTypeHomeMenu, PXMCacheTypeMi
 
 }  // namespace
 
+PXMCommonMenuManager* PXMCommonMenuManager::made_ = nullptr;
+
 PXMCommonMenuManager& PXMCommonMenuManager::sharedManager() {
     static PXMCommonMenuManager manager;
     return manager;
 }
 
-PXMCommonMenuManager::PXMCommonMenuManager() { config(); }
+PXMCommonMenuManager::PXMCommonMenuManager() {
+    made_ = this;
+    config();
+}
+
+std::vector<PXMCommonMenuDTO> PXMCommonMenuManager::reachableMenus(const std::vector<PXMCommonMenuDTO>& menus) {
+    std::vector<PXMCommonMenuDTO> reachable;
+    for (const auto& menu : menus) {
+        if (menu.link && PXMRouter::canOpenURLString(*menu.link)) reachable.push_back(menu);
+    }
+    return reachable;
+}
+
+void PXMCommonMenuManager::dropMineMenus() {
+    if (!made_) return;
+    for (const std::size_t type : {kMine, kMineService}) {
+        if (const auto pending = std::exchange(made_->tasks_[type], nullptr)) pending->cancel();
+        made_->lists_[type].clear();
+    }
+}
 
 void PXMCommonMenuManager::config() {
     auto& cache = PXMCacheManager::sharedManager();
@@ -49,7 +72,11 @@ void PXMCommonMenuManager::requestType(std::size_t type, Completion completion) 
     *task = PXMCommonNetwork::getCommonMenuWithModelClass(
         PXMResponseResult::modelClass<PXMCommonMenuDTO>(), type,
         [this, type, task, completion = std::move(completion)](const PXMResponseResult& result) {
-            if (result.isSuccess()) {
+            // A list replaces the one held, no data empties it; anything else is no menu list.
+            const auto& data = result.responseData();
+            const bool listOrNone = std::holds_alternative<std::vector<PXMResponseResult::Record>>(data) ||
+                                    std::holds_alternative<std::monostate>(data);
+            if (result.isSuccess() && listOrNone) {
                 std::vector<PXMCommonMenuDTO> list;
                 for (const auto& record : result.records<PXMCommonMenuDTO>()) list.push_back(*record);
                 lists_[type] = std::move(list);

@@ -15,7 +15,10 @@
 // data empties it). It reads the cache only when it is made and never
 // writes it: the screens that show a list keep its last non-empty copy.
 // A new request of a type cancels the one of that type still under way,
-// whose completion still runs. Main thread only.
+// whose completion still runs. An answer whose data is neither a list nor
+// absent keeps the list held. The Me tab's two lists belong to the user
+// signed in: the session drops them when that user leaves, so the next one
+// never sees them. Main thread only.
 class PXMCommonMenuManager {
 public:
     using Completion = std::function<void()>;
@@ -38,6 +41,14 @@ public:
     void requestMineMenus(Completion completion) { requestType(kMine, std::move(completion)); }
     void requestMineServiceMenus(Completion completion) { requestType(kMineService, std::move(completion)); }
 
+    // The entries whose link leads to something this app has: one that
+    // leads nowhere yet is left out rather than shown dead.
+    static std::vector<PXMCommonMenuDTO> reachableMenus(const std::vector<PXMCommonMenuDTO>& menus);
+
+    // Empties the Me tab's lists of the manager, when one has been made
+    // (none is made for it); the home page's list stays.
+    static void dropMineMenus();
+
 private:
     friend class PXMCommonMenuManagerTestAccess;
 
@@ -54,4 +65,5 @@ private:
 
     std::array<std::vector<PXMCommonMenuDTO>, kTypeCount> lists_;
     std::array<PXMBaseNetwork::Task, kTypeCount> tasks_;
+    static PXMCommonMenuManager* made_;
 };

@@ -4,7 +4,7 @@
 #include "Business/Other/Account/Card/PXMMetaTraderDemoAccountExpiredCard.h"
 #include "Business/Other/Account/Card/PXMMetaTraderLiveAccountExpiredCard.h"
 #include "Business/Other/Account/Card/PXMMetaTraderNoneACTCDVW.h"
-#include "Business/User/Mine/PXMUserVC.h"
+#include "Business/User/VC/PXMUserVC.h"
 #include "Business/Base/PXMNAVC.h"
 #include "ui/table/TableView.h"
 

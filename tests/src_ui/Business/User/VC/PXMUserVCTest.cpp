@@ -7,8 +7,9 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Business/User/Mine/PXMMineUnloginVW.h"
-#include "Business/User/Mine/PXMUserVC.h"
+#include "Business/User/Me/VW/PXMMineUnloginVW.h"
+#include "Business/User/VC/PXMMineUnloginVC.h"
+#include "Business/User/VC/PXMUserVC.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
@@ -27,21 +28,23 @@
 
 namespace {
 
-// The signed-out Me tab in a shown window, with the introduction's flag
+// The signed-in Me tab in a shown window, with the introduction's flag
 // lowered before and after.
 class PXMUserVCTest : public PopupScreenFixture {
 protected:
     void SetUp() override {
         PopupScreenFixture::SetUp();
         BundleEx::setLanguage("en");
-        if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
+        PXMUserManager::sharedManager().updateToken("session");
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+        me = std::make_shared<PXMUserVC>();
         navigation->setViewControllers({me}, false);
         window->setRootViewController(navigation);
     }
     void TearDown() override {
         navigation->setViewControllers({}, false);
         core::UserDefaults::standard().removeObjectForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+        PXMUserManager::sharedManager().logout();
         BundleEx::setLanguage(std::nullopt);
         PopupScreenFixture::TearDown();
     }
@@ -58,7 +61,7 @@ protected:
     }
 
     std::shared_ptr<PXMNAVC> navigation = std::make_shared<PXMNAVC>();
-    std::shared_ptr<PXMUserVC> me = std::make_shared<PXMUserVC>();
+    std::shared_ptr<PXMUserVC> me;
 };
 
 TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
@@ -89,27 +92,26 @@ TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
 }
 
 TEST_F(PXMUserVCTest, SignedOutTheMeTabOffersRegistrationByItsLink) {
+    PXMUserManager::sharedManager().logout();
     std::vector<std::string> opened;
     PXMRouter::registerURLPattern(std::string(PXMRouter::kSchemePrefix) + PXMRouter::kHost + "/app/login/register",
                                   [&](const core::UrlRouter::Parameters& parameters) {
                                       opened.push_back(parameters.url);
                                       return true;
                                   });
+    const auto page = std::make_shared<PXMMineUnloginVC>();
+    navigation->setViewControllers({page}, false);
     window->layoutIfNeeded();
-    ASSERT_NE(me->unloginView(), nullptr);
-    me->unloginView()->registerButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    ASSERT_NE(page->unloginView(), nullptr);
+    driver->tap(*page->unloginView()->registerButton());
     EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/login/register"});
 }
 
 // Signed in, the list's footer holds the onboarding banner marked as the
 // Me tab's, so the manager's register card, which Home shows, stays off it.
 TEST_F(PXMUserVCTest, SignedInTheListFooterCarriesTheBannerThatNeverShowsTheRegisterCard) {
-    PXMUserManager::sharedManager().updateToken("session");
     const std::string closeKey = JoinUserIDAfterLastCharacter(PXMCommonIntroducerVW::kIntroducerLastCloseTimeKey);
     core::UserDefaults::standard().removeObjectForKey(closeKey);
-    // The root controller makes a new page at every sign-in.
-    me = std::make_shared<PXMUserVC>();
-    navigation->setViewControllers({me}, false);
     window->layoutIfNeeded();
     ASSERT_NE(me->tableView(), nullptr);
     const auto footer = me->tableView()->tableFooterView();
@@ -133,7 +135,6 @@ TEST_F(PXMUserVCTest, SignedInTheListFooterCarriesTheBannerThatNeverShowsTheRegi
 
     manager.setModel(nullptr);
     PXMCommonIntroducerManager::reset();
-    PXMUserManager::sharedManager().logout();
 }
 
 }  // namespace

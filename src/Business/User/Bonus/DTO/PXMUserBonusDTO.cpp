@@ -1,0 +1,3 @@
+#include "Business/User/Bonus/DTO/PXMUserBonusDTO.h"
+
+void PXMUserBonusDTO::describeFields(Fields& fields) { fields("bonus", bonus); }

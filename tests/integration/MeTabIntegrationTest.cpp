@@ -1,0 +1,170 @@
+#include "support/SignedInAppTest.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertController.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/User/DTO/PXMBannerDTO.h"
+#include "Business/User/Me/VW/PXMUserFundsCardView.h"
+#include "Business/User/Me/VW/PXMUserToolTVCL.h"
+#include "Business/User/Menu/PXMCommonMenuManager.h"
+#include "Business/User/Setting/VC/PXMPreferencesVC.h"
+#include "Business/User/VC/PXMMineUnloginVC.h"
+#include "Business/User/VC/PXMUserVC.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMCacheManager.h"
+#include "Info/PXMRTVC.h"
+#include "support/TestBrokerAccountCards.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The Me tab of the started client, signed in as a broker user.
+class MeTabIntegrationTest : public SignedInAppTest {
+protected:
+    void SetUp() override {
+        SignedInAppTest::SetUp();
+        BundleEx::setLanguage("en");
+    }
+    void TearDown() override {
+        BundleEx::setLanguage(std::nullopt);
+        SignedInAppTest::TearDown();
+    }
+
+    std::shared_ptr<PXMRTVC> root() const { return std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController()); }
+    std::shared_ptr<ui::NavigationController> meTab() const { return root()->navigationControllerWithTag(PXMRTVC::kTagMe); }
+
+    // Signs the user of the e-mail in and opens the Me tab, as the tab bar
+    // does, until its menus, banners and funds have come.
+    std::shared_ptr<PXMUserVC> openMeAs(const std::string& email) {
+        signIn(broker().users().userIdFor(email));
+        root()->selectWithTabItemTag(PXMRTVC::kTagMe);
+        const auto me = std::dynamic_pointer_cast<PXMUserVC>(meTab()->viewControllers().front());
+        EXPECT_NE(me, nullptr);
+        if (!me) return nullptr;
+        scene_.window()->layoutIfNeeded();
+        waitFor([&] { return !me->banners().empty() && me->menus().size() > 1; });
+        waitFor([] { return broker().requests().empty() || !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+        scene_.window()->layoutIfNeeded();
+        return me;
+    }
+
+    // The texts of the list's rows as the shown cells show them, each row
+    // scrolled into view as a person scrolls to it, top to bottom.
+    std::vector<std::string> rowTexts(PXMUserVC& me) const {
+        std::vector<std::string> texts;
+        const auto& table = me.tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                const ui::IndexPath at{section, row};
+                table->scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::middle, false);
+                scene_.window()->layoutIfNeeded();
+                if (const auto cell = table->cellForRowAtIndexPath(at)) collectTexts(*cell, texts);
+            }
+        }
+        return texts;
+    }
+    // Another screen over the Me tab and back, as a person goes; the page
+    // reloads the accounts and rebuilds its rows.
+    void comeBack() {
+        const int listsBefore = requestsTo("/trade/account/list");
+        meTab()->pushViewController(std::make_shared<PXMBaseVC>(), false);
+        scene_.window()->layoutIfNeeded();
+        meTab()->popViewController(false);
+        scene_.window()->layoutIfNeeded();
+        waitFor([&] { return requestsTo("/trade/account/list") > listsBefore; });
+        waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+        core::RunLoop::main().drain();
+        scene_.window()->layoutIfNeeded();
+    }
+    static void collectTexts(const ui::View& view, std::vector<std::string>& texts) {
+        if (view.isHidden()) return;
+        if (const auto* label = dynamic_cast<const ui::Label*>(&view); label && !label->text().empty()) {
+            texts.push_back(label->text());
+        }
+        for (const auto& child : view.subviews()) collectTexts(*child, texts);
+    }
+    static bool holds(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
+    struct Case {
+        const char* email;
+        std::vector<long> sections;
+        const char* funds;  // the amount shown, none when no funds row
+    };
+    const Case cases[] = {
+        // A live account: the cash-back row once the bonus summary has come.
+        {TestBrokerAccountCards::kLiveEmail,
+         {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowCashback, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
+         "$12.50"},
+        {TestBrokerAccountCards::kDemoDaysEmail,
+         {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowPiggyBank, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
+         "$3.25"},
+        {TestBrokerAccountCards::kNoAccountEmail,
+         {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.email);
+        const auto me = openMeAs(c.email);
+        ASSERT_NE(me, nullptr);
+        // The funds come with the next visit at the latest.
+        comeBack();
+        if (c.funds) waitFor([&] { return holds(rowTexts(*me), c.funds); });
+        EXPECT_EQ(me->sectionTypes(), c.sections);
+        const auto texts = rowTexts(*me);
+        if (c.funds) EXPECT_TRUE(holds(texts, c.funds)) << c.funds;
+        EXPECT_TRUE(holds(texts, "Help centre"));
+        EXPECT_TRUE(holds(texts, BundleEx::localized("Setting_Title")));
+        EXPECT_TRUE(holds(texts, "Funding history"));
+        // Their screens are not part of the app yet: left out, not shown dead.
+        EXPECT_FALSE(holds(texts, "Community groups"));
+        EXPECT_FALSE(holds(texts, "Coupons"));
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
+    }
+}
+
+TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndNoneOfTheUsersItems) {
+    const auto me = openMeAs(TestBrokerAccountCards::kDemoDaysEmail);
+    ASSERT_NE(me, nullptr);
+    auto& cache = PXMCacheManager::sharedManager();
+    EXPECT_FALSE(cache.arrayForType<PXMBannerDTO>(PXMCacheTypeMineBanner).empty());
+    EXPECT_FALSE(cache.arrayForType<PXMCommonMenuDTO>(PXMCacheTypeMineServiceMenu).empty());
+
+    const auto settings = std::make_shared<PXMPreferencesVC>();
+    meTab()->pushViewController(settings, false);
+    scene_.window()->layoutIfNeeded();
+    ASSERT_NE(settings->logoutButton(), nullptr);
+    settings->logoutButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    core::RunLoop::main().drain();
+    const auto alert = std::dynamic_pointer_cast<PXMAlertVW>(
+        std::dynamic_pointer_cast<PXMAlertController>(settings->presentedViewController())->popupView());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->content(), BundleEx::localized("Setting_Logout_Alert_Conent"));
+    alert->actions().back()->block()();
+    core::RunLoop::main().drain();
+
+    EXPECT_FALSE(PXMUserManager::sharedManager().isLogin());
+    EXPECT_NE(std::dynamic_pointer_cast<PXMMineUnloginVC>(meTab()->viewControllers().front()), nullptr);
+    EXPECT_TRUE(cache.arrayForType<PXMBannerDTO>(PXMCacheTypeMineBanner).empty());
+    EXPECT_TRUE(cache.arrayForType<PXMCommonMenuDTO>(PXMCacheTypeMineServiceMenu).empty());
+    EXPECT_TRUE(PXMCommonMenuManager::sharedManager().serviceMenus().empty());
+    EXPECT_TRUE(PXMCommonMenuManager::sharedManager().menus().empty());
+}
+
+}  // namespace
