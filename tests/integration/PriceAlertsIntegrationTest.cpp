@@ -389,7 +389,7 @@ TEST_F(PriceAlertsIntegrationTest, AFiredAlertsPushShowsThePopUpAndATapOnItOpens
     const auto push = pushes.back();
     push_->deliverInForeground(push);
     settle();
-    waitFor([] { return popup<PXMMarketWarningAT>() && popup<PXMMarketWarningAT>()->hasBeenPresented(); });
+    waitFor([] { return popup<PXMMarketWarningAT>() && popup<PXMMarketWarningAT>()->isPresented(); });
     settle();
     EXPECT_TRUE(showsWhole(BundleEx::localized("Message_SeaDetail")));
     const std::string firedPrices = BundleEx::localized("Market_Bid") + ":1.08456  " +
