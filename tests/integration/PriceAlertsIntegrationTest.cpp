@@ -179,6 +179,9 @@ TEST_F(PriceAlertsIntegrationTest, TheBellOpensTheSymbolsAlertsUnderItsLiveBidAn
     const auto& model = *screen->model();
     const std::string ask = model.ask.value_or("");
     const auto before = screen->header()->priceL()->attributedText().runs();
+    // The feed's socket subscribes on a thread of its own: a quote sent
+    // before the subscription reaches the broker would go nowhere.
+    waitFor([] { return !broker().market().subscriptions().empty(); });
     broker().marketFeed().publishQuote("EURUSD", ask, "1.00001");
     waitFor([&] { return screen->model()->bid == "1.00001"; });
     EXPECT_EQ(screen->model()->bidRiseType, 2);
