@@ -89,8 +89,11 @@ void ImageDownloader::loadImage(const std::string& address, ImageCacheType type,
 }
 
 ImagePtr ImageDownloader::cachedImage(const std::string& address) const {
+    if (ImagePtr kept = decodedImages_.imageForAddress(address)) return kept;
     const auto bytes = cache_->objectForKey(address);
-    return bytes ? decoded(*bytes) : nullptr;
+    ImagePtr image = bytes ? decoded(*bytes) : nullptr;
+    if (image) decodedImages_.setImage(image, address);
+    return image;
 }
 
 void ImageDownloader::storeImage(const ImagePtr& image, const std::string& address, ImageCacheType type) {
@@ -98,6 +101,7 @@ void ImageDownloader::storeImage(const ImagePtr& image, const std::string& addre
     const std::vector<uint8_t> png = image->pngData();
     if (png.empty()) return;
     const std::string bytes(png.begin(), png.end());
+    decodedImages_.setImage(image, address);
     if (type == ImageCacheType::memory) {
         cache_->setObjectInMemory(bytes, address);
     } else {
@@ -105,9 +109,15 @@ void ImageDownloader::storeImage(const ImagePtr& image, const std::string& addre
     }
 }
 
-void ImageDownloader::removeImage(const std::string& address) { cache_->removeObjectForKey(address); }
+void ImageDownloader::removeImage(const std::string& address) {
+    decodedImages_.remove(address);
+    cache_->removeObjectForKey(address);
+}
 
-void ImageDownloader::clear() { cache_->removeAllObjects(); }
+void ImageDownloader::clear() {
+    decodedImages_.clear();
+    cache_->removeAllObjects();
+}
 
 void ImageDownloader::startDownload(const std::string& address) {
     net::HttpRequest request;
@@ -128,6 +138,7 @@ void ImageDownloader::finishDownload(const std::string& address, const net::Http
     downloads_.erase(found);
 
     ImagePtr image = response.ok() ? decoded(response.body) : nullptr;
+    if (image) decodedImages_.setImage(image, address);
     if (image && type == ImageCacheType::memory) {
         cache_->setObjectInMemory(response.body, address);
     } else if (image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/graphics/Image.h"
+#include "ui/kit/DecodedImageCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     // only, and a redirect may lead only to such an address too.
     static bool isLoadableAddress(const std::string& address);
 
+    // The pixels' bytes the decoded pictures kept for scrolling back may take.
+    static constexpr std::size_t kDecodedImageBytes = 32 * 1024 * 1024;
+
     // The most bytes a downloaded image may have.
     int64_t maxImageBytes() const { return maxImageBytes_; }
     void setMaxImageBytes(int64_t bytes) { maxImageBytes_ = bytes; }
@@ -91,7 +95,10 @@ private:
     void finishDownload(const std::string& address, const net::HttpResponse& response);
     static void completeSoon(Completion completion, ImagePtr image);
 
+    // The bytes of the pictures, in memory and on disk.
     std::shared_ptr<core::KeyValueCache> cache_;
+    // The last pictures handed out, decoded.
+    mutable DecodedImageCache decodedImages_{kDecodedImageBytes};
     net::HttpClient& client_;
     int64_t maxImageBytes_ = kDefaultMaxImageBytes;
     std::map<std::string, Download> downloads_;

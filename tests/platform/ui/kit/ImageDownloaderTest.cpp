@@ -74,7 +74,7 @@ TEST_F(ImageDownloaderTest, ADownloadedPictureIsKeptInMemoryAndOnDisk) {
     EXPECT_EQ(first->pixelHeight(), 6);
     EXPECT_TRUE(ui::test::colorNear(first->colorAtPixel(3, 3), kPictureRed));
 
-    ASSERT_NE(load(address), nullptr);
+    EXPECT_EQ(load(address), first) << "the second load hands out the picture decoded before";
     EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "the second load comes from memory";
 
     downloader = makeDownloader();
