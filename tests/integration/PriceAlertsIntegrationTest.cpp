@@ -430,13 +430,12 @@ TEST_F(PriceAlertsIntegrationTest, AllAlertsFilterByCategoryAndDeleteWholeSymbol
 
     const auto chips = all->topView()->dataSource();
     const auto metals = std::find_if(chips.begin(), chips.end(), [](const auto& chip) { return chip->categoryCode == "METAL"; });
-    if (metals != chips.end()) {
-        all->p_request(*metals);
-        waitFor([&] { return all->groups().size() == 1; });
-        EXPECT_EQ(broker().lastRequest("/market/alarm/allAlarm")->parameter("categoryCode"), "METAL");
-        all->p_request(chips.front());
-        waitFor([&] { return all->groups().size() == 4; });
-    }
+    ASSERT_NE(metals, chips.end()) << "the markets' categories are cached by now";
+    all->p_request(*metals);
+    waitFor([&] { return all->groups().size() == 1; });
+    EXPECT_EQ(broker().lastRequest("/market/alarm/allAlarm")->parameter("categoryCode"), "METAL");
+    all->p_request(chips.front());
+    waitFor([&] { return all->groups().size() == 4; });
     EXPECT_FALSE(broker().lastRequest("/market/alarm/allAlarm")->parameters.contains("categoryCode"));
 
     all->p_onManageAction();

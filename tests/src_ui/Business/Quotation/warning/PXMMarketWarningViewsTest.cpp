@@ -9,6 +9,11 @@
 #include "Business/Quotation/VW/warning/PXMMarketWarningAT.h"
 #include "Business/Quotation/VW/warning/PXMQuotationWarningAddGridView.h"
 #include "Business/Quotation/DTO/PXMMarketWarningDTO.h"
+#include "Business/Quotation/Model/PXMCategorySymbolDTO.h"
+#include "Business/Quotation/VW/warning/PXMMarketWarningAllTopVW.h"
+#include "Business/Quotation/Manager/PXMMarketManager.h"
+#include "support/PXMMarketManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "Info/BundleEx.h"
 #include "src_ui/KeyWindowTest.h"
 #include "ui/controls/Button.h"
@@ -20,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +178,43 @@ TEST_F(PXMMarketWarningViewsTest, AMarqueeRestsThenScrollsLeftAndStartsAgain) {
     window->view()->addSubview(fits);
     advance(10'000);
     EXPECT_EQ(fits->scrollOffset(), 0);
+}
+
+// The category chips of all alerts: "All" first, then the categories the
+// markets cached, or "All" alone before any category has loaded; the chips
+// show their names.
+TEST_F(PXMMarketWarningViewsTest, TheChipsAreAllThenTheCachedCategories) {
+    const auto category = [](const char* code, const char* name) {
+        auto made = std::make_shared<PXMCategorySymbolDTO>();
+        made->categoryCode = code;
+        made->categoryName = name;
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::optional<PXMMarketManager::CategoryList> cached;
+        std::vector<std::string> chips;
+    };
+    const Case cases[] = {
+        {"nothing cached", std::nullopt, {"All"}},
+        {"two cached", PXMMarketManager::CategoryList{category("FOREX", "Forex"), category("METAL", "Metals")},
+         {"All", "Forex", "Metals"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PXMMarketManagerTestAccess::setCategories(c.cached);
+        const auto top = PXMMarketWarningAllTopVW::create();
+        window->view()->addSubview(top);
+        window->layoutIfNeeded();
+        top->chips()->layoutIfNeeded();
+        std::vector<std::string> names;
+        for (const auto& chip : top->dataSource()) names.push_back(chip->categoryName.value_or(""));
+        EXPECT_EQ(names, c.chips);
+        for (const auto& chip : c.chips) EXPECT_TRUE(isShown(chip)) << chip;
+        EXPECT_EQ(top->currentModel(), top->dataSource().front()) << "All is chosen first";
+        top->removeFromSuperview();
+    }
+    PXMMarketManagerTestAccess::forget();
 }
 
 }  // namespace
