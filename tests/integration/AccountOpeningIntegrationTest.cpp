@@ -133,13 +133,6 @@ protected:
         core::RunLoop::main().drain();
         return loading;
     }
-    template <class T>
-    static std::shared_ptr<T> shown() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto found = std::dynamic_pointer_cast<T>(task)) return found;
-        }
-        return nullptr;
-    }
     // Closes what is on show, as a tap on the background would, and forgets
     // what waits.
     void closeAlerts() {
@@ -184,7 +177,7 @@ TEST_F(AccountOpeningIntegrationTest, TheDemoRouteOpensADemoAccountOnlyWhereTheA
 
         EXPECT_EQ(openAndSettle(kDemoRoute), test.opens) << "the loading indicator covers the screen while it waits";
         EXPECT_EQ(requestsTo(kOpenPath), opensBefore + (test.opens ? 1 : 0));
-        EXPECT_EQ(shown<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr, test.opens);
+        EXPECT_EQ(popup<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr, test.opens);
         if (test.opens) {
             const auto* sent = broker().lastRequest(kOpenPath);
             ASSERT_NE(sent, nullptr);
@@ -226,7 +219,7 @@ TEST_F(AccountOpeningIntegrationTest, TheRegistrationOffersButtonOpensTheDemoAcc
     offer->button()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kOpeningTransitionMs);
     advance(PXMRegisterSuccessAT::kOpenDelayMs);
-    waitFor([] { return shown<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr; });
+    waitFor([] { return popup<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr; });
     EXPECT_EQ(requestsTo(kOpenPath), 1);
     EXPECT_EQ(broker().trading().user(Trading::kNoAccountUserId).accounts.size(), 1u);
 }
@@ -258,7 +251,7 @@ TEST_F(AccountOpeningIntegrationTest, ARefusedDemoOpeningShowsTheServersMessage)
     const auto host = stack();
     EXPECT_TRUE(openAndSettle(kDemoRoute));
     EXPECT_EQ(messageOn(host), "Demo accounts are paused");
-    EXPECT_EQ(shown<PXMMetaTraderOpenDemoFinishedAlert>(), nullptr);
+    EXPECT_EQ(popup<PXMMetaTraderOpenDemoFinishedAlert>(), nullptr);
 }
 
 // Closing the congratulation takes the stack on top back to its root.
@@ -268,7 +261,7 @@ TEST_F(AccountOpeningIntegrationTest, ClosingTheDemoAlertReturnsToTheRootOfTheSt
     host->pushViewController(std::make_shared<ui::ViewController>(), false);
     ASSERT_EQ(host->viewControllers().size(), 2u);
     openAndSettle(kDemoRoute);
-    const auto alert = shown<PXMMetaTraderOpenDemoFinishedAlert>();
+    const auto alert = popup<PXMMetaTraderOpenDemoFinishedAlert>();
     ASSERT_NE(alert, nullptr);
     advance(kOpeningTransitionMs);
     alert->closeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
@@ -354,7 +347,7 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
 
         EXPECT_TRUE(openAndSettle(kKycRoute));
         EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1);
-        EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        EXPECT_EQ(popup<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
         advance(kOpeningTransitionMs);
         const auto form = std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController());
         EXPECT_EQ(form != nullptr, test.form) << "the identity form for a verification still to do";
@@ -395,7 +388,7 @@ TEST_F(AccountOpeningIntegrationTest, VerifyNowInTheIdentityGateLeadsIntoIdentit
         signInAs(test.userId);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawalRoute)));
         advance(kOpeningTransitionMs);
-        const auto gate = shown<PXMAlertVW>();
+        const auto gate = popup<PXMAlertVW>();
         ASSERT_NE(gate, nullptr);
         ASSERT_EQ(gate->content(), BundleEx::localized("Mine_Kyc_To_Withdraw"));
         ASSERT_EQ(gate->buttons().size(), 1u);
@@ -404,10 +397,10 @@ TEST_F(AccountOpeningIntegrationTest, VerifyNowInTheIdentityGateLeadsIntoIdentit
         ASSERT_TRUE(driver.tap(*gate->buttons()[0]));
         advance(kOpeningTransitionMs);
         const auto form = [] { return std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController()); };
-        waitFor([&] { return shown<PXMOpenLiveReviewSTVW>() != nullptr || form() != nullptr; });
+        waitFor([&] { return popup<PXMOpenLiveReviewSTVW>() != nullptr || form() != nullptr; });
         EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1) << "the status is asked again first";
-        EXPECT_EQ(shown<PXMAlertVW>(), nullptr) << "the gate's alert has gone";
-        EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        EXPECT_EQ(popup<PXMAlertVW>(), nullptr) << "the gate's alert has gone";
+        EXPECT_EQ(popup<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
         advance(kOpeningTransitionMs);
         EXPECT_EQ(form() != nullptr, test.form) << "the identity form for a verification still to do";
         if (form()) stack()->popToRootViewController(false);
@@ -425,11 +418,11 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityEntryActsOnTheLastKnownStatusWh
     }
     const std::size_t first = broker().requests().size();
     EXPECT_TRUE(openAndSettle(kKycRoute));
-    const auto sheet = shown<PXMOpenLiveReviewSTVW>();
+    const auto sheet = popup<PXMOpenLiveReviewSTVW>();
     ASSERT_NE(sheet, nullptr);
     waitFor([&] { return pathsSince(first, {kOpeningInfoPath, kOpeningListPath}).size() == 2; });
     core::RunLoop::main().drain();
-    EXPECT_EQ(shown<PXMOpenLiveReviewSTVW>(), sheet) << "still on show";
+    EXPECT_EQ(popup<PXMOpenLiveReviewSTVW>(), sheet) << "still on show";
     EXPECT_EQ(sheet->titleLabel()->text(),
               BundleEx::localized("Open_Review_Title") + "\n" + BundleEx::localized("Open_Review_SubTitle"));
     EXPECT_EQ(service().liveAccount().value_or(PXMMetaTraderAccountModel()).accountId, "L-10005")

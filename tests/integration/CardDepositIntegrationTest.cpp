@@ -91,17 +91,6 @@ protected:
     }
 
     template <class Screen>
-    static std::shared_ptr<Screen> top() {
-        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
-    }
-    template <class Popup>
-    static std::shared_ptr<Popup> popup() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto found = std::dynamic_pointer_cast<Popup>(task)) return found;
-        }
-        return nullptr;
-    }
-    template <class Screen>
     static bool inStack(const ui::NavigationController& navigation) {
         for (const auto& screen : navigation.viewControllers()) {
             if (std::dynamic_pointer_cast<Screen>(screen)) return true;

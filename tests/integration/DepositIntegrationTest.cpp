@@ -61,10 +61,6 @@ protected:
         ui::Application::shared().clearOpenedURLs();
     }
 
-    template <class Screen>
-    static std::shared_ptr<Screen> top() {
-        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
-    }
 
     // The channel list through the deposit route, loaded.
     std::shared_ptr<PXMChannelListVC> openChannelList() {

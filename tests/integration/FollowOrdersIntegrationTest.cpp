@@ -35,12 +35,6 @@ protected:
             core::RunLoop::main().drain();
         }
     }
-    static std::shared_ptr<PXMAlertVW> shownAlert() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto alert = std::dynamic_pointer_cast<PXMAlertVW>(task)) return alert;
-        }
-        return nullptr;
-    }
     static std::vector<std::shared_ptr<const PXMMasterFollowListDTO>> published() {
         std::optional<PXMResponseResult> mine;
         PXMMasterNetwork::geniusMyOrderListWithModelClass(PXMResponseResult::modelClass<PXMMasterFollowListDTO>(),
@@ -70,7 +64,7 @@ TEST_F(FollowOrdersIntegrationTest, APositionIsPublishedOnceAndListsUnderPublish
     std::optional<PXMResponseResult> answer;
     PXMMasterManager::showPublishAlert(PXMRouter::currentViewController(), kPublishablePosition,
                                        [&answer](const PXMResponseResult& result) { answer = result; });
-    const auto alert = shownAlert();
+    const auto alert = popup<PXMAlertVW>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->content(), BundleEx::localized("Genius_Alert_Text1"));
     ASSERT_EQ(alert->buttons().size(), 2u);

@@ -117,17 +117,6 @@ protected:
         LaunchedAppTest::TearDown();
     }
 
-    template <class Screen>
-    static std::shared_ptr<Screen> top() {
-        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
-    }
-    template <class Popup>
-    static std::shared_ptr<Popup> popup() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto found = std::dynamic_pointer_cast<Popup>(task)) return found;
-        }
-        return nullptr;
-    }
     // Home's navigation, where a test pushes the alert screens as a person reaches them.
     static std::shared_ptr<ui::NavigationController> homeNavigation() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());

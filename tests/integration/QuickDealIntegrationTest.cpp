@@ -73,12 +73,6 @@ protected:
         for (const auto& order : broker().trading().orders()) count += order.path == path ? 1 : 0;
         return count;
     }
-    static std::shared_ptr<PXMQuickDealVW> shownSheet() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto sheet = std::dynamic_pointer_cast<PXMQuickDealVW>(task)) return sheet;
-        }
-        return nullptr;
-    }
     static std::shared_ptr<ORVELQuickTranscationCouponsController> pushedTicket() {
         return std::dynamic_pointer_cast<ORVELQuickTranscationCouponsController>(PXMRouter::currentViewController());
     }
@@ -97,7 +91,7 @@ protected:
             core::RunLoop::main().drain();
         }
         waitFor([] {
-            const auto sheet = shownSheet();
+            const auto sheet = popup<PXMQuickDealVW>();
             const auto ticket = pushedTicket();
             return (sheet && sheet->actionB()->isEnabled()) || (ticket && ticket->actionB()->isEnabled());
         });
@@ -140,7 +134,7 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
         advance(kQuickDealIntegrationAnimationsMs);
         core::RunLoop::main().drain();
         EXPECT_EQ(requestsTo(kCouponsPath) > 0, each.asksCoupons);
-        EXPECT_EQ(shownSheet() != nullptr, each.sheet);
+        EXPECT_EQ(popup<PXMQuickDealVW>() != nullptr, each.sheet);
         EXPECT_EQ(pushedTicket() != nullptr, each.couponTicket);
         if (!each.userId) {
             EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
@@ -160,7 +154,7 @@ TEST_F(QuickDealIntegrationTest, EntryRoutesBySignInAccountAndCoupons) {
             core::RunLoop::main().drain();
             EXPECT_EQ(PXMRouter::currentViewController(), below);
         }
-        if (auto sheet = shownSheet()) sheet->doDismissAlertAndSheetView();
+        if (auto sheet = popup<PXMQuickDealVW>()) sheet->doDismissAlertAndSheetView();
         if (auto ticket = pushedTicket()) ticket->navigationController()->popViewController(false);
         advance(kQuickDealIntegrationAnimationsMs);
         if (PXMUserManager::sharedManager().isLogin()) PXMUserManager::sharedManager().logout();
@@ -177,7 +171,7 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesOneMarketOrderWhateverTheTaps) {
     signIn(TestBrokerTrading::kDemoOnlyUserId);
     open(false);
     settleTicket();
-    const auto sheet = shownSheet();
+    const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
@@ -198,7 +192,7 @@ TEST_F(QuickDealIntegrationTest, SheetPlacesAPendingOrderWithoutCoupon) {
     signIn(TestBrokerUsers::kSampleUserId);
     open(true, PXMSubmitDTO::kSideSell);
     settleTicket();
-    const auto sheet = shownSheet();
+    const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->rows().pendingPriceCell());
     // A sell pending order well above the market, on the tick grid.
@@ -233,7 +227,7 @@ TEST_F(QuickDealIntegrationTest, ARefusedCouponQuestionOpensNoTicketAndSaysWhy) 
     advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
     EXPECT_EQ(requestsTo(kCouponsPath), 1);
-    EXPECT_FALSE(shownSheet());
+    EXPECT_FALSE(popup<PXMQuickDealVW>());
     EXPECT_FALSE(pushedTicket());
 }
 
@@ -248,14 +242,14 @@ TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
         {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
     open(true, PXMSubmitDTO::kSideSell, "AAPL");
     settleTicket();
-    const auto sheet = shownSheet();
+    const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(isLocked(*sheet->actionB()));
     ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
     EXPECT_TRUE(driver.tap(*sheet->actionB()));
     advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
-    EXPECT_FALSE(shownSheet());
+    EXPECT_FALSE(popup<PXMQuickDealVW>());
     EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Title")));
     EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Text")));
     EXPECT_TRUE(shownElements(host::FlowSelector(BundleEx::localized("User_Agent_Chat"))).empty());
@@ -312,7 +306,7 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     signIn(TestBrokerTrading::kDemoOnlyUserId);
     open(false);
     settleTicket();
-    ASSERT_TRUE(shownSheet());
+    ASSERT_TRUE(popup<PXMQuickDealVW>());
     advance(kQuickDealIntegrationAnimationsMs);
     // The header with the symbol, account, bid, spread and ask; both sides;
     // the form's rows with their figures; and the submit button's price.
@@ -321,7 +315,7 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
         {"EURUSD", "DEMO", "Bid: [0-9]\\.[0-9]{5}", "Ask: [0-9]\\.[0-9]{5}", "Markets", "Sell(.|\\n)*", "Buy(.|\\n)*",
          "Lots", "0.1", "0.5", "Margin required", "\\$[0-9,]+\\.[0-9]{2}", "Available: \\$[0-9,]+\\.[0-9]{2}",
          "Stop loss", "Take profit", "Buy [0-9]\\.[0-9]{5}"});
-    shownSheet()->doDismissAlertAndSheetView();
+    popup<PXMQuickDealVW>()->doDismissAlertAndSheetView();
     advance(kQuickDealIntegrationAnimationsMs);
     PXMUserManager::sharedManager().logout();
     PXMMetaTraderACTManager::shardManager().reset();
@@ -381,9 +375,9 @@ TEST_F(QuickDealIntegrationTest, TheSymbolLinkKeepsTheCodeOneValueOfTheDetailLin
     });
     signIn(TestBrokerTrading::kDemoOnlyUserId);
     open(false, PXMSubmitDTO::kSideBuy, "EUR/USD&x=1");
-    waitFor([] { return shownSheet() != nullptr; });
+    waitFor([] { return popup<PXMQuickDealVW>() != nullptr; });
     advance(kQuickDealIntegrationAnimationsMs);
-    shownSheet()->marketB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    popup<PXMQuickDealVW>()->marketB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kQuickDealIntegrationAnimationsMs);
     core::RunLoop::main().drain();
     ASSERT_EQ(opened.size(), 1u);

@@ -387,19 +387,13 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
 // Once the push is on, subscribing again asks nothing.
 TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsThePushOn) {
     constexpr const char* kSwitchUpdatePath = "/common/switch/updateSwitch";
-    const auto shownPrompt = [] {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (const auto prompt = std::dynamic_pointer_cast<PXMAlertVW>(task)) return prompt;
-        }
-        return std::shared_ptr<PXMAlertVW>();
-    };
     signIn();
     openPage();
     auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
     flip(*sheet, 1);
-    advanceUntil([&] { return shownPrompt() != nullptr; });
-    const auto prompt = shownPrompt();
+    advanceUntil([&] { return popup<PXMAlertVW>() != nullptr; });
+    const auto prompt = popup<PXMAlertVW>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->contentLabel()->text(), BundleEx::localized("Market_Fluctuation_Close_Tip"));
     ASSERT_EQ(prompt->buttons().size(), 2u);
@@ -424,7 +418,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsTh
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     EXPECT_TRUE(page->chart()->fluctuationOn());
-    EXPECT_EQ(shownPrompt(), nullptr) << "the push is on already";
+    EXPECT_EQ(popup<PXMAlertVW>(), nullptr) << "the push is on already";
     EXPECT_EQ(requestsTo(kSwitchUpdatePath), updates);
     sheet->doDismissAlertAndSheetView();
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);

@@ -109,12 +109,6 @@ protected:
         if (label.isHidden() || label.text().empty()) return std::nullopt;
         return label.text();
     }
-    static std::shared_ptr<PXMRegisterSuccessAT> offer() {
-        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-            if (auto found = std::dynamic_pointer_cast<PXMRegisterSuccessAT>(task)) return found;
-        }
-        return nullptr;
-    }
 
     std::shared_ptr<PXMRegisterVC> screen_;
     std::shared_ptr<ui::NavigationController> navigation_;
@@ -145,7 +139,7 @@ TEST_F(RegisterIntegrationTest, RegisteringByEmailWithTheSentCodeSignsTheNewUser
     advance(kRegisterTransitionMs);
     EXPECT_EQ(navigation_->viewControllers().size(), 1u) << "back at the root";
 
-    waitFor([&] { return offer() != nullptr; });
+    waitFor([&] { return popup<PXMRegisterSuccessAT>() != nullptr; });
     const auto user = PXMUserManager::sharedManager().user();
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->userId, userId) << "the record of the new account";
@@ -153,7 +147,7 @@ TEST_F(RegisterIntegrationTest, RegisteringByEmailWithTheSentCodeSignsTheNewUser
         std::string(PXMRegisterVC::kRegisterSuccessTimeKey) + "_" + userId);
     ASSERT_TRUE(stored);
     EXPECT_NEAR(std::strtod(stored->c_str(), nullptr), static_cast<double>(clock().wallMs()) / 1000.0, 1.0);
-    EXPECT_NE(offer()->subTitleLabel2()->attributedText().string().find("$10000.00"), std::string::npos)
+    EXPECT_NE(popup<PXMRegisterSuccessAT>()->subTitleLabel2()->attributedText().string().find("$10000.00"), std::string::npos)
         << "the broker's demo bonus, exactly as sent";
 }
 
@@ -180,14 +174,14 @@ TEST_F(RegisterIntegrationTest, TheOfferWaitsForBothTheUserAndTheBonusAnswers) {
     // would still wait afterwards.
     waitFor([&] { return requestsAfterRegistration(kRegisterBonusPath) >= 2; });
     core::RunLoop::main().drain();
-    EXPECT_EQ(offer(), nullptr) << "the bonus has not answered yet";
+    EXPECT_EQ(popup<PXMRegisterSuccessAT>(), nullptr) << "the bonus has not answered yet";
 
     // A bonus fetch that reached the broker only after the count above (the
     // session and Home ask too) waits for the clock as well: it moves on
     // until every slow answer is in.
     waitFor([&] {
         advance(kSlowBonusMs);
-        return offer() != nullptr;
+        return popup<PXMRegisterSuccessAT>() != nullptr;
     });
     // Sample answers again, so that the fetches after the test are not held back.
     broker().reset();
@@ -210,7 +204,7 @@ TEST_F(RegisterIntegrationTest, ASuccessWithoutATokenStaysOnTheScreenWithTheNetw
     advance(kRegisterTransitionMs);
     EXPECT_EQ(navigation_->viewControllers().back(), screen_) << "the screen stays";
     EXPECT_EQ(screen_->pwdInputView()->text(), kPassword);
-    EXPECT_EQ(offer(), nullptr);
+    EXPECT_EQ(popup<PXMRegisterSuccessAT>(), nullptr);
 }
 
 TEST_F(RegisterIntegrationTest, RefusalsWarnUnderTheirBoxesAndKeepEveryText) {

@@ -103,10 +103,6 @@ protected:
         LaunchedAppTest::TearDown();
     }
 
-    template <class Screen>
-    static std::shared_ptr<Screen> top() {
-        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
-    }
     static std::shared_ptr<ui::NavigationController> navigation() {
         const auto screen = CommonKit::currentViewController();
         return screen ? screen->navigationController() : nullptr;

@@ -54,10 +54,6 @@ protected:
         waitFor([] { return PXMMetaTraderACTManager::shardManager().capitalModel() != nullptr; });
     }
 
-    template <class Screen>
-    static std::shared_ptr<Screen> top() {
-        return std::dynamic_pointer_cast<Screen>(CommonKit::currentViewController());
-    }
     template <class Popup>
     static std::vector<std::shared_ptr<Popup>> popups() {
         std::vector<std::shared_ptr<Popup>> found;
