@@ -12,6 +12,10 @@
 
 namespace {
 
+// Far beyond any date a calendar event could have, well inside the range of
+// whole milliseconds.
+constexpr double kLatestEventTimeMs = 1e15;
+
 struct CalendarRemindOption {
     int64_t minutes;
     const char* type;
@@ -30,10 +34,10 @@ double calendarNumberOf(const std::string& text) { return std::strtod(text.c_str
 }  // namespace
 
 std::optional<Date> PXMEconomicCalendarListDTO::u_eventTime() const {
-    if (!eventTime || !std::isfinite(*eventTime)) return std::nullopt;
+    // A number beyond any calendar's years (or none) is no usable time.
+    if (!eventTime || !std::isfinite(*eventTime) || std::fabs(*eventTime) > kLatestEventTimeMs) return std::nullopt;
     const Date date{std::chrono::milliseconds(static_cast<int64_t>(*eventTime))};
-    // A moment outside the calendar's years is no usable time.
-    if (std::fabs(*eventTime) > 1e15 || !DateFormatter::localTime(date)) return std::nullopt;
+    if (!DateFormatter::localTime(date)) return std::nullopt;
     return date;
 }
 
