@@ -110,24 +110,28 @@ int64_t calendarMillis(const std::optional<std::string>& text, int64_t fallback)
 }
 
 // Twelve past releases of the kind, newest first, as the server lists them:
-// the newest two are announced only, the fourth published "null".
+// the newest two are announced only, the fourth published "null"; each
+// release's previous value is the actual of the one before it.
 Json calendarHistory(const CalendarEventKind& kind, int64_t nowMs) {
     Json list = Json::array();
     const int64_t today = nowMs / kCalendarDayMs;
+    const auto valueOf = [&kind](int release) {
+        return calendarNumberText(calendarValueOn(kind, release * 3, 0), kind.unit);
+    };
     for (int release = 0; release < TestBrokerCalendar::kHistoryLength; ++release) {
         const int64_t day = today + 14 - 30LL * release;
         Json record{{"id", "H" + std::to_string(release)},
                     {"eventTime", day * kCalendarDayMs + kind.minuteOfDay * kCalendarMinuteMs}};
-        const std::string forecast = calendarNumberText(calendarValueOn(kind, day, 1), kind.unit);
+        const std::string forecast = calendarNumberText(calendarValueOn(kind, release * 3, 1), kind.unit);
         record["forecastNum"] = forecast;
         record["forecastOriginal"] = forecast + kind.unit;
         if (release >= 1) {
-            const std::string previous = calendarNumberText(calendarValueOn(kind, day, -1), kind.unit);
+            const std::string previous = valueOf(release + 1);
             record["previousNum"] = previous;
             record["previousOriginal"] = previous + kind.unit;
         }
         if (release >= 2) {
-            const std::string actual = calendarNumberText(calendarValueOn(kind, day, 0), kind.unit);
+            const std::string actual = valueOf(release);
             record["actualNum"] = release == 3 ? "null" : actual;
             record["actualUnit"] = kind.unit;
             record["actualOriginal"] = release == 3 ? "null" : actual + kind.unit;
