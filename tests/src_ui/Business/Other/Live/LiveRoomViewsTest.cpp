@@ -94,16 +94,15 @@ TEST_F(LiveRoomViewsTest, ChatCellsIndentByNameAndBadgeSlots) {
 // A text that just fits beside the name wraps once the badge slot takes
 // its 30 points, and the cell is measured one line taller for it.
 TEST_F(LiveRoomViewsTest, ABadgeSlotThatWrapsTheTextMakesTheCellTaller) {
-    std::string content;
-    auto message = chatMessage({{"nickname", "Ann"}, {"level", "-1"}, {"masterFlag", true}});
-    // Grow the text until it fills the first line of the plain cell.
-    for (int words = 1; words < 80; ++words) {
-        message.content = content + "word";
-        if (PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(message).height >
-            PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(chatMessage({{"nickname", "Ann"}, {"content", "w"}})).height) {
-            break;
-        }
-        content += "word ";
+    auto message = chatMessage({{"nickname", "Ann"}, {"level", "-1"}, {"masterFlag", true}, {"content", "w"}});
+    const double oneLine = PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(message).height;
+    // The longest run of words that stays on one line of the plain cell.
+    std::string content = "w";
+    for (std::string longer = "w"; ; ) {
+        longer += " w";
+        message.content = longer;
+        if (PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(message).height > oneLine) break;
+        content = longer;
     }
     message.content = content;
     const double plain = PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(message).height;
@@ -134,7 +133,7 @@ TEST_F(LiveRoomViewsTest, ChatTextIsPlainAndOnlyAWholeCodeIsAPicture) {
     const auto& pictured = alone->contentL()->attributedText();
     ASSERT_EQ(pictured.string().substr(0, 1), " ");
     ASSERT_NE(pictured.attributesAt(1).attachment, nullptr);
-    EXPECT_EQ(pictured.attributesAt(1).attachment->bounds().size, (ui::Size{15, 15}));
+    EXPECT_EQ(pictured.attributesAt(1).attachment->bounds.size, (ui::Size{15, 15}));
     for (const char* content : {"hi [emo&3;]", "[emo&27;]"}) {
         const auto text = shown<PXMLiveStreamCoversationRoomNormalCVCL>(
             chatMessage({{"nickname", "Ann"}, {"content", content}, {"level", "-1"}}));
@@ -177,13 +176,13 @@ TEST_F(LiveRoomViewsTest, LikeCountFollowsTheRoom) {
     const auto bar = PXMLiveStreamConversationRoomInputVW::create();
     window->view()->addSubview(bar);
     bar->layoutIfNeeded();
-    tap(*bar->likeB());
+    ASSERT_TRUE(driver->tap(*bar->likeB()));
     EXPECT_EQ(bar->likeNumL()->text(), "0");
     bar->setRepeatableSupportCount(10);
     EXPECT_EQ(bar->likeNumL()->text(), "10");
     bar->setRepeatableSupportCount(13);
     EXPECT_EQ(bar->likeNumL()->text(), "13");
-    tap(*bar->likeB());
+    ASSERT_TRUE(driver->tap(*bar->likeB()));
     EXPECT_EQ(bar->likeNumL()->text(), "14");
     bar->setRepeatableSupportCount(5);
     EXPECT_EQ(bar->likeNumL()->text(), "5");
@@ -291,7 +290,7 @@ TEST_F(LiveRoomViewsTest, MarketCardsAndTheEmptyCellTakeTheirSizes) {
     EXPECT_DOUBLE_EQ(card->sellB()->frame().maxX(), 330);
     unsigned tapped = 99;
     card->setActionBlock([&](unsigned action) { tapped = action; });
-    tap(*card->sellB());
+    ASSERT_TRUE(driver->tap(*card->sellB()));
     EXPECT_EQ(tapped, PXMLiveStreamMarketCVCL::kActionSell);
     EXPECT_EQ(PXMLiveStreamMarketVC::ticketSideAndPending(PXMLiveStreamMarketCVCL::kActionSell),
               (std::pair<int64_t, bool>{1, false}));
