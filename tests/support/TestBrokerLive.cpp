@@ -42,6 +42,22 @@ Json recordSymbols() {
                         {{"symbolCode", "GBPUSD"}, {"desc", "British Pound / US Dollar"}, {"priceScale", 5}}});
 }
 
+// What was said in the ended room while it was on air: the host, a VIP, a
+// VIP who is a master, a viewer and an expression.
+Json endedRoomHistory() {
+    const std::string room = std::to_string(TestBrokerLive::kEndedRecordId);
+    const auto said = [&room](const char* id, const char* nickname, const char* level, bool master, const char* text) {
+        return Json{{"id", id},           {"roomId", room},      {"messageType", "TEXT"}, {"content", text},
+                    {"userId", "1"},      {"nickname", nickname}, {"level", level},        {"masterFlag", master},
+                    {"time", "0"}};
+    };
+    return Json::array({said("H1", "Hana Host", "999", false, "Welcome! Gold is testing 2,400 again."),
+                        said("H2", "Vera VIP", "3", false, "Where would you put the stop?"),
+                        said("H3", "Max Master", "2", true, "Below the morning low, I think."),
+                        said("H4", "Pat Viewer", "-2", false, "<b>thanks</b> & see https://example.com"),
+                        said("H5", "Pat Viewer", "-2", false, "[emo&5;]")});
+}
+
 }  // namespace
 
 TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
@@ -194,7 +210,7 @@ void TestBrokerLive::serve(TestBroker& broker) {
     });
     broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
         const std::string roomId = request.parameter("roomId").value_or("");
-        Json list = Json::array();
+        Json list = roomId == std::to_string(kEndedRecordId) ? endedRoomHistory() : Json::array();
         for (const auto& message : sent_) {
             if (message["roomId"] == roomId) list.push_back(message);
         }
