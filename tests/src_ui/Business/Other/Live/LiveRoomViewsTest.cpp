@@ -3,7 +3,10 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamMarketVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
+#include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomNormalCVCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomTagAndMasterCVCL.h"
@@ -298,6 +301,69 @@ TEST_F(LiveRoomViewsTest, MarketCardsAndTheEmptyCellTakeTheirSizes) {
               (std::pair<int64_t, bool>{0, false}));
     EXPECT_EQ(PXMLiveStreamMarketVC::ticketSideAndPending(PXMLiveStreamMarketCVCL::kActionPending),
               (std::pair<int64_t, bool>{0, true}));
+}
+
+// The keyboard a viewer gets: the expression keyboard in a room closed to
+// free typing, the system one for the host or in an open room; the
+// expression button brings the expression keyboard in and takes it out
+// again, and the field keeps its text.
+TEST_F(LiveRoomViewsTest, KeyboardChoiceFollowsHostAndRoom) {
+    const auto bar = PXMLiveStreamConversationRoomInputVW::create();
+    window->view()->addSubview(bar);
+    bar->layoutIfNeeded();
+    EXPECT_TRUE(bar->showsExpressionKeyboard()) << "before the record: a viewer in a closed room";
+    bar->setBanStatus(true);
+    EXPECT_FALSE(bar->showsExpressionKeyboard());
+    bar->setBanStatus(false);
+    bar->setIsHoster(true);
+    EXPECT_FALSE(bar->showsExpressionKeyboard());
+
+    bar->setBanStatus(true);
+    ASSERT_TRUE(driver->tap(*bar->input()));
+    ASSERT_TRUE(driver->typeText("Gold"));
+    ASSERT_TRUE(driver->tap(*bar->emojiB()));
+    EXPECT_TRUE(bar->showsExpressionKeyboard());
+    EXPECT_TRUE(bar->input()->isFirstResponder());
+    ASSERT_TRUE(driver->tap(*bar->emojiB()));
+    EXPECT_FALSE(bar->showsExpressionKeyboard());
+    EXPECT_EQ(bar->input()->text(), "Gold");
+}
+
+// Emoji are typed into the field (past the typing rule), a custom
+// expression is sent at once percent-encoded, delete takes a whole emoji,
+// and the send key sends the field's text.
+TEST_F(LiveRoomViewsTest, TheExpressionKeyboardTypesSendsAndDeletes) {
+    auto field = std::make_shared<PXMActionDisabledTextField>();
+    window->view()->addSubview(field);
+    auto& keyboard = PXMExpressionKeyboard::keyboard();
+    std::vector<std::string> sent;
+    keyboard.setInputResponder(field);
+    keyboard.setMessageBlock([&sent](const std::string& text) { sent.push_back(text); });
+    field->setText("Hi ");
+    field->setSelectedTextRange(ui::TextRange{3, 0});
+    ASSERT_FALSE(PXMLiveStreamManager::sharedManager().emojis().empty());
+    keyboard.tapEmojiAt(0);
+    const std::string withEmoji = field->text();
+    EXPECT_GT(withEmoji.size(), 3u);
+    EXPECT_EQ(withEmoji.substr(0, 3), "Hi ");
+    keyboard.tapExpressionAt(26);
+    EXPECT_EQ(sent, (std::vector<std::string>{"%5Bemo%2626%3B%5D"}));
+    EXPECT_EQ(field->text(), withEmoji) << "an expression leaves the field alone";
+    keyboard.tapExpressionAt(27);
+    EXPECT_EQ(sent.size(), 1u) << "no 28th expression";
+    keyboard.sendAction();
+    EXPECT_EQ(sent.back(), withEmoji);
+    keyboard.deleteAction();
+    EXPECT_EQ(field->text(), "Hi ") << "delete takes the whole emoji";
+    keyboard.selectType(PXMExpressionTypeModel::customExpression1Model());
+    EXPECT_TRUE(keyboard.sendB()->superview()->isHidden());
+    EXPECT_EQ(keyboard.numberOfItemsInSection(*keyboard.expressCollection(), 0), 27);
+    keyboard.selectType(PXMExpressionTypeModel::emojiModel());
+    EXPECT_FALSE(keyboard.sendB()->superview()->isHidden());
+    field->removeFromSuperview();
+    field.reset();
+    keyboard.tapEmojiAt(0);  // the field has gone: nothing happens
+    keyboard.setMessageBlock(nullptr);
 }
 
 TEST_F(LiveRoomViewsTest, WatchReportTimeDropsTheMilliseconds) {

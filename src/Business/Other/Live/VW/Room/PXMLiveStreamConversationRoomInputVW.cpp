@@ -1,6 +1,7 @@
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Extension/NSString+Extension.h"
@@ -68,6 +69,51 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
     input_->setReturnKeyType(ui::ReturnKeyType::send);
     input_->setDelegate(std::static_pointer_cast<PXMLiveStreamConversationRoomInputVW>(shared_from_this()));
     container_->addSubview(input_);
+    emojiB_ = std::make_shared<ui::Button>();
+    emojiB_->setImage(ui::Image::named("icon_living_emoji"), ui::ControlState::normal);
+    emojiB_->setIdentifier("expressions");
+    emojiB_->addTarget(core::weakCallback(this, [](PXMLiveStreamConversationRoomInputVW& bar,
+                                                   ui::Control&) { bar.emojiAction(); }),
+                       ui::ControlEvents::touchUpInside);
+    container_->addSubview(emojiB_);
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setIsHoster(bool isHoster) {
+    isHoster_ = isHoster;
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setBanStatus(bool banStatus) {
+    banStatus_ = banStatus;
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setMessageBlock(MessageBlock block) {
+    messageBlock_ = block;
+    PXMExpressionKeyboard::keyboard().setMessageBlock(std::move(block));
+}
+
+bool PXMLiveStreamConversationRoomInputVW::showsExpressionKeyboard() const {
+    return input_->inputView() == PXMExpressionKeyboard::sharedPointer();
+}
+
+void PXMLiveStreamConversationRoomInputVW::p_chooseKeyboard() {
+    auto& keyboard = PXMExpressionKeyboard::keyboard();
+    keyboard.setInputResponder(input_);
+    const bool expressionsOnly = !isHoster_ && !banStatus_;
+    input_->setInputView(expressionsOnly ? PXMExpressionKeyboard::sharedPointer() : nullptr);
+}
+
+// The expression keyboard comes in or goes, and the field keeps its text.
+void PXMLiveStreamConversationRoomInputVW::emojiAction() {
+    const bool expressionsOnly = !isHoster_ && !banStatus_;
+    const bool wasEditing = input_->isFirstResponder();
+    const bool showExpressions = expressionsOnly || !(wasEditing && showsExpressionKeyboard());
+    PXMExpressionKeyboard::keyboard().setInputResponder(input_);
+    if (wasEditing) input_->resignFirstResponder();
+    input_->setInputView(showExpressions ? PXMExpressionKeyboard::sharedPointer() : nullptr);
+    if (showExpressions || wasEditing) input_->becomeFirstResponder();
 }
 
 void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {
@@ -78,8 +124,9 @@ void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {
                                  kInputTop + 2 - kInputLikeCountHeight, kInputButtonSide * 2, kInputLikeCountHeight});
     const double fieldRight = likeB_->frame().origin.x - kInputSide;
     container_->setFrame(ui::Rect{kInputSide, kInputTop, std::max(0.0, fieldRight - kInputSide), kInputFieldHeight});
-    input_->setFrame(ui::Rect{kInputSide, 0, std::max(0.0, container_->bounds().size.width - kInputSide - 40),
-                              kInputFieldHeight});
+    const double containerWidth = container_->bounds().size.width;
+    input_->setFrame(ui::Rect{kInputSide, 0, std::max(0.0, containerWidth - kInputSide - 40), kInputFieldHeight});
+    emojiB_->setFrame(ui::Rect{containerWidth - 28, (kInputFieldHeight - 28) / 2, 28, 28});
 }
 
 std::optional<std::string> PXMLiveStreamConversationRoomInputVW::refusalTipKey(bool isHoster, bool banStatus,

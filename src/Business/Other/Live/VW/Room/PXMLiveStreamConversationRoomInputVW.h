@@ -31,15 +31,18 @@ public:
     static std::shared_ptr<PXMLiveStreamConversationRoomInputVW> create();
     explicit PXMLiveStreamConversationRoomInputVW(Key);
 
-    void setIsHoster(bool isHoster) { isHoster_ = isHoster; }
+    // Both choose the field's keyboard: a viewer of a room closed to free
+    // typing gets the expression keyboard in place of the system one.
+    void setIsHoster(bool isHoster);
     bool isHoster() const { return isHoster_; }
-    void setBanStatus(bool banStatus) { banStatus_ = banStatus; }
+    void setBanStatus(bool banStatus);
     bool banStatus() const { return banStatus_; }
     // The like count shown; each like others added since the last count
     // sends one heart up the room's emitter (none for the first count).
     void setRepeatableSupportCount(int64_t count);
     int64_t repeatableSupportCount() const { return repeatableSupportCount_; }
-    void setMessageBlock(MessageBlock block) { messageBlock_ = std::move(block); }
+    // Also the expression keyboard's: its sends take the same road.
+    void setMessageBlock(MessageBlock block);
     void setLikeBlock(std::function<void()> block) { likeBlock_ = std::move(block); }
     void setWeakSuperVC(const std::shared_ptr<ui::ViewController>& screen) { weakSuperVC_ = screen; }
 
@@ -49,6 +52,9 @@ public:
 
     const std::shared_ptr<PXMActionDisabledTextField>& input() const { return input_; }
     const std::shared_ptr<ui::Button>& likeB() const { return likeB_; }
+    const std::shared_ptr<ui::Button>& emojiB() const { return emojiB_; }
+    // Whether the field takes the expression keyboard now.
+    bool showsExpressionKeyboard() const;
     const std::shared_ptr<ui::Label>& likeNumL() const { return likeNumL_; }
 
     void layoutSubviews() override;
@@ -62,10 +68,13 @@ private:
     void setupViews();
     void likeAction();
     void sendUpHeart();
+    void p_chooseKeyboard();
+    void emojiAction();
 
     std::shared_ptr<PXMActionDisabledTextField> input_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Button> likeB_;
+    std::shared_ptr<ui::Button> emojiB_;
     std::shared_ptr<ui::Label> likeNumL_;
     std::weak_ptr<ui::ViewController> weakSuperVC_;
     MessageBlock messageBlock_;
