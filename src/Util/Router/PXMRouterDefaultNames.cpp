@@ -12,6 +12,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
+#include "Util/Router/PXMCalendarDetailHandler.h"
 #include "Util/Router/PXMDepositArrivedAlertHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycHandler.h"
@@ -58,4 +59,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());
     registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
     registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
+    registry.registerInterceptor("PXMCalendarDetailHandler", std::make_shared<PXMCalendarDetailHandler>());
 }
