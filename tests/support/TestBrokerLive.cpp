@@ -42,6 +42,22 @@ Json recordSymbols() {
                         {{"symbolCode", "GBPUSD"}, {"desc", "British Pound / US Dollar"}, {"priceScale", 5}}});
 }
 
+// What was said in the ended room while it was on air: the host, a VIP, a
+// VIP who is a master, a viewer and an expression.
+Json endedRoomHistory() {
+    const std::string room = std::to_string(TestBrokerLive::kEndedRecordId);
+    const auto said = [&room](const char* id, const char* nickname, const char* level, bool master, const char* text) {
+        return Json{{"id", id},           {"roomId", room},      {"messageType", "TEXT"}, {"content", text},
+                    {"userId", "1"},      {"nickname", nickname}, {"level", level},        {"masterFlag", master},
+                    {"time", "0"}};
+    };
+    return Json::array({said("H1", "Hana Host", "999", false, "Welcome! Gold is testing 2,400 again."),
+                        said("H2", "Vera VIP", "3", false, "Where would you put the stop?"),
+                        said("H3", "Max Master", "2", true, "Below the morning low, I think."),
+                        said("H4", "Pat Viewer", "-2", false, "<b>thanks</b> & see https://example.com"),
+                        said("H5", "Pat Viewer", "-2", false, "[emo&5;]")});
+}
+
 }  // namespace
 
 TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
@@ -54,6 +70,9 @@ void TestBrokerLive::reset() {
     indexInfo_ = IndexInfo::living;
     subscriptions_.clear();
     sent_ = Json::array();
+    watchReports_.clear();
+    pageviews_.clear();
+    likes_.clear();
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
     chat_.reset();
@@ -147,20 +166,43 @@ void TestBrokerLive::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success", TestBroker::newestFirstPage(records, request, 20));
     });
-    broker.on("GET", "/live/recordDetail", [owner](const TestBrokerRequest& request) {
+    broker.on("POST", "/live/addPageviews", [this](const TestBrokerRequest& request) {
+        ++pageviews_[request.number("recordId", 0)];
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("POST", "/live/uploadLiveInfo", [this](const TestBrokerRequest& request) {
+        const std::string direction = request.parameter("direction").value_or("");
+        if (direction != "IN" && direction != "HEARTBEAT" && direction != "OUT") {
+            return TestBroker::envelope(1001, "Unknown direction");
+        }
+        watchReports_.push_back(direction);
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("POST", "/live/repeatSupport", [this](const TestBrokerRequest& request) {
+        const int64_t count = request.number("count", 0);
+        if (count < 1) return TestBroker::envelope(1001, "Nothing to like");
+        likes_[request.number("recordId", 0)] += count;
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/live/recordDetail", [this, owner](const TestBrokerRequest& request) {
         const int64_t recordId = request.number("recordId", 0);
-        const char* status = recordId == kLivingRecordId   ? "LIVING"
-                             : recordId == kNoticeRecordId ? "NOTICE"
-                             : recordId == kEndedRecordId  ? "END"
-                                                           : nullptr;
+        // Every playback is an ended record too, under its own title.
+        const bool isPlayback = recordId >= kFirstPlaybackId && recordId < kFirstPlaybackId + kPlaybackCount;
+        const char* status = recordId == kLivingRecordId                  ? "LIVING"
+                             : recordId == kNoticeRecordId                ? "NOTICE"
+                             : recordId == kEndedRecordId || isPlayback ? "END"
+                                                                          : nullptr;
         if (!status) return TestBroker::envelope(1001, "No such live record");
+        const std::string title = isPlayback ? playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"]
+                                                   .get<std::string>()
+                                             : std::string("Trading the gold breakout");
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
              {"liveTime", std::to_string(kFirstBroadcastMs)}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
-             {"pageviews", 3456}, {"title", "Trading the gold breakout"},
+             {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
-             {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88},
+             {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
              {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},
@@ -168,7 +210,7 @@ void TestBrokerLive::serve(TestBroker& broker) {
     });
     broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
         const std::string roomId = request.parameter("roomId").value_or("");
-        Json list = Json::array();
+        Json list = roomId == std::to_string(kEndedRecordId) ? endedRoomHistory() : Json::array();
         for (const auto& message : sent_) {
             if (message["roomId"] == roomId) list.push_back(message);
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class TestBroker;
 class TestStompServer;
@@ -48,6 +49,10 @@ public:
     void setIndexInfo(IndexInfo info) { indexInfo_ = info; }
     // The columns the user subscribed to.
     const std::set<int64_t>& subscriptionsOf(const std::string& userId) { return subscriptions_[userId]; }
+    // The watch reports ("IN", "HEARTBEAT", "OUT") the broker took, in order.
+    const std::vector<std::string>& watchReports() const { return watchReports_; }
+    // The likes a record has been given on top of its own count.
+    int64_t likesOf(int64_t recordId) { return likes_[recordId]; }
     // The records sent to the chat so far, in order.
     const nlohmann::ordered_json& sentMessages() const { return sent_; }
 
@@ -65,4 +70,7 @@ private:
     nlohmann::ordered_json sent_ = nlohmann::ordered_json::array();
     int64_t nextMessageId_ = 1;
     std::set<std::shared_ptr<core::Timer>> blockTimers_;
+    std::vector<std::string> watchReports_;
+    std::map<int64_t, int64_t> pageviews_;
+    std::map<int64_t, int64_t> likes_;
 };

@@ -1,6 +1,7 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
@@ -42,6 +43,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
     registry.registerTarget("PXMMasterOrderDetailVC",
                             [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });
+    registry.registerTarget("PXMLiveStreamVC", [](const auto& query) { return PXMLiveStreamVC::instanceWithParms(query); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });

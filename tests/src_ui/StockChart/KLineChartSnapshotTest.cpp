@@ -8,6 +8,7 @@
 #include "BuildPaths.h"
 #include "src_ui/KeyWindowTest.h"
 #include "src_ui/StockChart/ChartPixelProbe.h"
+#include "ui/kit/ChartLineRenderer.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/kit/ChartTextRenderer.h"

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr double kBadgeSide = 12;
-constexpr double kBadgeFont = 14;
-constexpr double kBadgeCorner = 6;
-constexpr double kBadgeGap = 10;
+constexpr double kUnavailableBadgeSide = 12;
+constexpr double kUnavailableBadgeFont = 14;
+constexpr double kUnavailableBadgeCorner = 6;
+constexpr double kUnavailableBadgeGap = 10;
 constexpr double kUSDTUnAvaiableListTableViewCellInset = 15;
 constexpr double kUSDTUnAvaiableListTableViewCellLineGap = 5;
 const ui::Color kSystemRed{1, 59 / 255.0, 48 / 255.0, 1};
@@ -23,20 +23,20 @@ void PXMUSDTUnAvaiableListTableViewCell::placeMarkLabel() {
     badgeLabel_ = std::make_shared<ui::Label>();
     badgeLabel_->setText("!");
     badgeLabel_->setTextAlignment(ui::TextAlignment::center);
-    badgeLabel_->setFont(ui::Font::system(kBadgeFont));
+    badgeLabel_->setFont(ui::Font::system(kUnavailableBadgeFont));
     badgeLabel_->setTextColor(ui::Color::white());
     badgeLabel_->setBackgroundColor(kSystemRed);
-    badgeLabel_->layer()->setCornerRadius(kBadgeCorner);
+    badgeLabel_->layer()->setCornerRadius(kUnavailableBadgeCorner);
     badgeLabel_->setClipsToBounds(true);
     pxm_addChildView(card, badgeLabel_);
     markLabel()->setTextColor(kSystemRed);
     pxm_createMasonries(*badgeLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*titleLabel());
         make.centerY().equalTo(*markLabel());
-        make.width().height().equalTo(kBadgeSide);
+        make.width().height().equalTo(kUnavailableBadgeSide);
     });
     pxm_createMasonries(*markLabel(), [this, &card](ui::ConstraintMaker& make) {
-        make.left().equalTo(ui::rightAnchor(*badgeLabel_)).offset(kBadgeGap);
+        make.left().equalTo(ui::rightAnchor(*badgeLabel_)).offset(kUnavailableBadgeGap);
         make.top().equalTo(ui::bottomAnchor(*titleLabel())).offset(kUSDTUnAvaiableListTableViewCellLineGap);
         make.bottom().equalTo(card).offset(-kUSDTUnAvaiableListTableViewCellInset);
     });

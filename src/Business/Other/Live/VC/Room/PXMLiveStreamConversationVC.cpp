@@ -1,0 +1,211 @@
+#include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
+
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomNormalCVCL.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomTagAndMasterCVCL.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomTagCVCL.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMConversationRoomSocket.h"
+#include "core/WeakSelf.h"
+#include "ui/collection/CollectionView.h"
+#include "ui/collection/CollectionViewFlowLayout.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/table/TableView.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class ChatCellKind { tag, tagAndMaster, normal };
+
+ChatCellKind chatCellKindOf(const PXMConversationDTO& message) {
+    if (message.isHostOrVip() || message.isMaster()) return ChatCellKind::tag;
+    if (message.isVipAndMaster()) return ChatCellKind::tagAndMaster;
+    return ChatCellKind::normal;
+}
+
+}  // namespace
+
+PXMLiveStreamConversationVC::~PXMLiveStreamConversationVC() {
+    PXMMetaTraderACTManager::shardManager().removeDelegate(this);
+}
+
+void PXMLiveStreamConversationVC::update(const std::optional<PXMLiveStreamDetailModel>& model) { model_ = model; }
+
+std::string PXMLiveStreamConversationVC::roomId() const { return model_ ? std::to_string(model_->id) : "0"; }
+
+void PXMLiveStreamConversationVC::viewDidLoad() {
+    PXMCommonPagerChildViewController::viewDidLoad();
+    p_setupViews();
+    p_requestHistory();
+    p_requestIsHoster();
+    p_connect();
+    PXMMetaTraderACTManager::shardManager().addDelegate(
+        std::dynamic_pointer_cast<PXMLiveStreamConversationVC>(shared_from_this()));
+}
+
+void PXMLiveStreamConversationVC::p_setupViews() {
+    // The page lists its messages in a collection of its own.
+    tableView()->removeFromSuperview();
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::vertical);
+    collection_ = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
+    collection_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+    collection_->setShowsVerticalScrollIndicator(false);
+    collection_->setContentInset(ui::EdgeInsets{10, 15, kInputBarHeight, 15});
+    PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomTagCVCL>(*collection_);
+    PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomNormalCVCL>(*collection_);
+    PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomTagAndMasterCVCL>(*collection_);
+    PXMBaseCVCL::registerCellClass<PXMLiveStreamListEmptyCL>(*collection_);
+    const auto self = std::dynamic_pointer_cast<PXMLiveStreamConversationVC>(shared_from_this());
+    collection_->setDataSource(self);
+    collection_->setDelegate(self);
+    view()->addSubview(collection_);
+    ui::ConstraintMaker::makeConstraints(*collection_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*view()); });
+}
+
+std::shared_ptr<ui::ScrollView> PXMLiveStreamConversationVC::listScrollView() { return collection_; }
+
+void PXMLiveStreamConversationVC::p_requestHistory() {
+    PXMLiveStreamNetwork::lastChatListWithModelClass(
+        PXMResponseResult::modelClass<PXMConversationDTO>(), roomId(), kHistoryLength,
+        core::weakCallback(this, [](PXMLiveStreamConversationVC& page, const PXMResponseResult& result) {
+            // A history that is no list leaves the list absent, as a failed one.
+            if (!result.isSuccess() || !std::holds_alternative<std::vector<PXMResponseResult::Record>>(
+                                           result.responseData())) {
+                return;
+            }
+            std::vector<PXMConversationDTO> messages;
+            for (const auto& message : result.records<PXMConversationDTO>()) messages.push_back(*message);
+            page.chatDatas_ = std::move(messages);
+            page.collection_->reloadData();
+            page.scrollToLast(false);
+        }));
+}
+
+void PXMLiveStreamConversationVC::p_requestIsHoster() {
+    if (!PXMUserManager::sharedManager().isLogin()) return;
+    PXMLiveStreamNetwork::getIsHoster(
+        core::weakCallback(this, [](PXMLiveStreamConversationVC& page, const PXMResponseResult& result) {
+            if (!result.isSuccess()) return;
+            const auto* data = result.rawData();
+            page.setIsHoster(data && ((data->is_boolean() && data->get<bool>()) ||
+                                      (data->is_number() && data->get<double>() != 0)));
+        }));
+}
+
+void PXMLiveStreamConversationVC::setIsHoster(bool isHoster) {
+    isHoster_ = isHoster;
+    const auto room = std::dynamic_pointer_cast<PXMLiveStreamVC>(PXMRouter::currentViewController());
+    if (room && room->inputView()) room->inputView()->setIsHoster(isHoster);
+}
+
+void PXMLiveStreamConversationVC::onMTAccountManagerCurrentAccountChanged() { p_requestIsHoster(); }
+
+void PXMLiveStreamConversationVC::p_connect() {
+    auto& socket = PXMConversationRoomSocket::sharedInstance();
+    socket.setNewMessageBlock(core::weakCallback(
+        this, [](PXMLiveStreamConversationVC& page, const PXMConversationDTO& message) { page.receiveNewMessage(message); }));
+    socket.setBlockedMessageBlock(core::weakCallback(
+        this, [](PXMLiveStreamConversationVC& page, const PXMConversationDTO& blocked) {
+            page.receiveBlockedMessage(blocked);
+        }));
+    socket.connect(roomId());
+}
+
+void PXMLiveStreamConversationVC::receiveNewMessage(const PXMConversationDTO& message) {
+    if (!chatDatas_) return;
+    chatDatas_->push_back(message);
+    reloadAndFollow();
+}
+
+void PXMLiveStreamConversationVC::receiveBlockedMessage(const PXMConversationDTO& blocked) {
+    if (!chatDatas_) return;
+    // Only the withdrawn message goes; the rest of its room stays.
+    if (blocked.id) {
+        std::erase_if(*chatDatas_, [&](const PXMConversationDTO& message) { return message.id == blocked.id; });
+    }
+    reloadAndFollow();
+}
+
+bool PXMLiveStreamConversationVC::isNearEnd(double offsetY, double boundsHeight, double bottomInset,
+                                            double contentHeight) {
+    return offsetY + boundsHeight - bottomInset - contentHeight >= -kFollowSlack;
+}
+
+void PXMLiveStreamConversationVC::reloadAndFollow() {
+    const bool follow = isNearEnd(collection_->contentOffset().y, collection_->bounds().height(),
+                                  collection_->contentInset().bottom, collection_->contentSize().height);
+    collection_->reloadData();
+    if (follow) scrollToLast(true);
+}
+
+void PXMLiveStreamConversationVC::scrollToLast(bool animated) {
+    collection_->layoutIfNeeded();
+    const int count = numberOfItemsInSection(*collection_, 0);
+    collection_->scrollToItem(ui::IndexPath::forItem(std::max(count - 1, 0), 0),
+                              ui::CollectionView::ScrollPosition::bottom, animated);
+}
+
+int PXMLiveStreamConversationVC::numberOfItemsInSection(ui::CollectionView&, int) {
+    return chatDatas_ && !chatDatas_->empty() ? static_cast<int>(chatDatas_->size()) : 1;
+}
+
+std::shared_ptr<ui::CollectionViewCell> PXMLiveStreamConversationVC::cellForItemAtIndexPath(
+    ui::CollectionView& collectionView, const ui::IndexPath& indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.item());
+    if (!chatDatas_ || index >= chatDatas_->size()) {
+        return collectionView.dequeueReusableCell(PXMBaseCVCL::collectionViewCellID<PXMLiveStreamListEmptyCL>(),
+                                                  indexPath);
+    }
+    const PXMConversationDTO& message = (*chatDatas_)[index];
+    std::string identifier;
+    switch (chatCellKindOf(message)) {
+    case ChatCellKind::tag:
+        identifier = PXMBaseCVCL::collectionViewCellID<PXMLiveStreamCoversationRoomTagCVCL>();
+        break;
+    case ChatCellKind::tagAndMaster:
+        identifier = PXMBaseCVCL::collectionViewCellID<PXMLiveStreamCoversationRoomTagAndMasterCVCL>();
+        break;
+    case ChatCellKind::normal:
+        identifier = PXMBaseCVCL::collectionViewCellID<PXMLiveStreamCoversationRoomNormalCVCL>();
+        break;
+    }
+    auto cell = std::dynamic_pointer_cast<PXMLiveStreamCoversationRoomCVCL>(
+        collectionView.dequeueReusableCell(identifier, indexPath));
+    if (cell) cell->setModel(message);
+    return cell;
+}
+
+std::optional<ui::Size> PXMLiveStreamConversationVC::sizeForItemAtIndexPath(ui::CollectionView&,
+                                                                             ui::CollectionViewLayout&,
+                                                                             const ui::IndexPath& indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.item());
+    if (!chatDatas_ || index >= chatDatas_->size()) return PXMLiveStreamListEmptyCL::collectionViewCellItemSize();
+    const PXMConversationDTO& message = (*chatDatas_)[index];
+    switch (chatCellKindOf(message)) {
+    case ChatCellKind::tag:
+        return PXMLiveStreamCoversationRoomTagCVCL::itemSizeWithModel(message);
+    case ChatCellKind::tagAndMaster:
+        return PXMLiveStreamCoversationRoomTagAndMasterCVCL::itemSizeWithModel(message);
+    case ChatCellKind::normal:
+        break;
+    }
+    return PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(message);
+}
+
+std::optional<double> PXMLiveStreamConversationVC::minimumLineSpacingForSectionAtIndex(ui::CollectionView&,
+                                                                                       ui::CollectionViewLayout&,
+                                                                                       int) {
+    return 0;
+}
+
+void PXMLiveStreamConversationVC::scrollViewDidScroll(ui::ScrollView& scrollView) {
+    PXMCommonPagerChildViewController::scrollViewDidScroll(scrollView);
+}

@@ -1,0 +1,309 @@
+#include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamMarketVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamTitleVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIViewController+Common.h"
+#include "Extension/UIViewController+Kelvaro.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Emitter/PDEmitterVW.h"
+#include "Util/Router/PXMRouter.h"
+#include "Util/Socket/PXMConversationRoomSocket.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
+#include "core/WeakSelf.h"
+#include "ui/controller/BarButtonItem.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/TextField.h"
+#include "ui/event/FirstResponder.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
+#include "ui/kit/VideoPlayerView.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kRoomLogTag = "PXMLiveStreamVC";
+constexpr double kRoomEmitterWidth = 32;
+constexpr double kRoomEmitterHeight = 400;
+constexpr double kRoomEmitterRight = 15;
+
+}  // namespace
+
+std::shared_ptr<PXMLiveStreamVC> PXMLiveStreamVC::instanceWithParms(
+    const std::optional<PXMURLQueryHelper::QueryDic>& parms) {
+    auto room = std::make_shared<PXMLiveStreamVC>();
+    if (parms) {
+        if (const auto found = parms->find("recordId"); found != parms->end()) room->setRecordId(found->second);
+    }
+    room->setHidesBottomBarWhenPushed(true);
+    return room;
+}
+
+PXMLiveStreamVC::~PXMLiveStreamVC() {
+    p_destoryTimer();
+    if (infoView_ && infoView_->player()) infoView_->player()->stop();
+}
+
+std::string PXMLiveStreamVC::watchReportTime(int64_t wallMs) { return std::to_string(wallMs / 1000 * 1000); }
+
+const std::shared_ptr<PXMLiveStreamConversationVC>& PXMLiveStreamVC::chat() {
+    if (!chat_) chat_ = std::make_shared<PXMLiveStreamConversationVC>();
+    return chat_;
+}
+
+void PXMLiveStreamVC::viewDidLoad() {
+    PXMCommonPagerVC::viewDidLoad();
+    p_setupViews();
+    p_requestPageViews();
+    p_uploadLiveInfo("IN");
+    p_requestDetails(true);
+    p_setupTimer();
+}
+
+void PXMLiveStreamVC::p_setupViews() {
+    p_setupNavigationItem();
+    p_setupInputView();
+    p_setupEmitterView();
+    pager()->mainTableView()->setBounces(false);
+    pager()->mainTableView()->setScrollEnabled(false);
+    if (const auto& bar = categoryView()) bar->setTitleSelectedColor(PXMThemeManager::sharedManager().mainColor);
+}
+
+void PXMLiveStreamVC::p_setupNavigationItem() {
+    auto back = addLeftButtonWithImage(
+        *this, ui::Image::named("icon_back")->withTintColor(PXMThemeManager::sharedManager().titleColor),
+        core::weakCallback(this, [](PXMLiveStreamVC& room) {
+            if (const auto navigation = room.navigationController()) navigation->popViewController(true);
+        }));
+    back->setIdentifier("back");
+}
+
+void PXMLiveStreamVC::p_setupNavigationItemInfoView() {
+    if (titleView_ || !detailModel_) return;
+    const auto& left = navigationItem()->leftBarButtonItems();
+    if (left.size() != 1) return;
+    titleView_ = PXMLiveStreamTitleVW::initWithModel(*detailModel_);
+    navigationItem()->setLeftBarButtonItems({left.front(), std::make_shared<ui::BarButtonItem>(titleView_)});
+}
+
+void PXMLiveStreamVC::p_setupInputView() {
+    inputView_ = PXMLiveStreamConversationRoomInputVW::create();
+    inputView_->setWeakSuperVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    view()->addSubview(inputView_);
+    ui::ConstraintMaker::makeConstraints(*inputView_, [&](ui::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(*view());
+        make.height().equalTo(PXMLiveStreamConversationRoomInputVW::kHeight);
+    });
+    inputView_->setMessageBlock(
+        core::weakCallback(this, [](PXMLiveStreamVC& room, const std::string& text) { room.sendMessage(text); }));
+    inputView_->setLikeBlock(core::weakCallback(this, [](PXMLiveStreamVC& room) {
+        PXMLiveStreamNetwork::repeatSupportWithRecordId(room.recordId_, 1, [](const PXMResponseResult&) {});
+    }));
+}
+
+void PXMLiveStreamVC::p_setupEmitterView() {
+    emitterView_ = PDEmitterVW::initWithFrame(ui::Rect{});
+    emitterView_->setUserInteractionEnabled(false);
+    view()->addSubview(emitterView_);
+    ui::ConstraintMaker::makeConstraints(*emitterView_, [&](ui::ConstraintMaker& make) {
+        make.right().equalTo(*view()).offset(-kRoomEmitterRight);
+        make.bottom().equalTo(ui::topAnchor(*inputView_));
+        make.width().equalTo(kRoomEmitterWidth);
+        make.height().equalTo(kRoomEmitterHeight);
+    });
+}
+
+void PXMLiveStreamVC::sendMessage(const std::string& text) {
+    if (text.empty()) return;
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        ui::FirstResponder::endEditing(*view(), true);
+        core::dispatchAfter(250, [] {
+            PXMRouter::openURLString(
+                PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
+        });
+        return;
+    }
+    showHUDLoading(*view());
+    PXMLiveStreamNetwork::sendChatMsgWithRoomId(
+        recordId_, text, std::nullopt, core::weakCallback(this, [](PXMLiveStreamVC& room, const PXMResponseResult& result) {
+            dismissHUDLoading(*room.view());
+            room.inputView_->input()->setText(std::string());
+            ui::FirstResponder::endEditing(*room.view(), true);
+            const auto& message = result.responseMessage();
+            if (!result.isSuccess() && message && !message->empty()) showHUDMessage(*room.view(), *message);
+        }));
+}
+
+void PXMLiveStreamVC::setDetailModel(const PXMLiveStreamDetailModel& model) {
+    detailModel_ = model;
+    if (infoView_) {
+        infoView_->setModel(model);
+    } else {
+        p_setupNavigationItemInfoView();
+    }
+    inputView_->setBanStatus(model.u_banStatus());
+    inputView_->setRepeatableSupportCount(model.repeatableSupportCount);
+    handlePagerDatas();
+    setupHeader();
+    p_reload();
+}
+
+void PXMLiveStreamVC::handlePagerDatas() {
+    PXMCommonPagerVC::handlePagerDatas();
+    if (!detailModel_) return;
+    chat()->update(detailModel_);
+    if (!market_) {
+        market_ = std::make_shared<PXMLiveStreamMarketVC>();
+        market_->setModel(detailModel_);
+    }
+    if (!playback_) playback_ = std::make_shared<PXMLiveStreamPlaybackVC>();
+    if (detailModel_->u_status() == 1) {
+        setTitleArray({BundleEx::localized("Living_Chatroom"), BundleEx::localized("Living_Markets")});
+        setChildArray({chat_, market_});
+    } else {
+        setTitleArray({BundleEx::localized("Living_Chatroom"), BundleEx::localized("Living_Playback")});
+        setChildArray({chat_, playback_});
+    }
+}
+
+void PXMLiveStreamVC::setupHeader() {
+    if (!detailModel_) {
+        PXMCommonPagerVC::setupHeader();
+        return;
+    }
+    if (infoView_) {
+        infoView_->setModel(*detailModel_);
+    } else {
+        infoView_ = PXMLiveStreamInfoVW::initWithModel(*detailModel_);
+    }
+    // The video header stays in place: it is pinned with the bar, and the
+    // pager's own header takes no height.
+    PXMCommonPagerVC::setupHeader();
+}
+
+double PXMLiveStreamVC::heightForPinSectionHeaderInPagerView(ui::PagerView&) {
+    if (titleArray().empty()) return 0;
+    return (infoView_ ? infoView_->frame().height() : 0) + kBarHeight;
+}
+
+std::shared_ptr<ui::View> PXMLiveStreamVC::viewForPinSectionHeaderInPagerView(ui::PagerView&) {
+    if (!pinnedHeader_) pinnedHeader_ = std::make_shared<ui::View>();
+    layoutPinnedHeader();
+    return pinnedHeader_;
+}
+
+void PXMLiveStreamVC::layoutPinnedHeader() {
+    if (!pinnedHeader_) return;
+    const double width = zt_shorterSide();
+    const double headerHeight = infoView_ && !titleArray().empty() ? infoView_->frame().height() : 0;
+    pinnedHeader_->setFrame(ui::Rect{0, 0, width, titleArray().empty() ? 0 : headerHeight + kBarHeight});
+    pinnedHeader_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+    if (infoView_ && !titleArray().empty()) {
+        if (infoView_->superview() != pinnedHeader_) pinnedHeader_->addSubview(infoView_);
+        infoView_->setFrame(ui::Rect{0, 0, width, headerHeight});
+    }
+    if (const auto& bar = categoryView(); bar && !titleArray().empty()) {
+        if (bar->superview() != pinnedHeader_) pinnedHeader_->addSubview(bar);
+        bar->setFrame(ui::Rect{0, headerHeight, width, kBarHeight});
+    }
+}
+
+void PXMLiveStreamVC::p_reload() {
+    if (const auto& bar = categoryView()) {
+        bar->setTitles(titleArray());
+        bar->reloadData();
+    }
+    layoutPinnedHeader();
+    if (pager()) pager()->reloadData();
+}
+
+void PXMLiveStreamVC::categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) {
+    PXMCommonPagerVC::categoryViewDidSelectItemAtIndex(categoryView, index);
+    ui::FirstResponder::endEditing(*view(), true);
+    inputView_->setHidden(index != 0);
+}
+
+void PXMLiveStreamVC::p_requestPageViews() {
+    PXMLiveStreamNetwork::addPageviewsWithRecordId(std::strtoll(recordId_.c_str(), nullptr, 10),
+                                                   [](const PXMResponseResult&) {});
+}
+
+void PXMLiveStreamVC::p_uploadLiveInfo(const std::string& direction) {
+    PXMLiveStreamNetwork::uploadLiveInfoWithDirection(direction, recordId_,
+                                                      watchReportTime(core::RunLoop::main().clock().wallMs()),
+                                                      [](const PXMResponseResult&) {});
+}
+
+void PXMLiveStreamVC::p_requestDetails(bool first) {
+    if (first) showPageLoadingView(*view());
+    PXMLiveStreamNetwork::recordDetailWithModelClass(
+        PXMResponseResult::modelClass<PXMLiveStreamDetailModel>(), std::strtoll(recordId_.c_str(), nullptr, 10),
+        core::weakCallback(this, [first](PXMLiveStreamVC& room, const PXMResponseResult& result) {
+            if (first) dismissPageLoadView(*room.view());
+            if (!result.isSuccess()) return;
+            if (const auto record = result.record<PXMLiveStreamDetailModel>()) room.setDetailModel(*record);
+        }));
+}
+
+void PXMLiveStreamVC::p_setupTimer() {
+    timer_ = core::Timer::schedule(kTimerIntervalMs, true,
+                                   core::weakCallback(this, [](PXMLiveStreamVC& room, core::Timer&) { room.tick(); }));
+    tick();
+}
+
+void PXMLiveStreamVC::tick() {
+    ++count_;
+    if (count_ % kDetailEveryTicks == 0) p_requestDetails(false);
+    if (count_ % kHeartbeatEveryTicks == 0) p_uploadLiveInfo("HEARTBEAT");
+}
+
+void PXMLiveStreamVC::p_destoryTimer() {
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+}
+
+void PXMLiveStreamVC::viewWillAppear(bool animated) {
+    PXMCommonPagerVC::viewWillAppear(animated);
+    removeClassInStackExceptSelfWithCls<PXMLiveStreamVC>(*this);
+}
+
+void PXMLiveStreamVC::viewWillDisappear(bool animated) {
+    PXMCommonPagerVC::viewWillDisappear(animated);
+    const auto navigation = navigationController();
+    bool inStack = false;
+    if (navigation) {
+        for (const auto& screen : navigation->viewControllers()) inStack = inStack || screen.get() == this;
+    }
+    if (inStack) return;
+    core::Log::info(kRoomLogTag, "the room was popped");
+    p_backAction();
+}
+
+void PXMLiveStreamVC::p_backAction() {
+    p_uploadLiveInfo("OUT");
+    if (infoView_) {
+        infoView_->player()->pause();
+        infoView_->player()->stop();
+    }
+    p_destoryTimer();
+    PXMConversationRoomSocket::sharedInstance().unsubscribe();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Business/Base/PXMCommonPagerVC.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
+#include "Util/Router/PXMURLQueryHelper.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class PDEmitterVW;
+class PXMLiveStreamConversationRoomInputVW;
+class PXMLiveStreamConversationVC;
+class PXMLiveStreamInfoVW;
+class PXMLiveStreamMarketVC;
+class PXMLiveStreamPlaybackVC;
+class PXMLiveStreamTitleVW;
+namespace core {
+class Timer;
+}
+
+// The video room of one live record: the video header (cover, video, title,
+// counts, description) pinned at the top with the tab bar under it, the
+// chat page and, on air, the markets page or otherwise the playbacks page,
+// the input bar over the foot of the chat, and the host bar in the
+// navigation bar. It reports the page view and "IN" when it opens, refreshes
+// the record every 15 ticks of its one-second timer and reports a
+// "HEARTBEAT" every 30, and reports "OUT" only when it is popped. At most
+// one room is in a navigation stack: a newer one removes the older.
+class PXMLiveStreamVC : public PXMCommonPagerVC {
+public:
+    static constexpr int64_t kTimerIntervalMs = 1000;
+    static constexpr int64_t kDetailEveryTicks = 15;
+    static constexpr int64_t kHeartbeatEveryTicks = 30;
+    static constexpr double kBarHeight = 50;
+
+    // "recordId" of the link, or the empty text.
+    static std::shared_ptr<PXMLiveStreamVC> instanceWithParms(const std::optional<PXMURLQueryHelper::QueryDic>& parms);
+
+    const std::string& recordId() const { return recordId_; }
+    void setRecordId(std::string recordId) { recordId_ = std::move(recordId); }
+    const std::optional<PXMLiveStreamDetailModel>& detailModel() const { return detailModel_; }
+    // Stores the record and applies it: header, host bar, input bar, tabs.
+    void setDetailModel(const PXMLiveStreamDetailModel& model);
+    int64_t count() const { return count_; }
+
+    const std::shared_ptr<PXMLiveStreamInfoVW>& infoView() const { return infoView_; }
+    const std::shared_ptr<PXMLiveStreamConversationRoomInputVW>& inputView() const { return inputView_; }
+    const std::shared_ptr<PDEmitterVW>& emitterView() const { return emitterView_; }
+    const std::shared_ptr<PXMLiveStreamTitleVW>& titleView() const { return titleView_; }
+    // Made on first use.
+    const std::shared_ptr<PXMLiveStreamConversationVC>& chat();
+    const std::shared_ptr<PXMLiveStreamMarketVC>& market() const { return market_; }
+    const std::shared_ptr<PXMLiveStreamPlaybackVC>& playback() const { return playback_; }
+
+    // The "time" of a watch report: the whole seconds of the wall clock, in
+    // milliseconds.
+    static std::string watchReportTime(int64_t wallMs);
+    // One tick of the room timer.
+    void tick();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void handlePagerDatas() override;
+    void setupHeader() override;
+
+    // ui::PagerViewDelegate overrides:
+    double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::View> viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    // ui::CategoryViewDelegate overrides:
+    void categoryViewDidSelectItemAtIndex(ui::CategoryTitleView& categoryView, int index) override;
+
+    ~PXMLiveStreamVC() override;
+
+private:
+    void p_setupViews();
+    void p_setupNavigationItem();
+    void p_setupNavigationItemInfoView();
+    void p_setupInputView();
+    void p_setupEmitterView();
+    void p_reload();
+    void p_requestPageViews();
+    void p_uploadLiveInfo(const std::string& direction);
+    void p_requestDetails(bool first);
+    void p_setupTimer();
+    void p_destoryTimer();
+    void p_backAction();
+    void sendMessage(const std::string& text);
+    void layoutPinnedHeader();
+
+    std::string recordId_;
+    std::optional<PXMLiveStreamDetailModel> detailModel_;
+    std::shared_ptr<core::Timer> timer_;
+    int64_t count_ = 0;
+    std::shared_ptr<PXMLiveStreamInfoVW> infoView_;
+    std::shared_ptr<PXMLiveStreamConversationRoomInputVW> inputView_;
+    std::shared_ptr<PDEmitterVW> emitterView_;
+    std::shared_ptr<PXMLiveStreamTitleVW> titleView_;
+    std::shared_ptr<PXMLiveStreamConversationVC> chat_;
+    std::shared_ptr<PXMLiveStreamMarketVC> market_;
+    std::shared_ptr<PXMLiveStreamPlaybackVC> playback_;
+    std::shared_ptr<ui::View> pinnedHeader_;
+};

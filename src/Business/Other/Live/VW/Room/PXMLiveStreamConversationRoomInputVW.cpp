@@ -1,0 +1,172 @@
+#include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Extension/NSString+Extension.h"
+#include "Extension/NSString+PXMValid.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Kelvaro.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/Emitter/PDEmitterVW.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controller/ViewController.h"
+
+namespace {
+
+constexpr double kInputSide = 15;
+constexpr double kInputTop = 15;
+constexpr double kInputButtonSide = 32;
+constexpr double kInputFieldHeight = 32;
+constexpr double kInputLikeCountHeight = 16;
+constexpr long kInputAsciiType = 5;
+
+}  // namespace
+
+std::shared_ptr<PXMLiveStreamConversationRoomInputVW> PXMLiveStreamConversationRoomInputVW::create() {
+    auto bar = std::make_shared<PXMLiveStreamConversationRoomInputVW>(Key{});
+    bar->setupViews();
+    return bar;
+}
+
+PXMLiveStreamConversationRoomInputVW::PXMLiveStreamConversationRoomInputVW(Key)
+    : ui::View(ui::Rect{0, 0, zt_shorterSide(), kHeight}) {}
+
+void PXMLiveStreamConversationRoomInputVW::setupViews() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    setBackgroundColor(ui::Color::white());
+    likeB_ = std::make_shared<ui::Button>();
+    likeB_->setImage(ui::Image::named("icon_living_like"), ui::ControlState::normal);
+    likeB_->setIdentifier("like");
+    likeB_->addTarget(core::weakCallback(this, [](PXMLiveStreamConversationRoomInputVW& bar,
+                                                  ui::Control&) { bar.likeAction(); }),
+                      ui::ControlEvents::touchUpInside);
+    addSubview(likeB_);
+    likeNumL_ = std::make_shared<ui::Label>();
+    likeNumL_->setFont(ui::Font::system(12, ui::FontWeight::semibold));
+    likeNumL_->setTextColor(*ui::Color::fromHex("0057FF"));
+    likeNumL_->setTextAlignment(ui::TextAlignment::center);
+    likeNumL_->setText("0");
+    addSubview(likeNumL_);
+    container_ = std::make_shared<ui::View>();
+    container_->setBackgroundColor(*ui::Color::fromHex("F8F8F8"));
+    container_->setClipsToBounds(true);
+    setCorner(*container_, kInputFieldHeight / 2);
+    addSubview(container_);
+    input_ = std::make_shared<PXMActionDisabledTextField>();
+    input_->setTextColor(theme.titleColor);
+    input_->setFont(ui::Font::system(13, ui::FontWeight::medium));
+    input_->setTextAlignment(ui::TextAlignment::left);
+    ui::TextAttributes placeholder;
+    placeholder.font = ui::Font::system(13, ui::FontWeight::medium);
+    placeholder.foregroundColor = theme.subtitleColor;
+    input_->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("Living_Say_Something"), placeholder));
+    input_->setReturnKeyType(ui::ReturnKeyType::send);
+    input_->setDelegate(std::static_pointer_cast<PXMLiveStreamConversationRoomInputVW>(shared_from_this()));
+    container_->addSubview(input_);
+    emojiB_ = std::make_shared<ui::Button>();
+    emojiB_->setImage(ui::Image::named("icon_living_emoji"), ui::ControlState::normal);
+    emojiB_->setIdentifier("expressions");
+    emojiB_->addTarget(core::weakCallback(this, [](PXMLiveStreamConversationRoomInputVW& bar,
+                                                   ui::Control&) { bar.emojiAction(); }),
+                       ui::ControlEvents::touchUpInside);
+    container_->addSubview(emojiB_);
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setIsHoster(bool isHoster) {
+    isHoster_ = isHoster;
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setBanStatus(bool banStatus) {
+    banStatus_ = banStatus;
+    p_chooseKeyboard();
+}
+
+void PXMLiveStreamConversationRoomInputVW::setMessageBlock(MessageBlock block) {
+    messageBlock_ = block;
+    PXMExpressionKeyboard::keyboard().setMessageBlock(std::move(block));
+}
+
+bool PXMLiveStreamConversationRoomInputVW::showsExpressionKeyboard() const {
+    return input_->inputView() == PXMExpressionKeyboard::sharedPointer();
+}
+
+void PXMLiveStreamConversationRoomInputVW::p_chooseKeyboard() {
+    auto& keyboard = PXMExpressionKeyboard::keyboard();
+    keyboard.setInputResponder(input_);
+    const bool expressionsOnly = !isHoster_ && !banStatus_;
+    input_->setInputView(expressionsOnly ? PXMExpressionKeyboard::sharedPointer() : nullptr);
+}
+
+// The expression keyboard comes in or goes, and the field keeps its text.
+void PXMLiveStreamConversationRoomInputVW::emojiAction() {
+    const bool expressionsOnly = !isHoster_ && !banStatus_;
+    const bool wasEditing = input_->isFirstResponder();
+    const bool showExpressions = expressionsOnly || !(wasEditing && showsExpressionKeyboard());
+    PXMExpressionKeyboard::keyboard().setInputResponder(input_);
+    if (wasEditing) input_->resignFirstResponder();
+    input_->setInputView(showExpressions ? PXMExpressionKeyboard::sharedPointer() : nullptr);
+    if (showExpressions || wasEditing) input_->becomeFirstResponder();
+}
+
+void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const double width = bounds().size.width;
+    likeB_->setFrame(ui::Rect{width - kInputSide - kInputButtonSide, kInputTop, kInputButtonSide, kInputButtonSide});
+    likeNumL_->setFrame(ui::Rect{likeB_->frame().origin.x - kInputButtonSide / 2,
+                                 kInputTop + 2 - kInputLikeCountHeight, kInputButtonSide * 2, kInputLikeCountHeight});
+    const double fieldRight = likeB_->frame().origin.x - kInputSide;
+    container_->setFrame(ui::Rect{kInputSide, kInputTop, std::max(0.0, fieldRight - kInputSide), kInputFieldHeight});
+    const double containerWidth = container_->bounds().size.width;
+    input_->setFrame(ui::Rect{kInputSide, 0, std::max(0.0, containerWidth - kInputSide - 40), kInputFieldHeight});
+    emojiB_->setFrame(ui::Rect{containerWidth - 28, (kInputFieldHeight - 28) / 2, 28, 28});
+}
+
+std::optional<std::string> PXMLiveStreamConversationRoomInputVW::refusalTipKey(bool isHoster, bool banStatus,
+                                                                              const std::string& replacement) {
+    if (isHoster || banStatus) {
+        if (isValidString(replacement, kInputAsciiType)) return std::nullopt;
+        return "Living_Keyboad_Input_Tip";
+    }
+    if (replacement.empty() || judgeStringContainEmojiWith(replacement)) return std::nullopt;
+    return "Living_Keyboad_Emoji_Tip";
+}
+
+bool PXMLiveStreamConversationRoomInputVW::shouldChangeCharactersInRange(ui::TextField&, ui::TextRange,
+                                                                         const std::string& replacement) {
+    const auto tip = refusalTipKey(isHoster_, banStatus_, replacement);
+    if (!tip) return true;
+    const auto screen = weakSuperVC_.lock();
+    if (screen && screen->view()) showHUDMessage(*screen->view(), BundleEx::localized(*tip));
+    return false;
+}
+
+bool PXMLiveStreamConversationRoomInputVW::shouldReturn(ui::TextField& textField) {
+    if (messageBlock_) messageBlock_(textField.text());
+    return true;
+}
+
+void PXMLiveStreamConversationRoomInputVW::setRepeatableSupportCount(int64_t count) {
+    if (repeatableSupportCount_ != -1 && repeatableSupportCount_ < count) {
+        for (int64_t added = repeatableSupportCount_; added < count; ++added) sendUpHeart();
+    }
+    repeatableSupportCount_ = count;
+    likeNumL_->setText(std::to_string(count));
+}
+
+void PXMLiveStreamConversationRoomInputVW::likeAction() {
+    setRepeatableSupportCount(repeatableSupportCount_ + 1);
+    if (likeBlock_) likeBlock_();
+}
+
+void PXMLiveStreamConversationRoomInputVW::sendUpHeart() {
+    const auto room = std::dynamic_pointer_cast<PXMLiveStreamVC>(PXMRouter::currentViewController());
+    if (room && room->emitterView()) room->emitterView()->sendUpEmitter();
+}

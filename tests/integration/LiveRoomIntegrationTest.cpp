@@ -1,0 +1,117 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMRTVC.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/Log.h"
+#include "core/RunLoop.h"
+#include "net/HttpTask.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The video room against the broker, signed in as the sample user.
+class LiveRoomIntegrationTest : public LaunchedAppTest {
+protected:
+    std::shared_ptr<PXMLiveStreamVC> openRoom(int64_t recordId) {
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        EXPECT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/living?recordId=" + std::to_string(recordId)));
+        settle();
+        auto room = std::dynamic_pointer_cast<PXMLiveStreamVC>(PXMRouter::currentViewController());
+        EXPECT_TRUE(room);
+        if (room) waitFor([&room] { return room->detailModel().has_value() && room->chat()->chatDatas(); });
+        settle();
+        return room;
+    }
+    void settle() {
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        for (int turn = 0; turn < 5; ++turn) {
+            core::RunLoop::main().drain();
+            advance(0);
+        }
+        CommonKit::keyWindow()->layoutIfNeeded();
+    }
+    static std::vector<std::string> contents(const PXMLiveStreamConversationVC& chat) {
+        std::vector<std::string> texts;
+        for (const auto& message : *chat.chatDatas()) texts.push_back(message.content.value_or(""));
+        return texts;
+    }
+    static void type(PXMLiveStreamVC& room, const std::string& text) {
+        room.inputView()->input()->becomeFirstResponder();
+        room.inputView()->input()->insertText(text + "\n");
+    }
+};
+
+// The room reports its opening, shows the history, takes what it sends
+// only from the room's chat, loses a withdrawn message alone, logs no chat
+// text and reports "OUT" when it is left.
+TEST_F(LiveRoomIntegrationTest, ChatOfARoomOnAir) {
+    std::vector<std::string> lines;
+    core::Log::setSink([&lines](core::LogLevel, std::string_view, std::string_view message) {
+        lines.emplace_back(message);
+    });
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(broker().live().watchReports(), (std::vector<std::string>{"IN"}));
+    EXPECT_EQ(requestsTo("/live/addPageviews"), 1);
+    const auto& chat = room->chat();
+    ASSERT_TRUE(chat->chatDatas());
+    EXPECT_TRUE(chat->chatDatas()->empty());
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+
+    type(*room, "Gold looks strong");
+    waitFor([&chat] { return chat->chatDatas()->size() == 1; });
+    settle();
+    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"Gold looks strong"})) << "once, from the room's chat";
+    EXPECT_TRUE(room->inputView()->input()->text().empty());
+
+    type(*room, std::string("visit ") + TestBrokerLive::kBannedWord);
+    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
+    type(*room, "after that");
+    waitFor([&chat] { return chat->chatDatas()->size() == 3; });
+    advance(TestBrokerLive::kBlockDelayMs);
+    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
+    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"Gold looks strong", "after that"}));
+
+    room->navigationController()->popViewController(false);
+    settle();
+    waitFor([] { return broker().live().watchReports().size() == 2; });
+    EXPECT_EQ(broker().live().watchReports().back(), "OUT");
+    core::Log::setSink(nullptr);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("Gold looks strong"), std::string::npos) << line;
+        EXPECT_EQ(line.find(TestBrokerLive::kBannedWord), std::string::npos) << line;
+        EXPECT_EQ(line.find(broker().users().nicknameOf(TestBrokerUsers::kSampleUserId)), std::string::npos) << line;
+    }
+}
+
+// The timer refreshes the record every 15 ticks and sends a heartbeat every 30.
+TEST_F(LiveRoomIntegrationTest, TheTimerRefreshesAndBeats) {
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    const int details = requestsTo("/live/recordDetail");
+    for (int tick = 1; tick < 15; ++tick) advance(PXMLiveStreamVC::kTimerIntervalMs);
+    settle();
+    EXPECT_EQ(requestsTo("/live/recordDetail"), details + 1);
+    for (int tick = 0; tick < 15; ++tick) advance(PXMLiveStreamVC::kTimerIntervalMs);
+    waitFor([] { return broker().live().watchReports().size() == 2; });
+    EXPECT_EQ(broker().live().watchReports().back(), "HEARTBEAT");
+    EXPECT_EQ(requestsTo("/live/recordDetail"), details + 2);
+}
+
+}  // namespace
