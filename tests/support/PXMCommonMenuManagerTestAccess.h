@@ -11,4 +11,8 @@ public:
         for (auto& list : manager.lists_) list.clear();
         manager.config();
     }
+    // The Me tab's service menus as a load would leave them, announced.
+    static void setServiceMenus(std::vector<PXMCommonMenuDTO> menus) {
+        PXMCommonMenuManager::sharedManager().lists_[PXMCommonMenuManager::kMineService] = std::move(menus);
+    }
 };

@@ -1,6 +1,7 @@
 #include "support/TestBroker.h"
 
 #include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestBrokerMasters.h"
@@ -197,6 +198,7 @@ void TestBroker::reset() {
     ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAccountCards::script(*this);
+    TestBrokerMeUsers::script(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
     TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);

@@ -68,6 +68,13 @@ void TestBrokerAccountOpening::serve(TestBroker& broker) {
                       return TestBroker::envelope(kOpeningExpiredCode, "Verification code expired");
                   }
                   if (problem != 0) return TestBroker::envelope(kOpeningWrongCode, "Incorrect verification code");
+                  // A change of the sign-in address carries the code mailed to the address held.
+                  const std::string held = broker.users().emailOf(userId);
+                  const auto oldCode = request.parameter("oldCode");
+                  if (oldCode && broker.users().checkCode(held, *oldCode) != 0) {
+                      return TestBroker::envelope(kOpeningWrongCode, "Incorrect verification code");
+                  }
+                  if (held.empty() || oldCode) broker.users().setEmailOf(userId, email);
                   auto& info = broker.trading().user(userId).openInfo;
                   info["email"] = email;
                   return TestBroker::envelope(200, "success");

@@ -2,6 +2,9 @@
 
 #include "support/TestBroker.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -10,6 +13,14 @@ constexpr const char* kOwnAccountRegionNames[][2] = {
     {"AR", "Argentina"}, {"AU", "Australia"}, {"BR", "Brazil"},       {"IN", "India"},
     {"JP", "Japan"},     {"CH", "Switzerland"}, {"GB", "United Kingdom"}, {"SG", "Singapore"},
 };
+
+// The regions a user may move to; Switzerland comes without its dialling code.
+constexpr const char* kAvailableRegions[][3] = {
+    {"GB", "United Kingdom", "44"}, {"SG", "Singapore", "65"}, {"AU", "Australia", "61"},
+    {"JP", "Japan", "81"},          {"BR", "Brazil", "55"},    {"CH", "Switzerland", ""},
+};
+// Where the broker holds a licence.
+constexpr const char* kLicensedRegions[] = {"GB", "AU", "SG"};
 
 std::string ownAccountText(const Json& parameters, const char* name) {
     if (!parameters.contains(name) || !parameters[name].is_string()) return "";
@@ -140,6 +151,30 @@ void TestBrokerOwnAccount::serve(TestBroker& broker) {
     });
     signedIn("GET", "/pay/withdraw/user/accountType", [this](const std::string& user, const Json&) {
         return Reply{200, "success", accountTypes(regionOf(user))};
+    });
+    broker.on("GET", "/user/region/available", [&broker](const TestBrokerRequest& request) {
+        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
+        Json list = Json::array();
+        for (const auto& region : kAvailableRegions) {
+            list.push_back({{"code", region[0]}, {"desc", region[1]}, {"phoneCode", region[2]}});
+        }
+        return TestBroker::envelope(200, "success", list);
+    });
+    broker.on("PUT", "/user/region/update", [this, &broker](const TestBrokerRequest& request) {
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+        const std::string code = request.parameter("region").value_or("");
+        const bool offered = std::any_of(std::begin(kAvailableRegions), std::end(kAvailableRegions),
+                                         [&code](const auto& region) { return code == region[0]; });
+        if (!offered) return TestBroker::envelope(400, "This region is not available");
+        setRegion(userId, code);
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/user/region/inLicenseRegion", [](const TestBrokerRequest& request) {
+        const std::string code = request.parameter("region").value_or("");
+        const bool licensed = std::any_of(std::begin(kLicensedRegions), std::end(kLicensedRegions),
+                                          [&code](const char* each) { return code == each; });
+        return TestBroker::envelope(200, "success", Json(licensed));
     });
     broker.on("GET", "/user/region", [this, &broker](const TestBrokerRequest& request) {
         const std::string code = regionOf(broker.users().signedInUser(request));

@@ -34,6 +34,7 @@ TestAnswer signedInAs(const std::string& token) { return TestBroker::envelope(20
 void TestBrokerUsers::serve(TestBroker& broker) {
     tokens_.clear();
     codes_.clear();
+    vips_.clear();
     firstDepositDone_.clear();
     verifiedNames_.clear();
     providerAccounts_.clear();
@@ -48,6 +49,7 @@ void TestBrokerUsers::addSampleUsers() {
     users_.clear();
     users_[kSampleUserId] = {kSampleUserId, "Sample Trader", kSampleMobile, kSampleEmail, kSamplePassword, ""};
     users_[kOtherUserId] = {kOtherUserId, "Second Trader", "", kOtherEmail, kSamplePassword, ""};
+    users_[kPhoneOnlyUserId] = {kPhoneOnlyUserId, "Phone Trader", kPhoneOnlyMobile, "", kSamplePassword, ""};
     nextUserId_ = kFirstRegisteredUserId;
 }
 
@@ -172,12 +174,29 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
         if (const auto photo = request.parameter("profilePhoto")) found->second.profilePhoto = *photo;
         return TestBroker::envelope(200, "success");
     });
-    broker.on("GET", "/user/vip", signedIn([](const std::string& userId) {
-                  const bool first = userId == kSampleUserId;
-                  return Json{{"vip", first},
-                              {"trial", first},
-                              {"trialEndTime", first ? Json(1893456000000) : Json()}};
-              }));
+    // A new phone number with the code sent to it and, while one is bound,
+    // the code sent to the bound number; a number someone else holds is refused.
+    broker.on("PUT", "/user/info/update/mobile", [this](const TestBrokerRequest& request) {
+        const std::string userId = signedInUser(request);
+        const auto found = users_.find(userId);
+        if (userId.empty() || found == users_.end()) return TestBroker::envelope(402, "Please sign in again");
+        const std::string mobile = request.parameter("mobile").value_or("");
+        if (mobile.find('-') == std::string::npos) return TestBroker::envelope(400, "Please enter a phone number");
+        const std::string holder = userIdFor(mobile);
+        if (!holder.empty() && holder != userId) return TestBroker::envelope(kAccountTaken, "This number is already bound");
+        const int64_t newProblem = checkCode(mobile, request.parameter("newMobileCode").value_or(""));
+        const int64_t oldProblem = found->second.mobile.empty()
+                                       ? 0
+                                       : checkCode(found->second.mobile, request.parameter("oldMobileCode").value_or(""));
+        for (const int64_t problem : {newProblem, oldProblem}) {
+            if (problem == kWrongCode) return TestBroker::envelope(kWrongCode, "Incorrect verification code");
+            if (problem == kExpiredCode) return TestBroker::envelope(kExpiredCode, "Verification code expired");
+        }
+        codes_.erase(mobile);
+        found->second.mobile = mobile;
+        return TestBroker::envelope(200, "success");
+    });
+    broker.on("GET", "/user/vip", signedIn([this](const std::string& userId) { return vipOf(userId); }));
     broker.on("GET", "/follow/master/mine", signedIn([](const std::string& userId) {
                   return Json{{"master", userId == kSampleUserId}, {"autoFollowFlag", false}};
               }));
@@ -225,6 +244,19 @@ int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRe
 std::string TestBrokerUsers::emailOf(const std::string& userId) const {
     const auto found = users_.find(userId);
     return found == users_.end() ? std::string() : found->second.email;
+}
+
+Json TestBrokerUsers::vipOf(const std::string& userId) const {
+    if (userId == kSampleUserId) return Json{{"vip", true}, {"trial", true}, {"trialEndTime", 1893456000000}};
+    const auto found = vips_.find(userId);
+    const Vip vip = found == vips_.end() ? Vip{} : found->second;
+    const int64_t end = core::RunLoop::main().clock().wallMs() + vip.trialLeftMs;
+    return Json{{"vip", vip.vip}, {"trial", vip.trial}, {"trialEndTime", vip.trial ? Json(end) : Json()}};
+}
+
+void TestBrokerUsers::setEmailOf(const std::string& userId, const std::string& email) {
+    const auto found = users_.find(userId);
+    if (found != users_.end()) found->second.email = email;
 }
 
 std::string TestBrokerUsers::nicknameOf(const std::string& userId) const {

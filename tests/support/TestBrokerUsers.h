@@ -26,6 +26,9 @@ public:
     static constexpr const char* kSampleEmail = "sample@vexlin.test";
     static constexpr const char* kOtherEmail = "second@vexlin.test";
     static constexpr const char* kSamplePassword = "Vexlin2026";
+    // A user who signs in by phone and has no e-mail address yet.
+    static constexpr const char* kPhoneOnlyUserId = "40001";
+    static constexpr const char* kPhoneOnlyMobile = "44-7700900456";
 
     // A code asked again for one destination within this time is refused.
     static constexpr int64_t kResendWaitMs = 60'000;
@@ -33,6 +36,14 @@ public:
     static constexpr int64_t kCodeLifetimeMs = 600'000;
 
     using CodeObserver = std::function<void(const std::string& dest, const std::string& code)>;
+
+    // What "/user/vip" answers for a user: a trial ends trialLeftMs after
+    // the moment it is asked.
+    struct Vip {
+        bool vip = false;
+        bool trial = false;
+        int64_t trialLeftMs = 0;
+    };
 
     // Registers the endpoints on broker, with the sample users only; called by
     // the broker at every reset. The code observer stays.
@@ -56,6 +67,10 @@ public:
     int64_t checkCode(const std::string& dest, const std::string& code) const;
     // The e-mail address of the user; empty when there is none.
     std::string emailOf(const std::string& userId) const;
+    // The user's VIP state from now on; users not given one are no VIP.
+    void setVip(const std::string& userId, Vip vip) { vips_[userId] = vip; }
+    // Gives the user this e-mail address (the profile's e-mail change).
+    void setEmailOf(const std::string& userId, const std::string& email);
     // The name the user shows under; empty for a user the broker does not know.
     std::string nicknameOf(const std::string& userId) const;
     // The user has made a first deposit: the welcome bonus says so, and the
@@ -98,9 +113,11 @@ private:
     // 0 when the request's code is the one sent to dest and still fresh, else 630 or 631.
     int64_t codeProblem(const std::string& dest, const TestBrokerRequest& request) const;
     std::string sendCode(const std::string& dest);
+    nlohmann::ordered_json vipOf(const std::string& userId) const;
     User& createUser(const std::string& mobile, const std::string& email);
 
     std::map<std::string, User> users_;                    // id -> user
+    std::map<std::string, Vip> vips_;                      // id -> VIP state
     std::map<std::string, SentCode> codes_;                // destination -> last code
     std::map<std::string, std::string> providerAccounts_;  // provider and token -> user id
     std::map<std::string, std::string> tokens_;            // token -> user id

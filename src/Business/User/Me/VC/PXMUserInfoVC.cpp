@@ -4,6 +4,10 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Me/VC/PXMEditUserNameVC.h"
+#include "Business/User/Me/VC/PXMEmailEditVC.h"
+#include "Business/User/Me/VC/PXMPhoneEditViewController.h"
+#include "Business/User/Me/VC/PXMVerifyOriginEmailVC.h"
+#include "Business/User/Setting/VC/PXMRegionUpdateVC.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/NSString+TextSize.h"
 #include "Info/BundleEx.h"
@@ -169,7 +173,8 @@ std::shared_ptr<ui::TableViewCell> PXMUserInfoVC::cellForRowAtIndexPath(ui::Tabl
         dot->show();
     }
     // The avatar row shows the picture at its right instead.
-    const bool opens = row->type() == kRowNickname;
+    const bool opens = row->type() == kRowNickname || row->type() == kRowPhone || row->type() == kRowEmail ||
+                       row->type() == kRowRegion;
     cell->setAccessoryType(opens ? ui::TableViewCellAccessoryType::disclosureIndicator
                                  : ui::TableViewCellAccessoryType::none);
     return cell;
@@ -188,11 +193,30 @@ void PXMUserInfoVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::
     const long type = rows_[at]->type();
     if (type == kRowAvatar) {
         onAvatarAction();
-    } else if (type == kRowNickname) {
-        const auto& user = PXMUserManager::sharedManager().user();
-        auto editor = PXMEditUserNameVC::initWithUserName(user ? user->nickname.value_or("") : std::string());
+    } else if (const auto editor = editorOfRow(type)) {
         editor->setHidesBottomBarWhenPushed(true);
         if (const auto navigation = navigationController()) navigation->pushViewController(editor, true);
+    }
+}
+
+std::shared_ptr<ui::ViewController> PXMUserInfoVC::editorOfRow(long type) {
+    const auto& user = PXMUserManager::sharedManager().user();
+    switch (type) {
+        case kRowNickname: return PXMEditUserNameVC::initWithUserName(user ? user->nickname.value_or("") : std::string());
+        case kRowPhone: return std::make_shared<PXMPhoneEditViewController>();
+        case kRowEmail:
+            // A present address is proved before it is replaced.
+            if (!isMissing(user ? user->email : std::nullopt)) return std::make_shared<PXMVerifyOriginEmailVC>();
+            return std::make_shared<PXMEmailEditVC>();
+        case kRowRegion: {
+            auto region = std::make_shared<PXMRegionUpdateVC>();
+            region->onUpdateSuccessBlock = core::weakCallback(this, [](PXMUserInfoVC& self) {
+                self.onInitDataSource();
+                self.setTitle(BundleEx::localized("Me_Edit_Title"));
+            });
+            return region;
+        }
+        default: return nullptr;
     }
 }
 

@@ -11,8 +11,9 @@
 // The signed-in user's profile ("/userinfo/home"): avatar, nickname, the
 // legal name once known, phone, e-mail, region and user id. A tap on the
 // avatar picks a square picture and uploads it as the profile photo, then
-// stores its address with the user record; a tap on the nickname opens its
-// editor. The phone and e-mail rows carry a red dot while that item is
+// stores its address with the user record; the nickname, phone, e-mail and
+// region rows open their editors (an e-mail already held is proved first),
+// and a region change rebuilds the rows. The phone and e-mail rows carry a red dot while that item is
 // missing, until the user first leaves this page backwards. The rows follow
 // every change of the session's record.
 class PXMUserInfoVC : public PXMBaseTBVC {
@@ -52,6 +53,8 @@ public:
 private:
     void onInitDataSource();
     void onAvatarAction();
+    // The editor a tap on the row opens; none for the avatar, user id and legal name.
+    std::shared_ptr<ui::ViewController> editorOfRow(long type);
     std::string valueOfRow(long type) const;
 
     std::vector<std::shared_ptr<PXMTitleValueRowItem>> rows_;
