@@ -3,6 +3,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFollow.h"
+#include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
@@ -179,6 +180,7 @@ void TestBroker::reset() {
     TestBrokerCoupons::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
+    TestBrokerMasterRanking::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();

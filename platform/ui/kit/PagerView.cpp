@@ -83,9 +83,17 @@ double PagerView::pinHeight() {
     return delegate ? delegate->heightForPinSectionHeaderInPagerView(*this) : 0;
 }
 
+void PagerView::setPinSectionHeaderVerticalOffset(double offset) {
+    offset = std::max(0.0, offset);
+    if (offset == pinSectionHeaderVerticalOffset_) return;
+    pinSectionHeaderVerticalOffset_ = offset;
+    setNeedsLayout();
+}
+
 double PagerView::mainTableViewMaxContentOffsetY() const {
     const auto& header = mainTableView_->tableHeaderView();
-    return header ? std::floor(header->frame().height()) : 0;
+    const double headerHeight = header ? std::floor(header->frame().height()) : 0;
+    return std::max(0.0, headerHeight - pinSectionHeaderVerticalOffset_);
 }
 
 // Lists
@@ -285,7 +293,9 @@ void PagerView::layoutSubviews() {
     listContainerView_->setFrame({{0, 0}, {size.width, height}});
 }
 
-double PagerView::listHeight() { return std::max(0.0, bounds().height() - pinHeight() - coveredBottom()); }
+double PagerView::listHeight() {
+    return std::max(0.0, bounds().height() - pinSectionHeaderVerticalOffset_ - pinHeight() - coveredBottom());
+}
 
 // The lists keep the bars out of their insets, so they end where the bars
 // over the pager's screen begin (a translucent tab bar): their last rows can

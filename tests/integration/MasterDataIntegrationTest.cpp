@@ -1,0 +1,176 @@
+#include "support/SignedInAppTest.h"
+
+#include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Other/Follow/VC/PXMMasterDealDataVC.h"
+#include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
+#include "Business/Other/Follow/VC/PXMMasterMyFocusedVC.h"
+#include "Business/Other/Follow/VC/PXMMasterMyFollowedVC.h"
+#include "Business/Other/Follow/VC/PXMMasterRecordListVC.h"
+#include "Business/Other/Follow/VC/PXMMasterRecordVC.h"
+#include "Business/Other/Follow/VW/Data/PXMMasterDealDataHeaderVW.h"
+#include "Business/Other/Follow/VW/Data/PXMMasterDealDataNewCL.h"
+#include "Business/Other/Follow/VW/Data/PXMMasterDealDataNewCLView.h"
+#include "Business/Other/Follow/VW/Focus/PXMMasterMyFocusedCL.h"
+#include "Business/Other/Test/PXMDeveloperFollowEntries.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "support/TestBrokerMasterRanking.h"
+#include "support/TestBrokerMasters.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/kit/PagerListContainerView.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kLikePath = "/follow/likeMaster/follow";
+constexpr const char* kLikedListPath = "/follow/likeMaster/followList";
+constexpr const char* kHistoryPath = "/follow/master/beMasterHistory";
+
+// The sample user's own master data page, opened by its link, against the broker.
+class MasterDataIntegrationTest : public SignedInAppTest {
+protected:
+    void SetUp() override {
+        SignedInAppTest::SetUp();
+        BundleEx::setLanguage("en");
+        signIn(TestBrokerUsers::kSampleUserId);
+    }
+    void TearDown() override {
+        TestBrokerMasters::setLikeRefusal(std::nullopt);
+        if (const auto navigation = CommonKit::currentNavigationViewController()) {
+            navigation->popToRootViewController(false);
+        }
+        core::RunLoop::main().drain();
+        BundleEx::setLanguage(std::nullopt);
+        SignedInAppTest::TearDown();
+    }
+    std::shared_ptr<PXMMasterDealDataVC> openData() {
+        EXPECT_TRUE(PXMRouter::openURLString(PXMDeveloperFollowEntries::kDataLink));
+        advance(1'000);
+        const auto page = top<PXMMasterDealDataVC>();
+        EXPECT_TRUE(page);
+        if (!page) return nullptr;
+        waitFor([&] { return page->tableView()->numberOfSections() == 2 && page->header()->model(); });
+        page->view()->layoutIfNeeded();
+        return page;
+    }
+    static ui::EventDriver driver() { return ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()); }
+    template <class Screen>
+    std::shared_ptr<Screen> tapToOpen(const ui::Button& shortcut) {
+        EXPECT_TRUE(driver().tap(shortcut));
+        advance(1'000);
+        core::RunLoop::main().drain();
+        return top<Screen>();
+    }
+    static std::shared_ptr<PXMMasterMyFocusedCL> likedRow(PXMMasterMyFocusedVC& list, int row) {
+        list.tableView()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<PXMMasterMyFocusedCL>(list.tableView()->cellForRowAtIndexPath({0, row}));
+    }
+};
+
+TEST_F(MasterDataIntegrationTest, TheUsersMasterDataShowsHisCountersAndBothPeriodsConditions) {
+    const auto page = openData();
+    ASSERT_TRUE(page);
+    const auto& header = *page->header();
+    EXPECT_EQ(header.nickNameL()->text(), "Trader 10001");
+    EXPECT_EQ(header.daysL()->text(), "Master for 60 days");
+    EXPECT_EQ(header.fansL()->text(), "44");
+    EXPECT_EQ(header.followersL()->text(), "14");
+    EXPECT_EQ(header.publishOrdersL()->text(), "13");
+    EXPECT_EQ(broker().lastRequest("/follow/master/masterInfo")->parameter("masterUserId"),
+              std::string(TestBrokerUsers::kSampleUserId));
+
+    const auto week = std::dynamic_pointer_cast<PXMMasterDealDataNewCL>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(week);
+    EXPECT_EQ(week->closeCountView()->descL1()->text(), "Payment completed");
+    EXPECT_EQ(week->lotsView()->descL0()->text(), "2.5 Lots");
+    EXPECT_EQ(week->rateView()->descL1()->text(), "Payment completed") << "a rate just met";
+    EXPECT_EQ(week->profitView()->descL1()->text(), "$79.60 to go");
+    const auto month = std::dynamic_pointer_cast<PXMMasterDealDataNewCL>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(month);
+    EXPECT_TRUE(month->isMonth());
+    EXPECT_EQ(month->closeCountView()->descL1()->text(), "9 more to go");
+    EXPECT_EQ(month->lotsView()->descL1()->text(), "Payment completed");
+    EXPECT_EQ(month->profitView()->descL0()->text(), "$480.00");
+}
+
+// The liked masters, 23 in two pages; unliking flips the row when the
+// request goes, a refusal flips it back with the server's words, and a row
+// opens the master's profile.
+TEST_F(MasterDataIntegrationTest, LikedMastersPageUnlikeRollBackAndOpenTheProfile) {
+    const auto page = openData();
+    ASSERT_TRUE(page);
+    const auto list = tapToOpen<PXMMasterMyFocusedVC>(*page->header()->myFocusedB());
+    ASSERT_TRUE(list);
+    waitFor([&] { return list->dataSourceArray().size() == 20; });
+    startInfiniteScrolling(*list->tableView());
+    waitFor([&] { return list->dataSourceArray().size() == 23; });
+    EXPECT_EQ(broker().lastRequest(kLikedListPath)->parameter("pageNum"), "2");
+
+    const auto first = list->recordAt(0);
+    ASSERT_TRUE(first && first->masterId);
+    const std::string masterId = *first->masterId;
+    auto row = likedRow(*list, 0);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->watchedB()->isHidden());
+    ASSERT_TRUE(driver().tap(*row->watchedB()));
+    EXPECT_FALSE(first->followFlag) << "flipped as the request goes";
+    EXPECT_TRUE(list->isLikeInFlight(masterId));
+    row = likedRow(*list, 0);
+    driver().tap(*row->watchB());
+    waitFor([&] { return !list->isLikeInFlight(masterId); });
+    EXPECT_EQ(requestsTo(kLikePath), 1) << "one request per master in flight";
+    EXPECT_FALSE(TestBrokerMasters::likes(TestBrokerUsers::kSampleUserId, masterId));
+    row = likedRow(*list, 0);
+    EXPECT_FALSE(row->watchB()->isHidden()) << "no longer liked, still listed";
+
+    TestBrokerMasters::setLikeRefusal("Likes are paused");
+    ASSERT_TRUE(driver().tap(*row->watchB()));
+    waitFor([&] { return !list->isLikeInFlight(masterId); });
+    EXPECT_EQ(broker().lastRequest(kLikePath)->parameter("followFlag"), "1");
+    EXPECT_FALSE(first->followFlag) << "refused: back to what the server holds";
+    EXPECT_FALSE(likedRow(*list, 0)->watchB()->isHidden());
+    EXPECT_EQ(requestsTo(kLikePath), 2);
+
+    list->didSelectRowAtIndexPath(*list->tableView(), {0, 1});
+    advance(1'000);
+    const auto profile = top<PXMMasterInfoVC>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->geniusId(), list->recordAt(1)->masterId.value_or(""));
+}
+
+TEST_F(MasterDataIntegrationTest, ShortcutsOpenTheCopyTradingPagerAndTheRecords) {
+    const auto page = openData();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(tapToOpen<PXMMasterMyFollowedVC>(*page->header()->myFollowB()));
+    top<PXMMasterMyFollowedVC>()->navigationController()->popViewController(false);
+    advance(1'000);
+
+    const auto records = tapToOpen<PXMMasterRecordVC>(*page->header()->historyB());
+    ASSERT_TRUE(records);
+    const auto weeks = records->childArray()[0];
+    waitFor([&] { return weeks->dataSourceArray().size() == 20; });
+    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("masterType"), "WEEK");
+    startInfiniteScrolling(*weeks->tableView());
+    waitFor([&] { return weeks->dataSourceArray().size() == TestBrokerMasterRanking::kWeeklyRecords; });
+    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("pageNum"), "2");
+    EXPECT_EQ(weeks->tableView()->numberOfSections(), TestBrokerMasterRanking::kWeeklyRecords);
+
+    records->pageContentView()->showPage(1);
+    records->view()->layoutIfNeeded();
+    const auto months = records->childArray()[1];
+    waitFor([&] { return months->isViewLoaded() && months->dataSourceArray().size() == 4; });
+    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("masterType"), "MONTH");
+    EXPECT_EQ(months->tableView()->numberOfSections(), TestBrokerMasterRanking::kMonthlyRecords);
+}
+
+}  // namespace
