@@ -1,6 +1,8 @@
 #include "support/SignedInAppTest.h"
 
 #include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Other/Follow/DTO/PXMMasterRankDTO.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Follow/VC/PXMMasterDealDataVC.h"
 #include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VC/PXMMasterMyFocusedVC.h"
@@ -11,6 +13,9 @@
 #include "Business/Other/Follow/VW/Data/PXMMasterDealDataNewCL.h"
 #include "Business/Other/Follow/VW/Data/PXMMasterDealDataNewCLView.h"
 #include "Business/Other/Follow/VW/Focus/PXMMasterMyFocusedCL.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankDateHeaderView.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderItemView.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
 #include "Business/Other/Test/PXMDeveloperFollowEntries.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
@@ -171,6 +176,43 @@ TEST_F(MasterDataIntegrationTest, ShortcutsOpenTheCopyTradingPagerAndTheRecords)
     waitFor([&] { return months->isViewLoaded() && months->dataSourceArray().size() == 4; });
     EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("masterType"), "MONTH");
     EXPECT_EQ(months->tableView()->numberOfSections(), TestBrokerMasterRanking::kMonthlyRecords);
+}
+
+// Both rankings from the broker through the podium header: 15 masters,
+// best first, the period of this week or month; a tap opens the profile.
+TEST_F(MasterDataIntegrationTest, BothRankingsFillThePodiumAndATapOpensTheProfile) {
+    auto header = PXMMasterRankHeaderView::create();
+    const auto load = [&header](const char* period) {
+        std::optional<PXMResponseResult> answer;
+        PXMMasterNetwork::geniusRankingList(PXMResponseResult::modelClass<PXMMasterRankDTO>(), period,
+                                            [&answer](const PXMResponseResult& result) { answer = result; });
+        waitFor([&answer] { return answer.has_value(); });
+        const auto record = answer->record<PXMMasterRankDTO>();
+        EXPECT_TRUE(record);
+        auto ranking = std::make_shared<PXMMasterRankDTO>(record ? *record : PXMMasterRankDTO{});
+        header->setModel(ranking);
+        return ranking;
+    };
+    const auto week = load("WEEK");
+    ASSERT_EQ(week->rankingModelList().size(), 15u);
+    EXPECT_EQ(header->view1()->nickNameLabel()->text(), "Momentum Max");
+    EXPECT_EQ(header->view1()->profitLabel()->text(), "55%");
+    EXPECT_EQ(header->view2()->profitLabel()->text(), "38.25%") << "a rate sent as a number";
+    EXPECT_EQ(week->rankingModelList()[14].profitPercent, "0") << "a master without a rate";
+    EXPECT_EQ(week->rankingModelList()[14].rank_number, "15");
+    EXPECT_EQ(header->dateHeader()->dateLabel()->text(), week->timeString());
+    const auto month = load("MONTH");
+    EXPECT_EQ(header->view1()->profitLabel()->text(), "72.5%");
+    EXPECT_NE(month->timeString(), week->timeString());
+
+    header->gotoGeniusInfoWithRank(1);
+    advance(1'000);
+    const auto profile = top<PXMMasterInfoVC>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->geniusId(), "M-106");
+    header->gotoGeniusInfoWithRank(4);
+    advance(1'000);
+    EXPECT_EQ(top<PXMMasterInfoVC>(), profile) << "no fourth place on the podium";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Business/Other/Follow/VW/Focus/PXMMasterMyFocusedCL.h"
 #include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 #include "Info/BundleEx.h"
+#include "StockChart/DashLine/PXMDashLineView.h"
 #include "src/Util/ScopedTimeZone.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"

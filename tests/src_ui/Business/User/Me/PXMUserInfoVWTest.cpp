@@ -8,6 +8,7 @@
 #include "support/ManualClockTest.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/DotBadge.h"
 #include "ui/view/GradientLayer.h"
