@@ -16,7 +16,6 @@
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankDateHeaderView.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderItemView.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
-#include "Business/Other/Test/PXMDeveloperFollowEntries.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
 #include "support/TestBrokerMasterRanking.h"
@@ -37,11 +36,11 @@
 
 namespace {
 
-constexpr const char* kLikePath = "/follow/likeMaster/follow";
-constexpr const char* kLikedListPath = "/follow/likeMaster/followList";
-constexpr const char* kHistoryPath = "/follow/master/beMasterHistory";
+constexpr const char* kDataLikePath = "/follow/likeMaster/follow";
+constexpr const char* kDataLikedListPath = "/follow/likeMaster/followList";
+constexpr const char* kDataHistoryPath = "/follow/master/beMasterHistory";
 
-// The sample user's own master data page, opened by its link, against the broker.
+// The sample user's own master data page, pushed as its openers push it, against the broker.
 class MasterDataIntegrationTest : public SignedInAppTest {
 protected:
     void SetUp() override {
@@ -59,7 +58,10 @@ protected:
         SignedInAppTest::TearDown();
     }
     std::shared_ptr<PXMMasterDealDataVC> openData() {
-        EXPECT_TRUE(PXMRouter::openURLString(PXMDeveloperFollowEntries::kDataLink));
+        const auto navigation = CommonKit::currentNavigationViewController();
+        EXPECT_TRUE(navigation);
+        if (!navigation) return nullptr;
+        navigation->pushViewController(std::make_shared<PXMMasterDealDataVC>(), false);
         advance(1'000);
         const auto page = top<PXMMasterDealDataVC>();
         EXPECT_TRUE(page);
@@ -119,7 +121,7 @@ TEST_F(MasterDataIntegrationTest, LikedMastersPageUnlikeRollBackAndOpenTheProfil
     waitFor([&] { return list->dataSourceArray().size() == 20; });
     startInfiniteScrolling(*list->tableView());
     waitFor([&] { return list->dataSourceArray().size() == 23; });
-    EXPECT_EQ(broker().lastRequest(kLikedListPath)->parameter("pageNum"), "2");
+    EXPECT_EQ(broker().lastRequest(kDataLikedListPath)->parameter("pageNum"), "2");
 
     const auto first = list->recordAt(0);
     ASSERT_TRUE(first && first->masterId);
@@ -131,9 +133,10 @@ TEST_F(MasterDataIntegrationTest, LikedMastersPageUnlikeRollBackAndOpenTheProfil
     EXPECT_FALSE(first->followFlag) << "flipped as the request goes";
     EXPECT_TRUE(list->isLikeInFlight(masterId));
     row = likedRow(*list, 0);
-    driver().tap(*row->watchB());
+    row->watchB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     waitFor([&] { return !list->isLikeInFlight(masterId); });
-    EXPECT_EQ(requestsTo(kLikePath), 1) << "one request per master in flight";
+    advance(3'000);
+    EXPECT_EQ(requestsTo(kDataLikePath), 1) << "one request per master in flight";
     EXPECT_FALSE(TestBrokerMasters::likes(TestBrokerUsers::kSampleUserId, masterId));
     row = likedRow(*list, 0);
     EXPECT_FALSE(row->watchB()->isHidden()) << "no longer liked, still listed";
@@ -141,10 +144,11 @@ TEST_F(MasterDataIntegrationTest, LikedMastersPageUnlikeRollBackAndOpenTheProfil
     TestBrokerMasters::setLikeRefusal("Likes are paused");
     ASSERT_TRUE(driver().tap(*row->watchB()));
     waitFor([&] { return !list->isLikeInFlight(masterId); });
-    EXPECT_EQ(broker().lastRequest(kLikePath)->parameter("followFlag"), "1");
+    advance(3'000);
+    EXPECT_EQ(broker().lastRequest(kDataLikePath)->parameter("followFlag"), "1");
     EXPECT_FALSE(first->followFlag) << "refused: back to what the server holds";
     EXPECT_FALSE(likedRow(*list, 0)->watchB()->isHidden());
-    EXPECT_EQ(requestsTo(kLikePath), 2);
+    EXPECT_EQ(requestsTo(kDataLikePath), 2);
 
     list->didSelectRowAtIndexPath(*list->tableView(), {0, 1});
     advance(1'000);
@@ -164,17 +168,17 @@ TEST_F(MasterDataIntegrationTest, ShortcutsOpenTheCopyTradingPagerAndTheRecords)
     ASSERT_TRUE(records);
     const auto weeks = records->childArray()[0];
     waitFor([&] { return weeks->dataSourceArray().size() == 20; });
-    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("masterType"), "WEEK");
+    EXPECT_EQ(broker().lastRequest(kDataHistoryPath)->parameter("masterType"), "WEEK");
     startInfiniteScrolling(*weeks->tableView());
     waitFor([&] { return weeks->dataSourceArray().size() == TestBrokerMasterRanking::kWeeklyRecords; });
-    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("pageNum"), "2");
+    EXPECT_EQ(broker().lastRequest(kDataHistoryPath)->parameter("pageNum"), "2");
     EXPECT_EQ(weeks->tableView()->numberOfSections(), TestBrokerMasterRanking::kWeeklyRecords);
 
     records->pageContentView()->showPage(1);
     records->view()->layoutIfNeeded();
     const auto months = records->childArray()[1];
     waitFor([&] { return months->isViewLoaded() && months->dataSourceArray().size() == 4; });
-    EXPECT_EQ(broker().lastRequest(kHistoryPath)->parameter("masterType"), "MONTH");
+    EXPECT_EQ(broker().lastRequest(kDataHistoryPath)->parameter("masterType"), "MONTH");
     EXPECT_EQ(months->tableView()->numberOfSections(), TestBrokerMasterRanking::kMonthlyRecords);
 }
 

@@ -237,8 +237,9 @@ TEST_F(MasterProfileIntegrationTest, ScrolledUpTheTabsPinJustBelowThePagesOwnBar
     EXPECT_GE(titleFrame.y(), barHeight) << "no part of the title under the bar";
     const auto latest = std::dynamic_pointer_cast<PXMMasterDealVC>(page_->childArray()[0]);
     ASSERT_TRUE(latest);
-    EXPECT_NEAR(inWindow(*latest->tableView()).maxY(), page_->view()->bounds().height(), 0.5)
-        << "the list ends at the foot of the screen";
+    EXPECT_NEAR(inWindow(*latest->tableView()).maxY(),
+                page_->view()->bounds().height() - page_->safeAreaInsets().bottom, 0.5)
+        << "the list ends at the foot of the screen's safe area";
 
     // The list scrolls under the pinned tabs, which stay where they are.
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
@@ -248,7 +249,9 @@ TEST_F(MasterProfileIntegrationTest, ScrolledUpTheTabsPinJustBelowThePagesOwnBar
     page_->view()->layoutIfNeeded();
     EXPECT_NEAR(pager->mainTableView()->contentOffset().y, pager->mainTableViewMaxContentOffsetY(), 0.5);
     EXPECT_NEAR(inWindow(tabs).y(), barHeight + 10, 0.5);
-    EXPECT_TRUE(driver.tap(*title)) << "the pinned title takes a finger";
+    EXPECT_TRUE(driver.tapAt(inWindow(*title).center()));
+    advance(1'000);
+    EXPECT_EQ(page_->categoryView()->selectedIndex(), 1) << "the pinned title takes a finger";
 }
 
 // The first tab's follow button copies that order: the follow sheet opens
@@ -259,7 +262,10 @@ TEST_F(MasterProfileIntegrationTest, LatestOrdersAreCopiedFromTheTab) {
     open("M-101");
     const auto latest = std::dynamic_pointer_cast<PXMMasterDealVC>(page_->childArray()[0]);
     ASSERT_TRUE(latest);
-    waitFor([&] { return latest->tableView() && latest->tableView()->numberOfRowsInSection(0) > 0; });
+    waitFor([&] {
+        page_->view()->layoutIfNeeded();
+        return latest->tableView() && latest->tableView()->numberOfRowsInSection(0) > 0;
+    });
     page_->view()->layoutIfNeeded();
     const auto record = latest->recordAt(0);
     ASSERT_TRUE(record);
@@ -303,8 +309,9 @@ TEST_F(MasterProfileIntegrationTest, PastOrdersArePagedOnTheSecondTab) {
     const auto title = labelShowing(*page_->categoryView(), "Past orders");
     ASSERT_TRUE(title);
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
-    ASSERT_TRUE(driver.tap(*title));
+    ASSERT_TRUE(driver.tapAt(inWindow(*title).center()));
     advance(1'000);
+    EXPECT_EQ(page_->categoryView()->selectedIndex(), 1);
     core::RunLoop::main().drain();
     page_->view()->layoutIfNeeded();
     const auto history = std::dynamic_pointer_cast<PXMMasterHistoryVC>(page_->childArray()[1]);

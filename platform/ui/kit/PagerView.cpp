@@ -285,6 +285,14 @@ void PagerView::layoutSubviews() {
     const Size size = bounds().size;
     if (mainTableView_->frame() != bounds()) mainTableView_->setFrame(bounds());
     const double height = listHeight();
+    // The lists end where the bars over the screen begin; the main table
+    // keeps that much room below them, so that it can rest where the
+    // header has just gone.
+    EdgeInsets inset = mainTableView_->contentInset();
+    if (inset.bottom != coveredBottom()) {
+        inset.bottom = coveredBottom();
+        mainTableView_->setContentInset(inset);
+    }
     if (size != laidOutSize_ || height != laidOutListHeight_) {
         laidOutSize_ = size;
         laidOutListHeight_ = height;

@@ -10,6 +10,7 @@
 #include "src_ui/StockChart/ChartPixelProbe.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ChartCanvasLayer.h"
+#include "ui/kit/ChartLineRenderer.h"
 #include "ui/kit/ChartTextRenderer.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/view/ShapeLayer.h"

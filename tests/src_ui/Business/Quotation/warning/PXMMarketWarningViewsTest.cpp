@@ -16,6 +16,7 @@
 #include "src_ui/ShownTexts.h"
 #include "Info/BundleEx.h"
 #include "src_ui/KeyWindowTest.h"
+#include "ui/collection/CollectionView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/MarqueeLabel.h"
