@@ -20,7 +20,7 @@ using Json = nlohmann::ordered_json;
 using N = PXMMasterNetwork;
 using FollowAccountsAccess = PXMMetaTraderACTManagerTestAccess;
 
-const N::ModelClass kRaw;
+const N::ModelClass kMasterRaw;
 
 class MasterNetworkIntegrationTest : public IntegrationBrokerTest {
 protected:
@@ -61,59 +61,59 @@ struct MasterEndpointCase {
 
 std::vector<MasterEndpointCase> masterEndpointCases() {
     return {
-        {"ProfitDays", [](auto done) { N::getProfitTimeWithModelClass(kRaw, done); }, "GET",
+        {"ProfitDays", [](auto done) { N::getProfitTimeWithModelClass(kMasterRaw, done); }, "GET",
          "/follow/master/profitRankingDate", Json::object()},
-        {"ProfitRanking", [](auto done) { N::profitRankingList(kRaw, 2, 3, 20, done); }, "GET",
+        {"ProfitRanking", [](auto done) { N::profitRankingList(kMasterRaw, 2, 3, 20, done); }, "GET",
          "/follow/master/profitRankingList", {{"pageNum", "3"}, {"pageSize", "20"}, {"daysAgo", "2"}}},
-        {"MasterRanking", [](auto done) { N::geniusRankingList(kRaw, "WEEK", done); }, "GET",
+        {"MasterRanking", [](auto done) { N::geniusRankingList(kMasterRaw, "WEEK", done); }, "GET",
          "/follow/master/masterRankingList", {{"rankingRequest", "WEEK"}}},
-        {"MasterInfoWithoutIdOrTitle", [](auto done) { N::geniusGeniusInfo(kRaw, std::nullopt, "", done); }, "GET",
+        {"MasterInfoWithoutIdOrTitle", [](auto done) { N::geniusGeniusInfo(kMasterRaw, std::nullopt, "", done); }, "GET",
          "/follow/master/masterInfo", {{"masterUserId", ""}}},
-        {"MasterInfo", [](auto done) { N::geniusGeniusInfo(kRaw, "M-101", "MONTH", done); }, "GET",
+        {"MasterInfo", [](auto done) { N::geniusGeniusInfo(kMasterRaw, "M-101", "MONTH", done); }, "GET",
          "/follow/master/masterInfo", {{"masterUserId", "M-101"}, {"masterType", "MONTH"}}},
-        {"FeedWithoutCategoryOrSort", [](auto done) { N::followListWithModelClass(kRaw, "", "", 1, 20, done); },
+        {"FeedWithoutCategoryOrSort", [](auto done) { N::followListWithModelClass(kMasterRaw, "", "", 1, 20, done); },
          "GET", "/follow/order/orderList", {{"pageNum", "1"}, {"pageSize", "20"}}},
-        {"FeedOfCategorySorted", [](auto done) { N::followListWithModelClass(kRaw, "FOREX", "PEOPLE", 2, 20, done); },
+        {"FeedOfCategorySorted", [](auto done) { N::followListWithModelClass(kMasterRaw, "FOREX", "PEOPLE", 2, 20, done); },
          "GET", "/follow/order/orderList",
          {{"pageNum", "2"}, {"pageSize", "20"}, {"category", "FOREX"}, {"orderCondition", "PEOPLE"}}},
-        {"FeedOfSymbol", [](auto done) { N::followListWithModelClass(kRaw, "XAUUSD", 1, 20, done); }, "GET",
+        {"FeedOfSymbol", [](auto done) { N::followListWithModelClass(kMasterRaw, "XAUUSD", 1, 20, done); }, "GET",
          "/follow/order/orderListBySymbolCode", {{"pageNum", "1"}, {"pageSize", "20"}, {"symbolCode", "XAUUSD"}}},
-        {"FeedOfAnEmptySymbol", [](auto done) { N::followListWithModelClass(kRaw, "", 1, 20, done); }, "GET",
+        {"FeedOfAnEmptySymbol", [](auto done) { N::followListWithModelClass(kMasterRaw, "", 1, 20, done); }, "GET",
          "/follow/order/orderListBySymbolCode", {{"pageNum", "1"}, {"pageSize", "20"}, {"symbolCode", ""}}},
-        {"LikedMasters", [](auto done) { N::focusListWithModelClass(kRaw, 1, 20, done); }, "GET",
+        {"LikedMasters", [](auto done) { N::focusListWithModelClass(kMasterRaw, 1, 20, done); }, "GET",
          "/follow/likeMaster/followList", {{"pageNum", "1"}, {"pageSize", "20"}}},
         {"Like", [](auto done) { N::focusGeniusWithfollowFlag(true, "M-102", done); }, "GET",
          "/follow/likeMaster/follow", {{"followFlag", "1"}, {"masterUserId", "M-102"}}},
-        {"LatestOrders", [](auto done) { N::geniusLatestOrderListWithModelClass(kRaw, 1, 20, "M-103", done); },
+        {"LatestOrders", [](auto done) { N::geniusLatestOrderListWithModelClass(kMasterRaw, 1, 20, "M-103", done); },
          "GET", "/follow/order/masterOrderList",
          {{"pageNum", "1"}, {"pageSize", "20"}, {"masterUserId", "M-103"}, {"type", "NEW"}}},
-        {"PastOrders", [](auto done) { N::geniusHistoryOrderListWithModelClass(kRaw, 2, 20, "M-103", done); }, "GET",
+        {"PastOrders", [](auto done) { N::geniusHistoryOrderListWithModelClass(kMasterRaw, 2, 20, "M-103", done); }, "GET",
          "/follow/order/masterOrderList",
          {{"pageNum", "2"}, {"pageSize", "20"}, {"masterUserId", "M-103"}, {"type", "HISTORY"}}},
         {"PublishWithoutAccount", [](auto done) { N::geniusPushOrderWithId("90017", done); }, "POST",
          "/follow/order/publishOrder", {{"openOrderId", "90017"}, {"accountId", ""}}},
-        {"Detail", [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "FO-1001", done); }, "GET",
+        {"Detail", [](auto done) { N::geniusOrderDetailWithModelClass(kMasterRaw, "FO-1001", done); }, "GET",
          "/follow/order/orderDetail", {{"followOrderId", "FO-1001"}}},
-        {"MyPublishedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kRaw, true, 1, 20, done); }, "POST",
+        {"MyPublishedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kMasterRaw, true, 1, 20, done); }, "POST",
          "/follow/order/mineOrder", {{"mineOrderType", "PUBLISH"}, {"pageNum", "1"}, {"pageSize", "20"}}},
-        {"MyCopiedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kRaw, false, 2, 20, done); }, "POST",
+        {"MyCopiedOrders", [](auto done) { N::geniusMyOrderListWithModelClass(kMasterRaw, false, 2, 20, done); }, "POST",
          "/follow/order/mineOrder", {{"mineOrderType", "FOLLOW"}, {"pageNum", "2"}, {"pageSize", "20"}}},
-        {"AwardPopUp", [](auto done) { N::geniusEjectWithModelClass(kRaw, done); }, "GET",
+        {"AwardPopUp", [](auto done) { N::geniusEjectWithModelClass(kMasterRaw, done); }, "GET",
          "/follow/master/masterEject", Json::object()},
-        {"ProfitPopUp", [](auto done) { N::getProfitRankingPopupWithModelClass(kRaw, done); }, "GET",
+        {"ProfitPopUp", [](auto done) { N::getProfitRankingPopupWithModelClass(kMasterRaw, done); }, "GET",
          "/follow/master/profitRankingPopup", Json::object()},
-        {"TitleHistory", [](auto done) { N::beGeniusHistoryWithModelClass(kRaw, true, 1, 20, done); }, "GET",
+        {"TitleHistory", [](auto done) { N::beGeniusHistoryWithModelClass(kMasterRaw, true, 1, 20, done); }, "GET",
          "/follow/master/beMasterHistory", {{"masterType", "MONTH"}, {"pageNum", "1"}, {"pageSize", "20"}}},
-        {"Progress", [](auto done) { N::geniusAlternativeProgressWithModelClass(kRaw, done); }, "GET",
+        {"Progress", [](auto done) { N::geniusAlternativeProgressWithModelClass(kMasterRaw, done); }, "GET",
          "/follow/master/masterAlternativeProgress", Json::object()},
-        {"Mine", [](auto done) { N::geniusInfoMineWithModelClass(kRaw, done); }, "GET", "/follow/master/mine",
+        {"Mine", [](auto done) { N::geniusInfoMineWithModelClass(kMasterRaw, done); }, "GET", "/follow/master/mine",
          Json::object()},
         {"DailyFiguresWithAPlaceholderTitle",
-         [](auto done) { N::geniusDailyTradeDataWithModelClass(kRaw, "null", "M-104", done); }, "GET",
+         [](auto done) { N::geniusDailyTradeDataWithModelClass(kMasterRaw, "null", "M-104", done); }, "GET",
          "/follow/master/dailyTradeData", {{"masterUserId", "M-104"}}},
-        {"DailyFigures", [](auto done) { N::geniusDailyTradeDataWithModelClass(kRaw, "WEEK", "M-104", done); }, "GET",
+        {"DailyFigures", [](auto done) { N::geniusDailyTradeDataWithModelClass(kMasterRaw, "WEEK", "M-104", done); }, "GET",
          "/follow/master/dailyTradeData", {{"masterUserId", "M-104"}, {"masterType", "WEEK"}}},
-        {"PortfolioWithAnEmptyTitle", [](auto done) { N::geniusportfolioWithModelClass(kRaw, "", "M-105", done); },
+        {"PortfolioWithAnEmptyTitle", [](auto done) { N::geniusportfolioWithModelClass(kMasterRaw, "", "M-105", done); },
          "GET", "/follow/master/portfolio", {{"masterUserId", "M-105"}}},
     };
 }
@@ -150,12 +150,12 @@ TEST_F(MasterNetworkIntegrationTest, EachRequestSendsItsMethodAndParameters) {
 // which its screen shows as the network-error state.
 TEST_F(MasterNetworkIntegrationTest, ARequestWithoutItsIdentifierIsNotSent) {
     const std::vector<std::function<void(N::Completion)>> requests = {
-        [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, std::nullopt, done); },
-        [](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "", done); },
+        [](auto done) { N::geniusOrderDetailWithModelClass(kMasterRaw, std::nullopt, done); },
+        [](auto done) { N::geniusOrderDetailWithModelClass(kMasterRaw, "", done); },
         [](auto done) { N::geniusPushOrderWithId(std::nullopt, done); },
         [](auto done) { N::focusGeniusWithfollowFlag(false, "", done); },
-        [](auto done) { N::geniusLatestOrderListWithModelClass(kRaw, 1, 20, std::nullopt, done); },
-        [](auto done) { N::geniusRankingList(kRaw, "", done); },
+        [](auto done) { N::geniusLatestOrderListWithModelClass(kMasterRaw, 1, 20, std::nullopt, done); },
+        [](auto done) { N::geniusRankingList(kMasterRaw, "", done); },
     };
     for (const auto& request : requests) {
         EXPECT_EQ(send(request).responseCode(), PXMResponseResult::kCodeLocalFailure);
@@ -214,7 +214,7 @@ TEST_F(MasterNetworkIntegrationTest, TheFeedPagesSortsAndFiltersTheBrokersOrders
     }
 
     EXPECT_EQ(send([](auto done) {
-                  N::followListWithModelClass(kRaw, "", "SIDEWAYS", 1, 20, done);
+                  N::followListWithModelClass(kMasterRaw, "", "SIDEWAYS", 1, 20, done);
               }).responseCode(),
               400);
 }
@@ -240,7 +240,7 @@ TEST_F(MasterNetworkIntegrationTest, AMastersOrdersAndOneOrdersDetail) {
     });
     ASSERT_NE(detail.record<PXMMasterFollowListDTO>(), nullptr);
     EXPECT_EQ(detail.record<PXMMasterFollowListDTO>()->nickname, "Aurora Trades");
-    EXPECT_EQ(send([](auto done) { N::geniusOrderDetailWithModelClass(kRaw, "FO-9999", done); }).responseCode(), 404);
+    EXPECT_EQ(send([](auto done) { N::geniusOrderDetailWithModelClass(kMasterRaw, "FO-9999", done); }).responseCode(), 404);
 }
 
 }  // namespace

@@ -206,6 +206,8 @@ void TestBroker::reset() {
     outsideProviders_.serve(*this);
     alarms_.reset();
     alarms_.serve(*this);
+    calendar_.reset();
+    calendar_.serve(*this);
 }
 
 std::string TestBroker::url(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 #include "support/TestBrokerAlarms.h"
+#include "support/TestBrokerCalendar.h"
 #include "support/TestBodyDecipher.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
@@ -98,6 +99,8 @@ public:
     TestBrokerOutsideProviders& outsideProviders() { return outsideProviders_; }
     // The users' price alerts and the pushes of those that fired.
     TestBrokerAlarms& alarms() { return alarms_; }
+    // The economic calendar and the users' reminders on it.
+    TestBrokerCalendar& calendar() { return calendar_; }
 
     // The STOMP feed on "/webSocket/market" and its random-walk quotes.
     TestStompServer& market() { return market_; }
@@ -141,6 +144,7 @@ private:
     TestBrokerOwnAccount ownAccount_;
     TestBrokerOutsideProviders outsideProviders_;
     TestBrokerAlarms alarms_;
+    TestBrokerCalendar calendar_;
     TestStompServer market_;
     TestMarketFeed marketFeed_;
     TestStompServer chat_;

@@ -11,6 +11,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
+#include "Util/Router/PXMCalendarDetailHandler.h"
 #include "Util/Router/PXMDepositArrivedAlertHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycHandler.h"
@@ -56,4 +57,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMKycHandler", std::make_shared<PXMKycHandler>());
     registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
     registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
+    registry.registerInterceptor("PXMCalendarDetailHandler", std::make_shared<PXMCalendarDetailHandler>());
 }

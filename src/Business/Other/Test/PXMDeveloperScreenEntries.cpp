@@ -3,6 +3,7 @@
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/transcation/PXMMainpageDealVC.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
@@ -15,6 +16,7 @@
 #include "Business/Quotation/VC/other/PXMMarketIndicatorPreferencesVC.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "StockChart/Charts/MinuteChart.h"
+#include "Info/BundleEx.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Request/PXMBaseNetwork.h"
 #include "Util/CommonKit.h"
@@ -147,6 +149,15 @@ void PXMDeveloperScreenEntries::deliverFiredAlarmPush(int attemptsLeft) {
 }
 
 void PXMDeveloperScreenEntries::registerRoutes() {
+    PXMRouter::registerURLPattern(kCalendarLink, [](const core::UrlRouter::Parameters&) {
+        const auto navigation = CommonKit::currentNavigationViewController();
+        if (!navigation) return false;
+        auto page = std::make_shared<PXMEconomicCalendarVC>();
+        page->setTitle(BundleEx::localized("Calendar_Financial_Calendar"));
+        page->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(page, true);
+        return true;
+    });
     PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return false;

@@ -19,6 +19,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/push?link=L                          the push stand-in delivers a push with the link L
 //                                                              (percent-encoded) while the app is in front
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
+//   vexlin://qzr/developer/calendar                             the economic calendar page, until the
+//                                                              Community tab's pager shows it
 // the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
 // deposit screens and pop-ups of PXMDeveloperDepositEntries, and the
 // copy-trading lists of PXMDeveloperFollowEntries.
@@ -34,6 +36,7 @@ public:
     // that the test broker fired, asking again until one has fired.
     static constexpr const char* kAlarmPushLink = "vexlin://qzr/developer/alarmPush";
     static constexpr const char* kClosePositionLink = "vexlin://qzr/developer/trade/close";
+    static constexpr const char* kCalendarLink = "vexlin://qzr/developer/calendar";
 
     PXMDeveloperScreenEntries() = delete;
 

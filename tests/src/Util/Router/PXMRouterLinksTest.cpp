@@ -123,7 +123,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMAboutUsVC", "settings"},
         {"PXMFeedbackVC", "the Me tab and profile"},
         {"PXMChatDetailVC", "customer service and groups"},
-        {"PXMCalendarDetailHandler", "the economic calendar"},
     };
     return waiting;
 }

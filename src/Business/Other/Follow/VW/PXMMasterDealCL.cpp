@@ -5,6 +5,7 @@
 #include "Business/Other/Follow/VW/PXMMasterOrderTexts.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"

@@ -49,8 +49,10 @@ std::shared_ptr<PXMLabel> priceBox() {
                                         CommonKit::numberFontWithFontName("Roboto-Medium", 20),
                                         ui::TextAlignment::center);
     box->setAdjustsFontSizeToFitWidth(true);
+    // The corner radius rounds the background; the price stays 5 points in
+    // from the sides, far from the corners, so nothing needs clipping to the
+    // rounded shape, which would cost most of a quote's redraw.
     box->layer()->setCornerRadius(2);
-    box->setClipsToBounds(true);
     box->setUserInteractionEnabled(true);
     return box;
 }
@@ -118,7 +120,6 @@ void PXMSymbolListTVCL::buildParts() {
     spreadL_->setBackgroundColor(rowHexColor("F2F2F2"));
     spreadL_->setAdjustsFontSizeToFitWidth(true);
     spreadL_->layer()->setCornerRadius(1);
-    spreadL_->setClipsToBounds(true);
     minPriceL_ = dayRange("Deal_Setting_Min");
     maxPriceL_ = dayRange("Deal_Setting_Max");
     lineView_ = PXMMarketLineVW::create();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Business/Base/PXMBaseDTO.h"
+#include "Business/Community/Calendar/DTO/PXMEconomicCalendarPickerDataDTO.h"
+#include "Util/Date.h"
+#include "ui/graphics/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One occurrence of an economic event: its values as shown ("actual",
+// "forecast", "previous", unit included) and as plain numbers, its time,
+// importance, country and the user's reminder on it. The calendar page, its
+// rows, the reminder sheet and the detail screen hold the same instance
+// (through a shared pointer), so a reminder change is seen by all of them.
+struct PXMEconomicCalendarListDTO : PXMBaseDTO {
+    // The highest importance; a level outside 0...kMaxLevel is clamped.
+    static constexpr int64_t kMaxLevel = 3;
+    static constexpr const char* kRemindEnable = "ENABLE";
+    static constexpr const char* kRemindDisable = "DISABLE";
+
+    std::optional<std::string> actual;
+    std::optional<std::string> actualNum;
+    std::optional<std::string> actualUnit;
+    std::optional<std::string> currency;
+    std::optional<std::string> eventTitle;
+    std::optional<std::string> forecast;
+    std::optional<std::string> forecastNum;
+    std::optional<std::string> forecastUnit;
+    std::optional<std::string> previous;
+    std::optional<std::string> previousNum;
+    std::optional<std::string> previousUnit;
+    // Milliseconds since 1970 (UTC); none when the server sent no number.
+    std::optional<double> eventTime;
+    std::optional<std::string> id;
+    std::optional<std::string> calendarEconomicId;
+    int64_t level = 0;
+    std::optional<std::string> remindStatus;
+    std::optional<std::string> remindType;
+    std::optional<std::string> countryCode;
+    std::optional<std::string> countryName;
+
+    // Set by the calendar page on the last event of today's list that lies
+    // before now: its row draws the current-time band.
+    bool u_showTimeSeperate = false;
+
+    // The event's moment; none without a usable time (no number, or one no
+    // calendar can place), and such an event offers no reminder.
+    std::optional<Date> u_eventTime() const;
+    const std::optional<std::string>& u_actual() const { return actual; }
+    const std::optional<std::string>& u_forecast() const { return forecast; }
+    const std::optional<std::string>& u_previous() const { return previous; }
+    // The neutral title colour unless both numbers are there and differ:
+    // then the rise colour for an actual above the previous, else the fall
+    // colour. A text that is no number reads as 0.
+    ui::Color u_actualColor() const;
+    bool u_remindStatus() const { return remindStatus == kRemindEnable; }
+    // The bundle image of the country's flag; none for a code that is not
+    // plain letters, so that a server's text never names another file.
+    std::optional<std::string> u_flagImageName() const;
+    // Whether the event lies after the moment now (milliseconds since 1970).
+    bool isToComeAt(int64_t nowMs) const;
+
+    // The reminder options still open at the run loop's current time, in
+    // the fixed order from "at publication" to "an hour before".
+    std::vector<PXMEconomicCalendarPickerDataDTO> pickerDataModels() const;
+    // The same at a given moment.
+    std::vector<PXMEconomicCalendarPickerDataDTO> pickerDataModelsAt(int64_t nowMs) const;
+
+    void describeFields(Fields& fields) override;
+
+protected:
+    void didFinishDecoding() override;
+};

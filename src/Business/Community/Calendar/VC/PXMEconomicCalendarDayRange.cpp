@@ -1,0 +1,29 @@
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarDayRange.h"
+
+#include "Business/Other/Account/VC/New/PXMBirthdayAgeRule.h"
+#include "Util/DateFormatter.h"
+
+#include <chrono>
+
+namespace {
+
+// The calendar date of a moment in the device's time zone.
+std::chrono::year_month_day calendarLocalDay(int64_t momentMs) {
+    const Date moment{std::chrono::milliseconds(momentMs)};
+    const auto local = DateFormatter::localTime(moment);
+    if (!local) return std::chrono::floor<std::chrono::days>(moment);
+    return {std::chrono::year(local->tm_year + 1900), std::chrono::month(static_cast<unsigned>(local->tm_mon + 1)),
+            std::chrono::day(static_cast<unsigned>(local->tm_mday))};
+}
+
+}  // namespace
+
+PXMEconomicCalendarDayRange PXMEconomicCalendarDayRange::ofMoment(int64_t momentMs) {
+    const auto day = calendarLocalDay(momentMs);
+    const auto next = std::chrono::year_month_day(std::chrono::sys_days(day) + std::chrono::days(1));
+    return {PXMBirthdayAgeRule::startOfDayMs(day), PXMBirthdayAgeRule::startOfDayMs(next) - 1};
+}
+
+bool PXMEconomicCalendarDayRange::sameDay(int64_t firstMs, int64_t secondMs) {
+    return calendarLocalDay(firstMs) == calendarLocalDay(secondMs);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Business/Base/PXMBaseTVCL.h"
+#include "Business/Community/Calendar/DTO/PXMEconomicCalendarListDTO.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class ImageView;
+class Label;
+class StarRatingView;
+}  // namespace ui
+class PXMLabel;
+class PXMTitleValueNewView;
+
+// One event of the calendar's day list: time, currency with its flag, the
+// importance stars, the title and the actual, forecast and previous values.
+// A published actual shows in its rise or fall colour; an event still to
+// come shows the reminder bell in its place (set or not). The row marked
+// as the last one before now draws the current-time band at its bottom.
+class PXMEconomicCalendarListCL : public PXMBaseTVCL {
+public:
+    using PXMBaseTVCL::PXMBaseTVCL;
+
+    // Fills every view from the record; a null record is only stored.
+    void setModel(std::shared_ptr<PXMEconomicCalendarListDTO> model);
+    const std::shared_ptr<PXMEconomicCalendarListDTO>& model() const { return model_; }
+
+    const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
+    const std::shared_ptr<ui::StarRatingView>& starView() const { return starView_; }
+    const std::shared_ptr<PXMTitleValueNewView>& actualView() const { return actualView_; }
+    const std::shared_ptr<ui::View>& bottomTimeView() const { return bottomTimeView_; }
+
+    // PXMBaseTVCL overrides:
+    void pxm_initUI() override;
+
+private:
+    void setupLeftColumn();
+    void setupValues();
+    void setupBand();
+    void fillActual(int64_t nowMs);
+
+    std::shared_ptr<PXMEconomicCalendarListDTO> model_;
+    std::shared_ptr<ui::Label> timeLabel_;
+    std::shared_ptr<ui::Label> currencyLabel_;
+    std::shared_ptr<ui::StarRatingView> starView_;
+    std::shared_ptr<ui::Label> titleLabel_;
+    std::shared_ptr<PXMTitleValueNewView> actualView_;
+    std::shared_ptr<PXMTitleValueNewView> forecastView_;
+    std::shared_ptr<PXMTitleValueNewView> previousView_;
+    std::shared_ptr<ui::View> normalSeperateView_;
+    std::shared_ptr<ui::View> bottomTimeView_;
+    std::shared_ptr<ui::View> seperateView_;
+    std::shared_ptr<PXMLabel> bottomTimeLabel_;
+};

@@ -1,0 +1,117 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarDayRange.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarDetailVC.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
+#include "Business/Community/Calendar/VW/PXMEconomicCalendarListCL.h"
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Util/CommonKit.h"
+#include "core/RunLoop.h"
+#include "support/TestBrokerCalendar.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/StarRatingView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kCalendarListPath = "/calendar/economic/list";
+constexpr int64_t kCalendarDayMs = 24LL * 60 * 60 * 1000;
+
+class CalendarPageIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        launchSignedOut();
+        core::RunLoop::main().drain();
+    }
+
+    std::shared_ptr<PXMEconomicCalendarVC> pushPage() {
+        auto page = std::make_shared<PXMEconomicCalendarVC>();
+        CommonKit::currentNavigationViewController()->pushViewController(page, false);
+        page->view()->layoutIfNeeded();
+        return page;
+    }
+};
+
+TEST_F(CalendarPageIntegrationTest, TodaysEventsShowInTheServersOrderWithTheirStarsAndValues) {
+    const auto page = pushPage();
+    waitFor([&] { return !page->events().empty(); });
+    const auto request = broker().lastRequest(kCalendarListPath);
+    ASSERT_NE(request, nullptr);
+    const auto range = PXMEconomicCalendarDayRange::ofMoment(core::RunLoop::main().clock().wallMs());
+    EXPECT_EQ(request->parameter("from"), range.fromText());
+    EXPECT_EQ(request->parameter("to"), range.toText());
+    EXPECT_FALSE(request->parameters.contains("countryCategoryCodeList")) << "no filter: no codes";
+    EXPECT_FALSE(request->parameters.contains("levelCategoryCodeList"));
+
+    ui::TableView& table = *page->tableView();
+    table.layoutIfNeeded();
+    ASSERT_GT(table.numberOfRowsInSection(0), 0);
+    for (const auto& cell : table.visibleCells()) {
+        const auto row = std::dynamic_pointer_cast<PXMEconomicCalendarListCL>(cell);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->starView()->fullStars(), row->model()->level);
+        const bool toCome = row->model()->isToComeAt(core::RunLoop::main().clock().wallMs());
+        const auto& actual = row->actualView()->titleLabel();
+        if (toCome) {
+            EXPECT_EQ(actual->text(), "\xEF\xBF\xBC") << "a coming event shows the bell in place of its actual";
+        } else {
+            EXPECT_EQ(actual->text(), row->model()->u_actual().value_or("--"));
+            EXPECT_EQ(actual->textColor(), row->model()->u_actualColor());
+        }
+    }
+}
+
+TEST_F(CalendarPageIntegrationTest, AnAnswerForADayNoLongerChosenIsDropped) {
+    const auto page = pushPage();
+    waitFor([&] { return !page->events().empty(); });
+    const int64_t now = core::RunLoop::main().clock().wallMs();
+    // The answer for yesterday comes late, after tomorrow was chosen.
+    const int64_t todayFrom = PXMEconomicCalendarDayRange::ofMoment(now).fromMs;
+    broker().on("GET", kCalendarListPath, [todayFrom](const TestBrokerRequest& request) {
+        const int64_t from = std::stoll(request.parameter("from").value_or("0"));
+        const int64_t to = std::stoll(request.parameter("to").value_or("0"));
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& event : TestBrokerCalendar::eventsAround(todayFrom)) {
+            const auto time = event["eventTime"].get<int64_t>();
+            if (time >= from && time <= to) list.push_back(event);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, false), from < todayFrom ? 300 : 0);
+    });
+    const int before = requestsTo(kCalendarListPath);
+    page->setSelectDate(now - kCalendarDayMs);
+    page->setSelectDate(now + kCalendarDayMs);
+    waitFor([&] { return requestsTo(kCalendarListPath) == before + 2; });
+    const auto tomorrow = PXMEconomicCalendarDayRange::ofMoment(now + kCalendarDayMs);
+    const auto showsTomorrow = [&] {
+        return !page->events().empty() &&
+               page->events().front()->u_eventTime()->time_since_epoch().count() >= tomorrow.fromMs;
+    };
+    waitFor(showsTomorrow);
+    // Lets the late answer for yesterday arrive.
+    advance(500);
+    core::RunLoop::main().runUntil([] { return false; }, 300);
+    EXPECT_TRUE(showsTomorrow());
+    for (const auto& event : page->events()) {
+        const auto time = event->u_eventTime()->time_since_epoch().count();
+        EXPECT_GE(time, tomorrow.fromMs);
+        EXPECT_LE(time, tomorrow.toMs);
+    }
+    EXPECT_FALSE(page->isToday());
+}
+
+TEST_F(CalendarPageIntegrationTest, ATapOnAnEventAsksASignedOutUserToSignIn) {
+    const auto page = pushPage();
+    waitFor([&] { return !page->events().empty(); });
+    page->didSelectRowAtIndexPath(*page->tableView(), {0, 0});
+    advanceUntil([&] { return top<PXMLogInVC>() != nullptr; });
+    EXPECT_EQ(top<PXMEconomicCalendarDetailVC>(), nullptr);
+}
+
+}  // namespace
