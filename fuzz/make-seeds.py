@@ -47,6 +47,8 @@ TARGETS = {
     "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
     "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
     "master_profile": (["src/Business/Other/Follow/DTO/PXMMasterInfoDTOTest.cpp"], WHOLE),
+    "master_ranking": (["src/Business/Other/Follow/DTO/PXMMasterRankDTOTest.cpp",
+                        "src/Business/Other/Follow/DTO/PXMMasterRecordDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
 }
 

@@ -1,7 +1,14 @@
 #include "support/SignedInAppTest.h"
 
+#include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Follow/Manager/PXMMasterManager.h"
+#include "Business/Other/Follow/VC/PXMMasterDealVC.h"
+#include "Business/Other/Follow/VC/PXMMasterHistoryVC.h"
+#include "Business/Other/Follow/VW/PXMMasterDealCL.h"
+#include "Business/Other/Follow/VW/PXMMasterFollowVW.h"
 #include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoHeaderVW.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
@@ -9,12 +16,21 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
+#include "core/UserDefaults.h"
+#include "support/TestBrokerFollow.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerMasters.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerMainTableView.h"
+#include "ui/kit/PagerView.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +52,16 @@ bool showsText(const ui::View& view, const std::string& text) {
     return false;
 }
 
+// The shown label under view whose text is exactly text; none when there is none.
+std::shared_ptr<ui::Label> labelShowing(const ui::View& view, const std::string& text) {
+    for (const auto& child : view.subviews()) {
+        if (child->isHidden()) continue;
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(child); label && label->text() == text) return label;
+        if (auto found = labelShowing(*child, text)) return found;
+    }
+    return nullptr;
+}
+
 // A master's profile page pushed as the feed's rows push it, against the broker.
 class MasterProfileIntegrationTest : public SignedInAppTest {
 protected:
@@ -44,6 +70,7 @@ protected:
         BundleEx::setLanguage("en");
     }
     void TearDown() override {
+        core::UserDefaults::standard().removeObjectForKey(PXMMasterManager::kGeniusFollowAlertKey);
         TestBrokerMasters::setLikeRefusal(std::nullopt);
         if (page_ && page_->navigationController()) page_->navigationController()->popToRootViewController(false);
         page_.reset();
@@ -66,6 +93,19 @@ protected:
         waitFor([this] { return !page_->isLikeInFlight(); });
         core::RunLoop::main().drain();
     }
+    // Drags the page up, as a finger does, until the header has gone.
+    void scrollHeaderAway() {
+        ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+        const auto& pager = page_->pager();
+        for (int round = 0; round < 6; ++round) {
+            if (pager->mainTableView()->contentOffset().y >= pager->mainTableViewMaxContentOffsetY() - 0.5) break;
+            driver.drag({187, 600}, {187, 250}, 10, 400);
+            advance(3'000);
+            core::RunLoop::main().drain();
+            page_->view()->layoutIfNeeded();
+        }
+    }
+    static ui::Rect inWindow(const ui::View& view) { return view.convertRectTo(view.bounds(), nullptr); }
     bool headerLiked() const { return page_->headerView()->watchB()->isSelected(); }
     bool barLiked() const { return page_->navigationView()->watchButton()->isSelected(); }
 
@@ -177,6 +217,112 @@ TEST_F(MasterProfileIntegrationTest, ShareBuildsTheCardWithTheInvitationLink) {
     EXPECT_EQ(card->inviteUrl(), TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));
     EXPECT_EQ(card->nameLabel()->text(), "Aurora Trades");
     EXPECT_TRUE(card->qrImageView()->image());
+}
+
+// Scrolled up, the tabs pin just below the page's own bar, whole and in
+// reach of a finger, and the list below them fills the rest of the screen.
+TEST_F(MasterProfileIntegrationTest, ScrolledUpTheTabsPinJustBelowThePagesOwnBar) {
+    open("M-101");
+    const auto& pager = page_->pager();
+    const double barHeight = page_->navigationView()->frame().height();
+    EXPECT_EQ(pager->pinSectionHeaderVerticalOffset(), barHeight);
+    scrollHeaderAway();
+    ASSERT_NEAR(pager->mainTableView()->contentOffset().y, pager->mainTableViewMaxContentOffsetY(), 0.5);
+
+    const auto& tabs = *page_->categoryView();
+    EXPECT_NEAR(inWindow(tabs).y(), barHeight + 10, 0.5) << "the strip sits 10 into its pinned header";
+    const auto title = labelShowing(tabs, "Past orders");
+    ASSERT_TRUE(title);
+    const ui::Rect titleFrame = inWindow(*title);
+    EXPECT_GE(titleFrame.y(), barHeight) << "no part of the title under the bar";
+    const auto latest = std::dynamic_pointer_cast<PXMMasterDealVC>(page_->childArray()[0]);
+    ASSERT_TRUE(latest);
+    EXPECT_NEAR(inWindow(*latest->tableView()).maxY(),
+                page_->view()->bounds().height() - page_->safeAreaInsets().bottom, 0.5)
+        << "the list ends at the foot of the screen's safe area";
+
+    // The list scrolls under the pinned tabs, which stay where they are.
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    driver.drag({187, 600}, {187, 350}, 10, 400);
+    advance(3'000);
+    core::RunLoop::main().drain();
+    page_->view()->layoutIfNeeded();
+    EXPECT_NEAR(pager->mainTableView()->contentOffset().y, pager->mainTableViewMaxContentOffsetY(), 0.5);
+    EXPECT_NEAR(inWindow(tabs).y(), barHeight + 10, 0.5);
+    EXPECT_TRUE(driver.tapAt(inWindow(*title).center()));
+    advance(1'000);
+    EXPECT_EQ(page_->categoryView()->selectedIndex(), 1) << "the pinned title takes a finger";
+}
+
+// The first tab's follow button copies that order: the follow sheet opens
+// over the profile with the order's symbol.
+TEST_F(MasterProfileIntegrationTest, LatestOrdersAreCopiedFromTheTab) {
+    core::UserDefaults::standard().setBool(true, PXMMasterManager::kGeniusFollowAlertKey);
+    signIn(TestBrokerUsers::kSampleUserId);
+    open("M-101");
+    const auto latest = std::dynamic_pointer_cast<PXMMasterDealVC>(page_->childArray()[0]);
+    ASSERT_TRUE(latest);
+    waitFor([&] {
+        page_->view()->layoutIfNeeded();
+        return latest->tableView() && latest->tableView()->numberOfRowsInSection(0) > 0;
+    });
+    page_->view()->layoutIfNeeded();
+    const auto record = latest->recordAt(0);
+    ASSERT_TRUE(record);
+    const auto cell = std::dynamic_pointer_cast<PXMMasterDealCL>(latest->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*cell->followB()));
+    std::shared_ptr<PXMMasterFollowVW> sheet;
+    waitFor([&] {
+        advance(100);
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (auto shown = std::dynamic_pointer_cast<PXMMasterFollowVW>(task)) sheet = shown;
+        }
+        return sheet != nullptr;
+    });
+    EXPECT_EQ(sheet->symbolL()->text(), record->symbol);
+}
+
+// The second tab, chosen from the pinned strip, lists the master's past
+// orders 20 at a time and loads the next page at the end of the list.
+TEST_F(MasterProfileIntegrationTest, PastOrdersArePagedOnTheSecondTab) {
+    const nlohmann::ordered_json* sample = nullptr;
+    for (const auto& order : TestBrokerFollow::orders()) {
+        if (order["userId"] == "M-101" && order["alreadyCloseAll"].get<bool>()) sample = &order;
+    }
+    ASSERT_TRUE(sample) << "the broker's M-101 has a past order";
+    const nlohmann::ordered_json past = *sample;
+    broker().on("GET", "/follow/order/masterOrderList", [past](const TestBrokerRequest& request) {
+        if (request.parameter("type") != "HISTORY") return TestBroker::envelope(200, "success", TestBroker::paged(nlohmann::ordered_json::array(), false));
+        const int page = std::stoi(request.parameter("pageNum").value_or("1"));
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (int index = (page - 1) * 20; index < std::min(25, page * 20); ++index) {
+            auto order = past;
+            order["followOrderId"] = "FH-" + std::to_string(index);
+            list.push_back(order);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, page * 20 < 25));
+    });
+    open("M-101");
+    scrollHeaderAway();
+    const auto title = labelShowing(*page_->categoryView(), "Past orders");
+    ASSERT_TRUE(title);
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tapAt(inWindow(*title).center()));
+    advance(1'000);
+    EXPECT_EQ(page_->categoryView()->selectedIndex(), 1);
+    core::RunLoop::main().drain();
+    page_->view()->layoutIfNeeded();
+    const auto history = std::dynamic_pointer_cast<PXMMasterHistoryVC>(page_->childArray()[1]);
+    ASSERT_TRUE(history);
+    waitFor([&] { return history->tableView() && history->tableView()->numberOfRowsInSection(0) == 20; });
+    EXPECT_EQ(broker().lastRequest("/follow/order/masterOrderList")->parameter("pageNum"), "1");
+    EXPECT_EQ(broker().lastRequest("/follow/order/masterOrderList")->parameter("pageSize"), "20");
+    startInfiniteScrolling(*history->tableView());
+    waitFor([&] { return history->tableView()->numberOfRowsInSection(0) == 25; });
+    EXPECT_EQ(broker().lastRequest("/follow/order/masterOrderList")->parameter("pageNum"), "2");
+    EXPECT_EQ(history->recordAt(24)->followOrderId, "FH-24");
 }
 
 }  // namespace

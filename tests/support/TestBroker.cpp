@@ -4,6 +4,7 @@
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFollow.h"
+#include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
@@ -180,6 +181,7 @@ void TestBroker::reset() {
     TestBrokerCoupons::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
+    TestBrokerMasterRanking::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();

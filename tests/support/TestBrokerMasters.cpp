@@ -5,12 +5,14 @@
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerUsers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <map>
-#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ struct MasterProfile {
 
 constexpr const char* kSampleMasterId = TestBrokerUsers::kSampleUserId;
 
-constexpr std::array<MasterProfile, 7> kMasterProfiles = {{
+constexpr std::array<MasterProfile, 30> kMasterProfiles = {{
     {"M-101", "BOTH", {"38.25", "1234.5", "-310.2", 2, 1}, {"61.8", "5890.75", "-1204.1", 40, 12}, "volume", "18.6",
      132, 1408, 125, "Forex"},
     {"M-102", "WEEK", {"12.5", "402", "-96.5", 1, 2}, {"20.1", "880.4", "-205", 9, 6}, "totalVolume", "4.2", 45, 260,
@@ -54,6 +56,46 @@ constexpr std::array<MasterProfile, 7> kMasterProfiles = {{
      3377, 59, "Crypto"},
     {kSampleMasterId, "BOTH", {"5.5", "120.4", "-40", 4, 2}, {"11.25", "480", "-130.6", 15, 8}, "volume", "3.4", 60,
      44, 900, "Forex"},
+    // Masters the sample user likes at start: traders of every kind, some without master status.
+    {"M-201", "WEEK", {"14.2", "520", "-75", 5, 2}, {"19.8", "1400", "-210", 18, 7}, "volume", "6.5", 88, 640, 5400,
+     "Forex"},
+    {"M-202", "", {"-2.3", "-18", "-60.5", 1, 2}, {"3.1", "45.2", "-90", 4, 4}, "volume", "0.8", 0, 25, 1800, ""},
+    {"M-203", "MONTH", {"9.75", "300", "-44", 3, 1}, {"27.6", "2050", "-380", 20, 6}, "volume", "11.2", 150, 1020,
+     2600, "Indices"},
+    {"M-204", "BOTH", {"31", "1710", "-240", 9, 2}, {"48.9", "4400", "-800", 35, 9}, "volume", "21", 301, 2210,
+     900, "Metals"},
+    {"M-205", "", {"1.05", "12", "-8", 1, 1}, {"0.5", "9.5", "-22", 2, 2}, "", "", 0, 8, 600, ""},
+    {"M-206", "WEEK", {"8.8", "240", "-31", 4, 1}, {"12", "610", "-120", 11, 5}, "volume", "3.9", 40, 330, 4100,
+     "Energy"},
+    {"M-211", "MONTH", {"6.1", "150", "-50", 2, 1}, {"17.7", "1200", "-300", 14, 6}, "volume", "7.25", 75, 410, 3000,
+     "Crypto"},
+    {"M-212", "", {"-6.4", "-70", "-130", 1, 4}, {"-1.2", "-20", "-240", 5, 7}, "", "", 0, 17, 1200, ""},
+    {"M-213", "WEEK", {"22.4", "980", "-110", 6, 1}, {"25", "1800", "-420", 19, 8}, "volume", "9.1", 64, 770, 2000,
+     "Forex"},
+    {"M-214", "BOTH", {"17.35", "760", "-95", 5, 2}, {"36.2", "3100", "-600", 27, 9}, "volume", "15.5", 220, 1590,
+     1500, "Metals"},
+    {"M-215", "", {"3.3", "40", "-15", 2, 1}, {"4.4", "88", "-40", 3, 3}, "volume", "1.2", 0, 9, 700, ""},
+    {"M-216", "MONTH", {"4.9", "110", "-38", 2, 2}, {"14.6", "950", "-270", 13, 6}, "volume", "5.6", 97, 380, 3900,
+     "Indices"},
+    {"M-221", "WEEK", {"11.9", "430", "-70", 4, 2}, {"15.1", "900", "-190", 12, 6}, "volume", "4.4", 33, 290, 2500,
+     "Energy"},
+    {"M-222", "", {"0.4", "5", "-12", 1, 1}, {"-0.9", "-14", "-55", 2, 3}, "", "", 0, 6, 400, ""},
+    {"M-223", "BOTH", {"26.6", "1300", "-160", 8, 1}, {"41", "3700", "-700", 30, 8}, "volume", "18", 260, 1980,
+     1100, "Crypto"},
+    {"M-224", "MONTH", {"5.5", "130", "-45", 2, 1}, {"21.3", "1500", "-330", 16, 7}, "volume", "8", 120, 560, 3300,
+     "Forex"},
+    {"M-225", "WEEK", {"13.3", "470", "-80", 5, 2}, {"16.4", "1000", "-230", 13, 7}, "volume", "5", 51, 350, 2700,
+     "Metals"},
+    {"M-226", "", {"-1.1", "-9", "-30", 1, 2}, {"2.2", "30", "-60", 3, 3}, "", "", 0, 11, 900, ""},
+    {"M-231", "MONTH", {"7.7", "200", "-52", 3, 1}, {"23.8", "1650", "-350", 17, 6}, "volume", "9.9", 140, 690, 2900,
+     "Indices"},
+    {"M-232", "WEEK", {"18.8", "800", "-90", 6, 2}, {"20.2", "1350", "-280", 15, 6}, "volume", "6.1", 70, 480, 2300,
+     "Energy"},
+    {"M-233", "", {"2.75", "30", "-20", 1, 1}, {"1.9", "26", "-48", 2, 2}, "", "", 0, 14, 800, ""},
+    {"M-234", "BOTH", {"29.1", "1500", "-210", 8, 2}, {"44.4", "4000", "-750", 32, 9}, "volume", "19.5", 280, 2050,
+     1000, "Forex"},
+    {"M-235", "MONTH", {"3.6", "90", "-33", 2, 2}, {"12.9", "800", "-250", 12, 6}, "volume", "4.75", 59, 300, 3600,
+     "Crypto"},
 }};
 
 const MasterProfile* masterProfileOf(const std::string& userId) {
@@ -63,19 +105,42 @@ const MasterProfile* masterProfileOf(const std::string& userId) {
     return nullptr;
 }
 
+// The names of the masters outside the copy-trading feed, in table order from "M-201".
+constexpr std::array<const char*, 23> kLikedMasterNames = {
+    "Blue Harbor", "Quiet Compass", "Silver Fox", "Iron Candle", "Slow River", "Crude Pilot", "Satoshi Sailor",
+    "Red Tide",    "Early Bird",    "Gold Rush",  "Calm Waters", "Dow Walker", "Oil Baron",  "Small Steps",
+    "Coin Keeper", "Cable Rider",   "Bullion Ann", "Lucky Penny", "Index Ian", "Gas Giant",  "Patient Pat",
+    "Euro Eve",    "Chain Charlie",
+};
+
+// The masters the sample user likes at start, in the order liked.
+std::vector<std::string> masterStartingLikes() {
+    std::vector<std::string> ids;
+    for (std::size_t index = 7; index < kMasterProfiles.size(); ++index) ids.emplace_back(kMasterProfiles[index].userId);
+    return ids;
+}
+
 std::string masterNicknameOf(const std::string& userId) {
     for (const TestBrokerFollow::Master& master : TestBrokerFollow::masters()) {
         if (userId == master.userId) return master.nickname;
+    }
+    const auto liked = masterStartingLikes();
+    for (std::size_t index = 0; index < liked.size(); ++index) {
+        if (liked[index] == userId) return kLikedMasterNames[index];
     }
     return "Trader " + userId;
 }
 
 bool masterHoldsStatus(const MasterProfile& profile) { return std::string(profile.title) != ""; }
 
-// Who likes which master: user id to master ids.
-std::map<std::string, std::set<std::string>>& masterLikes() {
-    static std::map<std::string, std::set<std::string>> likes;
+// Who likes which master: user id to master ids, in the order liked.
+std::map<std::string, std::vector<std::string>>& masterLikes() {
+    static std::map<std::string, std::vector<std::string>> likes;
     return likes;
+}
+
+bool masterLiked(const std::vector<std::string>& liked, const std::string& masterUserId) {
+    return std::find(liked.begin(), liked.end(), masterUserId) != liked.end();
 }
 
 std::optional<std::string>& masterLikeRefusal() {
@@ -85,7 +150,7 @@ std::optional<std::string>& masterLikeRefusal() {
 
 int64_t masterLikeCount(const std::string& masterUserId) {
     int64_t count = 0;
-    for (const auto& [userId, liked] : masterLikes()) count += liked.count(masterUserId) ? 1 : 0;
+    for (const auto& entry : masterLikes()) count += masterLiked(entry.second, masterUserId) ? 1 : 0;
     return count;
 }
 
@@ -167,7 +232,7 @@ void TestBrokerMasters::setLikeRefusal(std::optional<std::string> message) { mas
 
 bool TestBrokerMasters::likes(const std::string& userId, const std::string& masterUserId) {
     const auto found = masterLikes().find(userId);
-    return found != masterLikes().end() && found->second.count(masterUserId) > 0;
+    return found != masterLikes().end() && masterLiked(found->second, masterUserId);
 }
 
 nlohmann::ordered_json TestBrokerMasters::profile(const std::string& masterUserId, const std::string& masterType,
@@ -213,6 +278,7 @@ nlohmann::ordered_json TestBrokerMasters::profile(const std::string& masterUserI
 
 void TestBrokerMasters::serve(TestBroker& broker) {
     masterLikes().clear();
+    masterLikes()[kSampleMasterId] = masterStartingLikes();
     masterLikeRefusal().reset();
     broker.on("GET", "/follow/master/masterInfo", [&broker](const TestBrokerRequest& request) {
         const std::string masterUserId = request.parameter("masterUserId").value_or("");
@@ -242,11 +308,35 @@ void TestBrokerMasters::serve(TestBroker& broker) {
         if (flag != "1" && flag != "0" && flag != "true" && flag != "false") {
             return TestBroker::envelope(400, "followFlag must be true or false");
         }
-        if (flag == "1" || flag == "true") {
-            masterLikes()[userId].insert(masterUserId);
-        } else {
-            masterLikes()[userId].erase(masterUserId);
+        auto& liked = masterLikes()[userId];
+        const bool likesNow = flag == "1" || flag == "true";
+        if (likesNow && !masterLiked(liked, masterUserId)) liked.push_back(masterUserId);
+        if (!likesNow) std::erase(liked, masterUserId);
+        return TestBroker::envelope(200, likesNow ? "Followed" : "Unfollowed");
+    });
+    // The user's liked masters, the latest liked first, with the week's rate
+    // (also for those without status, whose rate the list does not show).
+    broker.on("GET", "/follow/likeMaster/followList", [&broker](const TestBrokerRequest& request) {
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+        const auto found = masterLikes().find(userId);
+        std::vector<std::string> liked = found == masterLikes().end() ? std::vector<std::string>{} : found->second;
+        std::reverse(liked.begin(), liked.end());
+        const int64_t pageNum = std::max<int64_t>(1, request.number("pageNum", 1));
+        const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", 20));
+        const auto total = static_cast<int64_t>(liked.size());
+        Json page = Json::array();
+        for (int64_t at = (pageNum - 1) * pageSize; at < std::min(total, pageNum * pageSize); ++at) {
+            const std::string masterId = liked[static_cast<std::size_t>(at)];
+            const MasterProfile* profile = masterProfileOf(masterId);
+            page.push_back({{"masterId", masterId},
+                            {"master", profile && masterHoldsStatus(*profile)},
+                            {"nickname", masterNicknameOf(masterId)},
+                            {"profilePhoto", broker.url(photoPath(masterId))},
+                            {"profitPercent", profile ? profile->week.lastProfitPercent : "0"},
+                            // The list itself says every entry is liked.
+                            {"followFlag", false}});
         }
-        return TestBroker::envelope(200, "success");
+        return TestBroker::envelope(200, "success", TestBroker::paged(std::move(page), pageNum * pageSize < total));
     });
 }

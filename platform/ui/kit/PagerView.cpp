@@ -83,9 +83,17 @@ double PagerView::pinHeight() {
     return delegate ? delegate->heightForPinSectionHeaderInPagerView(*this) : 0;
 }
 
+void PagerView::setPinSectionHeaderVerticalOffset(double offset) {
+    offset = std::max(0.0, offset);
+    if (offset == pinSectionHeaderVerticalOffset_) return;
+    pinSectionHeaderVerticalOffset_ = offset;
+    setNeedsLayout();
+}
+
 double PagerView::mainTableViewMaxContentOffsetY() const {
     const auto& header = mainTableView_->tableHeaderView();
-    return header ? std::floor(header->frame().height()) : 0;
+    const double headerHeight = header ? std::floor(header->frame().height()) : 0;
+    return std::max(0.0, headerHeight - pinSectionHeaderVerticalOffset_);
 }
 
 // Lists
@@ -277,6 +285,14 @@ void PagerView::layoutSubviews() {
     const Size size = bounds().size;
     if (mainTableView_->frame() != bounds()) mainTableView_->setFrame(bounds());
     const double height = listHeight();
+    // The lists end where the bars over the screen begin; the main table
+    // keeps that much room below them, so that it can rest where the
+    // header has just gone.
+    EdgeInsets inset = mainTableView_->contentInset();
+    if (inset.bottom != coveredBottom()) {
+        inset.bottom = coveredBottom();
+        mainTableView_->setContentInset(inset);
+    }
     if (size != laidOutSize_ || height != laidOutListHeight_) {
         laidOutSize_ = size;
         laidOutListHeight_ = height;
@@ -285,7 +301,9 @@ void PagerView::layoutSubviews() {
     listContainerView_->setFrame({{0, 0}, {size.width, height}});
 }
 
-double PagerView::listHeight() { return std::max(0.0, bounds().height() - pinHeight() - coveredBottom()); }
+double PagerView::listHeight() {
+    return std::max(0.0, bounds().height() - pinSectionHeaderVerticalOffset_ - pinHeight() - coveredBottom());
+}
 
 // The lists keep the bars out of their insets, so they end where the bars
 // over the pager's screen begin (a translucent tab bar): their last rows can

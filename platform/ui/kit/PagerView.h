@@ -48,7 +48,15 @@ public:
     bool automaticallyDisplayListVerticalScrollIndicator() const { return automaticIndicator_; }
     void setAutomaticallyDisplayListVerticalScrollIndicator(bool automatic) { automaticIndicator_ = automatic; }
 
-    // The main table's offset at which the header has just gone.
+    // How far below the pager's top the bar pins (0, the default: at the
+    // top), for a screen whose own bar lies over the pager's top: the
+    // header then goes only as far as under that bar, and the lists are
+    // that much shorter.
+    double pinSectionHeaderVerticalOffset() const { return pinSectionHeaderVerticalOffset_; }
+    void setPinSectionHeaderVerticalOffset(double offset);
+
+    // The main table's offset at which the header has just gone (under the
+    // pin offset).
     double mainTableViewMaxContentOffsetY() const;
     // Reads the header, the bar and the lists again.
     void reloadData();
@@ -104,8 +112,8 @@ private:
     void showListIndicator(ScrollView& listScrollView, bool shows);
     std::shared_ptr<ScrollView> currentListScrollView() const;
     double pinHeight();
-    // The height of the lists: the pager less its pinned header and less
-    // what the bars over its screen cover at its foot.
+    // The height of the lists: the pager less its pin offset, its pinned
+    // header and what the bars over its screen cover at its foot.
     double listHeight();
     double coveredBottom() const;
     void loadHeader();
@@ -117,6 +125,7 @@ private:
     std::optional<SharedDrag> sharedDrag_;
     std::optional<ListDrag> listDrag_;
     bool automaticIndicator_ = true;
+    double pinSectionHeaderVerticalOffset_ = 0;
     // Set while the pager moves the scroll views itself.
     bool adjusting_ = false;
     Size laidOutSize_;

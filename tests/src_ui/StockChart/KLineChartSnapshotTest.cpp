@@ -11,6 +11,7 @@
 #include "ui/kit/ChartLineRenderer.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ChartCanvasLayer.h"
+#include "ui/kit/ChartLineRenderer.h"
 #include "ui/kit/ChartTextRenderer.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/view/ShapeLayer.h"

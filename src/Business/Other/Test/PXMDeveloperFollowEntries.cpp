@@ -2,8 +2,10 @@
 
 #include "Business/Other/Follow/VC/PXMMasterDealVC.h"
 #include "Business/Other/Follow/VC/PXMMasterHistoryVC.h"
+#include "Business/Other/Follow/VC/PXMMasterDealDataVC.h"
 #include "Business/Other/Follow/VC/PXMMasterMyFollowedVC.h"
 #include "Business/Other/Test/PXMDeveloperScreenEntries.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -39,5 +41,13 @@ void PXMDeveloperFollowEntries::registerRoutes() {
     });
     PXMRouter::registerURLPattern(kMineLink, [](const core::UrlRouter::Parameters&) {
         return developerFollowPush(std::make_shared<PXMMasterMyFollowedVC>());
+    });
+    // Signed out, the page's openers send the user to sign in first.
+    PXMRouter::registerURLPattern(kDataLink, [](const core::UrlRouter::Parameters&) {
+        if (!PXMUserManager::sharedManager().isLogin()) {
+            return PXMRouter::openURLString(
+                PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
+        }
+        return developerFollowPush(std::make_shared<PXMMasterDealDataVC>());
     });
 }

@@ -70,6 +70,8 @@ void PXMMasterInfoVC::setupNavigationView() {
     // offers to share it.
     navigationView_->shareButton()->setHidden(true);
     view()->addSubview(navigationView_);
+    // The page's own bar lies over the pager's top: the tabs pin just below it.
+    if (pager()) pager()->setPinSectionHeaderVerticalOffset(navigationView_->frame().height());
 }
 
 void PXMMasterInfoVC::handlePagerDatas() {
