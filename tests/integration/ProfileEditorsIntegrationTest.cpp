@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Common/TransitionButton/PXMTransitionButton.h"
 #include "Business/User/Login/Input/PXMNormalInputVW.h"
 #include "Business/User/Login/Input/PXMSMSCodeInputVW.h"
 #include "Business/User/Login/TextField/PXMPhoneTextFieldVW.h"

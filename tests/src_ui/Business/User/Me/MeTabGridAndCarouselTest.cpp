@@ -5,8 +5,8 @@
 #include "Business/User/Me/VW/PXMUserServiceMenuItemView.h"
 #include "Business/User/Me/VW/PXMUserServiceMenuTVCL.h"
 #include "Business/User/Menu/PXMCommonMenuManager.h"
-#include "../../../KeyWindowTest.h"
-#include "../../../ShownTexts.h"
+#include "src_ui/KeyWindowTest.h"
+#include "src_ui/ShownTexts.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "support/PXMCommonMenuManagerTestAccess.h"
@@ -16,6 +16,7 @@
 #include "ui/kit/PagedFlowView.h"
 #include "ui/layout/LayoutPriority.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
