@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kBadgeSide = 12;
 constexpr double kBadgeFont = 14;
-constexpr double kBadgeCorner = 6;
+constexpr double kUsdtUnavailableBadgeCorner = 6;
 constexpr double kBadgeGap = 10;
 constexpr double kUSDTUnAvaiableListTableViewCellInset = 15;
 constexpr double kUSDTUnAvaiableListTableViewCellLineGap = 5;
@@ -26,7 +26,7 @@ void PXMUSDTUnAvaiableListTableViewCell::placeMarkLabel() {
     badgeLabel_->setFont(ui::Font::system(kBadgeFont));
     badgeLabel_->setTextColor(ui::Color::white());
     badgeLabel_->setBackgroundColor(kSystemRed);
-    badgeLabel_->layer()->setCornerRadius(kBadgeCorner);
+    badgeLabel_->layer()->setCornerRadius(kUsdtUnavailableBadgeCorner);
     badgeLabel_->setClipsToBounds(true);
     pxm_addChildView(card, badgeLabel_);
     markLabel()->setTextColor(kSystemRed);
