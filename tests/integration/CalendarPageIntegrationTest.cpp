@@ -10,6 +10,7 @@
 #include "core/RunLoop.h"
 #include "support/TestBrokerCalendar.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/StarRatingView.h"
 
@@ -59,8 +60,12 @@ TEST_F(CalendarPageIntegrationTest, TodaysEventsShowInTheServersOrderWithTheirSt
         EXPECT_EQ(row->starView()->fullStars(), row->model()->level);
         const bool toCome = row->model()->isToComeAt(core::RunLoop::main().clock().wallMs());
         const auto& actual = row->actualView()->titleLabel();
+        EXPECT_EQ(row->remindButton()->isHidden(), !toCome) << "only a coming event offers a reminder";
         if (toCome) {
-            EXPECT_EQ(actual->text(), "\xEF\xBF\xBC") << "a coming event shows the bell in place of its actual";
+            const auto bell = row->remindButton()->imageForState(ui::ControlState::normal);
+            ASSERT_NE(bell, nullptr) << "a coming event shows the bell in place of its actual";
+            EXPECT_EQ(bell->name(), row->model()->u_remindStatus() ? "icon_calendar_alerted" : "icon_calendar_alert");
+            EXPECT_EQ(actual->text(), "");
         } else {
             EXPECT_EQ(actual->text(), row->model()->u_actual().value_or("--"));
             EXPECT_EQ(actual->textColor(), row->model()->u_actualColor());

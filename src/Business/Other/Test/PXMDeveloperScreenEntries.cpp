@@ -29,6 +29,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controller/NavigationController.h"
 
+#include <charconv>
 #include <functional>
 #include <utility>
 
@@ -149,13 +150,21 @@ void PXMDeveloperScreenEntries::deliverFiredAlarmPush(int attemptsLeft) {
 }
 
 void PXMDeveloperScreenEntries::registerRoutes() {
-    PXMRouter::registerURLPattern(kCalendarLink, [](const core::UrlRouter::Parameters&) {
+    PXMRouter::registerURLPattern(kCalendarLink, [](const core::UrlRouter::Parameters& parameters) {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return false;
         auto page = std::make_shared<PXMEconomicCalendarVC>();
         page->setTitle(BundleEx::localized("Calendar_Financial_Calendar"));
         page->setHidesBottomBarWhenPushed(true);
         navigation->pushViewController(page, true);
+        const std::string days = queryValue(parameters.url, "days").value_or("0");
+        int offset = 0;
+        const auto parsed = std::from_chars(days.data(), days.data() + days.size(), offset);
+        if (parsed.ec == std::errc() && parsed.ptr == days.data() + days.size() && offset != 0 && offset >= -7 &&
+            offset <= 7) {
+            page->view();
+            page->setSelectDate(core::RunLoop::main().clock().wallMs() + offset * 24LL * 60 * 60 * 1000);
+        }
         return true;
     });
     PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {

@@ -36,6 +36,7 @@ public:
     // that the test broker fired, asking again until one has fired.
     static constexpr const char* kAlarmPushLink = "vexlin://qzr/developer/alarmPush";
     static constexpr const char* kClosePositionLink = "vexlin://qzr/developer/trade/close";
+    // "?days=N" chooses the day N days from today (a whole number from -7 to 7).
     static constexpr const char* kCalendarLink = "vexlin://qzr/developer/calendar";
 
     PXMDeveloperScreenEntries() = delete;

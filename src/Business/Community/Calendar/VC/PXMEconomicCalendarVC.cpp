@@ -3,6 +3,7 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Community/Calendar/Network/PXMEconomicCalendarNetwork.h"
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarDayRange.h"
+#include "Business/Community/Calendar/VW/PXMEconomicCalendarAddWarningSTVW.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarListCL.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UILabel+Category.h"
@@ -60,6 +61,20 @@ void PXMEconomicCalendarVC::viewDidLoad() {
     p_setupTableView();
     updateDayTexts();
     startPullDownRefresh(*tableView());
+    remindObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMEconomicCalendarAddWarningSTVW::kUpdateNotification, nullptr,
+        core::weakCallback(this, [](PXMEconomicCalendarVC& self, const core::Notification& notification) {
+            self.p_reloadRowOfEvent(notification.sender);
+        }));
+}
+
+void PXMEconomicCalendarVC::p_reloadRowOfEvent(const void* record) {
+    if (!record) return;
+    for (size_t index = 0; index < events_.size(); ++index) {
+        if (events_[index].get() != record) continue;
+        tableView()->reloadRowsAtIndexPaths({{0, static_cast<int>(index)}}, ui::TableViewRowAnimation::none);
+        return;
+    }
 }
 
 void PXMEconomicCalendarVC::p_setupHeader() {

@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMCommonPagerChildViewController.h"
 #include "Business/Community/Calendar/DTO/PXMEconomicCalendarListDTO.h"
+#include "core/NotificationCenter.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ class Label;
 // before now carries the current-time band and is scrolled to the bottom
 // of the view. An answer that no longer matches the day or filter asked
 // for last is dropped. A tap on an event opens its detail for a signed-in
-// user and the sign-in otherwise.
+// user and the sign-in otherwise. A reminder set, changed or cancelled
+// on one of its events redraws that event's row.
 class PXMEconomicCalendarVC : public PXMCommonPagerChildViewController {
 public:
     using Event = std::shared_ptr<PXMEconomicCalendarListDTO>;
@@ -52,6 +54,8 @@ private:
     void p_didLoad(uint64_t serial, const PXMResponseResult& result);
     void p_markCurrentTime();
     void updateDayTexts();
+    // Redraws the row showing the record, when one does.
+    void p_reloadRowOfEvent(const void* record);
 
     std::shared_ptr<ui::View> header_;
     std::shared_ptr<ui::Label> titleLabel_;
@@ -64,4 +68,5 @@ private:
     std::optional<std::string> levelCategoryCode_;
     // Counts the loads; only the answer to the latest one is taken.
     uint64_t requestSerial_ = 0;
+    core::NotificationCenter::Token remindObserver_;
 };

@@ -1,6 +1,8 @@
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarListCL.h"
 
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/Community/Calendar/VW/PXMEconomicCalendarAddWarningSTVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -10,7 +12,10 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/DateFormatter.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
+#include "core/WeakSelf.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/StarRatingView.h"
 #include "ui/layout/View+Constraints.h"
@@ -26,11 +31,11 @@ constexpr double kEventRowValueGap = 10;
 constexpr double kEventRowValueHeight = 18;
 constexpr double kEventRowStarSize = 14;
 constexpr double kEventRowFlagSize = 13;
-constexpr double kEventRowBellSize = 18;
 constexpr double kEventRowBandHeight = 22;
 constexpr double kEventRowBandInset = 15;
 constexpr const char* kEventRowBandLineRgb = "D6E6FF";
 constexpr const char* kEventRowTimeFormat = "HH:mm";
+constexpr const char* kEventRowLoginLink = "vexlin://qzr/app/login";
 
 ui::AttributedString eventRowInlineImage(const std::string& name, double side) {
     return ui::AttributedString::attachment(ui::TextAttachment::image(ui::Image::named(name), {0, -2, side, side}));
@@ -51,6 +56,7 @@ void PXMEconomicCalendarListCL::pxm_initUI() {
     setupValues();
     setupLeftColumn();
     setupBand();
+    setupRemindButton();
 }
 
 void PXMEconomicCalendarListCL::setupValues() {
@@ -161,6 +167,30 @@ void PXMEconomicCalendarListCL::setupBand() {
     bottomTimeView_->setHidden(true);
 }
 
+void PXMEconomicCalendarListCL::setupRemindButton() {
+    remindButton_ = std::make_shared<ui::Button>();
+    remindButton_->setIdentifier("calendar_remind");
+    remindButton_->addTarget(core::weakCallback(this, [](PXMEconomicCalendarListCL& row, auto&&...) {
+                                 row.p_onRemindAction();
+                             }),
+                             ui::ControlEvents::touchUpInside);
+    pxm_addChildView(*contentView(), remindButton_);
+    pxm_createMasonries(*remindButton_, [this](ui::ConstraintMaker& make) {
+        make.left().right().top().bottom().equalTo(*actualView_->titleLabel());
+    });
+    remindButton_->setHidden(true);
+}
+
+void PXMEconomicCalendarListCL::p_onRemindAction() {
+    if (!model_ || !model_->isToComeAt(core::RunLoop::main().clock().wallMs())) return;
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        PXMRouter::openURLString(kEventRowLoginLink);
+        return;
+    }
+    PXMEconomicCalendarAddWarningSTVW::viewWithModel(model_, model_->u_remindStatus())
+        ->showSheetViewStyleOnParentController(nullptr);
+}
+
 void PXMEconomicCalendarListCL::setModel(std::shared_ptr<PXMEconomicCalendarListDTO> model) {
     model_ = std::move(model);
     if (!model_) return;
@@ -184,9 +214,15 @@ void PXMEconomicCalendarListCL::setModel(std::shared_ptr<PXMEconomicCalendarList
 
 void PXMEconomicCalendarListCL::fillActual(int64_t nowMs) {
     const auto& value = actualView_->titleLabel();
-    if (model_->isToComeAt(nowMs)) {
-        value->setAttributedText(eventRowInlineImage(
-            model_->u_remindStatus() ? "icon_calendar_alerted" : "icon_calendar_alert", kEventRowBellSize));
+    const bool toCome = model_->isToComeAt(nowMs);
+    remindButton_->setHidden(!toCome);
+    if (toCome) {
+        // The bell is the button's own image, in place of the value.
+        value->setAttributedText(std::nullopt);
+        value->setText("");
+        remindButton_->setImage(
+            ui::Image::named(model_->u_remindStatus() ? "icon_calendar_alerted" : "icon_calendar_alert"),
+            ui::ControlState::normal);
         return;
     }
     value->setAttributedText(std::nullopt);

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 class StarRatingView;
@@ -17,7 +18,8 @@ class PXMTitleValueNewView;
 // One event of the calendar's day list: time, currency with its flag, the
 // importance stars, the title and the actual, forecast and previous values.
 // A published actual shows in its rise or fall colour; an event still to
-// come shows the reminder bell in its place (set or not). The row marked
+// come shows the reminder bell in its place (set or not), which opens the
+// reminder sheet. The row marked
 // as the last one before now draws the current-time band at its bottom.
 class PXMEconomicCalendarListCL : public PXMBaseTVCL {
 public:
@@ -31,6 +33,12 @@ public:
     const std::shared_ptr<ui::StarRatingView>& starView() const { return starView_; }
     const std::shared_ptr<PXMTitleValueNewView>& actualView() const { return actualView_; }
     const std::shared_ptr<ui::View>& bottomTimeView() const { return bottomTimeView_; }
+    // Over the bell of a coming event; hidden on a published one, whose row
+    // tap opens the detail.
+    const std::shared_ptr<ui::Button>& remindButton() const { return remindButton_; }
+    // A signed-in user gets the reminder sheet of the event (change variant
+    // when a reminder is set), a signed-out one the sign-in.
+    void p_onRemindAction();
 
     // PXMBaseTVCL overrides:
     void pxm_initUI() override;
@@ -40,6 +48,7 @@ private:
     void setupValues();
     void setupBand();
     void fillActual(int64_t nowMs);
+    void setupRemindButton();
 
     std::shared_ptr<PXMEconomicCalendarListDTO> model_;
     std::shared_ptr<ui::Label> timeLabel_;
@@ -53,4 +62,5 @@ private:
     std::shared_ptr<ui::View> bottomTimeView_;
     std::shared_ptr<ui::View> seperateView_;
     std::shared_ptr<PXMLabel> bottomTimeLabel_;
+    std::shared_ptr<ui::Button> remindButton_;
 };
