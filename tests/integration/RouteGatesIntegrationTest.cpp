@@ -28,6 +28,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/window/Window.h"

@@ -32,6 +32,7 @@ double KeyboardManager::accessoryHeight() const {
 void KeyboardManager::keyboardDidShow(const View& input, View& top, const Rect& keyboardFrame,
                                       const std::shared_ptr<View>& inputView) {
     editingInput_ = std::const_pointer_cast<View>(input.weak_from_this().lock());
+    editingBeganInDispatch_ = TouchDispatcher::dispatchSerial();
     inputView_ = inputView;
     if (accessoryHeight() == 0) return;
     if (!toolbar_) toolbar_ = std::make_shared<KeyboardToolbar>();
@@ -46,6 +47,7 @@ void KeyboardManager::keyboardDidShow(const View& input, View& top, const Rect& 
 
 void KeyboardManager::editingBeganWithoutKeys(const View& input) {
     editingInput_ = std::const_pointer_cast<View>(input.weak_from_this().lock());
+    editingBeganInDispatch_ = TouchDispatcher::dispatchSerial();
     inputView_.reset();
     if (toolbar_) toolbar_->removeFromSuperview();
 }
@@ -59,6 +61,7 @@ void KeyboardManager::keyboardDidHide(const View& input) {
 
 void KeyboardManager::tapped(const std::shared_ptr<View>& root, const std::shared_ptr<View>& view) {
     if (!enabled_ || !resignsOnTouchOutside_ || !view) return;
+    if (editingBeganInDispatch_ == TouchDispatcher::dispatchSerial()) return;
     const auto editing = FirstResponder::forRoot(root)->current();
     const auto editingView = editing ? editing->responderView() : nullptr;
     if (!editingView || view->isDescendantOf(editingView.get()) || isKeyboardArea(*view)) return;

@@ -3,6 +3,7 @@
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace ui {
@@ -45,7 +46,8 @@ private:
     KeyboardManager() = default;
 
     // A tap on view: ends the editing when it fell outside the input, the
-    // keyboard's own views and any other input.
+    // keyboard's own views and any other input, unless that very tap began
+    // the editing (a button that brings up its own keyboard).
     void tapped(const std::shared_ptr<View>& root, const std::shared_ptr<View>& view);
     bool isKeyboardArea(const View& view) const;
 
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<KeyboardToolbar> toolbar_;
     std::weak_ptr<View> editingInput_;
     std::weak_ptr<View> inputView_;
+    uint64_t editingBeganInDispatch_ = 0;
 };
 
 }  // namespace ui

@@ -22,9 +22,16 @@ TouchDispatcher::TapObserver& tapObserver() {
     return observer;
 }
 
+uint64_t& dispatches() {
+    static uint64_t count = 0;
+    return count;
+}
+
 }  // namespace
 
 void TouchDispatcher::setTapObserver(TapObserver observer) { tapObserver() = std::move(observer); }
+
+uint64_t TouchDispatcher::dispatchSerial() { return dispatches(); }
 
 TouchDispatcher::TouchDispatcher(std::shared_ptr<View> root)
     : root_(std::move(root)), arena_(std::make_shared<GestureArena>(static_cast<GestureArena::Listener&>(*this))) {}
@@ -38,6 +45,7 @@ TouchDispatcher::~TouchDispatcher() {
 std::shared_ptr<FirstResponder> TouchDispatcher::firstResponder() const { return FirstResponder::forRoot(root_); }
 
 void TouchDispatcher::dispatch(const std::vector<Input>& inputs) {
+    ++dispatches();
     const int64_t nowMs = core::RunLoop::main().nowMs();
     for (auto& delivery : deliveries_) {
         if (delivery.touch->isDown()) delivery.touch->setPhase(TouchPhase::stationary);

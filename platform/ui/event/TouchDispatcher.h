@@ -58,6 +58,9 @@ public:
     // One observer for the whole process (the keyboard's tap-outside rule).
     using TapObserver = std::function<void(const std::shared_ptr<View>& root, const std::shared_ptr<View>& view)>;
     static void setTapObserver(TapObserver observer);
+    // Counts the dispatches of every dispatcher: the one under way, or else
+    // the last. What happened during a tap's last dispatch shares its number.
+    static uint64_t dispatchSerial();
     static constexpr double kTapSlop = 10;
 
 private:

@@ -79,6 +79,32 @@ TEST_F(KeyboardManagerTest, ATapOutsideTheInputEndsItsEditing) {
     EXPECT_EQ(buttonTaps, 1);
 }
 
+// A button that swaps the keyboard (an emoji key beside a chat field) ends
+// the editing and begins it again with other keys in its own action: the tap
+// that did so must not end it once more, whether the input edited before.
+TEST_F(KeyboardManagerTest, AButtonWhoseTapBeginsTheEditingKeepsIt) {
+    const auto keypad = std::make_shared<View>(Rect(0, 0, 375, 216));
+    button->addTarget(
+        [this, keypad](ui::Control&) {
+            first->resignFirstResponder();
+            first->setInputView(keypad);
+            first->becomeFirstResponder();
+        },
+        ui::ControlEvents::touchUpInside);
+    for (const bool editingBefore : {false, true}) {
+        SCOPED_TRACE(editingBefore ? "editing before" : "not editing before");
+        first->resignFirstResponder();
+        first->setInputView(nullptr);
+        if (editingBefore) ASSERT_TRUE(driver->tap(*first));
+        ASSERT_TRUE(driver->tap(*button));
+        EXPECT_TRUE(first->isFirstResponder());
+        EXPECT_NE(keypad->superview(), nullptr) << "the keypad docked";
+        driver->tapAt({200, 500});
+        EXPECT_FALSE(first->isFirstResponder()) << "a later tap outside still ends it";
+        EXPECT_EQ(keypad->superview(), nullptr);
+    }
+}
+
 TEST_F(KeyboardManagerTest, ScrollingTheBackgroundOrTouchingTheKeyboardKeepsTheEditing) {
     const auto keypad = std::make_shared<View>(Rect(0, 0, 375, 216));
     first->setInputView(keypad);
