@@ -169,9 +169,9 @@ TEST_F(PriceAlertsIntegrationTest, TheBellOpensTheSymbolsAlertsUnderItsLiveBidAn
     const std::string ask = model.ask.value_or("");
     const auto before = screen->header()->priceL()->attributedText().runs();
     // The feed's socket subscribes on a thread of its own: a quote sent
-    // before the subscription reaches the broker would go nowhere.
-    waitFor([] { return !broker().market().subscriptions().empty(); });
-    broker().marketFeed().publishQuote("EURUSD", ask, "1.00001");
+    // before the subscription reaches the broker goes nowhere, so it is sent
+    // once a session takes it.
+    waitFor([&] { return broker().marketFeed().publishQuote("EURUSD", ask, "1.00001") > 0; });
     waitFor([&] { return screen->model()->bid == "1.00001"; });
     EXPECT_EQ(screen->model()->bidRiseType, 2);
     const auto after = screen->header()->priceL()->attributedText().runs();
