@@ -98,15 +98,15 @@ TEST_F(MasterDataIntegrationTest, TheUsersMasterDataShowsHisCountersAndBothPerio
 
     const auto week = std::dynamic_pointer_cast<PXMMasterDealDataNewCL>(page->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(week);
-    EXPECT_EQ(week->closeCountView()->descL1()->text(), "Payment completed");
+    EXPECT_EQ(week->closeCountView()->descL1()->text(), "Achieved");
     EXPECT_EQ(week->lotsView()->descL0()->text(), "2.5 Lots");
-    EXPECT_EQ(week->rateView()->descL1()->text(), "Payment completed") << "a rate just met";
+    EXPECT_EQ(week->rateView()->descL1()->text(), "Achieved") << "a rate just met";
     EXPECT_EQ(week->profitView()->descL1()->text(), "$79.60 to go");
     const auto month = std::dynamic_pointer_cast<PXMMasterDealDataNewCL>(page->tableView()->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(month);
     EXPECT_TRUE(month->isMonth());
     EXPECT_EQ(month->closeCountView()->descL1()->text(), "9 more to go");
-    EXPECT_EQ(month->lotsView()->descL1()->text(), "Payment completed");
+    EXPECT_EQ(month->lotsView()->descL1()->text(), "Achieved");
     EXPECT_EQ(month->profitView()->descL0()->text(), "$480.00");
 }
 

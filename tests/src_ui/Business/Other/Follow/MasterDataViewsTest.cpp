@@ -99,7 +99,7 @@ TEST_F(MasterDataViewsTest, EachConditionShowsWhatIsMissingOrTheMetMark) {
                                 {"surplusProfitRate", "-0.5"}}),
                       true);
     for (const auto& row : {card->closeCountView(), card->lotsView(), card->profitView(), card->rateView()}) {
-        EXPECT_EQ(row->descL1()->text(), "Payment completed");
+        EXPECT_EQ(row->descL1()->text(), "Achieved");
         EXPECT_EQ(row->descL1()->textColor(), kMetColour);
     }
     EXPECT_EQ(card->closeCountView()->descL0()->text(), "20 trades");

@@ -19,7 +19,7 @@ void fillCondition(PXMMasterDealDataNewCLView& row, const char* titleKey, const 
     row.titleL()->setText(BundleEx::localized(titleKey));
     row.descL0()->setText(value);
     if (met) {
-        row.descL1()->setText(BundleEx::localized("Deposit_H5_Complete"));
+        row.descL1()->setText(BundleEx::localized("Genius_Condition_Achieved"));
         row.descL1()->setTextColor(*ui::Color::fromHex("FF902A"));
     } else {
         row.descL1()->setText(stringWithFormat(BundleEx::localized(remainKey), {remain}));
