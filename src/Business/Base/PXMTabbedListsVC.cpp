@@ -118,3 +118,11 @@ void PXMTabbedListsVC::updateBackSwipe() {
         navigation->interactivePopGestureRecognizer()->setEnabled(selectIndex_ == 0);
     }
 }
+
+void PXMTabbedListsVC::addTitleBarHairline() {
+    const auto& theme = PXMThemeManager::sharedManager();
+    auto line = std::make_shared<ui::View>(
+        ui::Rect{0, kTitleBarHeight - theme.separatorHeight, zt_shorterSide(), theme.separatorHeight});
+    line->setBackgroundColor(theme.separatorColor);
+    view()->addSubview(line);
+}

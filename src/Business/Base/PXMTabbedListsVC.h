@@ -64,6 +64,8 @@ protected:
     void setupPages(std::vector<std::string> titles, std::vector<std::shared_ptr<ui::ViewController>> lists);
     // Tells the list at index, whose view has loaded, whether it is the settled page shown.
     virtual void setListVisible(std::size_t index, bool visible) = 0;
+    // A hairline in the separator colour along the bottom of the title bar.
+    void addTitleBarHairline();
 
 private:
     void makePageTitleView();

@@ -16,12 +16,7 @@ void PXMMasterMyFollowedVC::viewDidLoad() {
     for (const auto& child : childArray_) child->setWeakSuperVC(self);
     setupPages({BundleEx::localized("Genius_My_Follow_Buy"), BundleEx::localized("Genius_My_Follow_Publish")},
                {childArray_.begin(), childArray_.end()});
-    // A hairline along the bottom of the bar.
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto line = std::make_shared<ui::View>(
-        ui::Rect{0, kTitleBarHeight - theme.separatorHeight, zt_shorterSide(), theme.separatorHeight});
-    line->setBackgroundColor(theme.separatorColor);
-    view()->addSubview(line);
+    addTitleBarHairline();
 }
 
 void PXMMasterMyFollowedVC::setListVisible(std::size_t index, bool visible) {

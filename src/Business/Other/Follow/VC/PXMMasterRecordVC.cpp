@@ -13,11 +13,7 @@ void PXMMasterRecordVC::viewDidLoad() {
     childArray_ = {std::make_shared<PXMMasterRecordListVC>(false), std::make_shared<PXMMasterRecordListVC>(true)};
     setupPages({BundleEx::localized("Genius_History_Week"), BundleEx::localized("Genius_History_Month")},
                {childArray_.begin(), childArray_.end()});
-    const auto& theme = PXMThemeManager::sharedManager();
-    auto line = std::make_shared<ui::View>(
-        ui::Rect{0, kTitleBarHeight - theme.separatorHeight, zt_shorterSide(), theme.separatorHeight});
-    line->setBackgroundColor(theme.separatorColor);
-    view()->addSubview(line);
+    addTitleBarHairline();
 }
 
 void PXMMasterRecordVC::setListVisible(std::size_t index, bool visible) {
