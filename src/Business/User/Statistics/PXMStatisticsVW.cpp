@@ -284,7 +284,7 @@ void PXMStatisticsVW::p_layout() {
     const double cardWidth = width - 2 * kStatisticsCardSide;
     shapeView_->setFrame(ui::Rect{kStatisticsCardSide, 140, cardWidth, kStatisticsCardHeight});
     for (std::size_t row = 0; row < views_.size(); ++row) {
-        views_[row]->setFrame(ui::Rect{20, kStatisticsCardTop + kStatisticsCardRowTop + double(row) * kStatisticsCardRowPitch,
+        views_[row]->setFrame(ui::Rect{20, kStatisticsCardRowTop + double(row) * kStatisticsCardRowPitch,
                                        cardWidth - 40, 20});
     }
     p_handleShape();
