@@ -6,6 +6,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "FuzzCheck.h"
 #include "FuzzJson.h"
+#include "FuzzRecord.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,12 +33,6 @@ bool isTwoPlacePercent(const std::string& text) {
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-template <class Record>
-bool roundTrips(const Record& record) {
-    const auto again = PXMBaseDTO::modelWithJSON<Record>(record.toJSONObject());
-    return again && *again == record;
 }
 
 void checkProfile(const Json& json) {
