@@ -2,6 +2,7 @@
 
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -12,6 +13,9 @@
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,10 @@ protected:
         std::vector<std::string> texts;
         for (const auto& message : *chat.chatDatas()) texts.push_back(message.content.value_or(""));
         return texts;
+    }
+    // Where the input bar's foot and the keys' top are, in the window.
+    static double barBottom(const PXMLiveStreamVC& room) {
+        return room.inputView()->convertRectTo(room.inputView()->bounds(), nullptr).maxY();
     }
     static void type(PXMLiveStreamVC& room, const std::string& text) {
         room.inputView()->input()->becomeFirstResponder();
@@ -112,6 +120,35 @@ TEST_F(LiveRoomIntegrationTest, TheTimerRefreshesAndBeats) {
     waitFor([] { return broker().live().watchReports().size() == 2; });
     EXPECT_EQ(broker().live().watchReports().back(), "HEARTBEAT");
     EXPECT_EQ(requestsTo("/live/recordDetail"), details + 2);
+}
+
+// The input bar rides on whichever keys come up, the system keyboard's or
+// the expression keyboard's, and goes back to the room's foot after them.
+TEST_F(LiveRoomIntegrationTest, TheInputBarRidesOnTheKeyboard) {
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    const auto window = CommonKit::keyWindow();
+    const double windowHeight = window->bounds().height();
+    ASSERT_DOUBLE_EQ(barBottom(*room), windowHeight);
+    ui::EventDriver driver(window->touchDispatcher());
+
+    ASSERT_TRUE(driver.tap(*room->inputView()->input()));
+    settle();
+    ASSERT_TRUE(room->inputView()->input()->isFirstResponder());
+    EXPECT_NEAR(barBottom(*room), windowHeight - ui::Keyboard::kSystemKeyboardHeight, 0.5) << "on the system keys";
+
+    ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
+    settle();
+    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    const auto& keys = PXMExpressionKeyboard::sharedPointer();
+    ASSERT_TRUE(keys->superview());
+    const double keysTop = keys->convertRectTo(keys->bounds(), nullptr).minY();
+    EXPECT_LT(keysTop, windowHeight - 100);
+    EXPECT_NEAR(barBottom(*room), keysTop, 0.5) << "on the expression keys, not under them";
+
+    room->inputView()->input()->resignFirstResponder();
+    settle();
+    EXPECT_DOUBLE_EQ(barBottom(*room), windowHeight) << "back at the foot";
 }
 
 }  // namespace
