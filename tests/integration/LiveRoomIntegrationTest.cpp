@@ -1,6 +1,8 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
@@ -13,7 +15,9 @@
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/collection/CollectionView.h"
 #include "ui/controls/Button.h"
+#include "ui/kit/CategoryTitleView.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
@@ -149,6 +153,32 @@ TEST_F(LiveRoomIntegrationTest, TheInputBarRidesOnTheKeyboard) {
     room->inputView()->input()->resignFirstResponder();
     settle();
     EXPECT_DOUBLE_EQ(barBottom(*room), windowHeight) << "back at the foot";
+}
+
+// Scrolled down, the Replay tiles come back up by a drag that begins on
+// the pinned video header, which never scrolls itself.
+TEST_F(LiveRoomIntegrationTest, ADragOnThePinnedHeaderScrollsTheReplayTiles) {
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    room->selectTab(1);
+    settle();
+    const auto& tiles = room->playback()->collection();
+    ASSERT_TRUE(tiles && tiles->superview());
+    waitFor([&room] { return room->playback()->playbacks().size() >= PXMLiveStreamPlaybackVC::kMaxTiles; });
+    settle();
+    const double top = tiles->minimumContentOffset().y;
+    ASSERT_GT(tiles->maximumContentOffset().y, top + 100);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+
+    tiles->setContentOffset({tiles->contentOffset().x, tiles->maximumContentOffset().y});
+    const double scrolled = tiles->contentOffset().y;
+    const ui::Rect header = room->infoView()->convertRectTo(room->infoView()->bounds(), nullptr);
+    driver.drag({header.center().x, header.minY() + 10}, {header.center().x, header.minY() + 70});
+    EXPECT_NEAR(tiles->contentOffset().y, scrolled - 60, 15) << "the header's drag moves the tiles back";
+    driver.drag({header.center().x, header.minY() + 10}, {header.center().x, header.maxY() + 200});
+    settle();
+    EXPECT_DOUBLE_EQ(tiles->contentOffset().y, top) << "back at the first tile";
+    EXPECT_DOUBLE_EQ(room->pager()->mainTableView()->contentOffset().y, 0) << "the header stays where it is";
 }
 
 }  // namespace
