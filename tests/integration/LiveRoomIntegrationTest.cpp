@@ -181,4 +181,21 @@ TEST_F(LiveRoomIntegrationTest, ADragOnThePinnedHeaderScrollsTheReplayTiles) {
     EXPECT_DOUBLE_EQ(room->pager()->mainTableView()->contentOffset().y, 0) << "the header stays where it is";
 }
 
+// A crowd chatting at 200 messages a second loses none of them and
+// changes none of their places.
+TEST_F(LiveRoomIntegrationTest, AChatBurstArrivesWholeAndInOrder) {
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+    constexpr int kBurst = 400;
+    broker().live().startChatBurst(std::to_string(TestBrokerLive::kLivingRecordId), kBurst, 200);
+    const auto& chat = room->chat();
+    for (int second = 0; second < 3; ++second) advance(1000);
+    waitFor([&chat] { return chat->chatDatas()->size() == kBurst; });
+    settle();
+    std::vector<std::string> expected;
+    for (int index = 1; index <= kBurst; ++index) expected.push_back("Burst " + std::to_string(index));
+    EXPECT_EQ(contents(*chat), expected);
+}
+
 }  // namespace
