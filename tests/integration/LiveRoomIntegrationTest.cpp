@@ -1,7 +1,10 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
+#include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -12,6 +15,11 @@
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/collection/CollectionView.h"
+#include "ui/controls/Button.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +58,10 @@ protected:
         std::vector<std::string> texts;
         for (const auto& message : *chat.chatDatas()) texts.push_back(message.content.value_or(""));
         return texts;
+    }
+    // Where the input bar's foot and the keys' top are, in the window.
+    static double barBottom(const PXMLiveStreamVC& room) {
+        return room.inputView()->convertRectTo(room.inputView()->bounds(), nullptr).maxY();
     }
     static void type(PXMLiveStreamVC& room, const std::string& text) {
         room.inputView()->input()->becomeFirstResponder();
@@ -112,6 +124,78 @@ TEST_F(LiveRoomIntegrationTest, TheTimerRefreshesAndBeats) {
     waitFor([] { return broker().live().watchReports().size() == 2; });
     EXPECT_EQ(broker().live().watchReports().back(), "HEARTBEAT");
     EXPECT_EQ(requestsTo("/live/recordDetail"), details + 2);
+}
+
+// The input bar rides on whichever keys come up, the system keyboard's or
+// the expression keyboard's, and goes back to the room's foot after them.
+TEST_F(LiveRoomIntegrationTest, TheInputBarRidesOnTheKeyboard) {
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    const auto window = CommonKit::keyWindow();
+    const double windowHeight = window->bounds().height();
+    ASSERT_DOUBLE_EQ(barBottom(*room), windowHeight);
+    ui::EventDriver driver(window->touchDispatcher());
+
+    ASSERT_TRUE(driver.tap(*room->inputView()->input()));
+    settle();
+    ASSERT_TRUE(room->inputView()->input()->isFirstResponder());
+    EXPECT_NEAR(barBottom(*room), windowHeight - ui::Keyboard::kSystemKeyboardHeight, 0.5) << "on the system keys";
+
+    ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
+    settle();
+    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    const auto& keys = PXMExpressionKeyboard::sharedPointer();
+    ASSERT_TRUE(keys->superview());
+    const double keysTop = keys->convertRectTo(keys->bounds(), nullptr).minY();
+    EXPECT_LT(keysTop, windowHeight - 100);
+    EXPECT_NEAR(barBottom(*room), keysTop, 0.5) << "on the expression keys, not under them";
+
+    room->inputView()->input()->resignFirstResponder();
+    settle();
+    EXPECT_DOUBLE_EQ(barBottom(*room), windowHeight) << "back at the foot";
+}
+
+// Scrolled down, the Replay tiles come back up by a drag that begins on
+// the pinned video header, which never scrolls itself.
+TEST_F(LiveRoomIntegrationTest, ADragOnThePinnedHeaderScrollsTheReplayTiles) {
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    room->selectTab(1);
+    settle();
+    const auto& tiles = room->playback()->collection();
+    ASSERT_TRUE(tiles && tiles->superview());
+    waitFor([&room] { return room->playback()->playbacks().size() >= PXMLiveStreamPlaybackVC::kMaxTiles; });
+    settle();
+    const double top = tiles->minimumContentOffset().y;
+    ASSERT_GT(tiles->maximumContentOffset().y, top + 100);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+
+    tiles->setContentOffset({tiles->contentOffset().x, tiles->maximumContentOffset().y});
+    const double scrolled = tiles->contentOffset().y;
+    const ui::Rect header = room->infoView()->convertRectTo(room->infoView()->bounds(), nullptr);
+    driver.drag({header.center().x, header.minY() + 10}, {header.center().x, header.minY() + 70});
+    EXPECT_NEAR(tiles->contentOffset().y, scrolled - 60, 15) << "the header's drag moves the tiles back";
+    driver.drag({header.center().x, header.minY() + 10}, {header.center().x, header.maxY() + 200});
+    settle();
+    EXPECT_DOUBLE_EQ(tiles->contentOffset().y, top) << "back at the first tile";
+    EXPECT_DOUBLE_EQ(room->pager()->mainTableView()->contentOffset().y, 0) << "the header stays where it is";
+}
+
+// A crowd chatting at 200 messages a second loses none of them and
+// changes none of their places.
+TEST_F(LiveRoomIntegrationTest, AChatBurstArrivesWholeAndInOrder) {
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+    constexpr int kBurst = 400;
+    broker().live().startChatBurst(std::to_string(TestBrokerLive::kLivingRecordId), kBurst, 200);
+    const auto& chat = room->chat();
+    for (int second = 0; second < 3; ++second) advance(1000);
+    waitFor([&chat] { return chat->chatDatas()->size() == kBurst; });
+    settle();
+    std::vector<std::string> expected;
+    for (int index = 1; index <= kBurst; ++index) expected.push_back("Burst " + std::to_string(index));
+    EXPECT_EQ(contents(*chat), expected);
 }
 
 }  // namespace

@@ -10,5 +10,6 @@ class PXMLiveStreamConversationVCTestAccess {
 public:
     static void setHistory(PXMLiveStreamConversationVC& page, std::vector<PXMConversationDTO> history) {
         page.chatDatas_ = std::move(history);
+        page.itemSizes_.clear();
     }
 };

@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "core/Url.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,8 @@ constexpr int64_t kFirstColumnId = 301;
 constexpr int64_t kFirstBroadcastId = 2001;
 constexpr int64_t kFirstPlaybackId = 5001;
 constexpr const char* kLiveHostUserId = "10099";
+// The viewer whose messages make a scripted burst.
+constexpr const char* kBurstViewerUserId = "10098";
 
 const char* const kBroadcastTitles[] = {"Gold before the Fed", "EURUSD: the week ahead", "Oil and the OPEC meeting",
                                         "Indices into the year end", "Bitcoin after the halving"};
@@ -64,6 +67,7 @@ TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
 
 TestBrokerLive::~TestBrokerLive() {
     for (const auto& timer : blockTimers_) timer->invalidate();
+    if (burstTimer_) burstTimer_->invalidate();
 }
 
 void TestBrokerLive::reset() {
@@ -75,7 +79,23 @@ void TestBrokerLive::reset() {
     likes_.clear();
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
+    if (burstTimer_) burstTimer_->invalidate();
+    burstTimer_.reset();
     chat_.reset();
+}
+
+void TestBrokerLive::startChatBurst(const std::string& roomId, int count, int perSecond) {
+    if (burstTimer_) burstTimer_->invalidate();
+    burstSent_ = 0;
+    const int64_t intervalMs = std::max<int64_t>(1, 1000 / std::max(1, perSecond));
+    burstTimer_ = core::Timer::schedule(intervalMs, true, [this, roomId, count](core::Timer& timer) {
+        if (burstSent_ >= count) {
+            timer.invalidate();
+            return;
+        }
+        ++burstSent_;
+        sendMessage(kBurstViewerUserId, "Burst Viewer", roomId, "TEXT", "Burst " + std::to_string(burstSent_));
+    });
 }
 
 Json TestBrokerLive::broadcasts() {

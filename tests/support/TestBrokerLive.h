@@ -55,6 +55,10 @@ public:
     int64_t likesOf(int64_t recordId) { return likes_[recordId]; }
     // The records sent to the chat so far, in order.
     const nlohmann::ordered_json& sentMessages() const { return sent_; }
+    // A crowd chatting in roomId: count messages "Burst 1" ... "Burst N" from
+    // a viewer, perSecond of them a second on the run loop's clock, each
+    // through the room's topic as a sent message comes.
+    void startChatBurst(const std::string& roomId, int count, int perSecond);
 
     static nlohmann::ordered_json broadcasts();
     static nlohmann::ordered_json playbacks();
@@ -70,6 +74,8 @@ private:
     nlohmann::ordered_json sent_ = nlohmann::ordered_json::array();
     int64_t nextMessageId_ = 1;
     std::set<std::shared_ptr<core::Timer>> blockTimers_;
+    std::shared_ptr<core::Timer> burstTimer_;
+    int burstSent_ = 0;
     std::vector<std::string> watchReports_;
     std::map<int64_t, int64_t> pageviews_;
     std::map<int64_t, int64_t> likes_;

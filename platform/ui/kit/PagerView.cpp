@@ -48,6 +48,11 @@ void PagerView::setUp() {
     });
     mainTableView_->setDataSource(self);
     mainTableView_->setDelegate(self);
+    const std::weak_ptr<PagerView> weakSelf = self;
+    mainTableView_->setHandOffList([weakSelf]() -> std::shared_ptr<ScrollView> {
+        const auto pager = weakSelf.lock();
+        return pager ? pager->currentListScrollView() : nullptr;
+    });
     addSubview(mainTableView_);
 
     const auto delegate = this->delegate();

@@ -84,6 +84,7 @@ void PXMLiveStreamConversationVC::p_requestHistory() {
             std::vector<PXMConversationDTO> messages;
             for (const auto& message : result.records<PXMConversationDTO>()) messages.push_back(*message);
             page.chatDatas_ = std::move(messages);
+            page.itemSizes_.clear();
             page.collection_->reloadData();
             page.scrollToLast(false);
         }));
@@ -129,7 +130,11 @@ void PXMLiveStreamConversationVC::receiveBlockedMessage(const PXMConversationDTO
     if (!chatDatas_) return;
     // Only the withdrawn message goes; the rest of its room stays.
     if (blocked.id) {
-        std::erase_if(*chatDatas_, [&](const PXMConversationDTO& message) { return message.id == blocked.id; });
+        for (std::size_t index = chatDatas_->size(); index-- > 0;) {
+            if ((*chatDatas_)[index].id != blocked.id) continue;
+            chatDatas_->erase(chatDatas_->begin() + static_cast<std::ptrdiff_t>(index));
+            if (index < itemSizes_.size()) itemSizes_.erase(itemSizes_.begin() + static_cast<std::ptrdiff_t>(index));
+        }
     }
     reloadAndFollow();
 }
@@ -188,7 +193,14 @@ std::optional<ui::Size> PXMLiveStreamConversationVC::sizeForItemAtIndexPath(ui::
                                                                              const ui::IndexPath& indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.item());
     if (!chatDatas_ || index >= chatDatas_->size()) return PXMLiveStreamListEmptyCL::collectionViewCellItemSize();
-    const PXMConversationDTO& message = (*chatDatas_)[index];
+    // A message's size never changes: it is measured once, not on every
+    // reload of a list that a busy room reloads many times a second.
+    if (itemSizes_.size() < chatDatas_->size()) itemSizes_.resize(chatDatas_->size());
+    if (!itemSizes_[index]) itemSizes_[index] = measuredSizeOf((*chatDatas_)[index]);
+    return *itemSizes_[index];
+}
+
+ui::Size PXMLiveStreamConversationVC::measuredSizeOf(const PXMConversationDTO& message) {
     switch (chatCellKindOf(message)) {
     case ChatCellKind::tag:
         return PXMLiveStreamCoversationRoomTagCVCL::itemSizeWithModel(message);

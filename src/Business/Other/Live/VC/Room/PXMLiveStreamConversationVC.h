@@ -76,9 +76,13 @@ private:
     void p_connect();
     void reloadAndFollow();
     void scrollToLast(bool animated);
+    static ui::Size measuredSizeOf(const PXMConversationDTO& message);
 
     std::optional<PXMLiveStreamDetailModel> model_;
     std::optional<std::vector<PXMConversationDTO>> chatDatas_;
+    // The measured size of each message of chatDatas_, by index; filled as
+    // the list asks.
+    std::vector<std::optional<ui::Size>> itemSizes_;
     std::shared_ptr<ui::CollectionView> collection_;
     bool isHoster_ = false;
 };

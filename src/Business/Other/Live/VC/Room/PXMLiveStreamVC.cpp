@@ -28,6 +28,8 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/controls/KeyboardManager.h"
 #include "ui/controls/TextField.h"
 #include "ui/event/FirstResponder.h"
 #include "ui/kit/CategoryTitleView.h"
@@ -36,6 +38,7 @@
 #include "ui/kit/VideoPlayerView.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/window/Screen.h"
 
 #include <cstdlib>
 
@@ -77,6 +80,26 @@ void PXMLiveStreamVC::viewDidLoad() {
     p_uploadLiveInfo("IN");
     p_requestDetails(true);
     p_setupTimer();
+    keyboardObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        ui::Keyboard::kWillChangeFrameNotification, nullptr,
+        core::weakCallback(this, [](PXMLiveStreamVC& room, const core::Notification& notification) {
+            room.keyboardWillChangeFrame(notification);
+        }));
+}
+
+void PXMLiveStreamVC::keyboardWillChangeFrame(const core::Notification& notification) {
+    if (!notification.userInfo.is_object() || !notification.userInfo.contains(ui::Keyboard::kFrameEndUserInfoKey)) return;
+    const ui::Rect end = ui::Keyboard::frameFromValue(notification.userInfo[ui::Keyboard::kFrameEndUserInfoKey]);
+    const double duration = notification.userInfo.value(ui::Keyboard::kAnimationDurationUserInfoKey, 0.0);
+    const bool showing = end.minY() < ui::Screen::main().longerSide() - 0.5;
+    const double lift = showing ? end.height() : 0;
+    ui::ConstraintMaker::updateConstraints(*inputView_, [&](ui::ConstraintMaker& make) {
+        make.bottom().equalTo(*view()).offset(-lift);
+    });
+    const std::weak_ptr<ui::View> weakView = view();
+    ui::View::animate(duration, [weakView] {
+        if (const auto shown = weakView.lock()) shown->layoutIfNeeded();
+    });
 }
 
 void PXMLiveStreamVC::p_setupViews() {
@@ -283,11 +306,14 @@ void PXMLiveStreamVC::p_destoryTimer() {
 
 void PXMLiveStreamVC::viewWillAppear(bool animated) {
     PXMCommonPagerVC::viewWillAppear(animated);
+    // The input bar sits right on the keys: no "Done" bar between them.
+    ui::KeyboardManager::shared().setToolbarEnabled(false);
     removeClassInStackExceptSelfWithCls<PXMLiveStreamVC>(*this);
 }
 
 void PXMLiveStreamVC::viewWillDisappear(bool animated) {
     PXMCommonPagerVC::viewWillDisappear(animated);
+    ui::KeyboardManager::shared().setToolbarEnabled(true);
     const auto navigation = navigationController();
     bool inStack = false;
     if (navigation) {

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMCommonPagerVC.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
 #include "Util/Router/PXMURLQueryHelper.h"
+#include "core/NotificationCenter.h"
 
 #include <cstdint>
 #include <map>
@@ -90,6 +91,9 @@ private:
     void p_backAction();
     void sendMessage(const std::string& text);
     void layoutPinnedHeader();
+    // The input bar rides on the keyboard (the system one or the expression
+    // keyboard) and goes back to the foot of the room when it goes down.
+    void keyboardWillChangeFrame(const core::Notification& notification);
 
     std::string recordId_;
     std::optional<PXMLiveStreamDetailModel> detailModel_;
@@ -103,4 +107,5 @@ private:
     std::shared_ptr<PXMLiveStreamMarketVC> market_;
     std::shared_ptr<PXMLiveStreamPlaybackVC> playback_;
     std::shared_ptr<ui::View> pinnedHeader_;
+    core::NotificationCenter::Token keyboardObserver_;
 };
