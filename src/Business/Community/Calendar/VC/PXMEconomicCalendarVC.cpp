@@ -26,6 +26,7 @@
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/kit/CalendarView.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/view/Layer.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -41,6 +42,7 @@ constexpr const char* kCalendarPageWeekdayKeys[] = {
     "Calendar_Weekday_Thu", "Calendar_Weekday_Fri", "Calendar_Weekday_Sat"};
 constexpr double kCalendarPageRowEstimate = 108;
 constexpr double kCalendarPageTopInset = 11;
+constexpr double kCalendarPageSkeletonRowHeight = 94;
 constexpr const char* kCalendarPageLoginLink = "vexlin://qzr/app/login";
 
 int64_t calendarPageNowMs() { return core::RunLoop::main().clock().wallMs(); }
@@ -257,6 +259,10 @@ void PXMEconomicCalendarVC::p_setupTableView() {
         self.pageNo_ = 1;
         self.p_requestFinancialList();
     }));
+    addPullInfiniteScrollingHandler(table, core::weakCallback(this, [](PXMEconomicCalendarVC& self) {
+        self.pageNo_ += 1;
+        self.p_requestFinancialList();
+    }));
 }
 
 void PXMEconomicCalendarVC::setSelectDate(int64_t momentMs) {
@@ -281,6 +287,12 @@ void PXMEconomicCalendarVC::updateDayTexts() {
 void PXMEconomicCalendarVC::p_requestFinancialList() {
     const auto range = PXMEconomicCalendarDayRange::ofMoment(selectDateMs_);
     const uint64_t serial = ++requestSerial_;
+    if (events_.empty()) {
+        showSkeleton();
+        if (const auto skeleton = ui::SkeletonView::skeletonOf(*tableView())) {
+            skeleton->setRowHeight(kCalendarPageSkeletonRowHeight);
+        }
+    }
     PXMEconomicCalendarNetwork::getFinancialCalendarListWithModelClass(
         PXMResponseResult::modelClass<PXMEconomicCalendarListDTO>(), range.toText(), range.fromText(),
         countryCategoryCode_, levelCategoryCode_, pageNo_, kDayPageSize,
