@@ -12,6 +12,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/kit/StarRatingView.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,29 @@ TEST_F(CalendarPageIntegrationTest, AnAnswerForADayNoLongerChosenIsDropped) {
         EXPECT_LE(time, tomorrow.toMs);
     }
     EXPECT_FALSE(page->isToday());
+}
+
+TEST_F(CalendarPageIntegrationTest, TheSkeletonCoversOnlyALoadWithoutRows) {
+    const int64_t now = core::RunLoop::main().clock().wallMs();
+    const int64_t todayFrom = PXMEconomicCalendarDayRange::ofMoment(now).fromMs;
+    broker().on("GET", kCalendarListPath, [todayFrom](const TestBrokerRequest& request) {
+        const int64_t from = std::stoll(request.parameter("from").value_or("0"));
+        const int64_t to = std::stoll(request.parameter("to").value_or("0"));
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& event : TestBrokerCalendar::eventsAround(todayFrom)) {
+            const auto time = event["eventTime"].get<int64_t>();
+            if (time >= from && time <= to) list.push_back(event);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, false), 300);
+    });
+    const auto page = pushPage();
+    const auto skeleton = ui::SkeletonView::skeletonOf(*page->tableView());
+    ASSERT_NE(skeleton, nullptr) << "the first load has no rows to show";
+    EXPECT_DOUBLE_EQ(skeleton->rowHeight(), 94);
+    advanceUntil([&] { return !page->events().empty(); });
+    EXPECT_EQ(ui::SkeletonView::skeletonOf(*page->tableView()), nullptr);
+    page->setSelectDate(now + kCalendarDayMs);
+    EXPECT_EQ(ui::SkeletonView::skeletonOf(*page->tableView()), nullptr) << "the rows shown stay until the answer";
 }
 
 TEST_F(CalendarPageIntegrationTest, ATapOnAnEventAsksASignedOutUserToSignIn) {

@@ -5,10 +5,7 @@
 
 #include <chrono>
 
-namespace {
-
-// The calendar date of a moment in the device's time zone.
-std::chrono::year_month_day calendarLocalDay(int64_t momentMs) {
+std::chrono::year_month_day PXMEconomicCalendarDayRange::localDayOf(int64_t momentMs) {
     const Date moment{std::chrono::milliseconds(momentMs)};
     const auto local = DateFormatter::localTime(moment);
     if (!local) return std::chrono::floor<std::chrono::days>(moment);
@@ -16,14 +13,12 @@ std::chrono::year_month_day calendarLocalDay(int64_t momentMs) {
             std::chrono::day(static_cast<unsigned>(local->tm_mday))};
 }
 
-}  // namespace
-
 PXMEconomicCalendarDayRange PXMEconomicCalendarDayRange::ofMoment(int64_t momentMs) {
-    const auto day = calendarLocalDay(momentMs);
+    const auto day = localDayOf(momentMs);
     const auto next = std::chrono::year_month_day(std::chrono::sys_days(day) + std::chrono::days(1));
     return {PXMBirthdayAgeRule::startOfDayMs(day), PXMBirthdayAgeRule::startOfDayMs(next) - 1};
 }
 
 bool PXMEconomicCalendarDayRange::sameDay(int64_t firstMs, int64_t secondMs) {
-    return calendarLocalDay(firstMs) == calendarLocalDay(secondMs);
+    return localDayOf(firstMs) == localDayOf(secondMs);
 }

@@ -2,6 +2,7 @@
 
 #include "Util/Date.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ struct PXMEconomicCalendarDayRange {
     int64_t toMs = 0;
 
     static PXMEconomicCalendarDayRange ofMoment(int64_t momentMs);
+    // The calendar date of a moment in the device's time zone.
+    static std::chrono::year_month_day localDayOf(int64_t momentMs);
     // Whether both moments fall on the same calendar day.
     static bool sameDay(int64_t firstMs, int64_t secondMs);
 

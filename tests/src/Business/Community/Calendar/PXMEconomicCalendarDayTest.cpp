@@ -83,4 +83,27 @@ TEST(PXMEconomicCalendarDayTest, ADayRunsFromItsMidnightToJustBeforeTheNextOnesI
     }
 }
 
+TEST(PXMEconomicCalendarDayTest, TheScopePanBeginsUpwardsFromTheMonthOrDownwardsFromTheWeekAtTheListsTop) {
+    struct Case {
+        const char* name;
+        double velocityY;
+        bool monthScope;
+        double offsetY;
+        bool begins;
+    };
+    constexpr double kInset = 11;
+    const std::vector<Case> cases = {
+        {"up in the month", -300, true, 200, true},
+        {"up in the week", -300, false, -kInset, false},
+        {"down in the week at the top", 300, false, -kInset, true},
+        {"down in the week scrolled down", 300, false, 40, false},
+        {"down in the month", 300, true, -kInset, false},
+        {"still, in the week at the top", 0, false, -kInset, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PXMEconomicCalendarVC::scopeGestureShouldBegin(c.velocityY, c.monthScope, c.offsetY, kInset), c.begins)
+            << c.name;
+    }
+}
+
 }  // namespace

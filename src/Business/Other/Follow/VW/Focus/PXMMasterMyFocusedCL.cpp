@@ -11,6 +11,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/kit/ImageView+RemoteImage.h"
 #include "ui/text/AttributedString.h"
+#include "ui/view/Layer.h"
 
 #include <algorithm>
 
