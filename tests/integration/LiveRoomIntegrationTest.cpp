@@ -18,6 +18,7 @@
 #include "ui/collection/CollectionView.h"
 #include "ui/controls/Button.h"
 #include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/event/EventDriver.h"
