@@ -5,6 +5,7 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
@@ -96,6 +97,9 @@ std::shared_ptr<AppDelegate> AppDelegate::install() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    // The real-time engine is loaded once here, so that the live room's
+    // first visit does not wait for it.
+    ORVELZegoLiveManager::create()->destroy();
     const auto& services = PXMServiceSettings::shared();
     sdk::LiveChat::shared().setLicense(services.liveChatLicense());
     sdk::LiveChat::shared().setDelegate(shared_from_this());

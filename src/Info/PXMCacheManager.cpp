@@ -1,5 +1,7 @@
 #include "Info/PXMCacheManager.h"
 
+#include "Business/Other/Follow/DTO/PXMMasterRankDTO.h"
+
 #include "core/JsonParsing.h"
 #include "core/Paths.h"
 #include "core/PrivateFolder.h"
@@ -193,6 +195,17 @@ std::optional<std::string> PXMCacheManager::textForType(PXMCacheType type) {
     const auto key = keyForType(type);
     if (!key) return std::nullopt;
     return cacheFor(type).objectForKey(*key);
+}
+
+std::optional<PXMMasterRankDTO> PXMCacheManager::discoverGeniusModel() {
+    return objectForType<PXMMasterRankDTO>(PXMCacheTypeDiscoverMasterRanking);
+}
+
+// The period text is derived on first read; it is read here so that the
+// cached record carries it.
+void PXMCacheManager::setDiscoverGeniusModel(PXMMasterRankDTO* model) {
+    if (model) model->timeString();
+    cacheObject(model, PXMCacheTypeDiscoverMasterRanking);
 }
 
 void PXMCacheManager::cacheObject(const PXMBaseDTO* record, PXMCacheType type) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct PXMMasterRankDTO;
+
 // The typed cache's slots, one per cached list or record.
 enum PXMCacheType : unsigned {
     PXMCacheTypeHomeMenu = 0,
@@ -99,6 +101,11 @@ public:
     std::optional<Record> objectForType(PXMCacheType type) {
         return recordFromText<Record>(textForType(type));
     }
+
+    // The community tab's last master ranking (slot 17), shown at the next
+    // start before the new answer arrives; nullptr removes it.
+    std::optional<PXMMasterRankDTO> discoverGeniusModel();
+    void setDiscoverGeniusModel(PXMMasterRankDTO* model);
 
     // The trade lists that differ by trading account (pending orders, closed
     // deals, fund flows): the slot keeps one list per account of the signed-in

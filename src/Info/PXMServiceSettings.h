@@ -22,6 +22,8 @@
 //     "googleTokenEndpoint": "https://...",           authorization and token
 //     "facebookAuthorizationEndpoint", "facebookTokenEndpoint",   endpoints, for
 //     "appleAuthorizationEndpoint", "appleTokenEndpoint"          sign-in in the browser
+//     "realtimeEngineAppID": "123456789",   the live room's real-time engine application
+//     "realtimeEngineEnvironmentAppID": "...",  the one used while the defaults say "kEnvironmentKey"
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
@@ -44,6 +46,9 @@ public:
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
     const std::string& officialWebsite() const { return officialWebsite_; }
     const std::string& customerServiceWebPage() const { return customerServiceWebPage_; }
+    // The real-time engine's application ids, as decimal texts.
+    const std::string& realtimeEngineAppID() const { return realtimeEngineAppID_; }
+    const std::string& realtimeEngineEnvironmentAppID() const { return realtimeEngineEnvironmentAppID_; }
     // A provider's OAuth 2.0 endpoints for sign-in in the browser.
     struct OAuthEndpoints {
         std::string authorization;
@@ -69,6 +74,8 @@ private:
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
     std::string customerServiceWebPage_;
+    std::string realtimeEngineAppID_;
+    std::string realtimeEngineEnvironmentAppID_;
     OAuthEndpoints googleEndpoints_;
     OAuthEndpoints facebookEndpoints_;
     OAuthEndpoints appleEndpoints_;

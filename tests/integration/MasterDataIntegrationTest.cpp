@@ -15,6 +15,8 @@
 #include "Business/Other/Follow/VW/Focus/PXMMasterMyFocusedCL.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankDateHeaderView.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderItemView.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderInfoVW.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderVW.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
@@ -217,6 +219,32 @@ TEST_F(MasterDataIntegrationTest, BothRankingsFillThePodiumAndATapOpensTheProfil
     header->gotoGeniusInfoWithRank(4);
     advance(1'000);
     EXPECT_EQ(top<PXMMasterInfoVC>(), profile) << "no fourth place on the podium";
+}
+
+// The older podium with the broker's weekly ranking: a tap on the second
+// place's name box opens that master's profile.
+TEST_F(MasterDataIntegrationTest, TheOlderPodiumOpensTheProfileOfTheTappedPlace) {
+    std::optional<PXMResponseResult> answer;
+    PXMMasterNetwork::geniusRankingList(PXMResponseResult::modelClass<PXMMasterRankDTO>(), "WEEK",
+                                        [&answer](const PXMResponseResult& result) { answer = result; });
+    waitFor([&answer] { return answer.has_value(); });
+    const auto record = answer->record<PXMMasterRankDTO>();
+    ASSERT_TRUE(record);
+    auto ranking = std::make_shared<PXMMasterRankDTO>(*record);
+    const auto screen = CommonKit::currentViewController();
+    ASSERT_TRUE(screen);
+    auto header = PXMMasterRankHeaderVW::create();
+    header->setFrame({0, 100, header->frame().width(), header->frame().height()});
+    screen->view()->addSubview(header);
+    header->setModel(ranking);
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(header->goldInfoView()->nickNameL()->text(), "Momentum Max");
+    EXPECT_EQ(header->sliverInfoView()->rateL()->text(), "38.25%");
+    ASSERT_TRUE(driver().tap(*header->sliverInfoView()));
+    advance(1'000);
+    const auto profile = top<PXMMasterInfoVC>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->geniusId(), ranking->rankingModelList()[1].userId);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Info/PXMCacheManager.h"
 
+#include "Business/Other/Follow/DTO/PXMMasterRankDTO.h"
+#include "src/Util/ScopedTimeZone.h"
+
 #include "core/KeyValueCache.h"
 #include "support/TemporaryFolder.h"
 
@@ -138,6 +141,29 @@ TEST_F(PXMCacheManagerTest, ARecordSlotKeepsOneRecordUntilNoneRemovesIt) {
 
     storeRaw("com.kelvaro.cache", "PXMCacheTypeDiscoverMasterRanking", "");
     EXPECT_EQ(cache().objectForType<Item>(PXMCacheTypeDiscoverMasterRanking), std::nullopt);
+}
+
+// The community tab's ranking comes back at the next launch with the period
+// text it was shown with, even once the clock's time zone has changed.
+TEST_F(PXMCacheManagerTest, TheMasterRankingSlotKeepsItsPeriodTextAcrossLaunches) {
+    EXPECT_FALSE(cache().discoverGeniusModel());
+    auto ranking = PXMBaseDTO::modelWithJSONString<PXMMasterRankDTO>(
+        R"({"startTime": 1714953600000, "endTime": 1715558399999,
+            "rankingList": [{"userId": "M-1"}, 7, {"userId": "M-3"}]})");
+    ASSERT_TRUE(ranking);
+    {
+        const ScopedTimeZone zone("UTC");
+        cache().setDiscoverGeniusModel(&*ranking);
+    }
+    relaunch();
+    const ScopedTimeZone west("America/New_York");
+    auto restored = cache().discoverGeniusModel();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->timeString(), "05/06 - 05/12");
+    ASSERT_EQ(restored->rankingModelList().size(), 2u);
+    EXPECT_EQ(restored->rankingModelList()[1].rank_number, "03");
+    cache().setDiscoverGeniusModel(nullptr);
+    EXPECT_FALSE(cache().discoverGeniusModel());
 }
 
 TEST_F(PXMCacheManagerTest, PerSymbolEntriesNeedACode) {

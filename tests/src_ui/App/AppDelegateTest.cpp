@@ -10,6 +10,7 @@
 #include "SceneDelegate.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "sdk/RealtimeEngine.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/KeyboardManager.h"
 #include "ui/controls/KeyboardToolbar.h"
@@ -62,6 +63,7 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheOutsideServicesInOrderAndMakesNoWindo
     EXPECT_TRUE(appDelegate->didFinishLaunching());
 
     const std::vector<std::string> expected = {
+        "RealtimeEngine.startSoundLevelMonitor",
         "LiveChat.setLicense",
         "LiveChat.setDelegate",
         "PushMessaging.configure",
@@ -73,6 +75,7 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheOutsideServicesInOrderAndMakesNoWindo
         "FacebookEvents.setAdvertiserIDCollectionEnabled on",
     };
     EXPECT_EQ(calls(), expected);
+    EXPECT_FALSE(sdk::RealtimeEngine::sharedEngine()) << "the engine is loaded once and let go again";
     EXPECT_EQ(push->serviceFile().filename(), "GoogleService-Info.plist");
     EXPECT_EQ(appDelegate->window(), nullptr);
     EXPECT_FALSE(appDelegate->servicesStarted());

@@ -1,7 +1,5 @@
 #include "Business/Other/Follow/DTO/PXMMasterEjectDTO.h"
 
-#include "Business/User/DTO/PXMUserDTO.h"
-#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/Other/Follow/DTO/PXMMasterRecordDTO.h"
 
 std::string PXMMasterEjectDTO::type() const {
@@ -9,10 +7,9 @@ std::string PXMMasterEjectDTO::type() const {
     return isWeekMaster() ? "WEEK" : "NONE";
 }
 
-const std::string& PXMMasterEjectDTO::identifier() {
+const std::string& PXMMasterEjectDTO::identifier(const std::optional<std::string>& signedInUserId) {
     if (identifier_) return *identifier_;
-    const auto& user = PXMUserManager::sharedManager().user();
-    const std::string userPart = user && user->userId && !user->userId->empty() ? *user->userId : "UNLOGIN";
+    const std::string userPart = signedInUserId && !signedInUserId->empty() ? *signedInUserId : "UNLOGIN";
     std::string start = "00000000";
     std::string end = "00000000";
     if (isMonthMaster()) {

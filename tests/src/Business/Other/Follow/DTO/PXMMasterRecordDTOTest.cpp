@@ -1,13 +1,12 @@
 #include "Business/Other/Follow/DTO/PXMMasterEjectDTO.h"
 #include "Business/Other/Follow/DTO/PXMMasterRecordDTO.h"
 
-#include "Business/User/DTO/PXMUserDTO.h"
 #include "src/Util/ScopedTimeZone.h"
-#include "support/PXMUserManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,12 +21,6 @@ constexpr const char* kMonthEnd = "1717199999000";
 
 class PXMMasterEjectDTOTest : public testing::Test {
 protected:
-    void TearDown() override { PXMUserManagerTestAccess::setUser(nullptr); }
-    static void signInAs(const std::string& userId) {
-        auto user = std::make_shared<PXMUserDTO>();
-        user->userId = userId;
-        PXMUserManagerTestAccess::setUser(user);
-    }
     static PXMMasterEjectDTO award(int64_t week, int64_t month) {
         return PXMBaseDTO::modelWithJSON<PXMMasterEjectDTO>(Json{{"weekRanking", week},
                                                                   {"monthRanking", month},
@@ -42,7 +35,7 @@ protected:
 
 TEST_F(PXMMasterEjectDTOTest, TheAwardsKindAndIdentifier) {
     const ScopedTimeZone zone("UTC");
-    signInAs("U-7");
+    const std::optional<std::string> user = "U-7";
     struct Case {
         int64_t week;
         int64_t month;
@@ -57,21 +50,19 @@ TEST_F(PXMMasterEjectDTOTest, TheAwardsKindAndIdentifier) {
         EXPECT_EQ(record.type(), c.type);
         EXPECT_EQ(record.isWeekMaster(), c.week > 0);
         EXPECT_EQ(record.isMonthMaster(), c.month > 0);
-        EXPECT_EQ(record.identifier(), c.identifier);
+        EXPECT_EQ(record.identifier(user), c.identifier);
     }
     auto fixed = award(3, 0);
-    EXPECT_EQ(fixed.identifier(), "U-7-WEEK-20240506-20240512");
-    signInAs("U-8");
+    EXPECT_EQ(fixed.identifier(user), "U-7-WEEK-20240506-20240512");
     fixed.weekRanking = 0;
-    EXPECT_EQ(fixed.identifier(), "U-7-WEEK-20240506-20240512") << "fixed at its first read";
-    PXMUserManagerTestAccess::setUser(nullptr);
-    EXPECT_EQ(award(3, 0).identifier(), "UNLOGIN-WEEK-20240506-20240512");
+    EXPECT_EQ(fixed.identifier("U-8"), "U-7-WEEK-20240506-20240512") << "fixed at its first read";
+    EXPECT_EQ(award(3, 0).identifier(std::nullopt), "UNLOGIN-WEEK-20240506-20240512");
+    EXPECT_EQ(award(3, 0).identifier(""), "UNLOGIN-WEEK-20240506-20240512");
 }
 
 TEST_F(PXMMasterEjectDTOTest, AStartAtMidnightUtcIsThePreviousDayWestOfUtc) {
     const ScopedTimeZone zone("America/New_York");
-    signInAs("U-7");
-    EXPECT_EQ(award(3, 0).identifier(), "U-7-WEEK-20240505-20240512");
+    EXPECT_EQ(award(3, 0).identifier("U-7"), "U-7-WEEK-20240505-20240512");
     EXPECT_EQ(PXMMasterRecordDTO::dateText(kWeekStart, "MM/dd"), "05/05");
     EXPECT_EQ(PXMMasterRecordDTO::dateText(std::nullopt, "yyyyMMdd"), "19691231") << "a missing time is 1970 UTC";
 }
