@@ -127,10 +127,13 @@ AttributedString Label::displayText(double fontScale) const {
     const Color color = highlighted_ && highlightedTextColor_ ? *highlightedTextColor_ : textColor_;
     AttributedString shown =
         TextStyle{font_, color, textAlignment_}.applyTo(attributedText_ ? *attributedText_ : AttributedString(text_));
+    const bool recoloured = highlighted_ && highlightedTextColor_;
+    // Measuring a label, as every new price does, needs its text as it is.
+    if (!recoloured && fontScale == 1) return shown;
     const auto runs = shown.runs();
     for (const auto& run : runs) {
         TextAttributes attributes = run.attributes;
-        if (highlighted_ && highlightedTextColor_) attributes.foregroundColor = *highlightedTextColor_;
+        if (recoloured) attributes.foregroundColor = *highlightedTextColor_;
         if (fontScale != 1) attributes.font = attributes.font->withSize(attributes.font->pointSize() * fontScale);
         shown.setAttributes(attributes, run.range);
     }
