@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace {
 
@@ -55,7 +56,10 @@ void TestBrokerUsers::addSampleUsers() {
 
 void TestBrokerUsers::addUser(const std::string& id, const std::string& nickname, const std::string& email,
                               const std::string& password) {
-    users_[id] = {id, nickname, "", email, password, ""};
+    // Two broker parts giving one id to different people would sign a test
+    // in as someone it did not expect: that is a mistake in the broker.
+    const bool added = users_.try_emplace(id, User{id, nickname, "", email, password, ""}).second;
+    if (!added) throw std::logic_error("test broker user " + id + " is added twice");
 }
 
 void TestBrokerUsers::serveSignIn(TestBroker& broker) {

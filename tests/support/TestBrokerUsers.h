@@ -51,6 +51,7 @@ public:
     // A new token signed in as userId, as a sign-in would give.
     std::string issueToken(const std::string& userId = kSampleUserId);
     // One more user who signs in by e-mail; it stays until the next reset.
+    // An id already taken throws std::logic_error.
     void addUser(const std::string& id, const std::string& nickname, const std::string& email,
                  const std::string& password);
     // Ends every session of the token: later requests with it get 402.
