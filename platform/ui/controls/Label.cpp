@@ -124,10 +124,12 @@ void Label::contentDidChange() {
 // Text
 
 AttributedString Label::displayText(double fontScale) const {
-    const Color color = highlighted_ && highlightedTextColor_ ? *highlightedTextColor_ : textColor_;
-    AttributedString shown =
-        TextStyle{font_, color, textAlignment_}.applyTo(attributedText_ ? *attributedText_ : AttributedString(text_));
     const bool recoloured = highlighted_ && highlightedTextColor_;
+    const Color color = recoloured ? *highlightedTextColor_ : textColor_;
+    const TextStyle style{font_, color, textAlignment_};
+    // A plain text is one run in the label's style.
+    AttributedString shown =
+        attributedText_ ? style.applyTo(*attributedText_) : AttributedString(text_, style.attributes());
     // Measuring a label, as every new price does, needs its text as it is.
     if (!recoloured && fontScale == 1) return shown;
     const auto runs = shown.runs();
