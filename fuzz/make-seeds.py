@@ -51,6 +51,7 @@ TARGETS = {
     "master_ranking": (["src/Business/Other/Follow/DTO/PXMMasterRankDTOTest.cpp",
                         "src/Business/Other/Follow/DTO/PXMMasterRecordDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
+    "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

@@ -5,6 +5,7 @@
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestBrokerMasterRanking.h"
+#include "support/TestBrokerStatistics.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
@@ -97,7 +98,8 @@ Json menus(const std::string& type, const std::function<std::string(std::string_
     if (type == "MINE") {
         // The groups page is not part of the client yet: it leaves that tool out.
         return Json::array({item("GROUP", "/static/menu-copy.png", "Community groups", "vexlin://qzr/association/list"),
-                            item(nullptr, "/static/menu-help.png", "Help centre", url("/help"))});
+                            item(nullptr, "/static/menu-help.png", "Help centre", url("/help")),
+                            item(nullptr, "/static/menu-history.png", "Feedback", "vexlin://qzr/app/feedback")});
     }
     if (type == "MINE_SERVICE") {
         return Json::array(
@@ -182,6 +184,7 @@ void TestBroker::reset() {
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
     TestBrokerMasterRanking::serve(*this);
+    TestBrokerStatistics::serve(*this);
     TestBrokerInvite::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();
@@ -366,6 +369,12 @@ void TestBroker::serveCommonEndpoints() {
     });
     on("POST", "/front/survey/submit", [](const TestBrokerRequest&) { return envelope(200, "success"); });
     on("POST", "/common/upload", [this](const TestBrokerRequest& request) { return upload(request); });
+    // Feedback takes a description; its contact and picture addresses are kept as the request recorded them.
+    on("POST", "/front/common/feedback", [this](const TestBrokerRequest& request) {
+        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
+        if (request.parameter("content").value_or("").empty()) return envelope(400, "content is required");
+        return envelope(200, "success");
+    });
     // Every signed-in user holds the same cash-back and piggy-bank balance.
     on("GET", "/activity/bonus/bonusInfo", [this](const TestBrokerRequest& request) {
         if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");

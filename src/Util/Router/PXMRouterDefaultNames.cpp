@@ -8,6 +8,7 @@
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 #include "Business/Quotation/VC/watch/PXMWatchSelectVC.h"
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Business/User/Me/VC/PXMFeedbackVC.h"
 #include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
@@ -46,6 +47,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMLiveStreamVC", [](const auto& query) { return PXMLiveStreamVC::instanceWithParms(query); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
+    registry.registerTarget("PXMFeedbackVC", [](const auto&) { return std::make_shared<PXMFeedbackVC>(); });
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());

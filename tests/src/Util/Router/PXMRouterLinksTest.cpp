@@ -120,7 +120,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMMetaTraderSetPwdVC", "settings"},
         {"PXMLanguageVC", "settings"},
         {"PXMAboutUsVC", "settings"},
-        {"PXMFeedbackVC", "the Me tab and profile"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;

@@ -8,7 +8,8 @@
 class PXMTitleValueImageView;
 
 // The Me tab's card while the user has a live account: the demo card on the
-// live picture with a "LIVE" pill, a third pair for the cash bonus shown
+// live picture with a "LIVE" pill and, across from it, the link to the
+// trading statistics, a third pair for the cash bonus shown
 // only while the bonus is above 0 (compared as decimals), and a deposit and
 // a withdraw button in place of the open-live button. The bonus pair, or
 // its info icon, shows the bonus rules when the capital carries any.
@@ -28,6 +29,8 @@ public:
     const std::shared_ptr<PXMTitleValueImageView>& cashBonusView() const { return cashBonusView_; }
     const std::shared_ptr<ui::Button>& depositButton() const { return depositButton_; }
     const std::shared_ptr<ui::Button>& withdrawButton() const { return withdrawButton_; }
+    // "Trading statistics" at the top right, while a live account is current.
+    const std::shared_ptr<ui::Button>& statisticsButton() const { return statisticsButton_; }
     // The bonus last applied, as the capital carried it; "--" at first.
     const std::optional<std::string>& cashBonus() const { return cashBonus_; }
 
@@ -48,6 +51,7 @@ protected:
 private:
     void makeCashBonusPair();
     void makeButtons();
+    void makeStatisticsLink();
     void layOutThreeColumns();
     void layOutTwoColumns();
     void showCashBonus();
@@ -57,5 +61,6 @@ private:
     std::optional<std::string> cashBonus_;
     std::shared_ptr<PXMTitleValueImageView> cashBonusView_;
     std::shared_ptr<ui::Button> depositButton_;
+    std::shared_ptr<ui::Button> statisticsButton_;
     std::shared_ptr<ui::Button> withdrawButton_;
 };

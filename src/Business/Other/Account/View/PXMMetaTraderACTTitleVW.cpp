@@ -1,6 +1,6 @@
 #include "Business/Other/Account/View/PXMMetaTraderACTTitleVW.h"
 
-#include "Business/User/Mine/PXMStatisticsVC.h"
+#include "Business/User/Statistics/PXMStatisticsVC.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -23,6 +23,15 @@ constexpr double kLabelAfterIcon = 4;
 
 }  // namespace
 
+void PXMMetaTraderACTTitleVW::openStatistics() {
+    const auto current = PXMRouter::currentViewController();
+    const auto navigation = current ? current->navigationController() : nullptr;
+    if (!navigation) return;
+    auto statistics = std::make_shared<PXMStatisticsVC>();
+    statistics->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(statistics, true);
+}
+
 std::shared_ptr<PXMMetaTraderACTTitleVW> PXMMetaTraderACTTitleVW::create() {
     auto bar = std::make_shared<PXMMetaTraderACTTitleVW>(Key{});
     bar->p_setupViews();
@@ -44,14 +53,7 @@ void PXMMetaTraderACTTitleVW::p_setupViews() {
     pxm_addChildView(*this, label_);
 
     tradeStatisticsButton_ = createACustomStyleButtonWith(
-        BundleEx::localized("Transcation_Statistics"), theme.mainColor, ui::Font::system(12), [](ui::Button&) {
-            const auto current = PXMRouter::currentViewController();
-            const auto navigation = current ? current->navigationController() : nullptr;
-            if (!navigation) return;
-            auto statistics = std::make_shared<PXMStatisticsVC>();
-            statistics->setHidesBottomBarWhenPushed(true);
-            navigation->pushViewController(statistics, true);
-        });
+        BundleEx::localized("Transcation_Statistics"), theme.mainColor, ui::Font::system(12), [](ui::Button&) { openStatistics(); });
     tradeStatisticsButton_->titleLabel()->setLineBreakMode(ui::LineBreakMode::clipping);
     tradeStatisticsButton_->setImage(ui::Image::named("icon_account_statistics_arrow"), ui::ControlState::normal);
     tradeStatisticsButton_->sizeToFit();

@@ -22,6 +22,9 @@ public:
     static constexpr double kHeight = 22;
 
     static std::shared_ptr<PXMMetaTraderACTTitleVW> create();
+    // Pushes the trading statistics, bottom bar hidden, on the navigation
+    // controller of the screen on top; nothing without one.
+    static void openStatistics();
     explicit PXMMetaTraderACTTitleVW(Key) {}
 
     bool isLive() const { return isLive_; }

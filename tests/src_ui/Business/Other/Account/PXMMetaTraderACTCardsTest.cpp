@@ -435,3 +435,14 @@ TEST_F(PXMMetaTraderACTCardsTest, TheCashBonusTapShowsTheAccountsRules) {
 }
 
 }  // namespace
+
+TEST_F(PXMMetaTraderACTCardsTest, TheStatisticsLinkShowsOnlyWhileALiveAccountIsCurrent) {
+    Service::setAccounts(live(0), std::nullopt);
+    const auto current = shown<Live>();
+    ASSERT_TRUE(current->statisticsButton());
+    EXPECT_FALSE(current->statisticsButton()->isHidden());
+    EXPECT_EQ(current->statisticsButton()->currentTitle(), BundleEx::localized("Transcation_Statistics"));
+
+    Service::setAccounts(live(0, false, true), demo(864'000'000));
+    EXPECT_TRUE(shown<Live>()->statisticsButton()->isHidden()) << "the demo account's statistics are not the live card's";
+}

@@ -6,7 +6,7 @@
 #include "Business/Other/Account/View/PXMMetaTraderKYCVW.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenAgreementsVW.h"
 #include "Business/Other/Account/PXMKycInfoModel.h"
-#include "Business/User/Mine/PXMStatisticsVC.h"
+#include "Business/User/Statistics/PXMStatisticsVC.h"
 #include "Business/Base/PXMNAVC.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"

@@ -57,18 +57,23 @@ void PXMMasterDealDataNewCL::handleModel(const std::shared_ptr<const PXMMasterRe
     model_ = model;
     isMonth_ = isMonth;
     if (!model_) return;
-    const PXMMasterRecordDTO& record = *model_;
-    fillCondition(*closeCountView_, "Genius_Close_Number",
+    fillConditions(*closeCountView_, *lotsView_, *profitView_, *rateView_, *model_);
+}
+
+void PXMMasterDealDataNewCL::fillConditions(PXMMasterDealDataNewCLView& closeCount, PXMMasterDealDataNewCLView& lots,
+                                            PXMMasterDealDataNewCLView& profit, PXMMasterDealDataNewCLView& rate,
+                                            const PXMMasterRecordDTO& record) {
+    fillCondition(closeCount, "Genius_Close_Number",
                   stringWithFormat(BundleEx::localized("Statistics_Count"), {std::to_string(record.closeCount)}),
                   record.surplusCloseCount <= 0, "Genius_Close_Number_Remain_Text",
                   std::to_string(record.surplusCloseCount));
-    fillCondition(*lotsView_, "Genius_Lots_Number",
+    fillCondition(lots, "Genius_Lots_Number",
                   record.volume.value_or("0") + " " + BundleEx::localized("Transcation_Message_Lots"),
                   isMet(record.surplusVolume), "Genius_Lots_Number_Remain_Text", record.surplusVolume.value_or("0"));
-    fillCondition(*profitView_, "Position_Profit", PXMMarketUtil::currencyString(record.profitLoss),
+    fillCondition(profit, "Position_Profit", PXMMarketUtil::currencyString(record.profitLoss),
                   isMet(record.surplusProfitLoss), "Genius_Profit_Rate_Remain_Text",
                   PXMMarketUtil::currencyString(record.surplusProfitLoss));
-    fillCondition(*rateView_, "Genius_Profit_Rate", record.profitRate.value_or("0") + "%",
+    fillCondition(rate, "Genius_Profit_Rate", record.profitRate.value_or("0") + "%",
                   isMet(record.surplusProfitRate), "Genius_Profit_Rate_Remain_Text",
                   record.surplusProfitRate.value_or("0") + "%");
 }

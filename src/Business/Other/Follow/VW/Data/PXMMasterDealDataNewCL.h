@@ -20,6 +20,11 @@ public:
     // less, or none at all.
     static bool isMet(const std::optional<std::string>& surplus);
 
+    // The four condition rows, in that order, filled from the record.
+    static void fillConditions(PXMMasterDealDataNewCLView& closeCount, PXMMasterDealDataNewCLView& lots,
+                               PXMMasterDealDataNewCLView& profit, PXMMasterDealDataNewCLView& rate,
+                               const PXMMasterRecordDTO& record);
+
     // A record fills every row; nil is only stored.
     void handleModel(const std::shared_ptr<const PXMMasterRecordDTO>& model, bool isMonth);
     const std::shared_ptr<const PXMMasterRecordDTO>& model() const { return model_; }
