@@ -1,8 +1,11 @@
 #include "core/NumberFormatter.h"
 
+#include "core/PlainNumberStyle.h"
+
 #include <unicode/unum.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -34,6 +37,15 @@ struct FormatKey {
     bool operator==(const FormatKey&) const = default;
 };
 
+// A configured format and, when the locale's rules are plain, the same rules
+// written out for formatting without ICU.
+struct ConfiguredFormat {
+    Format format;
+    std::optional<PlainNumberStyle> plain;
+};
+
+std::optional<PlainNumberStyle> plainStyleOf(UNumberFormat* format, UNumberFormatStyle style);
+
 // Opening and configuring a format loads the locale's data and costs far
 // more than writing a number with it, and every quote writes money texts: a
 // thread keeps the few formats it uses, configured. A format is used by one
@@ -43,22 +55,23 @@ public:
     // The format for key, opened and configured once; nothing when the
     // locale cannot be opened or configure fails (then nothing is kept).
     template <class Configure>
-    UNumberFormat* format(const FormatKey& key, Configure configure) {
+    const ConfiguredFormat* format(const FormatKey& key, Configure configure) {
         for (const Entry& entry : entries_) {
-            if (entry.key == key) return entry.format.get();
+            if (entry.key == key) return &entry.configured;
         }
         Format format = openFormat(key.style, key.locale);
         if (!format || !configure(format.get())) return nullptr;
         if (entries_.size() == kMaxFormats) entries_.erase(entries_.begin());
-        entries_.push_back(Entry{key, std::move(format)});
-        return entries_.back().format.get();
+        std::optional<PlainNumberStyle> plain = plainStyleOf(format.get(), key.style);
+        entries_.push_back(Entry{key, ConfiguredFormat{std::move(format), std::move(plain)}});
+        return &entries_.back().configured;
     }
 
 private:
     static constexpr std::size_t kMaxFormats = 16;
     struct Entry {
         FormatKey key;
-        Format format;
+        ConfiguredFormat configured;
     };
     std::vector<Entry> entries_;
 };
@@ -81,7 +94,7 @@ std::optional<std::string> toUtf8(const UChar* units, int32_t length) {
 }
 
 // The decimal text through the format; ICU reads the digits as decimal.
-std::optional<std::string> formatDecimal(UNumberFormat* format, const std::string& decimalText) {
+std::optional<std::string> formatThroughIcu(UNumberFormat* format, const std::string& decimalText) {
     UErrorCode status = U_ZERO_ERROR;
     std::array<UChar, 256> units{};
     const int32_t length = unum_formatDecimal(format, decimalText.c_str(), static_cast<int32_t>(decimalText.size()),
@@ -90,13 +103,93 @@ std::optional<std::string> formatDecimal(UNumberFormat* format, const std::strin
     return toUtf8(units.data(), length);
 }
 
+// Longer texts go through ICU, which also decides when one is too long.
+constexpr std::size_t kPlainTextLimit = 64;
+
+std::optional<std::string> formatDecimal(const ConfiguredFormat& configured, const std::string& decimalText) {
+    if (configured.plain && decimalText.size() <= kPlainTextLimit) {
+        if (auto text = configured.plain->write(decimalText)) return text;
+    }
+    return formatThroughIcu(configured.format.get(), decimalText);
+}
+
+std::optional<std::string> textAttribute(UNumberFormat* format, UNumberFormatTextAttribute attribute) {
+    std::array<UChar, 64> units{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = unum_getTextAttribute(format, attribute, units.data(), units.size(), &status);
+    if (U_FAILURE(status) || length < 0) return std::nullopt;
+    if (length == 0) return std::string();
+    return toUtf8(units.data(), length);
+}
+
+std::optional<std::string> symbol(UNumberFormat* format, UNumberFormatSymbol which) {
+    std::array<UChar, 16> units{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = unum_getSymbol(format, which, units.data(), units.size(), &status);
+    if (U_FAILURE(status) || length <= 0) return std::nullopt;
+    return toUtf8(units.data(), length);
+}
+
+// Numbers that try every rule a plain style holds: signs, zero and a negative
+// that rounds to it, ties both ways, carries into a new digit and group, and
+// whole parts of one to eleven digits against the grouping.
+constexpr const char* kPlainProbes[] = {
+    "0", "-0", "-0.0001", "0.5", "1.5", "2.5", "0.125", "0.135", "0.0049999", "1", "-7", "12.3456", "999.995",
+    "-999999.995", "12.345", "0.045", "1234", "-1234.5", "12345.678", "123456", "1234567.891", "-98765432109.5", "100000.10", ".5", "7.",
+};
+
+// The style ICU's format follows, read from its settings, when writing the
+// probes by it gives exactly ICU's texts; nothing for a locale whose rules
+// are not plain (other digits, padding, rounding steps, significant digits).
+std::optional<PlainNumberStyle> plainStyleOf(UNumberFormat* format, UNumberFormatStyle style) {
+    if (symbol(format, UNUM_ZERO_DIGIT_SYMBOL) != "0" || unum_getAttribute(format, UNUM_FORMAT_WIDTH) > 0 ||
+        unum_getAttribute(format, UNUM_SIGNIFICANT_DIGITS_USED) != 0 ||
+        unum_getAttribute(format, UNUM_SCALE) != 0 || unum_getDoubleAttribute(format, UNUM_ROUNDING_INCREMENT) != 0 ||
+        unum_getAttribute(format, UNUM_ROUNDING_MODE) != UNUM_ROUND_HALFEVEN) {
+        return std::nullopt;
+    }
+    PlainNumberStyle plain;
+    const int32_t multiplier = unum_getAttribute(format, UNUM_MULTIPLIER);
+    if (multiplier != 1 && multiplier != 100) return std::nullopt;
+    plain.shift = multiplier == 100 ? 2 : 0;
+    const auto positivePrefix = textAttribute(format, UNUM_POSITIVE_PREFIX);
+    const auto positiveSuffix = textAttribute(format, UNUM_POSITIVE_SUFFIX);
+    const auto negativePrefix = textAttribute(format, UNUM_NEGATIVE_PREFIX);
+    const auto negativeSuffix = textAttribute(format, UNUM_NEGATIVE_SUFFIX);
+    const bool money = style == UNUM_CURRENCY;
+    const auto decimal = symbol(format, money ? UNUM_MONETARY_SEPARATOR_SYMBOL : UNUM_DECIMAL_SEPARATOR_SYMBOL);
+    const auto grouping =
+        symbol(format, money ? UNUM_MONETARY_GROUPING_SEPARATOR_SYMBOL : UNUM_GROUPING_SEPARATOR_SYMBOL);
+    if (!positivePrefix || !positiveSuffix || !negativePrefix || !negativeSuffix || !decimal || !grouping) {
+        return std::nullopt;
+    }
+    plain.positivePrefix = *positivePrefix;
+    plain.positiveSuffix = *positiveSuffix;
+    plain.negativePrefix = *negativePrefix;
+    plain.negativeSuffix = *negativeSuffix;
+    plain.decimalSeparator = *decimal;
+    plain.groupingSeparator = *grouping;
+    if (unum_getAttribute(format, UNUM_GROUPING_USED) != 0) {
+        plain.groupingSize = std::max(0, unum_getAttribute(format, UNUM_GROUPING_SIZE));
+        plain.secondaryGroupingSize = std::max(0, unum_getAttribute(format, UNUM_SECONDARY_GROUPING_SIZE));
+        plain.minimumGroupingDigits = std::max(1, unum_getAttribute(format, UNUM_MINIMUM_GROUPING_DIGITS));
+    }
+    plain.minDecimals = unum_getAttribute(format, UNUM_MIN_FRACTION_DIGITS);
+    plain.maxDecimals = unum_getAttribute(format, UNUM_MAX_FRACTION_DIGITS);
+    for (const char* probe : kPlainProbes) {
+        const auto expected = formatThroughIcu(format, probe);
+        if (!expected || plain.write(probe) != expected) return std::nullopt;
+    }
+    return plain;
+}
+
 void setHalfEvenRounding(UNumberFormat* format) {
     unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
 }
 
 // The grouped decimal style with at most maxDecimals places; whole numbers
 // take it with none.
-UNumberFormat* decimalFormat(const std::string& localeIdentifier, int maxDecimals) {
+const ConfiguredFormat* decimalFormat(const std::string& localeIdentifier, int maxDecimals) {
     const FormatKey key{UNUM_DECIMAL, localeIdentifier, "", 0, maxDecimals};
     return formatCache().format(key, [maxDecimals](UNumberFormat* opened) {
         unum_setAttribute(opened, UNUM_MIN_FRACTION_DIGITS, 0);
@@ -109,22 +202,22 @@ UNumberFormat* decimalFormat(const std::string& localeIdentifier, int maxDecimal
 }  // namespace
 
 std::optional<std::string> NumberFormatter::decimalString(int64_t number, const std::string& localeIdentifier) {
-    UNumberFormat* format = decimalFormat(localeIdentifier, 0);
+    const ConfiguredFormat* format = decimalFormat(localeIdentifier, 0);
     if (!format) return std::nullopt;
 
     // 19 digits, a sign and up to 6 separators of up to two units each.
     std::array<UChar, 64> digits{};
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = unum_formatInt64(format, number, digits.data(), digits.size(), nullptr, &status);
+    const int32_t length = unum_formatInt64(format->format.get(), number, digits.data(), digits.size(), nullptr, &status);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;
     return toUtf8(digits.data(), length);
 }
 
 std::optional<std::string> NumberFormatter::decimalString(const std::string& decimalText,
                                                           const std::string& localeIdentifier, int maxDecimals) {
-    UNumberFormat* format = decimalFormat(localeIdentifier, maxDecimals);
+    const ConfiguredFormat* format = decimalFormat(localeIdentifier, maxDecimals);
     if (!format) return std::nullopt;
-    return formatDecimal(format, decimalText);
+    return formatDecimal(*format, decimalText);
 }
 
 std::optional<std::string> NumberFormatter::currencyString(const std::string& decimalText,
@@ -132,7 +225,7 @@ std::optional<std::string> NumberFormatter::currencyString(const std::string& de
                                                            const std::string& currencySymbol, int minDecimals,
                                                            int maxDecimals) {
     const FormatKey key{UNUM_CURRENCY, localeIdentifier, currencySymbol, minDecimals, maxDecimals};
-    UNumberFormat* format = formatCache().format(key, [&currencySymbol, minDecimals, maxDecimals](UNumberFormat* opened) {
+    const ConfiguredFormat* format = formatCache().format(key, [&currencySymbol, minDecimals, maxDecimals](UNumberFormat* opened) {
         std::u16string symbol(currencySymbol.size(), u'\0');
         int32_t symbolLength = 0;
         UErrorCode status = U_ZERO_ERROR;
@@ -148,13 +241,13 @@ std::optional<std::string> NumberFormatter::currencyString(const std::string& de
         return true;
     });
     if (!format) return std::nullopt;
-    return formatDecimal(format, decimalText);
+    return formatDecimal(*format, decimalText);
 }
 
 std::optional<std::string> NumberFormatter::percentString(const std::string& decimalText,
                                                           const std::string& localeIdentifier, int decimals) {
     const FormatKey key{UNUM_PERCENT, localeIdentifier, "", decimals, decimals};
-    UNumberFormat* format = formatCache().format(key, [decimals](UNumberFormat* opened) {
+    const ConfiguredFormat* format = formatCache().format(key, [decimals](UNumberFormat* opened) {
         unum_setAttribute(opened, UNUM_GROUPING_USED, 0);
         unum_setAttribute(opened, UNUM_MIN_FRACTION_DIGITS, decimals);
         unum_setAttribute(opened, UNUM_MAX_FRACTION_DIGITS, decimals);
@@ -162,7 +255,7 @@ std::optional<std::string> NumberFormatter::percentString(const std::string& dec
         return true;
     });
     if (!format) return std::nullopt;
-    return formatDecimal(format, decimalText);
+    return formatDecimal(*format, decimalText);
 }
 
 }  // namespace core

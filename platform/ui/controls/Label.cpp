@@ -124,13 +124,18 @@ void Label::contentDidChange() {
 // Text
 
 AttributedString Label::displayText(double fontScale) const {
-    const Color color = highlighted_ && highlightedTextColor_ ? *highlightedTextColor_ : textColor_;
+    const bool recoloured = highlighted_ && highlightedTextColor_;
+    const Color color = recoloured ? *highlightedTextColor_ : textColor_;
+    const TextStyle style{font_, color, textAlignment_};
+    // A plain text is one run in the label's style.
     AttributedString shown =
-        TextStyle{font_, color, textAlignment_}.applyTo(attributedText_ ? *attributedText_ : AttributedString(text_));
+        attributedText_ ? style.applyTo(*attributedText_) : AttributedString(text_, style.attributes());
+    // Measuring a label, as every new price does, needs its text as it is.
+    if (!recoloured && fontScale == 1) return shown;
     const auto runs = shown.runs();
     for (const auto& run : runs) {
         TextAttributes attributes = run.attributes;
-        if (highlighted_ && highlightedTextColor_) attributes.foregroundColor = *highlightedTextColor_;
+        if (recoloured) attributes.foregroundColor = *highlightedTextColor_;
         if (fontScale != 1) attributes.font = attributes.font->withSize(attributes.font->pointSize() * fontScale);
         shown.setAttributes(attributes, run.range);
     }

@@ -1,13 +1,17 @@
 #include "core/NumberFormatter.h"
 
 #include <gtest/gtest.h>
+#include <unicode/unum.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,57 @@ TEST(NumberFormatterTest, EachConfigurationKeepsItsOwnSettingsAcrossCalls) {
                     EXPECT_EQ(NumberFormatter::currencyString("1.5", "en_US", symbol, least, most), symbol + digits);
                 }
             }
+        }
+    }
+}
+
+// What ICU itself writes for the text in the style, configured as the
+// formatter configures it: the texts money showed before plain locales were
+// written without ICU.
+std::optional<std::string> icuText(UNumberFormatStyle style, const char* locale, const std::u16string& symbol,
+                                   int minDecimals, int maxDecimals, const std::string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format = unum_open(style, nullptr, 0, locale, nullptr, &status);
+    if (style == UNUM_CURRENCY) {
+        unum_setSymbol(format, UNUM_CURRENCY_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
+                       static_cast<int32_t>(symbol.size()), &status);
+    }
+    if (style == UNUM_PERCENT) unum_setAttribute(format, UNUM_GROUPING_USED, 0);
+    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, maxDecimals);
+    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, minDecimals);
+    unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::array<UChar, 256> units{};
+    const int32_t length = unum_formatDecimal(format, text.c_str(), static_cast<int32_t>(text.size()), units.data(),
+                                              units.size(), nullptr, &status);
+    unum_close(format);
+    if (U_FAILURE(status) || length <= 0) return std::nullopt;
+    std::array<char, 1024> bytes{};
+    int32_t size = 0;
+    u_strToUTF8(bytes.data(), bytes.size(), &size, units.data(), length, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return std::string(bytes.data(), static_cast<std::size_t>(size));
+}
+
+// Plain locales are written without ICU and others through it; either way
+// every style of every locale writes what ICU writes, its own digits,
+// separators, signs and groups.
+TEST(NumberFormatterTest, WritesTheTextsIcuWritesInEveryLocale) {
+    using core::NumberFormatter;
+    const char* locales[] = {"en_US", "de_DE", "fr_FR", "en_IN", "de_CH", "es_ES", "nl_NL",
+                             "ja_JP", "ar_EG", "hi_IN", "fa_IR", "pt_BR", "sv_SE"};
+    const std::vector<std::string> texts = {
+        "0", "-0", "0.004", "-0.005", "0.015", "1", "-1", "12.345", "999.995", "1234", "-1234.5", "12345.678",
+        "123456.785", "-1234567.8901", "98765432109.125", ".5", "7.", "000042.10", "1e3", "+5", "12a", "",
+        "123456789012345678901234567890.5", std::string(200, '9')};
+    for (const char* locale : locales) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(locale) + " \"" + text.substr(0, 40) + "\"");
+            EXPECT_EQ(NumberFormatter::currencyString(text, locale, "$", 2, 2),
+                      icuText(UNUM_CURRENCY, locale, u"$", 2, 2, text));
+            EXPECT_EQ(NumberFormatter::currencyString(text, locale, "", 0, 5),
+                      icuText(UNUM_CURRENCY, locale, u"", 0, 5, text));
+            EXPECT_EQ(NumberFormatter::decimalString(text, locale, 3), icuText(UNUM_DECIMAL, locale, u"", 0, 3, text));
+            EXPECT_EQ(NumberFormatter::percentString(text, locale, 2), icuText(UNUM_PERCENT, locale, u"", 2, 2, text));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kFollowRatioScale = 4;
@@ -12,9 +14,6 @@ int64_t followSignOf(const Decimal& value) {
     if (value.isZero()) return 0;
     return value.isNegative() ? -1 : 1;
 }
-
-// A rate that can convert a profit: a decimal text, present.
-bool followHasRate(const std::string& rate) { return plainDecimalValue(rate).has_value(); }
 
 }  // namespace
 
@@ -96,16 +95,18 @@ void PXMMasterFollowListDTO::calcute() {
 void PXMMasterFollowListDTO::calcutePorfit() {
     // Until a live price arrives the current price is 0, and a profit worked
     // from it would be the whole opening price lost: the server's figure stays.
-    if (direction.empty() || !followHasRate(askExchangeRate) || decimalOrZero(currentPrice).isZero()) return;
+    // A rate that can convert a profit is a decimal text, present.
+    const std::optional<Decimal> askRate = plainDecimalValue(askExchangeRate);
+    if (direction.empty() || !askRate || decimalOrZero(currentPrice).isZero()) return;
     const Decimal change = decimalOrZero(u_priceChange);
     const Decimal signedChange = isBuy() ? change : Decimal().subtract(change);
     const bool loss = signedChange.isNegative() && !signedChange.isZero();
-    const std::string& rate = loss ? askExchangeRate : bidExchangeRate;
+    const std::optional<Decimal> rate = loss ? askRate : plainDecimalValue(bidExchangeRate);
     // A gain without a rate to convert it is not a gain of nothing.
-    if (!followHasRate(rate)) return;
+    if (!rate) return;
     const Decimal gross = signedChange.multiply(decimalOrZero(volume()))
                               .multiply(decimalOrZero(contractSize))
-                              .multiply(decimalOrZero(rate));
+                              .multiply(*rate);
     const Decimal withoutStorage = gross.subtract(decimalOrZero(commission));
     u_profitWithOutStorage = withoutStorage.toPlainString();
     profit = withoutStorage.add(decimalOrZero(storage)).toPlainString();

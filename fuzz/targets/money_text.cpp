@@ -1,0 +1,59 @@
+// Money, decimal and percent texts of the broker's decimal figures: locales
+// with plain rules are written without ICU, and must read exactly as ICU
+// writes them.
+#include "FuzzCheck.h"
+#include "core/NumberFormatter.h"
+
+#include <unicode/unum.h>
+#include <unicode/ustring.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+// ICU's own text for the figure, configured as the formatter configures it.
+std::optional<std::string> icuMoneyText(UNumberFormatStyle style, const char* locale, const std::u16string& symbol,
+                                        int minDecimals, int maxDecimals, const std::string& figure) {
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format = unum_open(style, nullptr, 0, locale, nullptr, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    if (style == UNUM_CURRENCY) {
+        unum_setSymbol(format, UNUM_CURRENCY_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
+                       static_cast<int32_t>(symbol.size()), &status);
+    }
+    if (style == UNUM_PERCENT) unum_setAttribute(format, UNUM_GROUPING_USED, 0);
+    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, maxDecimals);
+    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, minDecimals);
+    unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::array<UChar, 256> units{};
+    const int32_t length = unum_formatDecimal(format, figure.c_str(), static_cast<int32_t>(figure.size()),
+                                              units.data(), units.size(), nullptr, &status);
+    unum_close(format);
+    if (U_FAILURE(status) || length <= 0) return std::nullopt;
+    std::array<char, 1024> bytes{};
+    int32_t size = 0;
+    u_strToUTF8(bytes.data(), bytes.size(), &size, units.data(), length, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return std::string(bytes.data(), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string figure(reinterpret_cast<const char*>(data), size);
+    for (const char* locale : {"en_US", "de_DE", "en_IN", "fr_FR", "ar_EG"}) {
+        FUZZ_CHECK(core::NumberFormatter::currencyString(figure, locale, "$", 2, 2) ==
+                   icuMoneyText(UNUM_CURRENCY, locale, u"$", 2, 2, figure));
+        FUZZ_CHECK(core::NumberFormatter::currencyString(figure, locale, "", 0, 5) ==
+                   icuMoneyText(UNUM_CURRENCY, locale, u"", 0, 5, figure));
+        FUZZ_CHECK(core::NumberFormatter::decimalString(figure, locale, 3) ==
+                   icuMoneyText(UNUM_DECIMAL, locale, u"", 0, 3, figure));
+        FUZZ_CHECK(core::NumberFormatter::percentString(figure, locale, 2) ==
+                   icuMoneyText(UNUM_PERCENT, locale, u"", 2, 2, figure));
+    }
+    return 0;
+}
