@@ -30,6 +30,8 @@ UNCUT = lambda text: [text + b"\x00"]
 TARGETS = {
     "envelope": (["src/Request/PXMResponseResultTest.cpp", "src/Business/Base/PXMBaseDTOTest.cpp"], WHOLE),
     "calendar_filter": (["src/Business/Community/Calendar/PXMEconomicCalendarFilterTest.cpp"], WHOLE),
+    "calendar_events": (["src/Business/Community/Calendar/PXMEconomicCalendarRecordsTest.cpp",
+                         "integration/CalendarPageIntegrationTest.cpp"], WHOLE),
     "stomp_decoder": (["platform/net/StompDecoderTest.cpp", "platform/net/StompFrameTest.cpp",
                        "platform/net/StompClientTest.cpp"], UNCUT),
     "feed_bodies": (["integration/MarketSocketIntegrationTest.cpp", "src/Business/Base/PXMBaseDTOTest.cpp"], WHOLE),

@@ -46,6 +46,12 @@ public:
     ui::Color systemBidColor() const { return decreasePriceColor; }
     ui::Color systemBuyColor() const { return systemAskColor(); }
     ui::Color systemSellColor() const { return systemBidColor(); }
+    // The rising colour for a positive trend, the falling one for a negative
+    // trend, the title colour for none.
+    ui::Color trendColor(int trend) const {
+        if (trend == 0) return titleColor;
+        return trend > 0 ? increasePriceColor : decreasePriceColor;
+    }
 
     double xPadding = 0;         // standard horizontal padding of content, points
     double separatorHeight = 0;  // one pixel

@@ -6,6 +6,7 @@
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarListCL.h"
 #include "Business/User/Login/PXMLogInVC.h"
+#include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/RunLoop.h"
 #include "support/TestBrokerCalendar.h"
@@ -69,7 +70,7 @@ TEST_F(CalendarPageIntegrationTest, TodaysEventsShowInTheServersOrderWithTheirSt
             EXPECT_EQ(actual->text(), "");
         } else {
             EXPECT_EQ(actual->text(), row->model()->u_actual().value_or("--"));
-            EXPECT_EQ(actual->textColor(), row->model()->u_actualColor());
+            EXPECT_EQ(actual->textColor(), PXMThemeManager::sharedManager().trendColor(row->model()->u_actualTrend()));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/DateFormatter.h"
 #include "core/RunLoop.h"
 
@@ -41,13 +40,12 @@ std::optional<Date> PXMEconomicCalendarListDTO::u_eventTime() const {
     return date;
 }
 
-ui::Color PXMEconomicCalendarListDTO::u_actualColor() const {
-    const auto& theme = PXMThemeManager::sharedManager();
-    if (!actualNum || !previousNum) return theme.titleColor;
+int PXMEconomicCalendarListDTO::u_actualTrend() const {
+    if (!actualNum || !previousNum) return 0;
     const double actualValue = calendarNumberOf(*actualNum);
     const double previousValue = calendarNumberOf(*previousNum);
-    if (actualValue == previousValue) return theme.titleColor;
-    return actualValue > previousValue ? theme.increasePriceColor : theme.decreasePriceColor;
+    if (actualValue == previousValue) return 0;
+    return actualValue > previousValue ? 1 : -1;
 }
 
 std::optional<std::string> PXMEconomicCalendarListDTO::u_flagImageName() const {

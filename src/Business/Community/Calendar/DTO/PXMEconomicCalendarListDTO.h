@@ -3,7 +3,6 @@
 #include "Business/Base/PXMBaseDTO.h"
 #include "Business/Community/Calendar/DTO/PXMEconomicCalendarPickerDataDTO.h"
 #include "Util/Date.h"
-#include "ui/graphics/Color.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,10 +51,10 @@ struct PXMEconomicCalendarListDTO : PXMBaseDTO {
     const std::optional<std::string>& u_actual() const { return actual; }
     const std::optional<std::string>& u_forecast() const { return forecast; }
     const std::optional<std::string>& u_previous() const { return previous; }
-    // The neutral title colour unless both numbers are there and differ:
-    // then the rise colour for an actual above the previous, else the fall
-    // colour. A text that is no number reads as 0.
-    ui::Color u_actualColor() const;
+    // How the actual compares with the previous: 1 above, -1 below, 0 when
+    // they are equal or either number is missing (the row then shows the
+    // neutral colour). A text that is no number reads as 0.
+    int u_actualTrend() const;
     bool u_remindStatus() const { return remindStatus == kRemindEnable; }
     // The bundle image of the country's flag; none for a code that is not
     // plain letters, so that a server's text never names another file.

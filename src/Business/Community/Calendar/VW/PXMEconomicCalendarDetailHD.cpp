@@ -99,7 +99,7 @@ void PXMEconomicCalendarDetailHD::p_setupViews() {
         make.left().right().equalTo(*titleLabel_);
         make.top().equalTo(ui::bottomAnchor(*timeLabel_)).offset(kDetailHeaderPanelTop);
     });
-    actualView_ = makeTile(listModel_->u_actual(), listModel_->u_actualColor(), "Calendar_Current_Value");
+    actualView_ = makeTile(listModel_->u_actual(), PXMThemeManager::sharedManager().trendColor(listModel_->u_actualTrend()), "Calendar_Current_Value");
     forecastView_ = makeTile(listModel_->u_forecast(), theme.titleColor, "Calendar_Forecast_Value");
     previousView_ = makeTile(listModel_->u_previous(), theme.titleColor, "Calendar_Preview_Value");
     ui::View& panel = *container_;

@@ -79,7 +79,7 @@ void PXMEconomicCalendarHistoryCL::setModel(std::shared_ptr<PXMEconomicCalendarL
     const auto time = model_->u_eventTime();
     timeLabel_->setText(time ? DateFormatter(kHistoryTimeFormat).stringFromDate(*time) : "--");
     actualLabel_->setText(model_->u_actual().value_or("--"));
-    actualLabel_->setTextColor(model_->u_actualColor());
+    actualLabel_->setTextColor(PXMThemeManager::sharedManager().trendColor(model_->u_actualTrend()));
     forecastLabel_->setText(model_->u_forecast().value_or("--"));
     previousLabel_->setText(model_->u_previous().value_or("--"));
 }

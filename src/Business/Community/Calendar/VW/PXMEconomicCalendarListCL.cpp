@@ -227,5 +227,5 @@ void PXMEconomicCalendarListCL::fillActual(int64_t nowMs) {
     }
     value->setAttributedText(std::nullopt);
     value->setText(model_->u_actual().value_or("--"));
-    value->setTextColor(model_->u_actualColor());
+    value->setTextColor(PXMThemeManager::sharedManager().trendColor(model_->u_actualTrend()));
 }

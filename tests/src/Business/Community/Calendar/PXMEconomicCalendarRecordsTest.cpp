@@ -89,7 +89,7 @@ TEST(PXMEconomicCalendarRecordsTest, ActualColourComparesTheActualWithThePreviou
         if (!c.actualNum.is_null()) json["actualNum"] = c.actualNum;
         if (!c.previousNum.is_null()) json["previousNum"] = c.previousNum;
         const auto event = *PXMBaseDTO::modelWithJSON<PXMEconomicCalendarListDTO>(json);
-        EXPECT_EQ(event.u_actualColor(), c.colour) << json.dump();
+        EXPECT_EQ(theme.trendColor(event.u_actualTrend()), c.colour) << json.dump();
     }
 }
 
