@@ -222,7 +222,7 @@ TEST_F(HomeScreenIntegrationTest, ARebuiltHomeScreenShowsNoStartUpPopupAgain) {
     screen_.reset();
 
     open();
-    waitFor([this, loadsBefore] { return loadsSent() == loadsBefore + 4; });
+    waitFor([loadsBefore] { return loadsSent() == loadsBefore + 4; });
     waitFor([] { return PXMMainpageAlertManager::sharedManager().isIdle() || !PXMBaseAlertGroup::shared().tasks().empty(); });
     EXPECT_EQ(requestsTo("/front/common/update"), 1) << "no second version check";
     EXPECT_TRUE(PXMMainpageAlertManager::sharedManager().isIdle());

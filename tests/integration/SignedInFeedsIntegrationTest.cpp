@@ -301,7 +301,6 @@ TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {
 // client's profit in the account's dollars is the broker's to the cent, and
 // a position whose rates went stale takes the feed's next rates.
 TEST_F(SignedInFeedsIntegrationTest, ProfitsInEveryCurrencyAreTheBrokersToTheCent) {
-    using Completion = PXMBaseNetwork::Completion;
     launchSignedOut();
     signInAs(kUser);
     auto& accounts = PXMMetaTraderACTManager::shardManager();
