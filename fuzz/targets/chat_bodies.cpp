@@ -37,12 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(roundTrips(*event));
     checkRoles(*message);
     FUZZ_CHECK(event->u_status() <= 7);
-    // What a log line says of a message never holds what was written.
-    if (message->content && message->content->size() > 16) {
-        FUZZ_CHECK(message->description().find(*message->content) == std::string::npos ||
-                   message->messageType.value_or("").find(*message->content) != std::string::npos ||
-                   message->id.value_or("").find(*message->content) != std::string::npos ||
-                   (message->messageExtra && message->messageExtra->description().find(*message->content) != std::string::npos));
-    }
+    // What a log line says of a message never depends on what was written
+    // or by whom: the same message with another text and nickname logs the
+    // same. (Searching the line for the text would also find a text that
+    // happens to match the line's own labels.)
+    PXMConversationDTO rewritten = *message;
+    rewritten.content = message->content.value_or("") + " rewritten";
+    rewritten.setNickname(message->nickname().value_or("") + " renamed");
+    FUZZ_CHECK(rewritten.description() == message->description());
     return 0;
 }
