@@ -7,9 +7,12 @@
 #include <unicode/unum.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -41,10 +44,31 @@ std::optional<std::string> icuMoneyText(UNumberFormatStyle style, const char* lo
     return std::string(bytes.data(), static_cast<std::size_t>(size));
 }
 
+// Whether the figure, in exponent form, has more digits before its point
+// than a shown text can hold: ICU itself would take seconds to find that
+// out, so such figures are only checked to give no text.
+bool tooLongForAText(const std::string& figure) {
+    const std::size_t mark = figure.find_first_of("eE");
+    if (mark == std::string::npos) return false;
+    const std::string mantissa = figure.substr(0, mark);
+    const std::size_t point = mantissa.find('.');
+    const std::string whole = mantissa.substr(0, point);
+    const auto digits = std::count_if(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; });
+    errno = 0;
+    const long long exponent = std::strtoll(figure.c_str() + mark + 1, nullptr, 10);
+    const bool huge = errno == ERANGE && exponent > 0;
+    return huge || (exponent > 0 && digits + exponent > 256);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string figure(reinterpret_cast<const char*>(data), size);
+    if (tooLongForAText(figure)) {
+        FUZZ_CHECK(!core::NumberFormatter::currencyString(figure, "en_US", "$", 2, 2));
+        FUZZ_CHECK(!core::NumberFormatter::decimalString(figure, "de_DE", 3));
+        return 0;
+    }
     for (const char* locale : {"en_US", "de_DE", "en_IN", "fr_FR", "ar_EG"}) {
         FUZZ_CHECK(core::NumberFormatter::currencyString(figure, locale, "$", 2, 2) ==
                    icuMoneyText(UNUM_CURRENCY, locale, u"$", 2, 2, figure));

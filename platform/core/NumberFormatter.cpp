@@ -94,9 +94,37 @@ std::optional<std::string> toUtf8(const UChar* units, int32_t length) {
 }
 
 // The decimal text through the format; ICU reads the digits as decimal.
+constexpr std::size_t kIcuTextUnits = 256;
+
+// The digits before the point of a text in exponent form once the exponent
+// is applied ("12.5e3" has five); texts without one count as fitting. A
+// count past what a shown text can hold stops at that limit.
+std::size_t wholeDigitsWithExponent(const std::string& decimalText) {
+    const std::size_t mark = decimalText.find_first_of("eE");
+    if (mark == std::string::npos) return 0;
+    std::size_t digits = 0;
+    for (std::size_t index = 0; index < mark && decimalText[index] != '.'; ++index) {
+        if (decimalText[index] >= '0' && decimalText[index] <= '9') ++digits;
+    }
+    std::size_t index = mark + 1;
+    if (index < decimalText.size() && (decimalText[index] == '+' || decimalText[index] == '-')) {
+        if (decimalText[index] == '-') return 0;
+        ++index;
+    }
+    std::size_t exponent = 0;
+    for (; index < decimalText.size() && decimalText[index] >= '0' && decimalText[index] <= '9'; ++index) {
+        exponent = std::min(exponent * 10 + static_cast<std::size_t>(decimalText[index] - '0'), kIcuTextUnits + 1);
+    }
+    return std::min(digits + exponent, kIcuTextUnits + 1);
+}
+
 std::optional<std::string> formatThroughIcu(UNumberFormat* format, const std::string& decimalText) {
+    // ICU writes such a number out in full before it finds that the text does
+    // not fit: a figure of "1e39825979" from the broker would hold the main
+    // loop for seconds and still give no text.
+    if (wholeDigitsWithExponent(decimalText) > kIcuTextUnits) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    std::array<UChar, 256> units{};
+    std::array<UChar, kIcuTextUnits> units{};
     const int32_t length = unum_formatDecimal(format, decimalText.c_str(), static_cast<int32_t>(decimalText.size()),
                                               units.data(), units.size(), nullptr, &status);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;

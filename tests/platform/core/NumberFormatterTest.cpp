@@ -91,6 +91,19 @@ TEST(NumberFormatterTest, WritesDecimalTextsAsMoneyWithoutLosingDigits) {
     }
 }
 
+TEST(NumberFormatterTest, ExponentTextsAreWrittenOutUnlessTheyCannotFitAText) {
+    const auto money = [](const char* text) { return core::NumberFormatter::currencyString(text, "en_US", "$", 2, 2); };
+    EXPECT_EQ(money("1e5"), "$100,000.00");
+    EXPECT_EQ(money("-1.5E+3"), "-$1,500.00");
+    EXPECT_EQ(money("25e-1"), "$2.50");
+    EXPECT_EQ(money("1e-39825979"), "$0.00");
+    // Far more digits than any text shows: none, and at once rather than
+    // after writing forty million digits.
+    EXPECT_EQ(money("1e39825979"), std::nullopt);
+    EXPECT_EQ(money("1e+000000000000000000000000400"), std::nullopt);
+    EXPECT_EQ(core::NumberFormatter::decimalString("9.9e99999", "de_DE", 2), std::nullopt);
+}
+
 TEST(NumberFormatterTest, WritesPercentTextsWithoutGrouping) {
     const std::pair<const char*, const char*> cases[] = {
         {"0.1234", "12.34%"}, {"0.5", "50.00%"},     {"-0.0001", "-0.01%"},
