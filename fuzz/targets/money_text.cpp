@@ -54,8 +54,12 @@ bool tooLongForAText(const std::string& figure) {
     const std::size_t point = mantissa.find('.');
     const std::string whole = mantissa.substr(0, point);
     const auto digits = std::count_if(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // The exponent's digits follow the mark at once, after a sign at most.
+    const char* start = figure.c_str() + mark + 1;
+    const char* digitsStart = *start == '+' || *start == '-' ? start + 1 : start;
+    if (*digitsStart < '0' || *digitsStart > '9') return false;
     errno = 0;
-    const long long exponent = std::strtoll(figure.c_str() + mark + 1, nullptr, 10);
+    const long long exponent = std::strtoll(start, nullptr, 10);
     const bool huge = errno == ERANGE && exponent > 0;
     return huge || (exponent > 0 && digits + exponent > 256);
 }
