@@ -8,6 +8,8 @@ namespace host {
 
 DesktopApplication::DesktopApplication()
     : application_(gtk_application_new(kApplicationId, G_APPLICATION_NON_UNIQUE)) {
+    // The session tells a registered application when its screen locks.
+    g_object_set(application_, "register-session", TRUE, nullptr);
     GError* error = nullptr;
     if (!g_application_register(G_APPLICATION(application_), nullptr, &error)) {
         core::Log::warning("host", "the application could not be registered with the desktop");

@@ -6,6 +6,7 @@
 #include "host/GioNotificationDisplay.h"
 #include "host/GtkPhotoChooser.h"
 #include "host/IdleInhibitor.h"
+#include "host/SessionLockWatcher.h"
 #include "host/HostSurface.h"
 #include "host/NativeViewPlacer.h"
 #include "host/RetainedFrame.h"
@@ -120,6 +121,7 @@ void GtkHost::joinDesktop() {
     notifications_ = std::make_shared<GioNotificationDisplay>(G_APPLICATION(desktop_->gtkApplication()));
     core::UserNotificationCenter::current().setDisplay(notifications_);
     inhibitor_ = std::make_unique<IdleInhibitor>(desktop_->gtkApplication(), GTK_WINDOW(window_));
+    lockWatcher_ = std::make_unique<SessionLockWatcher>(desktop_->gtkApplication());
     photoChooser_ = std::make_shared<GtkPhotoChooser>(GTK_WINDOW(window_));
     kit::PhotoPicker::shared().setChooser(photoChooser_);
 }

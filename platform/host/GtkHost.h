@@ -25,6 +25,7 @@ class GtkPhotoChooser;
 class HostSurface;
 class FrameStatistics;
 class IdleInhibitor;
+class SessionLockWatcher;
 class NativeViewPlacer;
 class RetainedFrame;
 class StartupSettler;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<DesktopApplication> desktop_;
     std::shared_ptr<GioNotificationDisplay> notifications_;
     std::unique_ptr<IdleInhibitor> inhibitor_;
+    std::unique_ptr<SessionLockWatcher> lockWatcher_;
     std::shared_ptr<GtkPhotoChooser> photoChooser_;
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;

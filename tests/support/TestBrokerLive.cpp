@@ -75,6 +75,7 @@ void TestBrokerLive::reset() {
     subscriptions_.clear();
     sent_ = Json::array();
     watchReports_.clear();
+    watchTasks_.clear();
     pageviews_.clear();
     likes_.clear();
     for (const auto& timer : blockTimers_) timer->invalidate();
@@ -226,7 +227,8 @@ void TestBrokerLive::serve(TestBroker& broker) {
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
              {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},
-             {"videoWidth", 1280}, {"videoHeight", 720}, {"categoryList", recordSymbols()}});
+             {"videoWidth", recordId == kLivingRecordId ? 720 : 1280},
+             {"videoHeight", recordId == kLivingRecordId ? 1280 : 720}, {"categoryList", recordSymbols()}});
     });
     broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
         const std::string roomId = request.parameter("roomId").value_or("");
@@ -250,7 +252,37 @@ void TestBrokerLive::serve(TestBroker& broker) {
     broker.on("GET", "/im/houseMasterFlag", [owner](const TestBrokerRequest& request) {
         return TestBroker::envelope(200, "success", owner->users().signedInUser(request) == kLiveHostUserId);
     });
+    serveRealtimeRoom(broker);
 }
+
+// The real-time room's extras: the engine's room token, a made-up one per
+// user (a guest one signed out), the base viewer count and the watch task.
+void TestBrokerLive::serveRealtimeRoom(TestBroker& broker) {
+    TestBroker* owner = &broker;
+    broker.users().addUser(kLiveHostUserId, "Hana Host", kHostEmail, TestBrokerUsers::kSamplePassword);
+    broker.on("GET", "/live/zegoToken", [owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) {
+            return TestBroker::envelope(200, "success",
+                                        {{"userId", "guest"}, {"userName", "Guest"}, {"zegoToken", "rt-token-guest"}});
+        }
+        return TestBroker::envelope(200, "success",
+                                    {{"userId", userId},
+                                     {"userName", owner->users().nicknameOf(userId)},
+                                     {"zegoToken", roomTokenOf(userId)}});
+    });
+    broker.on("GET", "/live/increaseCount",
+              [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", kBaseViewerCount); });
+    broker.on("POST", "/mission/finishViewMission", [this, owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        if (request.parameter("missionName") != "WATCH_LIVE") return TestBroker::envelope(1001, "No such task");
+        watchTasks_.push_back(userId);
+        return TestBroker::envelope(200, "success");
+    });
+}
+
+std::string TestBrokerLive::roomTokenOf(const std::string& userId) { return "rt-token-" + userId + "-04f1c2"; }
 
 Json TestBrokerLive::sendMessage(const std::string& userId, const std::string& nickname, const std::string& roomId,
                                  const std::string& type, const std::string& content) {

@@ -27,6 +27,9 @@ class Timer;
 // masterFlag (a percent-encoded expression code, as the keyboard sends it,
 // decoded); one holding the banned word is withdrawn 2 s later on
 // "/topic/message_blocked_<room>". Chat works in the room on air only.
+// The room on air plays a portrait 720 × 1280 video of host 10099, who
+// signs in as host@vexlin.test and hosts the room; the real-time room gets
+// its engine token, a base viewer count and the watch task here too.
 class TestBrokerLive {
 public:
     enum class IndexInfo { living, none, failure };
@@ -38,6 +41,8 @@ public:
     static constexpr int kPlaybackCount = 45;
     static constexpr const char* kBannedWord = "scamlink";
     static constexpr int64_t kBlockDelayMs = 2000;
+    static constexpr int64_t kBaseViewerCount = 1200;
+    static constexpr const char* kHostEmail = "host@vexlin.test";
 
     explicit TestBrokerLive(TestStompServer& chat);
     ~TestBrokerLive();
@@ -51,6 +56,10 @@ public:
     const std::set<int64_t>& subscriptionsOf(const std::string& userId) { return subscriptions_[userId]; }
     // The watch reports ("IN", "HEARTBEAT", "OUT") the broker took, in order.
     const std::vector<std::string>& watchReports() const { return watchReports_; }
+    // The users who finished the watch-a-live task, once per request.
+    const std::vector<std::string>& watchTasks() const { return watchTasks_; }
+    // The engine token the broker gives the user.
+    static std::string roomTokenOf(const std::string& userId);
     // The likes a record has been given on top of its own count.
     int64_t likesOf(int64_t recordId) { return likes_[recordId]; }
     // The records sent to the chat so far, in order.
@@ -64,6 +73,7 @@ public:
     static nlohmann::ordered_json playbacks();
 
 private:
+    void serveRealtimeRoom(TestBroker& broker);
     nlohmann::ordered_json sendMessage(const std::string& userId, const std::string& nickname,
                                        const std::string& roomId, const std::string& type,
                                        const std::string& content);
@@ -77,6 +87,7 @@ private:
     std::shared_ptr<core::Timer> burstTimer_;
     int burstSent_ = 0;
     std::vector<std::string> watchReports_;
+    std::vector<std::string> watchTasks_;
     std::map<int64_t, int64_t> pageviews_;
     std::map<int64_t, int64_t> likes_;
 };

@@ -169,6 +169,13 @@ void Application::setIdleTimerDisabled(bool disabled) {
     core::NotificationCenter::defaultCenter().post(kIdleTimerDisabledDidChangeNotification, this);
 }
 
+void Application::setProtectedDataAvailable(bool available) {
+    if (available == protectedDataAvailable_) return;
+    protectedDataAvailable_ = available;
+    core::NotificationCenter::defaultCenter().post(
+        available ? kProtectedDataDidBecomeAvailable : kProtectedDataWillBecomeUnavailable, this);
+}
+
 void Application::setApplicationState(ApplicationState state) {
     // Between active and background the application passes through inactive.
     while (state_ != state) {

@@ -38,6 +38,10 @@ public:
     static constexpr const char* kWillEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
     // Posted, with the application as sender, whenever the idle-timer flag is set.
     static constexpr const char* kIdleTimerDisabledDidChangeNotification = "UIApplicationIdleTimerDisabledDidChangeNotification";
+    // Posted when the device locks (protected data goes) and when it is
+    // unlocked again; the desktop host reports its session's lock.
+    static constexpr const char* kProtectedDataWillBecomeUnavailable = "UIApplicationProtectedDataWillBecomeUnavailable";
+    static constexpr const char* kProtectedDataDidBecomeAvailable = "UIApplicationProtectedDataDidBecomeAvailable";
 
     using OpenURLCompletion = std::function<void(bool success)>;
     // Hands a URL to the desktop (a browser, a mail program); answers
@@ -91,6 +95,9 @@ public:
     // Keeps the screen from dimming and locking while true.
     bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
     void setIdleTimerDisabled(bool disabled);
+    // False while the device is locked; each change posts its notification.
+    bool isProtectedDataAvailable() const { return protectedDataAvailable_; }
+    void setProtectedDataAvailable(bool available);
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ApplicationDelegate>& delegate) { delegate_ = delegate; }
@@ -118,6 +125,7 @@ private:
     URLOpener urlOpener_;
     ApplicationState state_ = ApplicationState::inactive;
     bool idleTimerDisabled_ = false;
+    bool protectedDataAvailable_ = true;
     std::weak_ptr<ApplicationDelegate> delegate_;
 };
 
