@@ -209,18 +209,26 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const int64_t recordId = request.number("recordId", 0);
         // Every playback is an ended record too, under its own title.
         const bool isPlayback = recordId >= kFirstPlaybackId && recordId < kFirstPlaybackId + kPlaybackCount;
-        const char* status = recordId == kLivingRecordId                  ? "LIVING"
-                             : recordId == kNoticeRecordId                ? "NOTICE"
-                             : recordId == kEndedRecordId || isPlayback ? "END"
-                                                                          : nullptr;
+        // Every announced broadcast is an announced record too, at its own start.
+        const bool isBroadcast = recordId >= kFirstBroadcastId && recordId < kFirstBroadcastId + kBroadcastCount;
+        const char* status = recordId == kLivingRecordId                    ? "LIVING"
+                             : recordId == kNoticeRecordId || isBroadcast ? "NOTICE"
+                             : recordId == kEndedRecordId || isPlayback   ? "END"
+                                                                            : nullptr;
         if (!status) return TestBroker::envelope(1001, "No such live record");
-        const std::string title = isPlayback ? playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"]
-                                                   .get<std::string>()
-                                             : std::string("Trading the gold breakout");
+        std::string title = "Trading the gold breakout";
+        std::string liveTime = std::to_string(kFirstBroadcastMs);
+        if (isPlayback) {
+            title = playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"].get<std::string>();
+        } else if (isBroadcast) {
+            const auto& broadcast = broadcasts()[static_cast<std::size_t>(recordId - kFirstBroadcastId)];
+            title = broadcast["title"].get<std::string>();
+            liveTime = broadcast["liveTime"].get<std::string>();
+        }
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
-             {"liveTime", std::to_string(kFirstBroadcastMs)}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
+             {"liveTime", liveTime}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
              {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},

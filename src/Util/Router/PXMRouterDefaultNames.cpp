@@ -1,6 +1,7 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
+#include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
@@ -45,6 +46,8 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMMasterOrderDetailVC",
                             [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });
     registry.registerTarget("PXMLiveStreamVC", [](const auto& query) { return PXMLiveStreamVC::instanceWithParms(query); });
+    registry.registerTarget("ORVELLiveViewController",
+                            [](const auto& query) { return ORVELLiveViewController::instanceWithParms(query); });
     registry.registerTarget("PXMWatchSelectVC", [](const auto&) { return std::make_shared<PXMWatchSelectVC>(); });
     registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
     registry.registerTarget("PXMFeedbackVC", [](const auto&) { return std::make_shared<PXMFeedbackVC>(); });

@@ -109,7 +109,6 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
 const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
     static const std::map<std::string, std::string> waiting{
         {"PXMCustomeServiceListVC", "customer service"},
-        {"ORVELLiveViewController", "the real-time live room"},
         {"PXMRankHandler", "profit rankings"},
         {"PXMMessageListVC", "the message centre"},
         {"PXMMessageCenterVC", "the message centre"},

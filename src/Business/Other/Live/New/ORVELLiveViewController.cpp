@@ -1,0 +1,581 @@
+#include "Business/Other/Live/New/ORVELLiveViewController.h"
+
+#include "Business/Base/PXMAlertAction.h"
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
+#include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
+#include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIViewController+Kelvaro.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMSystemProfile.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Emitter/PDEmitterVW.h"
+#include "Util/PXMDispatchGroup.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/Clock.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
+#include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/controls/KeyboardManager.h"
+#include "ui/controls/Label.h"
+#include "ui/event/TapGestureRecognizer.h"
+#include "ui/event/ViewGestureRecognizers.h"
+#include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
+#include "ui/window/Application.h"
+#include "ui/window/Screen.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double kRoomBackSide = 32;
+constexpr double kRoomBackLeft = 3;
+constexpr double kRoomBackTop = 30;
+constexpr double kRoomTopBarTop = 24;
+constexpr double kRoomChatSide = 15;
+constexpr double kRoomChatBottom = 8;
+constexpr double kRoomComboLeft = 30;
+constexpr double kRoomComboAbove = 20;
+constexpr double kRoomComboPop = 1.3;
+constexpr double kRoomComboPopSeconds = 0.15;
+
+int64_t roomIntegerOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+bool roomSignedIn() { return PXMUserManager::sharedManager().isLogin(); }
+
+}  // namespace
+
+std::shared_ptr<ORVELLiveViewController> ORVELLiveViewController::instanceWithParms(
+    const std::optional<PXMURLQueryHelper::QueryDic>& parms) {
+    auto room = std::make_shared<ORVELLiveViewController>();
+    if (parms) {
+        if (const auto found = parms->find("recordId"); found != parms->end()) room->recordId_ = found->second;
+    }
+    room->setHidesBottomBarWhenPushed(true);
+    return room;
+}
+
+ORVELLiveViewController::~ORVELLiveViewController() {
+    observers_.clear();
+    handleDisappear();
+}
+
+std::string ORVELLiveViewController::playStreamIdOf(const std::string& recordId, int64_t teacherId) {
+    return recordId + "_" + std::to_string(teacherId);
+}
+
+std::string ORVELLiveViewController::publishStreamIdOf(const std::string& recordId, const std::string& userId) {
+    return recordId + "_" + userId + "_cohost";
+}
+
+std::string ORVELLiveViewController::presenceTime(int64_t wallMs) { return std::to_string(wallMs / 1000 * 1000); }
+
+// Start-up.
+
+void ORVELLiveViewController::viewDidLoad() {
+    PXMBaseVC::viewDidLoad();
+    view()->setBackgroundColor(PXMThemeManager::sharedManager().titleColor);
+    setupLiveManager();
+    requestPageViews();
+    uploadLiveInfo("IN");
+    showPageLoadingView(*view());
+    requestThenSetupViews(true, true);
+    observeNotifications();
+}
+
+void ORVELLiveViewController::observeNotifications() {
+    auto& center = core::NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(
+        ui::Keyboard::kWillChangeFrameNotification, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification& notification) {
+            room.keyboardWillChangeFrame(notification);
+        })));
+    observers_.push_back(center.addObserver(
+        ui::Application::kProtectedDataWillBecomeUnavailable, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification&) {
+            room.endGuestsWhenExceptionalCases();
+        })));
+    observers_.push_back(center.addObserver(
+        ui::Application::kProtectedDataDidBecomeAvailable, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification&) { room.deviceWillUnlock(); })));
+    observers_.push_back(center.addObserver(
+        PXMUserManager::kUserLoginStateChangeNotification, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification&) { room.loginStateChanged(); })));
+}
+
+void ORVELLiveViewController::setupLiveManager() {
+    liveManager_ = ORVELZegoLiveManager::create();
+    liveManager_->roomUserCountChangedBlock = core::weakCallback(this, [](ORVELLiveViewController& room, int64_t count) {
+        if (room.navigationView_) room.navigationView_->setRoomUserCount(count);
+    });
+    liveManager_->joinRoomSuccessBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const PXMConversationDTO& join) {
+            room.handleLiveStatus();
+            room.sendLiveMessageWithModel(join);
+        });
+    liveManager_->liveEndBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
+        if (room.detailModel_) room.detailModel_->status = PXMLiveStreamDetailModel::kStatusEnd;
+        room.handleLiveStatus();
+    });
+    liveManager_->liveStartBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
+        if (room.detailModel_) room.detailModel_->status = PXMLiveStreamDetailModel::kStatusLiving;
+        room.handleLiveStatus();
+    });
+    liveManager_->kickoutBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room) { room.showWatchingByAnotherDeviceAlert(); });
+}
+
+void ORVELLiveViewController::requestThenSetupViews(bool showLoading, bool build) {
+    if (showLoading) showPageLoadingView(*view());
+    auto group = std::make_shared<PXMDispatchGroup>();
+    requestDetails(group);
+    requestIsHoster(group);
+    requestZegoToken(group);
+    group->notify(core::weakCallback(this, [showLoading, build](ORVELLiveViewController& room) {
+        core::dispatchMain(core::weakCallback(&room, [showLoading, build](ORVELLiveViewController& shown) {
+            if (showLoading) dismissPageLoadView(*shown.view());
+            if (build && !shown.built_) {
+                shown.built_ = true;
+                shown.setupViews();
+                shown.setupViewsWithDetailModel();
+                shown.requestGifts();
+                shown.setupTimer();
+                shown.handleLiveStatus();
+            }
+            shown.startPlay();
+        }));
+    }));
+}
+
+void ORVELLiveViewController::requestDetails(const std::shared_ptr<PXMDispatchGroup>& group) {
+    if (group) group->enter();
+    PXMLiveStreamNetwork::recordDetailWithModelClass(
+        PXMResponseResult::modelClass<PXMLiveStreamDetailModel>(), roomIntegerOf(recordId_),
+        [weak = core::weakSelf(this), group](const PXMResponseResult& result) {
+            if (const auto room = weak.lock(); room && result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamDetailModel>()) room->setDetailModel(*record);
+            }
+            if (group) group->leave();
+        });
+}
+
+void ORVELLiveViewController::requestIsHoster(const std::shared_ptr<PXMDispatchGroup>& group) {
+    if (!roomSignedIn()) return;
+    group->enter();
+    PXMLiveStreamNetwork::getIsHoster([weak = core::weakSelf(this), group](const PXMResponseResult& result) {
+        const auto room = weak.lock();
+        if (room && result.isSuccess()) {
+            const auto* data = result.rawData();
+            room->setIsHoster(data && ((data->is_boolean() && data->get<bool>()) ||
+                                       (data->is_number() && data->get<double>() != 0)));
+        }
+        group->leave();
+    });
+}
+
+void ORVELLiveViewController::requestZegoToken(const std::shared_ptr<PXMDispatchGroup>& group) {
+    group->enter();
+    PXMLiveStreamNetwork::getZegoTokenWithClass(
+        PXMResponseResult::modelClass<ORVELChatZegoTokenModel>(),
+        [weak = core::weakSelf(this), group](const PXMResponseResult& result) {
+            if (const auto room = weak.lock(); room && result.isSuccess()) {
+                if (const auto record = result.record<ORVELChatZegoTokenModel>()) room->zegoTokenModel_ = *record;
+            }
+            group->leave();
+        });
+}
+
+void ORVELLiveViewController::requestGifts() {
+    PXMLiveStreamNetwork::getGiftListWithModelClass(
+        PXMResponseResult::modelClass<ORVELZegoLiveGiftModel>(),
+        core::weakCallback(this, [](ORVELLiveViewController& room, const PXMResponseResult& result) {
+            if (!result.isSuccess()) return;
+            room.gifts_.clear();
+            for (const auto& gift : result.records<ORVELZegoLiveGiftModel>()) room.gifts_.push_back(*gift);
+            PXMLiveStreamManager::sharedManager().setGifts(room.gifts_);
+        }));
+}
+
+void ORVELLiveViewController::startPlay() {
+    const int64_t teacherId = detailModel_ ? detailModel_->teacherId : 0;
+    const ORVELChatZegoTokenModel login = zegoTokenModel_.value_or(ORVELChatZegoTokenModel{});
+    const ui::Size videoSize = detailModel_ ? ui::Size{static_cast<double>(detailModel_->videoWidth),
+                                                       static_cast<double>(detailModel_->videoHeight)}
+                                            : ui::Size{};
+    liveManager_->updateToken(login.zegoToken.value_or(""), login.userId.value_or(""), login.userName.value_or(""),
+                              recordId_, playStreamIdOf(recordId_, teacherId),
+                              publishStreamIdOf(recordId_, login.userId.value_or("")), 0, playerView_, videoSize);
+}
+
+void ORVELLiveViewController::setDetailModel(const PXMLiveStreamDetailModel& model) {
+    detailModel_ = model;
+    if (navigationView_) navigationView_->setModel(detailModel_);
+    if (inputBarView_) inputBarView_->setBanStatus(model.u_banStatus());
+    handleLiveStatus();
+}
+
+void ORVELLiveViewController::setIsHoster(bool isHoster) {
+    isHoster_ = isHoster;
+    if (inputBarView_) inputBarView_->setIsHoster(isHoster);
+}
+
+// Live status.
+
+void ORVELLiveViewController::handleLiveStatus() {
+    hideLiveBlurView();
+    if (!detailModel_) return;
+    if (detailModel_->status == "NOTICE") {
+        showLiveNotStart();
+    } else if (detailModel_->status == PXMLiveStreamDetailModel::kStatusEnd) {
+        handleLiveEnd();
+        showLiveEnd();
+    }
+}
+
+void ORVELLiveViewController::showLiveNotStart() {
+    auto cover = ORVELZegoLiveEndBlurView::initWithFrame(view()->bounds());
+    cover->setNotStartFlag(true);
+    cover->setDetailModel(*detailModel_, core::RunLoop::main().clock().wallMs());
+    view()->addSubview(cover);
+    isLiveNotStartOrEnded_ = true;
+}
+
+void ORVELLiveViewController::showLiveEnd() {
+    auto cover = ORVELZegoLiveEndBlurView::initWithFrame(view()->bounds());
+    cover->setDetailModel(*detailModel_, core::RunLoop::main().clock().wallMs());
+    // The record keeps the end the cover settled on, so later covers agree.
+    if (cover->detailModel()) detailModel_->endTime = cover->detailModel()->endTime;
+    view()->addSubview(cover);
+    isLiveNotStartOrEnded_ = true;
+}
+
+void ORVELLiveViewController::hideLiveBlurView() {
+    const auto subviews = view()->subviews();
+    for (const auto& subview : subviews) {
+        if (std::dynamic_pointer_cast<ORVELZegoLiveEndBlurView>(subview)) subview->removeFromSuperview();
+    }
+    isLiveNotStartOrEnded_ = false;
+}
+
+void ORVELLiveViewController::handleLiveEnd() {
+    if (presentedViewController()) dismissViewController(true);
+}
+
+// Sign-in, lock and kick-out.
+
+void ORVELLiveViewController::loginStateChanged() {
+    uploadLiveInfo("IN");
+    requestThenSetupViews(false, false);
+}
+
+void ORVELLiveViewController::endGuestsWhenExceptionalCases() { liveManager_->stop(); }
+
+void ORVELLiveViewController::deviceWillUnlock() { liveManager_->loginRoom(); }
+
+void ORVELLiveViewController::showWatchingByAnotherDeviceAlert() {
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::string(), BundleEx::localized("Living_Watching_Another_Device"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Back"), 1, [] {
+            if (const auto navigation = CommonKit::currentNavigationViewController()) navigation->popViewController(true);
+        })});
+    alert->setBackgoundTapDismissEnable(false);
+    alert->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+void ORVELLiveViewController::showLoginAlert() {
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::string(), BundleEx::localized("Living_Unlogin_Tip"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("Login") + "/" + BundleEx::localized("Register"), 1, [] {
+             PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
+         })});
+    alert->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+void ORVELLiveViewController::sendLiveMessageWithModel(const PXMConversationDTO& message) {
+    if (!roomSignedIn()) return;
+    PXMLiveStreamManager::sendMessageOrGift(recordId_, message.content, message.messageType, message.messageExtra,
+                                            [](bool) {});
+}
+
+// Appearing and leaving.
+
+void ORVELLiveViewController::viewWillAppear(bool animated) {
+    PXMBaseVC::viewWillAppear(animated);
+    auto& keyboard = ui::KeyboardManager::shared();
+    keyboard.setEnabled(false);
+    keyboard.setToolbarEnabled(false);
+    // The stack holds one room: an older one leaves now, while covered.
+    if (const auto navigation = navigationController()) {
+        for (const auto& screen : navigation->viewControllers()) {
+            const auto older = std::dynamic_pointer_cast<ORVELLiveViewController>(screen);
+            if (older && older.get() != this) older->handleDisappear();
+        }
+    }
+    removeClassInStackExceptSelfWithCls<ORVELLiveViewController>(*this);
+}
+
+void ORVELLiveViewController::viewWillDisappear(bool animated) {
+    PXMBaseVC::viewWillDisappear(animated);
+    auto& keyboard = ui::KeyboardManager::shared();
+    keyboard.setEnabled(true);
+    keyboard.setToolbarEnabled(true);
+}
+
+void ORVELLiveViewController::viewDidDisappear(bool animated) {
+    PXMBaseVC::viewDidDisappear(animated);
+    const auto navigation = navigationController();
+    bool inStack = false;
+    if (navigation) {
+        for (const auto& screen : navigation->viewControllers()) inStack = inStack || screen.get() == this;
+    }
+    if (!inStack) handleDisappear();
+}
+
+void ORVELLiveViewController::handleDisappear() {
+    if (left_) return;
+    left_ = true;
+    uploadLiveInfo("OUT");
+    if (liveManager_) {
+        liveManager_->stop();
+        liveManager_->destroy();
+    }
+    destoryTimer();
+}
+
+// Building.
+
+void ORVELLiveViewController::setupViews() {
+    playerView_ = std::make_shared<ui::View>();
+    playerView_->setBackgroundColor(ui::Color::black(0.8));
+    view()->addSubview(playerView_);
+    contentView_ = std::make_shared<ui::View>();
+    contentView_->setBackgroundColor(ui::Color::clear());
+    view()->addSubview(contentView_);
+    backButton_ = std::make_shared<ui::Button>();
+    backButton_->setImage(ui::Image::named("orvel_image_back_space_none")->withTintColor(ui::Color::white()),
+                          ui::ControlState::normal);
+    backButton_->setIdentifier("back");
+    backButton_->addTarget(core::weakCallback(this, [](ORVELLiveViewController& room, ui::Control&) {
+                               if (const auto navigation = room.navigationController()) navigation->popViewController(true);
+                           }),
+                           ui::ControlEvents::touchUpInside);
+    view()->addSubview(backButton_);
+    emitterView_ = PDEmitterVW::initWithFrame(view()->bounds());
+    emitterView_->setUserInteractionEnabled(false);
+    view()->addSubview(emitterView_);
+    setupLikeGestures();
+}
+
+void ORVELLiveViewController::setupLikeGestures() {
+    likeDoubleTapGesture_ = std::make_shared<ui::TapGestureRecognizer>(
+        core::weakCallback(this, [](ORVELLiveViewController& room, ui::GestureRecognizer& tap) {
+            room.doubleTapAt(tap.locationInView(room.view().get()));
+        }));
+    likeDoubleTapGesture_->setNumberOfTapsRequired(2);
+    ui::ViewGestureRecognizers::add(view(), likeDoubleTapGesture_);
+    likeSingleTapGesture_ = std::make_shared<ui::TapGestureRecognizer>(
+        core::weakCallback(this, [](ORVELLiveViewController& room, ui::GestureRecognizer& tap) {
+            room.singleTapAt(tap.locationInView(room.view().get()));
+        }));
+    likeSingleTapGesture_->setEnabled(false);
+    ui::ViewGestureRecognizers::add(view(), likeSingleTapGesture_);
+}
+
+void ORVELLiveViewController::setupViewsWithDetailModel() {
+    navigationView_ = ORVELZegoLiveNavigationView::initWithModel(detailModel_);
+    contentView_->addSubview(navigationView_);
+    chatView_ = ORVELZegoLiveChatView::initWithDetailModel(detailModel_);
+    contentView_->addSubview(chatView_);
+    inputBarView_ = ORVELZegoLiveInputBarView::create();
+    inputBarView_->setBanStatus(detailModel_ && detailModel_->u_banStatus());
+    inputBarView_->setIsHoster(isHoster_);
+    contentView_->addSubview(inputBarView_);
+    contentView_->bringSubviewToFront(inputBarView_.get());
+    layoutAllViews();
+}
+
+void ORVELLiveViewController::layoutAllViews() {
+    const double shorter = zt_shorterSide();
+    const double longer = ui::Screen::main().longerSide();
+    const double safeTop = PXMSystemProfile::iPhoneXOffStatusBarPadding();
+    const double safeBottom = PXMSystemProfile::iPhoneXOffBottomPadding();
+    ui::View& room = *view();
+    ui::ConstraintMaker::makeConstraints(*playerView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(room);
+        make.centerY().equalTo(room);
+        make.width().equalTo(shorter);
+        make.height().equalTo(longer);
+    });
+    ui::ConstraintMaker::makeConstraints(*emitterView_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(room); });
+    ui::ConstraintMaker::makeConstraints(*backButton_, [&](ui::ConstraintMaker& make) {
+        make.width().height().equalTo(kRoomBackSide);
+        make.left().equalTo(room).offset(kRoomBackLeft);
+        make.top().equalTo(room).offset(safeTop + kRoomBackTop);
+    });
+    ui::ConstraintMaker::makeConstraints(*contentView_, [&](ui::ConstraintMaker& make) {
+        make.left().top().bottom().equalTo(room);
+        make.width().equalTo(shorter);
+    });
+    ui::View& content = *contentView_;
+    ui::ConstraintMaker::makeConstraints(*navigationView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(content);
+        make.top().equalTo(content).offset(safeTop + kRoomTopBarTop);
+        make.width().equalTo(shorter);
+        make.height().equalTo(ORVELZegoLiveNavigationView::kHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*inputBarView_, [&](ui::ConstraintMaker& make) {
+        make.left().right().equalTo(content);
+        make.height().equalTo(ORVELZegoLiveInputBarView::kHeight);
+        make.bottom().equalTo(content).offset(ORVELZegoLiveInputBarView::kHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*chatView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(kRoomChatSide);
+        make.right().equalTo(content).offset(-kRoomChatSide);
+        make.bottom().equalTo(content).offset(-(safeBottom + kRoomChatBottom));
+        make.height().equalTo(ORVELZegoLiveChatView::kAreaHeight);
+    });
+}
+
+// The input bar rides on the keyboard and goes back below the room's foot.
+void ORVELLiveViewController::keyboardWillChangeFrame(const core::Notification& notification) {
+    if (!inputBarView_) return;
+    if (!notification.userInfo.is_object() || !notification.userInfo.contains(ui::Keyboard::kFrameEndUserInfoKey)) return;
+    const ui::Rect end = ui::Keyboard::frameFromValue(notification.userInfo[ui::Keyboard::kFrameEndUserInfoKey]);
+    const double duration = notification.userInfo.value(ui::Keyboard::kAnimationDurationUserInfoKey, 0.0);
+    const bool showing = end.minY() < ui::Screen::main().longerSide() - 0.5;
+    const double bottom = showing ? -end.height() : ORVELZegoLiveInputBarView::kHeight;
+    ui::ConstraintMaker::updateConstraints(*inputBarView_, [&](ui::ConstraintMaker& make) {
+        make.bottom().equalTo(*contentView_).offset(bottom);
+    });
+    const std::weak_ptr<ui::View> weakContent = contentView_;
+    ui::View::animate(duration, [weakContent] {
+        if (const auto content = weakContent.lock()) content->layoutIfNeeded();
+    });
+}
+
+// Timer, presence and likes.
+
+void ORVELLiveViewController::setupTimer() {
+    timer_ = core::Timer::schedule(kTimerIntervalMs, true,
+                                   core::weakCallback(this, [](ORVELLiveViewController& room, core::Timer&) { room.tick(); }));
+    tick();
+}
+
+void ORVELLiveViewController::tick() {
+    ++count_;
+    if (count_ == 1 || count_ % kBaseCountEveryTicks == 0) {
+        PXMLiveStreamNetwork::liveIncreaseCount(
+            core::weakCallback(this, [](ORVELLiveViewController& room, const PXMResponseResult& result) {
+                const auto* data = result.rawData();
+                if (!result.isSuccess() || !data || !data->is_number() || !room.navigationView_) return;
+                room.navigationView_->setBaseUserCount(data->get<int64_t>());
+            }));
+    }
+    if (count_ % kDetailEveryTicks == 0) requestDetails(nullptr);
+    if (count_ % kHeartbeatEveryTicks == 0) uploadLiveInfo("HEARTBEAT");
+    if (count_ == kWatchTaskTick) PXMLiveStreamNetwork::finishWatchLivingMission([](const PXMResponseResult&) {});
+}
+
+void ORVELLiveViewController::destoryTimer() {
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+    if (likeTimer_) likeTimer_->invalidate();
+    likeTimer_.reset();
+}
+
+void ORVELLiveViewController::uploadLiveInfo(const std::string& direction) {
+    if (!roomSignedIn()) return;
+    PXMLiveStreamNetwork::uploadLiveInfoWithDirection(direction, recordId_,
+                                                      presenceTime(core::RunLoop::main().clock().wallMs()),
+                                                      [](const PXMResponseResult&) {});
+}
+
+void ORVELLiveViewController::requestPageViews() {
+    PXMLiveStreamNetwork::addPageviewsWithRecordId(roomIntegerOf(recordId_), [](const PXMResponseResult&) {});
+}
+
+void ORVELLiveViewController::doubleTapAt(ui::Point point) {
+    if (isLiveNotStartOrEnded_ || left_) return;
+    if (!roomSignedIn()) {
+        showLoginAlert();
+        return;
+    }
+    likeDoubleTapGesture_->setEnabled(false);
+    likeSingleTapGesture_->setEnabled(true);
+    emitterView_->sendUpEmitterWithOrign(point);
+    repeatLike();
+}
+
+void ORVELLiveViewController::singleTapAt(ui::Point point) {
+    if (left_) return;
+    emitterView_->sendUpEmitterWithOrign(point);
+    repeatLike();
+    showComboCount(point);
+}
+
+void ORVELLiveViewController::showComboCount(ui::Point point) {
+    if (!repeatLikeCountLabel_) {
+        repeatLikeCountLabel_ = std::make_shared<ui::Label>();
+        repeatLikeCountLabel_->setFont(CommonKit::numberFontWithFontName("Roboto-BoldItalic", 18));
+        repeatLikeCountLabel_->setTextColor(ui::Color::white());
+        repeatLikeCountLabel_->setTextAlignment(ui::TextAlignment::center);
+        repeatLikeCountLabel_->setHidden(true);
+        view()->addSubview(repeatLikeCountLabel_);
+    }
+    auto& label = *repeatLikeCountLabel_;
+    label.setText("×" + std::to_string(repeatLikeCount_));
+    const ui::Size size = label.sizeThatFits(ui::Size{1000, 100});
+    label.setTransform(ui::AffineTransform::identity());
+    label.setFrame(ui::Rect{point.x + kRoomComboLeft, point.y - kRoomComboAbove - size.height, size.width, size.height});
+    label.setHidden(false);
+    view()->bringSubviewToFront(&label);
+    const std::weak_ptr<ui::Label> weakLabel = repeatLikeCountLabel_;
+    ui::View::animate(
+        kRoomComboPopSeconds,
+        [weakLabel] {
+            if (const auto shown = weakLabel.lock()) shown->setTransform(ui::AffineTransform::makeScale(kRoomComboPop, kRoomComboPop));
+        },
+        [weakLabel](bool) {
+            ui::View::animate(kRoomComboPopSeconds, [weakLabel] {
+                if (const auto shown = weakLabel.lock()) shown->setTransform(ui::AffineTransform::identity());
+            });
+        });
+}
+
+void ORVELLiveViewController::repeatLike() {
+    ++repeatLikeCount_;
+    if (detailModel_) ++detailModel_->repeatableSupportCount;
+    if (navigationView_) {
+        if (auto* shown = navigationView_->mutableModel()) ++shown->repeatableSupportCount;
+        navigationView_->updateLikeNum();
+    }
+    restartLikeTimer();
+}
+
+void ORVELLiveViewController::restartLikeTimer() {
+    if (likeTimer_) likeTimer_->invalidate();
+    likeTimer_ = core::Timer::schedule(
+        kLikeBatchMs, false, core::weakCallback(this, [](ORVELLiveViewController& room, core::Timer&) { room.likeComboEnded(); }));
+}
+
+void ORVELLiveViewController::likeComboEnded() {
+    likeSingleTapGesture_->setEnabled(false);
+    likeDoubleTapGesture_->setEnabled(true);
+    PXMLiveStreamNetwork::repeatSupportWithRecordId(recordId_, repeatLikeCount_, [](const PXMResponseResult&) {});
+    repeatLikeCount_ = 0;
+    if (repeatLikeCountLabel_) repeatLikeCountLabel_->setHidden(true);
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Other/Live/DTO/ORVELChatZegoTokenModel.h"
+#include "Business/Other/Live/DTO/PXMConversationDTO.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
+#include "Business/Other/Live/New/Model/ORVELZegoLiveGiftModel.h"
+#include "Util/Router/PXMURLQueryHelper.h"
+#include "core/NotificationCenter.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ORVELZegoLiveChatView;
+class ORVELZegoLiveInputBarView;
+class ORVELZegoLiveManager;
+class ORVELZegoLiveNavigationView;
+class PDEmitterVW;
+class PXMDispatchGroup;
+namespace core {
+class Timer;
+}  // namespace core
+namespace ui {
+class Button;
+class GestureRecognizer;
+class Label;
+class TapGestureRecognizer;
+}  // namespace ui
+
+// The real-time live room of one live record. It opens on a loading page,
+// reports the page view and "IN", asks the record, the host flag and the
+// engine's room login together and, once all three have answered, builds
+// the room once (video, top bar, chat, input bar, hearts), starts its
+// one-second timer, shows the overlay the record's status asks for and
+// joins the engine room, which plays the host's stream once the engine
+// reports it. A sign-in change asks the three again and joins afresh. Two
+// taps on the video start a like combo, sent as one batch half a second
+// after the last like. The leave steps ("OUT", engine stopped and
+// destroyed, timers ended) run exactly once: when the room is popped,
+// removed by a newer room, or released. Nothing typed or said, and no
+// token, reaches a log line.
+class ORVELLiveViewController : public PXMBaseVC {
+public:
+    static constexpr int64_t kTimerIntervalMs = 1000;
+    static constexpr int64_t kLikeBatchMs = 500;
+    static constexpr int64_t kBaseCountEveryTicks = 10;
+    static constexpr int64_t kDetailEveryTicks = 5;
+    static constexpr int64_t kHeartbeatEveryTicks = 30;
+    static constexpr int64_t kWatchTaskTick = 60;
+    static constexpr int64_t kLoginAlertDelayMs = 250;
+
+    // "recordId" of the link, or the empty text.
+    static std::shared_ptr<ORVELLiveViewController> instanceWithParms(
+        const std::optional<PXMURLQueryHelper::QueryDic>& parms);
+    ~ORVELLiveViewController() override;
+
+    // The stream names of a room login.
+    static std::string playStreamIdOf(const std::string& recordId, int64_t teacherId);
+    static std::string publishStreamIdOf(const std::string& recordId, const std::string& userId);
+    // The "time" of a presence report: whole seconds of the wall clock, in milliseconds.
+    static std::string presenceTime(int64_t wallMs);
+
+    const std::string& recordId() const { return recordId_; }
+    const std::optional<PXMLiveStreamDetailModel>& detailModel() const { return detailModel_; }
+    void setDetailModel(const PXMLiveStreamDetailModel& model);
+    bool isHoster() const { return isHoster_; }
+    void setIsHoster(bool isHoster);
+    bool isLiveNotStartOrEnded() const { return isLiveNotStartOrEnded_; }
+    int64_t count() const { return count_; }
+    int64_t repeatLikeCount() const { return repeatLikeCount_; }
+    bool hasLeft() const { return left_; }
+
+    const std::shared_ptr<ORVELZegoLiveManager>& liveManager() const { return liveManager_; }
+    const std::shared_ptr<ui::View>& playerView() const { return playerView_; }
+    const std::shared_ptr<ui::View>& contentView() const { return contentView_; }
+    const std::shared_ptr<ORVELZegoLiveNavigationView>& navigationView() const { return navigationView_; }
+    const std::shared_ptr<ORVELZegoLiveChatView>& chatView() const { return chatView_; }
+    const std::shared_ptr<ORVELZegoLiveInputBarView>& inputBarView() const { return inputBarView_; }
+    const std::shared_ptr<ui::Label>& repeatLikeCountLabel() const { return repeatLikeCountLabel_; }
+
+    // One tick of the room timer.
+    void tick();
+    // What the like recognizers do, at a point of the room's view.
+    void doubleTapAt(ui::Point point);
+    void singleTapAt(ui::Point point);
+    void showLoginAlert();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    bool pxm_navigationBarHidden() const override { return true; }
+
+private:
+    void setupLiveManager();
+    void requestThenSetupViews(bool showLoading, bool build);
+    void requestDetails(const std::shared_ptr<PXMDispatchGroup>& group);
+    void requestIsHoster(const std::shared_ptr<PXMDispatchGroup>& group);
+    void requestZegoToken(const std::shared_ptr<PXMDispatchGroup>& group);
+    void requestGifts();
+    void startPlay();
+    void handleLiveStatus();
+    void showLiveNotStart();
+    void showLiveEnd();
+    void hideLiveBlurView();
+    void handleLiveEnd();
+    void loginStateChanged();
+    void deviceWillUnlock();
+    void endGuestsWhenExceptionalCases();
+    void showWatchingByAnotherDeviceAlert();
+    void sendLiveMessageWithModel(const PXMConversationDTO& message);
+    void handleDisappear();
+    void observeNotifications();
+
+    // Building and layout.
+    void setupViews();
+    void setupViewsWithDetailModel();
+    void setupLikeGestures();
+    void layoutAllViews();
+    void keyboardWillChangeFrame(const core::Notification& notification);
+
+    // Timer, presence and likes.
+    void setupTimer();
+    void destoryTimer();
+    void uploadLiveInfo(const std::string& direction);
+    void requestPageViews();
+    void repeatLike();
+    void restartLikeTimer();
+    void likeComboEnded();
+    void showComboCount(ui::Point point);
+
+    std::string recordId_;
+    std::optional<PXMLiveStreamDetailModel> detailModel_;
+    std::shared_ptr<ORVELZegoLiveManager> liveManager_;
+    std::shared_ptr<ui::View> playerView_;
+    std::shared_ptr<ui::View> contentView_;
+    std::shared_ptr<ui::Button> backButton_;
+    std::shared_ptr<ORVELZegoLiveNavigationView> navigationView_;
+    std::shared_ptr<ORVELZegoLiveInputBarView> inputBarView_;
+    std::shared_ptr<ORVELZegoLiveChatView> chatView_;
+    std::shared_ptr<PDEmitterVW> emitterView_;
+    std::shared_ptr<core::Timer> timer_;
+    int64_t count_ = 0;
+    int64_t repeatLikeCount_ = 0;
+    std::shared_ptr<ui::Label> repeatLikeCountLabel_;
+    bool isHoster_ = false;
+    std::vector<ORVELZegoLiveGiftModel> gifts_;
+    std::optional<ORVELChatZegoTokenModel> zegoTokenModel_;
+    std::shared_ptr<core::Timer> likeTimer_;
+    std::shared_ptr<ui::TapGestureRecognizer> likeSingleTapGesture_;
+    std::shared_ptr<ui::TapGestureRecognizer> likeDoubleTapGesture_;
+    bool isLiveNotStartOrEnded_ = false;
+    bool built_ = false;
+    bool left_ = false;
+    std::vector<core::NotificationCenter::Token> observers_;
+};

@@ -1,0 +1,436 @@
+#include "support/LaunchedAppTest.h"
+
+#include "Business/Base/PXMAlertVW.h"
+#include "Business/Other/Live/New/ORVELLiveViewController.h"
+#include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+#include "core/Log.h"
+#include "core/RunLoop.h"
+#include "net/HttpTask.h"
+#include "sdk/CallLog.h"
+#include "sdk/RealtimeEngineStandIn.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kLiving = std::to_string(TestBrokerLive::kLivingRecordId);
+const std::string kNotice = std::to_string(TestBrokerLive::kNoticeRecordId);
+const std::string kEnded = std::to_string(TestBrokerLive::kEndedRecordId);
+
+// The real-time room against the broker, on the manual clock, reached by
+// its link as the live list opens it.
+class RealtimeRoomIntegrationTest : public LaunchedAppTest {
+protected:
+    void start(bool signedIn) {
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        if (signedIn) signIn();
+    }
+    void signIn() {
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        settle();
+    }
+    std::shared_ptr<ORVELLiveViewController> open(const std::string& recordId) {
+        EXPECT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/live/broadcast?recordId=" + recordId));
+        settle();
+        auto room = top<ORVELLiveViewController>();
+        EXPECT_TRUE(room);
+        if (room) waitFor([&room] { return room->navigationView() != nullptr; });
+        settle();
+        return room;
+    }
+    void settle() {
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        for (int turn = 0; turn < 5; ++turn) {
+            core::RunLoop::main().drain();
+            advance(0);
+        }
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        CommonKit::keyWindow()->layoutIfNeeded();
+    }
+    void ticks(int count) {
+        for (int tick = 0; tick < count; ++tick) {
+            advance(ORVELLiveViewController::kTimerIntervalMs);
+            waitFor([] { return net::HttpTask::runningCount() == 0; });
+        }
+        settle();
+    }
+    static std::shared_ptr<ORVELZegoLiveEndBlurView> cover(const ORVELLiveViewController& room) {
+        for (const auto& subview : room.view()->subviews()) {
+            if (auto found = std::dynamic_pointer_cast<ORVELZegoLiveEndBlurView>(subview)) return found;
+        }
+        return nullptr;
+    }
+    static std::string coverTitle(const ORVELLiveViewController& room) {
+        const auto shown = cover(room);
+        return shown ? shown->titleLabel()->text() : std::string("(none)");
+    }
+    // The paths asked since the first from requests were recorded.
+    static std::vector<std::string> paths(std::size_t from) {
+        std::vector<std::string> seen;
+        const auto& requests = broker().requests();
+        for (std::size_t index = from; index < requests.size(); ++index) seen.push_back(requests[index].recorded.path);
+        return seen;
+    }
+    static long count(const std::vector<std::string>& list, const std::string& item) {
+        return std::count(list.begin(), list.end(), item);
+    }
+    static std::shared_ptr<sdk::RealtimeEngineStandIn> engine() { return sdk::RealtimeEngineStandIn::current(); }
+};
+
+// The three start-up answers come before the one build and the room login,
+// which joins with the user's token and never logs it.
+TEST_F(RealtimeRoomIntegrationTest, OpeningJoinsTheEngineRoomOnceAllThreeAnswered) {
+    std::vector<std::string> lines;
+    core::Log::setSink([&lines](core::LogLevel, std::string_view, std::string_view message) { lines.emplace_back(message); });
+    start(true);
+    const std::size_t before = broker().requests().size();
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    core::Log::setSink(nullptr);
+
+    const auto seen = paths(before);
+    const auto at = [&seen](const char* path) { return std::find(seen.begin(), seen.end(), path) - seen.begin(); };
+    EXPECT_LT(at("/live/recordDetail"), at("/live/increaseCount")) << "the timer starts with the build";
+    EXPECT_LT(at("/im/houseMasterFlag"), at("/live/increaseCount"));
+    EXPECT_LT(at("/live/zegoToken"), at("/live/increaseCount"));
+    EXPECT_EQ(count(seen, "/live/recordDetail"), 1);
+    EXPECT_EQ(count(seen, "/live/addPageviews"), 1);
+    EXPECT_EQ(broker().live().watchReports(), (std::vector<std::string>{"IN"}));
+
+    ASSERT_TRUE(engine());
+    EXPECT_EQ(engine()->joinedRoom(), kLiving);
+    const std::string token = TestBrokerLive::roomTokenOf(TestBrokerUsers::kSampleUserId);
+    EXPECT_EQ(engine()->token(), token);
+    EXPECT_EQ(room->liveManager()->playStreamId(), kLiving + "_10099");
+    EXPECT_EQ(room->liveManager()->publishStreamId(), kLiving + "_" + TestBrokerUsers::kSampleUserId + "_cohost");
+    for (const auto& call : sdk::CallLog::shared().calls()) EXPECT_EQ(call.find(token), std::string::npos) << call;
+    for (const auto& line : lines) EXPECT_EQ(line.find(token), std::string::npos) << line;
+
+    EXPECT_EQ(room->navigationView()->hosterNicknameLabel()->text(), "Hana Host");
+    EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,200");
+    engine()->raiseOnlineUserCount(40);
+    EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,240");
+    EXPECT_FALSE(cover(*room)) << "the room on air has no cover";
+
+    engine()->raiseRoomState(1, 0);
+    waitFor([] { return broker().live().sentMessages().size() == 1; });
+    EXPECT_EQ(broker().live().sentMessages()[0]["messageType"], "JOIN") << "a signed-in join is announced";
+}
+
+// The cover follows whichever came last, the record or the engine.
+TEST_F(RealtimeRoomIntegrationTest, TheCoverFollowsTheRecordAndTheEngine) {
+    start(true);
+    const auto notice = open(kNotice);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(coverTitle(*notice), "The live has not started yet");
+    EXPECT_TRUE(notice->isLiveNotStartOrEnded());
+    engine()->raiseStreamUpdate(0, {{kNotice + "_10099", "Host", ""}});
+    EXPECT_EQ(coverTitle(*notice), "(none)") << "the host's stream starts the live at once";
+    ticks(5);
+    EXPECT_EQ(coverTitle(*notice), "The live has not started yet") << "a later record still announced";
+
+    const auto living = open(kLiving);
+    ASSERT_TRUE(living);
+    EXPECT_EQ(coverTitle(*living), "(none)");
+    engine()->raiseStreamUpdate(1, {{kLiving + "_10099", "Host", ""}});
+    EXPECT_EQ(coverTitle(*living), "The host has ended the live");
+
+    const auto ended = open(kEnded);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(coverTitle(*ended), "The host has ended the live");
+    EXPECT_EQ(cover(*ended)->timeLabel()->text(), "Duration  01:00:00");
+    ticks(5);
+    EXPECT_EQ(coverTitle(*ended), "The host has ended the live") << "shown again on every record";
+}
+
+// A room leaves once, whether popped or pushed out by a newer room.
+TEST_F(RealtimeRoomIntegrationTest, TheLeaveStepsRunOnceWhenPoppedOrReplaced) {
+    start(true);
+    const auto first = open(kLiving);
+    ASSERT_TRUE(first);
+    const auto second = open(kNotice);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(first->hasLeft()) << "the older room left the stack";
+    const auto& stack = second->navigationController()->viewControllers();
+    EXPECT_EQ(std::count_if(stack.begin(), stack.end(),
+                            [](const auto& screen) { return std::dynamic_pointer_cast<ORVELLiveViewController>(screen); }),
+              1);
+    EXPECT_EQ(count(broker().live().watchReports(), "OUT"), 1);
+
+    second->navigationController()->popViewController(false);
+    settle();
+    EXPECT_TRUE(second->hasLeft());
+    EXPECT_EQ(count(broker().live().watchReports(), "OUT"), 2);
+    EXPECT_FALSE(engine()) << "the engine was destroyed";
+    const int64_t ticked = second->count();
+    ticks(3);
+    EXPECT_EQ(second->count(), ticked) << "the timer ended";
+    EXPECT_EQ(count(broker().live().watchReports(), "OUT"), 2);
+}
+
+// Another device's login puts the user out: the alert stays until Back.
+TEST_F(RealtimeRoomIntegrationTest, AKickOutLeavesTheRoomAfterBack) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    engine()->raiseRoomState(6, 1000);
+    settle();
+    EXPECT_FALSE(popup<PXMAlertVW>()) << "another code is no kick-out";
+    engine()->raiseRoomState(6, ORVELZegoLiveManager::kKickOutErrorCode);
+    settle();
+    const auto alert = popup<PXMAlertVW>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->content(), "You are watching this live on another device.");
+    ASSERT_EQ(alert->buttons().size(), 1u);
+    EXPECT_EQ(alert->buttons()[0]->currentTitle(), "Back");
+    alert->buttons()[0]->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advanceUntil([&room] { return room->hasLeft(); });
+    EXPECT_EQ(broker().live().watchReports().back(), "OUT");
+}
+
+// Locking leaves the engine room; unlocking joins it again with the same login.
+TEST_F(RealtimeRoomIntegrationTest, LockingLeavesAndUnlockingJoinsAgain) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    ui::Application::shared().setProtectedDataAvailable(false);
+    EXPECT_FALSE(engine()->joinedRoom());
+    ui::Application::shared().setProtectedDataAvailable(true);
+    EXPECT_EQ(engine()->joinedRoom(), kLiving);
+    EXPECT_EQ(engine()->token(), TestBrokerLive::roomTokenOf(TestBrokerUsers::kSampleUserId));
+}
+
+// A signed-out visitor watches; signing in inside the room reports "IN",
+// asks the host flag and joins again as the user, without a second build.
+TEST_F(RealtimeRoomIntegrationTest, SigningInInsideTheRoomJoinsAgainAsTheUser) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(broker().live().watchReports().empty());
+    EXPECT_EQ(requestsTo("/im/houseMasterFlag"), 0);
+    EXPECT_EQ(engine()->token(), "rt-token-guest");
+    const auto chat = room->chatView();
+
+    room->doubleTapAt(ui::Point{100, 400});
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>()) << "likes need a signed-in user";
+    EXPECT_EQ(room->repeatLikeCount(), 0);
+    removeAlerts();
+
+    signIn();
+    EXPECT_EQ(broker().live().watchReports(), (std::vector<std::string>{"IN"}));
+    EXPECT_EQ(requestsTo("/im/houseMasterFlag"), 1);
+    EXPECT_EQ(engine()->token(), TestBrokerLive::roomTokenOf(TestBrokerUsers::kSampleUserId));
+    EXPECT_EQ(room->chatView(), chat) << "the room is not built again";
+}
+
+// The timer's schedule over its first two minutes.
+TEST_F(RealtimeRoomIntegrationTest, TheTimerRunsItsSchedule) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    struct Seen {
+        int64_t tick;
+        int baseCounts;
+        int details;
+        long heartbeats;
+        int watchTasks;
+    };
+    const int baseAtStart = requestsTo("/live/increaseCount");
+    const int detailsAtStart = requestsTo("/live/recordDetail");
+    EXPECT_EQ(baseAtStart, 1) << "the first tick comes at once";
+    const Seen table[] = {{5, 1, 1, 0, 0}, {10, 2, 2, 0, 0}, {30, 4, 6, 1, 0}, {60, 7, 12, 2, 1}, {120, 13, 24, 4, 1}};
+    for (const auto& row : table) {
+        ticks(static_cast<int>(row.tick - room->count()));
+        EXPECT_EQ(room->count(), row.tick);
+        EXPECT_EQ(requestsTo("/live/increaseCount") - baseAtStart + 1, row.baseCounts) << "tick " << row.tick;
+        EXPECT_EQ(requestsTo("/live/recordDetail") - detailsAtStart, row.details) << "tick " << row.tick;
+        EXPECT_EQ(count(broker().live().watchReports(), "HEARTBEAT"), row.heartbeats) << "tick " << row.tick;
+        EXPECT_EQ(static_cast<int>(broker().live().watchTasks().size()), row.watchTasks) << "tick " << row.tick;
+    }
+}
+
+// Likes come in combos sent as one batch half a second after the last.
+TEST_F(RealtimeRoomIntegrationTest, LikesAreSentAsOneBatchPerCombo) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const int64_t likesBefore = room->detailModel()->repeatableSupportCount;
+    room->doubleTapAt(ui::Point{100, 400});
+    room->singleTapAt(ui::Point{100, 400});
+    ASSERT_TRUE(room->repeatLikeCountLabel());
+    EXPECT_EQ(room->repeatLikeCountLabel()->text(), "×2");
+    room->singleTapAt(ui::Point{110, 380});
+    EXPECT_EQ(room->repeatLikeCountLabel()->text(), "×3");
+    EXPECT_EQ(room->navigationView()->likeNumTextLabel()->text(), std::to_string(likesBefore + 3));
+    advance(ORVELLiveViewController::kLikeBatchMs - 1);
+    settle();
+    EXPECT_EQ(requestsTo("/live/repeatSupport"), 0);
+    advance(1);
+    settle();
+    EXPECT_EQ(requestsTo("/live/repeatSupport"), 1);
+    EXPECT_EQ(broker().live().likesOf(TestBrokerLive::kLivingRecordId), 3);
+    EXPECT_TRUE(room->repeatLikeCountLabel()->isHidden());
+
+    room->doubleTapAt(ui::Point{100, 400});
+    room->navigationController()->popViewController(false);
+    settle();
+    advance(ORVELLiveViewController::kLikeBatchMs);
+    settle();
+    EXPECT_EQ(requestsTo("/live/repeatSupport"), 1) << "leaving mid-combo sends none";
+}
+
+// Under the cover a double tap does nothing.
+TEST_F(RealtimeRoomIntegrationTest, NoLikesUnderTheCover) {
+    start(true);
+    const auto room = open(kNotice);
+    ASSERT_TRUE(room);
+    room->doubleTapAt(ui::Point{100, 400});
+    EXPECT_EQ(room->repeatLikeCount(), 0);
+    EXPECT_FALSE(popup<PXMAlertVW>());
+}
+
+// What the room's chat makes of the feed, message by message.
+TEST_F(RealtimeRoomIntegrationTest, TheChatShowsTheFeedByItsRules) {
+    using Json = nlohmann::ordered_json;
+    const auto said = [](const char* id, const char* type, const char* text) {
+        Json message = {{"id", id}, {"roomId", kLiving}, {"content", text}, {"nickname", "Pat"}, {"level", "-1"}};
+        if (type) message["messageType"] = type;
+        return message;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Json> feed;
+        std::vector<std::string> rows;  // type:content, bottom last
+        int gifts;
+        int micCounts;
+    };
+    const std::vector<Case> cases = {
+        {"a join gives way to the next row", {said("1", "JOIN", ""), said("2", "TEXT", "hi")}, {"TEXT:hi"}, 0, 0},
+        {"two joins leave the later", {said("1", "JOIN", "a"), said("2", "JOIN", "b")}, {"JOIN:b"}, 0, 0},
+        {"gifts and counts make no rows",
+         {said("1", "TEXT", "x"), said("2", "GIFT", ""), said("3", "MIC_COUNT", "")},
+         {"TEXT:x"},
+         1,
+         1},
+        {"a typeless message is a text row", {said("1", nullptr, "plain")}, {":plain"}, 0, 0},
+        {"shares and follows are rows", {said("1", "SHARE", ""), said("2", "FOLLOW", "")}, {"SHARE:", "FOLLOW:"}, 0, 0},
+    };
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const auto chat = room->chatView();
+    ASSERT_TRUE(chat);
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+    int gifts = 0;
+    int micCounts = 0;
+    chat->receivedGiftMessageBlock = [&gifts](const PXMConversationDTO&) { ++gifts; };
+    chat->receivedMicCountMessageBlock = [&micCounts](const PXMConversationDTO&) { ++micCounts; };
+    for (const auto& test : cases) {
+        chat->receiveHistory({});
+        gifts = 0;
+        micCounts = 0;
+        for (const auto& message : test.feed) broker().chat().publishTo("/topic/new_message_" + kLiving, message.dump());
+        const auto shownRows = [&chat] {
+            std::vector<std::string> shown;
+            for (const auto& row : chat->chatDatas()) {
+                shown.push_back(row.messageType.value_or("") + ":" + row.content.value_or(""));
+            }
+            return shown;
+        };
+        waitFor([&] { return shownRows() == test.rows && gifts == test.gifts && micCounts == test.micCounts; });
+        settle();
+        const auto rows = shownRows();
+        EXPECT_EQ(rows, test.rows) << test.name;
+        EXPECT_EQ(gifts, test.gifts) << test.name;
+        EXPECT_EQ(micCounts, test.micCounts) << test.name;
+        EXPECT_EQ(chat->table()->numberOfRowsInSection(0), static_cast<int>(test.rows.size())) << test.name;
+    }
+}
+
+// A withdrawn message takes only its own row, and a late history keeps the
+// live rows it does not hold.
+TEST_F(RealtimeRoomIntegrationTest, WithdrawnMessagesAndALateHistoryKeepTheRestOfTheChat) {
+    using Json = nlohmann::ordered_json;
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const auto chat = room->chatView();
+    const auto text = [](const char* id, const char* content) {
+        return Json{{"id", id}, {"roomId", kLiving}, {"messageType", "TEXT"}, {"content", content}, {"level", "-1"}};
+    };
+    const auto contents = [&chat] {
+        std::vector<std::string> shown;
+        for (const auto& row : chat->chatDatas()) shown.push_back(row.content.value_or(""));
+        return shown;
+    };
+    chat->receiveHistory({});
+    for (const auto& message : {text("A", "one"), text("B", "two"), text("C", "three")}) {
+        chat->receiveNewMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(message));
+    }
+    chat->receiveBlockedMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(Json{{"id", "B"}, {"roomId", kLiving}}));
+    EXPECT_EQ(contents(), (std::vector<std::string>{"one", "three"})) << "the room's other rows stay";
+    chat->receiveBlockedMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(Json{{"roomId", kLiving}}));
+    EXPECT_EQ(contents(), (std::vector<std::string>{"one", "three"})) << "no id takes nothing";
+
+    chat->receiveHistory({*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(text("H", "earlier")),
+                          *PXMBaseDTO::modelWithJSON<PXMConversationDTO>(text("A", "one"))});
+    EXPECT_EQ(contents(), (std::vector<std::string>{"earlier", "one", "three"})) << "history first, then live rows";
+}
+
+// New rows follow a user at the bottom and leave one who scrolled up.
+TEST_F(RealtimeRoomIntegrationTest, NewRowsFollowOnlyAUserAtTheBottom) {
+    using Json = nlohmann::ordered_json;
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const auto chat = room->chatView();
+    const auto& table = chat->table();
+    const auto add = [&chat](int index) {
+        chat->receiveNewMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(
+            Json{{"id", std::to_string(index)}, {"messageType", "TEXT"}, {"content", "row " + std::to_string(index)}}));
+    };
+    chat->receiveHistory({});
+    for (int index = 0; index < 20; ++index) add(index);
+    advance(1000);
+    settle();
+    const auto atBottom = [&table] {
+        return ORVELZegoLiveChatView::needAutoScrollToBottom(table->contentOffset().y, table->bounds().height(),
+                                                             table->contentInset().bottom, table->contentSize().height);
+    };
+    ASSERT_TRUE(atBottom());
+    const double bottomOffset = table->contentOffset().y;
+    add(20);
+    advance(1000);
+    settle();
+    EXPECT_GT(table->contentOffset().y, bottomOffset) << "followed to the new row";
+
+    table->setContentOffset(ui::Point{0, table->contentOffset().y - 150}, false);
+    const double scrolledUp = table->contentOffset().y;
+    add(21);
+    advance(1000);
+    settle();
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, scrolledUp) << "a user reading older rows stays put";
+}
+
+}  // namespace
