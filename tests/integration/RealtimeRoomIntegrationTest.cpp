@@ -1,6 +1,9 @@
 #include "support/LaunchedAppTest.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Home/VW/home/PXMMainpageActivityCell.h"
+#include "Business/Home/VW/home/PXMMainpageActivityLiveCollectionCell.h"
+#include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
@@ -18,6 +21,8 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
@@ -74,13 +79,13 @@ protected:
         }
         settle();
     }
-    static std::shared_ptr<ORVELZegoLiveEndBlurView> cover(const ORVELLiveViewController& room) {
+    static std::shared_ptr<ORVELZegoLiveEndBlurView> cover(ORVELLiveViewController& room) {
         for (const auto& subview : room.view()->subviews()) {
             if (auto found = std::dynamic_pointer_cast<ORVELZegoLiveEndBlurView>(subview)) return found;
         }
         return nullptr;
     }
-    static std::string coverTitle(const ORVELLiveViewController& room) {
+    static std::string coverTitle(ORVELLiveViewController& room) {
         const auto shown = cover(room);
         return shown ? shown->titleLabel()->text() : std::string("(none)");
     }
@@ -93,6 +98,15 @@ protected:
     }
     static long count(const std::vector<std::string>& list, const std::string& item) {
         return std::count(list.begin(), list.end(), item);
+    }
+    // The first view of the class in the tree, depth first.
+    template <class Found>
+    static std::shared_ptr<Found> findView(const std::shared_ptr<ui::View>& root) {
+        if (auto found = std::dynamic_pointer_cast<Found>(root)) return found;
+        for (const auto& child : root->subviews()) {
+            if (auto found = findView<Found>(child)) return found;
+        }
+        return nullptr;
     }
     static std::shared_ptr<sdk::RealtimeEngineStandIn> engine() { return sdk::RealtimeEngineStandIn::current(); }
 };
@@ -431,6 +445,38 @@ TEST_F(RealtimeRoomIntegrationTest, NewRowsFollowOnlyAUserAtTheBottom) {
     advance(1000);
     settle();
     EXPECT_DOUBLE_EQ(table->contentOffset().y, scrolledUp) << "a user reading older rows stays put";
+}
+
+// Home's live tile shows while the live index names a room and opens it.
+TEST_F(RealtimeRoomIntegrationTest, HomesLiveTileFollowsTheIndexAndOpensTheRoom) {
+    start(true);
+    const auto window = CommonKit::keyWindow();
+    settle();
+    const auto row = findView<PXMMainpageActivityCell>(window->view());
+    ASSERT_TRUE(row) << "Home shows its activities row";
+    waitFor([&row] { return row->showLive(); });
+    const auto tile = findView<PXMMainpageActivityLiveCollectionCell>(row->collection());
+    ASSERT_TRUE(tile);
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*tile));
+    settle();
+    const auto room = top<ORVELLiveViewController>();
+    ASSERT_TRUE(room) << "the tile opens the room";
+    EXPECT_EQ(room->recordId(), kLiving);
+    room->navigationController()->popViewController(false);
+    settle();
+
+    broker().live().setIndexInfo(TestBrokerLive::IndexInfo::none);
+    advance(PXMLiveStreamManager::kIndexPollIntervalMs);
+    settle();
+    EXPECT_FALSE(row->showLive());
+    EXPECT_FALSE(findView<PXMMainpageActivityLiveCollectionCell>(row->collection()) &&
+                 !findView<PXMMainpageActivityLiveCollectionCell>(row->collection())->isHidden())
+        << "no room, no live tile";
+    broker().live().setIndexInfo(TestBrokerLive::IndexInfo::living);
+    advance(PXMLiveStreamManager::kIndexPollIntervalMs);
+    settle();
+    EXPECT_TRUE(row->showLive()) << "the tile comes back with the next room";
 }
 
 }  // namespace
