@@ -56,11 +56,13 @@ protected:
     }
     std::shared_ptr<ORVELLiveViewController> open(const std::string& recordId) {
         EXPECT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/live/broadcast?recordId=" + recordId));
+        advanceUntil([&recordId] {
+            const auto shown = top<ORVELLiveViewController>();
+            return shown && shown->recordId() == recordId && shown->navigationView() != nullptr;
+        });
         settle();
         auto room = top<ORVELLiveViewController>();
-        EXPECT_TRUE(room);
-        if (room) waitFor([&room] { return room->navigationView() != nullptr; });
-        settle();
+        EXPECT_TRUE(room && room->recordId() == recordId);
         return room;
     }
     void settle() {
@@ -192,8 +194,8 @@ TEST_F(RealtimeRoomIntegrationTest, TheLeaveStepsRunOnceWhenPoppedOrReplaced) {
     EXPECT_EQ(count(broker().live().watchReports(), "OUT"), 1);
 
     second->navigationController()->popViewController(false);
+    advanceUntil([&second] { return second->hasLeft(); });
     settle();
-    EXPECT_TRUE(second->hasLeft());
     EXPECT_EQ(count(broker().live().watchReports(), "OUT"), 2);
     EXPECT_FALSE(engine()) << "the engine was destroyed";
     const int64_t ticked = second->count();
@@ -219,6 +221,7 @@ TEST_F(RealtimeRoomIntegrationTest, AKickOutLeavesTheRoomAfterBack) {
     EXPECT_EQ(alert->buttons()[0]->currentTitle(), "Back");
     alert->buttons()[0]->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advanceUntil([&room] { return room->hasLeft(); });
+    settle();
     EXPECT_EQ(broker().live().watchReports().back(), "OUT");
 }
 
@@ -308,7 +311,7 @@ TEST_F(RealtimeRoomIntegrationTest, LikesAreSentAsOneBatchPerCombo) {
 
     room->doubleTapAt(ui::Point{100, 400});
     room->navigationController()->popViewController(false);
-    settle();
+    advanceUntil([&room] { return room->hasLeft(); });
     advance(ORVELLiveViewController::kLikeBatchMs);
     settle();
     EXPECT_EQ(requestsTo("/live/repeatSupport"), 1) << "leaving mid-combo sends none";
@@ -460,10 +463,12 @@ TEST_F(RealtimeRoomIntegrationTest, HomesLiveTileFollowsTheIndexAndOpensTheRoom)
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_TRUE(driver.tap(*tile));
     settle();
+    advanceUntil([] { return top<ORVELLiveViewController>() != nullptr; });
     const auto room = top<ORVELLiveViewController>();
     ASSERT_TRUE(room) << "the tile opens the room";
     EXPECT_EQ(room->recordId(), kLiving);
     room->navigationController()->popViewController(false);
+    advanceUntil([&room] { return room->hasLeft(); });
     settle();
 
     broker().live().setIndexInfo(TestBrokerLive::IndexInfo::none);

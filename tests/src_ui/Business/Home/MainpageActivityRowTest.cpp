@@ -83,10 +83,16 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(MainpageActivityRowTest, WithoutTheBroadcastPageNoLiveTileShows) {
+// The tile comes and goes with the live index the row is handed.
+TEST_F(MainpageActivityRowTest, TheLiveTileFollowsTheIndex) {
+    PXMRouter::doRegisterAllDefaultConfigRouters();
     const auto cell = row();
     cell->setBanners(banners(2), live("LIVING"));
-    EXPECT_FALSE(cell->showLive()) << "the live room is not in this app yet";
+    EXPECT_TRUE(cell->showLive()) << "a room on air opens the real-time room";
+    ASSERT_EQ(tiles(*cell).size(), 3u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMMainpageActivityLiveCollectionCell>(tiles(*cell).front()));
+    cell->setBanners(banners(2), std::nullopt);
+    EXPECT_FALSE(cell->showLive());
     EXPECT_EQ(tiles(*cell).size(), 2u);
     cell->setBanners({}, std::nullopt);
     EXPECT_TRUE(tiles(*cell).empty());

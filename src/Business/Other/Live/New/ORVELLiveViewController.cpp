@@ -88,6 +88,7 @@ std::string ORVELLiveViewController::presenceTime(int64_t wallMs) { return std::
 void ORVELLiveViewController::viewDidLoad() {
     PXMBaseVC::viewDidLoad();
     view()->setBackgroundColor(PXMThemeManager::sharedManager().titleColor);
+    leaveOlderRooms();
     setupLiveManager();
     requestPageViews();
     uploadLiveInfo("IN");
@@ -318,13 +319,7 @@ void ORVELLiveViewController::viewWillAppear(bool animated) {
     auto& keyboard = ui::KeyboardManager::shared();
     keyboard.setEnabled(false);
     keyboard.setToolbarEnabled(false);
-    // The stack holds one room: an older one leaves now, while covered.
-    if (const auto navigation = navigationController()) {
-        for (const auto& screen : navigation->viewControllers()) {
-            const auto older = std::dynamic_pointer_cast<ORVELLiveViewController>(screen);
-            if (older && older.get() != this) older->handleDisappear();
-        }
-    }
+    // The stack holds one room; an older one has left already (viewDidLoad).
     removeClassInStackExceptSelfWithCls<ORVELLiveViewController>(*this);
 }
 
@@ -343,6 +338,18 @@ void ORVELLiveViewController::viewDidDisappear(bool animated) {
         for (const auto& screen : navigation->viewControllers()) inStack = inStack || screen.get() == this;
     }
     if (!inStack) handleDisappear();
+}
+
+// An older room under this one leaves the stack when this one shows: its
+// leave steps run now, before this room makes its engine, for the engine
+// is one for the whole application and the older room's leave destroys it.
+void ORVELLiveViewController::leaveOlderRooms() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    for (const auto& screen : navigation->viewControllers()) {
+        const auto older = std::dynamic_pointer_cast<ORVELLiveViewController>(screen);
+        if (older && older.get() != this) older->handleDisappear();
+    }
 }
 
 void ORVELLiveViewController::handleDisappear() {

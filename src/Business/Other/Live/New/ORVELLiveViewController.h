@@ -113,6 +113,7 @@ private:
     void showWatchingByAnotherDeviceAlert();
     void sendLiveMessageWithModel(const PXMConversationDTO& message);
     void handleDisappear();
+    void leaveOlderRooms();
     void observeNotifications();
 
     // Building and layout.
