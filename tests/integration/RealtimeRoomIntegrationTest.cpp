@@ -364,7 +364,8 @@ TEST_F(RealtimeRoomIntegrationTest, TheChatShowsTheFeedByItsRules) {
     chat->receivedGiftMessageBlock = [&gifts](const PXMConversationDTO&) { ++gifts; };
     chat->receivedMicCountMessageBlock = [&micCounts](const PXMConversationDTO&) { ++micCounts; };
     for (const auto& test : cases) {
-        chat->receiveHistory({});
+        for (const auto& row : std::vector<PXMConversationDTO>(chat->chatDatas())) chat->receiveBlockedMessage(row);
+        ASSERT_TRUE(chat->chatDatas().empty());
         gifts = 0;
         micCounts = 0;
         for (const auto& message : test.feed) broker().chat().publishTo("/topic/new_message_" + kLiving, message.dump());
@@ -435,7 +436,8 @@ TEST_F(RealtimeRoomIntegrationTest, NewRowsFollowOnlyAUserAtTheBottom) {
         return ORVELZegoLiveChatView::needAutoScrollToBottom(table->contentOffset().y, table->bounds().height(),
                                                              table->contentInset().bottom, table->contentSize().height);
     };
-    ASSERT_TRUE(atBottom());
+    ASSERT_TRUE(atBottom()) << table->contentOffset().y << " + " << table->bounds().height() << " of "
+                            << table->contentSize().height;
     const double bottomOffset = table->contentOffset().y;
     add(20);
     advance(1000);

@@ -159,21 +159,32 @@ void ORVELZegoLiveChatView::removeRow(std::size_t index) {
     rowHeights_.erase(rowHeights_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+// Whether the user is at the bottom is judged by what was shown before the
+// new rows, and a list still gliding to its end counts as there: judged
+// after the new rows, a tall message, or a second one arriving while the
+// list glides to the first, would count against the user and stop the
+// following for good in a busy room.
 void ORVELZegoLiveChatView::reload() {
+    const bool follow = glidingToBottom_ ||
+                        needAutoScrollToBottom(table_->contentOffset().y, table_->bounds().height(),
+                                               table_->contentInset().bottom, table_->contentSize().height);
     table_->reloadData();
     table_->layoutIfNeeded();
-    if (chatDatas_.empty()) return;
-    if (needAutoScrollToBottom(table_->contentOffset().y, table_->bounds().height(), table_->contentInset().bottom,
-                               table_->contentSize().height)) {
-        scrollToBottom(true);
-    }
+    if (!chatDatas_.empty() && follow) scrollToBottom(true);
 }
 
 void ORVELZegoLiveChatView::scrollToBottom(bool animated) {
     table_->layoutIfNeeded();
     table_->scrollToRowAtIndexPath(ui::IndexPath::indexPathForRow(static_cast<int>(chatDatas_.size()) - 1, 0),
                                    ui::TableViewScrollPosition::bottom, animated);
+    // Set after the call: a glide it replaces reports its end on the way.
+    glidingToBottom_ = animated;
 }
+
+void ORVELZegoLiveChatView::scrollViewDidEndScrollingAnimation(ui::ScrollView&) { glidingToBottom_ = false; }
+
+// A finger on the list stops the glide: where the user leaves it decides.
+void ORVELZegoLiveChatView::scrollViewWillBeginDragging(ui::ScrollView&) { glidingToBottom_ = false; }
 
 int ORVELZegoLiveChatView::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(chatDatas_.size()); }
 

@@ -48,7 +48,7 @@ public:
 
     // Whether the message becomes a row: untyped ones and the shown types.
     static bool isShowMessage(const PXMConversationDTO& message);
-    // The scroll test, measured after a reload.
+    // The scroll test: the user is within 50 pt of the end.
     static bool needAutoScrollToBottom(double offsetY, double tableHeight, double bottomInset, double contentHeight);
 
     // What the connection and the history deliver.
@@ -70,6 +70,8 @@ public:
                                                              const ui::IndexPath& indexPath) override;
     // ui::TableViewDelegate overrides:
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    void scrollViewDidEndScrollingAnimation(ui::ScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
 
 private:
     void setupTable();
@@ -84,4 +86,6 @@ private:
     // its height, and a busy room reloads its list many times a second.
     std::vector<std::optional<double>> rowHeights_;
     std::shared_ptr<ui::TableView> table_;
+    // An animated scroll to the last row is under way.
+    bool glidingToBottom_ = false;
 };
