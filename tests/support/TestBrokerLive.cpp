@@ -221,7 +221,7 @@ void TestBrokerLive::serve(TestBroker& broker) {
         if (isPlayback) {
             title = playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"].get<std::string>();
         } else if (isBroadcast) {
-            const auto& broadcast = broadcasts()[static_cast<std::size_t>(recordId - kFirstBroadcastId)];
+            const Json broadcast = broadcasts()[static_cast<std::size_t>(recordId - kFirstBroadcastId)];
             title = broadcast["title"].get<std::string>();
             liveTime = broadcast["liveTime"].get<std::string>();
         }

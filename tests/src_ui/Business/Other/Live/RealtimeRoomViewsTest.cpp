@@ -173,8 +173,17 @@ TEST_F(RealtimeRoomViewsTest, TheTopBarShowsLikesViewersAndFollow) {
         const auto bar = ORVELZegoLiveNavigationView::initWithModel(roomRecordWith({{"repeatableSupportCount", count}}));
         EXPECT_EQ(bar->likeNumTextLabel()->text(), shown);
     }
-    const auto bar = ORVELZegoLiveNavigationView::initWithModel(roomRecordWith({{"subscribeFlag", true}}));
+    const auto bar = ORVELZegoLiveNavigationView::initWithModel(roomRecordWith({{"subscribeFlag", false}}));
     window->view()->addSubview(bar);
+    EXPECT_TRUE(bar->followButton()->isHidden()) << "no follow action, no button";
+    EXPECT_TRUE(bar->shareButton()->isHidden());
+    int follows = 0;
+    bar->setFollowBlock([&follows] { ++follows; });
+    bar->setShareBlock([] {});
+    EXPECT_FALSE(bar->followButton()->isHidden());
+    EXPECT_FALSE(bar->shareButton()->isHidden());
+    bar->setModel(roomRecordWith({{"subscribeFlag", true}}));
+    advance(300);
     EXPECT_EQ(bar->peopleNumTextLabel()->text(), "") << "empty until a count arrives";
     bar->setRoomUserCount(40);
     bar->setBaseUserCount(1200);
@@ -191,8 +200,6 @@ TEST_F(RealtimeRoomViewsTest, TheTopBarShowsLikesViewersAndFollow) {
     EXPECT_GT(bar->followButton()->frame().width(), ORVELZegoLiveNavigationView::kFollowExtraWidth);
     EXPECT_EQ(bar->followButton()->currentTitle(), "+ Follow");
     EXPECT_FALSE(bar->hosterNicknameLabel()->isTextCutShort());
-    int follows = 0;
-    bar->followBlock = [&follows] { ++follows; };
     bar->followButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(follows, 1);
     EXPECT_FALSE(bar->followButton()->isHidden()) << "the bar waits for the room to follow";

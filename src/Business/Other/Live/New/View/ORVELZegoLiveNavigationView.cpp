@@ -54,13 +54,31 @@ void ORVELZegoLiveNavigationView::setupViews() {
     shareButton_->setImage(ui::Image::named("orvel_image_zego_share"), ui::ControlState::normal);
     shareButton_->setIdentifier("share");
     shareButton_->addTarget(core::weakCallback(this, [](ORVELZegoLiveNavigationView& bar, ui::Control&) {
-                                if (bar.shareBlock) bar.shareBlock();
+                                if (bar.shareBlock_) bar.shareBlock_();
                             }),
                             ui::ControlEvents::touchUpInside);
+    shareButton_->setHidden(true);
     addSubview(shareButton_);
     fillFromModel();
-    followButtonWidth_ = model_ && model_->subscribeFlag ? 0 : followButtonRealWidth_;
-    followButton_->setHidden(followButtonWidth_ == 0);
+    showFollowButton(model_ && model_->subscribeFlag);
+}
+
+void ORVELZegoLiveNavigationView::setFollowBlock(std::function<void()> block) {
+    followBlock_ = std::move(block);
+    showFollowButton(model_ && model_->subscribeFlag);
+    setNeedsLayout();
+}
+
+void ORVELZegoLiveNavigationView::setShareBlock(std::function<void()> block) {
+    shareBlock_ = std::move(block);
+    shareButton_->setHidden(!shareBlock_);
+}
+
+// Without the room's follow action there is nothing to tap.
+void ORVELZegoLiveNavigationView::showFollowButton(bool followed) {
+    const bool shown = !followed && followBlock_;
+    followButton_->setHidden(!shown);
+    followButtonWidth_ = shown ? followButtonRealWidth_ : 0;
 }
 
 void ORVELZegoLiveNavigationView::setupHostCapsule() {
@@ -91,7 +109,7 @@ void ORVELZegoLiveNavigationView::setupHostCapsule() {
     followButton_->setBackgroundColor(*ui::Color::fromHex("BEFA36"));
     setCorner(*followButton_, kTopBarFollowHeight / 2);
     followButton_->addTarget(core::weakCallback(this, [](ORVELZegoLiveNavigationView& bar, ui::Control&) {
-                                 if (bar.followBlock) bar.followBlock();
+                                 if (bar.followBlock_) bar.followBlock_();
                              }),
                              ui::ControlEvents::touchUpInside);
     hosterInfoView_->addSubview(followButton_);
@@ -150,8 +168,7 @@ void ORVELZegoLiveNavigationView::showUserCount() {
 }
 
 void ORVELZegoLiveNavigationView::adjustUIWhenFollowed(bool followed) {
-    followButton_->setHidden(followed);
-    followButtonWidth_ = followed ? 0 : followButtonRealWidth_;
+    showFollowButton(followed);
     const std::weak_ptr<ui::View> weakBar = shared_from_this();
     ui::View::animate(0.3, [weakBar] {
         if (const auto bar = weakBar.lock()) {

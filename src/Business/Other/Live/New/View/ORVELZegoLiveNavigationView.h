@@ -19,7 +19,8 @@ class Label;
 // name, like count and, while the user does not follow, a follow button;
 // a tap opens the host's page) and, on the right, the viewer count (the
 // engine's online count plus the server's base) and the share button.
-// It shows what the room gives it; follow and share go to the room's blocks.
+// It shows what the room gives it; follow and share go to the room's
+// blocks, and each of the two buttons shows only once its block is set.
 class ORVELZegoLiveNavigationView : public ui::View {
     struct Key {};
 
@@ -30,8 +31,8 @@ public:
     static std::shared_ptr<ORVELZegoLiveNavigationView> initWithModel(const std::optional<PXMLiveStreamDetailModel>& model);
     explicit ORVELZegoLiveNavigationView(Key);
 
-    std::function<void()> followBlock;
-    std::function<void()> shareBlock;
+    void setFollowBlock(std::function<void()> block);
+    void setShareBlock(std::function<void()> block);
 
     // Follows the follow flag only when a new record changes it.
     void setModel(const std::optional<PXMLiveStreamDetailModel>& model);
@@ -63,11 +64,13 @@ private:
     void setupPeopleCapsule();
     void fillFromModel();
     void showUserCount();
+    void showFollowButton(bool followed);
 
     std::optional<PXMLiveStreamDetailModel> model_;
+    std::function<void()> followBlock_;
+    std::function<void()> shareBlock_;
     int64_t roomUserCount_ = 0;
     int64_t baseUserCount_ = 0;
-    bool countShown_ = false;
     double followButtonRealWidth_ = 0;
     double followButtonWidth_ = 0;
     std::shared_ptr<ui::View> hosterInfoView_;
