@@ -68,7 +68,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxFormats = 16;
+    // Evicting the oldest first, a thread that cycles through more formats
+    // than are kept would reopen every one on every use: keep room for a few
+    // locales in each of the four styles with their decimal counts.
+    static constexpr std::size_t kMaxFormats = 32;
     struct Entry {
         FormatKey key;
         ConfiguredFormat configured;
