@@ -91,7 +91,8 @@ bool tooLongForAText(const std::string& figure) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string figure(reinterpret_cast<const char*>(data), size);
-    if (tooLongForAText(figure)) {
+    // ICU stops reading at a NUL; the formatter takes no such text for a figure.
+    if (tooLongForAText(figure) || figure.find('\0') != std::string::npos) {
         FUZZ_CHECK(!core::NumberFormatter::currencyString(figure, "en_US", "$", 2, 2));
         FUZZ_CHECK(!core::NumberFormatter::decimalString(figure, "de_DE", 3));
         return 0;

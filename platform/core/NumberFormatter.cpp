@@ -138,6 +138,8 @@ std::optional<std::string> formatThroughIcu(UNumberFormat* format, const std::st
 constexpr std::size_t kPlainTextLimit = 64;
 
 std::optional<std::string> formatDecimal(const ConfiguredFormat& configured, const std::string& decimalText) {
+    // ICU reads a decimal text only up to a NUL: "5\0 and garbage" would show as 5.
+    if (decimalText.find('\0') != std::string::npos) return std::nullopt;
     if (configured.plain && decimalText.size() <= kPlainTextLimit) {
         if (auto text = configured.plain->write(decimalText)) return text;
     }
