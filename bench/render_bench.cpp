@@ -136,11 +136,15 @@ void BM_RenderScreenWhileAnimating(benchmark::State& state) {
     BenchSurface surface(screen->bounds().size);
     BenchKeptFrame kept(screen);
     const bool whole = state.range(0) == 0;
+    double repainted = 0;
     for (auto _ : state) {
         if (whole) surface.draw(*screen);
-        else kept.draw();
+        else repainted += kept.draw();
     }
     state.counters["views"] = views;
+    // The share of the screen's pixels a kept picture repaints a frame.
+    const double screenPixels = 375 * 812 * ui::Renderer::kScreenScale * ui::Renderer::kScreenScale;
+    if (!whole) state.counters["repainted"] = repainted / screenPixels / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["target_ms"] = 4;
 }

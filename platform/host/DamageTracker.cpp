@@ -130,8 +130,12 @@ DamageTracker::Damage DamageTracker::look(const HostSurface& surface) {
     damage.pixels = joinedNearby(std::move(damage.pixels));
     for (const ui::Rect& rect : damage.pixels) area += rect.width() * rect.height();
     if (area > kWholeScreenShare * screenPixels.width() * screenPixels.height()) {
-        damage.whole = true;
-        damage.pixels = {screenPixels};
+        // One pass over the box around it all: cards moving under a fixed
+        // bar leave the bars alone.
+        ui::Rect box = damage.pixels.front();
+        for (const ui::Rect& rect : damage.pixels) box = box.unionWith(rect);
+        damage.whole = box == screenPixels;
+        damage.pixels = {box};
     }
     return damage;
 }

@@ -38,8 +38,9 @@ public:
         bool isEmpty() const { return pixels.empty(); }
     };
 
-    // Past this share of the screen, a frame repaints the whole screen: one
-    // pass over it costs less than many clipped ones.
+    // Past this share of the screen, a frame repaints the box around all it
+    // changed (the whole screen when the box is that): one pass over it costs
+    // less than many clipped ones.
     static constexpr double kWholeScreenShare = 0.5;
 
     explicit DamageTracker(double scale) : scale_(scale) {}

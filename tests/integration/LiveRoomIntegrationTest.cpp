@@ -6,6 +6,7 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomCVCL.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMRTVC.h"
@@ -198,6 +199,23 @@ TEST_F(LiveRoomIntegrationTest, AChatBurstArrivesWholeAndInOrder) {
     std::vector<std::string> expected;
     for (int index = 1; index <= kBurst; ++index) expected.push_back("Burst " + std::to_string(index));
     EXPECT_EQ(contents(*chat), expected);
+    // The list followed the crowd: the newest message shows whole at its
+    // foot, just above the input bar, once its fade-in has ended.
+    advance(1000);
+    settle();
+    const auto& list = chat->collection();
+    const ui::Rect listArea = list->convertRectTo(list->bounds(), nullptr);
+    const auto last = std::dynamic_pointer_cast<PXMLiveStreamCoversationRoomCVCL>(
+        list->cellForItemAtIndexPath(ui::IndexPath::forItem(kBurst - 1, 0)));
+    ASSERT_TRUE(last) << "the newest message shows; the list stands at " << list->contentOffset().y;
+    EXPECT_NE(last->contentL()->text().find("Burst 400"), std::string::npos) << last->contentL()->text();
+    EXPECT_FALSE(last->isHidden());
+    EXPECT_DOUBLE_EQ(last->alpha(), 1);
+    const ui::Rect shown = last->convertRectTo(last->bounds(), nullptr);
+    const double foot = listArea.maxY() - list->contentInset().bottom;
+    EXPECT_GE(shown.minY(), listArea.minY());
+    EXPECT_LE(shown.maxY(), foot + 0.5);
+    EXPECT_GE(shown.maxY(), foot - PXMLiveStreamConversationVC::kFollowSlack);
 }
 
 }  // namespace

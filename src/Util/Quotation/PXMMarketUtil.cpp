@@ -136,10 +136,11 @@ ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value) 
 
 ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value, const ui::Color& defaultColor) {
     const auto& theme = PXMThemeManager::sharedManager();
-    const int order = compare(value, "0");
-    // A text that is no number orders below every number, yet is no loss.
-    if (!plainAmount(value) || order == 0) return defaultColor;
-    return order < 0 ? theme.decreasePriceColor : theme.increasePriceColor;
+    // Read once: every quote colours the profits it moved. A text that is no
+    // number is no loss, and zero neither.
+    const Decimal amount = Decimal::fromString(value.value_or(""));
+    if (amount.isNaN() || amount.isZero()) return defaultColor;
+    return amount.isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
 }
 
 int64_t PXMMarketUtil::oppositeSideWithSide(int64_t side) { return side == kSideBuy ? kSideSell : kSideBuy; }

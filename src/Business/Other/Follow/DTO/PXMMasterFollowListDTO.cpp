@@ -67,9 +67,11 @@ void PXMMasterFollowListDTO::didFinishDecoding() {
 void PXMMasterFollowListDTO::syncAsk(const std::string& ask, const std::string& bid) {
     if (alreadyCloseAll) return;
     const std::string& closingPrice = isBuy() ? bid : ask;
-    if (closingPrice == currentPrice || !plainDecimalValue(closingPrice)) return;
+    if (closingPrice == currentPrice) return;
+    const std::optional<Decimal> closing = plainDecimalValue(closingPrice);
+    if (!closing) return;
     currentPrice = closingPrice;
-    calcute();
+    calcute(*closing);
 }
 
 void PXMMasterFollowListDTO::syncProfitRateWithAskRate(const std::string& askRate, const std::string& bidRate) {
@@ -78,9 +80,11 @@ void PXMMasterFollowListDTO::syncProfitRateWithAskRate(const std::string& askRat
     calcute();
 }
 
-void PXMMasterFollowListDTO::calcute() {
-    const Decimal opening = decimalOrZero(openPrice);
-    const Decimal change = decimalOrZero(currentPrice).subtract(opening);
+void PXMMasterFollowListDTO::calcute() { calcute(decimalOrZero(currentPrice)); }
+
+void PXMMasterFollowListDTO::calcute(const Decimal& current) {
+    const Decimal opening = openPriceValue_.valueOrZero(openPrice);
+    const Decimal change = current.subtract(opening);
     u_priceChange = change.toPlainString();
     u_priceCompareResult = followSignOf(change);
     // The rate is the price's, not the order's: a sell keeps its sign.
@@ -89,25 +93,27 @@ void PXMMasterFollowListDTO::calcute() {
         const Decimal percent = ratio.isZero() ? Decimal() : ratio.multiply(Decimal::hundred());
         u_priceChangeRate = percent.toFixedString(kFollowPercentScale) + "%";
     }
-    calcutePorfit();
+    // A change beyond the decimal's range is written "NaN", which reads as 0.
+    calcutePorfit(current, change.isNaN() ? Decimal() : change);
 }
 
-void PXMMasterFollowListDTO::calcutePorfit() {
+void PXMMasterFollowListDTO::calcutePorfit() { calcutePorfit(decimalOrZero(currentPrice), decimalOrZero(u_priceChange)); }
+
+void PXMMasterFollowListDTO::calcutePorfit(const Decimal& current, const Decimal& change) {
     // Until a live price arrives the current price is 0, and a profit worked
     // from it would be the whole opening price lost: the server's figure stays.
     // A rate that can convert a profit is a decimal text, present.
-    const std::optional<Decimal> askRate = plainDecimalValue(askExchangeRate);
-    if (direction.empty() || !askRate || decimalOrZero(currentPrice).isZero()) return;
-    const Decimal change = decimalOrZero(u_priceChange);
+    const std::optional<Decimal>& askRate = askRateValue_.valueOf(askExchangeRate);
+    if (direction.empty() || !askRate || current.isZero()) return;
     const Decimal signedChange = isBuy() ? change : Decimal().subtract(change);
     const bool loss = signedChange.isNegative() && !signedChange.isZero();
-    const std::optional<Decimal> rate = loss ? askRate : plainDecimalValue(bidExchangeRate);
+    const std::optional<Decimal>& rate = loss ? askRate : bidRateValue_.valueOf(bidExchangeRate);
     // A gain without a rate to convert it is not a gain of nothing.
     if (!rate) return;
-    const Decimal gross = signedChange.multiply(decimalOrZero(volume()))
-                              .multiply(decimalOrZero(contractSize))
+    const Decimal gross = signedChange.multiply(volumeValue_.valueOrZero(volume()))
+                              .multiply(contractSizeValue_.valueOrZero(contractSize))
                               .multiply(*rate);
-    const Decimal withoutStorage = gross.subtract(decimalOrZero(commission));
+    const Decimal withoutStorage = gross.subtract(commissionValue_.valueOrZero(commission));
     u_profitWithOutStorage = withoutStorage.toPlainString();
-    profit = withoutStorage.add(decimalOrZero(storage)).toPlainString();
+    profit = withoutStorage.add(storageValue_.valueOrZero(storage)).toPlainString();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Business/Base/PXMBaseDTO.h"
+#include "Util/Decimal.h"
+#include "Util/PlainDecimalTextMemo.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -89,4 +91,20 @@ protected:
     // Normalises the prices and profits and works the derived values out,
     // also for records rebuilt from the cache.
     void didFinishDecoding() override;
+
+private:
+    // The same with the current price already read: a quote's price is read
+    // once, and the change is handed on rather than read back from its text.
+    void calcute(const Decimal& current);
+    void calcutePorfit(const Decimal& current, const Decimal& change);
+
+    // Every quote of the symbol re-prices with these fields: their values are
+    // read once per change of their texts, not once per quote.
+    PlainDecimalTextMemo openPriceValue_;
+    PlainDecimalTextMemo volumeValue_;
+    PlainDecimalTextMemo contractSizeValue_;
+    PlainDecimalTextMemo askRateValue_;
+    PlainDecimalTextMemo bidRateValue_;
+    PlainDecimalTextMemo commissionValue_;
+    PlainDecimalTextMemo storageValue_;
 };

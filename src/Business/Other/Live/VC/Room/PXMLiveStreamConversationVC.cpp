@@ -122,8 +122,18 @@ void PXMLiveStreamConversationVC::p_connect() {
 
 void PXMLiveStreamConversationVC::receiveNewMessage(const PXMConversationDTO& message) {
     if (!chatDatas_) return;
+    // The first message takes the empty row's place; a later one is added
+    // below the others, which stay as they are: a busy room sends many a
+    // second, and reloading made every shown message anew each time.
+    if (chatDatas_->empty()) {
+        chatDatas_->push_back(message);
+        reloadAndFollow();
+        return;
+    }
+    const bool follow = showsEnd();
     chatDatas_->push_back(message);
-    reloadAndFollow();
+    collection_->insertItemsAtIndexPaths({ui::IndexPath::forItem(static_cast<int>(chatDatas_->size()) - 1, 0)});
+    if (follow) scrollToLast(true);
 }
 
 void PXMLiveStreamConversationVC::receiveBlockedMessage(const PXMConversationDTO& blocked) {
@@ -144,9 +154,16 @@ bool PXMLiveStreamConversationVC::isNearEnd(double offsetY, double boundsHeight,
     return offsetY + boundsHeight - bottomInset - contentHeight >= -kFollowSlack;
 }
 
+bool PXMLiveStreamConversationVC::showsEnd() const {
+    // On its way to the end it still follows: in a burst the next message
+    // comes before the scroll to the last one has ended.
+    if (scrollingToEnd_ && collection_->isScrollAnimating()) return true;
+    return isNearEnd(collection_->contentOffset().y, collection_->bounds().height(),
+                     collection_->contentInset().bottom, collection_->contentSize().height);
+}
+
 void PXMLiveStreamConversationVC::reloadAndFollow() {
-    const bool follow = isNearEnd(collection_->contentOffset().y, collection_->bounds().height(),
-                                  collection_->contentInset().bottom, collection_->contentSize().height);
+    const bool follow = showsEnd();
     collection_->reloadData();
     if (follow) scrollToLast(true);
 }
@@ -156,6 +173,7 @@ void PXMLiveStreamConversationVC::scrollToLast(bool animated) {
     const int count = numberOfItemsInSection(*collection_, 0);
     collection_->scrollToItem(ui::IndexPath::forItem(std::max(count - 1, 0), 0),
                               ui::CollectionView::ScrollPosition::bottom, animated);
+    scrollingToEnd_ = animated;
 }
 
 int PXMLiveStreamConversationVC::numberOfItemsInSection(ui::CollectionView&, int) {

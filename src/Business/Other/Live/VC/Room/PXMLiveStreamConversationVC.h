@@ -74,6 +74,8 @@ private:
     void p_requestHistory();
     void p_requestIsHoster();
     void p_connect();
+    // Whether the list shows its end now, so that it follows what comes.
+    bool showsEnd() const;
     void reloadAndFollow();
     void scrollToLast(bool animated);
     static ui::Size measuredSizeOf(const PXMConversationDTO& message);
@@ -84,5 +86,8 @@ private:
     // the list asks.
     std::vector<std::optional<ui::Size>> itemSizes_;
     std::shared_ptr<ui::CollectionView> collection_;
+    // The last scroll to the end was animated (and runs while the list's
+    // scroll animation does).
+    bool scrollingToEnd_ = false;
     bool isHoster_ = false;
 };
