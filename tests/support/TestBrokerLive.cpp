@@ -3,6 +3,7 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestStompServer.h"
+#include "core/RunLoop.h"
 #include "core/Timer.h"
 #include "core/Url.h"
 
@@ -77,6 +78,7 @@ void TestBrokerLive::reset() {
     watchReports_.clear();
     pageviews_.clear();
     likes_.clear();
+    rewards_.reset();
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
     if (burstTimer_) burstTimer_->invalidate();
@@ -190,12 +192,16 @@ void TestBrokerLive::serve(TestBroker& broker) {
         ++pageviews_[request.number("recordId", 0)];
         return TestBroker::envelope(200, "success");
     });
-    broker.on("POST", "/live/uploadLiveInfo", [this](const TestBrokerRequest& request) {
+    rewards_.serve(broker);
+    broker.on("POST", "/live/uploadLiveInfo", [this, owner](const TestBrokerRequest& request) {
         const std::string direction = request.parameter("direction").value_or("");
         if (direction != "IN" && direction != "HEARTBEAT" && direction != "OUT") {
             return TestBroker::envelope(1001, "Unknown direction");
         }
         watchReports_.push_back(direction);
+        if (direction == "HEARTBEAT") {
+            rewards_.heartbeat(owner->users().signedInUser(request), request.number("recordId", 0));
+        }
         return TestBroker::envelope(200, "success");
     });
     broker.on("POST", "/live/repeatSupport", [this](const TestBrokerRequest& request) {
@@ -216,10 +222,14 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const std::string title = isPlayback ? playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"]
                                                    .get<std::string>()
                                              : std::string("Trading the gold breakout");
+        // The quiz of the room on air opened ten minutes ago.
+        const std::string answerTime =
+            recordId == kLivingRecordId ? std::to_string(core::RunLoop::main().clock().wallMs() / 1000 * 1000 - 600000)
+                                        : std::to_string(kFirstBroadcastMs + 1800000);
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
-             {"liveTime", std::to_string(kFirstBroadcastMs)}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
+             {"liveTime", std::to_string(kFirstBroadcastMs)}, {"answerTime", answerTime},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
              {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},

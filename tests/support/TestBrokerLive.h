@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBrokerLiveRewards.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -60,6 +62,9 @@ public:
     // through the room's topic as a sent message comes.
     void startChatBurst(const std::string& roomId, int count, int perSecond);
 
+    // The watch rewards and the quiz of the room on air.
+    TestBrokerLiveRewards& rewards() { return rewards_; }
+
     static nlohmann::ordered_json broadcasts();
     static nlohmann::ordered_json playbacks();
 
@@ -79,4 +84,5 @@ private:
     std::vector<std::string> watchReports_;
     std::map<int64_t, int64_t> pageviews_;
     std::map<int64_t, int64_t> likes_;
+    TestBrokerLiveRewards rewards_;
 };
