@@ -16,8 +16,10 @@ constexpr double kOptionTextGap = 8;
 constexpr double kOptionTextRight = 15;
 constexpr double kOptionRowHeight = 46;
 
+// An empty choice or answer is none, so it marks no option, not even one
+// whose key is empty.
 bool sameOption(const std::optional<std::string>& one, const std::optional<std::string>& other) {
-    return one && other && *one == *other;
+    return one && other && !one->empty() && *one == *other;
 }
 
 }  // namespace
