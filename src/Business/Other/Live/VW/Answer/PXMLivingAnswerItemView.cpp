@@ -106,7 +106,7 @@ void PXMLivingAnswerItemView::updateProgressModel(const PXMLiveStreamRewardProgr
     time_ = std::to_string(entry.time);
     p_showAmount();
     const auto& theme = PXMThemeManager::sharedManager();
-    const bool reached = model.u_totalWatchTime() >= entry.time * 60;
+    const bool reached = static_cast<double>(model.u_totalWatchTime()) >= static_cast<double>(entry.time) * 60;
     amountLabel_->setBackgroundColor(reached ? theme.mainColor : *ui::Color::fromHex("dbdbdb"));
     const std::string status = entry.status.value_or("");
     if (status == PXMLiveStreamRewardProgressDTO::kStatusUnReceive) {
