@@ -73,6 +73,7 @@ TestBrokerLive::~TestBrokerLive() {
 
 void TestBrokerLive::reset() {
     indexInfo_ = IndexInfo::living;
+    playbacksEmpty_ = false;
     subscriptions_.clear();
     sent_ = Json::array();
     watchReports_.clear();
@@ -181,8 +182,8 @@ void TestBrokerLive::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success");
     });
-    broker.on("GET", "/live/playbackList", [owner](const TestBrokerRequest& request) {
-        Json records = playbacks();
+    broker.on("GET", "/live/playbackList", [this, owner](const TestBrokerRequest& request) {
+        Json records = playbacksEmpty_ ? Json::array() : playbacks();
         for (std::size_t index = 0; index < records.size(); ++index) {
             records[index]["coverImage"] = liveCover(*owner, static_cast<int>(index));
         }

@@ -49,6 +49,8 @@ public:
     void serve(TestBroker& broker);
 
     void setIndexInfo(IndexInfo info) { indexInfo_ = info; }
+    // No playbacks at all, as a new broadcaster has.
+    void setPlaybacksEmpty(bool empty) { playbacksEmpty_ = empty; }
     // The columns the user subscribed to.
     const std::set<int64_t>& subscriptionsOf(const std::string& userId) { return subscriptions_[userId]; }
     // The watch reports ("IN", "HEARTBEAT", "OUT") the broker took, in order.
@@ -75,6 +77,7 @@ private:
 
     TestStompServer& chat_;
     IndexInfo indexInfo_ = IndexInfo::living;
+    bool playbacksEmpty_ = false;
     std::map<std::string, std::set<int64_t>> subscriptions_;
     nlohmann::ordered_json sent_ = nlohmann::ordered_json::array();
     int64_t nextMessageId_ = 1;

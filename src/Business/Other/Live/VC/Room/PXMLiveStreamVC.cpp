@@ -317,15 +317,17 @@ void PXMLiveStreamVC::p_requestRewardProgress(const std::shared_ptr<PXMDispatchG
         });
 }
 
-void PXMLiveStreamVC::p_requestRewardProgressWithBlock(std::function<void()> block) {
+// The claimed milestone comes back claimed with the next progress; the
+// loading indicator goes with whatever answer comes, so that a failed
+// refresh never leaves it spinning over the room.
+void PXMLiveStreamVC::p_requestRewardProgressAfterClaim() {
     PXMLiveStreamNetwork::rewardProgressWithModelClass(
         PXMResponseResult::modelClass<PXMLiveStreamRewardProgressDTO>(), recordId_,
-        core::weakCallback(this, [block = std::move(block)](PXMLiveStreamVC& room, const PXMResponseResult& result) {
-            if (!result.isSuccess()) return;
-            const auto record = result.record<PXMLiveStreamRewardProgressDTO>();
-            if (!record) return;
-            room.setProgressModel(*record);
-            if (block) block();
+        core::weakCallback(this, [](PXMLiveStreamVC& room, const PXMResponseResult& result) {
+            if (result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamRewardProgressDTO>()) room.setProgressModel(*record);
+            }
+            dismissHUDLoading(*room.view());
         }));
 }
 
@@ -339,8 +341,7 @@ void PXMLiveStreamVC::claim(const std::string& time) {
     PXMLiveStreamNetwork::receiveWatchRewardWithRecordId(
         recordId_, time, core::weakCallback(this, [](PXMLiveStreamVC& room, const PXMResponseResult& result) {
             if (result.isSuccess()) {
-                room.p_requestRewardProgressWithBlock(
-                    core::weakCallback(&room, [](PXMLiveStreamVC& shown) { dismissHUDLoading(*shown.view()); }));
+                room.p_requestRewardProgressAfterClaim();
                 return;
             }
             dismissHUDLoading(*room.view());

@@ -110,7 +110,7 @@ private:
     void p_request();
     void p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& group);
     void p_requestRewardProgress(const std::shared_ptr<PXMDispatchGroup>& group);
-    void p_requestRewardProgressWithBlock(std::function<void()> block);
+    void p_requestRewardProgressAfterClaim();
     bool p_showAnswerAlert();
     void p_answer(unsigned mode);
     void p_dockFloatingPlayer();
