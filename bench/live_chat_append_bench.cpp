@@ -44,7 +44,7 @@ void BM_LiveChatAppendFrame(benchmark::State& state) {
     auto page = std::make_shared<PXMLiveStreamConversationVC>();
     PXMLiveStreamDetailModel record;
     record.id = 1024;
-    page->update(record);
+    page->update(std::nullopt, record);
     page->view()->setFrame({0, 0, 375, 420});
     PXMLiveStreamConversationVCTestAccess::setHistory(*page, chatBenchHistory());
     page->collection()->reloadData();

@@ -35,6 +35,7 @@ TARGETS = {
     "stomp_decoder": (["platform/net/StompDecoderTest.cpp", "platform/net/StompFrameTest.cpp",
                        "platform/net/StompClientTest.cpp"], UNCUT),
     "feed_bodies": (["integration/MarketSocketIntegrationTest.cpp", "src/Business/Base/PXMBaseDTOTest.cpp"], WHOLE),
+    "live_rewards": (["integration/LiveQuizIntegrationTest.cpp"], WHOLE),
     "chat_bodies": (["integration/LiveStreamIntegrationTest.cpp", "src/Business/Other/Live/PXMConversationDTOTest.cpp"], WHOLE),
     "url_router": (["platform/core/UrlTest.cpp", "platform/core/UrlRouterTest.cpp",
                     "src/Util/Router/PXMRouterLinksTest.cpp"], WHOLE),

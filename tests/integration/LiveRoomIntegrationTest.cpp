@@ -2,6 +2,7 @@
 
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
+#include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
@@ -182,6 +183,26 @@ TEST_F(LiveRoomIntegrationTest, ADragOnThePinnedHeaderScrollsTheReplayTiles) {
     settle();
     EXPECT_DOUBLE_EQ(tiles->contentOffset().y, top) << "back at the first tile";
     EXPECT_DOUBLE_EQ(room->pager()->mainTableView()->contentOffset().y, 0) << "the header stays where it is";
+}
+
+// Without any playback the replay tab shows its one empty cell, whole.
+TEST_F(LiveRoomIntegrationTest, WithoutPlaybacksTheReplayTabShowsTheEmptyCell) {
+    broker().live().setPlaybacksEmpty(true);
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    room->selectTab(1);
+    settle();
+    const auto& tiles = room->playback()->collection();
+    ASSERT_TRUE(tiles && tiles->superview());
+    tiles->layoutIfNeeded();
+    const auto cells = tiles->visibleCells();
+    ASSERT_EQ(cells.size(), 1u);
+    const auto empty = std::dynamic_pointer_cast<PXMLiveStreamListEmptyCL>(cells.front());
+    ASSERT_TRUE(empty);
+    const ui::Size size = PXMLiveStreamListEmptyCL::collectionViewCellItemSize();
+    EXPECT_DOUBLE_EQ(empty->frame().width(), size.width);
+    EXPECT_DOUBLE_EQ(empty->frame().height(), size.height);
+    EXPECT_TRUE(room->playback()->playbacks().empty());
 }
 
 // A crowd chatting at 200 messages a second loses none of them and

@@ -3,6 +3,7 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestStompServer.h"
+#include "core/RunLoop.h"
 #include "core/Timer.h"
 #include "core/Url.h"
 
@@ -72,12 +73,14 @@ TestBrokerLive::~TestBrokerLive() {
 
 void TestBrokerLive::reset() {
     indexInfo_ = IndexInfo::living;
+    playbacksEmpty_ = false;
     subscriptions_.clear();
     sent_ = Json::array();
     watchReports_.clear();
     watchTasks_.clear();
     pageviews_.clear();
     likes_.clear();
+    rewards_.reset();
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
     if (burstTimer_) burstTimer_->invalidate();
@@ -180,8 +183,8 @@ void TestBrokerLive::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success");
     });
-    broker.on("GET", "/live/playbackList", [owner](const TestBrokerRequest& request) {
-        Json records = playbacks();
+    broker.on("GET", "/live/playbackList", [this, owner](const TestBrokerRequest& request) {
+        Json records = playbacksEmpty_ ? Json::array() : playbacks();
         for (std::size_t index = 0; index < records.size(); ++index) {
             records[index]["coverImage"] = liveCover(*owner, static_cast<int>(index));
         }
@@ -191,12 +194,16 @@ void TestBrokerLive::serve(TestBroker& broker) {
         ++pageviews_[request.number("recordId", 0)];
         return TestBroker::envelope(200, "success");
     });
-    broker.on("POST", "/live/uploadLiveInfo", [this](const TestBrokerRequest& request) {
+    rewards_.serve(broker);
+    broker.on("POST", "/live/uploadLiveInfo", [this, owner](const TestBrokerRequest& request) {
         const std::string direction = request.parameter("direction").value_or("");
         if (direction != "IN" && direction != "HEARTBEAT" && direction != "OUT") {
             return TestBroker::envelope(1001, "Unknown direction");
         }
         watchReports_.push_back(direction);
+        if (direction == "HEARTBEAT") {
+            rewards_.heartbeat(owner->users().signedInUser(request), request.number("recordId", 0));
+        }
         return TestBroker::envelope(200, "success");
     });
     broker.on("POST", "/live/repeatSupport", [this](const TestBrokerRequest& request) {
@@ -225,10 +232,14 @@ void TestBrokerLive::serve(TestBroker& broker) {
             title = broadcast["title"].get<std::string>();
             liveTime = broadcast["liveTime"].get<std::string>();
         }
+        // The quiz of the room on air opened ten minutes ago.
+        const std::string answerTime =
+            recordId == kLivingRecordId ? std::to_string(core::RunLoop::main().clock().wallMs() / 1000 * 1000 - 600000)
+                                        : std::to_string(kFirstBroadcastMs + 1800000);
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
-             {"liveTime", liveTime}, {"answerTime", std::to_string(kFirstBroadcastMs + 1800000)},
+             {"liveTime", liveTime}, {"answerTime", answerTime},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
              {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},

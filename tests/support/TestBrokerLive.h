@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBrokerLiveRewards.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -52,6 +54,8 @@ public:
     void serve(TestBroker& broker);
 
     void setIndexInfo(IndexInfo info) { indexInfo_ = info; }
+    // No playbacks at all, as a new broadcaster has.
+    void setPlaybacksEmpty(bool empty) { playbacksEmpty_ = empty; }
     // The columns the user subscribed to.
     const std::set<int64_t>& subscriptionsOf(const std::string& userId) { return subscriptions_[userId]; }
     // The watch reports ("IN", "HEARTBEAT", "OUT") the broker took, in order.
@@ -69,6 +73,9 @@ public:
     // through the room's topic as a sent message comes.
     void startChatBurst(const std::string& roomId, int count, int perSecond);
 
+    // The watch rewards and the quiz of the room on air.
+    TestBrokerLiveRewards& rewards() { return rewards_; }
+
     static nlohmann::ordered_json broadcasts();
     static nlohmann::ordered_json playbacks();
 
@@ -80,6 +87,7 @@ private:
 
     TestStompServer& chat_;
     IndexInfo indexInfo_ = IndexInfo::living;
+    bool playbacksEmpty_ = false;
     std::map<std::string, std::set<int64_t>> subscriptions_;
     nlohmann::ordered_json sent_ = nlohmann::ordered_json::array();
     int64_t nextMessageId_ = 1;
@@ -90,4 +98,5 @@ private:
     std::vector<std::string> watchTasks_;
     std::map<int64_t, int64_t> pageviews_;
     std::map<int64_t, int64_t> likes_;
+    TestBrokerLiveRewards rewards_;
 };

@@ -194,7 +194,7 @@ TEST_F(LiveRoomViewsTest, LikeCountFollowsTheRoom) {
 // A withdrawn message goes by its id alone; the rest of its room stays.
 TEST_F(LiveRoomViewsTest, AWithdrawnMessageRemovesOnlyItself) {
     auto page = std::make_shared<PXMLiveStreamConversationVC>();
-    page->update(roomRecord("END"));
+    page->update(std::nullopt, roomRecord("END"));
     page->loadViewIfNeeded();
     page->receiveNewMessage(chatMessage({{"id", "M0"}, {"roomId", "1026"}, {"content", "too early"}}));
     EXPECT_FALSE(page->chatDatas()) << "nothing is kept before the history has come";
@@ -210,7 +210,7 @@ TEST_F(LiveRoomViewsTest, AWithdrawnMessageRemovesOnlyItself) {
     };
     for (const auto& each : cases) {
         auto fresh = std::make_shared<PXMLiveStreamConversationVC>();
-        fresh->update(roomRecord("END"));
+        fresh->update(std::nullopt, roomRecord("END"));
         fresh->loadViewIfNeeded();
         PXMLiveStreamConversationVCTestAccess::setHistory(*fresh, {});
         for (const char* id : {"M1", "M2", "M3"}) {

@@ -3,12 +3,15 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Business/Other/Live/VW/Answer/PXMLiveStreamAnswerFoldVW.h"
+#include "Business/Other/Live/VW/Answer/PXMLiveStreamAnswerUnfoldVW.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomNormalCVCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomTagAndMasterCVCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomTagCVCL.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMConversationRoomSocket.h"
@@ -36,7 +39,68 @@ PXMLiveStreamConversationVC::~PXMLiveStreamConversationVC() {
     PXMMetaTraderACTManager::shardManager().removeDelegate(this);
 }
 
-void PXMLiveStreamConversationVC::update(const std::optional<PXMLiveStreamDetailModel>& model) { model_ = model; }
+void PXMLiveStreamConversationVC::update(const std::optional<PXMLiveStreamRewardProgressDTO>& progress,
+                                         const std::optional<PXMLiveStreamDetailModel>& model) {
+    model_ = model;
+    p_updateRewardViews(progress);
+}
+
+const std::shared_ptr<PXMLiveStreamAnswerFoldVW>& PXMLiveStreamConversationVC::foldView() {
+    if (!foldView_) {
+        foldView_ = PXMLiveStreamAnswerFoldVW::create();
+        foldView_->setHidden(true);
+        foldView_->setFoldBlock(core::weakCallback(this, [](PXMLiveStreamConversationVC& chat) {
+            chat.foldView_->setHidden(true);
+            chat.unfoldView()->setHidden(false);
+        }));
+    }
+    return foldView_;
+}
+
+const std::shared_ptr<PXMLiveStreamAnswerUnfoldVW>& PXMLiveStreamConversationVC::unfoldView() {
+    if (!unfoldView_) {
+        unfoldView_ = PXMLiveStreamAnswerUnfoldVW::create();
+        unfoldView_->setHidden(true);
+        unfoldView_->setFoldBlock(core::weakCallback(this, [](PXMLiveStreamConversationVC& chat) {
+            chat.foldView()->setHidden(false);
+            chat.unfoldView_->setHidden(true);
+        }));
+    }
+    return unfoldView_;
+}
+
+void PXMLiveStreamConversationVC::p_updateRewardViews(const std::optional<PXMLiveStreamRewardProgressDTO>& progress) {
+    if (!progress || !model_) return;
+    if (model_->u_status() != 1) {
+        foldView()->setHidden(true);
+        unfoldView()->setHidden(true);
+        return;
+    }
+    if (foldView()->isHidden() && unfoldView()->isHidden()) unfoldView()->setHidden(false);
+    unfoldView()->update(*progress, doubleValueOf(model_->answerTime.value_or("")));
+}
+
+void PXMLiveStreamConversationVC::p_setupRewardViews() {
+    // Over the list: the tab at the right, the strip centred on it.
+    constexpr double kRewardRight = 15;
+    constexpr double kRewardTop = 30;
+    const auto& fold = foldView();
+    const auto& unfold = unfoldView();
+    view()->addSubview(fold);
+    view()->addSubview(unfold);
+    ui::ConstraintMaker::makeConstraints(*fold, [&](ui::ConstraintMaker& make) {
+        make.right().equalTo(*view()).offset(-kRewardRight);
+        make.top().equalTo(*view()).offset(kRewardTop);
+        make.width().equalTo(PXMLiveStreamAnswerFoldVW::kWidth);
+        make.height().equalTo(PXMLiveStreamAnswerFoldVW::kHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*unfold, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(*view());
+        make.centerY().equalTo(*fold);
+        make.width().equalTo(unfold->frame().width());
+        make.height().equalTo(PXMLiveStreamAnswerUnfoldVW::kHeight);
+    });
+}
 
 std::string PXMLiveStreamConversationVC::roomId() const { return model_ ? std::to_string(model_->id) : "0"; }
 
@@ -68,6 +132,7 @@ void PXMLiveStreamConversationVC::p_setupViews() {
     collection_->setDelegate(self);
     view()->addSubview(collection_);
     ui::ConstraintMaker::makeConstraints(*collection_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*view()); });
+    p_setupRewardViews();
 }
 
 std::shared_ptr<ui::ScrollView> PXMLiveStreamConversationVC::listScrollView() { return collection_; }

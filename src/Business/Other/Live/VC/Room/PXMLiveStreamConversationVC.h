@@ -4,6 +4,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamRewardProgressDTO.h"
 #include "ui/collection/CollectionViewDataSource.h"
 #include "ui/collection/CollectionViewDelegateFlowLayout.h"
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class PXMLiveStreamAnswerFoldVW;
+class PXMLiveStreamAnswerUnfoldVW;
 class PXMLiveStreamConversationVCTestAccess;
 namespace ui {
 class CollectionView;
@@ -23,7 +26,9 @@ class CollectionView;
 // its end while the person stays within 20 points of it; scrolled further
 // up it keeps its place. Signed in, it asks whether the user hosts the room
 // (again on each change of trading account) and hands the answer to the
-// room's input bar. It never sends: the input bar and the room do.
+// room's input bar. On air it carries the watch-reward panel over the list,
+// unfolded the first time a progress comes and then folded or unfolded as
+// the person chooses. It never sends: the input bar and the room do.
 class PXMLiveStreamConversationVC : public PXMCommonPagerChildViewController,
                                     public PXMMetaTraderACTManagerProtocol,
                                     public ui::CollectionViewDataSource,
@@ -35,12 +40,17 @@ public:
 
     ~PXMLiveStreamConversationVC() override;
 
-    // The room's record; set before the view loads.
-    void update(const std::optional<PXMLiveStreamDetailModel>& model);
+    // The room's record (set before the view loads) and its latest reward
+    // progress, which drives the reward panel while the room is on air.
+    void update(const std::optional<PXMLiveStreamRewardProgressDTO>& progress,
+                const std::optional<PXMLiveStreamDetailModel>& model);
     const std::optional<PXMLiveStreamDetailModel>& model() const { return model_; }
     const std::optional<std::vector<PXMConversationDTO>>& chatDatas() const { return chatDatas_; }
     const std::shared_ptr<ui::CollectionView>& collection() const { return collection_; }
     bool isHoster() const { return isHoster_; }
+    // Made on first use, hidden when made.
+    const std::shared_ptr<PXMLiveStreamAnswerFoldVW>& foldView();
+    const std::shared_ptr<PXMLiveStreamAnswerUnfoldVW>& unfoldView();
     void setIsHoster(bool isHoster);
 
     // What a message of the connection does to the list.
@@ -71,6 +81,8 @@ private:
 
     std::string roomId() const;
     void p_setupViews();
+    void p_setupRewardViews();
+    void p_updateRewardViews(const std::optional<PXMLiveStreamRewardProgressDTO>& progress);
     void p_requestHistory();
     void p_requestIsHoster();
     void p_connect();
@@ -90,4 +102,6 @@ private:
     // scroll animation does).
     bool scrollingToEnd_ = false;
     bool isHoster_ = false;
+    std::shared_ptr<PXMLiveStreamAnswerFoldVW> foldView_;
+    std::shared_ptr<PXMLiveStreamAnswerUnfoldVW> unfoldView_;
 };

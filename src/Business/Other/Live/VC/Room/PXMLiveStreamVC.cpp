@@ -4,6 +4,8 @@
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
+#include "Business/Other/Live/VC/Answer/PXMLiveStreamAnswerVC.h"
+#include "Business/Other/Live/VW/Answer/PXMLiveStreamAnswerPopup.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamMarketVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
@@ -11,12 +13,14 @@
 #include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamTitleVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIViewController+Common.h"
 #include "Extension/UIViewController+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Emitter/PDEmitterVW.h"
+#include "Util/PXMDispatchGroup.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Socket/PXMConversationRoomSocket.h"
 #include "core/Clock.h"
@@ -38,7 +42,9 @@
 #include "ui/kit/VideoPlayerView.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/window/Application.h"
 #include "ui/window/Screen.h"
+#include "ui/window/Window.h"
 
 #include <cstdlib>
 
@@ -78,7 +84,7 @@ void PXMLiveStreamVC::viewDidLoad() {
     p_setupViews();
     p_requestPageViews();
     p_uploadLiveInfo("IN");
-    p_requestDetails(true);
+    p_request();
     p_setupTimer();
     keyboardObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         ui::Keyboard::kWillChangeFrameNotification, nullptr,
@@ -138,6 +144,7 @@ void PXMLiveStreamVC::p_setupInputView() {
     });
     inputView_->setMessageBlock(
         core::weakCallback(this, [](PXMLiveStreamVC& room, const std::string& text) { room.sendMessage(text); }));
+    inputView_->setAnswerBlock(core::weakCallback(this, [](PXMLiveStreamVC& room) { room.quizButtonAction(); }));
     inputView_->setLikeBlock(core::weakCallback(this, [](PXMLiveStreamVC& room) {
         PXMLiveStreamNetwork::repeatSupportWithRecordId(room.recordId_, 1, [](const PXMResponseResult&) {});
     }));
@@ -193,7 +200,7 @@ void PXMLiveStreamVC::setDetailModel(const PXMLiveStreamDetailModel& model) {
 void PXMLiveStreamVC::handlePagerDatas() {
     PXMCommonPagerVC::handlePagerDatas();
     if (!detailModel_) return;
-    chat()->update(detailModel_);
+    chat()->update(progressModel_, detailModel_);
     if (!market_) {
         market_ = std::make_shared<PXMLiveStreamMarketVC>();
         market_->setModel(detailModel_);
@@ -270,21 +277,157 @@ void PXMLiveStreamVC::p_requestPageViews() {
                                                    [](const PXMResponseResult&) {});
 }
 
-void PXMLiveStreamVC::p_uploadLiveInfo(const std::string& direction) {
-    PXMLiveStreamNetwork::uploadLiveInfoWithDirection(direction, recordId_,
-                                                      watchReportTime(core::RunLoop::main().clock().wallMs()),
-                                                      [](const PXMResponseResult&) {});
+void PXMLiveStreamVC::p_uploadLiveInfo(const std::string& direction, std::function<void()> completion) {
+    PXMLiveStreamNetwork::uploadLiveInfoWithDirection(
+        direction, recordId_, watchReportTime(core::RunLoop::main().clock().wallMs()),
+        [completion = std::move(completion)](const PXMResponseResult&) {
+            if (completion) completion();
+        });
 }
 
-void PXMLiveStreamVC::p_requestDetails(bool first) {
-    if (first) showPageLoadingView(*view());
+void PXMLiveStreamVC::p_request() {
+    showPageLoadingView(*view());
+    auto group = std::make_shared<PXMDispatchGroup>();
+    p_requestDetails(group);
+    p_requestRewardProgress(group);
+    group->notify(core::weakCallback(this, [](PXMLiveStreamVC& room) { dismissPageLoadView(*room.view()); }));
+}
+
+void PXMLiveStreamVC::p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& group) {
+    if (group) group->enter();
     PXMLiveStreamNetwork::recordDetailWithModelClass(
         PXMResponseResult::modelClass<PXMLiveStreamDetailModel>(), std::strtoll(recordId_.c_str(), nullptr, 10),
-        core::weakCallback(this, [first](PXMLiveStreamVC& room, const PXMResponseResult& result) {
-            if (first) dismissPageLoadView(*room.view());
-            if (!result.isSuccess()) return;
-            if (const auto record = result.record<PXMLiveStreamDetailModel>()) room.setDetailModel(*record);
+        [weakRoom = core::weakSelf(this), group](const PXMResponseResult& result) {
+            if (const auto room = weakRoom.lock(); room && result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamDetailModel>()) room->setDetailModel(*record);
+            }
+            if (group) group->leave();
+        });
+}
+
+void PXMLiveStreamVC::p_requestRewardProgress(const std::shared_ptr<PXMDispatchGroup>& group) {
+    if (group) group->enter();
+    PXMLiveStreamNetwork::rewardProgressWithModelClass(
+        PXMResponseResult::modelClass<PXMLiveStreamRewardProgressDTO>(), recordId_,
+        [weakRoom = core::weakSelf(this), group](const PXMResponseResult& result) {
+            if (const auto room = weakRoom.lock(); room && result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamRewardProgressDTO>()) room->setProgressModel(*record);
+            }
+            if (group) group->leave();
+        });
+}
+
+// The claimed milestone comes back claimed with the next progress; the
+// loading indicator goes with whatever answer comes, so that a failed
+// refresh never leaves it spinning over the room.
+void PXMLiveStreamVC::p_requestRewardProgressAfterClaim() {
+    PXMLiveStreamNetwork::rewardProgressWithModelClass(
+        PXMResponseResult::modelClass<PXMLiveStreamRewardProgressDTO>(), recordId_,
+        core::weakCallback(this, [](PXMLiveStreamVC& room, const PXMResponseResult& result) {
+            if (result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamRewardProgressDTO>()) room.setProgressModel(*record);
+            }
+            dismissHUDLoading(*room.view());
         }));
+}
+
+void PXMLiveStreamVC::setProgressModel(const PXMLiveStreamRewardProgressDTO& model) {
+    progressModel_ = model;
+    chat()->update(progressModel_, detailModel_);
+}
+
+void PXMLiveStreamVC::claim(const std::string& time) {
+    showHUDLoading(*view());
+    PXMLiveStreamNetwork::receiveWatchRewardWithRecordId(
+        recordId_, time, core::weakCallback(this, [](PXMLiveStreamVC& room, const PXMResponseResult& result) {
+            if (result.isSuccess()) {
+                room.p_requestRewardProgressAfterClaim();
+                return;
+            }
+            dismissHUDLoading(*room.view());
+            const auto& message = result.responseMessage();
+            if (message && !message->empty()) showHUDMessage(*room.view(), *message);
+        }));
+}
+
+void PXMLiveStreamVC::quizButtonAction() {
+    if (!detailModel_ || detailModel_->u_status() == 0) {
+        showHUDMessage(*view(), BundleEx::localized("Living_Answer_Answer_Tip"));
+        return;
+    }
+    if (!progressModel_ || !progressModel_->hasQuiz()) {
+        showHUDMessage(*view(), BundleEx::localized("Living_Answer_None_Questions"));
+        return;
+    }
+    if (p_showAnswerAlert()) return;
+    answer();
+}
+
+bool PXMLiveStreamVC::p_showAnswerAlert() {
+    if (!progressModel_) return false;
+    const auto remaining = progressModel_->minutesBeforeQuiz();
+    if (!remaining || *remaining <= 0) return false;
+    auto popup = PXMLiveStreamAnswerPopup::initWithTime(
+        std::to_string(*remaining), progressModel_->questionReward,
+        core::weakCallback(this, [](PXMLiveStreamVC& room) { room.p_answer(PXMLiveStreamAnswerVC::kPreview); }));
+    popup->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    return true;
+}
+
+unsigned PXMLiveStreamVC::answerModeAt(int64_t nowMs) const {
+    if (progressModel_ && progressModel_->hasQuizResult()) return PXMLiveStreamAnswerVC::kReview;
+    const double opening = detailModel_ ? doubleValueOf(detailModel_->answerTime.value_or("")) : 0;
+    return static_cast<double>(nowMs) >= opening ? PXMLiveStreamAnswerVC::kAnswering : PXMLiveStreamAnswerVC::kPreview;
+}
+
+void PXMLiveStreamVC::answer() { p_answer(answerModeAt(core::RunLoop::main().clock().wallMs())); }
+
+ui::Rect PXMLiveStreamVC::floatingPlayerFrame() {
+    const auto& screen = ui::Screen::main();
+    return ui::Rect{screen.shorterSide() - 12 - kFloatingWidth, screen.longerSide() - 106 - kFloatingHeight,
+                    kFloatingWidth, kFloatingHeight};
+}
+
+void PXMLiveStreamVC::p_answer(unsigned mode) {
+    const auto window = ui::Application::shared().keyWindow();
+    if (infoView_ && window) {
+        const auto& player = infoView_->player();
+        const ui::Rect start = player->convertRectTo(player->bounds(), window->view().get());
+        player->removeFromSuperview();
+        player->setLook(ui::VideoPlayerView::Look::small);
+        window->view()->addSubview(player);
+        player->setFrame(start);
+        const std::weak_ptr<ui::VideoPlayerView> weakPlayer = player;
+        ui::View::animate(0.5, [weakPlayer] {
+            if (const auto floating = weakPlayer.lock()) floating->setFrame(floatingPlayerFrame());
+        });
+    }
+    auto quiz = std::make_shared<PXMLiveStreamAnswerVC>();
+    quiz->setRecordId(recordId_);
+    quiz->setAnswerType(mode);
+    if (progressModel_ && !progressModel_->rewardList.empty()) quiz->setListModel(progressModel_->rewardList.back());
+    quiz->setAnswerTime(detailModel_ ? doubleValueOf(detailModel_->answerTime.value_or("")) : 0);
+    if (const auto navigation = navigationController()) navigation->pushViewController(quiz, true);
+}
+
+void PXMLiveStreamVC::p_dockFloatingPlayer() {
+    const auto window = ui::Application::shared().keyWindow();
+    if (!window) return;
+    const auto subviews = window->view()->subviews();
+    for (const auto& subview : subviews) {
+        const auto player = std::dynamic_pointer_cast<ui::VideoPlayerView>(subview);
+        if (!player) continue;
+        player->setLook(ui::VideoPlayerView::Look::normal);
+        player->removeFromSuperview();
+        if (infoView_ && player == infoView_->player()) {
+            infoView_->addSubview(player);
+            const double side = zt_shorterSide();
+            player->setFrame(ui::Rect{0, 0, side, side * PXMLiveStreamInfoVW::kCoverRatio});
+            p_requestRewardProgress(nullptr);
+        } else {
+            player->stop();
+        }
+    }
 }
 
 void PXMLiveStreamVC::p_setupTimer() {
@@ -295,8 +438,12 @@ void PXMLiveStreamVC::p_setupTimer() {
 
 void PXMLiveStreamVC::tick() {
     ++count_;
-    if (count_ % kDetailEveryTicks == 0) p_requestDetails(false);
-    if (count_ % kHeartbeatEveryTicks == 0) p_uploadLiveInfo("HEARTBEAT");
+    if (count_ % kDetailEveryTicks == 0) p_requestDetails(nullptr);
+    if (count_ % kHeartbeatEveryTicks == 0) {
+        p_uploadLiveInfo("HEARTBEAT", core::weakCallback(this, [](PXMLiveStreamVC& room) {
+                             room.p_requestRewardProgress(nullptr);
+                         }));
+    }
 }
 
 void PXMLiveStreamVC::p_destoryTimer() {
@@ -309,6 +456,7 @@ void PXMLiveStreamVC::viewWillAppear(bool animated) {
     // The input bar sits right on the keys: no "Done" bar between them.
     ui::KeyboardManager::shared().setToolbarEnabled(false);
     removeClassInStackExceptSelfWithCls<PXMLiveStreamVC>(*this);
+    p_dockFloatingPlayer();
 }
 
 void PXMLiveStreamVC::viewWillDisappear(bool animated) {

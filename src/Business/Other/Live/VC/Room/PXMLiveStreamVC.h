@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMCommonPagerVC.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamRewardProgressDTO.h"
 #include "Util/Router/PXMURLQueryHelper.h"
 #include "core/NotificationCenter.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class PDEmitterVW;
+class PXMDispatchGroup;
 class PXMLiveStreamConversationRoomInputVW;
 class PXMLiveStreamConversationVC;
 class PXMLiveStreamInfoVW;
@@ -28,8 +30,11 @@ class Timer;
 // the input bar over the foot of the chat, and the host bar in the
 // navigation bar. It reports the page view and "IN" when it opens, refreshes
 // the record every 15 ticks of its one-second timer and reports a
-// "HEARTBEAT" every 30, and reports "OUT" only when it is popped. At most
-// one room is in a navigation stack: a newer one removes the older.
+// "HEARTBEAT" every 30 (then asks for the watch-reward progress again), and
+// reports "OUT" only when it is popped. Its quiz button and the reward
+// panel claim rewards and open the quiz, with the video floating in a small
+// window over the quiz until the room shows again. At most one room is in a
+// navigation stack: a newer one removes the older.
 class PXMLiveStreamVC : public PXMCommonPagerVC {
 public:
     static constexpr int64_t kTimerIntervalMs = 1000;
@@ -46,6 +51,23 @@ public:
     // Stores the record and applies it: header, host bar, input bar, tabs.
     void setDetailModel(const PXMLiveStreamDetailModel& model);
     int64_t count() const { return count_; }
+    const std::optional<PXMLiveStreamRewardProgressDTO>& progressModel() const { return progressModel_; }
+    // Stores the progress and hands it to the chat tab's reward panel.
+    void setProgressModel(const PXMLiveStreamRewardProgressDTO& model);
+
+    // The floating player's frame over the quiz: above the bottom right corner.
+    static constexpr double kFloatingWidth = 203;
+    static constexpr double kFloatingHeight = 104;
+    static ui::Rect floatingPlayerFrame();
+    // Claims the watch reward of the milestone of those minutes.
+    void claim(const std::string& time);
+    // Opens the quiz in the mode the progress and the time give.
+    void answer();
+    // The quiz's mode at nowMs: review with a result, answering from the
+    // opening time on, preview before it.
+    unsigned answerModeAt(int64_t nowMs) const;
+    // What the quiz button does: a tip, the watch-time pop-up or the quiz.
+    void quizButtonAction();
 
     const std::shared_ptr<PXMLiveStreamInfoVW>& infoView() const { return infoView_; }
     const std::shared_ptr<PXMLiveStreamConversationRoomInputVW>& inputView() const { return inputView_; }
@@ -84,8 +106,14 @@ private:
     void p_setupEmitterView();
     void p_reload();
     void p_requestPageViews();
-    void p_uploadLiveInfo(const std::string& direction);
-    void p_requestDetails(bool first);
+    void p_uploadLiveInfo(const std::string& direction, std::function<void()> completion = {});
+    void p_request();
+    void p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& group);
+    void p_requestRewardProgress(const std::shared_ptr<PXMDispatchGroup>& group);
+    void p_requestRewardProgressAfterClaim();
+    bool p_showAnswerAlert();
+    void p_answer(unsigned mode);
+    void p_dockFloatingPlayer();
     void p_setupTimer();
     void p_destoryTimer();
     void p_backAction();
@@ -97,6 +125,7 @@ private:
 
     std::string recordId_;
     std::optional<PXMLiveStreamDetailModel> detailModel_;
+    std::optional<PXMLiveStreamRewardProgressDTO> progressModel_;
     std::shared_ptr<core::Timer> timer_;
     int64_t count_ = 0;
     std::shared_ptr<PXMLiveStreamInfoVW> infoView_;

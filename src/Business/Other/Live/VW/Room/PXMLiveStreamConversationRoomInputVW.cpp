@@ -47,6 +47,14 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
                                                   ui::Control&) { bar.likeAction(); }),
                       ui::ControlEvents::touchUpInside);
     addSubview(likeB_);
+    answerB_ = std::make_shared<ui::Button>();
+    answerB_->setImage(ui::Image::named("icon_living_answer"), ui::ControlState::normal);
+    answerB_->setIdentifier("quiz");
+    answerB_->addTarget(core::weakCallback(this, [](PXMLiveStreamConversationRoomInputVW& bar, ui::Control&) {
+                            if (bar.answerBlock_) bar.answerBlock_();
+                        }),
+                        ui::ControlEvents::touchUpInside);
+    addSubview(answerB_);
     likeNumL_ = std::make_shared<ui::Label>();
     likeNumL_->setFont(ui::Font::system(12, ui::FontWeight::semibold));
     likeNumL_->setTextColor(*ui::Color::fromHex("0057FF"));
@@ -122,7 +130,9 @@ void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {
     likeB_->setFrame(ui::Rect{width - kInputSide - kInputButtonSide, kInputTop, kInputButtonSide, kInputButtonSide});
     likeNumL_->setFrame(ui::Rect{likeB_->frame().origin.x - kInputButtonSide / 2,
                                  kInputTop + 2 - kInputLikeCountHeight, kInputButtonSide * 2, kInputLikeCountHeight});
-    const double fieldRight = likeB_->frame().origin.x - kInputSide;
+    answerB_->setFrame(ui::Rect{likeB_->frame().origin.x - kInputSide - kInputButtonSide, kInputTop, kInputButtonSide,
+                                kInputButtonSide});
+    const double fieldRight = answerB_->frame().origin.x - kInputSide;
     container_->setFrame(ui::Rect{kInputSide, kInputTop, std::max(0.0, fieldRight - kInputSide), kInputFieldHeight});
     const double containerWidth = container_->bounds().size.width;
     input_->setFrame(ui::Rect{kInputSide, 0, std::max(0.0, containerWidth - kInputSide - 40), kInputFieldHeight});

@@ -15,8 +15,8 @@ class Label;
 class ViewController;
 }  // namespace ui
 
-// The bar at the foot of the video room: the pill-shaped text field and the
-// like button with the room's like count. It decides what may be typed: the
+// The bar at the foot of the video room: the pill-shaped text field, the
+// quiz button and the like button with the room's like count. It decides what may be typed: the
 // host, and everyone in a room open to free typing, may type printable ASCII
 // only; other viewers only pieces holding an emoji. A refused change leaves
 // the field as it was and shows why. It talks to no server: the room's
@@ -44,6 +44,7 @@ public:
     // Also the expression keyboard's: its sends take the same road.
     void setMessageBlock(MessageBlock block);
     void setLikeBlock(std::function<void()> block) { likeBlock_ = std::move(block); }
+    void setAnswerBlock(std::function<void()> block) { answerBlock_ = std::move(block); }
     void setWeakSuperVC(const std::shared_ptr<ui::ViewController>& screen) { weakSuperVC_ = screen; }
 
     // Whether a change of the field's text to replacement may be made, by
@@ -52,6 +53,7 @@ public:
 
     const std::shared_ptr<PXMActionDisabledTextField>& input() const { return input_; }
     const std::shared_ptr<ui::Button>& likeB() const { return likeB_; }
+    const std::shared_ptr<ui::Button>& answerB() const { return answerB_; }
     const std::shared_ptr<ui::Button>& emojiB() const { return emojiB_; }
     // Whether the field takes the expression keyboard now.
     bool showsExpressionKeyboard() const;
@@ -74,11 +76,13 @@ private:
     std::shared_ptr<PXMActionDisabledTextField> input_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Button> likeB_;
+    std::shared_ptr<ui::Button> answerB_;
     std::shared_ptr<ui::Button> emojiB_;
     std::shared_ptr<ui::Label> likeNumL_;
     std::weak_ptr<ui::ViewController> weakSuperVC_;
     MessageBlock messageBlock_;
     std::function<void()> likeBlock_;
+    std::function<void()> answerBlock_;
     bool isHoster_ = false;
     bool banStatus_ = false;
     int64_t repeatableSupportCount_ = -1;

@@ -1,0 +1,7 @@
+#include "Business/Other/Live/DTO/PXMLiveStreamRewardProgressListDTO.h"
+
+void PXMLiveStreamRewardProgressListDTO::describeFields(Fields& fields) {
+    fields("time", time);
+    fields("status", status);
+    fields("rewardCashBack", rewardCashBack);
+}
