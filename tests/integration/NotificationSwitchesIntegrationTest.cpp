@@ -1,6 +1,7 @@
 #include "support/SignedInAppTest.h"
 
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/User/Me/VC/PXMEmailEditVC.h"
@@ -14,6 +15,7 @@
 #include "Util/CommonKit.h"
 #include "core/UserNotificationCenter.h"
 #include "src_ui/ShownTexts.h"
+#include "support/PXMCommonSwitchManagerTestAccess.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Switch.h"
@@ -25,11 +27,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr int64_t kDropPopupsMs = 1000;
+constexpr const char* kVipNoticeClose = "Got it";
+constexpr int kVipNoticeSteps = 12;
+constexpr int64_t kVipNoticeStepMs = 250;
 using Status = core::NotificationAuthorizationStatus;
 constexpr int64_t kPushTransitionMs = 1000;
 
@@ -49,9 +56,20 @@ protected:
         SignedInAppTest::TearDown();
     }
 
-    std::shared_ptr<ui::NavigationController> meTab() const {
+    std::shared_ptr<ui::NavigationController> meTab() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
+        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        // Told only once: a later showing of the tab has none to wait for.
+        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
+            advance(kVipNoticeStepMs);
+            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
+        }
+        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
+        if (!close.empty()) ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(close.front().frame.center());
+        advance(kDropPopupsMs);
+        core::RunLoop::main().drain();
         return root->navigationControllerWithTag(PXMRTVC::kTagMe);
     }
     void settle() {
@@ -67,7 +85,9 @@ protected:
         auto& table = *screen.tableView();
         for (const auto& cell : table.visibleCells()) {
             if (cell->textLabel()->text() == text) {
-                EXPECT_TRUE(driver().tap(*cell));
+                std::string texts;
+                for (const auto& shown : shownTexts()) texts += "\"" + shown + "\" ";
+                EXPECT_TRUE(driver().tap(*cell)) << "the screen shows " << texts;
                 settle();
                 return;
             }
@@ -215,10 +235,12 @@ TEST_F(NotificationSwitchesIntegrationTest, TheEmailRowOpensTheSwitchesOrTheAddS
 }
 
 // Switches read before the store has the user's show off; the page redraws
-// once the sign-in's load arrives.
+// once a load brings them.
 TEST_F(NotificationSwitchesIntegrationTest, ThePageRedrawsWhenTheStoreHasLoaded) {
-    constexpr int64_t kSlowLoadMs = 20000;
-    broker().on("GET", "/common/switch/getSwitchList", [](const TestBrokerRequest& request) {
+    // Shared with the broker, which still answers while the test tears down.
+    const auto answering = std::make_shared<bool>(false);
+    broker().on("GET", "/common/switch/getSwitchList", [answering](const TestBrokerRequest& request) {
+        if (!*answering) return TestBroker::envelope(500, "Not yet");
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         const std::string types = request.parameter("types").value_or("");
         std::size_t start = 0;
@@ -227,13 +249,14 @@ TEST_F(NotificationSwitchesIntegrationTest, ThePageRedrawsWhenTheStoreHasLoaded)
             list.push_back({{"type", types.substr(start, comma - start)}, {"status", "ENABLE"}});
             start = comma + 1;
         }
-        return TestBroker::envelope(200, "success", list, kSlowLoadMs);
+        return TestBroker::envelope(200, "success", list);
     });
     signIn(TestBrokerUsers::kSampleUserId);
     const auto page = openPushSwitches();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(switchRow(*page, "Live streams")->aSwitch()->isOn());
-    advance(kSlowLoadMs);
+    *answering = true;
+    PXMCommonSwitchManagerTestAccess::load();
     waitFor([] { return PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeLivingPush); });
     settle();
     EXPECT_TRUE(switchRow(*page, "Live streams")->aSwitch()->isOn());

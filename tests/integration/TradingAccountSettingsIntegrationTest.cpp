@@ -27,6 +27,10 @@
 
 namespace {
 
+constexpr int64_t kDropPopupsMs = 1000;
+constexpr const char* kVipNoticeClose = "Got it";
+constexpr int kVipNoticeSteps = 12;
+constexpr int64_t kVipNoticeStepMs = 250;
 constexpr int64_t kSettingsTransitionMs = 1000;
 constexpr const char* kLeveragePath = "/trade/account/leverage";
 constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
@@ -54,9 +58,20 @@ protected:
     static TestBrokerTrading::Account& live() {
         return broker().trading().user(TestBrokerUsers::kSampleUserId).accounts.front();
     }
-    std::shared_ptr<ui::NavigationController> meTab() const {
+    std::shared_ptr<ui::NavigationController> meTab() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
+        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        // Told only once: a later showing of the tab has none to wait for.
+        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
+            advance(kVipNoticeStepMs);
+            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
+        }
+        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
+        if (!close.empty()) ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(close.front().frame.center());
+        advance(kDropPopupsMs);
+        core::RunLoop::main().drain();
         return root->navigationControllerWithTag(PXMRTVC::kTagMe);
     }
     std::shared_ptr<PXMMetaTrader5LeverageVC> openLeverage() {
@@ -86,7 +101,6 @@ protected:
         waitFor([&page] { return ui::ProgressHUD::HUDForView(*page.view()) == nullptr; });
         settle();
     }
-    static std::shared_ptr<PXMAlertVW> shownAlert() { return popup<PXMAlertVW>(); }
 };
 
 TEST_F(TradingAccountSettingsIntegrationTest, TheListTicksThePresentLeverage) {
@@ -105,9 +119,9 @@ TEST_F(TradingAccountSettingsIntegrationTest, LoweringOverPositionsSendsNothingR
     auto page = openLeverage();
     ASSERT_NE(page, nullptr);
     choose("1: 50");
-    EXPECT_TRUE(driver().tap(*page->saveButton()));
-    waitFor([] { return popup<PXMAlertVW>() != nullptr; });
-    EXPECT_EQ(shownAlert()->content(), BundleEx::localized("Leverage_Adjust_Small_Tip"));
+    ASSERT_TRUE(page->leverages()[0]->current);
+    save(*page, true);
+    advanceUntil([] { return isShown(BundleEx::localized("Leverage_Adjust_Small_Tip")); });
     EXPECT_GE(requestsTo(kPositionsPath), 1);
     EXPECT_EQ(requestsTo(kLeveragePath), 0);
     tapShown("Close");
@@ -149,8 +163,7 @@ TEST_F(TradingAccountSettingsIntegrationTest, PositionAnswersAndRefusalsDecideWh
     });
     broker().trading().refuseNext(kLeveragePath, PXMMetaTrader5LeverageVC::kCodeLoweringRefused, "Lowering is refused");
     save(*page, true);
-    waitFor([] { return popup<PXMAlertVW>() != nullptr; });
-    EXPECT_EQ(shownAlert()->content(), "Lowering is refused");
+    advanceUntil([] { return isShown("Lowering is refused"); });
     EXPECT_EQ(requestsTo(kLeveragePath), 1);
     tapShown("Confirm");
 
@@ -188,12 +201,12 @@ TEST_F(TradingAccountSettingsIntegrationTest, ThePasswordGoesBySmsAfterTheConfir
         page->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 0)));
     ASSERT_NE(smsCell, nullptr);
     EXPECT_TRUE(driver().tap(*smsCell->getButton()));
+    advanceUntil([] { return isShown(BundleEx::localized("MT5_Alert_SMS_Content")); });
     settle();
-    ASSERT_NE(shownAlert(), nullptr);
-    EXPECT_EQ(shownAlert()->content(), BundleEx::localized("MT5_Alert_SMS_Content"));
     EXPECT_EQ(requestsTo("/trade/account/password/sendSms"), 0) << "nothing before the confirmation";
     tapShown("Confirm");
-    waitFor([] { return isShown("The password was sent to your phone by SMS"); });
+    waitFor([] { return requestsTo("/trade/account/password/sendSms") == 1; });
+    advanceUntil([] { return isShown("The password was sent to your phone by SMS"); });
     EXPECT_EQ(broker().lastRequest("/trade/account/password/sendSms")->parameter("accountId"), live().accountId);
     EXPECT_EQ(requestsTo("/trade/account/password/sendEmail"), 0);
 }

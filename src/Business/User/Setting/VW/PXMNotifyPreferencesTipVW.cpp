@@ -1,11 +1,11 @@
 #include "Business/User/Setting/VW/PXMNotifyPreferencesTipVW.h"
 
+#include "Business/Quotation/VW/warning/PXMMarketWarningTipVW.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
-#include "core/UserNotificationCenter.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -40,11 +40,8 @@ std::shared_ptr<PXMNotifyPreferencesTipVW> PXMNotifyPreferencesTipVW::create() {
 PXMNotifyPreferencesTipVW::PXMNotifyPreferencesTipVW(Key) {}
 
 void PXMNotifyPreferencesTipVW::getShouldShowWarningTip(std::function<void(bool show)> block) {
-    if (!block) return;
-    core::UserNotificationCenter::current().getNotificationSettings(
-        [block = std::move(block)](core::NotificationAuthorizationStatus status) {
-            block(status == core::NotificationAuthorizationStatus::Denied);
-        });
+    // The same question, with the same answer, as the price alerts' bar asks.
+    PXMMarketWarningTipVW::getShouldShowWarningTip(std::move(block));
 }
 
 void PXMNotifyPreferencesTipVW::openSettingsIfStillDenied() {
