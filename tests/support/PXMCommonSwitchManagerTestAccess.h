@@ -10,4 +10,6 @@ public:
         if (auto* model = PXMCommonSwitchManager::sharedManager().p_modelForType(type)) model->on = on;
     }
     static void reset() { PXMCommonSwitchManager::sharedManager().p_reset(); }
+    // Asks the server for the switches again, as a sign-in does.
+    static void load() { PXMCommonSwitchManager::sharedManager().p_request(); }
 };

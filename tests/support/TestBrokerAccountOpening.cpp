@@ -79,13 +79,6 @@ void TestBrokerAccountOpening::serve(TestBroker& broker) {
                   info["email"] = email;
                   return TestBroker::envelope(200, "success");
               }));
-    broker.on("GET", "/trade/account/leverageList", signedIn([](const std::string&, const TestBrokerRequest&) {
-                  return TestBroker::envelope(200, "success",
-                                              Json::array({{{"proportion", "50"}, {"current", false}},
-                                                           {{"proportion", "100"}, {"current", true}},
-                                                           {{"proportion", "200"}, {"current", false}},
-                                                           {{"proportion", "500"}, {"current", false}}}));
-              }));
     broker.on("GET", "/user/info/identity/region/list", signedIn([](const std::string&, const TestBrokerRequest&) {
                   Json list = Json::array();
                   for (const OpeningRegion& region : openingRegions()) {

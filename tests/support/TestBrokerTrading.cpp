@@ -345,10 +345,20 @@ void TestBrokerTrading::serve(TestBroker& broker) {
                   return Reply{200, "success", info.is_object() ? info : Json::object()};
               }));
     broker.on("GET", "/trade/account/capital", signedIn(ofOwnAccount(&TestBrokerTrading::capital)));
-    for (const char* path : {"/trade/account/password/sendEmail", "/trade/account/password/sendSms",
-                             "/trade/account/mt5/download/email"}) {
-        broker.on("GET", path, signedIn(ofOwnAccount([](const Account&) { return Json(); })));
+    // The password and the download link are "sent" to the addresses of the account's opening.
+    const std::pair<const char*, const char*> sends[] = {
+        {"/trade/account/password/sendEmail", "The password was sent to your e-mail address"},
+        {"/trade/account/password/sendSms", "The password was sent to your phone by SMS"},
+        {"/trade/account/mt5/download/email", "The download link was sent to your e-mail address"}};
+    for (const auto& send : sends) {
+        const std::string message = send.second;
+        broker.on("GET", send.first, signedIn([this, message](const std::string& userId, const TestBrokerRequest& request) {
+                      if (!ownAccount(userId, request)) return Reply{kCodeRefused, "No such trading account", nullptr};
+                      return Reply{200, message, nullptr};
+                  }));
     }
+    broker.on("GET", "/trade/account/leverageList", signedIn(call(&TestBrokerTrading::leverageList)));
+    broker.on("PUT", "/trade/account/leverage", signedIn(call(&TestBrokerTrading::changeLeverage)));
     broker.on("PUT", "/trade/account/password/change", signedIn(call(&TestBrokerTrading::changePassword)));
     broker.on("GET", "/user/info/identity/status",
               signedIn([this](const std::string& userId, const TestBrokerRequest&) {
@@ -558,6 +568,32 @@ TestBrokerTrading::Reply TestBrokerTrading::changePassword(const std::string& us
     const std::string newPassword = parameterOr(request, "newPassword");
     if (newPassword.empty()) return {kCodeRefused, "The new password is empty", nullptr};
     account->password = newPassword;
+    return {200, "success", nullptr};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::leverageList(const std::string& userId, const TestBrokerRequest& request) {
+    // Without an account (an opening in progress) the broker proposes 1:100.
+    const Account* account = ownAccount(userId, request);
+    const int64_t current = account ? account->leverage : 100;
+    Json list = Json::array();
+    for (const int64_t choice : kLeverageChoices) {
+        list.push_back({{"proportion", std::to_string(choice)}, {"current", choice == current}});
+    }
+    return {200, "success", list};
+}
+
+TestBrokerTrading::Reply TestBrokerTrading::changeLeverage(const std::string& userId,
+                                                           const TestBrokerRequest& request) {
+    Account* account = ownAccount(userId, request);
+    if (!account) return {kCodeRefused, "No such trading account", nullptr};
+    const std::string asked = parameterOr(request, "leverage");
+    int64_t chosen = 0;
+    for (const int64_t choice : kLeverageChoices) chosen = asked == std::to_string(choice) ? choice : chosen;
+    if (chosen == 0) return {kCodeRefused, "This leverage is not offered", nullptr};
+    if (chosen < account->leverage && !account->positions.empty()) {
+        return {kCodeLoweringLeverageRefused, "Close every position before lowering the leverage", nullptr};
+    }
+    account->leverage = chosen;
     return {200, "success", nullptr};
 }
 

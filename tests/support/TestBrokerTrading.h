@@ -166,6 +166,11 @@ public:
     void slowNext(const std::string& path, int64_t delayMs);
     void dropNextAnswer(const std::string& path);
 
+    // The leverages an account may choose, lowest first.
+    static constexpr int64_t kLeverageChoices[] = {50, 100, 200, 500};
+    // The answer to lowering the leverage while positions are open.
+    static constexpr int64_t kCodeLoweringLeverageRefused = 634;
+
     // The sample book of `bash scripts/run` on the account: six positions
     // over 5-, 3- and 2-digit symbols and a share (some with stop loss or
     // take profit, one loss-protected), four pending orders (two on one
@@ -201,6 +206,8 @@ private:
     Reply accountList(const std::string& userId);
     Reply openAccount(const std::string& userId, const TestBrokerRequest& request);
     Reply changePassword(const std::string& userId, const TestBrokerRequest& request);
+    Reply leverageList(const std::string& userId, const TestBrokerRequest& request);
+    Reply changeLeverage(const std::string& userId, const TestBrokerRequest& request);
     Reply openOrder(const std::string& userId, const TestBrokerRequest& request);
     Reply addPending(const std::string& userId, const TestBrokerRequest& request);
     Reply closePosition(const std::string& userId, const TestBrokerRequest& request);

@@ -16,9 +16,10 @@ namespace ui {
 
 namespace {
 
-// Web pages, calls, mail and messages, and the application store.
+// Web pages, calls, mail and messages, the application store, and the
+// app's own page of the system settings.
 const std::set<std::string>& defaultOpenableSchemes() {
-    static const std::set<std::string> schemes{"http", "https", "tel", "mailto", "sms", "itms-apps"};
+    static const std::set<std::string> schemes{"http", "https", "tel", "mailto", "sms", "itms-apps", "app-settings"};
     return schemes;
 }
 

@@ -12,6 +12,8 @@
 #include "Business/User/Me/VC/PXMFeedbackVC.h"
 #include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
+#include "Business/User/Setting/VC/PXMMetaTrader5LeverageVC.h"
+#include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMCalendarDetailHandler.h"
@@ -52,6 +54,9 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMUserInfoVC", [](const auto&) { return std::make_shared<PXMUserInfoVC>(); });
     registry.registerTarget("PXMFeedbackVC", [](const auto&) { return std::make_shared<PXMFeedbackVC>(); });
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });
+    registry.registerTarget("PXMMetaTrader5LeverageVC",
+                            [](const auto&) { return std::make_shared<PXMMetaTrader5LeverageVC>(); });
+    registry.registerTarget("PXMMetaTraderAccountVC", [](const auto&) { return std::make_shared<PXMMetaTrader5VC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMOpenLiveAccountInterceptor", std::make_shared<PXMOpenLiveAccountInterceptor>());

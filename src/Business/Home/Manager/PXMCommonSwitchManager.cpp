@@ -74,13 +74,18 @@ void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Complet
     PXMCommonNetwork::updateCommonSwitchWithType(
         model->keyString, on,
         [&manager, type, on, generation, completion = std::move(completion)](const PXMResponseResult& result) {
-            if (result.isSuccess() && generation == manager.userGeneration_) {
+            const bool kept = result.isSuccess() && generation == manager.userGeneration_;
+            if (kept) {
                 manager.p_modelForType(type)->on = on;
                 ++manager.loadGeneration_;
-            } else if (const auto screen = PXMRouter::currentViewController(); screen && result.responseMessage()) {
+            }
+            // First, so that a caller's loading indicator, which the message
+            // shares, is gone before the message shows.
+            if (completion) completion();
+            if (kept || !result.responseMessage()) return;
+            if (const auto screen = PXMRouter::currentViewController()) {
                 showHUDMessage(*screen->view(), *result.responseMessage());
             }
-            if (completion) completion();
         });
 }
 

@@ -34,9 +34,11 @@ public:
     // The switch of the code; nullptr for a code outside the table.
     static const PXMCommonSwitchResultModel* modelForType(uint64_t type);
     // Asks the server to set the switch; on acceptance the new state is
-    // kept, otherwise the server's message shows on the top screen. Then
-    // the completion runs. A code outside the table sends nothing, but its
-    // completion still runs, so that a caller's loading indicator ends.
+    // kept. Then the completion runs, and after it, for a refusal, the
+    // server's message shows on the top screen (after, so that a loading
+    // indicator the completion takes down does not take the message with
+    // it). A code outside the table sends nothing, but its completion still
+    // runs, so that a caller's loading indicator ends.
     static void updateSwitchForType(uint64_t type, bool on, Completion completion);
 
     // Whether a load has ever succeeded (a sign-out does not clear it).

@@ -94,7 +94,7 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
                              "/app/living", "/app/live/broadcast", "/app/master/ranking", "/quotation/detail",
                              "/market/alarm/detail", "/deposit/arrived", "/account/history", "/message/list",
                              "/account/withdrawal", "/account/recharge", "/account/card", "/account/redpackage",
-                             "/app/setting", "/app/setpwd", "/app/mt5", "/app/mt5/setpwd", "/app/language",
+                             "/app/setting", "/app/setpwd", "/app/mt5", "/app/mt5/setpwd", "/app/mt5/leverage", "/app/language",
                              "/app/feedback", "/app/aboutus", "/app/im/chat/detail", "/quotation/add",
                              "/userinfo/home", "/message/center", "/message/notice"}) {
         EXPECT_TRUE(paths.contains(path)) << path;
@@ -115,7 +115,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMNoticeListVC", "the message centre"},
         {"PXMRedPackageVC", "coupons"},
         {"PXMSetPasswordVC", "settings"},
-        {"PXMMetaTraderAccountVC", "settings"},
         {"PXMMetaTraderSetPwdVC", "settings"},
         {"PXMLanguageVC", "settings"},
         {"PXMAboutUsVC", "settings"},

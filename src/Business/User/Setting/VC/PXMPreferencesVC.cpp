@@ -8,6 +8,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VC/other/PXMMarketPreferencesVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Setting/VC/PXMNotifyPreferencesVC.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/NSString+TextSize.h"
 #include "Extension/UIButton+Action.h"
@@ -76,12 +77,12 @@ const char* routeOfRow(long type) {
 }
 
 // Whether the row's target is part of the app: its route has a screen, the
-// customer service can be reached; the trade and notification preferences
-// come with their own screens.
+// customer service can be reached; the trade preferences come with their
+// own screen.
 bool rowLeadsSomewhere(long type) {
     if (const char* path = routeOfRow(type)) return PXMRouter::canOpenURLString(settingRoute(path));
     if (type == PXMPreferencesVC::kRowService) return canOpenCustomServiceOrItsWebPage();
-    return type != PXMPreferencesVC::kRowTrade && type != PXMPreferencesVC::kRowNotify;
+    return type != PXMPreferencesVC::kRowTrade;
 }
 
 }  // namespace
@@ -260,6 +261,10 @@ void PXMPreferencesVC::didSelectRowAtIndexPath(ui::TableView& tableView, const u
     } else if (type == kRowQuotation) {
         if (const auto navigation = navigationController()) {
             navigation->pushViewController(std::make_shared<PXMMarketPreferencesVC>(), true);
+        }
+    } else if (type == kRowNotify) {
+        if (const auto navigation = navigationController()) {
+            navigation->pushViewController(std::make_shared<PXMNotifyPreferencesVC>(), true);
         }
     } else if (type == kRowVersion) {
         PXMVersionUpdateManager::checkVersionUpdateOnController(
