@@ -6,6 +6,7 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/view/Layer.h"
 
 namespace {
