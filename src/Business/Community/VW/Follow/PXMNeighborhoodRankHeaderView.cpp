@@ -163,5 +163,6 @@ void PXMNeighborhoodRankHeaderView::rankTapped(int index) {
     if (!model_ || index < 0 || index >= static_cast<int>(model_->rankingModelList().size())) return;
     const auto& entry = model_->rankingModelList()[static_cast<std::size_t>(index)];
     if (!entry.userId) return;
-    PXMMasterInfoVC::pushWithGeniusId(CommonKit::currentNavigationViewController(), *entry.userId);
+    const auto navigation = CommonKit::currentNavigationViewController();
+    PXMMasterInfoVC::pushWithGeniusId(navigation ? navigation->topViewController() : nullptr, *entry.userId);
 }
