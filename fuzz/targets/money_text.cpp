@@ -13,29 +13,52 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
-// ICU's own text for the figure, configured as the formatter configures it.
-std::optional<std::string> icuMoneyText(UNumberFormatStyle style, const char* locale, const std::u16string& symbol,
-                                        int minDecimals, int maxDecimals, const std::string& figure) {
+struct ReferenceCloser {
+    void operator()(UNumberFormat* format) const { unum_close(format); }
+};
+using ReferenceFormat = std::unique_ptr<UNumberFormat, ReferenceCloser>;
+
+// ICU's format configured as the formatter configures it; opening one costs
+// far more than writing a figure with it, so each is opened once.
+UNumberFormat* referenceFormat(UNumberFormatStyle style, const char* locale, const std::u16string& symbol,
+                               int minDecimals, int maxDecimals) {
+    using Key = std::tuple<int, std::string, std::u16string, int, int>;
+    static std::map<Key, ReferenceFormat> formats;
+    const Key key{style, locale, symbol, minDecimals, maxDecimals};
+    auto found = formats.find(key);
+    if (found != formats.end()) return found->second.get();
     UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat* format = unum_open(style, nullptr, 0, locale, nullptr, &status);
-    if (U_FAILURE(status)) return std::nullopt;
+    ReferenceFormat format(unum_open(style, nullptr, 0, locale, nullptr, &status));
+    if (U_FAILURE(status)) return nullptr;
     if (style == UNUM_CURRENCY) {
-        unum_setSymbol(format, UNUM_CURRENCY_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
+        unum_setSymbol(format.get(), UNUM_CURRENCY_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
                        static_cast<int32_t>(symbol.size()), &status);
     }
-    if (style == UNUM_PERCENT) unum_setAttribute(format, UNUM_GROUPING_USED, 0);
-    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, maxDecimals);
-    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, minDecimals);
-    unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    if (style == UNUM_PERCENT) unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
+    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maxDecimals);
+    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, minDecimals);
+    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    if (U_FAILURE(status)) return nullptr;
+    return formats.emplace(key, std::move(format)).first->second.get();
+}
+
+// ICU's own text for the figure.
+std::optional<std::string> icuMoneyText(UNumberFormatStyle style, const char* locale, const std::u16string& symbol,
+                                        int minDecimals, int maxDecimals, const std::string& figure) {
+    UNumberFormat* format = referenceFormat(style, locale, symbol, minDecimals, maxDecimals);
+    if (format == nullptr) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
     std::array<UChar, 256> units{};
     const int32_t length = unum_formatDecimal(format, figure.c_str(), static_cast<int32_t>(figure.size()),
                                               units.data(), units.size(), nullptr, &status);
-    unum_close(format);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;
     std::array<char, 1024> bytes{};
     int32_t size = 0;
@@ -68,7 +91,8 @@ bool tooLongForAText(const std::string& figure) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string figure(reinterpret_cast<const char*>(data), size);
-    if (tooLongForAText(figure)) {
+    // ICU stops reading at a NUL; the formatter takes no such text for a figure.
+    if (tooLongForAText(figure) || figure.find('\0') != std::string::npos) {
         FUZZ_CHECK(!core::NumberFormatter::currencyString(figure, "en_US", "$", 2, 2));
         FUZZ_CHECK(!core::NumberFormatter::decimalString(figure, "de_DE", 3));
         return 0;

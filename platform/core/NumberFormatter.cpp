@@ -68,7 +68,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxFormats = 16;
+    // Evicting the oldest first, a thread that cycles through more formats
+    // than are kept would reopen every one on every use: keep room for a few
+    // locales in each of the four styles with their decimal counts.
+    static constexpr std::size_t kMaxFormats = 32;
     struct Entry {
         FormatKey key;
         ConfiguredFormat configured;
@@ -135,6 +138,8 @@ std::optional<std::string> formatThroughIcu(UNumberFormat* format, const std::st
 constexpr std::size_t kPlainTextLimit = 64;
 
 std::optional<std::string> formatDecimal(const ConfiguredFormat& configured, const std::string& decimalText) {
+    // ICU reads a decimal text only up to a NUL: "5\0 and garbage" would show as 5.
+    if (decimalText.find('\0') != std::string::npos) return std::nullopt;
     if (configured.plain && decimalText.size() <= kPlainTextLimit) {
         if (auto text = configured.plain->write(decimalText)) return text;
     }

@@ -104,6 +104,19 @@ TEST(NumberFormatterTest, ExponentTextsAreWrittenOutUnlessTheyCannotFitAText) {
     EXPECT_EQ(core::NumberFormatter::decimalString("9.9e99999", "de_DE", 2), std::nullopt);
 }
 
+// ICU reads a figure only up to a NUL; a broker's figure with one in it is
+// no number and shows none, short or long.
+TEST(NumberFormatterTest, AFigureWithANulInItGivesNoText) {
+    using namespace std::string_literals;
+    const std::string figures[] = {"5\0"s, "12.5\0abc"s, "1\0"s + std::string(100, '9'), std::string(80, '8') + "\0e"s};
+    for (const std::string& figure : figures) {
+        SCOPED_TRACE(figure.size());
+        EXPECT_EQ(core::NumberFormatter::currencyString(figure, "en_US", "$", 2, 2), std::nullopt);
+        EXPECT_EQ(core::NumberFormatter::decimalString(figure, "de_DE", 3), std::nullopt);
+        EXPECT_EQ(core::NumberFormatter::percentString(figure, "fr_FR", 2), std::nullopt);
+    }
+}
+
 TEST(NumberFormatterTest, WritesPercentTextsWithoutGrouping) {
     const std::pair<const char*, const char*> cases[] = {
         {"0.1234", "12.34%"}, {"0.5", "50.00%"},     {"-0.0001", "-0.01%"},

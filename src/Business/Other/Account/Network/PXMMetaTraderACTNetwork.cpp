@@ -1,18 +1,10 @@
 #include "Business/Other/Account/Network/PXMMetaTraderACTNetwork.h"
 
-#include <string_view>
 #include <utility>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-PXMMetaTraderACTNetwork::Task send(std::string_view path, const Json& parms, const char* method,
-                                   const PXMMetaTraderACTNetwork::ModelClass& modelClass,
-                                   PXMMetaTraderACTNetwork::Completion completion) {
-    return PXMMetaTraderACTNetwork::requestDataFromUrl(PXMMetaTraderACTNetwork::urlWithSuffixPath(path), parms,
-                                                       method, modelClass, std::move(completion));
-}
 
 Json accountParms(const PXMMetaTraderACTNetwork::Text& accountId) {
     Json parms = Json::object();
