@@ -56,6 +56,9 @@ protected:
         EXPECT_TRUE(community);
         auto page = community ? community->living() : nullptr;
         EXPECT_TRUE(page);
+        // The live page is the tab's second; it loads once it is shown.
+        if (community) community->selectTab(1);
+        CommonKit::keyWindow()->layoutIfNeeded();
         waitFor([] { return requestsTo("/live/playbackList") >= 1 && requestsTo("/live/columnList") >= 1; });
         settle();
         return page;
