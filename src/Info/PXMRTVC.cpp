@@ -3,7 +3,7 @@
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
-#include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
+#include "Business/Community/VC/PXMNeighborhoodVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
@@ -183,11 +183,10 @@ std::shared_ptr<ui::ViewController> PXMRTVC::meRoot() const {
     return std::make_shared<PXMMineUnloginVC>();
 }
 
-// Until the Community tab has its own pages, it shows the live page.
 std::shared_ptr<ui::ViewController> PXMRTVC::communityRoot() {
-    auto live = std::make_shared<PXMLiveStreamPagerViewController>();
-    live->setTitle(BundleEx::localized(tabSpec(kTagCommunity).titleKey));
-    return live;
+    auto community = std::make_shared<PXMNeighborhoodVC>();
+    community->setTitle(BundleEx::localized(tabSpec(kTagCommunity).titleKey));
+    return community;
 }
 
 void PXMRTVC::selectWithTabItemTag(int tag) {

@@ -7,6 +7,7 @@
 #include "Business/Other/Live/DTO/PXMLiveStreamListDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamPlaybackDTO.h"
 #include "Business/Other/Live/VC/PXMLiveStreamListVC.h"
+#include "Business/Community/VC/PXMNeighborhoodVC.h"
 #include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Business/Other/Live/VW/PXMLiveStreamBannerView.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListCell.h"
@@ -51,8 +52,13 @@ protected:
         EXPECT_TRUE(root);
         root->selectWithTabItemTag(PXMRTVC::kTagCommunity);
         const auto navigation = root->navigationControllerWithTag(PXMRTVC::kTagCommunity);
-        auto page = std::dynamic_pointer_cast<PXMLiveStreamPagerViewController>(navigation->viewControllers().front());
+        const auto community = std::dynamic_pointer_cast<PXMNeighborhoodVC>(navigation->viewControllers().front());
+        EXPECT_TRUE(community);
+        auto page = community ? community->living() : nullptr;
         EXPECT_TRUE(page);
+        // The live page is the tab's second; it loads once it is shown.
+        if (community) community->selectTab(1);
+        CommonKit::keyWindow()->layoutIfNeeded();
         waitFor([] { return requestsTo("/live/playbackList") >= 1 && requestsTo("/live/columnList") >= 1; });
         settle();
         return page;

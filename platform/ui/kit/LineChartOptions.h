@@ -5,6 +5,7 @@
 #include "ui/text/Font.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct LineChartOptions {
     std::string noDataText;
     // Room kept clear around the plot and its labels.
     EdgeInsets margins{10, 10, 10, 10};
+    // When set, the points stand in slots of this width: the first slot
+    // starts at the left margin, point i stands over the middle of slot i
+    // and every slot gets its x label (the x axis's formatter is given the
+    // index). The value labels then sit inside the left margin, which widens
+    // only when they need more room. Without it the points spread over the
+    // plot from end to end.
+    std::optional<double> xSlotWidth;
 };
 
 }  // namespace ui

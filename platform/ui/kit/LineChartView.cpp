@@ -72,8 +72,8 @@ void LineChartView::installGestures() {
     const auto weak = core::weakSelf(this);
     const auto select = [weak](GestureRecognizer& recognizer) {
         const auto chart = weak.lock();
-        if (!chart || !chart->options_.dragEnabled) return;
-        chart->selectNearestTo(recognizer.locationInView(chart.get()));
+        if (!chart) return;
+        chart->touchAt(recognizer.locationInView(chart.get()));
     };
     auto tap = std::make_shared<TapGestureRecognizer>(select);
     auto pan = std::make_shared<PanGestureRecognizer>(select);
@@ -125,6 +125,17 @@ void LineChartView::selectNearestTo(Point point) {
         delegate->chartValueSelected(*this, dataSet_->entries[*nearest], *nearest);
 }
 
+void LineChartView::touchAt(Point point) {
+    if (options_.dragEnabled) selectNearestTo(point);
+    if (!dataSet_ || dataSet_->entries.empty()) return;
+    const LineChartGeometry placed = geometry();
+    const auto nearest = LineChartGeometry::nearestEntry(dataSet_->entries, placed.xValueAt(point.x));
+    if (!nearest) return;
+    const Point drawn = placed.point(dataSet_->entries[*nearest]);
+    if (std::hypot(drawn.x - point.x, drawn.y - point.y) > kPointTouchDistance) return;
+    if (const auto delegate = delegate_.lock()) delegate->chartPointTouched(*this, point, *nearest);
+}
+
 void LineChartView::animateX(double durationMs) {
     if (revealLink_) revealLink_->invalidate();
     revealLink_.reset();
@@ -167,6 +178,11 @@ std::vector<double> LineChartView::valueTicks() const {
 
 std::vector<double> LineChartView::indexTicks(const LineChartGeometry& placed) const {
     if (!dataSet_ || dataSet_->entries.empty()) return {};
+    if (options_.xSlotWidth) {
+        std::vector<double> every;
+        for (std::size_t index = 0; index < dataSet_->entries.size(); ++index) every.push_back(static_cast<double>(index));
+        return every;
+    }
     return LineChartGeometry::indexTicks(placed.xMin(), placed.xMax(), options_.xAxis.labelCount);
 }
 
@@ -192,6 +208,7 @@ double LineChartView::legendHeight() const {
 }
 
 LineChartGeometry LineChartView::geometry() const {
+    if (options_.xSlotWidth) return slotGeometry(*options_.xSlotWidth);
     const EdgeInsets& margins = options_.margins;
     const std::vector<double> ticks = valueTicks();
     const double xLabels = lineChartTextSize("0", options_.xAxis.labelFont).height + kLineChartLabelGap;
@@ -219,6 +236,35 @@ LineChartGeometry LineChartView::geometry() const {
     }
     return LineChartGeometry(plot, xLow, xHigh, ticks.front(), ticks.back());
 }
+
+double LineChartView::topRoom() const {
+    if (!dataSet_) return options_.margins.top;
+    return options_.margins.top + lineChartTextSize("0", dataSet_->valueFont).height + dataSet_->circleRadius +
+           kLineChartLabelGap;
+}
+
+double LineChartView::bottomRoom() const {
+    const double xLabels = lineChartTextSize("0", options_.xAxis.labelFont).height + kLineChartLabelGap;
+    return options_.margins.bottom + xLabels + legendHeight();
+}
+
+LineChartGeometry LineChartView::slotGeometry(double slotWidth) const {
+    const std::size_t count = dataSet_ ? dataSet_->entries.size() : 0;
+    const double circle = dataSet_ ? dataSet_->circleRadius : 0;
+    const double labels = leftLabelWidth(valueTicks());
+    const double left = bounds().minX() + std::max(options_.margins.left, labels > 0 ? labels + circle : 0.0);
+    const double top = bounds().minY() + topRoom();
+    const double bottom = bounds().maxY() - bottomRoom();
+    const Rect plot{left, top, static_cast<double>(count) * slotWidth, std::max(0.0, bottom - top)};
+    if (count == 0) return LineChartGeometry(plot, 0, 1, 0, 1);
+    const std::vector<double> ticks = valueTicks();
+    // Index i maps to the middle of slot i.
+    return LineChartGeometry(plot, -0.5, static_cast<double>(count) - 0.5, ticks.front(), ticks.back());
+}
+
+double LineChartView::leftMargin() const { return geometry().plot().minX() - bounds().minX(); }
+
+double LineChartView::bottomMargin() const { return bounds().maxY() - geometry().plot().maxY(); }
 
 std::vector<std::string> LineChartView::leftAxisTexts() const {
     std::vector<std::string> texts;

@@ -25,6 +25,14 @@ class LineChartViewDelegate {
 public:
     virtual ~LineChartViewDelegate() = default;
     virtual void chartValueSelected(LineChartView& chart, const LineChartEntry& entry, std::size_t index) = 0;
+    // A finger came down or moved within kPointTouchDistance of a drawn
+    // point: where, in the chart's own coordinates, and the nearest point.
+    // Told whether or not dragging picks points.
+    virtual void chartPointTouched(LineChartView& chart, Point location, std::size_t index) {
+        (void)chart;
+        (void)location;
+        (void)index;
+    }
 };
 
 // A line chart of one data set: left value axis and bottom x axis with
@@ -43,6 +51,7 @@ public:
 class LineChartView : public View, public GestureRecognizerDelegate {
 public:
     using ValueFormatter = std::function<std::string(const LineChartEntry& entry, std::size_t index)>;
+    static constexpr double kPointTouchDistance = 10;
 
     static std::shared_ptr<LineChartView> create(const Rect& frame);
     explicit LineChartView(const Rect& frame);
@@ -63,6 +72,10 @@ public:
     const std::optional<std::size_t>& highlightedIndex() const { return highlightedIndex_; }
     // Highlights the entry nearest to a point of the view along x and tells the delegate.
     void selectNearestTo(Point point);
+    // A touch at a point of the view: picks the nearest entry when dragging
+    // is enabled, and tells the delegate when a drawn point lies within
+    // kPointTouchDistance of it.
+    void touchAt(Point point);
 
     // Reveals the chart from nothing (phase 0) to whole (phase 1) over durationMs.
     void animateX(double durationMs);
@@ -70,6 +83,9 @@ public:
 
     // The placement for the current bounds, options and data.
     LineChartGeometry geometry() const;
+    // The room left of the plot (the value labels' strip) and under it (the x labels and legend).
+    double leftMargin() const;
+    double bottomMargin() const;
     // The texts as drawn: the left axis's from bottom to top, the x axis's
     // from left to right, and each entry's value label.
     std::vector<std::string> leftAxisTexts() const;
@@ -89,6 +105,9 @@ private:
     static std::string axisText(const LineChartAxisOptions& axis, double value);
     double leftLabelWidth(const std::vector<double>& ticks) const;
     double legendHeight() const;
+    double topRoom() const;
+    double bottomRoom() const;
+    LineChartGeometry slotGeometry(double slotWidth) const;
     void drawGrid(GraphicsContext& context, const LineChartGeometry& geometry) const;
     void drawAxes(GraphicsContext& context, const LineChartGeometry& geometry) const;
     void drawLine(GraphicsContext& context, const LineChartGeometry& geometry) const;

@@ -1,5 +1,6 @@
 #include "Util/Router/PXMAppTabHandler.h"
 
+#include "Business/Community/VC/PXMNeighborhoodVC.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Info/PXMRTVC.h"
@@ -24,12 +25,17 @@ constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
 }};
 
 // After the tab is shown: the link's "type" picks a page inside it; the
-// Markets tab knows "share", its shares category.
+// Markets tab knows "share", its shares category, the Community tab its
+// pages' keys. Only the tab's own root screen on top picks: a screen pushed
+// over it stays.
 void selectPageOfType(int tag, const std::optional<std::string>& type) {
     if (!type || type->empty()) return;
     core::dispatchMain([tag, type = *type] {
-        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(PXMRouter::currentViewController());
+        const auto current = PXMRouter::currentViewController();
+        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(current);
         if (markets && type == "share") markets->selectShare();
+        const auto community = std::dynamic_pointer_cast<PXMNeighborhoodVC>(current);
+        if (community && tag == PXMRTVC::kTagCommunity) community->selectPageOfType(type);
         // The trade tab knows "hold", "pending" and "history"; another type
         // leaves its page. The root picks the page on the tab's own trade
         // screen, also while a screen pushed over it is still leaving, or

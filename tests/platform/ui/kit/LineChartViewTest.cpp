@@ -65,6 +65,16 @@ public:
     std::vector<std::size_t> picked;
 };
 
+class RecordingPointDelegate : public ui::LineChartViewDelegate {
+public:
+    void chartValueSelected(ui::LineChartView&, const ui::LineChartEntry&, std::size_t index) override {
+        picked.push_back(index);
+    }
+    void chartPointTouched(ui::LineChartView&, ui::Point, std::size_t index) override { touched.push_back(index); }
+    std::vector<std::size_t> picked;
+    std::vector<std::size_t> touched;
+};
+
 class LineChartViewTest : public WindowFixture {
 protected:
     std::shared_ptr<ui::LineChartView> shownChart() {
@@ -153,6 +163,67 @@ TEST_F(LineChartViewTest, TextsComeFromTheFormattersAndEmptyValueTextsDrawNone) 
     const ui::LineChartGeometry placed = chart->geometry();
     EXPECT_GE(placed.plot().minX(), 10) << "the left labels keep their room inside the margin";
     EXPECT_LE(placed.plot().maxY(), 240 - 10);
+}
+
+TEST_F(LineChartViewTest, SlotsPlaceEachPointOverItsOwnLabelRightOfTheValueLabels) {
+    auto chart = ui::LineChartView::create(ui::Rect{0, 0, 300, 160});
+    ui::LineChartOptions options;
+    options.margins = {25, 25, 25, 25};
+    options.xSlotWidth = 50;
+    options.leftAxis.labelCount = 4;
+    options.leftAxis.formatter = [](double value) { return std::to_string(static_cast<int>(value)) + "K"; };
+    options.xAxis.formatter = [](double index) { return "d" + std::to_string(static_cast<int>(index)); };
+    chart->setOptions(options);
+    ui::LineChartDataSet data;
+    data.entries = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
+    data.circleRadius = 4;
+    chart->setDataSet(data);
+
+    // Every slot gets its label, not a thinned-out few.
+    EXPECT_EQ(chart->xAxisTexts(), (std::vector<std::string>{"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"}));
+    EXPECT_GE(chart->leftMargin(), 25);
+    const ui::LineChartGeometry placed = chart->geometry();
+    for (std::size_t index = 0; index < data.entries.size(); ++index) {
+        EXPECT_DOUBLE_EQ(placed.point(data.entries[index]).x, chart->leftMargin() + (index + 0.5) * 50) << index;
+    }
+    EXPECT_DOUBLE_EQ(chart->bottomMargin(), 160 - placed.plot().maxY());
+    EXPECT_GT(chart->bottomMargin(), 25) << "the x labels sit in the bottom margin";
+
+    // Short labels keep the margin as set; long ones widen it to fit them whole.
+    options.leftAxis.formatter = [](double value) { return std::to_string(static_cast<int>(value)); };
+    chart->setOptions(options);
+    EXPECT_DOUBLE_EQ(chart->leftMargin(), 25);
+    options.leftAxis.formatter = [](double value) { return std::to_string(static_cast<int>(value)) + "000000.00K"; };
+    chart->setOptions(options);
+    EXPECT_GT(chart->leftMargin(), 40);
+}
+
+TEST_F(LineChartViewTest, ATouchNearADrawnPointTellsTheDelegateEvenWithoutDragging) {
+    const auto chart = shownChart();
+    ui::LineChartOptions options = chart->options();
+    options.dragEnabled = false;
+    chart->setOptions(options);
+    const auto delegate = std::make_shared<RecordingPointDelegate>();
+    chart->setDelegate(delegate);
+    const ui::Point second = chart->geometry().point(chart->dataSet()->entries[1]);
+    const struct {
+        ui::Point offset;
+        bool told;
+    } cases[] = {{{0, 0}, true}, {{6, -6}, true}, {{0, 9.5}, true}, {{0, 12}, false}, {{9, 9}, false}};
+    for (const auto& c : cases) {
+        delegate->touched.clear();
+        chart->touchAt({second.x + c.offset.x, second.y + c.offset.y});
+        EXPECT_EQ(!delegate->touched.empty(), c.told) << c.offset.x << "," << c.offset.y;
+        if (c.told) EXPECT_EQ(delegate->touched.front(), 1u);
+    }
+    EXPECT_TRUE(delegate->picked.empty()) << "no dragging, no picking";
+    EXPECT_EQ(chart->highlightedIndex(), std::nullopt);
+
+    // Through the finger: a tap on the point is told.
+    EXPECT_TRUE(driver->tapAt({second.x, 100 + second.y}));
+    advance(400);
+    ASSERT_FALSE(delegate->touched.empty());
+    EXPECT_EQ(delegate->touched.back(), 1u);
 }
 
 }  // namespace

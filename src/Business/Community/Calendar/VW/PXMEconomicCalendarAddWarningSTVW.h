@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMBaseAlertSTVW.h"
 #include "Business/Community/Calendar/DTO/PXMEconomicCalendarListDTO.h"
+#include "Request/PXMResponseResult.h"
 #include "ui/controls/PickerViewDataSource.h"
 #include "ui/controls/PickerViewDelegate.h"
 

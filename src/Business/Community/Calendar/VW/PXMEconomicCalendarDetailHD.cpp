@@ -1,6 +1,7 @@
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailHD.h"
 
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailLineVW.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -25,6 +26,7 @@ constexpr double kDetailHeaderTileInset = 12;
 constexpr double kDetailHeaderTileSide = 15;
 constexpr double kDetailHeaderContentTop = 12;
 constexpr double kDetailHeaderStripTop = 15;
+constexpr double kDetailHeaderChartTop = 15;
 constexpr double kDetailHeaderStripHeight = 8;
 constexpr double kDetailHeaderTileSpacing = 4;
 constexpr double kDetailHeaderPanelRadius = 4;
@@ -132,12 +134,27 @@ void PXMEconomicCalendarDetailHD::p_setupViews() {
         above = contentLabel_.get();
     }
 
+    double stripTop = kDetailHeaderStripTop;
+    if (model_ && model_->u_showChart()) {
+        lineView_ = PXMEconomicCalendarDetailLineVW::initWithModel(model_);
+        const ui::Size chartSize = lineView_->frame().size;
+        pxm_addChildView(self, lineView_);
+        pxm_createMasonries(*lineView_, [&self, above, chartSize](ui::ConstraintMaker& make) {
+            make.left().equalTo(self);
+            make.top().equalTo(ui::bottomAnchor(*above)).offset(kDetailHeaderChartTop);
+            make.width().equalTo(chartSize.width);
+            make.height().equalTo(chartSize.height);
+        });
+        above = lineView_.get();
+        stripTop = 0;
+    }
+
     grayView_ = std::make_shared<ui::View>();
     grayView_->setBackgroundColor(*ui::Color::fromHex(kDetailHeaderStripRgb));
     pxm_addChildView(self, grayView_);
-    pxm_createMasonries(*grayView_, [&self, above](ui::ConstraintMaker& make) {
+    pxm_createMasonries(*grayView_, [&self, above, stripTop](ui::ConstraintMaker& make) {
         make.left().right().equalTo(self);
-        make.top().equalTo(ui::bottomAnchor(*above)).offset(kDetailHeaderStripTop);
+        make.top().equalTo(ui::bottomAnchor(*above)).offset(stripTop);
         make.height().equalTo(kDetailHeaderStripHeight);
         make.bottom().equalTo(self);
     });

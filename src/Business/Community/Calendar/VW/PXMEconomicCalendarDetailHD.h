@@ -11,6 +11,7 @@ namespace ui {
 class Label;
 }
 class PXMTitleValueNewView;
+class PXMEconomicCalendarDetailLineVW;
 
 // The head of an event's detail: its title, release time, the actual,
 // forecast and previous tiles on a rounded panel, the description and a
@@ -28,6 +29,8 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
     const std::shared_ptr<PXMTitleValueNewView>& actualView() const { return actualView_; }
+    // The history chart; none when the history has nothing to chart.
+    const std::shared_ptr<PXMEconomicCalendarDetailLineVW>& lineView() const { return lineView_; }
 
 private:
     void p_setupViews();
@@ -43,5 +46,6 @@ private:
     std::shared_ptr<PXMTitleValueNewView> forecastView_;
     std::shared_ptr<PXMTitleValueNewView> previousView_;
     std::shared_ptr<ui::Label> contentLabel_;
+    std::shared_ptr<PXMEconomicCalendarDetailLineVW> lineView_;
     std::shared_ptr<ui::View> grayView_;
 };

@@ -216,3 +216,13 @@ void PXMLiveStreamPagerViewController::handleViews() {
     showListState(*notice_, broadcasts_.empty());
     showListState(*playback_, playbacks_.empty());
 }
+
+void PXMLiveStreamPagerViewController::pagerViewMainTableViewDidScroll(ui::PagerView& pagerView,
+                                                                       ui::ScrollView& scrollView) {
+    (void)pagerView;
+    if (scrollCallback_) scrollCallback_(scrollView);
+}
+
+std::shared_ptr<ui::ScrollView> PXMLiveStreamPagerViewController::listScrollView() {
+    return pager() ? pager()->mainTableView() : nullptr;
+}

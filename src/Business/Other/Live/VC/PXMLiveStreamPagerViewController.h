@@ -6,6 +6,7 @@
 #include "Business/Other/Live/DTO/PXMLiveStreamListDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamPlaybackDTO.h"
 #include "Request/PXMResponseResult.h"
+#include "ui/kit/PagerViewListViewDelegate.h"
 
 #include <memory>
 #include <optional>
@@ -28,8 +29,13 @@ class PXMLiveStreamPagerViewControllerTestAccess;
 // keeps both, and only when it leaves no broadcast to show does the page
 // show the network-error state with Retry. Answers that are no list count
 // as failures.
+//
+// As a page of the Community tab's pager, its view is the page and its own
+// pager's main table the page's scroll view; its own sideways pages never
+// scroll together with the tab's.
 class PXMLiveStreamPagerViewController : public PXMNestPagerListRefreshViewController,
-                                         public PXMMetaTraderACTManagerProtocol {
+                                         public PXMMetaTraderACTManagerProtocol,
+                                         public ui::PagerViewListViewDelegate {
 public:
     static constexpr int64_t kRefreshIntervalMs = 30000;
     static constexpr int64_t kPlaybackPageSize = 20;
@@ -55,6 +61,12 @@ public:
     // ui::PagerViewDelegate overrides:
     double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
     std::shared_ptr<ui::View> viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    void pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) override;
+    // ui::PagerViewListViewDelegate overrides:
+    std::shared_ptr<ui::View> listView() override { return view(); }
+    std::shared_ptr<ui::ScrollView> listScrollView() override;
+    void listViewDidScrollCallback(ScrollCallback callback) override { scrollCallback_ = std::move(callback); }
+    std::shared_ptr<ui::ScrollView> nestContentScrollView() override { return pageContainerScrollView(); }
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerCurrentAccountChanged() override;
 
@@ -75,4 +87,5 @@ private:
     std::vector<PXMLiveStreamBroadcastDTO> broadcasts_;
     std::vector<PXMLiveStreamPlaybackDTO> playbacks_;
     std::shared_ptr<core::Timer> timer_;
+    ScrollCallback scrollCallback_;
 };

@@ -10,6 +10,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/WeakSelf.h"
+#include "ui/controls/Label.h"
 #include "ui/graphics/BezierPath.h"
 #include "ui/view/Layer.h"
 

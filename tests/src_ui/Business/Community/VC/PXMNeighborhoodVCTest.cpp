@@ -1,0 +1,124 @@
+#include "src_ui/Util/Router/RoutedAppFixture.h"
+
+#include "Business/Base/PXMCustomCategoryTitleImageView.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
+#include "Business/Community/VC/PXMNeighborhoodFollowPagerVC.h"
+#include "Business/Community/VC/PXMNeighborhoodVC.h"
+#include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "support/PXMLiveStreamManagerTestAccess.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/kit/CategoryTitleImageCellModel.h"
+#include "ui/kit/PagerListContainerView.h"
+#include "ui/kit/PagerView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PXMNeighborhoodVCTest : public RoutedAppFixture {
+protected:
+    void TearDown() override {
+        PXMLiveStreamManagerTestAccess::setIndexInfo(std::nullopt);
+        RoutedAppFixture::TearDown();
+    }
+
+    std::shared_ptr<ui::NavigationController> communityStack() const {
+        return root()->navigationControllerWithTag(PXMRTVC::kTagCommunity);
+    }
+    std::shared_ptr<PXMNeighborhoodVC> community() const {
+        return std::dynamic_pointer_cast<PXMNeighborhoodVC>(communityStack()->viewControllers().front());
+    }
+    std::shared_ptr<PXMCustomCategoryTitleImageView> bar() const {
+        return std::dynamic_pointer_cast<PXMCustomCategoryTitleImageView>(community()->categoryView());
+    }
+    void open(const std::string& link) {
+        EXPECT_TRUE(PXMRouter::openURLString(link));
+        advance(kTransitionMs);
+    }
+    static PXMLiveIndexInfoDTO index(const std::string& status) {
+        PXMLiveIndexInfoDTO record;
+        record.status = status;
+        return record;
+    }
+};
+
+TEST_F(PXMNeighborhoodVCTest, TheTabPagesBetweenRankingLiveAndCalendarUnderABarWithoutNavigationBar) {
+    open("vexlin://qzr/app/main?tab=community");
+    ASSERT_EQ(selectedTag(), PXMRTVC::kTagCommunity);
+    ASSERT_TRUE(community());
+    EXPECT_TRUE(communityStack()->isNavigationBarHidden());
+    EXPECT_EQ(bar()->titles(), (std::vector<std::string>{BundleEx::localized("Home_Genius_Rank"),
+                                                          BundleEx::localized("Living_Live_Stream"),
+                                                          BundleEx::localized("Calendar_Financial_Calendar")}));
+    ASSERT_EQ(community()->childArray().size(), 3u);
+    EXPECT_EQ(community()->childArray()[0], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->follow()));
+    EXPECT_EQ(community()->childArray()[1], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->living()));
+    EXPECT_EQ(community()->childArray()[2], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->calendar()));
+    EXPECT_EQ(bar()->selectedIndex(), 0);
+    // The bar sits under the status bar's room, pinned.
+    const ui::Rect barInWindow = bar()->convertRectTo(bar()->bounds(), nullptr);
+    EXPECT_DOUBLE_EQ(barInWindow.y(), 44 + PXMNeighborhoodVC::kBarTop);
+    EXPECT_DOUBLE_EQ(barInWindow.height(), PXMNeighborhoodVC::kBarHeight);
+}
+
+TEST_F(PXMNeighborhoodVCTest, ALinkPicksThePageByItsKeyAndAnUnknownKeyKeepsThePage) {
+    struct Case {
+        const char* link;
+        int page;
+    };
+    for (const Case& c : {Case{"vexlin://qzr/app/main?tab=community&type=calendar", 2},
+                          Case{"vexlin://qzr/app/main?tab=community&type=news", 2},
+                          Case{"vexlin://qzr/app/main?tab=community&type=living", 1},
+                          Case{"vexlin://qzr/app/main?tab=community&type=CALENDAR", 1},
+                          Case{"vexlin://qzr/app/main?tab=community", 1},
+                          Case{"vexlin://qzr/app/main?tab=community&type=master", 0}}) {
+        open(c.link);
+        EXPECT_EQ(bar()->selectedIndex(), c.page) << c.link;
+        EXPECT_EQ(community()->pager()->listContainerView()->currentIndex(), c.page) << c.link;
+    }
+}
+
+TEST_F(PXMNeighborhoodVCTest, TheOnAirPictureStandsAboveTheLiveTitleOnlyWhileAStreamIsLiving) {
+    open("vexlin://qzr/app/main?tab=community");
+    const auto images = [this] { return bar()->imageInfoArray; };
+    const struct {
+        std::optional<std::string> status;
+        std::vector<std::string> images;
+    } cases[] = {{"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, ""}},
+                 {"NOTICE", {"", "", ""}},
+                 {"living", {"", "", ""}},
+                 {"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, ""}},
+                 {std::nullopt, {"", "", ""}}};
+    for (const auto& c : cases) {
+        PXMLiveStreamManagerTestAccess::setIndexInfo(c.status ? std::optional(index(*c.status)) : std::nullopt);
+        EXPECT_EQ(images(), c.images) << c.status.value_or("no record");
+        EXPECT_EQ(community()->isOnLive(), c.images[1] == PXMNeighborhoodVC::kOnLiveImage);
+        EXPECT_EQ(bar()->imageTypes,
+                  std::vector<int>(3, static_cast<int>(ui::CategoryTitleImageType::topImage)));
+    }
+}
+
+TEST_F(PXMNeighborhoodVCTest, ALinkLeavesAScreenPushedOverTheTabWhenTheTabWasNotSelected) {
+    open("vexlin://qzr/app/main?tab=community");
+    auto pushed = std::make_shared<ui::ViewController>();
+    communityStack()->pushViewController(pushed, false);
+    open("vexlin://qzr/app/main?tab=mine");
+    open("vexlin://qzr/app/main?tab=community&type=calendar");
+    EXPECT_EQ(selectedTag(), PXMRTVC::kTagCommunity);
+    EXPECT_EQ(communityStack()->topViewController(), pushed);
+    EXPECT_EQ(bar()->selectedIndex(), 0);
+
+    // Selected already: back to the tab's root, then the page.
+    open("vexlin://qzr/app/main?tab=community&type=calendar");
+    EXPECT_EQ(communityStack()->topViewController(), community());
+    EXPECT_EQ(bar()->selectedIndex(), 2);
+}
+
+}  // namespace
