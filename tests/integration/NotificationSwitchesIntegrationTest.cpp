@@ -133,11 +133,11 @@ TEST_F(NotificationSwitchesIntegrationTest, SevenPushSwitchesInFourSectionsShowT
     ASSERT_EQ(page->sections().size(), 4u);
     const std::vector<std::string> headers{"Markets", "Subscribe", "Trade", "cashback"};
     for (std::size_t at = 0; at < headers.size(); ++at) EXPECT_EQ(page->sections()[at].title, headers[at]);
-    for (const char* title : {"Price alerts", "Big market moves", "Live streams", "News and analysis", "Copied orders",
+    for (const char* title : {"Price alerts", "Big market moves", "Live", "News and analysis", "Copied orders",
                               "Coupon reminders"}) {
         EXPECT_TRUE(showsWhole(title)) << title;
     }
-    EXPECT_TRUE(switchRow(*page, "Live streams")->aSwitch()->isOn());
+    EXPECT_TRUE(switchRow(*page, "Live")->aSwitch()->isOn());
     EXPECT_FALSE(switchRow(*page, "Price alerts")->aSwitch()->isOn());
 }
 
@@ -254,12 +254,12 @@ TEST_F(NotificationSwitchesIntegrationTest, ThePageRedrawsWhenTheStoreHasLoaded)
     signIn(TestBrokerUsers::kSampleUserId);
     const auto page = openPushSwitches();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(switchRow(*page, "Live streams")->aSwitch()->isOn());
+    EXPECT_FALSE(switchRow(*page, "Live")->aSwitch()->isOn());
     *answering = true;
     PXMCommonSwitchManagerTestAccess::load();
     waitFor([] { return PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeLivingPush); });
     settle();
-    EXPECT_TRUE(switchRow(*page, "Live streams")->aSwitch()->isOn());
+    EXPECT_TRUE(switchRow(*page, "Live")->aSwitch()->isOn());
     EXPECT_TRUE(switchRow(*page, "Price alerts")->aSwitch()->isOn());
 }
 
