@@ -7,6 +7,7 @@
 #include "Util/Emitter/PDEmitterVW.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMRouterRegistry.h"
+#include "ui/animation/AnimationDriver.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/scroll/ScrollView.h"
@@ -137,6 +138,30 @@ TEST_F(MainpageActivityRowTest, ALiveStreamComesFirstAndShiftsTheBanners) {
         }
         cell->removeFromSuperview();
     }
+}
+
+// The tile's hearts rise only while it is on screen: behind another tab or
+// a pushed screen they kept the app animating every frame, so it never came
+// to rest.
+TEST_F(MainpageActivityRowTest, HeartsRiseOnlyWhileTheTileIsOnScreen) {
+    const auto cell = row();
+    cell->setBanners(banners(3), live("LIVING"));
+    window->layoutIfNeeded();
+    const auto tile = std::dynamic_pointer_cast<PXMMainpageActivityLiveCollectionCell>(tiles(*cell).front());
+    ASSERT_TRUE(tile);
+    const int64_t atStart = tile->emitterView()->zanCount();
+    advance(1000);
+    EXPECT_GT(tile->emitterView()->zanCount(), atStart) << "on screen, hearts rise";
+
+    cell->removeFromSuperview();
+    const int64_t offScreen = tile->emitterView()->zanCount();
+    advance(5000);
+    EXPECT_EQ(tile->emitterView()->zanCount(), offScreen) << "off screen, none is sent";
+    EXPECT_FALSE(ui::AnimationDriver::shared().isRunning()) << "the hearts in flight have landed";
+
+    window->view()->addSubview(cell);
+    advance(1000);
+    EXPECT_GT(tile->emitterView()->zanCount(), offScreen) << "back on screen, they rise again";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/kit/ImageView+RemoteImage.h"
 #include "ui/view/Layer.h"
+#include "ui/window/Window.h"
 
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ void PXMMainpageActivityLiveCollectionCell::build() {
     const std::vector<std::shared_ptr<ui::View>> layers = {backgroundImageView_, livingImageView_, avatarImageView_,
                                                            noticeLabel_,         emitterView_,     heartImageView_};
     for (const auto& layer : layers) addSubview(layer);
-    // The hearts rise for the tile's whole life; while they are hidden they are not seen.
+    // The hearts rise while the tile shows a stream on air.
     timer_ = core::Timer::schedule(
         kHeartIntervalMs, true,
         core::weakCallback(this, [](PXMMainpageActivityLiveCollectionCell& tile, core::Timer&) { tile.send(); }));
@@ -113,4 +114,9 @@ void PXMMainpageActivityLiveCollectionCell::setLiveIndexInfo(const std::optional
     if (living && !livingImageView_->isAnimating()) livingImageView_->startAnimating();
 }
 
-void PXMMainpageActivityLiveCollectionCell::send() { emitterView_->sendUpEmitter(); }
+void PXMMainpageActivityLiveCollectionCell::send() {
+    // Hearts rise only where they can be seen: behind another tab or a pushed
+    // screen they would keep the app animating every frame for nothing.
+    if (isHidden() || emitterView_->isHidden() || !ui::Window::ofView(*this)) return;
+    emitterView_->sendUpEmitter();
+}
