@@ -69,6 +69,7 @@ protected:
         ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/aboutus")));
         settle();
         ASSERT_NE(top<PXMAboutUsVC>(), nullptr);
+        ASSERT_TRUE(showsWhole("Delete account"));
         tapShown("Delete account");
     }
     // Waits for the answers and for the loading indicator to go.
@@ -86,6 +87,32 @@ protected:
         tapShown("Continue deleting");
     }
 };
+
+// Signed out, six rows; signed in, the deletion is the seventh, in red and
+// without a disclosure. The test screen's button is the developer
+// client's alone: the app these tests link has none.
+TEST_F(AccountDeletionIntegrationTest, TheAboutPageListsTheDeletionOnlyForASignedInUser) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/aboutus")));
+    settle();
+    auto page = top<PXMAboutUsVC>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->rows().size(), 6U);
+    EXPECT_FALSE(isShown("Delete account"));
+    EXPECT_EQ(page->testButton(), nullptr);
+    EXPECT_FALSE(isShown("Test"));
+    for (const char* shown : {"Rate us", "Privacy and cookie policy", "Statement", "About us", "Official website"}) {
+        EXPECT_TRUE(showsWhole(shown)) << shown;
+    }
+
+    signIn(Deletion::kDemoOnlyUserId);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/aboutus")));
+    settle();
+    page = top<PXMAboutUsVC>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->rows().size(), 7U);
+    EXPECT_TRUE(showsWhole("Delete account"));
+    EXPECT_EQ(page->rows().back()->type(), PXMAboutUsVC::kRowWriteOff);
+}
 
 // No live account: no checks, the confirmation, a code by SMS, the final
 // confirmation, and the user is gone: signed out on the first screen, the

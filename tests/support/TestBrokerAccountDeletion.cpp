@@ -115,11 +115,10 @@ void TestBrokerAccountDeletion::addUsers(TestBroker& broker) {
     positioned.positions.push_back(position);
     trading.user(kLivePositionUserId) = {{positioned}, "APPROVED", "0", "", {}};
 
-    // balance - risk = 90, (free margin - credit) - risk = 10: 10 is left.
+    // balance - risk = 10, (free margin 50 - credit 30) - risk = 10: 10 is left.
     auto small = deletionAccount(kLiveSmallUserId, true);
-    small.balance = "100";
+    small.balance = "20";
     small.credit = "30";
-    small.freeMargin = "50";
     trading.user(kLiveSmallUserId) = {{small}, "APPROVED", "0", "", {}};
     broker.withdrawal().setRiskAmountOf(kLiveSmallUserId, "10");
 

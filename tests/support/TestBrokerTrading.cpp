@@ -510,7 +510,7 @@ Json TestBrokerTrading::capital(const Account& account) {
             {"creadit", account.credit},
             {"equity", equity.text()},
             {"floatProfitLoss", floating.text()},
-            {"freeMargin", account.freeMargin.value_or((equity - margin).text())},
+            {"freeMargin", (equity - margin).text()},
             {"margin", margin.text()},
             {"marginLevel", margin.isPositive() ? (equity / margin * hundred).fixed(kMoneyPlaces) : "0"},
             {"cashBonusBalance", account.cashBonus},

@@ -128,10 +128,6 @@ public:
         std::string balance = "0";
         std::string credit = "0";
         std::string cashBonus = "0";
-        // The free margin the capital answers in place of equity - margin,
-        // for an account whose margin is held by something besides its
-        // open positions; none: worked out.
-        std::optional<std::string> freeMargin;
         std::vector<Position> positions;
         std::vector<PendingOrder> pendings;
         std::vector<Deal> deals;

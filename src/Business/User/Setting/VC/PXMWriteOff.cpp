@@ -109,8 +109,7 @@ void PXMWriteOff::onStatusAnswer(const Host& host, const PXMResponseResult& resu
         return;
     }
     if (data->get<std::string>() == kStatusSubmitted) {
-        auto sheet = std::make_shared<PXMWriteOffReviewSTVW>();
-        sheet->showSheetViewStyleOnParentController(shown);
+        PXMBaseAlertSTVW::create<PXMWriteOffReviewSTVW>()->showSheetViewStyleOnParentController(shown);
         return;
     }
     PXMUserManager::sharedManager().logout();
