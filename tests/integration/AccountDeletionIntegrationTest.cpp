@@ -8,6 +8,8 @@
 #include "Business/User/Setting/VC/PXMWriteOffInfoVC.h"
 #include "Business/User/Setting/VW/PXMWriteOffReviewSTVW.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMDeploymentSettings.h"
+#include "Info/PXMServiceSettings.h"
 #include "Info/PXMRTVC.h"
 #include "Util/Router/PXMRouter.h"
 #include "src_ui/ShownTexts.h"
@@ -103,6 +105,16 @@ TEST_F(AccountDeletionIntegrationTest, TheAboutPageListsTheDeletionOnlyForASigne
     for (const char* shown : {"Rate us", "Privacy and cookie policy", "Statement", "About us", "Official website"}) {
         EXPECT_TRUE(showsWhole(shown)) << shown;
     }
+
+    // The rating leaves the app for the store's review page of the settings' host and id.
+    ui::Application::shared().clearOpenedURLs();
+    tapShown("Rate us");
+    ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1U);
+    EXPECT_EQ(ui::Application::shared().openedURLs().front(),
+              "itms-apps://" + PXMServiceSettings::shared().appStoreHost() + "/app/id" +
+                  PXMDeploymentSettings::shared().appstoreID() + "?mt=8&action=write-review");
+    EXPECT_FALSE(PXMServiceSettings::shared().appStoreHost().empty());
+    EXPECT_EQ(top<PXMAboutUsVC>(), page) << "the app itself stays where it was";
 
     signIn(Deletion::kDemoOnlyUserId);
     ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/aboutus")));

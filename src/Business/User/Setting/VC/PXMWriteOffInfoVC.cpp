@@ -412,7 +412,7 @@ void PXMWriteOffInfoVC::p_writeOff() {
 void PXMWriteOffInfoVC::onWriteOffAnswer(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
     if (result.isSuccess()) {
-        PXMMetaTraderACTManager::showOpenLiveReviewSheet(core::weakCallback(this, [](PXMWriteOffInfoVC& self) {
+        PXMMetaTraderACTManagerOpenAccount::showOpenLiveReviewSheet(core::weakCallback(this, [](PXMWriteOffInfoVC& self) {
             if (const auto navigation = self.navigationController()) navigation->popToRootViewController(true);
         }));
     } else if (result.responseCode() == kCodeInReview) {
