@@ -77,7 +77,7 @@ void PXMAboutUsVC::p_setupViews() {
     if (aboutDeveloperScreenMaker()) {
         testButton_ = addNormalRightButtonWithText(*this, std::string(kAboutTestTitle),
                                                    core::weakCallback(this, [](PXMAboutUsVC& self) {
-                                                       self.p_onGotoTestViewController();
+                                                       self.p_onGotoDeveloperScreen();
                                                    }));
     }
     const auto& table = tableView();
@@ -196,7 +196,7 @@ void PXMAboutUsVC::pushWebPage(const std::shared_ptr<ui::ViewController>& page) 
 
 void PXMAboutUsVC::writeOff() { PXMWriteOff::writeOff(std::static_pointer_cast<ui::ViewController>(shared_from_this())); }
 
-void PXMAboutUsVC::p_onGotoTestViewController() {
+void PXMAboutUsVC::p_onGotoDeveloperScreen() {
     const auto& maker = aboutDeveloperScreenMaker();
     const auto navigation = navigationController();
     if (!maker || !navigation) return;

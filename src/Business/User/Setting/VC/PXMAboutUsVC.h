@@ -59,7 +59,7 @@ private:
     void p_setupViews();
     void p_setupDatas();
     std::shared_ptr<ui::View> headView();
-    void p_onGotoTestViewController();
+    void p_onGotoDeveloperScreen();
     void openRating();
     void pushWebPage(const std::shared_ptr<ui::ViewController>& page);
     void writeOff();
