@@ -5,6 +5,8 @@
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 #include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "Business/Other/Test/PXMTestVC.h"
+#include "Business/User/Setting/VC/PXMAboutUsVC.h"
 #include "Business/Other/Test/TestViewController.h"
 #include "host/flow/ViewHierarchy.h"
 #endif
@@ -54,6 +56,7 @@ std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optiona
     PXMDeveloperSignIn::installOn(*appDelegate);
     // Only the developer client puts its test screen behind the home logo.
     PXMMainpageVC::setDeveloperScreenMaker([] { return std::make_shared<TestViewController>(); });
+    PXMAboutUsVC::setDeveloperScreenMaker([] { return std::make_shared<PXMTestVC>(); });
     PXMDeveloperScreenEntries::registerRoutes();
 #endif
     // The device identity and the session live in the keychain: the launch

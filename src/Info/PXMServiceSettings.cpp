@@ -40,6 +40,7 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     settings.customerServiceWebToken_ = textEntry(services, "customerServiceWebToken");
     settings.customerServiceSigningKey_ = textEntry(services, "customerServiceSigningKey");
     settings.officialWebsite_ = textEntry(services, "officialWebsite");
+    settings.appStoreHost_ = textEntry(services, "appStoreHost");
     settings.customerServiceWebPage_ = textEntry(services, "customerServiceWebPage");
     settings.realtimeEngineAppID_ = textEntry(services, "realtimeEngineAppID");
     settings.realtimeEngineEnvironmentAppID_ = textEntry(services, "realtimeEngineEnvironmentAppID");

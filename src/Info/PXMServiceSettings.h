@@ -17,6 +17,7 @@
 //     "customerServiceWebToken": "12345",   the customer-service web chat's token (5 digits)
 //     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
 //     "officialWebsite": "https://...",     the broker's public website
+//     "appStoreHost": "...",                the app store's host, for the review address
 //     "customerServiceWebPage": "https://...",  customer service's web page
 //     "googleAuthorizationEndpoint": "https://...",   each provider's OAuth 2.0
 //     "googleTokenEndpoint": "https://...",           authorization and token
@@ -45,6 +46,7 @@ public:
     // A secret shared with the customer-service provider: never logged.
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
     const std::string& officialWebsite() const { return officialWebsite_; }
+    const std::string& appStoreHost() const { return appStoreHost_; }
     const std::string& customerServiceWebPage() const { return customerServiceWebPage_; }
     // The real-time engine's application ids, as decimal texts.
     const std::string& realtimeEngineAppID() const { return realtimeEngineAppID_; }
@@ -73,6 +75,7 @@ private:
     std::string customerServiceWebToken_;
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
+    std::string appStoreHost_;
     std::string customerServiceWebPage_;
     std::string realtimeEngineAppID_;
     std::string realtimeEngineEnvironmentAppID_;

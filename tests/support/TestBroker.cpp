@@ -207,6 +207,7 @@ void TestBroker::reset() {
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
     TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);
+    accountDeletion_.serve(*this);
     outsideProviders_.reset();
     outsideProviders_.serve(*this);
     alarms_.reset();

@@ -4,6 +4,7 @@
 #include "support/TestBrokerAlarms.h"
 #include "support/TestBrokerCalendar.h"
 #include "support/TestBodyDecipher.h"
+#include "support/TestBrokerAccountDeletion.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
 #include "support/TestBrokerCrypto.h"
@@ -92,6 +93,7 @@ public:
     TestBrokerRemittance& remittance() { return remittance_; }
     // The e-mail binding, leverages and identity verification of account opening.
     TestBrokerAccountOpening& accountOpening() { return accountOpening_; }
+    TestBrokerAccountDeletion& accountDeletion() { return accountDeletion_; }
     // The withdrawal channels, the withdrawals and the withdrawal accounts.
     TestBrokerWithdrawal& withdrawal() { return withdrawal_; }
     // The users' own withdrawal accounts, their banks and regions.
@@ -140,6 +142,7 @@ private:
     TestBrokerCrypto crypto_;
     TestBrokerRemittance remittance_;
     TestBrokerAccountOpening accountOpening_;
+    TestBrokerAccountDeletion accountDeletion_;
     TestBrokerWithdrawal withdrawal_;
     TestBrokerOwnAccount ownAccount_;
     TestBrokerOutsideProviders outsideProviders_;

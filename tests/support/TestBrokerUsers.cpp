@@ -263,6 +263,21 @@ void TestBrokerUsers::setEmailOf(const std::string& userId, const std::string& e
     if (found != users_.end()) found->second.email = email;
 }
 
+void TestBrokerUsers::setMobileOf(const std::string& userId, const std::string& mobile) {
+    const auto found = users_.find(userId);
+    if (found != users_.end()) found->second.mobile = mobile;
+}
+
+std::string TestBrokerUsers::mobileOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.mobile;
+}
+
+void TestBrokerUsers::removeUser(const std::string& userId) {
+    users_.erase(userId);
+    std::erase_if(tokens_, [&userId](const auto& token) { return token.second == userId; });
+}
+
 std::string TestBrokerUsers::nicknameOf(const std::string& userId) const {
     const auto found = users_.find(userId);
     if (found == users_.end()) return std::string();

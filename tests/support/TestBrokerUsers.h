@@ -72,6 +72,13 @@ public:
     void setVip(const std::string& userId, Vip vip) { vips_[userId] = vip; }
     // Gives the user this e-mail address (the profile's e-mail change).
     void setEmailOf(const std::string& userId, const std::string& email);
+    // Gives the user this phone number, as "44-7700900789".
+    void setMobileOf(const std::string& userId, const std::string& mobile);
+    // The user's phone number; empty when there is none.
+    std::string mobileOf(const std::string& userId) const;
+    // The user is gone: no sign-in finds it and every token it held gets 402.
+    // Nothing of any other user changes.
+    void removeUser(const std::string& userId);
     // The name the user shows under; empty for a user the broker does not know.
     std::string nicknameOf(const std::string& userId) const;
     // The user has made a first deposit: the welcome bonus says so, and the

@@ -109,8 +109,14 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
     return (computed < minimum ? minimum : computed).text();
 }
 
+nlohmann::ordered_json TestBrokerWithdrawal::riskAmountOf(const std::string& userId) const {
+    const auto found = riskAmounts_.find(userId);
+    return found == riskAmounts_.end() ? nlohmann::ordered_json(kRiskAmount) : found->second;
+}
+
 void TestBrokerWithdrawal::reset() {
     noDeposit_.clear();
+    riskAmounts_.clear();
     gateway_.reset();
     withdrawals_.clear();
     samples_.clear();
@@ -315,8 +321,8 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
              [this](const std::string& user, const Json& parameters) { return detail(user, parameters); });
     signedIn("PUT", "/pay/withdraw/common/cancel",
              [this](const std::string& user, const Json& parameters) { return cancel(user, parameters); });
-    signedIn("GET", "/pay/withdraw/risk", [](const std::string&, const Json&) {
-        return Reply{200, "success", {{"riskAmount", kRiskAmount}}};
+    signedIn("GET", "/pay/withdraw/risk", [this](const std::string& user, const Json&) {
+        return Reply{200, "success", {{"riskAmount", riskAmountOf(user)}}};
     });
     gateway_.serve(broker);
 }

@@ -67,6 +67,11 @@ public:
 
     // While set, the user's submissions are refused with 1003 and the user tag says no first deposit.
     void setNoDeposit(const std::string& userId, bool noDeposit) { noDeposit_[userId] = noDeposit; }
+    // What the risk answer's "riskAmount" holds for the user from now on (a
+    // text, or any other JSON a test wants refused); kRiskAmount unless set.
+    void setRiskAmountOf(const std::string& userId, nlohmann::ordered_json amount) {
+        riskAmounts_[userId] = std::move(amount);
+    }
     // Every withdrawal recorded, in order.
     const std::vector<Withdrawal>& withdrawals() const { return withdrawals_; }
     // The sample user's older withdrawals, newest first.
@@ -97,8 +102,10 @@ private:
     // The user's withdrawals, newest first: the recorded, then the samples.
     std::vector<Withdrawal*> withdrawalsOf(const std::string& userId);
     void addSamples();
+    nlohmann::ordered_json riskAmountOf(const std::string& userId) const;
 
     std::map<std::string, bool> noDeposit_;
+    std::map<std::string, nlohmann::ordered_json> riskAmounts_;  // user id -> scripted risk amount
     TestBrokerGatewayAccount gateway_;
     std::vector<Withdrawal> withdrawals_;
     std::vector<Withdrawal> samples_;

@@ -12,6 +12,7 @@
 #include "Business/User/Me/VC/PXMFeedbackVC.h"
 #include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
+#include "Business/User/Setting/VC/PXMAboutUsVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5LeverageVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
@@ -56,6 +57,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMPreferencesVC", [](const auto&) { return std::make_shared<PXMPreferencesVC>(); });
     registry.registerTarget("PXMMetaTrader5LeverageVC",
                             [](const auto&) { return std::make_shared<PXMMetaTrader5LeverageVC>(); });
+    registry.registerTarget("PXMAboutUsVC", [](const auto&) { return std::make_shared<PXMAboutUsVC>(); });
     registry.registerTarget("PXMMetaTraderAccountVC", [](const auto&) { return std::make_shared<PXMMetaTrader5VC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());

@@ -117,7 +117,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMSetPasswordVC", "settings"},
         {"PXMMetaTraderSetPwdVC", "settings"},
         {"PXMLanguageVC", "settings"},
-        {"PXMAboutUsVC", "settings"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;
