@@ -9,6 +9,8 @@ pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4)
 # The test support library, and with it the local test broker, links GoogleTest.
 if(VEXLIN_BUILD_TESTS OR VEXLIN_BUILD_TEST_BROKER)
   find_package(GTest REQUIRED)
+  # The broker makes its test video from GStreamer's test sources.
+  pkg_check_modules(GST REQUIRED IMPORTED_TARGET gstreamer-1.0)
 endif()
 if(VEXLIN_BUILD_TESTS)
   include(GoogleTest)

@@ -32,6 +32,8 @@ extern "C" const char* __lsan_default_suppressions() {
                "leak:libgnutls\n"
                "leak:libp11-kit\n"
                "leak:libjavascriptcoregtk\n"
+               // GStreamer keeps its plugin registry and element classes for the process's life.
+               "leak:libgst\n"
                // libsoup's server keeps the address it listens on and the
                // sockets it accepted beyond its own end; only test servers
                // listen and accept.
@@ -49,6 +51,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libp11-kit\n"
            "leak:libsecret\n"
            "leak:libsoup\n"
+           "leak:libgst\n"
            "leak:libjavascriptcoregtk\n";
 }
 

@@ -8,6 +8,7 @@
 #include "host/IdleInhibitor.h"
 #include "host/SessionLockWatcher.h"
 #include "host/HostSurface.h"
+#include "host/GtkVideoBackend.h"
 #include "host/NativeViewPlacer.h"
 #include "host/RetainedFrame.h"
 #include "host/StartupSettler.h"
@@ -52,6 +53,7 @@ bool GtkHost::open() {
     if (isOpen()) return true;
     if (!canOpenDisplay()) return false;
     WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
+    ui::VideoPlayerView::setBackendFactory([] { return std::make_unique<GtkVideoBackend>(); });
     // Links for other programs leave through the desktop from now on.
     ui::Application::shared().setURLOpener(&DesktopURLOpener::open);
     // Typed on a keyboard of the seat, nothing draws keys over the screen:
@@ -219,6 +221,7 @@ void GtkHost::forgetWindow() {
     touch_.cancelAll();
     // Web views made from now on have nowhere to show.
     WebView::setEngineFactory({});
+    ui::VideoPlayerView::setBackendFactory({});
     window_ = nullptr;
     area_ = nullptr;
     desktop_.reset();

@@ -44,7 +44,9 @@ class StartupSettler;
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
 //   the input method type into the first responder; with a keyboard on the
 //   seat no keys are drawn over the screen (ui::Keyboard).
-// - Web views get WebKit browser widgets placed over their frames.
+// - Web views get WebKit browser widgets placed over their frames; video
+//   players made while the window is open play through GTK's media stream
+//   (GtkVideoBackend) and draw their pictures in the tree.
 // - The window belongs to the desktop's application (DesktopApplication):
 //   notifications show on the desktop (GioNotificationDisplay), the
 //   keep-screen-on setting holds an idle inhibit (IdleInhibitor) and photo

@@ -1,4 +1,5 @@
 #include "support/LaunchedAppTest.h"
+#include "support/TestBrokerVideoClip.h"
 
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
+#include "ui/kit/VideoPlayerView.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
@@ -128,6 +130,43 @@ TEST_F(LiveRoomIntegrationTest, TheTimerRefreshesAndBeats) {
     waitFor([] { return broker().live().watchReports().size() == 2; });
     EXPECT_EQ(broker().live().watchReports().back(), "HEARTBEAT");
     EXPECT_EQ(requestsTo("/live/recordDetail"), details + 2);
+}
+
+// What the room's player asks of the window's media backend.
+class RecordingRoomVideo : public ui::VideoPlayerView::Backend {
+public:
+    explicit RecordingRoomVideo(std::vector<std::string>& played) : played_(played) {}
+    void play(ui::VideoPlayerView& view, const std::string& address) override {
+        (void)view;
+        played_.push_back(address);
+    }
+    void pause(ui::VideoPlayerView& view) override { (void)view; }
+    void stop(ui::VideoPlayerView& view) override { (void)view; }
+
+private:
+    std::vector<std::string>& played_;
+};
+
+// An ended room plays the broker's clip from the record, and leaving the
+// room stops it.
+TEST_F(LiveRoomIntegrationTest, TheRoomPlaysItsRecordsVideo) {
+    std::vector<std::string> played;
+    ui::VideoPlayerView::setBackendFactory([&played] { return std::make_unique<RecordingRoomVideo>(played); });
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(played, std::vector<std::string>{broker().url(TestBrokerVideoClip::kPath)});
+    const auto player = room->infoView()->player();
+    EXPECT_FALSE(player->isHidden());
+    EXPECT_EQ(player->state(), ui::VideoPlayerView::State::playing);
+    // The push has finished before the room is left.
+    advance(1000);
+    settle();
+    ASSERT_EQ(room->navigationController()->topViewController(), room);
+    room->navigationController()->popViewController(false);
+    settle();
+    waitFor([] { return !broker().live().watchReports().empty() && broker().live().watchReports().back() == "OUT"; });
+    EXPECT_EQ(player->state(), ui::VideoPlayerView::State::stopped);
+    ui::VideoPlayerView::setBackendFactory({});
 }
 
 // The input bar rides on whichever keys come up, the system keyboard's or

@@ -1,5 +1,7 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerVideoClip.h"
+
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerCoupons.h"
@@ -166,6 +168,7 @@ void TestBroker::servePictures() {
         server_.answer("GET", picture.path,
                        {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
     }
+    server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
 }
 
 void TestBroker::reset() {

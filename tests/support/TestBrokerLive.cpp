@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerVideoClip.h"
 #include "support/TestStompServer.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
@@ -241,7 +242,7 @@ void TestBrokerLive::serve(TestBroker& broker) {
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
              {"liveTime", liveTime}, {"answerTime", answerTime},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
-             {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
+             {"videoUrl", std::string(status) == "NOTICE" ? "" : owner->url(TestBrokerVideoClip::kPath)},
              {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},

@@ -12,6 +12,7 @@
 // them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND).
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
+#include "support/TestBrokerVideoClip.h"
 
 #include "Info/PXMDeploymentSettings.h"
 
@@ -29,6 +30,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -182,6 +184,9 @@ int serve(const std::filesystem::path& file) {
     std::printf("sample user: phone %s or e-mail %s, password %s\n", TestBrokerUsers::kSampleMobile,
                 TestBrokerUsers::kSampleEmail, TestBrokerUsers::kSamplePassword);
     std::fflush(stdout);
+    // The rooms' test video is made now, beside the loop, so that the first
+    // player to ask for it seldom waits.
+    std::thread clipMaker([] { TestBrokerVideoClip::bytes(); });
     // Stands for the SMS or e-mail that would carry the code.
     broker.users().setCodeObserver([](const std::string& dest, const std::string& code) {
         std::printf("verification code for %s: %s\n", dest.c_str(), code.c_str());
@@ -189,6 +194,7 @@ int serve(const std::filesystem::path& file) {
     });
     g_main_loop_run(loop);
     g_main_loop_unref(loop);
+    clipMaker.join();
     return 0;
 }
 

@@ -15,6 +15,8 @@ constexpr const char* kVideoLogTag = "VideoPlayerView";
 constexpr double kPlayMarkSide = 36;
 constexpr double kPosterTitleInset = 12;
 constexpr double kPosterTitleHeight = 20;
+constexpr double kPosterFailureGap = 10;
+constexpr double kPosterFailureHeight = 20;
 
 std::function<std::unique_ptr<VideoPlayerView::Backend>()>& videoBackendFactory() {
     static std::function<std::unique_ptr<VideoPlayerView::Backend>()> factory;
@@ -34,6 +36,13 @@ VideoPlayerView::VideoPlayerView(const Rect& frame) : View(frame) {
     titleLabel_->setNumberOfLines(1);
     titleLabel_->setTextColor(Color::white());
     addSubview(titleLabel_);
+    failureLabel_ = std::make_shared<Label>();
+    failureLabel_->setNumberOfLines(1);
+    failureLabel_->setTextColor(Color::white());
+    failureLabel_->setFont(Font::system(13));
+    failureLabel_->setTextAlignment(TextAlignment::center);
+    failureLabel_->setHidden(true);
+    addSubview(failureLabel_);
 }
 
 VideoPlayerView::~VideoPlayerView() {
@@ -44,6 +53,10 @@ void VideoPlayerView::setAttributedTitle(const AttributedString& title) { titleL
 
 std::string VideoPlayerView::titleText() const { return titleLabel_->attributedText().string(); }
 
+void VideoPlayerView::setFailureText(const std::string& text) { failureLabel_->setText(text); }
+
+std::string VideoPlayerView::failureText() const { return failureLabel_->text(); }
+
 bool VideoPlayerView::isPlayableAddress(const std::string& address) {
     return address.starts_with("https://") || address.starts_with("http://");
 }
@@ -52,6 +65,8 @@ void VideoPlayerView::setVideoAddress(std::optional<std::string> address) {
     if (address == videoAddress_) return;
     stop();
     videoAddress_ = std::move(address);
+    failed_ = false;
+    failureLabel_->setHidden(true);
 }
 
 VideoPlayerView::Backend* VideoPlayerView::backend() {
@@ -69,8 +84,10 @@ bool VideoPlayerView::play() {
         return false;
     }
     if (state_ == State::playing) return true;
-    if (auto* media = backend()) media->play(*this, *videoAddress_);
+    failed_ = false;
+    failureLabel_->setHidden(true);
     state_ = State::playing;
+    if (auto* media = backend()) media->play(*this, *videoAddress_);
     setNeedsDisplay();
     return true;
 }
@@ -86,7 +103,33 @@ void VideoPlayerView::stop() {
     if (state_ == State::stopped) return;
     if (auto* media = backend()) media->stop(*this);
     state_ = State::stopped;
+    showPoster();
+}
+
+void VideoPlayerView::showPoster() {
+    frame_.reset();
+    positionMs_ = 0;
+    titleLabel_->setHidden(false);
     setNeedsDisplay();
+}
+
+void VideoPlayerView::showFrame(ImagePtr frame, int64_t positionMs) {
+    if (state_ == State::stopped || !frame) return;
+    frame_ = std::move(frame);
+    positionMs_ = positionMs;
+    // The picture speaks for itself; the title belongs to the poster.
+    titleLabel_->setHidden(true);
+    setNeedsDisplay();
+}
+
+void VideoPlayerView::playbackFailed() {
+    if (state_ == State::stopped) return;
+    core::Log::warning(kVideoLogTag, "the video could not be played; the poster stays");
+    if (auto* media = backend()) media->stop(*this);
+    state_ = State::stopped;
+    failed_ = true;
+    failureLabel_->setHidden(failureLabel_->text().empty());
+    showPoster();
 }
 
 void VideoPlayerView::layoutSubviews() {
@@ -94,10 +137,17 @@ void VideoPlayerView::layoutSubviews() {
     const Rect area = bounds();
     titleLabel_->setFrame(Rect{kPosterTitleInset, kPosterTitleInset, area.size.width - 2 * kPosterTitleInset,
                                kPosterTitleHeight});
+    failureLabel_->setFrame(Rect{kPosterTitleInset, area.size.height / 2 + kPlayMarkSide / 2 + kPosterFailureGap,
+                                 area.size.width - 2 * kPosterTitleInset, kPosterFailureHeight});
 }
 
 void VideoPlayerView::draw(GraphicsContext& context, const Rect& rect) {
     View::draw(context, rect);
+    if (frame_) {
+        // Letterboxed on the dark frame, as players show a picture of another shape.
+        context.drawImage(*frame_, bounds(), ContentMode::scaleAspectFit);
+        return;
+    }
     // The poster's play mark: a round disc with a triangle, in the middle.
     const Rect area = bounds();
     const Point centre{area.size.width / 2, area.size.height / 2};

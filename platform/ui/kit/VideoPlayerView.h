@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/graphics/Image.h"
 #include "ui/text/AttributedString.h"
 #include "ui/view/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,11 +15,14 @@ namespace ui {
 class Label;
 
 // A view that plays one video address. Where the host has a media backend
-// (the GTK window), the backend draws the frames where the view stands, under
-// every view drawn above it; without one (headless, tests) the view shows its
-// poster: a dark frame with a play mark and the title. Only http and https
-// addresses are taken; any other leaves the view stopped, and so does an
-// address the backend cannot reach or decode (it logs why, never the title).
+// (the GTK window), the backend hands the view each picture as it falls due
+// and the view draws it in its place in the tree, so pop-ups, the HUD and
+// the keyboard drawn above it stay above it; without one (headless, tests)
+// the view shows its poster: a dark frame with a play mark and the title.
+// Only http and https addresses are taken; any other leaves the view
+// stopped. An address the backend cannot reach or decode stops it too: the
+// poster shows again with the failure text its owner gave, and one log line
+// says so (never the address or the title).
 //
 // The look is normal (docked, full width) or small (a floating window); the
 // view only records which, its owner moves and sizes it.
@@ -26,10 +31,12 @@ public:
     enum class State { stopped, playing, paused };
     enum class Look { normal, small };
 
-    // What a host's media backend does for one player view.
+    // What a host's media backend does for one player view. It answers
+    // through the view's showFrame and playbackFailed, on the main loop.
     class Backend {
     public:
         virtual ~Backend() = default;
+        // Starts the address, or resumes it after a pause.
         virtual void play(VideoPlayerView& view, const std::string& address) = 0;
         virtual void pause(VideoPlayerView& view) = 0;
         virtual void stop(VideoPlayerView& view) = 0;
@@ -59,6 +66,17 @@ public:
     // Whether the address may be played at all.
     static bool isPlayableAddress(const std::string& address);
 
+    // From the backend: the picture now due, positionMs into the video.
+    void showFrame(ImagePtr frame, int64_t positionMs);
+    // From the backend: the address could not be reached or decoded.
+    void playbackFailed();
+    const ImagePtr& currentFrame() const { return frame_; }
+    int64_t positionMs() const { return positionMs_; }
+    bool hasFailed() const { return failed_; }
+    // What the poster says after a failure.
+    void setFailureText(const std::string& text);
+    std::string failureText() const;
+
     void layoutSubviews() override;
     void draw(GraphicsContext& context, const Rect& rect) override;
 
@@ -68,7 +86,13 @@ private:
     std::optional<std::string> videoAddress_;
     State state_ = State::stopped;
     Look look_ = Look::normal;
+    void showPoster();
+
     std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<Label> failureLabel_;
+    ImagePtr frame_;
+    int64_t positionMs_ = 0;
+    bool failed_ = false;
     std::unique_ptr<Backend> backend_;
     bool backendMade_ = false;
 };

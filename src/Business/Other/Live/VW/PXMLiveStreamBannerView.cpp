@@ -38,11 +38,27 @@ PXMLiveStreamBannerView::PXMLiveStreamBannerView() {
 void PXMLiveStreamBannerView::setDatasource(const std::optional<std::vector<Item>>& datasource) {
     if (!datasource) return;
     datasource_ = *datasource;
-    cycleView_->stopTimer();
-    cycleView_->reloadData();
+    showPages(*cycleView_, datasource_.size());
+}
+
+void PXMLiveStreamBannerView::showPages(ui::PagedFlowView& carousel, std::size_t count) {
+    carousel.stopTimer();
+    carousel.reloadData();
     // One page stands still.
-    cycleView_->scrollView()->setScrollEnabled(datasource_.size() > 1);
-    if (datasource_.size() > 1) cycleView_->startTimer();
+    carousel.scrollView()->setScrollEnabled(count > 1);
+    if (count > 1) carousel.startTimer();
+}
+
+std::shared_ptr<ui::View> PXMLiveStreamBannerView::cardForItem(ui::PagedFlowView& carousel, const Item& item,
+                                                               ui::Size size) {
+    auto card = std::dynamic_pointer_cast<PXMHomeLivingCollectionCell>(carousel.dequeueReusablePage());
+    if (!card) card = PXMBaseCVCL::create<PXMHomeLivingCollectionCell>(ui::Rect{{0, 0}, size});
+    if (const auto* room = std::get_if<PXMLiveStreamListDTO>(&item)) {
+        card->setModel(*room);
+    } else {
+        card->setBroadcastModel(std::get<PXMLiveStreamBroadcastDTO>(item));
+    }
+    return card;
 }
 
 int PXMLiveStreamBannerView::numberOfPagesInFlowView(ui::PagedFlowView& flowView) {
@@ -51,15 +67,7 @@ int PXMLiveStreamBannerView::numberOfPagesInFlowView(ui::PagedFlowView& flowView
 }
 
 std::shared_ptr<ui::View> PXMLiveStreamBannerView::cellForPageAtIndex(ui::PagedFlowView& flowView, int index) {
-    auto card = std::dynamic_pointer_cast<PXMHomeLivingCollectionCell>(flowView.dequeueReusablePage());
-    if (!card) card = PXMBaseCVCL::create<PXMHomeLivingCollectionCell>(ui::Rect{{0, 0}, bannerPageSize()});
-    const Item& item = datasource_[static_cast<std::size_t>(index)];
-    if (const auto* room = std::get_if<PXMLiveStreamListDTO>(&item)) {
-        card->setModel(*room);
-    } else {
-        card->setBroadcastModel(std::get<PXMLiveStreamBroadcastDTO>(item));
-    }
-    return card;
+    return cardForItem(flowView, datasource_[static_cast<std::size_t>(index)], bannerPageSize());
 }
 
 ui::Size PXMLiveStreamBannerView::sizeForPageInFlowView(ui::PagedFlowView& flowView) {

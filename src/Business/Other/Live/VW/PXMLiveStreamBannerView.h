@@ -31,6 +31,12 @@ public:
     const std::vector<Item>& datasource() const { return datasource_; }
     const std::shared_ptr<ui::PagedFlowView>& cycleView() const { return cycleView_; }
 
+    // What both live carousels do with their pages: show one per item,
+    // turning while there are two or more and standing still otherwise...
+    static void showPages(ui::PagedFlowView& carousel, std::size_t count);
+    // ...and draw each as a card of its record, a room on air or a broadcast.
+    static std::shared_ptr<ui::View> cardForItem(ui::PagedFlowView& carousel, const Item& item, ui::Size size);
+
     // PagedFlowViewDataSource overrides:
     int numberOfPagesInFlowView(ui::PagedFlowView& flowView) override;
     std::shared_ptr<ui::View> cellForPageAtIndex(ui::PagedFlowView& flowView, int index) override;

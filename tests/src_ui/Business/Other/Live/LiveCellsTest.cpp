@@ -1,9 +1,13 @@
 #include "../../../KeyWindowTest.h"
+#include "../../../ShownTexts.h"
 #include "Business/Home/VW/home/PXMHomeLivingCollectionCell.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
+#include "Business/Other/Live/VW/PXMLiveStreamBannerCVCL.h"
 #include "Business/Other/Live/VW/PXMLiveStreamBannerView.h"
+#include "Business/Other/Live/VW/PXMLiveStreamListFilterHD.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListCell.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
 #include "core/Device.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -167,6 +171,98 @@ TEST_F(LiveCellsTest, TheCarouselTurnsOnlyWithTwoOrMorePagesAndWraps) {
     }
     banner->setDatasource(std::nullopt);
     EXPECT_EQ(banner->datasource().size(), 3u) << "nothing keeps the pages";
+}
+
+// The tab header: both tabs show whole side by side, the marker sits under
+// the chosen one's right end, and only a change of tab slides it and reports.
+TEST_F(LiveCellsTest, TheTabHeaderSlidesItsMarkerToTheChosenTabOnly) {
+    auto header = std::make_shared<PXMLiveStreamListFilterHD>(ui::Rect{0, 0, 375, 60});
+    window->view()->addSubview(header);
+    std::vector<int> reported;
+    header->setSelectBlock([&reported](int index) { reported.push_back(index); });
+    window->layoutIfNeeded();
+    const std::string upcoming = BundleEx::localized("Living_Live_Boradcast");
+    const std::string replays = BundleEx::localized("Living_Live_Playback");
+    EXPECT_TRUE(showsWhole(upcoming));
+    EXPECT_TRUE(showsWhole(replays));
+
+    ASSERT_EQ(header->buttons().size(), 2u);
+    const auto& first = header->buttons()[0];
+    const auto& second = header->buttons()[1];
+    EXPECT_EQ(first->currentTitle(), upcoming);
+    EXPECT_EQ(second->currentTitle(), replays);
+    EXPECT_EQ(first->frame().origin, (ui::Point{5, 36.5}));
+    EXPECT_EQ(first->frame().size.height, 19);
+    EXPECT_NEAR(second->frame().origin.x, first->frame().maxX() + 30, 1e-6);
+    const auto& theme = PXMThemeManager::sharedManager();
+    EXPECT_EQ(first->currentTitleColor(), theme.mainColor);
+    EXPECT_EQ(second->currentTitleColor(), theme.lightTitleColor);
+    const auto markerUnder = [](const ui::Button& tab) {
+        return ui::Rect{tab.frame().maxX() - 20, tab.frame().maxY() - 2 - 3, 20, 3};
+    };
+    EXPECT_EQ(header->slider()->frame(), markerUnder(*first));
+    EXPECT_EQ(header->slider()->backgroundColor(), ui::Color::fromRgbValue(0xFE9110));
+
+    ASSERT_TRUE(driver->tap(*first));
+    EXPECT_TRUE(reported.empty()) << "the chosen tab reports nothing";
+    EXPECT_FALSE(header->slider()->layer()->hasAnimations()) << "and slides nothing";
+
+    ASSERT_TRUE(driver->tap(*second));
+    EXPECT_EQ(reported, std::vector<int>{1});
+    EXPECT_EQ(header->selectIndex(), 1);
+    EXPECT_TRUE(header->slider()->layer()->hasAnimations());
+    advance(PXMLiveStreamListFilterHD::kSlideSeconds * 1000);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(header->slider()->layer()->hasAnimations());
+    EXPECT_EQ(header->slider()->frame(), markerUnder(*second));
+    EXPECT_EQ(first->currentTitleColor(), theme.lightTitleColor);
+    EXPECT_EQ(second->currentTitleColor(), theme.mainColor);
+
+    ASSERT_TRUE(driver->tap(*first));
+    EXPECT_EQ(reported, (std::vector<int>{1, 0}));
+}
+
+// The carousel as a list cell: a 2:1 page of the list's width that shows
+// its records' cards, turns while it has two or more and hands a tapped
+// page's index to its host instead of opening a room.
+TEST_F(LiveCellsTest, TheCarouselCellShowsItsCardsAndReportsTaps) {
+    EXPECT_EQ(PXMLiveStreamBannerCVCL::collectionViewCellItemSize(), (ui::Size{345, 172.5}));
+    auto cell = PXMBaseCVCL::create<PXMLiveStreamBannerCVCL>(
+        ui::Rect{{15, 100}, PXMLiveStreamBannerCVCL::collectionViewCellItemSize()});
+    window->view()->addSubview(cell);
+    EXPECT_EQ(cell->cycleView()->frame(), (ui::Rect{0, 0, 345, 172.5}));
+    EXPECT_EQ(cell->cycleView()->layer()->cornerRadius(), PXMLiveStreamBannerCVCL::kCornerRadius);
+    EXPECT_TRUE(cell->cycleView()->clipsToBounds());
+    std::vector<int> tapped;
+    cell->setSelectBlock([&tapped](int index) { tapped.push_back(index); });
+
+    cell->setDatasource(std::vector<PXMLiveStreamBannerCVCL::Item>{
+        *PXMBaseDTO::modelWithJSON<PXMLiveStreamListDTO>({{"id", 1024}, {"title", "Gold on air"}, {"status", "LIVING"}})});
+    window->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole("Gold on air"));
+    EXPECT_TRUE(isShown(BundleEx::localized("Living_Live_Straeming")));
+    EXPECT_FALSE(cell->cycleView()->isTimerRunning()) << "one page stands still";
+    ASSERT_TRUE(driver->tap(*cell->cycleView()));
+    EXPECT_EQ(tapped, std::vector<int>{0});
+
+    auto second = broadcast("1700000000000", false);
+    second.title = "Oil after the stock figures";
+    cell->setDatasource(std::vector<PXMLiveStreamBannerCVCL::Item>{
+        broadcast("1700000000000", false), second,
+        *PXMBaseDTO::modelWithJSON<PXMLiveStreamListDTO>({{"id", 7}, {"title", "Third"}, {"status", "LIVING"}})});
+    window->layoutIfNeeded();
+    EXPECT_TRUE(cell->cycleView()->isTimerRunning());
+    EXPECT_TRUE(showsWhole("Gold before the Fed"));
+    EXPECT_TRUE(showsWhole("11.14 22:13" + start()));
+    EXPECT_TRUE(isShown(BundleEx::localized("Home_Market_Analysize_Subscribe")));
+    advance(PXMLiveStreamBannerView::kAutoScrollMs);
+    advance(1000);
+    window->layoutIfNeeded();
+    ASSERT_EQ(cell->cycleView()->currentPageIndex(), 1);
+    EXPECT_TRUE(showsWhole("Oil after the stock figures"));
+    ASSERT_TRUE(driver->tap(*cell->cycleView()));
+    EXPECT_EQ(tapped, (std::vector<int>{0, 1}));
+    EXPECT_EQ(cell->datasource().size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "../../../KeyWindowTest.h"
+#include "../../../ShownTexts.h"
 #include "support/PXMLiveStreamConversationVCTestAccess.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamMarketVC.h"
@@ -20,10 +21,12 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/VideoPlayerView.h"
+#include "ui/view/Renderer.h"
 #include "ui/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -257,6 +260,64 @@ TEST_F(LiveRoomViewsTest, VideoHeaderFollowsTheRecord) {
     living.videoUrl = "file:///etc/passwd";
     const auto local = PXMLiveStreamInfoVW::initWithModel(living);
     EXPECT_TRUE(local->player()->isHidden()) << "only http(s) addresses play";
+}
+
+// A media backend that only records what the player asked of it.
+class RecordingVideoBackend : public ui::VideoPlayerView::Backend {
+public:
+    explicit RecordingVideoBackend(std::vector<std::string>& played) : played_(played) {}
+    void play(ui::VideoPlayerView& view, const std::string& address) override {
+        (void)view;
+        played_.push_back(address);
+    }
+    void pause(ui::VideoPlayerView& view) override { (void)view; }
+    void stop(ui::VideoPlayerView& view) override { (void)view; }
+
+private:
+    std::vector<std::string>& played_;
+};
+
+// The header's player asks the host to play the record's address and draws
+// what comes back in its place; a stream that cannot play leaves the poster
+// with the title and a message that says so, never a dark box.
+TEST_F(LiveRoomViewsTest, TheHeaderPlaysTheRecordsStreamAndSaysWhenItCannot) {
+    std::vector<std::string> played;
+    ui::VideoPlayerView::setBackendFactory(
+        [&played] { return std::make_unique<RecordingVideoBackend>(played); });
+    auto living = roomRecord("LIVING");
+    living.videoUrl = "http://127.0.0.1:8686/static/live-clip.webm";
+    const auto header = PXMLiveStreamInfoVW::initWithModel(living);
+    window->view()->addSubview(header);
+    window->layoutIfNeeded();
+    const auto player = header->player();
+    EXPECT_EQ(played, std::vector<std::string>{"http://127.0.0.1:8686/static/live-clip.webm"});
+    EXPECT_FALSE(player->isHidden());
+    EXPECT_EQ(player->frame(), (ui::Rect{0, 0, 375, 375 * PXMLiveStreamInfoVW::kCoverRatio}));
+
+    // A picture from the stream fills the player where it stands.
+    const auto swatch = std::make_shared<ui::View>(ui::Rect{0, 0, 32, 16});
+    swatch->setBackgroundColor(ui::Color::rgba(1, 0, 0));
+    player->showFrame(ui::Renderer::snapshot(*swatch, 1), 1200);
+    window->layoutIfNeeded();
+    // The header's own title line shows the title once; the poster would show it again.
+    const auto titlesShown = [] {
+        const auto texts = shownTexts();
+        return std::count(texts.begin(), texts.end(), std::string("Trading the gold breakout"));
+    };
+    EXPECT_EQ(titlesShown(), 1) << "the picture shows, not the poster's title";
+    const auto drawn = ui::Renderer::snapshot(*player, 1);
+    const ui::Color middle = drawn->colorAtPixel(187, 96).value();
+    EXPECT_NEAR(middle.red, 1, 0.01);
+    EXPECT_NEAR(middle.green, 0, 0.01);
+
+    player->playbackFailed();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(player->isHidden());
+    EXPECT_FALSE(player->currentFrame());
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Living_Video_Unplayable")));
+    EXPECT_EQ(titlesShown(), 2) << "the poster's title is back";
+    EXPECT_EQ(played.size(), 1u) << "a failed stream is not asked again by itself";
+    ui::VideoPlayerView::setBackendFactory({});
 }
 
 // The host bar's follow button shows only for an announced record, and the

@@ -82,6 +82,7 @@ const std::shared_ptr<ui::VideoPlayerView>& PXMLiveStreamInfoVW::player() {
         const double side = zt_shorterSide();
         player_ = std::make_shared<ui::VideoPlayerView>(ui::Rect{0, 0, side, side * kCoverRatio});
         player_->setHidden(true);
+        player_->setFailureText(BundleEx::localized("Living_Video_Unplayable"));
     }
     return player_;
 }
