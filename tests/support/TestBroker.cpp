@@ -10,6 +10,7 @@
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
+#include "support/TestBrokerAnalysis.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
 #include "ui/graphics/ImageCodec.h"
@@ -202,6 +203,7 @@ void TestBroker::reset() {
     ownAccount_.reset();
     ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
+    TestBrokerAnalysis::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerMeUsers::script(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMCustomCategoryTitleImageView.h"
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Community/VC/PXMNeighborhoodFollowPagerVC.h"
+#include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -49,10 +50,12 @@ void PXMNeighborhoodVC::handlePagerDatas() {
     follow_ = std::make_shared<PXMNeighborhoodFollowPagerVC>();
     living_ = std::make_shared<PXMLiveStreamPagerViewController>();
     calendar_ = std::make_shared<PXMEconomicCalendarVC>();
-    pageKeys_ = {"master", "living", "calendar"};
+    analysis_ = std::make_shared<PXMMainpageAssessVC>();
+    analysis_->setSuperWeakVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    pageKeys_ = {"master", "living", "calendar", "analysis"};
     setTitleArray({BundleEx::localized("Home_Genius_Rank"), BundleEx::localized(kCommunityLiveTitleKey),
-                   BundleEx::localized("Calendar_Financial_Calendar")});
-    setChildArray({follow_, living_, calendar_});
+                   BundleEx::localized("Calendar_Financial_Calendar"), BundleEx::localized("Home_Market_Analysize")});
+    setChildArray({follow_, living_, calendar_, analysis_});
 }
 
 void PXMNeighborhoodVC::setupViews() {
