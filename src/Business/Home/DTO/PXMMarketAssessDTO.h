@@ -33,6 +33,8 @@ struct PXMMarketAssessDTO : PXMBaseDTO {
 
     // Exactly "ENABLE", case and all.
     bool u_subscribeStatus() const { return subscribeStatus == kSubscribed; }
+    // createTime as milliseconds: nothing unless the whole text is a finite number.
+    std::optional<double> u_createTimeMs() const;
     // Exactly "UP"; anything else is bearish.
     bool isBullish() const { return predictDirection == kBullish; }
 

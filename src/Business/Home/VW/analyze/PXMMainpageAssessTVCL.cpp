@@ -36,15 +36,6 @@ constexpr double kAssessRowSeeToLike = 35;
 constexpr double kAssessRowTintAlpha = 0.1;
 constexpr const char* kAssessRowGreyRgb = "C9CDD5";
 
-// Milliseconds sent as a text; nothing when it is no number.
-std::optional<double> assessRowMilliseconds(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-    return value;
-}
-
 std::shared_ptr<ui::Button> assessRowCounter(const char* image, double fontSize) {
     const auto& theme = PXMThemeManager::sharedManager();
     auto button = std::make_shared<ui::Button>();
@@ -194,7 +185,7 @@ void PXMMainpageAssessTVCL::setModel(const PXMMarketAssessDTO& model) {
     typeL_->setText(BundleEx::localized(bullish ? "Home_Market_Analysize_Bullish" : "Home_Market_Analysize_Bearish"));
     typeL_->setTextColor(tag);
     typeL_->setBackgroundColor(tag.withAlpha(kAssessRowTintAlpha));
-    const auto milliseconds = assessRowMilliseconds(model_.createTime);
+    const auto milliseconds = model_.u_createTimeMs();
     timeL_->setText(milliseconds ? PXMDateFormatter::stringFromTimeInteval(*milliseconds, kTimeFormat, false)
                                  : std::string());
     ui::ParagraphStyle paragraph;
