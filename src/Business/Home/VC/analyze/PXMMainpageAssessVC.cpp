@@ -65,7 +65,7 @@ void PXMMainpageAssessVC::setupViews() {
                                         list.request();
                                     }));
     setSkeletons({tableView()});
-    if (header_) view()->bringSubviewToFront(header_);
+    if (header_) view()->bringSubviewToFront(header_.get());
 }
 
 void PXMMainpageAssessVC::setupHeader() {
@@ -274,7 +274,7 @@ void PXMMainpageAssessVC::onSubscriptionChanged(const core::Notification& notifi
     if (changed && tableView()) tableView()->reloadData();
 }
 
-ui::View* PXMMainpageAssessVC::hostView() const {
+ui::View* PXMMainpageAssessVC::hostView() {
     const auto host = superWeakVC_.lock();
     if (host && host->isViewLoaded()) return host->view().get();
     return isViewLoaded() ? view().get() : nullptr;

@@ -69,7 +69,7 @@ private:
     // Gives the record at row the like state and moves its count with it.
     void setLiked(std::size_t row, int64_t id, bool liked);
     void onSubscriptionChanged(const core::Notification& notification);
-    ui::View* hostView() const;
+    ui::View* hostView();
 
     bool quotationFlag_ = false;
     std::string symbolCode_;
