@@ -4,6 +4,7 @@
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Community/VC/PXMNeighborhoodFollowPagerVC.h"
 #include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
+#include "Business/Home/VC/news/PXMMainpageHeadlinesVC.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -51,11 +52,15 @@ void PXMNeighborhoodVC::handlePagerDatas() {
     living_ = std::make_shared<PXMLiveStreamPagerViewController>();
     calendar_ = std::make_shared<PXMEconomicCalendarVC>();
     analysis_ = std::make_shared<PXMMainpageAssessVC>();
-    analysis_->setSuperWeakVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
-    pageKeys_ = {"master", "living", "calendar", "analysis"};
+    news_ = std::make_shared<PXMMainpageHeadlinesVC>();
+    const auto self = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    analysis_->setSuperWeakVC(self);
+    news_->setSuperWeakVC(self);
+    pageKeys_ = {"master", "living", "calendar", "analysis", "news"};
     setTitleArray({BundleEx::localized("Home_Genius_Rank"), BundleEx::localized(kCommunityLiveTitleKey),
-                   BundleEx::localized("Calendar_Financial_Calendar"), BundleEx::localized("Home_Market_Analysize")});
-    setChildArray({follow_, living_, calendar_, analysis_});
+                   BundleEx::localized("Calendar_Financial_Calendar"), BundleEx::localized("Home_Market_Analysize"),
+                   BundleEx::localized("Home_News")});
+    setChildArray({follow_, living_, calendar_, analysis_, news_});
 }
 
 void PXMNeighborhoodVC::setupViews() {
