@@ -109,7 +109,7 @@ TEST_F(PXMNeighborhoodVCTest, TheOnAirPictureStandsAboveTheLiveTitleOnlyWhileASt
         EXPECT_EQ(images(), c.images) << c.status.value_or("no record");
         EXPECT_EQ(community()->isOnLive(), c.images[1] == PXMNeighborhoodVC::kOnLiveImage);
         EXPECT_EQ(bar()->imageTypes,
-                  std::vector<int>(3, static_cast<int>(ui::CategoryTitleImageType::topImage)));
+                  std::vector<int>(5, static_cast<int>(ui::CategoryTitleImageType::topImage)));
     }
 }
 
