@@ -53,6 +53,8 @@ TARGETS = {
     "master_profile": (["src/Business/Other/Follow/DTO/PXMMasterInfoDTOTest.cpp"], WHOLE),
     "master_ranking": (["src/Business/Other/Follow/DTO/PXMMasterRankDTOTest.cpp",
                         "src/Business/Other/Follow/DTO/PXMMasterRecordDTOTest.cpp"], WHOLE),
+    "news_list": (["src/Business/Home/PXMHeadlinesDTOTest.cpp"], WHOLE),
+    "analysis_list": (["src/Business/Home/PXMMarketAssessDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
 }

@@ -7,6 +7,8 @@
 #include "FuzzRecord.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +42,24 @@ void checkEvent(const PXMEconomicCalendarListDTO& event) {
     const int trend = event.u_actualTrend();
     FUZZ_CHECK(trend >= -1 && trend <= 1);
     if (!event.actualNum || !event.previousNum) FUZZ_CHECK(trend == 0);
+    // The chart's value of the actual: a finite number, 0 without a text;
+    // one "+" in front changes nothing; a number as a program writes it
+    // reads back as that number.
+    const double value = event.u_actualChartValue();
+    FUZZ_CHECK(std::isfinite(value));
+    if (!event.actualNum) FUZZ_CHECK(value == 0);
+    if (event.actualNum && (event.actualNum->empty() || event.actualNum->front() != '+')) {
+        PXMEconomicCalendarListDTO signedRelease = event;
+        signedRelease.actualNum = "+" + *event.actualNum;
+        FUZZ_CHECK(signedRelease.u_actualChartValue() == value);
+    }
+    if (std::isfinite(value)) {
+        char written[64];
+        const auto end = std::to_chars(written, written + sizeof written, value).ptr;
+        PXMEconomicCalendarListDTO rewritten = event;
+        rewritten.actualNum = std::string(written, end);
+        FUZZ_CHECK(rewritten.u_actualChartValue() == value);
+    }
     PXMEconomicCalendarListDTO swapped = event;
     std::swap(swapped.actualNum, swapped.previousNum);
     FUZZ_CHECK(swapped.u_actualTrend() == -trend);

@@ -141,6 +141,9 @@ bool PXMCacheManager::holdsUserData(PXMCacheType type) {
         case PXMCacheTypeMineMenu:
         case PXMCacheTypeMineServiceMenu:
         case PXMCacheTypeMineBanner:
+        // The analysis and news lists carry the user's likes and subscriptions.
+        case PXMCacheTypeDiscoverAnalysisList:
+        case PXMCacheTypeDiscoverNewsList:
             return true;
         default:
             return false;

@@ -55,7 +55,8 @@ enum PXMCacheType : unsigned {
 //
 // Slots holding one user's or one account's data (the user record, the
 // watchlist, capital, positions, pending orders, closed deals, fund flows,
-// trading accounts, the holdings per symbol, the Me tab's menus and banners) live apart from the shared ones
+// trading accounts, the holdings per symbol, the Me tab's menus and banners,
+// the analysis and news lists with the user's likes and subscriptions) live apart from the shared ones
 // and are dropped as soon as the signed-in user changes, so that nobody is
 // shown the previous user's data; the user record is cached without its
 // identity-document fields. The shared slots and per-symbol entries keep at

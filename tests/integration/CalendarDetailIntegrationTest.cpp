@@ -7,6 +7,9 @@
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailHD.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailSNHD.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarHistoryCL.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMLocalized.h"
+#include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
@@ -113,6 +116,36 @@ TEST_F(CalendarDetailIntegrationTest, ALinkWithoutAnEventObjectOpensNothing) {
     }
     EXPECT_EQ(CommonKit::currentViewController(), before);
     EXPECT_EQ(requestsTo(kCalendarDetailPath), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sharing reads only the record handed in: the same title and page before
+// the detail answers and after it failed; the identifiers are encoded, as a
+// link may hand in any text, and a record without a title shares the
+// calendar's name.
+TEST_F(CalendarDetailIntegrationTest, TheShareKeepsTheRecordsTitleAndTheEventsPage) {
+    const std::string domain = PXMRunInfo::sharedManager().settingModel().webDomain.value_or("");
+    const std::string locale = PXMLocalized::sharedInstance().currentLanguage().value_or("");
+    broker().on("GET", kCalendarDetailPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(500, "Busy");
+    });
+    Json event = publishedEvent();
+    event["id"] = "E7&x=1";
+    const auto screen = openDetail(event);
+    EXPECT_EQ(screen->shareTitle(), "USD Nonfarm Payrolls");
+    const std::string link = domain + "economic-calendar/#/?calendarEconomicId=K3&Id=E7%26x%3D1&locale=" + locale;
+    EXPECT_EQ(screen->shareLink(), link);
+    waitFor([&] { return requestsTo(kCalendarDetailPath) > 0; });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(screen->shareTitle(), "USD Nonfarm Payrolls") << "a failed detail changes nothing";
+    EXPECT_EQ(screen->shareLink(), link);
+
+    Json untitled = publishedEvent();
+    untitled.erase("eventTitle");
+    EXPECT_EQ(openDetail(untitled)->shareTitle(), BundleEx::localized("Calendar_Financial_Calendar"));
 }
 
 }  // namespace

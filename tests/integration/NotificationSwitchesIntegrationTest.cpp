@@ -133,7 +133,7 @@ TEST_F(NotificationSwitchesIntegrationTest, SevenPushSwitchesInFourSectionsShowT
     ASSERT_EQ(page->sections().size(), 4u);
     const std::vector<std::string> headers{"Markets", "Subscribe", "Trade", "cashback"};
     for (std::size_t at = 0; at < headers.size(); ++at) EXPECT_EQ(page->sections()[at].title, headers[at]);
-    for (const char* title : {"Price alerts", "Big market moves", "Live", "News and analysis", "Copied orders",
+    for (const char* title : {"Price alerts", "Big market moves", "Live", "Analysis", "Copied orders",
                               "Coupon reminders"}) {
         EXPECT_TRUE(showsWhole(title)) << title;
     }
@@ -212,7 +212,7 @@ TEST_F(NotificationSwitchesIntegrationTest, TheEmailRowOpensTheSwitchesOrTheAddS
     tapRow(*menu, "E-mail notifications");
     const auto email = top<PXMNotifyEmailPreferencesVC>();
     ASSERT_NE(email, nullptr);
-    for (const char* title : {"News and analysis", "Coupon reminders", "Referral progress", "Events and offers",
+    for (const char* title : {"Analysis", "Coupon reminders", "Referral progress", "Events and offers",
                               "System notices"}) {
         EXPECT_TRUE(showsWhole(title)) << title;
     }

@@ -12,6 +12,8 @@
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
+#include "support/TestBrokerAnalysis.h"
+#include "support/TestBrokerNews.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
 #include "ui/graphics/ImageCodec.h"
@@ -163,6 +165,9 @@ void TestBroker::servePictures() {
         {"/static/live-cover-0.png", 0.12, 0.3, 0.55},  {"/static/live-cover-1.png", 0.55, 0.25, 0.15},
         {"/static/live-cover-2.png", 0.2, 0.45, 0.3},   {"/static/live-cover-3.png", 0.4, 0.2, 0.5},
         {"/static/live-host.png", 0.75, 0.55, 0.4},
+        {"/static/news-0.png", 0.85, 0.65, 0.2},    {"/static/news-1.png", 0.2, 0.55, 0.75},
+        {"/static/news-2.png", 0.3, 0.6, 0.35},     {"/static/news-3.png", 0.6, 0.3, 0.55},
+        {"/static/news-banner.png", 0.15, 0.35, 0.6},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
@@ -205,6 +210,8 @@ void TestBroker::reset() {
     ownAccount_.reset();
     ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
+    TestBrokerAnalysis::serve(*this);
+    TestBrokerNews::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerMeUsers::script(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);

@@ -66,6 +66,12 @@ std::string PXMH5Url::liveShareUrl(const std::string& recordId, const std::optio
                             "live-share#/?recordId=" + recordId + teacherPart});
 }
 
+std::string PXMH5Url::calendarShareUrl(const std::string& calendarEconomicId, const std::string& eventId) {
+    return SafeStringsJoin({PXMRunInfo::sharedManager().settingModel().webDomain,
+                            "economic-calendar/#/?calendarEconomicId=" + zt_stringByURLEncode(calendarEconomicId) +
+                                "&Id=" + zt_stringByURLEncode(eventId) + "&locale=" + language()});
+}
+
 std::string PXMH5Url::liveTeacherDetailUrl(const std::string& teacher) {
     return SafeStringsJoin(
         {PXMRunInfo::sharedManager().settingModel().webDomain, "live-share#/teacherPublicity?teacher=" + teacher});

@@ -34,6 +34,9 @@ public:
     static std::string certificateUploadDemoUrl(const std::optional<std::string>& region);
     static std::string liveShareUrl(const std::string& recordId, const std::optional<std::string>& teacher);
     static std::string liveTeacherDetailUrl(const std::string& teacher);
+    // An economic event's web page, by the event's two identifiers (encoded,
+    // as a link may hand in any text) and the app language.
+    static std::string calendarShareUrl(const std::string& calendarEconomicId, const std::string& eventId);
     // The web chat's address (which has a query) with the app language; any
     // English is "en-us".
     static std::string localizationUdeskUrl(const std::string& url);

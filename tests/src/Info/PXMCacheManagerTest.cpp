@@ -205,7 +205,10 @@ constexpr SlotCase kSlots[] = {
     {PXMCacheTypeTradeCapitalFlow, true},
     {PXMCacheTypeTradeAccountList, true},
     {PXMCacheTypeDiscoverMasterRanking, false},
-    {PXMCacheTypeDiscoverNewsList, false},
+    // The analysis and news lists carry the user's likes and subscriptions.
+    {PXMCacheTypeDiscoverAnalysisList, true},
+    {PXMCacheTypeDiscoverAnalysisCategory, false},
+    {PXMCacheTypeDiscoverNewsList, true},
     {PXMCacheTypeMineUserInfo, true},
     {PXMCacheTypeMineMenu, true},
     {PXMCacheTypeMineBanner, true},

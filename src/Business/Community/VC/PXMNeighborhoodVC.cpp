@@ -3,6 +3,8 @@
 #include "Business/Base/PXMCustomCategoryTitleImageView.h"
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Community/VC/PXMNeighborhoodFollowPagerVC.h"
+#include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
+#include "Business/Home/VC/news/PXMMainpageHeadlinesVC.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -49,10 +51,16 @@ void PXMNeighborhoodVC::handlePagerDatas() {
     follow_ = std::make_shared<PXMNeighborhoodFollowPagerVC>();
     living_ = std::make_shared<PXMLiveStreamPagerViewController>();
     calendar_ = std::make_shared<PXMEconomicCalendarVC>();
-    pageKeys_ = {"master", "living", "calendar"};
+    analysis_ = std::make_shared<PXMMainpageAssessVC>();
+    news_ = std::make_shared<PXMMainpageHeadlinesVC>();
+    const auto self = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    analysis_->setSuperWeakVC(self);
+    news_->setSuperWeakVC(self);
+    pageKeys_ = {"master", "living", "calendar", "analysis", "news"};
     setTitleArray({BundleEx::localized("Home_Genius_Rank"), BundleEx::localized(kCommunityLiveTitleKey),
-                   BundleEx::localized("Calendar_Financial_Calendar")});
-    setChildArray({follow_, living_, calendar_});
+                   BundleEx::localized("Calendar_Financial_Calendar"), BundleEx::localized("Home_Market_Analysize"),
+                   BundleEx::localized("Home_News")});
+    setChildArray({follow_, living_, calendar_, analysis_, news_});
 }
 
 void PXMNeighborhoodVC::setupViews() {

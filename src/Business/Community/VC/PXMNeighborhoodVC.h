@@ -10,6 +10,8 @@
 
 class PXMEconomicCalendarVC;
 class PXMLiveStreamPagerViewController;
+class PXMMainpageAssessVC;
+class PXMMainpageHeadlinesVC;
 class PXMNeighborhoodFollowPagerVC;
 
 // The Community tab's root: its pages under a bar of titles, each with a
@@ -18,7 +20,7 @@ class PXMNeighborhoodFollowPagerVC;
 // the screen has no navigation bar. A link picks a page by its key.
 //
 // The pages are the ones whose screens exist: the masters' ranking, the
-// live catalogue and the economic calendar. Pages are made once and kept
+// live catalogue, the economic calendar, the market analysis and the news. Pages are made once and kept
 // for the screen's life.
 class PXMNeighborhoodVC : public PXMCommonPagerVC {
 public:
@@ -45,6 +47,8 @@ public:
     const std::shared_ptr<PXMNeighborhoodFollowPagerVC>& follow() const { return follow_; }
     const std::shared_ptr<PXMLiveStreamPagerViewController>& living() const { return living_; }
     const std::shared_ptr<PXMEconomicCalendarVC>& calendar() const { return calendar_; }
+    const std::shared_ptr<PXMMainpageAssessVC>& analysis() const { return analysis_; }
+    const std::shared_ptr<PXMMainpageHeadlinesVC>& news() const { return news_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -65,6 +69,8 @@ private:
     std::shared_ptr<PXMNeighborhoodFollowPagerVC> follow_;
     std::shared_ptr<PXMLiveStreamPagerViewController> living_;
     std::shared_ptr<PXMEconomicCalendarVC> calendar_;
+    std::shared_ptr<PXMMainpageAssessVC> analysis_;
+    std::shared_ptr<PXMMainpageHeadlinesVC> news_;
     std::shared_ptr<ui::View> pinnedHeader_;
     core::NotificationCenter::Token liveIndexObserver_;
 };

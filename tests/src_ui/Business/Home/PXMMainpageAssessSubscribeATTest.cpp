@@ -6,11 +6,13 @@
 #include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Me/VC/PXMEmailEditVC.h"
 #include "Info/BundleEx.h"
 #include "support/PXMCommonSwitchManagerTestAccess.h"
 #include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controller/NavigationController.h"
 
 #include <gtest/gtest.h>
 
@@ -54,24 +56,50 @@ protected:
     static void tap(ui::Button& button) { button.sendActionsForControlEvents(ui::ControlEvents::touchUpInside); }
 };
 
-// The e-mail binding screen is not part of the app yet: a user without an
-// address sees no offer to bind one, only the tip and Confirm, as every user.
-TEST_F(PXMMainpageAssessSubscribeATTest, TipNamesTheSymbolAndOffersNoBindingUntilTheMailScreenExists) {
+// A user with an address sees the tip and Confirm; one without an address,
+// or with an empty one, is offered to bind one, under the mail tip.
+TEST_F(PXMMainpageAssessSubscribeATTest, TipNamesTheSymbolAndOffersBindingWithoutAnAddress) {
     const std::string tip = "You will now receive the market analysis of XAUUSD as soon as it is published.";
-    for (const std::optional<std::string>& mail :
-         {std::optional<std::string>("trader@example.com"), std::optional<std::string>(""), std::optional<std::string>()}) {
-        SCOPED_TRACE(mail.value_or("no address"));
-        userWithMail(mail);
+    const std::string mailTip = BundleEx::localized("Market_Analysize_Subscribe_Mail_Tip");
+    struct Case {
+        std::optional<std::string> mail;
+        bool offersBinding;
+    };
+    for (const Case& c : {Case{"trader@example.com", false}, Case{"", true}, Case{std::nullopt, true}}) {
+        SCOPED_TRACE(c.mail.value_or("no address"));
+        userWithMail(c.mail);
         const auto alert = shown();
-        EXPECT_EQ(alert->contentL()->attributedText().string(), tip);
-        EXPECT_TRUE(isShown("Confirm"));
-        EXPECT_FALSE(isShown("Bind e-mail"));
-        EXPECT_FALSE(isShown("Not now"));
-        EXPECT_NEAR(alert->frame().height(), alert->firstButton()->frame().maxY() + 5, 1e-6) << "5 under the button";
+        EXPECT_EQ(alert->contentL()->attributedText().string(), c.offersBinding ? tip + "\n\n" + mailTip : tip);
+        EXPECT_EQ(isShown("Confirm"), !c.offersBinding);
+        EXPECT_EQ(isShown(BundleEx::localized("Market_Analysize_Subscribe_Bind_Mail")), c.offersBinding);
+        EXPECT_EQ(isShown(BundleEx::localized("Market_Analysize_Subscribe_Give_Up")), c.offersBinding);
+        const auto& last = c.offersBinding ? alert->giveUpButton() : alert->firstButton();
+        ASSERT_NE(last, nullptr);
+        EXPECT_NEAR(alert->frame().height(), last->frame().maxY() + 5, 1e-6) << "5 under the last button";
         alert->doDismissAlertAndSheetView([] {});
         advance(kTransitionMs);
         while (!tasks().empty()) PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
     }
+}
+
+// Binding closes the alert and opens the e-mail screen for the analysis,
+// with no push prompt after it.
+TEST_F(PXMMainpageAssessSubscribeATTest, BindingOpensTheMailScreenAndNoPushPrompt) {
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->setViewControllers({root}, false);
+    window->setRootViewController(navigation);
+    advance(kTransitionMs);
+    userWithMail(std::nullopt);
+    PXMCommonSwitchManagerTestAccess::setOn(PXMCommonSwitchTypeNewsAnalysisPush, false);
+    const auto alert = shown();
+    tap(*alert->firstButton());
+    advance(kTransitionMs);
+    EXPECT_FALSE(alert->alertPresenter()) << "closed";
+    EXPECT_EQ(pushPrompt(), nullptr);
+    const auto mail = std::dynamic_pointer_cast<PXMEmailEditVC>(navigation->topViewController());
+    ASSERT_NE(mail, nullptr) << "the e-mail screen is pushed";
+    EXPECT_EQ(mail->location(), PXMEmailEditVC::kLocationAnalysis);
+    EXPECT_TRUE(mail->hidesBottomBarWhenPushed());
 }
 
 TEST_F(PXMMainpageAssessSubscribeATTest, Is282PointsWideOnEveryScreen) {
@@ -94,8 +122,8 @@ TEST_F(PXMMainpageAssessSubscribeATTest, ClosingPromptsForPushesWhileTheyAreOff)
     };
     const Case cases[] = {
         {"confirm", "a@b.c", false, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); }, true},
-        {"confirm without an address", std::nullopt, false,
-         [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); }, true},
+        {"give up without an address", std::nullopt, false,
+         [](PXMMainpageAssessSubscribeAT& a) { tap(*a.giveUpButton()); }, true},
         {"background", "a@b.c", false, [](PXMMainpageAssessSubscribeAT& a) { a.doDismissAlertAndSheetView(); }, true},
         {"confirm with pushes on", "a@b.c", true, [](PXMMainpageAssessSubscribeAT& a) { tap(*a.firstButton()); },
          false},

@@ -1,5 +1,8 @@
 #include "Business/Community/Calendar/DTO/PXMEconomicCalendarListDTO.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Util/DateFormatter.h"
@@ -38,6 +41,17 @@ std::optional<Date> PXMEconomicCalendarListDTO::u_eventTime() const {
     const Date date{std::chrono::milliseconds(static_cast<int64_t>(*eventTime))};
     if (!DateFormatter::localTime(date)) return std::nullopt;
     return date;
+}
+
+double PXMEconomicCalendarListDTO::u_actualChartValue() const {
+    if (!actualNum) return 0;
+    const char* begin = actualNum->data();
+    const char* end = begin + actualNum->size();
+    if (begin != end && *begin == '+') ++begin;
+    double value = 0;
+    const auto read = std::from_chars(begin, end, value);
+    if (read.ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
 }
 
 int PXMEconomicCalendarListDTO::u_actualTrend() const {

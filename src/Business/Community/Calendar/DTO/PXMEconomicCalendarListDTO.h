@@ -55,6 +55,9 @@ struct PXMEconomicCalendarListDTO : PXMBaseDTO {
     // they are equal or either number is missing (the row then shows the
     // neutral colour). A text that is no number reads as 0.
     int u_actualTrend() const;
+    // The actual as the history chart draws it: the number the text starts
+    // with (after one "+"), 0 without a text or a finite number there.
+    double u_actualChartValue() const;
     bool u_remindStatus() const { return remindStatus == kRemindEnable; }
     // The bundle image of the country's flag; none for a code that is not
     // plain letters, so that a server's text never names another file.

@@ -7,6 +7,7 @@
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarHistoryCL.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
+#include "Util/H5/PXMH5Url.h"
 #include "core/WeakSelf.h"
 
 void PXMEconomicCalendarDetailVC::viewDidLoad() {
@@ -14,6 +15,16 @@ void PXMEconomicCalendarDetailVC::viewDidLoad() {
     setTitle(BundleEx::localized("Calendar_Financial_Data"));
     p_setupTable();
     p_requestDetail();
+}
+
+std::string PXMEconomicCalendarDetailVC::shareTitle() const {
+    if (listModel_ && listModel_->eventTitle) return *listModel_->eventTitle;
+    return BundleEx::localized("Calendar_Financial_Calendar");
+}
+
+std::string PXMEconomicCalendarDetailVC::shareLink() const {
+    if (!listModel_) return PXMH5Url::calendarShareUrl(std::string(), std::string());
+    return PXMH5Url::calendarShareUrl(listModel_->calendarEconomicId.value_or(""), listModel_->id.value_or(""));
 }
 
 void PXMEconomicCalendarDetailVC::p_setupTable() {

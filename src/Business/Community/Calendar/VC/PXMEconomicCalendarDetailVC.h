@@ -21,6 +21,13 @@ public:
     const std::shared_ptr<PXMEconomicCalendarListDTO>& listModel() const { return listModel_; }
     const std::shared_ptr<PXMEconomicCalendarDetailHD>& header() const { return header_; }
 
+    // What sharing the event hands the share screen, from the record handed
+    // in alone (so before the detail answers, or after it failed): the
+    // event's title, or the calendar's name without one, and the event's web
+    // page. The share button waits for the share screen.
+    std::string shareTitle() const;
+    std::string shareLink() const;
+
     // PXMBaseVC overrides:
     void viewDidLoad() override;
     bool pxm_navigationShadowImageHidden() const override { return false; }

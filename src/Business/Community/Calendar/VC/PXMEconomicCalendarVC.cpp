@@ -21,6 +21,9 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
+#include "ui/event/SwipeGestureRecognizer.h"
+#include "ui/event/ViewGestureRecognizers.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/event/PanGestureRecognizer.h"
@@ -64,6 +67,22 @@ std::optional<size_t> PXMEconomicCalendarVC::markCurrentTime(const std::vector<E
         }
     }
     return std::nullopt;
+}
+
+void PXMEconomicCalendarVC::listDidAppear() {
+    PXMCommonPagerChildViewController::listDidAppear();
+    if (swipesComeFirst_ || !calendar_) return;
+    swipesComeFirst_ = true;
+    for (auto ancestor = calendar_->superview(); ancestor; ancestor = ancestor->superview()) {
+        const auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ancestor);
+        const auto pan = scroll ? scroll->panGestureRecognizer() : nullptr;
+        if (!pan || scroll->contentSize().width <= scroll->bounds().width()) continue;
+        for (const auto& recognizer : ui::ViewGestureRecognizers::of(*calendar_)) {
+            if (std::dynamic_pointer_cast<ui::SwipeGestureRecognizer>(recognizer)) {
+                pan->requireGestureRecognizerToFail(recognizer);
+            }
+        }
+    }
 }
 
 void PXMEconomicCalendarVC::viewDidLoad() {

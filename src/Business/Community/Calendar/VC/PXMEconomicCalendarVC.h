@@ -53,6 +53,9 @@ public:
 
     // PXMBaseVC overrides:
     void viewDidLoad() override;
+    // A sideways swipe on the strip pages its weeks or months before any
+    // horizontal pager the page sits in turns to the next page.
+    void listDidAppear() override;
 
     // ui::TableViewDataSource and ui::TableViewDelegate overrides:
     int numberOfSectionsInTableView(ui::TableView& tableView) override;
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<ui::Button> dropButton_;
     std::shared_ptr<ui::Button> todayButton_;
     std::shared_ptr<ui::CalendarView> calendar_;
+    bool swipesComeFirst_ = false;
     std::shared_ptr<ui::PanGestureRecognizer> scopeGesture_;
     std::shared_ptr<PXMEconomicCalendarFilterHD> filterHeader_;
     std::vector<Event> events_;

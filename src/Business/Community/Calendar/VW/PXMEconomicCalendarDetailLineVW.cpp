@@ -61,14 +61,9 @@ std::string PXMEconomicCalendarDetailLineVW::p_axisText(double value, const std:
 }
 
 double PXMEconomicCalendarDetailLineVW::p_pointValue(const std::optional<std::string>& actualNum) {
-    if (!actualNum) return 0;
-    const char* begin = actualNum->data();
-    const char* end = begin + actualNum->size();
-    if (begin != end && *begin == '+') ++begin;
-    double value = 0;
-    const auto read = std::from_chars(begin, end, value);
-    if (read.ec != std::errc() || !std::isfinite(value)) return 0;
-    return value;
+    PXMEconomicCalendarListDTO release;
+    release.actualNum = actualNum;
+    return release.u_actualChartValue();
 }
 
 std::shared_ptr<PXMEconomicCalendarDetailLineVW> PXMEconomicCalendarDetailLineVW::initWithModel(

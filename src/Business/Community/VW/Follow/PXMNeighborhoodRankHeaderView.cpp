@@ -1,6 +1,7 @@
 #include "Business/Community/VW/Follow/PXMNeighborhoodRankHeaderView.h"
 
 #include "Business/Community/VW/Follow/PXMNeighborhoodRankView.h"
+#include "Business/Community/VW/Follow/PXMNeighborhoodTranscationDataView.h"
 #include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIImage+PureColor.h"
@@ -44,6 +45,10 @@ std::shared_ptr<PXMNeighborhoodRankHeaderView> PXMNeighborhoodRankHeaderView::cr
     return header;
 }
 
+double PXMNeighborhoodRankHeaderView::titleTop() {
+    return kDataTop + PXMNeighborhoodTranscationDataView::kHeight + kTitleTop;
+}
+
 const std::shared_ptr<PXMNeighborhoodRankView>& PXMNeighborhoodRankHeaderView::rankView(int place) const {
     return rankViews_[static_cast<std::size_t>(std::clamp(place, 1, 3) - 1)];
 }
@@ -53,14 +58,18 @@ void PXMNeighborhoodRankHeaderView::orvel_setupViews() {
     const double width = zt_shorterSide();
     setBackgroundColor(theme.backgroundColor);
 
-    titleLabel_ = std::make_shared<ui::Label>(ui::Rect{kSide, kTitleTop, width / 2, kTitleHeight});
+    dataView_ = PXMNeighborhoodTranscationDataView::create();
+    dataView_->setFrame({0, kDataTop, width, PXMNeighborhoodTranscationDataView::kHeight});
+    addSubview(dataView_);
+
+    titleLabel_ = std::make_shared<ui::Label>(ui::Rect{kSide, titleTop(), width / 2, kTitleHeight});
     titleLabel_->setText(BundleEx::localized("Home_Genius_Rank"));
     titleLabel_->setFont(ui::Font::system(17, ui::FontWeight::bold));
     addSubview(titleLabel_);
     setupPeriodButtons(width);
     setupPodium(width);
 
-    const double viewAllTop = kTitleTop + kTitleHeight + kPodiumTop + PXMNeighborhoodRankView::kHeight + kViewAllTop;
+    const double viewAllTop = titleTop() + kTitleHeight + kPodiumTop + PXMNeighborhoodRankView::kHeight + kViewAllTop;
     viewAllButton_ = std::make_shared<ui::Button>();
     const ui::Font linkFont = ui::Font::system(14);
     const std::string linkTitle = BundleEx::localized("Community_All_Rankings");
@@ -91,7 +100,7 @@ void PXMNeighborhoodRankHeaderView::setupPeriodButtons(double width) {
     const std::string month = BundleEx::localized("Month");
     const double buttonWidth = std::max(
         kRankButtonMinWidth, std::max(rankHeaderTextWidth(week, font), rankHeaderTextWidth(month, font)) + kRankButtonPadding);
-    const double top = kTitleTop + (kTitleHeight - kRankButtonHeight) / 2;
+    const double top = titleTop() + (kTitleHeight - kRankButtonHeight) / 2;
     const auto button = [&](const std::string& title, double x) {
         auto made = std::make_shared<ui::Button>(ui::Rect{x, top, buttonWidth, kRankButtonHeight});
         made->setTitle(title, ui::ControlState::normal);
@@ -130,7 +139,7 @@ void PXMNeighborhoodRankHeaderView::setupPeriodButtons(double width) {
 
 void PXMNeighborhoodRankHeaderView::setupPodium(double width) {
     const double placeWidth = (width - 60) / 3;
-    const double top = kTitleTop + kTitleHeight + kPodiumTop;
+    const double top = titleTop() + kTitleHeight + kPodiumTop;
     const double xs[] = {kSide, (width - placeWidth) / 2, width - kSide - placeWidth};
     const auto weak = core::weakSelf(this);
     for (int place = 1; place <= 3; ++place) {

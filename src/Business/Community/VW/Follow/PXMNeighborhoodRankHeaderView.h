@@ -13,14 +13,18 @@ class Button;
 class Label;
 }  // namespace ui
 class PXMNeighborhoodRankView;
+class PXMNeighborhoodTranscationDataView;
 
-// The head of the Community tab's ranking page: its title with the week and
+// The head of the Community tab's ranking page: the card of the user's own
+// copy-trading data, then the ranking's title with the week and
 // month switch, the podium of the period's first three masters (place 1 on
 // the left) and the link to the whole ranking. It starts with the cached
 // ranking; a tap on a filled place opens that master's profile. A change of
 // period calls the block, so that the page asks for that period.
 class PXMNeighborhoodRankHeaderView : public ui::View {
 public:
+    static constexpr double kDataTop = 15;
+    // Under the data card.
     static constexpr double kTitleTop = 20;
     static constexpr double kTitleHeight = 21;
     static constexpr double kPodiumTop = 16;
@@ -42,12 +46,14 @@ public:
     // Opens the profile of the master at that index of the ranking; nothing without one.
     void rankTapped(int index);
 
+    const std::shared_ptr<PXMNeighborhoodTranscationDataView>& dataView() const { return dataView_; }
     const std::shared_ptr<ui::Button>& weekButton() const { return weekButton_; }
     const std::shared_ptr<ui::Button>& monthButton() const { return monthButton_; }
     const std::shared_ptr<ui::Button>& viewAllButton() const { return viewAllButton_; }
     const std::shared_ptr<PXMNeighborhoodRankView>& rankView(int place) const;
 
 private:
+    static double titleTop();
     void orvel_setupViews();
     void setupPeriodButtons(double width);
     void setupPodium(double width);
@@ -55,6 +61,7 @@ private:
     std::optional<PXMMasterRankDTO> model_;
     bool isMonth_ = false;
     std::function<void()> block_;
+    std::shared_ptr<PXMNeighborhoodTranscationDataView> dataView_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Button> weekButton_;
     std::shared_ptr<ui::Button> monthButton_;

@@ -4,6 +4,9 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/User/DTO/PXMUserDTO.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Me/VC/PXMEmailEditVC.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UILabel+Category.h"
@@ -13,6 +16,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -73,13 +77,16 @@ void PXMMainpageAssessSubscribeAT::setupViews() {
     titleL_->setFrame(ui::Rect(kAssessSide, imageView_->frame().maxY(), textWidth, titleHeight));
     addSubview(titleL_);
 
-    // A user without an e-mail address would be offered to bind one; the
-    // e-mail binding screen is not part of the app yet, so until it is
-    // every user gets the tip and Confirm.
     contentL_ = std::make_shared<ui::Label>();
     contentL_->setNumberOfLines(0);
-    contentL_->setAttributedText(ui::AttributedString(
-        stringWithFormat(content_, {symbolCode_}), assessText(ui::Font::system(14, ui::FontWeight::medium), theme.titleColor)));
+    ui::AttributedString text(stringWithFormat(content_, {symbolCode_}),
+                              assessText(ui::Font::system(14, ui::FontWeight::medium), theme.titleColor));
+    const bool offersMail = !p_hasEmail();
+    if (offersMail) {
+        text.append(ui::AttributedString("\n\n" + BundleEx::localized("Market_Analysize_Subscribe_Mail_Tip"),
+                                         assessText(ui::Font::system(12, ui::FontWeight::medium), theme.subtitleColor)));
+    }
+    contentL_->setAttributedText(text);
     const double contentHeight = contentL_->sizeThatFits({textWidth, 10000}).height;
     contentL_->setFrame(ui::Rect(kAssessSide, titleL_->frame().maxY() + kAssessContentTop, textWidth, contentHeight));
     addSubview(contentL_);
@@ -90,13 +97,25 @@ void PXMMainpageAssessSubscribeAT::setupViews() {
     addSubview(line);
 
     const ui::Color action = ui::Color::fromHex(kAssessActionColor).value_or(theme.mainColor);
-    firstButton_ = makeButton("Btn_Confirm", action, line->frame().maxY() + kAssessButtonGap);
-    firstButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
-                                self.doDismissAlertAndSheetView();
-                            }),
-                            ui::ControlEvents::touchUpInside);
+    const auto closeWithPushCheck = core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
+        self.doDismissAlertAndSheetView();
+    });
+    firstButton_ = makeButton(offersMail ? "Market_Analysize_Subscribe_Bind_Mail" : "Btn_Confirm", action,
+                              line->frame().maxY() + kAssessButtonGap);
+    ui::Button* last = firstButton_.get();
+    if (offersMail) {
+        firstButton_->addTarget(core::weakCallback(this, [](PXMMainpageAssessSubscribeAT& self, ui::Control&) {
+                                    self.doDismissAlertAndSheetView(&PXMMainpageAssessSubscribeAT::p_bindMail);
+                                }),
+                                ui::ControlEvents::touchUpInside);
+        giveUpButton_ = makeButton("Market_Analysize_Subscribe_Give_Up", theme.subtitleColor, firstButton_->frame().maxY());
+        giveUpButton_->addTarget(closeWithPushCheck, ui::ControlEvents::touchUpInside);
+        last = giveUpButton_.get();
+    } else {
+        firstButton_->addTarget(closeWithPushCheck, ui::ControlEvents::touchUpInside);
+    }
     ui::Rect frame = this->frame();
-    frame.size.height = firstButton_->frame().maxY() + kAssessButtonGap;
+    frame.size.height = last->frame().maxY() + kAssessButtonGap;
     setFrame(frame);
     setOnDismissBlock(&PXMMainpageAssessSubscribeAT::p_checkPush);
 }
@@ -108,6 +127,20 @@ std::shared_ptr<ui::Button> PXMMainpageAssessSubscribeAT::makeButton(const char*
     button->setFrame(ui::Rect(0, top, frame().size.width, kAssessButtonHeight));
     addSubview(button);
     return button;
+}
+
+bool PXMMainpageAssessSubscribeAT::p_hasEmail() {
+    const auto& user = PXMUserManager::sharedManager().user();
+    return user && user->email && !user->email->empty();
+}
+
+void PXMMainpageAssessSubscribeAT::p_bindMail() {
+    const auto screen = PXMRouter::currentViewController();
+    const auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation) return;
+    const auto mail = PXMEmailEditVC::initWithLocation(PXMEmailEditVC::kLocationAnalysis);
+    mail->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(mail, true);
 }
 
 void PXMMainpageAssessSubscribeAT::p_checkPush() {

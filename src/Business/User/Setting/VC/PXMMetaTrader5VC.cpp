@@ -20,6 +20,7 @@
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 

@@ -4,6 +4,8 @@
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Community/VC/PXMNeighborhoodFollowPagerVC.h"
 #include "Business/Community/VC/PXMNeighborhoodVC.h"
+#include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
+#include "Business/Home/VC/news/PXMMainpageHeadlinesVC.h"
 #include "Business/Other/Live/VC/PXMLiveStreamPagerViewController.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
@@ -49,18 +51,22 @@ protected:
     }
 };
 
-TEST_F(PXMNeighborhoodVCTest, TheTabPagesBetweenRankingLiveAndCalendarUnderABarWithoutNavigationBar) {
+TEST_F(PXMNeighborhoodVCTest, TheTabPagesBetweenRankingLiveCalendarAnalysisAndNewsUnderABarWithoutNavigationBar) {
     open("vexlin://qzr/app/main?tab=community");
     ASSERT_EQ(selectedTag(), PXMRTVC::kTagCommunity);
     ASSERT_TRUE(community());
     EXPECT_TRUE(communityStack()->isNavigationBarHidden());
     EXPECT_EQ(bar()->titles(), (std::vector<std::string>{BundleEx::localized("Home_Genius_Rank"),
                                                           BundleEx::localized("Living_Live_Stream"),
-                                                          BundleEx::localized("Calendar_Financial_Calendar")}));
-    ASSERT_EQ(community()->childArray().size(), 3u);
+                                                          BundleEx::localized("Calendar_Financial_Calendar"),
+                                                          BundleEx::localized("Home_Market_Analysize"),
+                                                          BundleEx::localized("Home_News")}));
+    ASSERT_EQ(community()->childArray().size(), 5u);
     EXPECT_EQ(community()->childArray()[0], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->follow()));
     EXPECT_EQ(community()->childArray()[1], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->living()));
     EXPECT_EQ(community()->childArray()[2], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->calendar()));
+    EXPECT_EQ(community()->childArray()[3], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->analysis()));
+    EXPECT_EQ(community()->childArray()[4], std::static_pointer_cast<ui::PagerViewListViewDelegate>(community()->news()));
     EXPECT_EQ(bar()->selectedIndex(), 0);
     // The bar sits under the status bar's room, pinned.
     const ui::Rect barInWindow = bar()->convertRectTo(bar()->bounds(), nullptr);
@@ -74,7 +80,9 @@ TEST_F(PXMNeighborhoodVCTest, ALinkPicksThePageByItsKeyAndAnUnknownKeyKeepsThePa
         int page;
     };
     for (const Case& c : {Case{"vexlin://qzr/app/main?tab=community&type=calendar", 2},
-                          Case{"vexlin://qzr/app/main?tab=community&type=news", 2},
+                          Case{"vexlin://qzr/app/main?tab=community&type=weather", 2},
+                          Case{"vexlin://qzr/app/main?tab=community&type=news", 4},
+                          Case{"vexlin://qzr/app/main?tab=community&type=analysis", 3},
                           Case{"vexlin://qzr/app/main?tab=community&type=living", 1},
                           Case{"vexlin://qzr/app/main?tab=community&type=CALENDAR", 1},
                           Case{"vexlin://qzr/app/main?tab=community", 1},
@@ -91,17 +99,17 @@ TEST_F(PXMNeighborhoodVCTest, TheOnAirPictureStandsAboveTheLiveTitleOnlyWhileASt
     const struct {
         std::optional<std::string> status;
         std::vector<std::string> images;
-    } cases[] = {{"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, ""}},
-                 {"NOTICE", {"", "", ""}},
-                 {"living", {"", "", ""}},
-                 {"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, ""}},
-                 {std::nullopt, {"", "", ""}}};
+    } cases[] = {{"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, "", "", ""}},
+                 {"NOTICE", {"", "", "", "", ""}},
+                 {"living", {"", "", "", "", ""}},
+                 {"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, "", "", ""}},
+                 {std::nullopt, {"", "", "", "", ""}}};
     for (const auto& c : cases) {
         PXMLiveStreamManagerTestAccess::setIndexInfo(c.status ? std::optional(index(*c.status)) : std::nullopt);
         EXPECT_EQ(images(), c.images) << c.status.value_or("no record");
         EXPECT_EQ(community()->isOnLive(), c.images[1] == PXMNeighborhoodVC::kOnLiveImage);
         EXPECT_EQ(bar()->imageTypes,
-                  std::vector<int>(3, static_cast<int>(ui::CategoryTitleImageType::topImage)));
+                  std::vector<int>(5, static_cast<int>(ui::CategoryTitleImageType::topImage)));
     }
 }
 
