@@ -9,7 +9,12 @@
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
+#include "Business/Other/Live/New/View/ORVELBubbleView.h"
+#include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -22,6 +27,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
+#include "ui/kit/AudioSession.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
@@ -486,4 +492,109 @@ TEST_F(RealtimeRoomIntegrationTest, HomesLiveTileFollowsTheIndexAndOpensTheRoom)
     EXPECT_TRUE(row->showLive()) << "the tile comes back with the next room";
 }
 
+// The co-host road through the broker: the toolbar's button asks for the
+// microphone, the sheet's request waits in the host's queue, the host's
+// acceptance puts the viewer on the air with the own tile, and leaving the
+// room ends the turn at the server.
+TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) {
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::granted);
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->toolBarView());
+    const auto window = CommonKit::keyWindow();
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->toolBarView()->guestsButton()));
+    settle();
+    const auto sheet = popup<ORVELZegoGuestsSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->subtitleLabel()->text(), "2 people are waiting");
+
+    ASSERT_TRUE(driver.tap(*sheet->mainButton()));
+    EXPECT_FALSE(sheet->mainButton()->isEnabled()) << "one request at a time";
+    driver.tap(*sheet->mainButton());
+    settle();
+    ASSERT_EQ(broker().live().micRecords().size(), 1u) << "one request, however often the button is tapped";
+    const auto record = broker().live().micRecords().front();
+    EXPECT_EQ(sheet->micRecordId(), std::to_string(record.id));
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusWaiting);
+    EXPECT_EQ(sheet->subtitleLabel()->text(), "3 people are waiting") << "the chat's count follows";
+    EXPECT_FALSE(room->toolBarView()->guestStatusWaitingBubble()->isHidden());
+
+    broker().live().pushMicEventTo(TestBrokerUsers::kSampleUserId,
+                                   {{"micRecordId", record.id + 1}, {"toUserId", std::stoll(TestBrokerUsers::kSampleUserId)},
+                                    {"status", "ACCEPT"}});
+    settle();
+    EXPECT_FALSE(room->isVoiceForSelfViewShown()) << "another record's acceptance is not ours";
+
+    broker().live().pushMicEvent(record.id, "ACCEPT");
+    settle();
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusCalling);
+    EXPECT_TRUE(room->isVoiceForSelfViewShown());
+    EXPECT_FALSE(room->toolBarView()->guestStatusCallingBubble()->isHidden());
+    EXPECT_EQ(engine()->publishingStream(),
+              ORVELLiveViewController::publishStreamIdOf(kLiving, TestBrokerUsers::kSampleUserId));
+    const auto extra = nlohmann::json::parse(engine()->streamExtraInfo(), nullptr, false);
+    ASSERT_TRUE(extra.is_object());
+    EXPECT_EQ(extra.value("guestMicRecordId", ""), std::to_string(record.id));
+
+    broker().live().pushMicEvent(record.id, "CLOSE_MIC");
+    settle();
+    EXPECT_TRUE(room->voiceForSelfView()->isMute());
+    EXPECT_TRUE(engine()->isPublishAudioMuted());
+    broker().live().pushMicEvent(record.id, "OPEN_MIC");
+    settle();
+    EXPECT_FALSE(room->voiceForSelfView()->isMute());
+    EXPECT_FALSE(sheet->isMute());
+
+    const std::size_t before = broker().live().micRequests().size();
+    if (const auto navigation = room->navigationController()) navigation->popViewController(false);
+    settle();
+    const auto& asked = broker().live().micRequests();
+    ASSERT_EQ(asked.size(), before + 1);
+    EXPECT_EQ(asked.back(), "/live/mic/end");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::ended);
+    kit::AudioSession::shared().reset();
+}
+
+// A waiting request is taken back when the viewer leaves; a refused
+// microphone keeps the sheet shut and explains why.
+TEST_F(RealtimeRoomIntegrationTest, LeavingCancelsAWaitingRequestAndARefusedMicrophoneExplains) {
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::denied);
+    start(true);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guests();
+    settle();
+    EXPECT_FALSE(popup<ORVELZegoGuestsSheet>());
+    const auto alert = popup<PXMAlertVW>();
+    ASSERT_TRUE(alert);
+    removeAlerts();
+
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::granted);
+    room->guests();
+    settle();
+    room->guestSheet()->buttonTapped();
+    settle();
+    ASSERT_EQ(room->guestSheet()->status(), ORVELZegoGuestsSheet::kStatusWaiting);
+    removeAlerts();
+    if (const auto navigation = room->navigationController()) navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/cancel");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::cancelled);
+    kit::AudioSession::shared().reset();
+}
+
+// Signed out, the co-host button asks for the sign-in first.
+TEST_F(RealtimeRoomIntegrationTest, TheCohostButtonNeedsASignedInUser) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guests();
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_FALSE(popup<ORVELZegoGuestsSheet>());
+    EXPECT_EQ(requestsTo("/live/getWaitMicCount"), 0);
+}
+
 }  // namespace
+
