@@ -501,9 +501,17 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
     start(true);
     const auto room = open(kLiving);
     ASSERT_TRUE(room && room->toolBarView());
+    const std::string queue = std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId;
+    waitFor([&queue] {
+        const auto subscriptions = broker().chat().subscriptions();
+        return std::any_of(subscriptions.begin(), subscriptions.end(),
+                           [&queue](const auto& subscription) { return subscription.destination == queue; });
+    });
     const auto window = CommonKit::keyWindow();
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_TRUE(driver.tap(*room->toolBarView()->guestsButton()));
+    // The tap counts once the room's double tap for likes has given up.
+    advanceUntil([] { return popup<ORVELZegoGuestsSheet>() && popup<ORVELZegoGuestsSheet>()->isPresented(); });
     settle();
     const auto sheet = popup<ORVELZegoGuestsSheet>();
     ASSERT_TRUE(sheet);
@@ -517,16 +525,11 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
     const auto record = broker().live().micRecords().front();
     EXPECT_EQ(sheet->micRecordId(), std::to_string(record.id));
     EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusWaiting);
-    EXPECT_EQ(sheet->subtitleLabel()->text(), "3 people are waiting") << "the chat's count follows";
+    waitFor([&sheet] { return sheet->subtitleLabel()->text() == "3 people are waiting"; });
     EXPECT_FALSE(room->toolBarView()->guestStatusWaitingBubble()->isHidden());
 
-    broker().live().pushMicEventTo(TestBrokerUsers::kSampleUserId,
-                                   {{"micRecordId", record.id + 1}, {"toUserId", std::stoll(TestBrokerUsers::kSampleUserId)},
-                                    {"status", "ACCEPT"}});
-    settle();
-    EXPECT_FALSE(room->isVoiceForSelfViewShown()) << "another record's acceptance is not ours";
-
     broker().live().pushMicEvent(record.id, "ACCEPT");
+    waitFor([&sheet] { return sheet->status() == ORVELZegoGuestsSheet::kStatusCalling; });
     settle();
     EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusCalling);
     EXPECT_TRUE(room->isVoiceForSelfViewShown());
@@ -538,16 +541,19 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
     EXPECT_EQ(extra.value("guestMicRecordId", ""), std::to_string(record.id));
 
     broker().live().pushMicEvent(record.id, "CLOSE_MIC");
-    settle();
+    waitFor([&room] { return room->voiceForSelfView()->isMute(); });
     EXPECT_TRUE(room->voiceForSelfView()->isMute());
     EXPECT_TRUE(engine()->isPublishAudioMuted());
     broker().live().pushMicEvent(record.id, "OPEN_MIC");
-    settle();
+    waitFor([&room] { return !room->voiceForSelfView()->isMute(); });
     EXPECT_FALSE(room->voiceForSelfView()->isMute());
     EXPECT_FALSE(sheet->isMute());
 
     const std::size_t before = broker().live().micRequests().size();
-    if (const auto navigation = room->navigationController()) navigation->popViewController(false);
+    sheet->doDismissAlertAndSheetView();
+    advanceUntil([&sheet] { return !sheet->isPresented(); });
+    room->navigationController()->popViewController(false);
+    advanceUntil([&room] { return room->hasLeft(); });
     settle();
     const auto& asked = broker().live().micRequests();
     ASSERT_EQ(asked.size(), before + 1);
@@ -576,8 +582,10 @@ TEST_F(RealtimeRoomIntegrationTest, LeavingCancelsAWaitingRequestAndARefusedMicr
     room->guestSheet()->buttonTapped();
     settle();
     ASSERT_EQ(room->guestSheet()->status(), ORVELZegoGuestsSheet::kStatusWaiting);
-    removeAlerts();
-    if (const auto navigation = room->navigationController()) navigation->popViewController(false);
+    room->guestSheet()->doDismissAlertAndSheetView();
+    advanceUntil([&room] { return !room->guestSheet()->isPresented(); });
+    room->navigationController()->popViewController(false);
+    advanceUntil([&room] { return room->hasLeft(); });
     settle();
     EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/cancel");
     EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::cancelled);

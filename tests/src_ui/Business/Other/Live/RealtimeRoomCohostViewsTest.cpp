@@ -85,6 +85,20 @@ TEST_F(RealtimeRoomCohostViewsTest, EachStateShowsItsTitlePictureAndButton) {
     }
 }
 
+// The sheet grows with its texts: nothing is squeezed into a sheet of no height.
+TEST_F(RealtimeRoomCohostViewsTest, TheSheetIsAsHighAsItsContent) {
+    sheet->setCurrentWaitMicCount(3);
+    // Measured when it shows; without a screen to show on it stays off screen.
+    sheet->show();
+    sheet->layoutIfNeeded();
+    EXPECT_GT(sheet->frame().height(), ORVELZegoGuestsSheet::kMainButtonHeight);
+    const double lineHeight = sheet->titleLabel()->font().lineHeight();
+    EXPECT_GE(sheet->titleLabel()->frame().height(), lineHeight - 0.5);
+    EXPECT_GE(sheet->titleLabel()->frame().minY(), 0);
+    EXPECT_GE(sheet->subtitleLabel()->frame().minY(), sheet->centerImageView()->frame().maxY());
+    EXPECT_LE(sheet->mainButton()->frame().maxY(), sheet->bounds().height());
+}
+
 TEST_F(RealtimeRoomCohostViewsTest, TheSubtitleCountsWhoWaitsExceptOnTheMic) {
     struct Case {
         unsigned status;

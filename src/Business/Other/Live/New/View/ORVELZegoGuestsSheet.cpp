@@ -82,6 +82,8 @@ void ORVELZegoGuestsSheet::setupViews() {
     titleLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(18, ui::FontWeight::bold),
                                                   ui::Color::white(), ui::TextAlignment::center);
     titleLabel_->setNumberOfLines(0);
+    // The sheet's height follows its texts, so they wrap at the sheet's width from the start.
+    titleLabel_->setPreferredMaxLayoutWidth(frame().width() - 2 * kGuestsSide);
     pxm_addChildView(*this, titleLabel_);
     pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*this).inset(kGuestsSide);
@@ -144,6 +146,7 @@ void ORVELZegoGuestsSheet::setupLabelsAndButtons() {
     subtitleLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(14), ui::Color::white(),
                                                      ui::TextAlignment::center);
     subtitleLabel_->setNumberOfLines(0);
+    subtitleLabel_->setPreferredMaxLayoutWidth(frame().width() - 2 * kGuestsSide);
     pxm_addChildView(*this, subtitleLabel_);
     pxm_createMasonries(*subtitleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*this).inset(kGuestsSide);
@@ -172,7 +175,18 @@ void ORVELZegoGuestsSheet::showSheetViewStyleOnParentController(const std::share
     PXMBaseAlertSTVW::showSheetViewStyleOnParentController(parent);
 }
 
+// The sheet is as high as its content at its width; on screen it keeps its
+// bottom edge where it is when a text changes its height.
+void ORVELZegoGuestsSheet::fitHeight() {
+    const ui::Rect old = frame();
+    const ui::Size size = ui::systemLayoutSizeFittingSize(*this, {old.width(), 0}, ui::LayoutPriority::required,
+                                                          ui::LayoutPriority::fittingSizeLevel);
+    if (size.height == old.height()) return;
+    setFrame(ui::Rect{old.x(), old.maxY() - size.height, old.width(), size.height});
+}
+
 void ORVELZegoGuestsSheet::show() {
+    fitHeight();
     PXMBaseAlertSTVW::show();
     if (!isPresented()) return;
     layer()->setCornerRadius(kTopCornerRadius);
@@ -195,6 +209,7 @@ void ORVELZegoGuestsSheet::setStatus(unsigned status) {
     if (status_ < kGuestsSheetLooks.size()) titleLabel_->setText(BundleEx::localized(kGuestsSheetLooks[status_].titleKey));
     refreshSubtitle();
     refreshMainButton();
+    if (isPresented()) fitHeight();
     if (onStatusChangedBlock) onStatusChangedBlock();
 }
 
@@ -237,6 +252,7 @@ void ORVELZegoGuestsSheet::refreshMainButton() {
 void ORVELZegoGuestsSheet::setCurrentWaitMicCount(int64_t count) {
     currentWaitMicCount_ = count;
     refreshSubtitle();
+    if (isPresented()) fitHeight();
 }
 
 void ORVELZegoGuestsSheet::setMicRecordId(std::optional<std::string> micRecordId) {

@@ -91,6 +91,7 @@ private:
     void refreshMainButton();
     void refreshVoiceButton();
     void endLoading();
+    void fitHeight();
     // Sends a request of the main button; the answer ends the loading state first.
     void sendMicRequest(unsigned type, const std::string& parameter,
                         std::function<void(ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result)> success);
