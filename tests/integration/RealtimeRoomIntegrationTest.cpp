@@ -604,5 +604,25 @@ TEST_F(RealtimeRoomIntegrationTest, TheCohostButtonNeedsASignedInUser) {
     EXPECT_EQ(requestsTo("/live/getWaitMicCount"), 0);
 }
 
+// Following subscribes the host's column and tells the chat once, after the
+// server took it; the record's later refreshes keep the follow.
+TEST_F(RealtimeRoomIntegrationTest, FollowingTellsTheChatOnceTheServerTookIt) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->detailModel());
+    const int64_t column = room->detailModel()->columnId;
+    room->follow();
+    EXPECT_EQ(broker().live().sentMessages().size(), 0u) << "nothing is said before the answer";
+    settle();
+    EXPECT_EQ(broker().live().subscriptionsOf(TestBrokerUsers::kSampleUserId).count(column), 1u);
+    const auto& sent = broker().live().sentMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["messageType"], "FOLLOW");
+    EXPECT_TRUE(room->navigationView()->mutableModel()->subscribeFlag);
+    removeAlerts();
+    ticks(ORVELLiveViewController::kDetailEveryTicks);
+    EXPECT_TRUE(room->detailModel()->subscribeFlag);
+}
+
 }  // namespace
 

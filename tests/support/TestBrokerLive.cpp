@@ -238,13 +238,16 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const std::string answerTime =
             recordId == kLivingRecordId ? std::to_string(core::RunLoop::main().clock().wallMs() / 1000 * 1000 - 600000)
                                         : std::to_string(kFirstBroadcastMs + 1800000);
+        // A record tells the signed-in user whether they follow its column.
+        const std::string viewer = owner->users().signedInUser(request);
+        const bool followed = !viewer.empty() && subscriptions_[viewer].count(kFirstColumnId) > 0;
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
              {"liveTime", liveTime}, {"answerTime", answerTime},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : "https://video.vexlin.test/live/1024.m3u8"},
-             {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
+             {"status", status}, {"subscribeFlag", followed}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
              {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},

@@ -416,6 +416,7 @@ void ORVELLiveViewController::setupLikeGestures() {
 
 void ORVELLiveViewController::setupViewsWithDetailModel() {
     navigationView_ = ORVELZegoLiveNavigationView::initWithModel(detailModel_);
+    navigationView_->setFollowBlock(core::weakCallback(this, [](ORVELLiveViewController& room) { room.follow(); }));
     contentView_->addSubview(navigationView_);
     chatView_ = ORVELZegoLiveChatView::initWithDetailModel(detailModel_);
     chatView_->receivedMicMessageBlock =
@@ -795,4 +796,24 @@ void ORVELLiveViewController::sendMessage(const std::string& text) {
                                                 room.inputBarView_->input()->setText(std::string());
                                                 pxm_endEditingInApplication();
                                             }));
+}
+
+// Follow: the subscription first; only once the server took it does the
+// room show it and tell the chat.
+void ORVELLiveViewController::follow() {
+    if (!roomSignedIn()) {
+        showLoginAlert();
+        return;
+    }
+    if (!detailModel_) return;
+    PXMLiveStreamManager::subscribeWithId(detailModel_->columnId, true, core::weakCallback(this, [](ORVELLiveViewController& room) {
+        if (room.detailModel_) room.detailModel_->subscribeFlag = true;
+        if (room.navigationView_) {
+            if (auto* shown = room.navigationView_->mutableModel()) shown->subscribeFlag = true;
+            room.navigationView_->adjustUIWhenFollowed(true);
+        }
+        PXMConversationDTO followed;
+        followed.messageType = std::string("FOLLOW");
+        room.sendLiveMessageWithModel(followed);
+    }));
 }

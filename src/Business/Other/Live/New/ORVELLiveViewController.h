@@ -106,6 +106,7 @@ public:
 
     // Actions of the bars and the chat's events.
     void sendMessage(const std::string& text);
+    void follow();
     void guests();
     void onReceivedMicEvent(const ORVELChatroomMicModel& event);
     void showVoiceView();
