@@ -127,12 +127,14 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
 
 // A take-profit amount typed and confirmed at once sends the price that
 // amount implies from the pending price: 0.2 lots of EURUSD make $2 a pip,
-// so $100 is 50 pips above 1.0900.
+// so $100 is 50 pips above it.
 TEST_F(PendingSheetsIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
     const auto record = firstPending();
     record->profitAskExchangeRate = "1";
     record->profitBidExchangeRate = "1";
     const auto sheet = openEdit(record);
+    const std::string price = priceBelow(*record);
+    typePrice(*sheet, price);
     sheet->onLimitSwitch(true, true);
     sheet->tableView()->layoutIfNeeded();
     const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->tpCell());
@@ -145,8 +147,9 @@ TEST_F(PendingSheetsIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPric
     waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
     const auto* sent = broker().lastRequest(kPendingUpdatePath);
     ASSERT_TRUE(sent);
-    EXPECT_EQ(PXMMarketUtil::compare(sent->parameters.value("tp", ""), std::string("1.09500")), 0)
-        << sent->parameters.value("tp", "");
+    const auto expected = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, price, std::string("0.005"));
+    EXPECT_EQ(PXMMarketUtil::compare(sent->parameters.value("tp", ""), expected), 0)
+        << sent->parameters.value("tp", "") << " for a pending price of " << price;
     waitFor([&] { return !edited_.empty(); });
     advance(kPendingSheetsIntegrationAnimationsMs);
 }
