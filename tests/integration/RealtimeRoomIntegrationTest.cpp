@@ -9,7 +9,12 @@
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
+#include "Business/Other/Live/New/View/ORVELBubbleView.h"
+#include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -22,6 +27,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
+#include "ui/kit/AudioSession.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
@@ -486,4 +492,137 @@ TEST_F(RealtimeRoomIntegrationTest, HomesLiveTileFollowsTheIndexAndOpensTheRoom)
     EXPECT_TRUE(row->showLive()) << "the tile comes back with the next room";
 }
 
+// The co-host road through the broker: the toolbar's button asks for the
+// microphone, the sheet's request waits in the host's queue, the host's
+// acceptance puts the viewer on the air with the own tile, and leaving the
+// room ends the turn at the server.
+TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) {
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::granted);
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->toolBarView());
+    const std::string queue = std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId;
+    waitFor([&queue] {
+        const auto subscriptions = broker().chat().subscriptions();
+        return std::any_of(subscriptions.begin(), subscriptions.end(),
+                           [&queue](const auto& subscription) { return subscription.destination == queue; });
+    });
+    const auto window = CommonKit::keyWindow();
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->toolBarView()->guestsButton()));
+    // The tap counts once the room's double tap for likes has given up.
+    advanceUntil([] { return popup<ORVELZegoGuestsSheet>() && popup<ORVELZegoGuestsSheet>()->isPresented(); });
+    settle();
+    const auto sheet = popup<ORVELZegoGuestsSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->subtitleLabel()->text(), "2 people are waiting");
+
+    ASSERT_TRUE(driver.tap(*sheet->mainButton()));
+    EXPECT_FALSE(sheet->mainButton()->isEnabled()) << "one request at a time";
+    driver.tap(*sheet->mainButton());
+    settle();
+    ASSERT_EQ(broker().live().micRecords().size(), 1u) << "one request, however often the button is tapped";
+    const auto record = broker().live().micRecords().front();
+    EXPECT_EQ(sheet->micRecordId(), std::to_string(record.id));
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusWaiting);
+    waitFor([&sheet] { return sheet->subtitleLabel()->text() == "3 people are waiting"; });
+    EXPECT_FALSE(room->toolBarView()->guestStatusWaitingBubble()->isHidden());
+
+    broker().live().pushMicEvent(record.id, "ACCEPT");
+    waitFor([&sheet] { return sheet->status() == ORVELZegoGuestsSheet::kStatusCalling; });
+    settle();
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusCalling);
+    EXPECT_TRUE(room->isVoiceForSelfViewShown());
+    EXPECT_FALSE(room->toolBarView()->guestStatusCallingBubble()->isHidden());
+    EXPECT_EQ(engine()->publishingStream(),
+              ORVELLiveViewController::publishStreamIdOf(kLiving, TestBrokerUsers::kSampleUserId));
+    const auto extra = nlohmann::json::parse(engine()->streamExtraInfo(), nullptr, false);
+    ASSERT_TRUE(extra.is_object());
+    EXPECT_EQ(extra.value("guestMicRecordId", ""), std::to_string(record.id));
+
+    broker().live().pushMicEvent(record.id, "CLOSE_MIC");
+    waitFor([&room] { return room->voiceForSelfView()->isMute(); });
+    EXPECT_TRUE(room->voiceForSelfView()->isMute());
+    EXPECT_TRUE(engine()->isPublishAudioMuted());
+    broker().live().pushMicEvent(record.id, "OPEN_MIC");
+    waitFor([&room] { return !room->voiceForSelfView()->isMute(); });
+    EXPECT_FALSE(room->voiceForSelfView()->isMute());
+    EXPECT_FALSE(sheet->isMute());
+
+    const std::size_t before = broker().live().micRequests().size();
+    sheet->doDismissAlertAndSheetView();
+    advanceUntil([&sheet] { return !sheet->isPresented(); });
+    room->navigationController()->popViewController(false);
+    advanceUntil([&room] { return room->hasLeft(); });
+    settle();
+    const auto& asked = broker().live().micRequests();
+    ASSERT_EQ(asked.size(), before + 1);
+    EXPECT_EQ(asked.back(), "/live/mic/end");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::ended);
+    kit::AudioSession::shared().reset();
+}
+
+// A waiting request is taken back when the viewer leaves; a refused
+// microphone keeps the sheet shut and explains why.
+TEST_F(RealtimeRoomIntegrationTest, LeavingCancelsAWaitingRequestAndARefusedMicrophoneExplains) {
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::denied);
+    start(true);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guests();
+    settle();
+    EXPECT_FALSE(popup<ORVELZegoGuestsSheet>());
+    const auto alert = popup<PXMAlertVW>();
+    ASSERT_TRUE(alert);
+    removeAlerts();
+
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::granted);
+    room->guests();
+    settle();
+    room->guestSheet()->buttonTapped();
+    settle();
+    ASSERT_EQ(room->guestSheet()->status(), ORVELZegoGuestsSheet::kStatusWaiting);
+    room->guestSheet()->doDismissAlertAndSheetView();
+    advanceUntil([&room] { return !room->guestSheet()->isPresented(); });
+    room->navigationController()->popViewController(false);
+    advanceUntil([&room] { return room->hasLeft(); });
+    settle();
+    EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/cancel");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::cancelled);
+    kit::AudioSession::shared().reset();
+}
+
+// Signed out, the co-host button asks for the sign-in first.
+TEST_F(RealtimeRoomIntegrationTest, TheCohostButtonNeedsASignedInUser) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guests();
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_FALSE(popup<ORVELZegoGuestsSheet>());
+    EXPECT_EQ(requestsTo("/live/getWaitMicCount"), 0);
+}
+
+// Following subscribes the host's column and tells the chat once, after the
+// server took it; the record's later refreshes keep the follow.
+TEST_F(RealtimeRoomIntegrationTest, FollowingTellsTheChatOnceTheServerTookIt) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->detailModel());
+    const int64_t column = room->detailModel()->columnId;
+    room->follow();
+    EXPECT_EQ(broker().live().sentMessages().size(), 0u) << "nothing is said before the answer";
+    settle();
+    EXPECT_EQ(broker().live().subscriptionsOf(TestBrokerUsers::kSampleUserId).count(column), 1u);
+    const auto& sent = broker().live().sentMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["messageType"], "FOLLOW");
+    EXPECT_TRUE(room->navigationView()->mutableModel()->subscribeFlag);
+    removeAlerts();
+    ticks(ORVELLiveViewController::kDetailEveryTicks);
+    EXPECT_TRUE(room->detailModel()->subscribeFlag);
+}
+
 }  // namespace
+

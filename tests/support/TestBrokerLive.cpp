@@ -82,6 +82,8 @@ void TestBrokerLive::reset() {
     pageviews_.clear();
     likes_.clear();
     rewards_.reset();
+    micRecords_.clear();
+    micRequests_.clear();
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
     if (burstTimer_) burstTimer_->invalidate();
@@ -237,13 +239,16 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const std::string answerTime =
             recordId == kLivingRecordId ? std::to_string(core::RunLoop::main().clock().wallMs() / 1000 * 1000 - 600000)
                                         : std::to_string(kFirstBroadcastMs + 1800000);
+        // A record tells the signed-in user whether they follow its column.
+        const std::string viewer = owner->users().signedInUser(request);
+        const bool followed = !viewer.empty() && subscriptions_[viewer].count(kFirstColumnId) > 0;
         return TestBroker::envelope(
             200, "success",
             {{"columnId", kFirstColumnId}, {"coverImage", liveCover(*owner, 2)}, {"id", recordId},
              {"liveTime", liveTime}, {"answerTime", answerTime},
              {"pageviews", 3456 + pageviews_[recordId]}, {"title", title},
              {"videoUrl", std::string(status) == "NOTICE" ? "" : owner->url(TestBrokerVideoClip::kPath)},
-             {"status", status}, {"subscribeFlag", false}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
+             {"status", status}, {"subscribeFlag", followed}, {"commentCount", 12}, {"repeatableSupportCount", 88 + likes_[recordId]},
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
              {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},
@@ -300,6 +305,86 @@ void TestBrokerLive::serveRealtimeRoom(TestBroker& broker) {
         watchTasks_.push_back(userId);
         return TestBroker::envelope(200, "success");
     });
+    serveCohosts(broker);
+}
+
+void TestBrokerLive::serveCohosts(TestBroker& broker) {
+    TestBroker* owner = &broker;
+    broker.on("GET", "/live/getWaitMicCount", [this](const TestBrokerRequest& request) {
+        return TestBroker::envelope(200, "success", waitingCohosts(request.parameter("roomId").value_or("")));
+    });
+    broker.on("POST", "/live/mic/apply", [this, owner](const TestBrokerRequest& request) {
+        micRequests_.push_back("/live/mic/apply");
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        const std::string roomId = request.parameter("roomId").value_or("");
+        if (roomId != std::to_string(kLivingRecordId)) return TestBroker::envelope(1004, "This room takes no co-hosts");
+        const int64_t id = kFirstMicRecordId + static_cast<int64_t>(micRecords_.size());
+        micRecords_.push_back(MicRecord{id, userId, roomId, MicState::waiting});
+        publishWaitingCount(roomId);
+        return TestBroker::envelope(200, "success", {{"micRecordId", id}});
+    });
+    const std::vector<std::pair<std::string, MicState>> closings = {{"/live/mic/cancel", MicState::cancelled},
+                                                                    {"/live/mic/end", MicState::ended}};
+    for (const auto& closing : closings) {
+        const std::string path = closing.first;
+        const MicState to = closing.second;
+        broker.on("POST", path, [this, owner, path, to](const TestBrokerRequest& request) {
+            micRequests_.push_back(path);
+            MicRecord* record = micRecordOf(owner->users().signedInUser(request), request.parameter("micRecordId"));
+            const bool open = record && (record->state == MicState::waiting ||
+                                         (to == MicState::ended && record->state == MicState::calling));
+            if (!open) return TestBroker::envelope(1005, "No such co-host request");
+            record->state = to;
+            publishWaitingCount(record->roomId);
+            return TestBroker::envelope(200, "success");
+        });
+    }
+}
+
+int64_t TestBrokerLive::waitingCohosts(const std::string& roomId) const {
+    if (roomId != std::to_string(kLivingRecordId)) return 0;
+    int64_t count = kOtherWaitingCohosts;
+    for (const auto& record : micRecords_) count += record.roomId == roomId && record.state == MicState::waiting;
+    return count;
+}
+
+void TestBrokerLive::publishWaitingCount(const std::string& roomId) {
+    const Json message = {{"id", "M" + std::to_string(nextMessageId_++)},
+                          {"roomId", roomId},
+                          {"messageType", "MIC_COUNT"},
+                          {"messageExtra", {{"micCount", waitingCohosts(roomId)}}},
+                          {"time", "0"}};
+    chat_.publishTo("/topic/new_message_" + roomId, message.dump());
+}
+
+TestBrokerLive::MicRecord* TestBrokerLive::micRecordOf(const std::string& userId,
+                                                       const std::optional<std::string>& micRecordId) {
+    if (userId.empty() || !micRecordId) return nullptr;
+    for (auto& record : micRecords_) {
+        if (std::to_string(record.id) == *micRecordId && record.userId == userId) return &record;
+    }
+    return nullptr;
+}
+
+void TestBrokerLive::pushMicEvent(int64_t micRecordId, const std::string& status) {
+    for (auto& record : micRecords_) {
+        if (record.id != micRecordId) continue;
+        if (status == "ACCEPT") record.state = MicState::calling;
+        if (status == "REJECT") record.state = MicState::rejected;
+        if (status == "END") record.state = MicState::ended;
+        pushMicEventTo(record.userId, {{"micRecordId", micRecordId},
+                                       {"fromUserId", std::stoll(kLiveHostUserId)},
+                                       {"toUserId", std::stoll(record.userId)},
+                                       {"timestamp", 0},
+                                       {"status", status}});
+        publishWaitingCount(record.roomId);
+        return;
+    }
+}
+
+void TestBrokerLive::pushMicEventTo(const std::string& userId, const Json& event) {
+    chat_.publishTo("/queue/mic_" + userId, event.dump());
 }
 
 std::string TestBrokerLive::roomTokenOf(const std::string& userId) { return "rt-token-" + userId + "-04f1c2"; }

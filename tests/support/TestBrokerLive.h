@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +74,28 @@ public:
     // through the room's topic as a sent message comes.
     void startChatBurst(const std::string& roomId, int count, int perSecond);
 
+    // Co-host requests of the room on air: two viewers wait there from the
+    // start; a request ("/live/mic/apply") joins them and is answered with
+    // its record id, cancelled while it waits or ended; each change tells
+    // the room the waiting count (a "MIC_COUNT" chat message).
+    static constexpr int64_t kOtherWaitingCohosts = 2;
+    static constexpr int64_t kFirstMicRecordId = 7001;
+    enum class MicState { waiting, calling, cancelled, ended, rejected };
+    struct MicRecord {
+        int64_t id = 0;
+        std::string userId;
+        std::string roomId;
+        MicState state = MicState::waiting;
+    };
+    const std::vector<MicRecord>& micRecords() const { return micRecords_; }
+    // The paths of the co-host requests taken, in order ("/live/mic/apply" ...).
+    const std::vector<std::string>& micRequests() const { return micRequests_; }
+    // The host's decision about a record ("ACCEPT", "REJECT", "END",
+    // "CLOSE_MIC", "OPEN_MIC"), on the user's own queue "/queue/mic_<user>".
+    void pushMicEvent(int64_t micRecordId, const std::string& status);
+    // Any event, as the queue carries it (for events of another record).
+    void pushMicEventTo(const std::string& userId, const nlohmann::ordered_json& event);
+
     // The watch rewards and the quiz of the room on air.
     TestBrokerLiveRewards& rewards() { return rewards_; }
 
@@ -81,6 +104,10 @@ public:
 
 private:
     void serveRealtimeRoom(TestBroker& broker);
+    void serveCohosts(TestBroker& broker);
+    int64_t waitingCohosts(const std::string& roomId) const;
+    void publishWaitingCount(const std::string& roomId);
+    MicRecord* micRecordOf(const std::string& userId, const std::optional<std::string>& micRecordId);
     nlohmann::ordered_json sendMessage(const std::string& userId, const std::string& nickname,
                                        const std::string& roomId, const std::string& type,
                                        const std::string& content);
@@ -99,4 +126,6 @@ private:
     std::map<int64_t, int64_t> pageviews_;
     std::map<int64_t, int64_t> likes_;
     TestBrokerLiveRewards rewards_;
+    std::vector<MicRecord> micRecords_;
+    std::vector<std::string> micRequests_;
 };

@@ -345,10 +345,18 @@ private:
         if (const auto permissions = value["permissions"]) {
             if (!permissions.IsMap()) fail(permissions, "permissions is a map such as {notifications: allow}");
             for (const auto& entry : permissions) {
-                if (entry.first.Scalar() != "notifications") {
-                    fail(entry.first, "unknown permission \"" + entry.first.Scalar() + "\" (known: notifications)");
-                }
                 const std::string answer = scalar(entry.second);
+                if (entry.first.Scalar() == "microphone") {
+                    if (answer != "allow" && answer != "deny") {
+                        fail(entry.second, "microphone is allow or deny, not \"" + answer + "\"");
+                    }
+                    step.launch.microphoneAllowed = answer == "allow";
+                    continue;
+                }
+                if (entry.first.Scalar() != "notifications") {
+                    fail(entry.first,
+                         "unknown permission \"" + entry.first.Scalar() + "\" (known: notifications, microphone)");
+                }
                 if (answer == "allow") {
                     step.launch.notifications = FlowLaunch::Notifications::allow;
                 } else if (answer == "deny") {

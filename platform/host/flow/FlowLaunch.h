@@ -19,6 +19,9 @@ struct FlowLaunch {
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;
+    // What the microphone question is answered: allowed or refused as if the
+    // person had answered it before; none leaves it undecided.
+    std::optional<bool> microphoneAllowed;
     // A picture the photo library holds: every photo picker that shows picks
     // it, as the person would (this machine has no library to browse).
     std::optional<std::filesystem::path> photoLibrary;

@@ -24,7 +24,7 @@ TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     const auto file = host::FlowFile::parse(R"(- launchApp:
     clearState: true
     signIn: sample@vexlin.test:Vexlin2026
-    permissions: {notifications: deny}
+    permissions: {notifications: deny, microphone: allow}
     language: zh-Hans
 - tapOn: Sign in
 - tapOn: {text: "Row .*", index: 2, below: Title, optional: true, label: third row}
@@ -46,6 +46,7 @@ TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     EXPECT_TRUE(steps[0].launch.clearState);
     EXPECT_EQ(steps[0].launch.signIn, "sample@vexlin.test:Vexlin2026");
     EXPECT_EQ(steps[0].launch.notifications, host::FlowLaunch::Notifications::deny);
+    EXPECT_EQ(steps[0].launch.microphoneAllowed, true);
     EXPECT_EQ(steps[0].launch.language, "zh-Hans");
     EXPECT_EQ(steps[1].line, 6);
     EXPECT_EQ(steps[1].selector->text(), "Sign in");
@@ -92,6 +93,7 @@ TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
         {"- launchApp\n- repeat: {commands: [back]}\n", "repeat needs times or while"},
         {"- launchApp\n- runFlow: missing.yaml\n", "journey.yaml:2: cannot read the flow missing.yaml"},
         {"- launchApp:\n    permissions: {camera: allow}\n", "journey.yaml:2: unknown permission \"camera\""},
+        {"- launchApp:\n    permissions: {microphone: unset}\n", "microphone is allow or deny, not \"unset\""},
         {"- launchApp:\n    signIn: nobody\n", "signIn is \"account:password\""},
         {"- launchApp:\n    photoLibrary: missing.png\n", "journey.yaml:2: cannot read the picture missing.png"},
         {"- launchApp:\n    language: ../de\n", "journey.yaml:2: a language is a code such as de or zh-Hans, not \"../de\""},

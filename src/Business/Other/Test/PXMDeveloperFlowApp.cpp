@@ -11,6 +11,7 @@
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
+#include "ui/kit/AudioSession.h"
 #include "ui/kit/PhotoPicker.h"
 #include "ui/kit/ScriptedPhotoChooser.h"
 #include "ui/window/Application.h"
@@ -102,6 +103,10 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         // Asked later, the question gets the same answer; unset leaves the
         // platform's own answer.
         if (status != core::NotificationAuthorizationStatus::NotDetermined) center.setAuthorizationAnswer(status);
+    }
+    if (launch.microphoneAllowed) {
+        kit::AudioSession::shared().setRecordPermission(*launch.microphoneAllowed ? kit::RecordPermission::granted
+                                                                                  : kit::RecordPermission::denied);
     }
     if (launch.photoLibrary) {
         // The picture goes the way a chosen file does on the desktop.

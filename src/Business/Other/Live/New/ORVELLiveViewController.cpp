@@ -5,13 +5,20 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIApplication+EndEditing.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIViewController+Kelvaro.h"
 #include "Info/BundleEx.h"
@@ -47,6 +54,8 @@ constexpr double kRoomBackTop = 30;
 constexpr double kRoomTopBarTop = 24;
 constexpr double kRoomChatSide = 15;
 constexpr double kRoomChatBottom = 8;
+constexpr double kRoomVoiceRight = 12;
+constexpr double kRoomVoiceAboveToolBar = 30;
 constexpr double kRoomComboLeft = 30;
 constexpr double kRoomComboAbove = 20;
 constexpr double kRoomComboPop = 1.3;
@@ -137,6 +146,7 @@ void ORVELLiveViewController::setupLiveManager() {
     });
     liveManager_->kickoutBlock =
         core::weakCallback(this, [](ORVELLiveViewController& room) { room.showWatchingByAnotherDeviceAlert(); });
+    wireCohostStreams();
 }
 
 void ORVELLiveViewController::requestThenSetupViews(bool showLoading, bool build) {
@@ -356,6 +366,7 @@ void ORVELLiveViewController::handleDisappear() {
     if (left_) return;
     left_ = true;
     uploadLiveInfo("OUT");
+    endGuestOnLeaving();
     if (liveManager_) {
         liveManager_->stop();
         liveManager_->destroy();
@@ -384,6 +395,7 @@ void ORVELLiveViewController::setupViews() {
     emitterView_ = PDEmitterVW::initWithFrame(view()->bounds());
     emitterView_->setUserInteractionEnabled(false);
     view()->addSubview(emitterView_);
+    setupToolBar();
     setupLikeGestures();
 }
 
@@ -404,12 +416,23 @@ void ORVELLiveViewController::setupLikeGestures() {
 
 void ORVELLiveViewController::setupViewsWithDetailModel() {
     navigationView_ = ORVELZegoLiveNavigationView::initWithModel(detailModel_);
+    navigationView_->setFollowBlock(core::weakCallback(this, [](ORVELLiveViewController& room) { room.follow(); }));
     contentView_->addSubview(navigationView_);
     chatView_ = ORVELZegoLiveChatView::initWithDetailModel(detailModel_);
+    chatView_->receivedMicMessageBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const ORVELChatroomMicModel& event) {
+            room.onReceivedMicEvent(event);
+        });
+    chatView_->receivedMicCountMessageBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const PXMConversationDTO& message) {
+            if (message.messageExtra) room.guestSheet()->setCurrentWaitMicCount(message.messageExtra->micCount);
+        });
     contentView_->addSubview(chatView_);
     inputBarView_ = ORVELZegoLiveInputBarView::create();
     inputBarView_->setBanStatus(detailModel_ && detailModel_->u_banStatus());
     inputBarView_->setIsHoster(isHoster_);
+    inputBarView_->setSendBlock(core::weakCallback(
+        this, [](ORVELLiveViewController& room, const std::string& text) { room.sendMessage(text); }));
     contentView_->addSubview(inputBarView_);
     contentView_->bringSubviewToFront(inputBarView_.get());
     layoutAllViews();
@@ -449,10 +472,14 @@ void ORVELLiveViewController::layoutAllViews() {
         make.height().equalTo(ORVELZegoLiveInputBarView::kHeight);
         make.bottom().equalTo(content).offset(ORVELZegoLiveInputBarView::kHeight);
     });
+    ui::ConstraintMaker::makeConstraints(*toolBarView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(content);
+        make.bottom().equalTo(content).offset(-safeBottom);
+    });
     ui::ConstraintMaker::makeConstraints(*chatView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(content).offset(kRoomChatSide);
         make.right().equalTo(content).offset(-kRoomChatSide);
-        make.bottom().equalTo(content).offset(-(safeBottom + kRoomChatBottom));
+        make.bottom().equalTo(ui::topAnchor(*toolBarView_)).offset(-kRoomChatBottom);
         make.height().equalTo(ORVELZegoLiveChatView::kAreaHeight);
     });
 }
@@ -585,4 +612,208 @@ void ORVELLiveViewController::likeComboEnded() {
     PXMLiveStreamNetwork::repeatSupportWithRecordId(recordId_, repeatLikeCount_, [](const PXMResponseResult&) {});
     repeatLikeCount_ = 0;
     if (repeatLikeCountLabel_) repeatLikeCountLabel_->setHidden(true);
+}
+
+// The toolbar and the co-host microphone.
+
+void ORVELLiveViewController::setupToolBar() {
+    toolBarView_ = ORVELZegoLiveToolBarView::create();
+    // Positions and gifts have no screen in the room yet.
+    toolBarView_->setEntriesShown(false, true, false);
+    toolBarView_->inputBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
+        if (room.inputBarView_) room.inputBarView_->input()->becomeFirstResponder();
+    });
+    toolBarView_->guestsBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.guests(); });
+    contentView_->addSubview(toolBarView_);
+}
+
+void ORVELLiveViewController::wireCohostStreams() {
+    liveManager_->audioStreamChangedBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const sdk::RealtimeStream& stream, bool deleted) {
+            if (deleted) {
+                room.voiceView()->setStream(std::nullopt);
+                room.hideVoiceView();
+                return;
+            }
+            room.voiceView()->setStream(stream);
+            room.showVoiceView();
+        });
+    liveManager_->audioStreamExtraInfoChangedBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const sdk::RealtimeStream& stream) {
+            const auto& shown = room.voiceView()->stream();
+            if (!shown || shown->streamID == stream.streamID) room.voiceView()->setStream(stream);
+        });
+    liveManager_->audioStreamSoundLevelUpdateBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const std::map<std::string, double>& levels) {
+            if (room.voiceView_) room.voiceView_->setSoundLevels(levels);
+        });
+    liveManager_->captureSoundLevelUpdateBlock = core::weakCallback(this, [](ORVELLiveViewController& room, double level) {
+        if (room.voiceForSelfView_) room.voiceForSelfView_->setSoundLevel(level);
+    });
+}
+
+const std::shared_ptr<ORVELZegoGuestsSheet>& ORVELLiveViewController::guestSheet() {
+    if (guestSheet_) return guestSheet_;
+    guestSheet_ = ORVELZegoGuestsSheet::sheet();
+    guestSheet_->setDetailModel(detailModel_);
+    guestSheet_->setManager(liveManager_);
+    guestSheet_->onStatusChangedBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
+        const unsigned status = room.guestSheet_->status();
+        if (room.toolBarView_) room.toolBarView_->setStatus(status);
+        if (status == ORVELZegoGuestsSheet::kStatusRequest) room.hideVoiceForSelfView();
+    });
+    guestSheet_->onIsMutedBySelfChanged = core::weakCallback(this, [](ORVELLiveViewController& room, bool muted) {
+        room.voiceForSelfView()->setIsMutedBySelf(muted);
+    });
+    return guestSheet_;
+}
+
+const std::shared_ptr<ORVELZegoLiveVoiceForSelfView>& ORVELLiveViewController::voiceForSelfView() {
+    if (voiceForSelfView_) return voiceForSelfView_;
+    voiceForSelfView_ = ORVELZegoLiveVoiceForSelfView::create();
+    voiceForSelfView_->setManager(liveManager_);
+    voiceForSelfView_->endGuestBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
+        room.guestSheet()->end();
+        room.hideVoiceForSelfView();
+    });
+    voiceForSelfView_->onIsMutedBySelfChanged = core::weakCallback(this, [](ORVELLiveViewController& room, bool muted) {
+        room.guestSheet()->setIsMutedBySelf(muted);
+    });
+    return voiceForSelfView_;
+}
+
+const std::shared_ptr<ORVELZegoLiveVoiceView>& ORVELLiveViewController::voiceView() {
+    if (!voiceView_) voiceView_ = ORVELZegoLiveVoiceView::create();
+    return voiceView_;
+}
+
+bool ORVELLiveViewController::isVoiceViewShown() const { return voiceView_ && voiceView_->superview(); }
+
+bool ORVELLiveViewController::isVoiceForSelfViewShown() const {
+    return voiceForSelfView_ && voiceForSelfView_->superview();
+}
+
+void ORVELLiveViewController::guests() {
+    if (!roomSignedIn()) {
+        showLoginAlert();
+        return;
+    }
+    CommonKit::requestMicrophonePermissionWithCompletion(core::weakCallback(this, [](ORVELLiveViewController& room, bool granted) {
+        if (!granted) {
+            room.showMicAccessAlert();
+            return;
+        }
+        room.guestSheet()->showSheetViewStyleOnParentController(
+            std::static_pointer_cast<ui::ViewController>(room.shared_from_this()));
+    }));
+}
+
+void ORVELLiveViewController::showMicAccessAlert() {
+    const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Setting_Logout_Alert_Title"),
+                                                 BundleEx::localized("Living_Mic_Access_Tip"),
+                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), 1)});
+    alert->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+// Only a decision about the viewer's own open request moves the own tile:
+// the sheet ignores other records, and so does the room.
+void ORVELLiveViewController::onReceivedMicEvent(const ORVELChatroomMicModel& event) {
+    const auto& sheet = guestSheet();
+    const bool ownRecord =
+        sheet->micRecordId() && std::strtoll(sheet->micRecordId()->c_str(), nullptr, 10) == event.micRecordId;
+    sheet->onReceivedMicEvent(event);
+    if (!ownRecord) return;
+    switch (event.u_status()) {
+        case 1: showVoiceForSelfView(); return;
+        case 4: hideVoiceForSelfView(); return;
+        case 6:
+        case 7: {
+            const bool muted = event.u_status() == 6;
+            voiceForSelfView()->setIsMute(muted);
+            sheet->setIsMute(muted);
+            return;
+        }
+        default: return;
+    }
+}
+
+void ORVELLiveViewController::layoutVoiceTile(ui::View& tile) {
+    contentView_->addSubview(tile.shared_from_this());
+    ui::ConstraintMaker::makeConstraints(tile, [&](ui::ConstraintMaker& make) {
+        make.right().equalTo(*contentView_).offset(-kRoomVoiceRight);
+        make.bottom().equalTo(ui::topAnchor(*toolBarView_)).offset(-kRoomVoiceAboveToolBar);
+    });
+    contentView_->layoutIfNeeded();
+}
+
+void ORVELLiveViewController::showVoiceView() {
+    if (!contentView_ || isVoiceViewShown()) return;
+    layoutVoiceTile(*voiceView());
+}
+
+void ORVELLiveViewController::hideVoiceView() {
+    if (isVoiceViewShown()) voiceView_->removeFromSuperview();
+}
+
+void ORVELLiveViewController::showVoiceForSelfView() {
+    if (!contentView_ || isVoiceForSelfViewShown()) return;
+    layoutVoiceTile(*voiceForSelfView());
+}
+
+void ORVELLiveViewController::hideVoiceForSelfView() {
+    if (isVoiceForSelfViewShown()) voiceForSelfView_->removeFromSuperview();
+}
+
+// A viewer who leaves the room leaves the host's queue or the air with it:
+// otherwise the host would take on, or keep, a co-host who is gone.
+void ORVELLiveViewController::endGuestOnLeaving() {
+    if (!guestSheet_ || !guestSheet_->micRecordId()) return;
+    const unsigned status = guestSheet_->status();
+    const std::string micRecordId = *guestSheet_->micRecordId();
+    if (status == ORVELZegoGuestsSheet::kStatusWaiting) {
+        PXMLiveStreamNetwork::handleMicWithType(PXMLiveStreamNetwork::kMicCancel, micRecordId, [](const PXMResponseResult&) {});
+    } else if (status == ORVELZegoGuestsSheet::kStatusCalling) {
+        PXMLiveStreamNetwork::handleMicWithType(PXMLiveStreamNetwork::kMicEnd, micRecordId, [](const PXMResponseResult&) {});
+    }
+}
+
+// Chat lines.
+
+void ORVELLiveViewController::sendMessage(const std::string& text) {
+    if (text.empty()) return;
+    if (!roomSignedIn()) {
+        inputBarView_->input()->resignFirstResponder();
+        pxm_endEditingInApplication();
+        core::dispatchAfter(kLoginAlertDelayMs, core::weakCallback(this, [](ORVELLiveViewController& room) {
+            room.showLoginAlert();
+        }));
+        return;
+    }
+    showHUDLoading(*view());
+    PXMLiveStreamManager::sendMessageOrGift(recordId_, text, std::string("TEXT"), std::nullopt,
+                                            core::weakCallback(this, [](ORVELLiveViewController& room, bool) {
+                                                dismissHUDLoading(*room.view());
+                                                room.inputBarView_->input()->setText(std::string());
+                                                pxm_endEditingInApplication();
+                                            }));
+}
+
+// Follow: the subscription first; only once the server took it does the
+// room show it and tell the chat.
+void ORVELLiveViewController::follow() {
+    if (!roomSignedIn()) {
+        showLoginAlert();
+        return;
+    }
+    if (!detailModel_) return;
+    PXMLiveStreamManager::subscribeWithId(detailModel_->columnId, true, core::weakCallback(this, [](ORVELLiveViewController& room) {
+        if (room.detailModel_) room.detailModel_->subscribeFlag = true;
+        if (room.navigationView_) {
+            if (auto* shown = room.navigationView_->mutableModel()) shown->subscribeFlag = true;
+            room.navigationView_->adjustUIWhenFollowed(true);
+        }
+        PXMConversationDTO followed;
+        followed.messageType = std::string("FOLLOW");
+        room.sendLiveMessageWithModel(followed);
+    }));
 }

@@ -14,8 +14,13 @@
 #include <string>
 #include <vector>
 
+struct ORVELChatroomMicModel;
+class ORVELZegoGuestsSheet;
 class ORVELZegoLiveChatView;
 class ORVELZegoLiveInputBarView;
+class ORVELZegoLiveToolBarView;
+class ORVELZegoLiveVoiceForSelfView;
+class ORVELZegoLiveVoiceView;
 class ORVELZegoLiveManager;
 class ORVELZegoLiveNavigationView;
 class PDEmitterVW;
@@ -38,8 +43,12 @@ class TapGestureRecognizer;
 // joins the engine room, which plays the host's stream once the engine
 // reports it. A sign-in change asks the three again and joins afresh. Two
 // taps on the video start a like combo, sent as one batch half a second
-// after the last like. The leave steps ("OUT", engine stopped and
-// destroyed, timers ended) run exactly once: when the room is popped,
+// after the last like. The toolbar opens the chat input and the co-host
+// sheet (signed in, with the microphone allowed); the viewer's own voice
+// tile shows while the host has them on the microphone and another
+// co-host's tile while one speaks. The leave steps ("OUT", engine stopped and
+// destroyed, timers ended, a waiting co-host request cancelled or a co-host
+// turn ended) run exactly once: when the room is popped,
 // removed by a newer room, or released. Nothing typed or said, and no
 // token, reaches a log line.
 class ORVELLiveViewController : public PXMBaseVC {
@@ -80,6 +89,13 @@ public:
     const std::shared_ptr<ORVELZegoLiveChatView>& chatView() const { return chatView_; }
     const std::shared_ptr<ORVELZegoLiveInputBarView>& inputBarView() const { return inputBarView_; }
     const std::shared_ptr<ui::Label>& repeatLikeCountLabel() const { return repeatLikeCountLabel_; }
+    const std::shared_ptr<ORVELZegoLiveToolBarView>& toolBarView() const { return toolBarView_; }
+    // Made on first use.
+    const std::shared_ptr<ORVELZegoGuestsSheet>& guestSheet();
+    const std::shared_ptr<ORVELZegoLiveVoiceForSelfView>& voiceForSelfView();
+    const std::shared_ptr<ORVELZegoLiveVoiceView>& voiceView();
+    bool isVoiceViewShown() const;
+    bool isVoiceForSelfViewShown() const;
 
     // One tick of the room timer.
     void tick();
@@ -87,6 +103,16 @@ public:
     void doubleTapAt(ui::Point point);
     void singleTapAt(ui::Point point);
     void showLoginAlert();
+
+    // Actions of the bars and the chat's events.
+    void sendMessage(const std::string& text);
+    void follow();
+    void guests();
+    void onReceivedMicEvent(const ORVELChatroomMicModel& event);
+    void showVoiceView();
+    void hideVoiceView();
+    void showVoiceForSelfView();
+    void hideVoiceForSelfView();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -121,6 +147,11 @@ private:
     void setupViewsWithDetailModel();
     void setupLikeGestures();
     void layoutAllViews();
+    void setupToolBar();
+    void wireCohostStreams();
+    void layoutVoiceTile(ui::View& tile);
+    void showMicAccessAlert();
+    void endGuestOnLeaving();
     void keyboardWillChangeFrame(const core::Notification& notification);
 
     // Timer, presence and likes.
@@ -143,6 +174,10 @@ private:
     std::shared_ptr<ORVELZegoLiveInputBarView> inputBarView_;
     std::shared_ptr<ORVELZegoLiveChatView> chatView_;
     std::shared_ptr<PDEmitterVW> emitterView_;
+    std::shared_ptr<ORVELZegoLiveToolBarView> toolBarView_;
+    std::shared_ptr<ORVELZegoGuestsSheet> guestSheet_;
+    std::shared_ptr<ORVELZegoLiveVoiceForSelfView> voiceForSelfView_;
+    std::shared_ptr<ORVELZegoLiveVoiceView> voiceView_;
     std::shared_ptr<core::Timer> timer_;
     int64_t count_ = 0;
     int64_t repeatLikeCount_ = 0;

@@ -11,7 +11,7 @@ struct PXMLeverageDTO;
 class PXMResponseResult;
 namespace ui {
 class Button;
-}
+}  // namespace ui
 
 // The current trading account's leverage: the choices the broker offers, the
 // present one ticked, and Save. Raising or keeping the leverage is sent at
