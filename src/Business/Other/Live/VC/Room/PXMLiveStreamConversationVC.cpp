@@ -195,7 +195,7 @@ void PXMLiveStreamConversationVC::receiveNewMessage(const PXMConversationDTO& me
         reloadAndFollow();
         return;
     }
-    const bool follow = showsEnd();
+    const bool follow = follower_.follows(*collection_);
     chatDatas_->push_back(message);
     collection_->insertItemsAtIndexPaths({ui::IndexPath::forItem(static_cast<int>(chatDatas_->size()) - 1, 0)});
     if (follow) scrollToLast(true);
@@ -216,19 +216,11 @@ void PXMLiveStreamConversationVC::receiveBlockedMessage(const PXMConversationDTO
 
 bool PXMLiveStreamConversationVC::isNearEnd(double offsetY, double boundsHeight, double bottomInset,
                                             double contentHeight) {
-    return offsetY + boundsHeight - bottomInset - contentHeight >= -kFollowSlack;
-}
-
-bool PXMLiveStreamConversationVC::showsEnd() const {
-    // On its way to the end it still follows: in a burst the next message
-    // comes before the scroll to the last one has ended.
-    if (scrollingToEnd_ && collection_->isScrollAnimating()) return true;
-    return isNearEnd(collection_->contentOffset().y, collection_->bounds().height(),
-                     collection_->contentInset().bottom, collection_->contentSize().height);
+    return PXMLiveChatFollower::isNearEnd(offsetY, boundsHeight, bottomInset, contentHeight, kFollowSlack);
 }
 
 void PXMLiveStreamConversationVC::reloadAndFollow() {
-    const bool follow = showsEnd();
+    const bool follow = follower_.follows(*collection_);
     collection_->reloadData();
     if (follow) scrollToLast(true);
 }
@@ -238,7 +230,7 @@ void PXMLiveStreamConversationVC::scrollToLast(bool animated) {
     const int count = numberOfItemsInSection(*collection_, 0);
     collection_->scrollToItem(ui::IndexPath::forItem(std::max(count - 1, 0), 0),
                               ui::CollectionView::ScrollPosition::bottom, animated);
-    scrollingToEnd_ = animated;
+    follower_.didScrollToEnd(animated);
 }
 
 int PXMLiveStreamConversationVC::numberOfItemsInSection(ui::CollectionView&, int) {
