@@ -22,6 +22,7 @@
 #include "ui/table/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -271,7 +272,13 @@ std::optional<ui::Size> PXMLiveStreamConversationVC::sizeForItemAtIndexPath(ui::
     // A message's size never changes: it is measured once, not on every
     // reload of a list that a busy room reloads many times a second.
     if (itemSizes_.size() < chatDatas_->size()) itemSizes_.resize(chatDatas_->size());
-    if (!itemSizes_[index]) itemSizes_[index] = measuredSizeOf((*chatDatas_)[index]);
+    if (!itemSizes_[index]) {
+        // Whole points keep every row on whole pixels: a row that starts
+        // inside a pixel has its background blended along its edges and
+        // hides none of the list's own background, which then is painted too.
+        const ui::Size measured = measuredSizeOf((*chatDatas_)[index]);
+        itemSizes_[index] = ui::Size{measured.width, std::ceil(measured.height)};
+    }
     return *itemSizes_[index];
 }
 
