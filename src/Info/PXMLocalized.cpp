@@ -4,6 +4,7 @@
 #include "core/Device.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "ui/text/TextEngine.h"
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ struct ChatGroup {
 // Tested in order on the current code; any other language is served by group "1".
 constexpr ChatGroup kChatGroups[] = {{"vi", "2"}, {"ja", "3"}, {"th", "4"}, {"zh", "5"}};
 constexpr const char* kDefaultChatGroup = "1";
+
+// Texts come from the language's bundle, and are shaped for that language.
+void applyLanguage(const std::string& code) {
+    BundleEx::setLanguage(code);
+    ui::TextEngine::shared().setLanguage(code);
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ std::vector<PXMLocalized::Language> PXMLocalized::languages() {
 void PXMLocalized::initLanguage() {
     const std::optional<std::string> stored = currentLanguage();
     if (stored && !stored->empty()) {
-        BundleEx::setLanguage(*stored);
+        applyLanguage(*stored);
         return;
     }
     resetSystemLanguage();
@@ -63,7 +70,7 @@ std::string PXMLocalized::currentLanguageName() const {
 
 void PXMLocalized::setLanguage(const std::string& code) {
     if (currentLanguage() == code) return;
-    BundleEx::setLanguage(code);
+    applyLanguage(code);
     // The defaults write the file at once.
     core::UserDefaults::standard().setString(code, kLanguageKey);
 }

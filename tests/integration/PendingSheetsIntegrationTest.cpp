@@ -11,6 +11,8 @@
 #include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
+#include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "ui/controls/Button.h"
 #include "ui/event/EventDriver.h"
@@ -121,6 +123,35 @@ TEST_F(PendingSheetsIntegrationTest, EditSendsOnceAndTheRecordTakesTheValuesAfte
     EXPECT_EQ(edited_.front(), record);
     EXPECT_EQ(record->pendingPrice, price);
     EXPECT_EQ(PXMMarketUtil::compare(broker().trading().account("L-10001")->pendings.front().pendingPrice, price), 0);
+}
+
+// A take-profit amount typed and confirmed at once sends the price that
+// amount implies from the pending price: 0.2 lots of EURUSD make $2 a pip,
+// so $100 is 50 pips above it.
+TEST_F(PendingSheetsIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
+    const auto record = firstPending();
+    record->profitAskExchangeRate = "1";
+    record->profitBidExchangeRate = "1";
+    const auto sheet = openEdit(record);
+    const std::string price = priceBelow(*record);
+    typePrice(*sheet, price);
+    sheet->onLimitSwitch(true, true);
+    sheet->tableView()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->tpCell());
+    ASSERT_TRUE(row);
+    const auto& field = row->amountField()->field();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->setText("");
+    for (const char* key : {"1", "0", "0"}) field->insertText(key);
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
+    const auto* sent = broker().lastRequest(kPendingUpdatePath);
+    ASSERT_TRUE(sent);
+    const auto expected = calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, price, std::string("0.005"));
+    EXPECT_EQ(PXMMarketUtil::compare(sent->parameters.value("tp", ""), expected), 0)
+        << sent->parameters.value("tp", "") << " for a pending price of " << price;
+    waitFor([&] { return !edited_.empty(); });
+    advance(kPendingSheetsIntegrationAnimationsMs);
 }
 
 TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {

@@ -1,8 +1,12 @@
 #include "ui/text/TextEngine.h"
 
 #include "core/AsciiText.h"
+#include "ui/text/TextLayoutCache.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -35,6 +39,26 @@ void drawAttachment(cairo_t* cr, PangoAttrShape* shape, gboolean doPath, gpointe
     cairo_restore(cr);
 }
 
+// The font configuration picks Chinese glyph forms by region, not by script:
+// "zh-Hans" alone would fall back to the first Han font installed.
+std::string fontLanguage(std::string_view tag) {
+    std::vector<std::string> subtags;
+    for (std::size_t start = 0; start <= tag.size();) {
+        const std::size_t end = std::min(tag.find_first_of("-_", start), tag.size());
+        subtags.push_back(core::asciiLowercase(tag.substr(start, end - start)));
+        start = end + 1;
+    }
+    std::string language = subtags.front();
+    if (subtags.size() == 1) return language;
+    const std::string& last = subtags.back();
+    if (last.size() == 2 || (last.size() == 3 && std::isdigit(static_cast<unsigned char>(last[0])))) {
+        return language + "-" + last;
+    }
+    if (last == "hans") return language + "-cn";
+    if (last == "hant") return language + "-tw";
+    return language;
+}
+
 }  // namespace
 
 TextEngine& TextEngine::shared() {
@@ -60,6 +84,12 @@ TextEngine::TextEngine()
     pango_font_map_list_families(fontMap_.get(), &families, &count);
     for (int i = 0; i < count; ++i) families_.insert(core::asciiLowercase(pango_font_family_get_name(families[i])));
     g_free(families);
+}
+
+void TextEngine::setLanguage(std::string_view tag) {
+    if (tag.empty()) return;
+    pango_context_set_language(context_.get(), pango_language_from_string(fontLanguage(tag).c_str()));
+    TextLayoutCache::shared().clear();
 }
 
 bool TextEngine::hasFamily(std::string_view family) const { return families_.contains(core::asciiLowercase(family)); }

@@ -25,6 +25,12 @@ public:
     PangoFontMap* fontMap() const { return fontMap_.get(); }
     PangoContext* context() const { return context_.get(); }
 
+    // Shapes text for the language of the application (a tag such as "ja" or
+    // "zh-Hans"), whatever the machine's locale: Han characters take the
+    // glyph forms of that language, so Chinese readers do not get Japanese
+    // forms. Layouts made for the previous language are dropped.
+    void setLanguage(std::string_view tag);
+
     // Whether a font family of that name is installed (compared without regard to case).
     bool hasFamily(std::string_view family) const;
 

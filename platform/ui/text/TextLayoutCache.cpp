@@ -30,6 +30,12 @@ TextLayoutCache& TextLayoutCache::shared() {
     return cache;
 }
 
+void TextLayoutCache::clear() {
+    std::lock_guard lock(mutex_);
+    index_.clear();
+    entries_.clear();
+}
+
 std::shared_ptr<const TextLayout> TextLayoutCache::layout(const AttributedString& text, Size maxSize,
                                                           std::size_t numberOfLines,
                                                           std::optional<LineBreakMode> lineBreakMode) {

@@ -35,6 +35,10 @@ public:
                                              std::size_t numberOfLines = 0,
                                              std::optional<LineBreakMode> lineBreakMode = std::nullopt);
 
+    // Forgets every layout, for when what texts are shaped with changes
+    // (the language); layouts already handed out stay valid.
+    void clear();
+
     // Layouts the shared cache keeps at most: a few for each text on a busy screen.
     static constexpr std::size_t kSharedCapacity = 1024;
 

@@ -601,6 +601,11 @@ TEST(TextLayoutCacheTest, KeepsTheRecentLayoutsOfEqualTextsAndSettings) {
     cache.layout(AttributedString("four"));
     EXPECT_EQ(cache.layout(AttributedString("one")), first);
     EXPECT_NE(cache.layout(text, {200, 40}, 1, LineBreakMode::truncatingTail), kept);
+
+    // Cleared, it shapes every text again; what it handed out stays usable.
+    cache.clear();
+    EXPECT_NE(cache.layout(AttributedString("one")), first);
+    EXPECT_GT(first->exactSize().width, 0);
 }
 
 }  // namespace

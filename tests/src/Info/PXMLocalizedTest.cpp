@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/UserDefaults.h"
 #include "support/TemporaryFolder.h"
+#include "ui/text/TextEngine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -63,6 +64,7 @@ protected:
         core::Device::current().setPreferredLanguagesOverride(std::nullopt);
         core::Paths::setResourceDirOverride({});
         BundleEx::setLanguage(std::nullopt);
+        ui::TextEngine::shared().setLanguage("en");
     }
 
     static void setDeviceLocale(const std::string& locale) {
@@ -122,6 +124,37 @@ TEST_F(PXMLocalizedTest, AStoredLanguageIsAppliedWhateverTheDevice) {
 
     EXPECT_EQ(localized().currentLanguage(), "es");
     EXPECT_EQ(localizedText("Region_Japan"), "Japón");
+}
+
+// The family Pango shapes a Han character in, as every label lays it out.
+std::string hanFamily() {
+    PangoLayout* layout = pango_layout_new(ui::TextEngine::shared().context());
+    PangoFontDescription* font = pango_font_description_from_string("Roboto 16");
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "直", -1);
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* described = pango_font_describe(run->item->analysis.font);
+    std::string family = pango_font_description_get_family(described);
+    pango_font_description_free(described);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return family;
+}
+
+// Han characters have different forms in Chinese and Japanese; the machine's
+// locale says nothing of the language the user chose in the application.
+TEST_F(PXMLocalizedTest, HanCharactersTakeTheFormsOfTheChosenLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant-TW", "Noto Sans CJK TC"}, {"ja", "Noto Sans CJK JP"}};
+    for (const auto& [code, family] : cases) {
+        SCOPED_TRACE(code);
+        localized().setLanguage(code);
+        EXPECT_EQ(hanFamily(), family);
+    }
+    defaults().setString("zh-Hans", kLanguageKey);
+    localized().initLanguage();
+    EXPECT_EQ(hanFamily(), "Noto Sans CJK SC");
 }
 
 TEST_F(PXMLocalizedTest, SettingTheCurrentLanguageAgainWritesNothing) {

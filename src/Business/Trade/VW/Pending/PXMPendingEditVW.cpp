@@ -27,6 +27,7 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/event/FirstResponder.h"
 #include "ui/table/TableView.h"
 
 namespace {
@@ -64,23 +65,10 @@ void PXMPendingEditVW::updatePositionModel(const std::shared_ptr<PXMMetaTraderPe
     positionModel_ = record;
     if (!record) return;
     titleLabel()->setText(PXMMarketUtil::sideStringWithDirection(record->direction) + " " + record->symbol);
-    updateSLTPRowItem(kRowTakeProfit, isAboveZeroDecimalText(record->tp));
-    updateSLTPRowItem(kRowStopLoss, isAboveZeroDecimalText(record->sl));
-    sl_ = levelOf(record->sl);
-    tp_ = levelOf(record->tp);
+    takeRecordedLevels(record->sl, record->tp);
     pendingPrice_ = record->pendingPrice;
     tableView()->reloadData();
     fitTableHeight();
-}
-
-void PXMPendingEditVW::updateSLTPRowItem(long type, bool expand) {
-    for (auto& row : dataSourceArray_) {
-        if (row->type() != type) continue;
-        row = expand ? PXMRowItemDTO::rowWithCell<PXMQuotationStopLossExpandTableViewCell>(type)
-                     : PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(type);
-        // The two limit rows never share a reused cell.
-        row->setReuseIdentifer(row->cellClassName() + "-" + std::to_string(type));
-    }
 }
 
 void PXMPendingEditVW::request() {
@@ -118,8 +106,7 @@ void PXMPendingEditVW::request() {
         // redraw them from the price that came, not only at the next quote.
         self->updatePriceCell();
         self->p_updatePendingCell();
-        self->p_updateStopLossCell();
-        self->p_updateTakeProfitCell();
+        self->updateLimitCells();
         self->fitTableHeight();
     });
 }
@@ -142,33 +129,19 @@ std::string PXMPendingEditVW::defaultLevel(bool isTakeProfit) const {
                                               record.priceScale);
 }
 
-void PXMPendingEditVW::onLimitSwitch(bool isTakeProfit, bool on) {
-    if (!positionModel_) return;
-    const std::string& recorded = isTakeProfit ? positionModel_->tp : positionModel_->sl;
-    std::optional<std::string> value;
-    if (on) value = recorded.empty() ? defaultLevel(isTakeProfit) : recorded;
-    (isTakeProfit ? tp_ : sl_) = value;
-    updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
-    tableView()->reloadData();
-    fitTableHeight();
+const std::string* PXMPendingEditVW::recordedLevel(bool isTakeProfit) const {
+    if (!positionModel_) return nullptr;
+    return isTakeProfit ? &positionModel_->tp : &positionModel_->sl;
 }
 
 void PXMPendingEditVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {
     if (!positionModel_) return;
     const auto& record = *positionModel_;
     cell.updateAsk(record.currentPrice, record.currentPrice, pendingPrice_,
-                   PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, true, isTakeProfit ? tp_ : sl_,
+                   PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, true, isTakeProfit ? tp() : sl(),
                    record.u_limitLevelPrice, record.tickSize, static_cast<uint64_t>(record.priceScale), record.volume,
                    record.contractSize, isTakeProfit ? record.profitBidExchangeRate : record.profitAskExchangeRate,
                    margin());
-}
-
-void PXMPendingEditVW::p_updateStopLossCell() {
-    if (slCell_) updateLimitCell(*slCell_, false);
-}
-
-void PXMPendingEditVW::p_updateTakeProfitCell() {
-    if (tpCell_) updateLimitCell(*tpCell_, true);
 }
 
 void PXMPendingEditVW::p_updatePendingCell() {
@@ -187,6 +160,8 @@ void PXMPendingEditVW::updatePriceCell() {
 void PXMPendingEditVW::p_onConfirmAction() {
     // One update in flight: a second tap while it runs sends nothing.
     if (updating_ || !positionModel_ || !pendingPriceCell_) return;
+    // A price or amount still being typed counts: ending the editing hands it to the rows.
+    ui::FirstResponder::endEditing(*this, true);
     // What the user confirms is the price the field shows.
     pendingPrice_ = pendingPriceCell_->shownPrice();
     if (!pendingPriceCell_->isLegalValue()) {
@@ -198,8 +173,8 @@ void PXMPendingEditVW::p_onConfirmAction() {
     showHUDLoading(*this);
     const auto self = std::static_pointer_cast<PXMPendingEditVW>(shared_from_this());
     const std::string price = pendingPrice_;
-    const auto sl = sl_;
-    const auto tp = tp_;
+    const auto sl = this->sl();
+    const auto tp = this->tp();
     PXMMetaTraderNetwork::updatePendingOrderWithOrderId(
         std::to_string(positionModel_->orderId), price, sl, tp, PXMResponseResult::ModelClass(),
         [self, price, sl, tp](const PXMResponseResult& result) {
@@ -224,8 +199,7 @@ void PXMPendingEditVW::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO
     positionModel_->syncAsk(quote.a, quote.b);
     updatePriceCell();
     p_updatePendingCell();
-    p_updateStopLossCell();
-    p_updateTakeProfitCell();
+    updateLimitCells();
 }
 
 void PXMPendingEditVW::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {
@@ -234,12 +208,7 @@ void PXMPendingEditVW::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate)
                                                                           : nullptr;
     if (!positionModel_ || !info || !info->profitCurrency || rate.c != *info->profitCurrency) return;
     positionModel_->syncProfitRateWithAskRate(rate.a, rate.b);
-    p_updateStopLossCell();
-    p_updateTakeProfitCell();
-}
-
-int PXMPendingEditVW::numberOfRowsInSection(ui::TableView&, int) {
-    return static_cast<int>(dataSourceArray_.size());
+    updateLimitCells();
 }
 
 std::shared_ptr<ui::TableViewCell> PXMPendingEditVW::cellForRowAtIndexPath(ui::TableView& tableView,
@@ -269,36 +238,15 @@ std::shared_ptr<ui::TableViewCell> PXMPendingEditVW::cellForRowAtIndexPath(ui::T
             pendingPriceCell_->setOnValueChangeBlock(
                 core::weakCallback(this, [](PXMPendingEditVW& self, const std::string& value) {
                     self.pendingPrice_ = value;
-                    self.p_updateStopLossCell();
-                    self.p_updateTakeProfitCell();
+                    self.updateLimitCells();
                 }));
         }
         p_updatePendingCell();
         break;
     case kRowStopLoss:
-    case kRowTakeProfit: {
-        const bool isTakeProfit = row->type() == kRowTakeProfit;
-        auto limit = std::dynamic_pointer_cast<PXMMarketStopLossTVCL>(cell);
-        if (!limit) break;
-        (isTakeProfit ? tpCell_ : slCell_) = limit;
-        limit->setIsTakeProfit(isTakeProfit);
-        limit->nameLabel()->setText(BundleEx::localized(isTakeProfit ? "Deal_TakeProfit" : "Deal_StopLoss"));
-        limit->mySwitch()->setOn(isTakeProfit ? tp_.has_value() : sl_.has_value());
-        limit->setOnSwitchChangeBlock(core::weakCallback(this, [isTakeProfit](PXMPendingEditVW& self, bool on) {
-            self.onLimitSwitch(isTakeProfit, on);
-        }));
-        limit->setOnValueChangeBlock(
-            core::weakCallback(this, [isTakeProfit](PXMPendingEditVW& self, const std::string& value) {
-                (isTakeProfit ? self.tp_ : self.sl_) = value;
-                if (isTakeProfit) {
-                    self.p_updateTakeProfitCell();
-                } else {
-                    self.p_updateStopLossCell();
-                }
-            }));
-        updateLimitCell(*limit, isTakeProfit);
+    case kRowTakeProfit:
+        configureLimitCell(row->type(), cell);
         break;
-    }
     default:
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Trade/VW/PXMTradeSheetSTVW.h"
+#include "Business/Trade/VW/PXMLimitLevelsSTVW.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ struct PXMSymbolDetailNewDTO;
 // values and the caller's block runs only after the server accepted them.
 // The price confirmed is the one the field shows, as typed: one beyond the
 // bound is refused, never replaced by the bound.
-class PXMPendingEditVW : public PXMTradeSheetSTVW, public PXMQuotationWebSocketDelegate {
+class PXMPendingEditVW : public PXMLimitLevelsSTVW, public PXMQuotationWebSocketDelegate {
 public:
     using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPendingDTO>& record)>;
 
@@ -50,16 +50,12 @@ public:
     void p_onConfirmAction() override;
     // The order's margin at its current price, in decimals; "0" without the symbol's parameters.
     std::string margin() const;
-    // A limit row switched: on takes the record's level, else a fresh default.
-    void onLimitSwitch(bool isTakeProfit, bool on);
     // The default stop loss or take profit: limitLevel × 1.5 whole ticks from
     // the working pending price (or the current price while it is not above 0).
-    std::string defaultLevel(bool isTakeProfit) const;
+    std::string defaultLevel(bool isTakeProfit) const override;
 
     const std::shared_ptr<PXMMetaTraderPendingDTO>& positionModel() const { return positionModel_; }
     const std::string& pendingPrice() const { return pendingPrice_; }
-    const std::optional<std::string>& sl() const { return sl_; }
-    const std::optional<std::string>& tp() const { return tp_; }
     bool isUpdating() const { return updating_; }
     // Whether the symbol's detail and price are still on their way.
     bool isLoading() const { return loading_; }
@@ -70,30 +66,25 @@ public:
     void socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) override;
 
     // ui::TableViewDataSource overrides:
-    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
 
+protected:
+    long limitRowType(bool isTakeProfit) const override { return isTakeProfit ? kRowTakeProfit : kRowStopLoss; }
+    const std::string* recordedLevel(bool isTakeProfit) const override;
+    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) override;
+
 private:
-    void updateSLTPRowItem(long type, bool expand);
     void p_updatePendingCell();
-    void p_updateStopLossCell();
-    void p_updateTakeProfitCell();
-    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
     void updatePriceCell();
 
     std::shared_ptr<PXMMetaTraderPendingDTO> positionModel_;
     ConfirmBlock confirmBlock_;
     std::string pendingPrice_;
-    std::optional<std::string> sl_;
-    std::optional<std::string> tp_;
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetail_;
-    std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
     bool updating_ = false;
     bool loading_ = false;
 
     std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
     std::shared_ptr<PXMPendingHungEditTVCL> pendingPriceCell_;
-    std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
-    std::shared_ptr<PXMMarketStopLossTVCL> tpCell_;
 };

@@ -60,21 +60,9 @@ void PXMPositionPreferencesVW::updatePositionModel(const std::shared_ptr<PXMMeta
     positionModel_ = position;
     if (!position) return;
     titleLabel()->setText(PXMMarketUtil::sideStringWithDirection(position->direction) + " " + position->symbol);
-    updateSLTPRowItem(kRowTakeProfit, isAboveZeroDecimalText(position->tp));
-    updateSLTPRowItem(kRowStopLoss, isAboveZeroDecimalText(position->sl));
-    sl_ = levelOf(position->sl);
-    tp_ = levelOf(position->tp);
+    takeRecordedLevels(position->sl, position->tp);
     tableView()->reloadData();
     fitTableHeight();
-}
-
-void PXMPositionPreferencesVW::updateSLTPRowItem(long type, bool expand) {
-    for (auto& row : dataSourceArray_) {
-        if (row->type() != type) continue;
-        row = expand ? PXMRowItemDTO::rowWithCell<PXMQuotationStopLossExpandTableViewCell>(type)
-                     : PXMRowItemDTO::rowWithCell<PXMMarketStopLossTVCL>(type);
-        row->setReuseIdentifer(row->cellClassName() + "-" + std::to_string(type));
-    }
 }
 
 std::string PXMPositionPreferencesVW::defaultLevel(bool isTakeProfit) const {
@@ -84,15 +72,9 @@ std::string PXMPositionPreferencesVW::defaultLevel(bool isTakeProfit) const {
                                               record.priceScale);
 }
 
-void PXMPositionPreferencesVW::onLimitSwitch(bool isTakeProfit, bool on) {
-    if (!positionModel_) return;
-    const std::string& recorded = isTakeProfit ? positionModel_->tp : positionModel_->sl;
-    std::optional<std::string> value;
-    if (on) value = recorded.empty() ? defaultLevel(isTakeProfit) : recorded;
-    (isTakeProfit ? tp_ : sl_) = value;
-    updateSLTPRowItem(isTakeProfit ? kRowTakeProfit : kRowStopLoss, on);
-    tableView()->reloadData();
-    fitTableHeight();
+const std::string* PXMPositionPreferencesVW::recordedLevel(bool isTakeProfit) const {
+    if (!positionModel_) return nullptr;
+    return isTakeProfit ? &positionModel_->tp : &positionModel_->sl;
 }
 
 void PXMPositionPreferencesVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) {
@@ -102,17 +84,9 @@ void PXMPositionPreferencesVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool
     // The range runs from the closing-side price, the expected result from the opening price.
     cell.updateAsk(buy ? record.openPrice : record.currentPrice, buy ? record.currentPrice : record.openPrice,
                    std::string(), PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, false,
-                   isTakeProfit ? tp_ : sl_, record.u_limitLevelPrice, record.tickSize,
+                   isTakeProfit ? tp() : sl(), record.u_limitLevelPrice, record.tickSize,
                    static_cast<uint64_t>(std::max<int64_t>(0, record.priceScale)), record.volume, record.contractSize,
                    isTakeProfit ? record.profitBidExchangeRate : record.profitAskExchangeRate, record.margin);
-}
-
-void PXMPositionPreferencesVW::p_updateStopLossCell() {
-    if (slCell_) updateLimitCell(*slCell_, false);
-}
-
-void PXMPositionPreferencesVW::p_updateTakeProfitCell() {
-    if (tpCell_) updateLimitCell(*tpCell_, true);
 }
 
 void PXMPositionPreferencesVW::updatePriceCell() {
@@ -123,8 +97,7 @@ void PXMPositionPreferencesVW::onMTAccountManagerPositionChanged(const Position&
     if (!position || !positionModel_ || position->orderId != positionModel_->orderId) return;
     if (position != positionModel_) positionModel_->syncPosition(*position);
     updatePriceCell();
-    p_updateTakeProfitCell();
-    p_updateStopLossCell();
+    updateLimitCells();
 }
 
 void PXMPositionPreferencesVW::onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) {
@@ -146,8 +119,8 @@ void PXMPositionPreferencesVW::p_onConfirmAction() {
     updating_ = true;
     showHUDLoading(*this);
     const auto self = std::static_pointer_cast<PXMPositionPreferencesVW>(shared_from_this());
-    const auto sl = sl_;
-    const auto tp = tp_;
+    const auto sl = this->sl();
+    const auto tp = this->tp();
     PXMMetaTraderNetwork::updateOrderWithOrderID(
         std::to_string(positionModel_->orderId), sl, tp, PXMResponseResult::ModelClass(),
         [self, sl, tp](const PXMResponseResult& result) {
@@ -171,10 +144,6 @@ void PXMPositionPreferencesVW::p_onConfirmAction() {
         });
 }
 
-int PXMPositionPreferencesVW::numberOfRowsInSection(ui::TableView&, int) {
-    return static_cast<int>(dataSourceArray_.size());
-}
-
 std::shared_ptr<ui::TableViewCell> PXMPositionPreferencesVW::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                   const ui::IndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<int>(dataSourceArray_.size()) || !positionModel_) {
@@ -193,34 +162,9 @@ std::shared_ptr<ui::TableViewCell> PXMPositionPreferencesVW::cellForRowAtIndexPa
         }
         break;
     case kRowStopLoss:
-    case kRowTakeProfit: {
-        const bool isTakeProfit = row->type() == kRowTakeProfit;
-        auto limit = std::dynamic_pointer_cast<PXMMarketStopLossTVCL>(cell);
-        if (!limit) break;
-        (isTakeProfit ? tpCell_ : slCell_) = limit;
-        limit->setIsTakeProfit(isTakeProfit);
-        limit->nameLabel()->setText(BundleEx::localized(isTakeProfit ? "Deal_TakeProfit" : "Deal_StopLoss"));
-        limit->mySwitch()->setOn(std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(limit) != nullptr);
-        limit->setOnSwitchChangeBlock(core::weakCallback(this, [isTakeProfit](PXMPositionPreferencesVW& self, bool on) {
-            self.onLimitSwitch(isTakeProfit, on);
-        }));
-        const auto refresh = [isTakeProfit](PXMPositionPreferencesVW& self) {
-            if (isTakeProfit) {
-                self.p_updateTakeProfitCell();
-            } else {
-                self.p_updateStopLossCell();
-            }
-        };
-        limit->setOnValueChangeBlock(
-            core::weakCallback(this, [isTakeProfit, refresh](PXMPositionPreferencesVW& self, const std::string& value) {
-                (isTakeProfit ? self.tp_ : self.sl_) = value;
-                refresh(self);
-            }));
-        // An amount typed turns into its price now, not at the next quote.
-        limit->setOnAimValueChangeBlock(core::weakCallback(this, [refresh](PXMPositionPreferencesVW& self) { refresh(self); }));
-        updateLimitCell(*limit, isTakeProfit);
+    case kRowTakeProfit:
+        configureLimitCell(row->type(), cell);
         break;
-    }
     default:
         break;
     }

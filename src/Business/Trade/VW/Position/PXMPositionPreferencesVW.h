@@ -1,17 +1,15 @@
 #pragma once
 
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
-#include "Business/Trade/VW/PXMTradeSheetSTVW.h"
+#include "Business/Trade/VW/PXMLimitLevelsSTVW.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class PXMMarketStopLossTVCL;
 class PXMPositionSettingPriceCell;
-class PXMRowItemDTO;
 struct PXMMetaTraderPositionDTO;
 namespace ui {
 class ViewController;
@@ -26,7 +24,7 @@ class ViewController;
 // into its price at once. The sheet follows the position's prices live,
 // grows to fit its rows and never shrinks, and closes when the position
 // leaves the service's list.
-class PXMPositionPreferencesVW : public PXMTradeSheetSTVW, public PXMMetaTraderACTManagerProtocol {
+class PXMPositionPreferencesVW : public PXMLimitLevelsSTVW, public PXMMetaTraderACTManagerProtocol {
 public:
     using ConfirmBlock = std::function<void(const std::shared_ptr<PXMMetaTraderPositionDTO>& position)>;
 
@@ -46,43 +44,32 @@ public:
 
     void updatePositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void p_onConfirmAction() override;
-    // A row's switch: on takes the position's level, or a default one.
-    void onLimitSwitch(bool isTakeProfit, bool on);
     // The default level: trunc(1.5 x limit level) ticks from the current price.
-    std::string defaultLevel(bool isTakeProfit) const;
+    std::string defaultLevel(bool isTakeProfit) const override;
 
     const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
-    const std::optional<std::string>& sl() const { return sl_; }
-    const std::optional<std::string>& tp() const { return tp_; }
     bool isUpdating() const { return updating_; }
-    const std::shared_ptr<PXMMarketStopLossTVCL>& slCell() const { return slCell_; }
-    const std::shared_ptr<PXMMarketStopLossTVCL>& tpCell() const { return tpCell_; }
 
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerPositionChanged(const Position& position) override;
     void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
 
     // ui::TableViewDataSource overrides:
-    int numberOfRowsInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
 
+protected:
+    long limitRowType(bool isTakeProfit) const override { return isTakeProfit ? kRowTakeProfit : kRowStopLoss; }
+    const std::string* recordedLevel(bool isTakeProfit) const override;
+    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit) override;
+
 private:
-    void updateSLTPRowItem(long type, bool expand);
-    void p_updateStopLossCell();
-    void p_updateTakeProfitCell();
-    void updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeProfit);
     void updatePriceCell();
 
     std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
     ConfirmBlock confirmBlock_;
-    std::optional<std::string> sl_;
-    std::optional<std::string> tp_;
-    std::vector<std::shared_ptr<PXMRowItemDTO>> dataSourceArray_;
     bool updating_ = false;
     bool finished_ = false;
 
     std::shared_ptr<PXMPositionSettingPriceCell> priceCell_;
-    std::shared_ptr<PXMMarketStopLossTVCL> slCell_;
-    std::shared_ptr<PXMMarketStopLossTVCL> tpCell_;
 };
