@@ -1,11 +1,13 @@
 // The real-time room's chat while a crowd talks: with 2,000 rows listed, a
-// feed message arrives as text, is decoded, appended, the list reloaded
-// and followed to its end, and the chat area drawn at scale 3. At 200
+// feed message arrives as text, is decoded, appended, the list followed to
+// its end, and the chat area drawn at scale 3. At 200
 // messages a second each must take under 2 ms, or frames are dropped.
 #include "BenchSurface.h"
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
+#include "core/Clock.h"
+#include "core/RunLoop.h"
 #include "ui/table/TableView.h"
 
 #include <benchmark/benchmark.h>
@@ -48,20 +50,38 @@ std::vector<PXMConversationDTO> roomChatBenchHistory(int next) {
     return history;
 }
 
-void BM_RealtimeChatAppendFrame(benchmark::State& state) {
+// A room whose chat lists the 2,000 messages before next, scrolled to its
+// end as the room does a moment after the history. A new room each time:
+// the history keeps the live rows it does not hold, so giving the same chat
+// a history again would never bring it back to 2,000 rows.
+std::shared_ptr<ORVELZegoLiveChatView> roomChatBenchRoom(int next, core::ManualClock& clock) {
     PXMLiveStreamDetailModel record;
     record.id = 1024;
-    const auto chat = ORVELZegoLiveChatView::initWithDetailModel(record);
+    auto chat = ORVELZegoLiveChatView::initWithDetailModel(record);
     chat->setFrame({0, 0, 345, ORVELZegoLiveChatView::kAreaHeight});
-    int next = kRoomChatBenchListed;
     chat->receiveHistory(roomChatBenchHistory(next));
     chat->layoutIfNeeded();
+    clock.advance(ORVELZegoLiveChatView::kHistoryScrollDelayMs);
+    chat->layoutIfNeeded();
+    return chat;
+}
+
+void BM_RealtimeChatAppendFrame(benchmark::State& state) {
+    const auto clock = std::make_shared<core::ManualClock>();
+    core::RunLoop::main().useClock(clock);
+    int next = kRoomChatBenchListed;
+    auto chat = roomChatBenchRoom(next, *clock);
+    const double end = chat->table()->contentSize().height - chat->table()->bounds().height();
+    if (chat->table()->contentOffset().y < end - ORVELZegoLiveChatView::kFollowSlack) {
+        state.SkipWithError("the chat is not at its end");
+        return;
+    }
     BenchSurface surface(chat->bounds().size, kRoomChatBenchScale);
     for (auto _ : state) {
         if (chat->chatDatas().size() >= kRoomChatBenchListed + 200) {
             state.PauseTiming();
-            chat->receiveHistory(roomChatBenchHistory(next));
-            chat->layoutIfNeeded();
+            chat.reset();
+            chat = roomChatBenchRoom(next, *clock);
             state.ResumeTiming();
         }
         chat->receiveNewMessage(roomChatBenchDecode(roomChatBenchText(next++)));

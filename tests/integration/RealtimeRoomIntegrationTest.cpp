@@ -7,6 +7,7 @@
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveChatCell.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
 #include "Business/Other/Live/New/View/ORVELBubbleView.h"
@@ -456,6 +457,46 @@ TEST_F(RealtimeRoomIntegrationTest, NewRowsFollowOnlyAUserAtTheBottom) {
     advance(1000);
     settle();
     EXPECT_DOUBLE_EQ(table->contentOffset().y, scrolledUp) << "a user reading older rows stays put";
+}
+
+// A crowd chatting at 200 messages a second: none is lost or out of place,
+// and the list follows the crowd to its newest message, whole at its foot.
+TEST_F(RealtimeRoomIntegrationTest, AChatBurstArrivesInOrderAndEndsWithTheNewestShownWhole) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const auto chat = room->chatView();
+    ASSERT_TRUE(chat);
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+    const std::size_t before = chat->chatDatas().size();
+    constexpr int kBurst = 400;
+    broker().live().startChatBurst(kLiving, kBurst, 200);
+    for (int second = 0; second < 3; ++second) advance(1000);
+    waitFor([&chat, before] { return chat->chatDatas().size() == before + kBurst; });
+    advance(1000);
+    settle();
+    std::vector<std::string> burst;
+    for (std::size_t index = before; index < chat->chatDatas().size(); ++index) {
+        burst.push_back(chat->chatDatas()[index].content.value_or(""));
+    }
+    std::vector<std::string> expected;
+    for (int index = 1; index <= kBurst; ++index) expected.push_back("Burst " + std::to_string(index));
+    EXPECT_EQ(burst, expected);
+    const auto& table = chat->table();
+    ASSERT_EQ(table->numberOfRowsInSection(0), static_cast<int>(chat->chatDatas().size()));
+    const auto last = std::dynamic_pointer_cast<ORVELZegoLiveChatCell>(
+        table->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(table->numberOfRowsInSection(0) - 1, 0)));
+    ASSERT_TRUE(last) << "the newest message shows; the list stands at " << table->contentOffset().y << " of "
+                      << table->contentSize().height;
+    EXPECT_NE(last->contentTextLabel()->text().find("Burst 400"), std::string::npos) << last->contentTextLabel()->text();
+    EXPECT_FALSE(last->isHidden());
+    EXPECT_DOUBLE_EQ(last->alpha(), 1);
+    const ui::Rect listArea = table->convertRectTo(table->bounds(), nullptr);
+    const ui::Rect bubble = last->textBackgroundView()->convertRectTo(last->textBackgroundView()->bounds(), nullptr);
+    const double foot = listArea.maxY() - table->contentInset().bottom;
+    EXPECT_GE(bubble.minY(), listArea.minY());
+    EXPECT_LE(bubble.maxY(), foot + 0.5);
+    EXPECT_GE(bubble.maxY(), foot - ORVELZegoLiveChatView::kFollowSlack);
 }
 
 // Home's live tile shows while the live index names a room and opens it.

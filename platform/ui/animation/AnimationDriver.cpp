@@ -53,6 +53,28 @@ bool AnimationDriver::isRunning() const {
     return animating || hasActiveDisplayLink();
 }
 
+void AnimationDriver::markDecorative(const std::shared_ptr<Layer>& layer) {
+    std::erase_if(decorative_, [](const auto& weak) { return weak.expired(); });
+    if (layer && !isDecorative(*layer)) decorative_.push_back(layer);
+}
+
+bool AnimationDriver::isDecorative(const Layer& layer) const {
+    for (const Layer* ancestor = &layer; ancestor; ancestor = ancestor->superlayer().get()) {
+        const bool marked = std::any_of(decorative_.begin(), decorative_.end(),
+                                        [ancestor](const auto& weak) { return weak.lock().get() == ancestor; });
+        if (marked) return true;
+    }
+    return false;
+}
+
+bool AnimationDriver::isAnimatingContent() const {
+    const bool animating = std::any_of(layers_.begin(), layers_.end(), [this](const auto& weak) {
+        const auto layer = weak.lock();
+        return layer && layer->hasRunningAnimations() && !isDecorative(*layer);
+    });
+    return animating || hasActiveDisplayLink();
+}
+
 bool AnimationDriver::hasActiveDisplayLink() const {
     return std::any_of(links_.begin(), links_.end(), [](const auto& weak) {
         const auto link = weak.lock();

@@ -31,6 +31,13 @@ public:
     void track(std::weak_ptr<DisplayLink> link);
     // Whether something keeps the driver ticking.
     bool isRunning() const;
+    // The layer and those below it animate as an ornament that may go on
+    // for as long as its screen shows (hearts rising from a live tile):
+    // a screen counts as at rest while only such animations run.
+    void markDecorative(const std::shared_ptr<Layer>& layer);
+    // Whether an animation runs that a screen at rest has not: any display
+    // link, and any layer animation outside the decorative layers.
+    bool isAnimatingContent() const;
 
 private:
     AnimationDriver() = default;
@@ -42,9 +49,11 @@ private:
     // Advances the layers' animations; returns when the next one ends.
     double advanceLayers(double nowMs);
     bool hasActiveDisplayLink() const;
+    bool isDecorative(const Layer& layer) const;
 
     std::vector<std::weak_ptr<Layer>> layers_;
     std::vector<std::weak_ptr<DisplayLink>> links_;
+    std::vector<std::weak_ptr<Layer>> decorative_;
     std::shared_ptr<core::Timer> timer_;
     double timerDueMs_ = 0;
     // Frames are counted from an origin, so that rounding never drifts.

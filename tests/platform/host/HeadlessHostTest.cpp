@@ -8,7 +8,10 @@
 #include "support/TestServer.h"
 #include "support/ManualClockTest.h"
 #include "support/TemporaryFolder.h"
+#include "ui/animation/AnimationDriver.h"
+#include "ui/animation/BasicAnimation.h"
 #include "ui/graphics/Image.h"
+#include "ui/view/Layer.h"
 #include "ui/view/View.h"
 #include "ui/window/Screen.h"
 #include "ui/window/Window.h"
@@ -144,6 +147,36 @@ TEST_F(StartupSettlerTest, SettlesOnlyOnceLaidOutAndNoAnimationRuns) {
     EXPECT_FALSE(host::StartupSettler::isSettled(surface));
     advance(2);
     EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+}
+
+// Hearts that rise for as long as their tile shows would keep a screen from
+// ever coming to rest: marked as an ornament they are not waited for, while
+// a fade that runs beside them is.
+TEST_F(StartupSettlerTest, AnOrnamentThatRunsOnIsNotWaitedForButAFadeBesideItIs) {
+    auto root = std::make_shared<LayoutRoot>(ui::Rect{0, 0, 100, 100});
+    root->addSubview(root->box);
+    auto ornament = std::make_shared<ui::View>(ui::Rect{60, 0, 40, 100});
+    root->addSubview(ornament);
+    auto heart = std::make_shared<ui::Layer>();
+    ornament->layer()->addSublayer(heart);
+    host::RootViewSurface surface(root);
+    ui::BasicAnimation rise("opacity");
+    rise.fromValue = 1.0;
+    rise.toValue = 0.0;
+    rise.duration = 1;
+    rise.repeatCount = ui::Animation::kInfinity;
+    heart->addAnimation(rise, "rise");
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface)) << "unmarked, an endless animation keeps it busy";
+
+    ui::AnimationDriver::shared().markDecorative(ornament->layer());
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+    EXPECT_TRUE(ui::AnimationDriver::shared().isRunning()) << "the hearts still rise";
+
+    ui::View::animate(0.3, [&] { root->box->setAlpha(0.5); });
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface));
+    advance(301);
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+    heart->removeAllAnimations();
 }
 
 // A screen waiting on an answer is about to change: a screenshot waits for it.

@@ -6,6 +6,7 @@
 #include "Util/Emitter/PDEmitterVW.h"
 #include "core/Timer.h"
 #include "core/WeakSelf.h"
+#include "ui/animation/AnimationDriver.h"
 #include "ui/controls/ImageView.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ImageView+RemoteImage.h"
@@ -73,6 +74,9 @@ void PXMMainpageActivityLiveCollectionCell::build() {
     noticeLabel_->setClipsToBounds(true);
     emitterView_ = PDEmitterVW::initWithFrame({});
     emitterView_->emitterWidth = kLiveTileHeartWidth;
+    // The hearts rise for as long as Home shows a stream on air: an ornament,
+    // so Home still counts as at rest for screenshots and journeys.
+    ui::AnimationDriver::shared().markDecorative(emitterView_->layer());
     heartImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("orvel_image_home_live_heart"));
     const std::vector<std::shared_ptr<ui::View>> layers = {backgroundImageView_, livingImageView_, avatarImageView_,
                                                            noticeLabel_,         emitterView_,     heartImageView_};

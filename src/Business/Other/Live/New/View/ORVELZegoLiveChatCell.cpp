@@ -1,11 +1,11 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatCell.h"
 
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
-#include "Extension/UIView+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Extension/NSString+Format.h"
 #include "ui/controls/Label.h"
 #include "ui/text/TextAttachment.h"
+#include "ui/view/Layer.h"
 
 #include <algorithm>
 
@@ -90,7 +90,9 @@ void ORVELZegoLiveChatCell::pxm_initUI() {
     contentView()->setBackgroundColor(ui::Color::clear());
     textBackgroundView_ = std::make_shared<ui::View>();
     textBackgroundView_->setBackgroundColor(ui::Color::black(0.25));
-    setCorner(*textBackgroundView_, kChatBubbleRadius);
+    // Rounded, not clipping: the text stays inside the rounding, and a
+    // rounded clip made each bubble of a busy chat cost twice its drawing.
+    textBackgroundView_->layer()->setCornerRadius(kChatBubbleRadius);
     contentView()->addSubview(textBackgroundView_);
     contentTextLabel_ = std::make_shared<ui::Label>();
     contentTextLabel_->setNumberOfLines(0);

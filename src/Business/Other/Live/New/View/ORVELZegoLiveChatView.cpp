@@ -51,7 +51,7 @@ bool ORVELZegoLiveChatView::isShowMessage(const PXMConversationDTO& message) {
 
 bool ORVELZegoLiveChatView::needAutoScrollToBottom(double offsetY, double tableHeight, double bottomInset,
                                                    double contentHeight) {
-    return offsetY + tableHeight - bottomInset - contentHeight >= -kFollowSlack;
+    return PXMLiveChatFollower::isNearEnd(offsetY, tableHeight, bottomInset, contentHeight, kFollowSlack);
 }
 
 void ORVELZegoLiveChatView::setupTable() {
@@ -123,20 +123,30 @@ void ORVELZegoLiveChatView::connect() {
 }
 
 void ORVELZegoLiveChatView::receiveNewMessage(const PXMConversationDTO& message) {
-    if (isShowMessage(message)) {
-        if (!chatDatas_.empty() && chatDatas_.back().messageType == PXMConversationDTO::kTypeJoin) {
-            removeRow(chatDatas_.size() - 1);
-        }
-        chatDatas_.push_back(message);
-        rowHeights_.emplace_back();
-        reload();
-    }
+    if (isShowMessage(message)) appendRow(message);
     if (message.messageType == PXMConversationDTO::kTypeGift && receivedGiftMessageBlock) {
         receivedGiftMessageBlock(message);
     }
     if (message.messageType == PXMConversationDTO::kTypeMicCount && receivedMicCountMessageBlock) {
         receivedMicCountMessageBlock(message);
     }
+}
+
+// The new row is added below the others, which keep their cells and
+// heights: a busy room sends many messages a second, and reloading the
+// list made every shown row anew each time.
+void ORVELZegoLiveChatView::appendRow(const PXMConversationDTO& message) {
+    const bool follow = follower_.follows(*table_);
+    table_->performBatchUpdates([&] {
+        if (!chatDatas_.empty() && chatDatas_.back().messageType == PXMConversationDTO::kTypeJoin) {
+            table_->deleteRowsAtIndexPaths({lastRow()}, ui::TableViewRowAnimation::none);
+            removeRow(chatDatas_.size() - 1);
+        }
+        chatDatas_.push_back(message);
+        rowHeights_.emplace_back();
+        table_->insertRowsAtIndexPaths({lastRow()}, ui::TableViewRowAnimation::none);
+    });
+    if (follow) scrollToBottom(true);
 }
 
 // Only the withdrawn message goes: every message of a room shares its room
@@ -159,15 +169,16 @@ void ORVELZegoLiveChatView::removeRow(std::size_t index) {
     rowHeights_.erase(rowHeights_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+ui::IndexPath ORVELZegoLiveChatView::lastRow() const {
+    return ui::IndexPath::indexPathForRow(static_cast<int>(chatDatas_.size()) - 1, 0);
+}
+
 // Whether the user is at the bottom is judged by what was shown before the
-// new rows, and a list still gliding to its end counts as there: judged
-// after the new rows, a tall message, or a second one arriving while the
-// list glides to the first, would count against the user and stop the
+// change, and a list still gliding to its end counts as there: judged
+// after it, a tall message would count against the user and stop the
 // following for good in a busy room.
 void ORVELZegoLiveChatView::reload() {
-    const bool follow = glidingToBottom_ ||
-                        needAutoScrollToBottom(table_->contentOffset().y, table_->bounds().height(),
-                                               table_->contentInset().bottom, table_->contentSize().height);
+    const bool follow = follower_.follows(*table_);
     table_->reloadData();
     table_->layoutIfNeeded();
     if (!chatDatas_.empty() && follow) scrollToBottom(true);
@@ -175,16 +186,9 @@ void ORVELZegoLiveChatView::reload() {
 
 void ORVELZegoLiveChatView::scrollToBottom(bool animated) {
     table_->layoutIfNeeded();
-    table_->scrollToRowAtIndexPath(ui::IndexPath::indexPathForRow(static_cast<int>(chatDatas_.size()) - 1, 0),
-                                   ui::TableViewScrollPosition::bottom, animated);
-    // Set after the call: a glide it replaces reports its end on the way.
-    glidingToBottom_ = animated;
+    table_->scrollToRowAtIndexPath(lastRow(), ui::TableViewScrollPosition::bottom, animated);
+    follower_.didScrollToEnd(animated);
 }
-
-void ORVELZegoLiveChatView::scrollViewDidEndScrollingAnimation(ui::ScrollView&) { glidingToBottom_ = false; }
-
-// A finger on the list stops the glide: where the user leaves it decides.
-void ORVELZegoLiveChatView::scrollViewWillBeginDragging(ui::ScrollView&) { glidingToBottom_ = false; }
 
 int ORVELZegoLiveChatView::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(chatDatas_.size()); }
 

@@ -2,6 +2,7 @@
 
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
+#include "Business/Other/Live/VW/PXMLiveChatFollower.h"
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 #include "ui/view/View.h"
@@ -70,22 +71,21 @@ public:
                                                              const ui::IndexPath& indexPath) override;
     // ui::TableViewDelegate overrides:
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    void scrollViewDidEndScrollingAnimation(ui::ScrollView& scrollView) override;
-    void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
 
 private:
     void setupTable();
     void requestHistory();
     void connect();
     void scrollToBottom(bool animated);
+    void appendRow(const PXMConversationDTO& message);
     void removeRow(std::size_t index);
+    ui::IndexPath lastRow() const;
 
     std::optional<PXMLiveStreamDetailModel> detailModel_;
     std::vector<PXMConversationDTO> chatDatas_;
     // The rows' measured heights, kept beside them: a message never changes
-    // its height, and a busy room reloads its list many times a second.
+    // its height, and a busy room changes its list many times a second.
     std::vector<std::optional<double>> rowHeights_;
     std::shared_ptr<ui::TableView> table_;
-    // An animated scroll to the last row is under way.
-    bool glidingToBottom_ = false;
+    PXMLiveChatFollower follower_{kFollowSlack};
 };

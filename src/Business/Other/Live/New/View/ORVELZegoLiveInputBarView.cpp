@@ -40,16 +40,8 @@ void ORVELZegoLiveInputBarView::setupViews() {
     capsule_->setClipsToBounds(true);
     setCorner(*capsule_, kInputBarCapsuleHeight / 2);
     addSubview(capsule_);
-    input_ = std::make_shared<PXMActionDisabledTextField>();
-    input_->setTextColor(theme.titleColor);
-    input_->setFont(ui::Font::system(13, ui::FontWeight::medium));
-    input_->setTextAlignment(ui::TextAlignment::left);
-    ui::TextAttributes placeholder;
-    placeholder.font = ui::Font::system(13, ui::FontWeight::medium);
-    placeholder.foregroundColor = theme.subtitleColor;
-    input_->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("Living_Say_Something"), placeholder));
-    input_->setReturnKeyType(ui::ReturnKeyType::send);
-    input_->setDelegate(std::static_pointer_cast<ORVELZegoLiveInputBarView>(shared_from_this()));
+    input_ = PXMLiveStreamConversationRoomInputVW::makeChatField(
+        std::static_pointer_cast<ORVELZegoLiveInputBarView>(shared_from_this()));
     capsule_->addSubview(input_);
     emojiButton_ = std::make_shared<ui::Button>();
     emojiButton_->setImage(ui::Image::named("orvel_image_living_emoji"), ui::ControlState::normal);

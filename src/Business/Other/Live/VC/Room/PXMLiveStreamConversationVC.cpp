@@ -22,6 +22,7 @@
 #include "ui/table/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -195,7 +196,7 @@ void PXMLiveStreamConversationVC::receiveNewMessage(const PXMConversationDTO& me
         reloadAndFollow();
         return;
     }
-    const bool follow = showsEnd();
+    const bool follow = follower_.follows(*collection_);
     chatDatas_->push_back(message);
     collection_->insertItemsAtIndexPaths({ui::IndexPath::forItem(static_cast<int>(chatDatas_->size()) - 1, 0)});
     if (follow) scrollToLast(true);
@@ -216,19 +217,11 @@ void PXMLiveStreamConversationVC::receiveBlockedMessage(const PXMConversationDTO
 
 bool PXMLiveStreamConversationVC::isNearEnd(double offsetY, double boundsHeight, double bottomInset,
                                             double contentHeight) {
-    return offsetY + boundsHeight - bottomInset - contentHeight >= -kFollowSlack;
-}
-
-bool PXMLiveStreamConversationVC::showsEnd() const {
-    // On its way to the end it still follows: in a burst the next message
-    // comes before the scroll to the last one has ended.
-    if (scrollingToEnd_ && collection_->isScrollAnimating()) return true;
-    return isNearEnd(collection_->contentOffset().y, collection_->bounds().height(),
-                     collection_->contentInset().bottom, collection_->contentSize().height);
+    return PXMLiveChatFollower::isNearEnd(offsetY, boundsHeight, bottomInset, contentHeight, kFollowSlack);
 }
 
 void PXMLiveStreamConversationVC::reloadAndFollow() {
-    const bool follow = showsEnd();
+    const bool follow = follower_.follows(*collection_);
     collection_->reloadData();
     if (follow) scrollToLast(true);
 }
@@ -238,7 +231,7 @@ void PXMLiveStreamConversationVC::scrollToLast(bool animated) {
     const int count = numberOfItemsInSection(*collection_, 0);
     collection_->scrollToItem(ui::IndexPath::forItem(std::max(count - 1, 0), 0),
                               ui::CollectionView::ScrollPosition::bottom, animated);
-    scrollingToEnd_ = animated;
+    follower_.didScrollToEnd(animated);
 }
 
 int PXMLiveStreamConversationVC::numberOfItemsInSection(ui::CollectionView&, int) {
@@ -279,7 +272,13 @@ std::optional<ui::Size> PXMLiveStreamConversationVC::sizeForItemAtIndexPath(ui::
     // A message's size never changes: it is measured once, not on every
     // reload of a list that a busy room reloads many times a second.
     if (itemSizes_.size() < chatDatas_->size()) itemSizes_.resize(chatDatas_->size());
-    if (!itemSizes_[index]) itemSizes_[index] = measuredSizeOf((*chatDatas_)[index]);
+    if (!itemSizes_[index]) {
+        // Whole points keep every row on whole pixels: a row that starts
+        // inside a pixel has its background blended along its edges and
+        // hides none of the list's own background, which then is painted too.
+        const ui::Size measured = measuredSizeOf((*chatDatas_)[index]);
+        itemSizes_[index] = ui::Size{measured.width, std::ceil(measured.height)};
+    }
     return *itemSizes_[index];
 }
 

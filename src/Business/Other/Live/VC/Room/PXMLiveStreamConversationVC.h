@@ -5,6 +5,7 @@
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamDetailModel.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamRewardProgressDTO.h"
+#include "Business/Other/Live/VW/PXMLiveChatFollower.h"
 #include "ui/collection/CollectionViewDataSource.h"
 #include "ui/collection/CollectionViewDelegateFlowLayout.h"
 
@@ -86,8 +87,6 @@ private:
     void p_requestHistory();
     void p_requestIsHoster();
     void p_connect();
-    // Whether the list shows its end now, so that it follows what comes.
-    bool showsEnd() const;
     void reloadAndFollow();
     void scrollToLast(bool animated);
     static ui::Size measuredSizeOf(const PXMConversationDTO& message);
@@ -98,9 +97,7 @@ private:
     // the list asks.
     std::vector<std::optional<ui::Size>> itemSizes_;
     std::shared_ptr<ui::CollectionView> collection_;
-    // The last scroll to the end was animated (and runs while the list's
-    // scroll animation does).
-    bool scrollingToEnd_ = false;
+    PXMLiveChatFollower follower_{kFollowSlack};
     bool isHoster_ = false;
     std::shared_ptr<PXMLiveStreamAnswerFoldVW> foldView_;
     std::shared_ptr<PXMLiveStreamAnswerUnfoldVW> unfoldView_;

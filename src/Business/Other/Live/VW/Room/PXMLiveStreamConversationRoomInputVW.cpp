@@ -25,6 +25,7 @@ constexpr double kInputButtonSide = 32;
 constexpr double kInputFieldHeight = 32;
 constexpr double kInputLikeCountHeight = 16;
 constexpr long kInputAsciiType = 5;
+constexpr double kChatFieldFontSize = 13;
 
 }  // namespace
 
@@ -38,7 +39,6 @@ PXMLiveStreamConversationRoomInputVW::PXMLiveStreamConversationRoomInputVW(Key)
     : ui::View(ui::Rect{0, 0, zt_shorterSide(), kHeight}) {}
 
 void PXMLiveStreamConversationRoomInputVW::setupViews() {
-    const auto& theme = PXMThemeManager::sharedManager();
     setBackgroundColor(ui::Color::white());
     likeB_ = std::make_shared<ui::Button>();
     likeB_->setImage(ui::Image::named("icon_living_like"), ui::ControlState::normal);
@@ -66,16 +66,7 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
     container_->setClipsToBounds(true);
     setCorner(*container_, kInputFieldHeight / 2);
     addSubview(container_);
-    input_ = std::make_shared<PXMActionDisabledTextField>();
-    input_->setTextColor(theme.titleColor);
-    input_->setFont(ui::Font::system(13, ui::FontWeight::medium));
-    input_->setTextAlignment(ui::TextAlignment::left);
-    ui::TextAttributes placeholder;
-    placeholder.font = ui::Font::system(13, ui::FontWeight::medium);
-    placeholder.foregroundColor = theme.subtitleColor;
-    input_->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("Living_Say_Something"), placeholder));
-    input_->setReturnKeyType(ui::ReturnKeyType::send);
-    input_->setDelegate(std::static_pointer_cast<PXMLiveStreamConversationRoomInputVW>(shared_from_this()));
+    input_ = makeChatField(std::static_pointer_cast<PXMLiveStreamConversationRoomInputVW>(shared_from_this()));
     container_->addSubview(input_);
     emojiB_ = std::make_shared<ui::Button>();
     emojiB_->setImage(ui::Image::named("icon_living_emoji"), ui::ControlState::normal);
@@ -85,6 +76,23 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
                        ui::ControlEvents::touchUpInside);
     container_->addSubview(emojiB_);
     p_chooseKeyboard();
+}
+
+std::shared_ptr<PXMActionDisabledTextField> PXMLiveStreamConversationRoomInputVW::makeChatField(
+    const std::shared_ptr<ui::TextFieldDelegate>& delegate) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const ui::Font font = ui::Font::system(kChatFieldFontSize, ui::FontWeight::medium);
+    auto field = std::make_shared<PXMActionDisabledTextField>();
+    field->setTextColor(theme.titleColor);
+    field->setFont(font);
+    field->setTextAlignment(ui::TextAlignment::left);
+    ui::TextAttributes placeholder;
+    placeholder.font = font;
+    placeholder.foregroundColor = theme.subtitleColor;
+    field->setAttributedPlaceholder(ui::AttributedString(BundleEx::localized("Living_Say_Something"), placeholder));
+    field->setReturnKeyType(ui::ReturnKeyType::send);
+    field->setDelegate(delegate);
+    return field;
 }
 
 void PXMLiveStreamConversationRoomInputVW::setIsHoster(bool isHoster) {

@@ -50,6 +50,11 @@ public:
     // Whether a change of the field's text to replacement may be made, by
     // the rule of who types in what room; the tip to show when not.
     static std::optional<std::string> refusalTipKey(bool isHoster, bool banStatus, const std::string& replacement);
+    // A live room's chat field, as both rooms' bars show it: the theme's
+    // title colour in 13 pt medium, left-aligned, the "say something"
+    // placeholder in the subtitle colour and Send as its return key.
+    static std::shared_ptr<PXMActionDisabledTextField> makeChatField(
+        const std::shared_ptr<ui::TextFieldDelegate>& delegate);
 
     const std::shared_ptr<PXMActionDisabledTextField>& input() const { return input_; }
     const std::shared_ptr<ui::Button>& likeB() const { return likeB_; }
