@@ -18,6 +18,7 @@
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kDailyPath = "/follow/master/dailyTradeData";
 constexpr const char* kPortfolioPath = "/follow/master/portfolio";
