@@ -34,6 +34,9 @@ extern "C" const char* __lsan_default_suppressions() {
                "leak:libjavascriptcoregtk\n"
                // GStreamer keeps its plugin registry and element classes for the process's life.
                "leak:libgst\n"
+               // GIO's loaded modules register types, which can never be
+               // unloaded: the module objects stay for the process's life.
+               "leak:g_io_module_new\n"
                // libsoup's server keeps the address it listens on and the
                // sockets it accepted beyond its own end; only test servers
                // listen and accept.
