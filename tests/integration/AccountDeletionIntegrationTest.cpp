@@ -7,6 +7,9 @@
 #include "Business/User/Setting/VC/PXMAboutUsVC.h"
 #include "Business/User/Setting/VC/PXMWriteOffInfoVC.h"
 #include "Business/User/Setting/VW/PXMWriteOffReviewSTVW.h"
+#include "Business/Other/Withdraw/VW/ZotaPay/PXMCashOutZotaFillCodeTVCL.h"
+#include "Business/User/Login/Input/PXMNormalInputVW.h"
+#include "Util/Picker/PXMDatePickerVW.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMServiceSettings.h"
@@ -19,9 +22,14 @@
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/BoxCodeInput.h"
+#include "ui/kit/PhotoPicker.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/window/Application.h"
+#include "ui/controls/TextField.h"
+#include "ui/table/TableView.h"
 #include "ui/window/Window.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +267,77 @@ TEST_F(AccountDeletionIntegrationTest, AnUntouchedIdentityFormStopsAtTheName) {
     EXPECT_TRUE(driver().tap(*form->submitButton()));
     EXPECT_EQ(form->firstMissing(), PXMWriteOffInfoVC::Missing::name) << "an untouched form stops at the name";
     EXPECT_EQ(requestsTo(kDestructionPath), 0);
+}
+
+// The live road to its end, as a person fills the identity form: name,
+// birthday, document type and number, a selfie picked and uploaded and the
+// e-mail code; Confirm sends the request, which the broker keeps for review,
+// and the user stays signed in.
+TEST_F(AccountDeletionIntegrationTest, AFilledIdentityFormSendsTheLiveRequestForReview) {
+    startDeletion(Deletion::kLiveSmallUserId);
+    advanceUntil([] { return isShown(BundleEx::localized("Setting_Write_Off_Tip")); });
+    tapShown("Continue");
+    confirmFirst();
+    advanceUntil([] { return top<PXMWriteOffInfoVC>() != nullptr; });
+    const auto form = top<PXMWriteOffInfoVC>();
+    waitFor([&form] { return form->documentTypes().size() == 3; });
+    settle();
+    const auto type = [this](ui::TextField& field, const std::string& text) {
+        ASSERT_TRUE(field.becomeFirstResponder());
+        ASSERT_TRUE(driver().typeText(text));
+        field.resignFirstResponder();
+        settle();
+    };
+    type(*form->inputView(PXMWriteOffInfoVC::kRowName)->textField(), "Ana Lima");
+
+    form->didSelectRowAtIndexPath(*form->tableView(),
+                                  ui::IndexPath::indexPathForRow(PXMWriteOffInfoVC::kRowBirthday, 0));
+    settle();
+    ASSERT_TRUE(form->birthdayPicker());
+    form->birthdayPicker()->setSelectDate(642729600000);  // 1990-05-15
+    form->birthdayPicker()->doneButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    settle();
+
+    form->didSelectRowAtIndexPath(*form->tableView(),
+                                  ui::IndexPath::indexPathForRow(PXMWriteOffInfoVC::kRowDocumentType, 0));
+    settle();
+    const std::string document = form->documentTypes().front().name.value_or("");
+    tapShown(document);
+    type(*form->inputView(PXMWriteOffInfoVC::kRowDocumentNumber)->textField(), "P1234567");
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30);
+    const ui::ImagePtr selfie = ui::Image::fromSurface(surface, 1);
+    cairo_surface_destroy(surface);
+    kit::PhotoPicker::shared().reset();
+    EXPECT_TRUE(driver().tap(*form->selfieButton()));
+    ASSERT_TRUE(kit::PhotoPicker::shared().isShowing());
+    kit::PhotoPicker::shared().pick({selfie});
+    waitFor([&form] { return form->selfieImageUrl().has_value(); });
+    settle();
+
+    const auto code = std::dynamic_pointer_cast<PXMCashOutZotaFillCodeTVCL>(
+        form->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(0, 1)));
+    ASSERT_TRUE(code);
+    type(*code->field(), "123456");
+    EXPECT_EQ(form->firstMissing(), PXMWriteOffInfoVC::Missing::none);
+
+    // The broker keeps the waiting user's request from the start.
+    const std::size_t waiting = broker().accountDeletion().reviews().size();
+    EXPECT_TRUE(driver().tap(*form->submitButton()));
+    settle();
+    tapShown(BundleEx::localized("Btn_Confirm"));
+    waitFor([waiting] { return broker().accountDeletion().reviews().size() == waiting + 1; });
+    const auto& review = broker().accountDeletion().reviews().back();
+    EXPECT_EQ(review.userId, Deletion::kLiveSmallUserId);
+    EXPECT_EQ(review.parameters.value("serverType", ""), "LIVE");
+    EXPECT_EQ(review.parameters.value("name", ""), "Ana Lima");
+    EXPECT_EQ(review.parameters.value("idNo", ""), "P1234567");
+    EXPECT_EQ(review.parameters.value("verificationCode", ""), "123456");
+    EXPECT_EQ(review.parameters.value("img", ""), *form->selfieImageUrl());
+    EXPECT_FALSE(review.parameters.value("documentType", "").empty());
+    advanceUntil([] { return popup<PXMOpenLiveReviewSTVW>() != nullptr; });
+    EXPECT_TRUE(PXMUserManager::sharedManager().isLogin());
+    EXPECT_EQ(requestsTo(kDestructionPath), 1);
 }
 
 }  // namespace
