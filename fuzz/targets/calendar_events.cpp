@@ -32,10 +32,11 @@ void checkEvent(const PXMEconomicCalendarListDTO& event) {
         }));
     }
     // An event without a usable time offers no reminder; one with a time
-    // offers at most the five options, only while it is still to come.
+    // offers at most the six options (at publication, and 5, 10, 15, 30 and
+    // 60 minutes before), only while it is still to come.
     const auto options = event.pickerDataModelsAt(kCalendarFuzzNowMs);
     if (!event.u_eventTime()) FUZZ_CHECK(options.empty());
-    FUZZ_CHECK(options.size() <= 5);
+    FUZZ_CHECK(options.size() <= 6);
     if (!options.empty()) FUZZ_CHECK(event.isToComeAt(kCalendarFuzzNowMs));
     // The trend compares two numbers: none without both, and swapping them
     // turns it round.
