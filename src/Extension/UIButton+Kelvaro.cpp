@@ -4,6 +4,21 @@
 
 #include "ui/text/TextLayout.h"
 
+#include <charconv>
+#include <cstdint>
+
+void toggleCounter(ui::Button& button, double spacing) {
+    const bool selected = !button.isSelected();
+    button.setSelected(selected);
+    int64_t count = 0;
+    const std::string title = button.titleForState(ui::ControlState::normal).value_or("0");
+    std::from_chars(title.data(), title.data() + title.size(), count);
+    const std::string moved = std::to_string(selected ? count + 1 : count - 1);
+    button.setTitle(moved, ui::ControlState::normal);
+    button.setTitle(moved, ui::ControlState::selected);
+    adjustAt(button, KelvaroTitlePosition::right, spacing);
+}
+
 void adjustAt(ui::Button& button, KelvaroTitlePosition position, double spacing) {
     adjustWithTitle(button, button.titleForState(ui::ControlState::normal).value_or(""), position, spacing);
 }

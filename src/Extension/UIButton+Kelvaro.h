@@ -26,6 +26,11 @@ void adjustWithAttributedTitle(ui::Button& button, const ui::AttributedString& t
 void arrangeWithTitleSize(ui::Button& button, ui::Size titleSize, const ui::Rect& imageRect,
                           KelvaroTitlePosition position, double spacing);
 
+// A counter button, such as a row's likes, whose title is its count:
+// selects or deselects it, moves the count by one the same way and arranges
+// the title at the image's right again.
+void toggleCounter(ui::Button& button, double spacing);
+
 // Image and title for the state, centred, then arranged.
 void setWithImage(ui::Button& button, const ui::ImagePtr& image, const std::string& title,
                   KelvaroTitlePosition titlePosition, double additionalSpacing, ui::ControlState state);

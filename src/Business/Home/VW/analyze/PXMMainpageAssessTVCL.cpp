@@ -17,7 +17,6 @@
 #include "ui/text/AttributedString.h"
 #include "ui/view/Layer.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
@@ -212,18 +211,6 @@ void PXMMainpageAssessTVCL::setModel(const PXMMarketAssessDTO& model) {
 void PXMMainpageAssessTVCL::onLikeTapped() {
     if (!likeBlock_) return;
     likeBlock_(core::weakCallback(this, [](PXMMainpageAssessTVCL& cell, bool accepted) {
-        if (accepted) cell.flipLike();
+        if (accepted) toggleCounter(*cell.likeB_, 4);
     }));
-}
-
-void PXMMainpageAssessTVCL::flipLike() {
-    const bool liked = !likeB_->isSelected();
-    likeB_->setSelected(liked);
-    int64_t count = 0;
-    const std::string title = likeB_->titleForState(ui::ControlState::normal).value_or("0");
-    std::from_chars(title.data(), title.data() + title.size(), count);
-    const std::string moved = std::to_string(liked ? count + 1 : count - 1);
-    likeB_->setTitle(moved, ui::ControlState::normal);
-    likeB_->setTitle(moved, ui::ControlState::selected);
-    adjustAt(*likeB_, KelvaroTitlePosition::right, 4);
 }

@@ -50,8 +50,6 @@ private:
     void setupCounters();
     void styleSubscribeButton();
     void onLikeTapped();
-    // Flips the like look and moves its count by one with it.
-    void flipLike();
 
     PXMMarketAssessDTO model_;
     SubscribeBlock subscribeBlock_;

@@ -13,7 +13,6 @@
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/AttributedString.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
@@ -109,18 +108,6 @@ void PXMHeadlinesTVCL::setModel(const PXMHeadlinesDTO& model) {
 void PXMHeadlinesTVCL::onLikeTapped() {
     if (!likeBlock_) return;
     likeBlock_(core::weakCallback(this, [](PXMHeadlinesTVCL& cell, bool accepted) {
-        if (accepted) cell.flipLike();
+        if (accepted) toggleCounter(*cell.likeB_, kNewsRowCounterSpacing);
     }));
-}
-
-void PXMHeadlinesTVCL::flipLike() {
-    const bool liked = !likeB_->isSelected();
-    likeB_->setSelected(liked);
-    int64_t count = 0;
-    const std::string title = likeB_->titleForState(ui::ControlState::normal).value_or("0");
-    std::from_chars(title.data(), title.data() + title.size(), count);
-    const std::string moved = std::to_string(liked ? count + 1 : count - 1);
-    likeB_->setTitle(moved, ui::ControlState::normal);
-    likeB_->setTitle(moved, ui::ControlState::selected);
-    adjustAt(*likeB_, KelvaroTitlePosition::right, kNewsRowCounterSpacing);
 }

@@ -41,7 +41,6 @@ public:
 
 private:
     void onLikeTapped();
-    void flipLike();
 
     PXMHeadlinesDTO model_;
     LikeBlock likeBlock_;
