@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Business/Base/PXMBaseDTO.h"
+#include "FuzzCheck.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,6 +64,20 @@ bool roundTrips(const Record& record) {
     if (!again || again->toJSONObject() != json) return false;
     const auto archive = record.encodeWithCoder();
     return PXMBaseDTO::initWithCoder<Record>(archive).encodeWithCoder() == archive;
+}
+
+// A page of a list answer: the answer and each of its elements checked as an
+// item, and one record made for each object of a list, none for anything else.
+template <class Record, class Json, class CheckItem>
+void checkRecordPage(const Json& answer, const CheckItem& checkItem) {
+    checkItem(answer);
+    if (!answer.is_array()) return;
+    std::size_t objects = 0;
+    for (const auto& element : answer) {
+        objects += element.is_object() ? 1 : 0;
+        checkItem(element);
+    }
+    FUZZ_CHECK(PXMBaseDTO::modelArrayWithJSON<Record>(answer).size() == objects);
 }
 
 // The same for the fuzz record, which compares field by field.

@@ -46,14 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
     const auto json = expectedJson<Json>(body);
     if (!json) return 0;
-    checkItem(*json);
-    if (!json->is_array()) return 0;
-    // One record per object of the page; anything else is left out.
-    std::size_t objects = 0;
-    for (const auto& element : *json) {
-        objects += element.is_object() ? 1 : 0;
-        checkItem(element);
-    }
-    FUZZ_CHECK(PXMBaseDTO::modelArrayWithJSON<PXMMarketAssessDTO>(*json).size() == objects);
+    checkRecordPage<PXMMarketAssessDTO>(*json, checkItem);
     return 0;
 }
