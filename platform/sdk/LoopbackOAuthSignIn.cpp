@@ -182,6 +182,12 @@ void LoopbackOAuthSignIn::finish(uint64_t attemptId, int state, const std::optio
     if (onStateChanged) onStateChanged(state, user, error);
 }
 
+void LoopbackOAuthSignIn::share(int, const ShareParameters&, ShareStateChanged onStateChanged) {
+    core::dispatchMain([onStateChanged = std::move(onStateChanged)] {
+        if (onStateChanged) onStateChanged(kShareStateFailure, std::string("no app of this platform on this machine"));
+    });
+}
+
 void LoopbackOAuthSignIn::failLater(StateChanged onStateChanged, std::string error) {
     core::dispatchMain([onStateChanged = std::move(onStateChanged), error = std::move(error)] {
         if (onStateChanged) onStateChanged(kSocialAuthStateFailure, std::nullopt, error);

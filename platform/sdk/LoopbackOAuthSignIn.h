@@ -44,6 +44,8 @@ public:
     bool canAuthorize(int providerNumber) const override;
     void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
                    StateChanged onStateChanged) override;
+    // This machine has none of the platforms' apps: a share fails, later.
+    void share(int platformCode, const ShareParameters& parameters, ShareStateChanged onStateChanged) override;
 
     // Whether the configuration names everything a sign-in needs.
     static bool isUsable(const SocialPlatformConfig& config);

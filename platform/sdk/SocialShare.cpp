@@ -13,7 +13,56 @@ std::shared_ptr<SocialShare>& installedSocialShare() {
     return service;
 }
 
+// The width and height a PNG's header gives; 0 × 0 for bytes that are no PNG.
+std::pair<int, int> pngPixelSize(const std::vector<uint8_t>& png) {
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) return {0, 0};
+    const auto word = [&png](std::size_t at) {
+        return static_cast<int>((uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) |
+                                (uint32_t{png[at + 2]} << 8) | uint32_t{png[at + 3]});
+    };
+    return {word(16), word(20)};
+}
+
+ShareParameters textAndPicture(std::optional<std::string> text, std::vector<uint8_t> imagePNG, int contentType) {
+    ShareParameters parameters;
+    parameters.contentType = contentType;
+    parameters.text = std::move(text);
+    parameters.imagePNG = std::move(imagePNG);
+    return parameters;
+}
+
 }  // namespace
+
+ShareParameters facebookShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        std::optional<std::string> url, int shareType, int contentType) {
+    ShareParameters parameters;
+    parameters.contentType = contentType;
+    parameters.text = std::move(text);
+    parameters.imagePNG = std::move(imagePNG);
+    parameters.url = std::move(url);
+    parameters.facebookShareType = shareType;
+    return parameters;
+}
+
+ShareParameters twitterShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                       int contentType) {
+    return textAndPicture(std::move(text), std::move(imagePNG), contentType);
+}
+
+ShareParameters telegramShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        int contentType) {
+    return textAndPicture(std::move(text), std::move(imagePNG), contentType);
+}
+
+ShareParameters whatsAppShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        int contentType) {
+    return textAndPicture(std::move(text), std::move(imagePNG), contentType);
+}
+
+ShareParameters instagramShareParameters(std::vector<uint8_t> imagePNG) {
+    return textAndPicture(std::nullopt, std::move(imagePNG), kShareContentImage);
+}
 
 std::string socialPlatformName(SocialPlatform platform) {
     switch (platform) {
@@ -106,6 +155,21 @@ SocialAuthResult SocialShareStandIn::answerFor(int providerNumber) const {
 void SocialShareStandIn::scriptAnswer(SocialPlatform platform, SocialAuthResult answer) {
     std::erase_if(answers_, [platform](const auto& entry) { return entry.first == platform; });
     answers_.emplace_back(platform, std::move(answer));
+}
+
+void SocialShareStandIn::share(int platformCode, const ShareParameters& parameters,
+                               ShareStateChanged onStateChanged) {
+    const auto [width, height] = pngPixelSize(parameters.imagePNG);
+    shares_.push_back(RecordedShare{platformCode, parameters.contentType, parameters.text, parameters.url,
+                                    !parameters.imagePNG.empty(), width, height});
+    CallLog::shared().record("SocialShare.share " + std::to_string(platformCode) + " type " +
+                             std::to_string(parameters.contentType));
+    if (!onStateChanged) return;
+    if (sharesSucceed_) {
+        onStateChanged(kShareStateSuccess, std::nullopt);
+    } else {
+        onStateChanged(kShareStateFailure, std::string("unavailable"));
+    }
 }
 
 const SocialPlatformConfig* SocialShareStandIn::registration(SocialPlatform platform) const {

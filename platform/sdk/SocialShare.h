@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,10 +64,51 @@ struct SocialAuthResult {
     std::optional<std::string> reason;
 };
 
+// The platform codes a share names its target by.
+inline constexpr int kSharePlatformFacebook = 10;
+inline constexpr int kSharePlatformTwitter = 11;
+inline constexpr int kSharePlatformInstagram = 15;
+inline constexpr int kSharePlatformWhatsApp = 43;
+inline constexpr int kSharePlatformTelegram = 47;
+
+// What a share carries: a picture alone, or a web page (text, picture and link).
+inline constexpr int kShareContentImage = 2;
+inline constexpr int kShareContentWebPage = 3;
+
+// The state a share reports: 1 is success, anything else a failure.
+inline constexpr int kShareStateSuccess = 1;
+inline constexpr int kShareStateFailure = 2;
+
+// One platform's parameter set. Each platform takes only some of the fields;
+// the builders below fill exactly those, and leave the others empty.
+struct ShareParameters {
+    int contentType = kShareContentImage;
+    std::optional<std::string> text;
+    std::optional<std::string> url;
+    // The picture as PNG bytes; empty for none.
+    std::vector<uint8_t> imagePNG;
+    // Facebook's own share type (1: the platform's native dialog); 0 elsewhere.
+    int facebookShareType = 0;
+};
+
+ShareParameters facebookShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        std::optional<std::string> url, int shareType, int contentType);
+ShareParameters twitterShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                       int contentType);
+ShareParameters telegramShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        int contentType);
+ShareParameters whatsAppShareParameters(std::optional<std::string> text, std::vector<uint8_t> imagePNG,
+                                        int contentType);
+ShareParameters instagramShareParameters(std::vector<uint8_t> imagePNG);
+
 // The social sign-in and sharing service: platforms are registered at
-// start-up; a sign-in through a registered platform reports one state.
+// start-up; a sign-in through a registered platform reports one state, and
+// so does a share to a platform.
 class SocialShare {
 public:
+    // state: kShareState...; the service's error text on failure.
+    using ShareStateChanged = std::function<void(int state, const std::optional<std::string>& error)>;
+
     // state: kSocialAuthState...; the user on success, an error text on failure.
     using StateChanged = std::function<void(int state, const std::optional<SocialUser>& user,
                                             const std::optional<std::string>& error)>;
@@ -86,13 +128,30 @@ public:
     // provider's own options (none for most).
     virtual void authorize(int providerNumber, const std::optional<nlohmann::json>& settings,
                            StateChanged onStateChanged) = 0;
+    // Sends the content to the platform of that code (kSharePlatform...);
+    // the state is reported once.
+    virtual void share(int platformCode, const ShareParameters& parameters, ShareStateChanged onStateChanged) = 0;
+};
+
+// What the stand-in keeps of one share: never the picture's bytes, only its
+// size in pixels (0 × 0 for none or for bytes that are no PNG).
+struct RecordedShare {
+    int platformCode = 0;
+    int contentType = 0;
+    std::optional<std::string> text;
+    std::optional<std::string> url;
+    bool hasPicture = false;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
 
 // Reaches nothing: records its calls in the CallLog (platform names only,
 // never keys, secrets or tokens). A sign-in answers at once: a failure
 // ("unavailable") unless a test scripted an answer for that platform; an
 // unknown provider number or an unregistered platform fails too. Outcomes
-// map to states: success 1, failed and unavailable 2, cancelled 3.
+// map to states: success 1, failed and unavailable 2, cancelled 3. A share
+// is recorded and answers failure ("unavailable") at once, unless a test
+// scripted success.
 class SocialShareStandIn : public SocialShare {
 public:
     // A fresh stand-in, installed as the shared service.
@@ -111,6 +170,11 @@ public:
     // The settings of the last sign-in.
     const std::optional<nlohmann::json>& lastSettings() const { return lastSettings_; }
 
+    void share(int platformCode, const ShareParameters& parameters, ShareStateChanged onStateChanged) override;
+    // Every share so far, in order.
+    const std::vector<RecordedShare>& shares() const { return shares_; }
+    void scriptShareSuccess(bool succeeds) { sharesSucceed_ = succeeds; }
+
 private:
     const SocialPlatformConfig* registration(SocialPlatform platform) const;
     SocialAuthResult answerFor(int providerNumber) const;
@@ -118,6 +182,8 @@ private:
     std::vector<SocialPlatformConfig> registered_;
     std::optional<nlohmann::json> lastSettings_;
     std::vector<std::pair<SocialPlatform, SocialAuthResult>> answers_;
+    std::vector<RecordedShare> shares_;
+    bool sharesSucceed_ = false;
 };
 
 }  // namespace sdk

@@ -4,6 +4,7 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/VC/PXMMasterDealVC.h"
 #include "Business/Other/Follow/VC/PXMMasterHistoryVC.h"
@@ -206,12 +207,20 @@ TEST_F(MasterProfileIntegrationTest, AFailedLoadShowsTheErrorStateAndAnEmptyIdSe
     EXPECT_FALSE(page->model());
 }
 
-// Share builds the card from the profile and the user's own invitation link.
+// The bar's share button builds the card from the profile and the user's own
+// invitation link and presents it in the snapshot sheet, its save button as
+// far from the right edge as the card is.
 TEST_F(MasterProfileIntegrationTest, ShareBuildsTheCardWithTheInvitationLink) {
     signIn(TestBrokerUsers::kSampleUserId);
     open("M-101");
-    page_->shareAction();
-    waitFor([this] { return page_->shareCard() != nullptr; });
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*page_->navigationView()->shareButton()));
+    waitFor([this] { return page_->presentedViewController() != nullptr; });
+    const auto sheet = std::dynamic_pointer_cast<PXMPassOnSnapVC>(page_->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->snapView, page_->shareCard());
+    const double width = page_->view()->bounds().size.width;
+    EXPECT_NEAR(sheet->saveButtonRightMargin, (width - page_->shareCard()->frame().size.width) / 2, 1e-6);
     const auto card = std::dynamic_pointer_cast<PXMMasterShareView>(page_->shareCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->inviteUrl(), TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));

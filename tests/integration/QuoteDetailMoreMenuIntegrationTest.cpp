@@ -12,6 +12,7 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Home/Manager/PXMCommonSwitchResultModel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Model/PXMSymbolInfoItem.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
@@ -54,7 +55,7 @@ namespace {
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
 constexpr const char* kQuoteDetailMoreMenuInviterPath = "/activity/invite/inviterData";
-constexpr int kQuoteDetailMoreMenuTimingRow = 3;
+constexpr int kQuoteDetailMoreMenuTimingRow = 4;
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -105,16 +106,18 @@ protected:
         cell->aSwitch()->setOn(!cell->aSwitch()->isOn());
         cell->aSwitch()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
     }
-    // Starts the share that the share sheet will start: until that sheet
-    // exists the menu offers no Share row. before runs while the menu is up.
+    // Chooses the menu's Share row; before runs while the menu is up.
     void tapShare(const std::function<void()>& before = {}) {
         const auto sheet = openMenu();
         ASSERT_NE(sheet, nullptr);
-        for (const auto& row : sheet->actions()) EXPECT_NE(row->title(), BundleEx::localized("Deal_Share"));
+        const auto& rows = sheet->actions();
+        const auto share = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+            return row->title() == BundleEx::localized("Deal_Share");
+        });
+        ASSERT_NE(share, rows.end()) << "the chart tab's menu offers Share";
         if (before) before();
-        sheet->doDismissAlertAndSheetView();
-        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
-        page->chart()->shareAction();
+        sheet->didSelectRowAtIndexPath(*sheet->tableView(),
+                                       ui::IndexPath::indexPathForRow(static_cast<int>(share - rows.begin()), 0));
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     bool spinnerShown() const {
@@ -282,6 +285,10 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheShareRowComposesTheCardOfThePagesT
                        page->chart()->emotionPriceView()->emotionView()->frame().height();
     ASSERT_NE(card->image(), nullptr);
     EXPECT_DOUBLE_EQ(card->image()->size().height, top);
+    const auto sheet = std::dynamic_pointer_cast<PXMPassOnSnapVC>(page->chart()->presentedViewController());
+    ASSERT_NE(sheet, nullptr) << "the card is presented in the snapshot sheet";
+    EXPECT_EQ(sheet->snapView, card);
+    sheet->dismissViewController(false);
 }
 
 // A refused or unreadable invitation answer shows the server's message and
@@ -324,6 +331,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnInvitationAnswerWithoutALinkGivesNo
             EXPECT_TRUE(card->body().footer()->codeView()->isHidden());
             EXPECT_EQ(card->body().footer()->nameLabel()->text(), CommonKit::appName());
         }
+        if (const auto shown = page->chart()->presentedViewController()) shown->dismissViewController(false);
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
         removeAlerts();
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);

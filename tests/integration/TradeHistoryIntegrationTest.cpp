@@ -11,6 +11,7 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/Text/PXMCommonTextSTVW.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 #include "Business/Quotation/VW/share/PXMMarketOrderPassOnVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDetailDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
@@ -409,10 +410,9 @@ TEST_F(TradeHistoryIntegrationTest, StopOutRowOpensItsSheet) {
     EXPECT_TRUE(shownPopup<PXMCommonTextSTVW>());
 }
 
-// A profitable deal composes the share card with the user's invitation link;
-// until the share sheet that presents it exists, the detail shows no Share
-// button.
-TEST_F(TradeHistoryIntegrationTest, ShareCardCarriesTheInvitationLink) {
+// A profitable deal offers "Share this order": the tap fetches the user's
+// invitation link and presents the snapshot sheet over the deal's card.
+TEST_F(TradeHistoryIntegrationTest, ShareOpensTheSnapshotSheetWithTheInvitationCard) {
     signInWithSampleBook();
     openHistory();
     int64_t winner = 0;
@@ -426,14 +426,20 @@ TEST_F(TradeHistoryIntegrationTest, ShareCardCarriesTheInvitationLink) {
     ASSERT_EQ(detail->bottomAction(), PXMClosePositionDetailVC::BottomAction::share);
     detail->view()->layoutIfNeeded();
     ASSERT_NE(detail->bottomButton(), nullptr);
-    EXPECT_FALSE(detail->bottomButton()->isDescendantOf(detail->view().get())) << "no Share button on the screen";
+    EXPECT_TRUE(showsWhole("Share this order"));
     ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
-    EXPECT_FALSE(driver.tap(*detail->bottomButton())) << "nothing to tap";
-    detail->p_shareAction();
-    waitFor([&] { return detail->shareCard() != nullptr; });
+    ASSERT_TRUE(driver.tap(*detail->bottomButton()));
+    waitFor([&] { return detail->presentedViewController() != nullptr; });
+    const auto sheet = std::dynamic_pointer_cast<PXMPassOnSnapVC>(detail->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(detail->shareCard());
+    EXPECT_EQ(sheet->snapView, detail->shareCard());
     EXPECT_EQ(detail->shareCard()->inviteUrl(),
               TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));
     EXPECT_DOUBLE_EQ(detail->shareCard()->image()->size().height, 45 + 10 + 88 + 132);
+    settle();
+    EXPECT_TRUE(showsWhole("Share to"));
+    EXPECT_TRUE(showsWhole("Save"));
 }
 
 }  // namespace

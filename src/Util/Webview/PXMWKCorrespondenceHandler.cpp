@@ -4,9 +4,11 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSObject+JSON.h"
 #include "Extension/NSString+Extension.h"
+#include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMGeneralConfigPreferences.h"
@@ -62,9 +64,7 @@ PXMWKCorrespondenceHandler::PXMWKCorrespondenceHandler(Key, const std::shared_pt
 
 const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHandler::operations() {
     using Self = PXMWKCorrespondenceHandler;
-    // The names in the order pages know them. The share messages have no
-    // operation until the share screen exists: they are answered as not
-    // handled, never as shared.
+    // The names in the order pages know them.
     static const std::vector<Operation> operations = {
         {"close", &Self::close, false},
         {"getToken", &Self::getToken, false},
@@ -81,10 +81,10 @@ const std::vector<PXMWKCorrespondenceHandler::Operation>& PXMWKCorrespondenceHan
         {"analyseEvent", &Self::analyseEvent, false},
         // The deposit flow reads it through the page's own message block.
         {"rechargeEvent", &Self::ignore, true},
-        {"showShareDialog", nullptr, false},
+        {"showShareDialog", &Self::showShareDialog, false},
         {"userInfo", &Self::ignore, true},
         {"getPhoto", &Self::ignore, true},
-        {"showShareMenu", nullptr, false},
+        {"showShareMenu", &Self::showShareMenu, false},
         {"getAppName", &Self::getAppName, true},
         {"isShowTrade", &Self::ignore, true},
         {"enablBackAndForward", &Self::enablBackAndForward, false},
@@ -343,6 +343,32 @@ void PXMWKCorrespondenceHandler::encrypt(const host::ScriptMessage& message, int
     if (const auto sealed = PXMNetWorkConfig::encryptRequestArgument(*params, method)) {
         doCallBack(callBackMethod(message), *sealed);
     }
+}
+
+void PXMWKCorrespondenceHandler::showShareDialog(const host::ScriptMessage& message) {
+    const auto controller = webViewController_.lock();
+    if (!controller) return;
+    const PXMScriptMessageBody body(message.body);
+    shareWithTitleImageUrl(*controller, body.textOrEmpty("title"), body.textOrEmpty("imgUrl"),
+                           body.textOrEmpty("link"));
+}
+
+void PXMWKCorrespondenceHandler::showShareMenu(const host::ScriptMessage& message) {
+    const auto controller = webViewController_.lock();
+    const PXMScriptMessageBody body(message.body);
+    // A false "isShow" leaves a button shown before in place.
+    if (!controller || !body.flag("isShow")) return;
+    const std::string title = body.textOrEmpty("title");
+    const std::string imageUrl = body.textOrEmpty("imgUrl");
+    const std::string link = body.textOrEmpty("link");
+    const std::weak_ptr<ui::ViewController> weakController = controller;
+    auto button = addNormalRightButtonWithImage(*controller, ui::Image::named("icon_living_share"),
+                                                [weakController, title, imageUrl, link] {
+                                                    if (const auto shown = weakController.lock()) {
+                                                        shareWithTitleImageUrl(*shown, title, imageUrl, link);
+                                                    }
+                                                });
+    button->setIdentifier("webShare");
 }
 
 void PXMWKCorrespondenceHandler::saveImage(const host::ScriptMessage& message) {

@@ -119,6 +119,8 @@ private:
     void quickTradeBuy(const host::ScriptMessage& message);
     void quickTradeSell(const host::ScriptMessage& message);
     void quickTradePending(const host::ScriptMessage& message);
+    void showShareDialog(const host::ScriptMessage& message);
+    void showShareMenu(const host::ScriptMessage& message);
     void saveImage(const host::ScriptMessage& message);
     void getThemeColor(const host::ScriptMessage& message);
     // Names accepted without an effect.

@@ -123,3 +123,54 @@ TEST_F(SocialShareStandInTest, TheSettingsOfEachSignInAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest PNG header the stand-in reads a size from: signature, then
+// the IHDR chunk's width and height.
+std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const uint32_t value : {width, height}) {
+        for (const int shift : {24, 16, 8, 0}) png.push_back(static_cast<uint8_t>(value >> shift));
+    }
+    return png;
+}
+
+}  // namespace
+
+TEST_F(SocialShareStandInTest, ShareIsRecordedWithThePictureSizeAndFailsUnlessScripted) {
+    int state = 0;
+    std::optional<std::string> error;
+    const auto report = [&](int reported, const std::optional<std::string>& text) {
+        state = reported;
+        error = text;
+    };
+    social->share(sdk::kSharePlatformTelegram,
+                  sdk::telegramShareParameters("Title\nhttps://a.b/c", pngHeader(975, 1608), sdk::kShareContentWebPage),
+                  report);
+    EXPECT_EQ(state, sdk::kShareStateFailure);
+    EXPECT_TRUE(error.has_value());
+
+    social->scriptShareSuccess(true);
+    social->share(sdk::kSharePlatformFacebook,
+                  sdk::facebookShareParameters(std::nullopt, {1, 2, 3}, "https://a.b", 1, sdk::kShareContentImage),
+                  report);
+    EXPECT_EQ(state, sdk::kShareStateSuccess);
+
+    ASSERT_EQ(social->shares().size(), 2u);
+    const auto& telegram = social->shares()[0];
+    EXPECT_EQ(telegram.platformCode, 47);
+    EXPECT_EQ(telegram.contentType, 3);
+    EXPECT_EQ(telegram.text, "Title\nhttps://a.b/c");
+    EXPECT_FALSE(telegram.url.has_value()) << "the messengers take the link inside the text";
+    EXPECT_TRUE(telegram.hasPicture);
+    EXPECT_EQ(telegram.pictureWidth, 975);
+    EXPECT_EQ(telegram.pictureHeight, 1608);
+    const auto& facebook = social->shares()[1];
+    EXPECT_EQ(facebook.url, "https://a.b");
+    EXPECT_TRUE(facebook.hasPicture) << "bytes that are no PNG still count as a picture";
+    EXPECT_EQ(facebook.pictureWidth, 0);
+    // The log names the platform and content type, never the content.
+    EXPECT_TRUE(sdk::CallLog::shared().contains("SocialShare.share 47 type 3"));
+    for (const auto& call : sdk::CallLog::shared().calls()) EXPECT_EQ(call.find("Title"), std::string::npos) << call;
+}

@@ -6,6 +6,7 @@
 #include "Business/Common/Text/PXMCommonTextSTVW.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Quotation/VW/share/PXMMarketOrderPassOnVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDetailDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
@@ -157,9 +158,14 @@ void PXMClosePositionDetailVC::p_handleBottomButton() {
         table.setTableFooterView(footer_);
         break;
     }
-    // No Share button yet: the deal's share card is composed by p_shareAction,
-    // but the share sheet that would present it is not part of the app.
     case BottomAction::share:
+        bottomButton_->setTitle(BundleEx::localized("Share_Order"), ui::ControlState::normal);
+        handleButtonSingleTapEvent(*bottomButton_, ui::ControlEvents::touchUpInside,
+                                   core::weakCallback(this, [](PXMClosePositionDetailVC& self, auto&&...) {
+                                       self.p_shareAction();
+                                   }));
+        table.setTableFooterView(footer_);
+        break;
     case BottomAction::none:
         table.setTableFooterView(std::make_shared<ui::View>());
         break;
@@ -208,10 +214,9 @@ ui::ImagePtr PXMClosePositionDetailVC::shareImageFrom(const ui::Image& screen, d
 void PXMClosePositionDetailVC::p_shareWithInviteUrl(const std::string& inviteUrl) {
     const auto picture = zt_snapshot(*view());
     if (!picture) return;
-    // The share screen that presents the card is not part of the client yet;
-    // the card is composed and kept for it.
     shareCard_ = PXMMarketOrderPassOnVW::viewWithImage(shareImageFrom(*picture, zt_shorterSide()), closePosition_,
                                                        inviteUrl);
+    showShareWithSnapView(*this, shareCard_);
 }
 
 std::string PXMClosePositionDetailVC::rowValue(int row) const {

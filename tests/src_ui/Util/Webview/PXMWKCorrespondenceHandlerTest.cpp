@@ -4,9 +4,11 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/UIButton+Action.h"
 #include "Info/BundleEx.h"
 #include "Request/PXMNetWorkConfig.h"
 #include "Util/CommonKit.h"
@@ -345,24 +347,37 @@ TEST_F(PXMWKCorrespondenceHandlerTest, HandlersRunAfterTheDeliveryInArrivalOrder
     EXPECT_EQ(calls(*page, "third"), std::vector<std::string>{"third(`LIGHT`)"});
 }
 
-// The app has no share screen yet: a trusted page's share messages are
-// known names but answered as not handled, and nothing pretends to share.
-TEST_F(PXMWKCorrespondenceHandlerTest, ShareMessagesAreNotHandledUntilTheShareScreenExists) {
+// A trusted page's share dialog opens the link sheet over the page at once
+// when it names no usable picture; its share menu puts a share button on
+// the bar, which a later false "isShow" leaves in place.
+TEST_F(PXMWKCorrespondenceHandlerTest, ShareMessagesOpenTheLinkSheetAndPutAShareButton) {
     const auto page = open();
     ASSERT_TRUE(page);
-    const auto& names = PXMWKCorrespondenceHandler::bridgeMethodArray();
     const Json body = {{"isShow", true}, {"title", "T"}, {"link", "https://www.example.com/x"}, {"imgUrl", ""}};
-    for (const char* name : {"showShareDialog", "showShareMenu"}) {
-        SCOPED_TRACE(name);
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "pages know the name";
-        const host::ScriptMessage message{name, body, kBrokerOrigin, true};
-        EXPECT_TRUE(page->messageHandler()->canHandleMessageScirptMessage(message));
-        EXPECT_FALSE(page->messageHandler()->handleMessageScirptMessage(message));
-    }
-    core::RunLoop::main().drain();
+    post(*page, "showShareDialog", body);
     advance(kTransitionMs);
-    EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), nullptr) << "no share button";
-    EXPECT_EQ(page->presentedViewController(), nullptr) << "no share sheet";
+    auto sheet = std::dynamic_pointer_cast<PXMPassOnLinkVC>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->titleText, "T");
+    EXPECT_EQ(sheet->link, "https://www.example.com/x");
+    EXPECT_EQ(sheet->image, nullptr);
+    sheet->dismissViewController(false);
+    advance(kTransitionMs);
+
+    post(*page, "showShareMenu", body);
+    advance(kTransitionMs);
+    const auto item = page->navigationItem()->rightBarButtonItem();
+    ASSERT_NE(item, nullptr) << "a share button";
+    post(*page, "showShareMenu", {{"isShow", false}});
+    advance(kTransitionMs);
+    EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), item);
+    const auto button = std::dynamic_pointer_cast<ui::Button>(item->customView());
+    ASSERT_TRUE(button);
+    invoke(*button);
+    advance(kTransitionMs);
+    sheet = std::dynamic_pointer_cast<PXMPassOnLinkVC>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->link, "https://www.example.com/x");
 }
 
 TEST_F(PXMWKCorrespondenceHandlerTest, SignedOutTheSessionMessagesAnswerWithNoArgument) {

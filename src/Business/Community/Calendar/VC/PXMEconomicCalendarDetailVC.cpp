@@ -5,7 +5,9 @@
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailHD.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarDetailSNHD.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarHistoryCL.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Extension/UITableView+PXMRegister.h"
+#include "Extension/UIViewController+Common.h"
 #include "Info/BundleEx.h"
 #include "Util/H5/PXMH5Url.h"
 #include "core/WeakSelf.h"
@@ -13,6 +15,10 @@
 void PXMEconomicCalendarDetailVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     setTitle(BundleEx::localized("Calendar_Financial_Data"));
+    auto share = addNormalRightButtonWithImage(
+        *this, ui::Image::named("icon_share"),
+        core::weakCallback(this, [](PXMEconomicCalendarDetailVC& self) { self.p_share(); }));
+    share->setIdentifier("calendarShare");
     p_setupTable();
     p_requestDetail();
 }
@@ -26,6 +32,8 @@ std::string PXMEconomicCalendarDetailVC::shareLink() const {
     if (!listModel_) return PXMH5Url::calendarShareUrl(std::string(), std::string());
     return PXMH5Url::calendarShareUrl(listModel_->calendarEconomicId.value_or(""), listModel_->id.value_or(""));
 }
+
+void PXMEconomicCalendarDetailVC::p_share() { shareWithTitle(*this, shareTitle(), nullptr, shareLink()); }
 
 void PXMEconomicCalendarDetailVC::p_setupTable() {
     ui::TableView& table = *tableView();

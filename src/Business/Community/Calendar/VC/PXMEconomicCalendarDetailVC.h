@@ -24,7 +24,7 @@ public:
     // What sharing the event hands the share screen, from the record handed
     // in alone (so before the detail answers, or after it failed): the
     // event's title, or the calendar's name without one, and the event's web
-    // page. The share button waits for the share screen.
+    // page.
     std::string shareTitle() const;
     std::string shareLink() const;
 
@@ -41,6 +41,7 @@ public:
     std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView& tableView, int section) override;
 
 private:
+    void p_share();
     void p_setupTable();
     void p_requestDetail();
     void p_didLoadDetail(const PXMResponseResult& result);

@@ -9,6 +9,7 @@
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoHeaderVW.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterShareView.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -65,10 +66,6 @@ void PXMMasterInfoVC::setupNavigationView() {
     navigationView_ = PXMMasterInfoNavigationView::create();
     navigationView_->setWeakVC(std::static_pointer_cast<PXMMasterInfoVC>(shared_from_this()));
     navigationView_->setShareBlock(core::weakCallback(this, [](PXMMasterInfoVC& page) { page.shareAction(); }));
-    // The snapshot share screen the card is made for is not part of the
-    // application yet: until it is, the card is built on request but nothing
-    // offers to share it.
-    navigationView_->shareButton()->setHidden(true);
     view()->addSubview(navigationView_);
     // The page's own bar lies over the pager's top: the tabs pin just below it.
     if (pager()) pager()->setPinSectionHeaderVerticalOffset(navigationView_->frame().height());
@@ -191,8 +188,10 @@ void PXMMasterInfoVC::shareAction() {
             dismissHUDLoading(*page.view());
             if (!result.isSuccess()) return;
             const auto inviter = result.record<PXMEnticerDataDTO>();
-            if (!inviter || inviter->inviteAddress.empty()) return;
+            if (!inviter) return;
             page.shareCard_ = PXMMasterShareView::initWithModel(
                 page.model_ ? page.model_ : std::make_shared<PXMMasterInfoDTO>(), inviter->inviteAddress);
+            const double margin = (page.view()->bounds().size.width - page.shareCard_->frame().size.width) / 2;
+            showShareWithSnapView(page, page.shareCard_, margin);
         }));
 }

@@ -13,6 +13,7 @@
 #include "Business/Home/Network/PXMMainpageNetwork.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VC/other/PXMSymbolInfoVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
@@ -77,8 +78,13 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
                                                 }
                                             })),
     };
-    // No Share row yet: the chart tab composes its share card (shareAction),
-    // but the share sheet that would present it is not part of the app.
+    // Only the portrait chart tab has a chart to share.
+    if (dynamic_cast<PXMMarketDetailVC*>(this)) {
+        rows.push_back(PXMBottomSheetModel::modelWithTitle(BundleEx::localized("Deal_Share"),
+                                                           core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
+                                                               dynamic_cast<PXMMarketDetailVC&>(self).shareAction();
+                                                           })));
+    }
     rows.push_back(
         PXMBottomSheetModel::modelWithTitle(kTimingRowTitle, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
                                                 self.p_showAPITimingPopup();

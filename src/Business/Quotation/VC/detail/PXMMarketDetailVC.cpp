@@ -18,6 +18,7 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Business/Quotation/VW/detail/PXMQuotationDetailEmotionView.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Quotation/VW/share/PXMMarketPassOnVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
 #include "Common/Chart/PXMKLineTypeDTO.h"
@@ -201,9 +202,8 @@ void PXMMarketDetailVC::shareWithInviteUrl(const std::string& inviteUrl) {
         auto info = self->symbolInfo() ? std::make_shared<PXMMetaTraderSymbolInfoDTO>(*self->symbolInfo())
                                        : std::make_shared<PXMMetaTraderSymbolInfoDTO>();
         if (!info->symbolCode) info->symbolCode = self->symbolModel()->symbolCode;
-        // The share screen that presents the card is not part of the client
-        // yet; the card is composed and kept for it.
         self->shareCard_ = PXMMarketPassOnVW::viewWithImage(picture, std::move(info), inviteUrl);
+        showShareWithSnapView(*self, self->shareCard_);
     });
 }
 

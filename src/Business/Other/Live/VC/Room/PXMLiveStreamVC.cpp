@@ -1,4 +1,8 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
+#include "Util/H5/PXMH5Url.h"
+#include "Util/CommonKit.h"
+#include "Extension/NSString+Format.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
@@ -124,6 +128,33 @@ void PXMLiveStreamVC::p_setupNavigationItem() {
             if (const auto navigation = room.navigationController()) navigation->popViewController(true);
         }));
     back->setIdentifier("back");
+    auto share = addNormalRightButtonWithImage(
+        *this, ui::Image::named("icon_share"),
+        core::weakCallback(this, [](PXMLiveStreamVC& room) { room.p_share(); }));
+    share->setIdentifier("liveShare");
+}
+
+std::optional<std::string> PXMLiveStreamVC::shareMessage() const {
+    if (!detailModel_) return std::nullopt;
+    const std::string appName = CommonKit::appName();
+    const std::string link = shareLink().value_or("");
+    const std::string heading = appName + " " + BundleEx::localized("Living_Live_Stream");
+    const char* bodyKey =
+        detailModel_->status == "LIVING" ? "Living_Share_Live_Text_General" : "Living_Share_Playback_Text_General";
+    const std::string body =
+        stringWithFormat(BundleEx::localized(bodyKey), {detailModel_->title.value_or(""), appName});
+    return heading + " " + body + " " + link;
+}
+
+std::optional<std::string> PXMLiveStreamVC::shareLink() const {
+    if (!detailModel_) return std::nullopt;
+    return PXMH5Url::liveShareUrl(std::to_string(detailModel_->id), detailModel_->liveTeacher);
+}
+
+void PXMLiveStreamVC::p_share() {
+    // Nothing names the room before its first record.
+    if (!detailModel_) return;
+    shareWithTitle(*this, shareMessage(), CommonKit::appLogo(), shareLink());
 }
 
 void PXMLiveStreamVC::p_setupNavigationItemInfoView() {

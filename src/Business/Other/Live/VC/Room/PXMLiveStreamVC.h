@@ -48,6 +48,10 @@ public:
     const std::string& recordId() const { return recordId_; }
     void setRecordId(std::string recordId) { recordId_ = std::move(recordId); }
     const std::optional<PXMLiveStreamDetailModel>& detailModel() const { return detailModel_; }
+    // What the share sheet gets: the heading with the room's invitation and
+    // the link, and the link; none before the first record.
+    std::optional<std::string> shareMessage() const;
+    std::optional<std::string> shareLink() const;
     // Stores the record and applies it: header, host bar, input bar, tabs.
     void setDetailModel(const PXMLiveStreamDetailModel& model);
     int64_t count() const { return count_; }
@@ -102,6 +106,7 @@ private:
     void p_setupViews();
     void p_setupNavigationItem();
     void p_setupNavigationItemInfoView();
+    void p_share();
     void p_setupInputView();
     void p_setupEmitterView();
     void p_reload();

@@ -1,0 +1,111 @@
+#include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
+
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Share/Model/PXMShareItemModel.h"
+#include "Extension/UIButton+Action.h"
+#include "Extension/UIButton+OCNEdgeInset.h"
+#include "Extension/UIView+Snapshot.h"
+#include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
+#include "core/PhotoAlbum.h"
+#include "core/WeakSelf.h"
+#include "sdk/SocialShare.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/view/Layer.h"
+
+namespace {
+
+constexpr double kSnapCardRowGap = 60;
+constexpr double kSnapSaveRowGap = 28;
+constexpr double kSnapSaveExtraWidth = 28;
+constexpr double kSnapSaveHeight = 24;
+constexpr double kSnapSaveSpacing = 4;
+constexpr int kSnapFacebookNativeShareType = 1;
+
+}  // namespace
+
+void PXMPassOnSnapVC::setupContent() {
+    if (snapView) view()->addSubview(snapView);
+    const auto& theme = PXMThemeManager::sharedManager();
+    saveButton_ = std::make_shared<ui::Button>();
+    saveButton_->setTitle(BundleEx::localized("Btn_Save"), ui::ControlState::normal);
+    saveButton_->setTitleColor(theme.titleColor, ui::ControlState::normal);
+    saveButton_->titleLabel()->setFont(ui::Font::system(12));
+    saveButton_->setImage(ui::Image::named("icon_share_save"), ui::ControlState::normal);
+    saveButton_->setBackgroundColor(theme.backgroundColor);
+    saveButton_->layer()->setCornerRadius(2);
+    const ui::Size fitted = saveButton_->sizeThatFits({0, 0});
+    saveButton_->setFrame({0, 0, fitted.width + kSnapSaveExtraWidth, kSnapSaveHeight});
+    zt_horizontalCenterImageAndTitle(*saveButton_, kSnapSaveSpacing);
+    handleButtonSingleTapEvent(*saveButton_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMPassOnSnapVC& self, auto&&...) { self.p_saveAction(); }));
+    view()->addSubview(saveButton_);
+}
+
+void PXMPassOnSnapVC::layoutContent(double rowTop) {
+    const double width = view()->bounds().size.width;
+    if (snapView) {
+        const ui::Size card = snapView->frame().size;
+        snapView->setFrame({(width - card.width) / 2, rowTop - kSnapCardRowGap - card.height, card.width, card.height});
+    }
+    const ui::Size button = saveButton_->frame().size;
+    saveButton_->setFrame({width - saveButtonRightMargin - button.width, rowTop - kSnapSaveRowGap - button.height,
+                           button.width, button.height});
+}
+
+ui::ImagePtr PXMPassOnSnapVC::p_snapshot() const {
+    if (!snapView) return nullptr;
+    auto& layer = *snapView->layer();
+    const double radius = layer.cornerRadius();
+    if (radius > 0) layer.setCornerRadius(0);
+    auto picture = zt_snapshot(*snapView);
+    if (radius > 0) layer.setCornerRadius(radius);
+    return picture;
+}
+
+void PXMPassOnSnapVC::p_shareAction(uint64_t type) {
+    const auto picture = p_snapshot();
+    auto png = picture ? picture->pngData() : std::vector<uint8_t>();
+    switch (type) {
+    case PXMShareTargetFacebook:
+        sendToPlatform(sdk::kSharePlatformFacebook,
+                       sdk::facebookShareParameters(std::nullopt, std::move(png), std::nullopt,
+                                                    kSnapFacebookNativeShareType, sdk::kShareContentImage));
+        break;
+    case PXMShareTargetTwitter:
+        sendToPlatform(sdk::kSharePlatformTwitter,
+                       sdk::twitterShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
+        break;
+    case PXMShareTargetTelegram:
+        sendToPlatform(sdk::kSharePlatformTelegram,
+                       sdk::telegramShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
+        break;
+    case PXMShareTargetWhatsApp:
+        sendToPlatform(sdk::kSharePlatformWhatsApp,
+                       sdk::whatsAppShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
+        break;
+    case PXMShareTargetInstagram:
+        sendToPlatform(sdk::kSharePlatformInstagram, sdk::instagramShareParameters(std::move(png)));
+        break;
+    case PXMShareTargetMore: {
+        std::vector<ui::ActivityItem> items{ui::ActivityItem::textItem(CommonKit::appName())};
+        if (picture) items.push_back(ui::ActivityItem::imageItem(picture));
+        presentSystemShareSheet(std::move(items));
+        break;
+    }
+    default: break;
+    }
+}
+
+void PXMPassOnSnapVC::p_saveAction() {
+    const auto picture = p_snapshot();
+    auto png = picture ? picture->pngData() : std::vector<uint8_t>();
+    if (png.empty()) return;
+    // Success is said only once the album has the picture.
+    core::PhotoAlbum::shared().savePNG(
+        std::move(png), core::weakCallback(this, [](PXMPassOnSnapVC& self, const std::optional<std::string>& error) {
+            showHUDMessage(*self.view(), error ? *error : BundleEx::localized("Msg_Successful"));
+        }));
+}
