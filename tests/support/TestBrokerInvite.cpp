@@ -3,7 +3,158 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
 #include <string_view>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What each user changed of the programme since the last reset.
+struct InviteState {
+    std::optional<std::string> boundInviter;
+    bool cashReceived = false;
+    std::set<int> reminded;
+    std::set<int> claimed;
+};
+
+std::map<std::string, InviteState>& inviteStates() {
+    static std::map<std::string, InviteState> states;
+    return states;
+}
+
+constexpr int kInviteStates = 5;
+constexpr const char* kInviteKycStates[kInviteStates] = {"INIT", "CAN_RECEIVE", "RECEIVE_PROCESSING", "TIMEOUT",
+                                                         "RECEIVED"};
+constexpr int kInviteMonths = 3;
+constexpr int kInviteFirstMonthYear = 2023;
+constexpr int kInviteFirstMonth = 3;
+
+struct YearMonth {
+    int year;
+    int month;
+};
+
+YearMonth currentMonth() {
+    const auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month()))};
+}
+
+YearMonth monthsBefore(YearMonth month, int count) {
+    int index = month.year * 12 + (month.month - 1) - count;
+    return {index / 12, index % 12 + 1};
+}
+
+std::string monthText(YearMonth month) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+    return text;
+}
+
+// Noon UTC of the month's 15th, in milliseconds since 1970.
+int64_t middleOfMonthMs(YearMonth month) {
+    const auto day = std::chrono::sys_days(std::chrono::year(month.year) / std::chrono::month(month.month) / 15);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count() + 12 * 3'600'000;
+}
+
+std::string twoDecimals(int cents) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%02d", cents / 100, cents % 100);
+    return text;
+}
+
+std::string inviteePhone(int index) {
+    char text[32];
+    std::snprintf(text, sizeof text, "44-77009%05d", 20000 + index);
+    return text;
+}
+
+bool inviteeDeposited(int index) { return index % kInviteStates == kInviteStates - 1; }
+
+std::string inviteeKycState(int index, const InviteState& state) {
+    const std::string status = kInviteKycStates[index % kInviteStates];
+    return status == "CAN_RECEIVE" && state.claimed.contains(index) ? "RECEIVED" : status;
+}
+
+Json invitee(const TestBroker& broker, int index, const InviteState& state) {
+    const std::string status = inviteeKycState(index, state);
+    const bool hasPackage = status == "CAN_RECEIVE" || status == "RECEIVED";
+    return {{"inviteesId", "INV" + std::to_string(index)},
+            {"nickname", "Friend " + std::to_string(index + 1)},
+            {"name", index % 2 ? "Ada Lovelace" : "Alan Turing"},
+            {"mobile", inviteePhone(index)},
+            {"profilePhoto", broker.url("/static/avatar.png")},
+            {"firstDeposit", inviteeDeposited(index)},
+            {"firstDepositRemindStatus", state.reminded.contains(index)},
+            {"inviterGetCashBonus", inviteeDeposited(index) ? "20.00" : "0"},
+            {"kycRedPackageStatus", status},
+            {"kycRedPackageMoney", "5.00"},
+            {"kycRemindStatus", "INIT"},
+            {"redPackageUserId", hasPackage ? Json("IRP" + std::to_string(index)) : Json(nullptr)}};
+}
+
+Json monthInvitee(const TestBroker& broker, int index) {
+    const int volumeHundredths = 10 + (index * 37) % 500;
+    const int cashCents = volumeHundredths * 10;
+    const bool doubled = index % 4 == 0;
+    return {{"profilePhoto", broker.url("/static/avatar.png")},
+            {"nickname", "Friend " + std::to_string(index + 1)},
+            {"name", index % 2 ? "Ada Lovelace" : "Alan Turing"},
+            {"mobile", inviteePhone(index)},
+            {"registerDays", 3 + index * 2},
+            {"volume", twoDecimals(volumeHundredths)},
+            {"inviterCash", twoDecimals(doubled ? 2 * cashCents : cashCents)},
+            {"extraCash", twoDecimals(doubled ? cashCents : 0)},
+            {"doubleFlag", doubled}};
+}
+
+// The page of items that the request's "pageNo" and "pageSize" name, in order.
+Json pageOf(const Json& items, const TestBrokerRequest& request) {
+    const int64_t pageNo = std::max<int64_t>(1, request.number("pageNo", 1));
+    const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", 20));
+    const auto total = static_cast<int64_t>(items.size());
+    Json list = Json::array();
+    for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
+        list.push_back(items[static_cast<std::size_t>(at)]);
+    }
+    return TestBroker::paged(std::move(list), pageNo * pageSize < total);
+}
+
+Json broadcast(const TestBroker& broker) {
+    Json entries = Json::array();
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    for (int index = 0; index < TestBrokerInvite::kBroadcastCount; ++index) {
+        entries.push_back({{"createTime", now - index * 600'000},
+                           {"mobile", inviteePhone(100 + index)},
+                           {"nickname", "Trader " + std::to_string(index + 1)},
+                           {"money", twoDecimals(500 + index * 125)},
+                           {"profilePhoto", broker.url("/static/avatar.png")}});
+    }
+    return entries;
+}
+
+Json historyStatistics() {
+    Json months = Json::array();
+    const YearMonth last = currentMonth();
+    for (YearMonth month = last; month.year * 12 + month.month >= kInviteFirstMonthYear * 12 + kInviteFirstMonth;
+         month = monthsBefore(month, 1)) {
+        const int seed = month.year * 12 + month.month;
+        months.push_back({{"statisticsDate", std::to_string(middleOfMonthMs(month))},
+                          {"tradeUserCount", std::to_string(seed % 7 + 1)},
+                          {"volume", twoDecimals(seed % 900 + 100)},
+                          {"cash", twoDecimals((seed % 50) * 100 + 250)}});
+    }
+    return months;
+}
+
+}  // namespace
 
 std::string TestBrokerInvite::inviteCodeOf(const std::string& userId) { return "VX" + userId; }
 
@@ -16,19 +167,143 @@ std::string TestBrokerInvite::inviteAddressOf(const TestBroker& broker, const st
 }
 
 void TestBrokerInvite::serve(TestBroker& broker) {
-    broker.on("GET", "/activity/invite/inviterData", [&broker](const TestBrokerRequest& request) {
-        const std::string userId = broker.users().signedInUser(request);
-        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+    inviteStates().clear();
+    using Body = std::function<TestAnswer(const std::string& userId, InviteState& state, const TestBrokerRequest&)>;
+    const auto on = [&broker](const char* method, const std::string& endpoint, Body body) {
+        broker.on(method, "/activity/invite/" + endpoint,
+                  [&broker, body = std::move(body)](const TestBrokerRequest& request) {
+                      const std::string userId = broker.users().signedInUser(request);
+                      if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
+                      return body(userId, inviteStates()[userId], request);
+                  });
+    };
+    on("GET", "inviterData", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success",
                                     {{"inviteCode", inviteCodeOf(userId)},
                                      {"inviteAddress", inviteAddressOf(broker, userId)},
-                                     {"inviteCount", 3},
+                                     {"inviteCount", kInviteeCount},
                                      {"totalCash", "45.00"},
                                      {"totalCashBack", "30.00"},
                                      {"totalCashBonus", "15.00"},
-                                     {"monthCanReceiveCash", "5.00"},
-                                     {"unReceive", false},
-                                     {"bind", false},
+                                     {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
+                                     {"unReceive", !state.claimed.contains(1)},
+                                     {"bind", state.boundInviter.has_value()},
                                      {"kyc", true}});
+    });
+    on("GET", "rewardFlowBroadcast", [&broker](const std::string&, InviteState&, const TestBrokerRequest& request) {
+        return TestBroker::envelope(200, "success", pageOf(broadcast(broker), request));
+    });
+    on("GET", "bindInfo", [](const std::string&, InviteState& state, const TestBrokerRequest&) {
+        if (!state.boundInviter) return TestBroker::envelope(200, "success");
+        return TestBroker::envelope(200, "success",
+                                    {{"nickname", *state.boundInviter},
+                                     {"bindDays", "0"},
+                                     {"monthVolume", "0"},
+                                     {"cash", "0"}});
+    });
+    on("POST", "bindInviter", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest& request) {
+        const std::string code = request.parameter("inviteCode").value_or("");
+        const std::string prefix = inviteCodeOf("");
+        const std::string inviter = code.starts_with(prefix) ? code.substr(prefix.size()) : std::string();
+        if (state.boundInviter) return TestBroker::envelope(500, "You are bound to an inviter already");
+        if (inviter.empty() || inviter == userId || broker.users().nicknameOf(inviter).empty()) {
+            return TestBroker::envelope(500, "This invitation code does not exist");
+        }
+        state.boundInviter = broker.users().nicknameOf(inviter);
+        return TestBroker::envelope(200, "success");
+    });
+    on("GET", "redPackage", [](const std::string&, InviteState&, const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    Json::array({{{"id", "IRP-A"}, {"name", "Welcome coupon"}, {"rewardMoney", "10.00"},
+                                                  {"status", "CAN_RECEIVE"}},
+                                                 {{"id", "IRP-B"}, {"name", "First trade coupon"},
+                                                  {"rewardMoney", "25.00"}, {"status", "INIT"}}}));
+    });
+    on("GET", "inviteesList", [&broker](const std::string&, InviteState& state, const TestBrokerRequest& request) {
+        const std::string type = request.parameter("inviteProgressType").value_or("");
+        Json invitees = Json::array();
+        for (int index = 0; index < kInviteeCount; ++index) {
+            const bool completed = inviteeDeposited(index);
+            if ((type == "COMPLETED" && !completed) || (type == "INCOMPLETE" && completed)) continue;
+            invitees.push_back(invitee(broker, index, state));
+        }
+        return TestBroker::envelope(200, "success", pageOf(invitees, request));
+    });
+    const auto inviteeIndex = [](const TestBrokerRequest& request) {
+        const std::string id = request.parameter("inviteesId").value_or("");
+        const int index = id.starts_with("INV") ? std::atoi(id.c_str() + 3) : -1;
+        return id == "INV" + std::to_string(index) && index >= 0 && index < kInviteeCount ? index : -1;
+    };
+    on("POST", "remindProgress", [inviteeIndex](const std::string&, InviteState& state, const TestBrokerRequest& request) {
+        const int index = inviteeIndex(request);
+        if (index < 0 || request.parameter("inviteesRemindType") != "INVITEES_FIRST_DEPOSIT") {
+            return TestBroker::envelope(500, "No such reminder");
+        }
+        if (inviteeDeposited(index) || state.reminded.contains(index)) {
+            return TestBroker::envelope(500, "This friend needs no reminder");
+        }
+        state.reminded.insert(index);
+        return TestBroker::envelope(200, "success");
+    });
+    on("POST", "getRedPackage", [inviteeIndex](const std::string&, InviteState& state, const TestBrokerRequest& request) {
+        const int index = inviteeIndex(request);
+        if (index < 0 || request.parameter("redPackageId") != "IRP" + std::to_string(index) ||
+            inviteeKycState(index, state) != "CAN_RECEIVE") {
+            return TestBroker::envelope(500, "This reward cannot be claimed");
+        }
+        state.claimed.insert(index);
+        return TestBroker::envelope(200, "success");
+    });
+    on("GET", "monthInviterInfo", [&broker](const std::string&, InviteState& state, const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    {{"profilePhoto", broker.url("/static/avatar.png")},
+                                     {"monthTotalCash", "32.50"},
+                                     {"totalCash", "45.00"},
+                                     {"inviteSuccess", kInviteeCount / kInviteMonths},
+                                     {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
+                                     {"monthReceivedCash", state.cashReceived ? "32.50" : "20.00"}});
+    });
+    on("GET", "monthInviteesList", [&broker](const std::string&, InviteState&, const TestBrokerRequest& request) {
+        const std::string yearMonth = request.parameter("yearMonth").value_or("");
+        const std::string sortType = request.parameter("sortType").value_or("LOST_DESC");
+        Json rows = Json::array();
+        for (int age = 0; age < kInviteMonths; ++age) {
+            if (monthText(monthsBefore(currentMonth(), age)) != yearMonth) continue;
+            for (int index = age; index < kInviteeCount; index += kInviteMonths) rows.push_back(monthInvitee(broker, index));
+        }
+        const bool byDays = sortType.starts_with("DAY_");
+        const bool ascending = sortType.ends_with("_ASC");
+        std::stable_sort(rows.begin(), rows.end(), [byDays, ascending](const Json& a, const Json& b) {
+            const double left = byDays ? a["registerDays"].get<double>() : std::stod(a["volume"].get<std::string>());
+            const double right = byDays ? b["registerDays"].get<double>() : std::stod(b["volume"].get<std::string>());
+            return ascending ? left < right : left > right;
+        });
+        return TestBroker::envelope(200, "success", pageOf(rows, request));
+    });
+    on("POST", "receiveCash", [](const std::string&, InviteState& state, const TestBrokerRequest&) {
+        if (state.cashReceived) return TestBroker::envelope(500, "Nothing left to claim this month");
+        state.cashReceived = true;
+        return TestBroker::envelope(200, "success");
+    });
+    on("GET", "historyStatistics", [](const std::string&, InviteState&, const TestBrokerRequest& request) {
+        return TestBroker::envelope(200, "success", pageOf(historyStatistics(), request));
+    });
+    on("GET", "rewardFlow", [](const std::string&, InviteState&, const TestBrokerRequest& request) {
+        const std::string yearMonth = request.parameter("yearMonth").value_or("");
+        Json payments = Json::array();
+        for (const auto& month : historyStatistics()) {
+            const int64_t middle = std::stoll(month["statisticsDate"].get<std::string>());
+            const auto day = std::chrono::year_month_day(
+                std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(
+                    std::chrono::milliseconds(middle))));
+            const YearMonth named{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
+            if (monthText(named) != yearMonth) continue;
+            for (int payment = 0; payment < 3; ++payment) {
+                payments.push_back({{"createTime", middle - payment * 86'400'000},
+                                    {"money", twoDecimals(150 + payment * 275)},
+                                    {"receiveWay", payment % 2 ? "MANUAL" : "AUTO"}});
+            }
+        }
+        return TestBroker::envelope(200, "success", pageOf(payments, request));
     });
 }

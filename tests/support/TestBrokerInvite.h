@@ -1,15 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TestBroker;
 
-// The broker's referral programme as far as share cards need it: GET
-// "/activity/invite/inviterData" answers the signed-in user's inviter
-// summary, whose invitation link is an https page on the broker's own host
-// and port carrying the user's invite code; 402 without a signed-in user.
+// The broker's referral programme under "/activity/invite/", for the
+// signed-in user (402 without one), with each user's state kept until the
+// next reset:
+// - "inviterData": the inviter summary, whose invitation link is an https
+//   page on the broker's own host and port carrying the user's invite code;
+// - "rewardFlowBroadcast": 30 recent rewards of other users;
+// - "bindInfo": no data until the user binds an inviter with
+//   "bindInviter" (another user's code; an unknown or own code is refused);
+// - "redPackage": two red packages of the invitee;
+// - "inviteesList": 45 invitees over the last three months in every state
+//   of progress, pages of "pageSize", narrowed by "inviteProgressType"
+//   ("INCOMPLETE", "COMPLETED"); "remindProgress" marks one reminded and
+//   "getRedPackage" claims an invitee's red package that can be claimed;
+// - "monthInviterInfo", "monthInviteesList" (by "yearMonth", sorted by
+//   "sortType"), "historyStatistics" (one entry a month since March 2023,
+//   newest first) and "rewardFlow" (a month's payments);
+// - "receiveCash" claims this month's cash once; a second claim is refused.
 class TestBrokerInvite {
 public:
+    static constexpr int kBroadcastCount = 30;
+    static constexpr int kInviteeCount = 45;
+
     // The invite code of a user: "VX" and the user's id.
     static std::string inviteCodeOf(const std::string& userId);
     // The invitation link the summary of that user carries.
