@@ -18,6 +18,7 @@
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -31,6 +32,7 @@ constexpr const char* kImportantPattern = "\\{\\{([^\\n\\r\\x0B\\x0C\\x{85}\\x{2
 constexpr std::size_t kPhoneMaskMinimum = 7;
 constexpr std::size_t kPhoneKeptHead = 3;
 constexpr std::size_t kPhoneKeptTail = 4;
+constexpr std::size_t kShortPhoneKeptTail = 2;
 constexpr int kPickerPreviewCount = 10;
 
 std::string joined(const std::vector<std::string>& pieces, std::size_t from, std::size_t to) {
@@ -82,6 +84,14 @@ std::string CommonKit::phoneMarkedFormatterWith(const std::string& text) {
     const auto letters = utf16::composedCharacters(number);
     if (letters.size() < kPhoneMaskMinimum) return number;
     return joined(letters, 0, kPhoneKeptHead) + "****" + joined(letters, letters.size() - kPhoneKeptTail, letters.size());
+}
+
+std::string CommonKit::otherPhoneMarkedFormatterWith(const std::string& text) {
+    const std::string masked = phoneMarkedFormatterWith(text);
+    const auto letters = utf16::composedCharacters(masked);
+    if (letters.size() >= kPhoneMaskMinimum) return masked;
+    const std::size_t shown = std::min(letters.size(), kShortPhoneKeptTail);
+    return std::string(letters.size() - shown, '*') + joined(letters, letters.size() - shown, letters.size());
 }
 
 std::vector<std::string> CommonKit::findImportantTextIn(const std::string& text) {

@@ -39,6 +39,9 @@ public:
     // The part after the last "-" (a dialling code in front is dropped);
     // from 7 characters on, its first 3, "****" and its last 4.
     static std::string phoneMarkedFormatterWith(const std::string& text);
+    // Another person's number, which is never shown whole: as above, and
+    // under 7 characters every character but the last 2 becomes "*".
+    static std::string otherPhoneMarkedFormatterWith(const std::string& text);
 
     // The parts marked important with "{{" and "}}" (at least one character,
     // no line break), in order, without their tags.

@@ -61,6 +61,22 @@ TEST(CommonKitMaskTest, PhoneKeepsThreeLeadingAndFourTrailingCharacters) {
     }
 }
 
+// Another person's number never shows whole, however short.
+TEST(CommonKitMaskTest, AnotherPersonsShortNumberKeepsOnlyItsLastTwoCharacters) {
+    const TextCase cases[] = {
+        {"44-7700900123", "770****0123"},
+        {"44-123456", "****56"},
+        {"12", "12"},
+        {"7", "7"},
+        {"86-", ""},
+        {"", ""},
+        {"\xF0\x9F\x98\x80" "bcd", "**cd"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(CommonKit::otherPhoneMarkedFormatterWith(text), expected) << text;
+    }
+}
+
 TEST(CommonKitImportantTextTest, FindsTheShortestMarkedPartsInOrder) {
     struct Case {
         std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMBaseDTO.h"
+#include "ui/text/AttributedString.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,11 @@ struct PXMEnticeRewardFlowDTO : PXMBaseDTO {
     std::optional<std::string> nickname;
     std::optional<std::string> money;  // decimal text
     std::optional<std::string> profilePhoto;
+
+    // The carousel's line, made anew on each read: the nickname and the
+    // masked phone run together, a space, then "+" and the money text, the
+    // amount in gold in the number font.
+    ui::AttributedString u_attr() const;
 
     void describeFields(Fields& fields) override;
 };
