@@ -44,6 +44,9 @@
 namespace {
 
 constexpr int64_t kSettleMs = 1000;
+constexpr const char* kVipNoticeClose = "Got it";
+constexpr int kVipNoticeSteps = 12;
+constexpr int64_t kVipNoticeStepMs = 250;
 constexpr const char* kLeveragePath = "/trade/account/leverage";
 constexpr const char* kLeverageListPath = "/trade/account/leverageList";
 constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
@@ -81,9 +84,15 @@ protected:
     std::shared_ptr<PXMPreferencesVC> openSettings() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
-        while (!PXMBaseAlertGroup::shared().tasks().empty()) {
-            PXMBaseAlertGroup::remove(PXMBaseAlertGroup::shared().tasks().front());
+        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
+            advance(kVipNoticeStepMs);
+            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
         }
+        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
+        if (!close.empty()) driver().tapAt(close.front().frame.center());
+        settle();
         auto settings = std::make_shared<PXMPreferencesVC>();
         meNavigation()->pushViewController(settings, false);
         settle();
@@ -144,9 +153,10 @@ TEST_F(SettingsScreensIntegrationTest, TradePreferencesGuardALoweringAndSendARai
     }
     EXPECT_EQ(page->oldPropertion(), "100");
 
+    const int positions = requestsTo(kPositionsPath);
     tapShown("1: 50");
     advanceUntil([] { return isShown(BundleEx::localized("Leverage_Adjust_Small_Tip")); });
-    EXPECT_EQ(requestsTo(kPositionsPath), 1);
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 1);
     EXPECT_EQ(requestsTo(kLeveragePath), 0);
     tapShown("Cancel");
 
@@ -156,7 +166,7 @@ TEST_F(SettingsScreensIntegrationTest, TradePreferencesGuardALoweringAndSendARai
     tapShown("1: 500");
     waitFor([&] { return requestsTo(kLeverageListPath) == lists + 1; });
     waitForNoHud(*page->view());
-    EXPECT_EQ(requestsTo(kPositionsPath), 1) << "a raising needs no positions check";
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 1) << "a raising needs no positions check";
     EXPECT_EQ(broker().lastRequest(kLeveragePath)->parameter("leverage"), "500");
     EXPECT_EQ(requestsTo(kCapitalPath), capitals + 1);
     EXPECT_EQ(requestsTo(kLeverageListPath), lists + 1);
@@ -212,6 +222,7 @@ TEST_F(SettingsScreensIntegrationTest, TheLoginPasswordChangeSignsOutOntoSignIn)
     type(*page->confirmInputView(), "Fresh2027");
     EXPECT_TRUE(driver().tap(*page->nextButton()));
     advanceUntil([] { return isShown("The current password is wrong"); });
+    advanceUntil([&page] { return ui::ProgressHUD::HUDForView(*page->view()) == nullptr; });
     EXPECT_TRUE(PXMUserManager::sharedManager().isLogin());
     EXPECT_EQ(broker().users().passwordOf(TestBrokerUsers::kSampleUserId), TestBrokerUsers::kSamplePassword);
     EXPECT_EQ(requestsTo(kModifyPath), 1);
@@ -256,6 +267,7 @@ TEST_F(SettingsScreensIntegrationTest, TheTradingPasswordChangeGoesBackWhenTaken
     type(*page->confirmInputView(), "Trade2027");
     EXPECT_TRUE(driver().tap(*page->nextButton()));
     advanceUntil([] { return isShown("The current trading password is wrong"); });
+    advanceUntil([&page] { return ui::ProgressHUD::HUDForView(*page->view()) == nullptr; });
     EXPECT_EQ(broker().lastRequest(kTradingPasswordPath)->parameter("accountId"), "L-10001");
 
     type(*page->originInputView(), "Live#10001");
