@@ -132,8 +132,9 @@ protected:
         }
         return nullptr;
     }
+    // Until the loading HUD and any message after it have gone.
     void waitForNoHud(ui::View& view) {
-        waitFor([&view] { return ui::ProgressHUD::HUDForView(view) == nullptr; });
+        advanceUntil([&view] { return ui::ProgressHUD::HUDForView(view) == nullptr; });
         settle();
     }
 };
