@@ -1,7 +1,5 @@
 #include "Business/User/Setting/VC/PXMTradePreferencesVC.h"
 
-#include "Business/Base/PXMAlertAction.h"
-#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseTVCL.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
 #include "Business/Base/UIView+OCPageLoad.h"
@@ -20,7 +18,6 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
-#include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
@@ -35,7 +32,6 @@ namespace {
 constexpr int kTradeStatusLive = 2;
 constexpr double kTradeHeaderInset = 15;
 constexpr double kTradeHeaderFontSize = 12;
-constexpr const char* kTradeTabPath = "/app/main";
 
 const char* tradeRowTitleKey(long type) {
     switch (type) {
@@ -145,24 +141,13 @@ void PXMTradePreferencesVC::p_updateLeverages(const std::shared_ptr<PXMLeverageD
             dismissHUDLoading(*self.view());
             switch (PXMMetaTrader5LeverageVC::positionsCheckOf(result)) {
                 case PXMMetaTrader5LeverageVC::PositionsCheck::clear: self.p_realUpdateLeverages(choice); return;
-                case PXMMetaTrader5LeverageVC::PositionsCheck::positionsOpen: self.showPositionsOpenAlert(); return;
+                case PXMMetaTrader5LeverageVC::PositionsCheck::positionsOpen:
+                    PXMMetaTrader5LeverageVC::showPositionsOpenAlert(
+                        std::static_pointer_cast<ui::ViewController>(self.shared_from_this()));
+                    return;
                 case PXMMetaTrader5LeverageVC::PositionsCheck::failed: return;
             }
         }));
-}
-
-void PXMTradePreferencesVC::showPositionsOpenAlert() {
-    PXMAlertVW::viewWithTitle(
-        BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Leverage_Adjust_Small_Tip"),
-        {PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Cancel"), 0),
-         PXMAlertAction::actionWithTitle(BundleEx::localized("Position_Close"), 1,
-                                         [] {
-                                             PXMRouter::openURLString(
-                                                 PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost,
-                                                                          kTradeTabPath) +
-                                                 "?tab=trade");
-                                         })})
-        ->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
 
 void PXMTradePreferencesVC::p_realUpdateLeverages(const std::shared_ptr<PXMLeverageDTO>& choice) {
@@ -175,18 +160,13 @@ void PXMTradePreferencesVC::p_realUpdateLeverages(const std::shared_ptr<PXMLever
 
 void PXMTradePreferencesVC::onLeverageAnswer(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
-    const std::string message = result.responseMessage().value_or("");
-    if (result.isSuccess()) {
-        PXMMetaTraderACTManager::shardManager().getMTAccountCapitalOnCompletionBlock(nullptr);
-        // The new present choice comes from the server.
-        p_requestLeverages(false);
-    } else if (result.responseCode() == kCodeLoweringRefused) {
-        PXMAlertVW::viewWithTitle(std::nullopt, message,
-                                  {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Confirm"), 1)})
-            ->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
-    } else {
-        showHUDMessage(*view(), message);
+    if (!result.isSuccess()) {
+        PXMMetaTrader5LeverageVC::showChangeRefusal(result, std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+        return;
     }
+    PXMMetaTraderACTManager::shardManager().getMTAccountCapitalOnCompletionBlock(nullptr);
+    // The new present choice comes from the server.
+    p_requestLeverages(false);
 }
 
 void PXMTradePreferencesVC::onFollowChanged(bool on) {

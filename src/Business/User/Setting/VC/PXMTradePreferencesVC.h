@@ -28,7 +28,6 @@ public:
     static constexpr long kRowFollow = 3;
     static constexpr double kRowHeight = 44;
     static constexpr double kHeaderHeight = 30;
-    static constexpr int64_t kCodeLoweringRefused = 634;
 
     struct Section {
         std::string title;
@@ -71,7 +70,6 @@ private:
     void p_setupViews();
     void p_handleDataSource();
     void onFollowChanged(bool on);
-    void showPositionsOpenAlert();
     void onLeverageAnswer(const PXMResponseResult& result);
     const PXMTitleValueRowItem* rowAt(const ui::IndexPath& indexPath) const;
 
