@@ -20,6 +20,7 @@
 #include "core/Log.h"
 #include "core/UserDefaults.h"
 #include "src_ui/ShownTexts.h"
+#include "support/PXMCommonSwitchManagerTestAccess.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controller/NavigationController.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +205,29 @@ TEST_F(SettingsScreensIntegrationTest, RefusedSwitchChangesSpringBack) {
     EXPECT_TRUE(page->followEnabled());
     EXPECT_TRUE(switchRow(*page, "Auto-follow my copied orders")->aSwitch()->isOn());
     EXPECT_TRUE(broker().switchEnabled("AUTO_FOLLOW_ORDER"));
+}
+
+// Switches drawn before the switch store had their states redraw once it
+// has loaded them.
+TEST_F(SettingsScreensIntegrationTest, SwitchesRedrawWhenTheStoreHasLoaded) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    waitFor([] { return PXMCommonSwitchManager::sharedManager().isSetted(); });
+    const auto page = openTradePreferences();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(switchRow(*page, "Quick close"), nullptr);
+    EXPECT_FALSE(switchRow(*page, "Quick close")->aSwitch()->isOn());
+    broker().on("GET", "/common/switch/getSwitchList", [](const TestBrokerRequest& request) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        std::string types = request.parameter("types").value_or("");
+        for (std::size_t start = 0; start <= types.size();) {
+            const std::size_t comma = std::min(types.find(',', start), types.size());
+            list.push_back({{"type", types.substr(start, comma - start)}, {"status", "ENABLE"}});
+            start = comma + 1;
+        }
+        return TestBroker::envelope(200, "success", list);
+    });
+    PXMCommonSwitchManagerTestAccess::load();
+    waitFor([&page] { return switchRow(*page, "Quick close")->aSwitch()->isOn(); });
 }
 
 // A wrong current password (604) marks that field and keeps the session; the

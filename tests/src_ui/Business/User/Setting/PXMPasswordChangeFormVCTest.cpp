@@ -109,4 +109,21 @@ TEST_F(PXMPasswordChangeFormVCTest, AFailedCheckWarnsItsFieldAndSendsNothing) {
     EXPECT_TRUE(page->nextButton()->isUserInteractionEnabled());
 }
 
+// A paste that would take the new password past the settings' longest is
+// refused whole; the current password's field has no limit.
+TEST_F(PXMPasswordChangeFormVCTest, APastePastTheLimitIsRefusedWhole) {
+    const auto page = std::make_shared<PXMEditPasswordVC>();
+    const auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->setViewControllers({page}, false);
+    window->setRootViewController(navigation);
+    settle();
+    const std::string longPaste(25, 'a');
+    auto& fresh = *page->pwdNewInputView();
+    fresh.textField()->setText("abc");
+    EXPECT_FALSE(fresh.shouldChangeCharactersInRange(*fresh.textField(), ui::TextRange{3, 0}, std::string(22, 'b')));
+    EXPECT_TRUE(fresh.shouldChangeCharactersInRange(*fresh.textField(), ui::TextRange{3, 0}, std::string(21, 'b')));
+    auto& origin = *page->originInputView();
+    EXPECT_TRUE(origin.shouldChangeCharactersInRange(*origin.textField(), ui::TextRange{0, 0}, longPaste));
+}
+
 }  // namespace
