@@ -356,6 +356,7 @@ TEST_F(SettingsScreensIntegrationTest, ARefusedLocaleKeepsTheLanguageSignedOutSe
     ASSERT_NE(page, nullptr);
     tapShown("Español");
     EXPECT_TRUE(driver().tap(*page->saveButton()));
+    EXPECT_FALSE(page->saveButton()->isEnabled()) << "one rebuild only";
     advanceUntil([] { return top<PXMPreferencesVC>() != nullptr; });
     EXPECT_EQ(PXMLocalized::sharedInstance().currentLanguage(), "es");
     EXPECT_EQ(requestsTo(kLocalePath), sent);

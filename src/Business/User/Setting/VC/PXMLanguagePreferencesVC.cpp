@@ -37,12 +37,13 @@ void PXMLanguagePreferencesVC::viewDidLoad() {
 }
 
 void PXMLanguagePreferencesVC::onChangeLanguaeAction() {
+    // The HUD covers the page, not its bar: Save itself must stop a second
+    // send or a second rebuild.
+    saveButton_->setEnabled(false);
     if (!PXMUserManager::sharedManager().isLogin()) {
         applySelectedLanguage();
         return;
     }
-    // The HUD covers the page, not its bar: Save itself must stop a second send.
-    saveButton_->setEnabled(false);
     showHUDLoading(*view());
     PXMUserNetwork::updateUserInfoWithLocal(
         selectLanguage_, std::nullopt, std::nullopt, PXMUserNetwork::ModelClass(),

@@ -16,7 +16,7 @@ class Button;
 // server first ("locale") and applied only when it took it; a signed-out
 // user's is applied at once. Applying stores the language and rebuilds the
 // whole interface on the Me tab with the settings page on top. Save stays
-// off from the tap until the answer, so a second tap sends nothing more.
+// off from the tap until a refusal, so a second tap sends and rebuilds nothing more.
 class PXMLanguagePreferencesVC : public PXMBaseTBVC {
 public:
     static constexpr double kRowHeight = 44;
