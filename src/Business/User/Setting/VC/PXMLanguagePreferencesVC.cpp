@@ -4,6 +4,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Extension/UIViewController+Common.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMAppHandler.h"
 #include "Info/PXMThemeManager.h"
