@@ -210,8 +210,8 @@ bool PXMGeneralConfigPreferences::enableQuickClose() {
     return PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeOpenQuickClose);
 }
 
-void PXMGeneralConfigPreferences::updateQuickClose(bool on) {
-    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeOpenQuickClose, on, nullptr);
+void PXMGeneralConfigPreferences::updateQuickClose(bool on, std::function<void()> completion) {
+    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeOpenQuickClose, on, std::move(completion));
 }
 
 void PXMGeneralConfigPreferences::enableQuickFollow(const std::function<void(bool on)>& block) {

@@ -60,7 +60,8 @@ public:
     static bool enableQuickOpen();
     static void updateQuickOpen(bool on);
     static bool enableQuickClose();
-    static void updateQuickClose(bool on);
+    // completion (may be empty) runs once the server has answered.
+    static void updateQuickClose(bool on, std::function<void()> completion = nullptr);
     // Automatic following of copied masters' orders as the signed-in user's
     // record says (off when signed out), handed to block at once.
     static void enableQuickFollow(const std::function<void(bool on)>& block);

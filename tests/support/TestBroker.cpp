@@ -181,6 +181,7 @@ void TestBroker::reset() {
     requests_.clear();
     market_.reset();
     switches_ = {{"NEWS_ANALYSIS", true}, {"MARKET_FLUCTUATION", true}, {"MARKET_ALARM", true}};
+    switchRefusals_.clear();
     serveCommonEndpoints();
     users_.serve(*this);
     TestBrokerPages::serve(*this);
@@ -417,9 +418,21 @@ void TestBroker::serveSwitches() {
         if (!type || type->empty() || (status != "ENABLE" && status != "DISABLE")) {
             return envelope(400, "type and status ENABLE or DISABLE are required");
         }
+        if (const auto refusal = switchRefusals_.find(*type); refusal != switchRefusals_.end()) {
+            return envelope(refusal->second.first, refusal->second.second);
+        }
         switches_[*type] = status == "ENABLE";
         return envelope(200, "success");
     });
+}
+
+bool TestBroker::switchEnabled(const std::string& key) const {
+    const auto state = switches_.find(key);
+    return state != switches_.end() && state->second;
+}
+
+void TestBroker::refuseSwitchChanges(const std::string& key, int64_t code, const std::string& message) {
+    switchRefusals_[key] = {code, message};
 }
 
 TestAnswer TestBroker::profitPosts(const TestBrokerRequest& request) const {

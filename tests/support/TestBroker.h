@@ -68,6 +68,12 @@ public:
     static nlohmann::ordered_json newestFirstPage(const nlohmann::ordered_json& records,
                                                   const TestBrokerRequest& request, int64_t defaultPageSize);
 
+    // Whether the user switch of the server key is on now.
+    bool switchEnabled(const std::string& key) const;
+    // Changes of the user switch of the server key are refused with code and
+    // message from now on (until reset), and the switch keeps its state.
+    void refuseSwitchChanges(const std::string& key, int64_t code, const std::string& message);
+
     // Every API request in order of arrival.
     const std::vector<TestBrokerRequest>& requests() const { return requests_; }
     // The last request to path; nullptr when none came.
@@ -132,6 +138,7 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> handlers_;
     std::vector<TestBrokerRequest> requests_;
     std::map<std::string, bool> switches_;
+    std::map<std::string, std::pair<int64_t, std::string>> switchRefusals_;
     std::map<std::string, std::string> uploadedFiles_;
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;

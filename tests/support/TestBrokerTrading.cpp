@@ -563,7 +563,7 @@ TestBrokerTrading::Reply TestBrokerTrading::changePassword(const std::string& us
     Account* account = ownAccount(userId, request);
     if (!account) return {kCodeRefused, "No such trading account", nullptr};
     if (parameterOr(request, "oldPassword") != account->password) {
-        return {kCodeRefused, "The current password is wrong", nullptr};
+        return {kCodeWrongPassword, "The current trading password is wrong", nullptr};
     }
     const std::string newPassword = parameterOr(request, "newPassword");
     if (newPassword.empty()) return {kCodeRefused, "The new password is empty", nullptr};

@@ -50,6 +50,7 @@ public:
 
     static constexpr int64_t kCodeNotEnoughMargin = 803;
     static constexpr int64_t kCodeRefused = 400;
+    static constexpr int64_t kCodeWrongPassword = 604;
     // Every symbol's stop level in ticks, and its lot step.
     static constexpr int64_t kLimitLevel = 10;
     static constexpr const char* kVolumeStep = "0.01";

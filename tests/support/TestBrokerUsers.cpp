@@ -174,8 +174,27 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
         if (nickname && (nickname->empty() || nickname->size() > 96)) {
             return TestBroker::envelope(400, "The nickname must have 1 to 24 characters");
         }
+        const auto locale = request.parameter("locale");
+        if (locale && locale->empty()) return TestBroker::envelope(400, "The locale is empty");
         if (nickname) found->second.nickname = *nickname;
         if (const auto photo = request.parameter("profilePhoto")) found->second.profilePhoto = *photo;
+        if (locale) found->second.locale = *locale;
+        return TestBroker::envelope(200, "success");
+    });
+    // The signed-in user's login password: the current one must match (604
+    // when it does not); the new one, 8 to 24 characters, is the one from now on.
+    broker.on("PUT", "/user/auth/password/modify", [this](const TestBrokerRequest& request) {
+        const std::string userId = signedInUser(request);
+        const auto found = users_.find(userId);
+        if (userId.empty() || found == users_.end()) return TestBroker::envelope(402, "Please sign in again");
+        if (request.parameter("oldPassword").value_or("") != found->second.password) {
+            return TestBroker::envelope(kWrongPassword, "The current password is wrong");
+        }
+        const std::string fresh = request.parameter("newPassword").value_or("");
+        if (fresh.size() < 8 || fresh.size() > 24) {
+            return TestBroker::envelope(400, "The new password must have 8 to 24 characters");
+        }
+        found->second.password = fresh;
         return TestBroker::envelope(200, "success");
     });
     // A new phone number with the code sent to it and, while one is bound,
@@ -201,8 +220,9 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
         return TestBroker::envelope(200, "success");
     });
     broker.on("GET", "/user/vip", signedIn([this](const std::string& userId) { return vipOf(userId); }));
-    broker.on("GET", "/follow/master/mine", signedIn([](const std::string& userId) {
-                  return Json{{"master", userId == kSampleUserId}, {"autoFollowFlag", false}};
+    // Auto-follow is the user's switch "AUTO_FOLLOW_ORDER", as the switch endpoints keep it.
+    broker.on("GET", "/follow/master/mine", signedIn([&broker](const std::string& userId) {
+                  return Json{{"master", userId == kSampleUserId}, {"autoFollowFlag", broker.switchEnabled("AUTO_FOLLOW_ORDER")}};
               }));
     broker.on("GET", "/front/message/unread", signedIn([](const std::string&) { return Json(true); }));
     broker.on("GET", "/redpackage/canReceive",
@@ -243,6 +263,16 @@ TestBrokerUsers::User* TestBrokerUsers::accountOf(const TestBrokerRequest& reque
 
 int64_t TestBrokerUsers::codeProblem(const std::string& dest, const TestBrokerRequest& request) const {
     return checkCode(dest, request.parameter("verificationCode").value_or(""));
+}
+
+std::string TestBrokerUsers::localeOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.locale;
+}
+
+std::string TestBrokerUsers::passwordOf(const std::string& userId) const {
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::string() : found->second.password;
 }
 
 std::string TestBrokerUsers::emailOf(const std::string& userId) const {

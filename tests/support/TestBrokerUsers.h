@@ -68,6 +68,10 @@ public:
     int64_t checkCode(const std::string& dest, const std::string& code) const;
     // The e-mail address of the user; empty when there is none.
     std::string emailOf(const std::string& userId) const;
+    // The language code the user's profile last saved; empty when none was saved.
+    std::string localeOf(const std::string& userId) const;
+    // The login password the user signs in with now.
+    std::string passwordOf(const std::string& userId) const;
     // The user's VIP state from now on; users not given one are no VIP.
     void setVip(const std::string& userId, Vip vip) { vips_[userId] = vip; }
     // Gives the user this e-mail address (the profile's e-mail change).
@@ -104,6 +108,7 @@ private:
         std::string password;
         std::string invitation;
         std::string profilePhoto;
+        std::string locale;
     };
     struct SentCode {
         std::string code;

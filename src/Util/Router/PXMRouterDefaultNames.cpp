@@ -13,7 +13,10 @@
 #include "Business/User/Me/VC/PXMUserInfoVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMAboutUsVC.h"
+#include "Business/User/Setting/VC/PXMEditPasswordVC.h"
+#include "Business/User/Setting/VC/PXMLanguagePreferencesVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5LeverageVC.h"
+#include "Business/User/Setting/VC/PXMMetaTrader5PasswordChangeVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
@@ -59,6 +62,10 @@ void registerDefaultRouterNames() {
                             [](const auto&) { return std::make_shared<PXMMetaTrader5LeverageVC>(); });
     registry.registerTarget("PXMAboutUsVC", [](const auto&) { return std::make_shared<PXMAboutUsVC>(); });
     registry.registerTarget("PXMMetaTraderAccountVC", [](const auto&) { return std::make_shared<PXMMetaTrader5VC>(); });
+    registry.registerTarget("PXMSetPasswordVC", [](const auto&) { return std::make_shared<PXMEditPasswordVC>(); });
+    registry.registerTarget("PXMMetaTraderSetPwdVC",
+                            [](const auto&) { return std::make_shared<PXMMetaTrader5PasswordChangeVC>(); });
+    registry.registerTarget("PXMLanguageVC", [](const auto&) { return std::make_shared<PXMLanguagePreferencesVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());
     registry.registerInterceptor("PXMOpenLiveAccountInterceptor", std::make_shared<PXMOpenLiveAccountInterceptor>());

@@ -114,9 +114,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMMessageCenterVC", "the message centre"},
         {"PXMNoticeListVC", "the message centre"},
         {"PXMRedPackageVC", "coupons"},
-        {"PXMSetPasswordVC", "settings"},
-        {"PXMMetaTraderSetPwdVC", "settings"},
-        {"PXMLanguageVC", "settings"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;

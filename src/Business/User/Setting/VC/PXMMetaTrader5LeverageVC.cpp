@@ -108,13 +108,7 @@ void PXMMetaTrader5LeverageVC::checkPositionsThenSend(std::string proportion) {
                 case PositionsCheck::failed: return;
                 case PositionsCheck::positionsOpen: break;
             }
-            PXMAlertVW::viewWithTitle(
-                BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Leverage_Adjust_Small_Tip"),
-                {PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Cancel"), 0),
-                 PXMAlertAction::actionWithTitle(BundleEx::localized("Position_Close"), 1,
-                                                 [] { PXMRouter::openURLString(std::string(kLeverageTradeTabLink)); })})
-                ->showAlertViewStyleOnParentController(
-                    std::static_pointer_cast<ui::ViewController>(self.shared_from_this()));
+            showPositionsOpenAlert(std::static_pointer_cast<ui::ViewController>(self.shared_from_this()));
         }));
 }
 
@@ -128,17 +122,33 @@ void PXMMetaTrader5LeverageVC::sendLeverage(std::string proportion) {
 
 void PXMMetaTrader5LeverageVC::onSendAnswer(const PXMResponseResult& result) {
     dismissHUDLoading(*view());
+    if (!result.isSuccess()) {
+        showChangeRefusal(result, std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+        return;
+    }
+    PXMMetaTraderACTManager::shardManager().getMTAccountCapitalOnCompletionBlock(nullptr);
+    showHUDMessage(BundleEx::localized("Msg_Successful"));
+    if (const auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void PXMMetaTrader5LeverageVC::showPositionsOpenAlert(const std::shared_ptr<ui::ViewController>& screen) {
+    PXMAlertVW::viewWithTitle(
+        BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Leverage_Adjust_Small_Tip"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Cancel"), 0),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("Position_Close"), 1,
+                                         [] { PXMRouter::openURLString(std::string(kLeverageTradeTabLink)); })})
+        ->showAlertViewStyleOnParentController(screen);
+}
+
+void PXMMetaTrader5LeverageVC::showChangeRefusal(const PXMResponseResult& result,
+                                                 const std::shared_ptr<ui::ViewController>& screen) {
     const std::string message = result.responseMessage().value_or("");
-    if (result.isSuccess()) {
-        PXMMetaTraderACTManager::shardManager().getMTAccountCapitalOnCompletionBlock(nullptr);
-        showHUDMessage(BundleEx::localized("Msg_Successful"));
-        if (const auto navigation = navigationController()) navigation->popViewController(true);
-    } else if (result.responseCode() == kCodeLoweringRefused) {
+    if (result.responseCode() == kCodeLoweringRefused) {
         PXMAlertVW::viewWithTitle(std::nullopt, message,
                                   {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Confirm"), 1)})
-            ->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+            ->showAlertViewStyleOnParentController(screen);
     } else {
-        showHUDMessage(*view(), message);
+        showHUDMessage(*screen->view(), message);
     }
 }
 

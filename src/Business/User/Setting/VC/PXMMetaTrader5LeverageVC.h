@@ -33,6 +33,12 @@ public:
     enum class PositionsCheck { clear, positionsOpen, failed };
     static PositionsCheck positionsCheckOf(const PXMResponseResult& result);
 
+    // What both leverage screens show: the refusal of a lowering over open
+    // positions, with a way to the trade tab; a refused change (634 in an
+    // alert, anything else as a message).
+    static void showPositionsOpenAlert(const std::shared_ptr<ui::ViewController>& screen);
+    static void showChangeRefusal(const PXMResponseResult& result, const std::shared_ptr<ui::ViewController>& screen);
+
     PXMMetaTrader5LeverageVC() = default;
 
     void viewDidLoad() override;

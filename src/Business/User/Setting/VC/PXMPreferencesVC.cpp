@@ -9,6 +9,7 @@
 #include "Business/Quotation/VC/other/PXMMarketPreferencesVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Setting/VC/PXMNotifyPreferencesVC.h"
+#include "Business/User/Setting/VC/PXMTradePreferencesVC.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/NSString+TextSize.h"
 #include "Extension/UIButton+Action.h"
@@ -77,12 +78,11 @@ const char* routeOfRow(long type) {
 }
 
 // Whether the row's target is part of the app: its route has a screen, the
-// customer service can be reached; the trade preferences come with their
-// own screen.
+// customer service can be reached.
 bool rowLeadsSomewhere(long type) {
     if (const char* path = routeOfRow(type)) return PXMRouter::canOpenURLString(settingRoute(path));
     if (type == PXMPreferencesVC::kRowService) return canOpenCustomServiceOrItsWebPage();
-    return type != PXMPreferencesVC::kRowTrade;
+    return true;
 }
 
 }  // namespace
@@ -261,6 +261,10 @@ void PXMPreferencesVC::didSelectRowAtIndexPath(ui::TableView& tableView, const u
     } else if (type == kRowQuotation) {
         if (const auto navigation = navigationController()) {
             navigation->pushViewController(std::make_shared<PXMMarketPreferencesVC>(), true);
+        }
+    } else if (type == kRowTrade) {
+        if (const auto navigation = navigationController()) {
+            navigation->pushViewController(std::make_shared<PXMTradePreferencesVC>(), true);
         }
     } else if (type == kRowNotify) {
         if (const auto navigation = navigationController()) {
