@@ -25,6 +25,7 @@
 #include "net/HttpClient.h"
 #include "support/TestPicture.h"
 #include "ui/controls/Button.h"
+#include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
