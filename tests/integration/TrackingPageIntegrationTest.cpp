@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Quotation/DTO/PXMTrackingListDTO.h"
 #include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Quotation/VC/tracking/PXMMarketTrackingListViewController.h"
@@ -188,6 +189,17 @@ TEST_F(TrackingPageIntegrationTest, FluctuationsPageWithHidePostsAndConnectors) 
     waitForRows(*list, 20);
     EXPECT_EQ(hides, 4);
     EXPECT_EQ(cached("MARKET_FLUCTUATION").size(), 20u);
+}
+
+// Scrolling to the end loads the next page, and again, until the last.
+TEST_F(TrackingPageIntegrationTest, ScrollingToTheEndLoadsEveryPage) {
+    const auto list = pushList("MARKET_FLUCTUATION");
+    waitForRows(*list, 20);
+    for (const std::size_t rows : {std::size_t{40}, std::size_t{TestBrokerTracking::kFluctuationCount}}) {
+        startInfiniteScrolling(*list->tableView());
+        waitForRows(*list, rows);
+    }
+    EXPECT_EQ(broker().lastRequest(kTrackingMovesPath)->number("pageNo", 0), 3);
 }
 
 // A bell subscribes a signed-in user: every row of that symbol follows, the

@@ -65,6 +65,20 @@ TEST(PXMTrackingListDTOTest, DerivedFieldsComeBackFromTheCachedText) {
     EXPECT_EQ(back.createTime, 1700000000000.0);
 }
 
+// A row as the broker sends it reads whole.
+TEST(PXMTrackingListDTOTest, ABrokersRowReadsWhole) {
+    const auto record = PXMBaseDTO::modelWithJSONString<PXMTrackingListDTO>(
+        R"({"id":"RISE_TOP-EURUSD","askPrice":"1.08468","bidPrice":"1.084560","direction":"UP","preClose":"1.07371",)"
+        R"("symbol":"EURUSD","type":"RISE_TOP","volatilityPercent":"0.0042","sort":1,"totalVolume":"985000",)"
+        R"("continueDays":3,"createTime":1700000000000,"subscribeStatus":false,)"
+        R"("diagramList":[{"c":"1.08410","t":1700000000000},{"c":"1.08456","t":1700000060000}]})");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->bidPrice, "1.08456");
+    EXPECT_EQ(record->u_changeText(), "0.42%");
+    EXPECT_EQ(record->u_closes().size(), 2u);
+    EXPECT_EQ(record->totalVolume, "985000");
+}
+
 TEST(PXMTrackingListDTOTest, NullAbsentOrEmptyPointsDrawNoLine) {
     for (const Json& points : {Json(nullptr), Json::array(), Json("points")}) {
         EXPECT_TRUE(trackingRecord({{"diagramList", points}}).u_closes().empty()) << points.dump();
