@@ -1,9 +1,10 @@
 // A live quote reaching the rows of a tracking ranking on screen, as the
 // quote feed hands it to every listener: nine rows drop it on their symbol
-// test, the tenth writes the bid and ask into its record and redraws its
-// price text, laid out and drawn at scale 3. Reports quotes per second and
-// the 99th percentile of one quote's time (target: at least 100k quotes a
-// second, p99 under 1 ms).
+// test, the tenth writes the bid and ask into its record and sets its price
+// text, laid out (drawn/0); drawn/1 also rasterises the price label at scale
+// 3 after every quote, which a window does only once a display frame.
+// Reports quotes per second and the 99th percentile of one quote's time
+// (target: at least 100k quotes a second, p99 under 1 ms).
 #include "BenchFrameTimes.h"
 #include "BenchSurface.h"
 #include "Business/Base/PXMBaseTVCL.h"
@@ -57,7 +58,7 @@ void BM_TrackingRankingRowQuote(benchmark::State& state) {
         times.start();
         for (const auto& row : rows) row->socket_onReceivedLatestQuotation(quotes[next]);
         priced->layoutIfNeeded();
-        surface.draw(*priced->priceLabel());
+        if (state.range(0)) surface.draw(*priced->priceLabel());
         times.stop();
         next = (next + 1) % quotes.size();
     }
@@ -65,6 +66,6 @@ void BM_TrackingRankingRowQuote(benchmark::State& state) {
     times.report(state);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TrackingRankingRowQuote);
+BENCHMARK(BM_TrackingRankingRowQuote)->ArgName("drawn")->Arg(0)->Arg(1);
 
 }  // namespace
