@@ -7,6 +7,7 @@
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIView+Common.h"
 #include "Info/BundleEx.h"
+#include "Extension/UILabel+Category.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/PXMDateFormatter.h"
@@ -39,13 +40,6 @@ constexpr double kContentGap = 6;
 constexpr double kChangeTop = 30;
 constexpr double kChangeHeight = 19;
 
-std::shared_ptr<ui::Label> fluctuationLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    return label;
-}
 
 }  // namespace
 
@@ -63,7 +57,9 @@ void PXMTrackingFluctuationListCL::pxm_initUI() {
         if (!cell || !cell->model_ || !cell->model_->symbol) return nullptr;
         return PXMSymbolSideModel::modelWithSymbol(*cell->model_->symbol, cell->model_->u_direction ? 0 : 1);
     });
-    timeLabel_ = fluctuationLabel(ui::Font::system(12), theme.titleColor, ui::TextAlignment::center);
+    timeLabel_ =
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(12),
+                                        theme.titleColor, ui::TextAlignment::center);
     timeLabel_->setText("00:00:00");
     timeLabel_->setNumberOfLines(0);
     timeLabel_->setAdjustsFontSizeToFitWidth(true);
@@ -76,7 +72,8 @@ void PXMTrackingFluctuationListCL::pxm_initUI() {
     cycleInView_->layer()->setCornerRadius(kInnerDot / 2);
     cycleOutView_->addSubview(cycleInView_);
     symbolLabel_ =
-        fluctuationLabel(ui::Font::system(16, ui::FontWeight::semibold), theme.titleColor, ui::TextAlignment::left);
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::semibold),
+                                        theme.titleColor, ui::TextAlignment::left);
     subscribeButton_ = std::make_shared<ui::Button>();
     subscribeButton_->setImage(ui::Image::named("icon_calendar_alert"), ui::ControlState::normal);
     subscribeButton_->setImage(ui::Image::named("icon_calendar_alerted"), ui::ControlState::selected);
@@ -84,10 +81,13 @@ void PXMTrackingFluctuationListCL::pxm_initUI() {
                                [weak](ui::Button&) {
                                    if (const auto cell = weak.lock()) cell->p_subscribeAction();
                                });
-    contentLabel_ = fluctuationLabel(ui::Font::system(13), theme.subtitleColor, ui::TextAlignment::left);
+    contentLabel_ =
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(13),
+                                        theme.subtitleColor, ui::TextAlignment::left);
     contentLabel_->setNumberOfLines(0);
     chgLabel_ =
-        fluctuationLabel(ui::Font::system(16, ui::FontWeight::medium), theme.subtitleColor, ui::TextAlignment::right);
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::medium),
+                                        theme.subtitleColor, ui::TextAlignment::right);
     for (const std::shared_ptr<ui::View>& view : std::initializer_list<std::shared_ptr<ui::View>>{
              timeLabel_, line_, bottomLine_, cycleOutView_, symbolLabel_, subscribeButton_, contentLabel_, chgLabel_}) {
         contentView()->addSubview(view);

@@ -6,6 +6,7 @@
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Extension.h"
 #include "Info/BundleEx.h"
+#include "Extension/UILabel+Category.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/WeakSelf.h"
@@ -30,12 +31,8 @@ constexpr double kTrackingHeaderCentreRight = 103;
 constexpr double kTrackingHeaderCentreWidth = 65;
 
 std::shared_ptr<ui::Label> trackingTitleLabel(const std::string& text, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>();
-    label->setText(text);
-    label->setFont(ui::Font::system(12, ui::FontWeight::medium));
-    label->setTextColor(PXMThemeManager::sharedManager().lightTitleColor);
-    label->setTextAlignment(alignment);
-    return label;
+    return createACustomStyleLabelWithText(text, ui::Font::system(12, ui::FontWeight::medium),
+                                           PXMThemeManager::sharedManager().lightTitleColor, alignment);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Common.h"
 #include "Info/BundleEx.h"
+#include "Extension/UILabel+Category.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMSymbolSideModel.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -23,13 +24,6 @@ constexpr double kRankingLineRight = 106.5;
 constexpr double kRankingTextGap = 10;
 constexpr double kRankingChangeGap = 5;
 
-std::shared_ptr<ui::Label> rankingLabel(const ui::Font& font, const ui::Color& color, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    return label;
-}
 
 }  // namespace
 
@@ -52,11 +46,17 @@ void PXMTrackingRiseFallListCL::pxm_initUI() {
     const auto& theme = PXMThemeManager::sharedManager();
     bidTitle_ = BundleEx::localized("Market_Bid");
     askTitle_ = BundleEx::localized("Market_Ask");
-    symbolLabel_ = rankingLabel(ui::Font::system(16, ui::FontWeight::semibold), theme.titleColor, ui::TextAlignment::left);
-    priceLabel_ = rankingLabel(ui::Font::system(13), theme.subtitleColor, ui::TextAlignment::left);
+    symbolLabel_ =
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::semibold),
+                                        theme.titleColor, ui::TextAlignment::left);
+    priceLabel_ =
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(13),
+                                        theme.subtitleColor, ui::TextAlignment::left);
     priceLabel_->setNumberOfLines(0);
     lineView_ = PXMMarketLineVW::create();
-    chgLabel_ = rankingLabel(ui::Font::system(16, ui::FontWeight::medium), theme.subtitleColor, ui::TextAlignment::right);
+    chgLabel_ =
+        createACustomStyleLabelWithText(std::nullopt, ui::Font::system(16, ui::FontWeight::medium),
+                                        theme.subtitleColor, ui::TextAlignment::right);
     chgLabel_->setNumberOfLines(0);
     contentView()->addSubview(symbolLabel_);
     contentView()->addSubview(priceLabel_);
