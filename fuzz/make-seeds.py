@@ -57,6 +57,7 @@ TARGETS = {
     "analysis_list": (["src/Business/Home/PXMMarketAssessDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
+    "tracking_list": (["src/Business/Quotation/DTO/PXMTrackingListDTOTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

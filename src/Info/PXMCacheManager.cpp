@@ -257,6 +257,10 @@ PXMCacheDictionary& PXMCacheManager::subCache(std::unique_ptr<PXMCacheDictionary
 void PXMCacheManager::onSignedInUserChanged(const std::optional<std::string>& userId) {
     const std::optional<std::string> owner = userCache_.objectForKey(kOwnerKey);
     if (userId && owner == userId) return;
-    if (!userId || owner) userCache_.removeAllObjects();
+    if (!userId || owner) {
+        userCache_.removeAllObjects();
+        // The tracking rows carry the user's fluctuation subscriptions.
+        marketAITrackingList().removeAllCache();
+    }
     if (userId) userCache_.setObject(*userId, kOwnerKey);
 }

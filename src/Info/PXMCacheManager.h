@@ -147,9 +147,10 @@ public:
     // Called by the session whenever it learns who is signed in: at start with
     // the restored user, at sign-in once the user's id is known, and with
     // nothing at sign-out, before it writes that user's records. Signing out
-    // drops every user slot; another user than the one whose data is kept
-    // drops them too; the same user keeps them. Data written after a sign-out
-    // belongs to the next user named.
+    // drops every user slot and the tracking lists (their rows carry the
+    // user's subscriptions); another user than the one whose data is kept
+    // drops them too; the same user keeps them. Data written after a
+    // sign-out belongs to the next user named.
     void onSignedInUserChanged(const std::optional<std::string>& userId);
 
 private:

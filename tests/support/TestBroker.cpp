@@ -13,6 +13,7 @@
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
 #include "support/TestBrokerAnalysis.h"
+#include "support/TestBrokerTracking.h"
 #include "support/TestBrokerNews.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
@@ -212,6 +213,7 @@ void TestBroker::reset() {
     ownAccount_.serve(*this);
     TestBrokerSymbolSwitches::serve(*this);
     TestBrokerAnalysis::serve(*this);
+    TestBrokerTracking::serve(*this);
     TestBrokerNews::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerMeUsers::script(*this);

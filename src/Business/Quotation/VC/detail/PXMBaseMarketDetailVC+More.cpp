@@ -2,13 +2,12 @@
 
 #include "Business/Quotation/VC/detail/PXMBaseMarketDetailVC.h"
 
-#include "Business/Base/PXMAlertAction.h"
-#include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBottomSTVW.h"
 #include "Business/Base/PXMBottomSheetModel.h"
 #include "Business/Base/PXMBottomSheetSwitchModel.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Home/Manager/PXMFluctuationPushPrompt.h"
 #include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/Home/Network/PXMMainpageNetwork.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
@@ -24,7 +23,6 @@
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -147,15 +145,7 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
                                                                {{"symbolCode", code}, {"status", on}});
                 if (on && !PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketFluctuationPush)) {
                     self->closeMoreSheetThen(core::weakCallback(self.get(), [](PXMBaseMarketDetailVC& screen) {
-                        const auto alert = PXMAlertVW::viewWithTitle(
-                            std::string(), BundleEx::localized("Market_Fluctuation_Close_Tip"),
-                            {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
-                             PXMAlertAction::actionWithTitle(
-                                 BundleEx::localized("Deal_Warning_Open"), 1,
-                                 core::weakCallback(&screen, [](PXMBaseMarketDetailVC& owner) {
-                                     owner.p_openSystemFulctuation();
-                                 }))});
-                        alert->showAlertViewStyleOnParentController(screen.shared_from_this());
+                        PXMFluctuationPushPrompt::showIfPushOff(screen.shared_from_this());
                     }));
                 }
             }
@@ -164,22 +154,7 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
 }
 
 void PXMBaseMarketDetailVC::p_openSystemFulctuation() {
-    const auto& known = PXMCommonSwitchManager::sharedManager().modelsArray();
-    const bool listed = std::any_of(known.begin(), known.end(), [](const PXMCommonSwitchResultModel& model) {
-        return model.type == PXMCommonSwitchTypeMarketFluctuationPush;
-    });
-    // The switch manager answers only for switches it has loaded: without
-    // this one nothing is sent, and no spinner is left waiting for an answer.
-    if (!listed) return;
-    if (isViewLoaded()) showHUDLoading(*view());
-    PXMCommonSwitchManager::updateSwitchForType(
-        PXMCommonSwitchTypeMarketFluctuationPush, true, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
-            if (!self.isViewLoaded()) return;
-            dismissHUDLoading(*self.view());
-            if (PXMCommonSwitchManager::switchForType(PXMCommonSwitchTypeMarketFluctuationPush)) {
-                showHUDMessage(*self.view(), BundleEx::localized("Record_Status_SUCCESS"));
-            }
-        }));
+    PXMFluctuationPushPrompt::p_openSystemFulctuation(shared_from_this());
 }
 
 void PXMBaseMarketDetailVC::p_showAPITimingPopup() {

@@ -1,5 +1,6 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 
+#include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -133,8 +134,13 @@ void PXMMarketDetailPagerVC::handlePagerDatas() {
     follow_->setWeakSuperVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
     follow_->setQuotationFlag(true);
     follow_->setSymbolCode(symbolModel()->symbolCode.value_or(""));
-    setTitleArray({BundleEx::localized("Market_Detail_Chart"), BundleEx::localized("Home_Genius_Follow")});
-    setChildArray({chart_, follow_});
+    analyze_ = std::make_shared<PXMMainpageAssessVC>();
+    analyze_->setSuperWeakVC(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    analyze_->setQuotationFlag(true);
+    analyze_->setSymbolCode(symbolModel()->symbolCode.value_or(""));
+    setTitleArray({BundleEx::localized("Market_Detail_Chart"), BundleEx::localized("Home_Genius_Follow"),
+                   BundleEx::localized("Home_Market_Analysize")});
+    setChildArray({chart_, follow_, analyze_});
 }
 
 void PXMMarketDetailPagerVC::viewDidLoad() {
@@ -432,6 +438,7 @@ void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {
     const std::string desc = symbol.desc.value_or("");
     chart_->resetSymbolCode(code, desc, "");
     if (follow_) follow_->setSymbolCode(code);
+    if (analyze_) analyze_->setSymbolCode(code);
     if (titleLabel_) titleLabel_->setText(code);
     layoutSymbolTitle();
     if (descpritionLabel_) descpritionLabel_->setText(desc);

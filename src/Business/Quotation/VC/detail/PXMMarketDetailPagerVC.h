@@ -13,6 +13,7 @@ class PXMMarketDetailOperationVW;
 class PXMMarketDetailPositionVW;
 class PXMMarketDetailVipVW;
 class PXMMarketDetailVC;
+class PXMMainpageAssessVC;
 class PXMMasterFollowVC;
 struct PXMSymbolDTO;
 namespace ui {
@@ -23,8 +24,9 @@ class Label;
 
 // The quote detail page of one symbol: the symbol's code and name with the
 // alert and watch buttons in the navigation bar, a header with the
-// market-closed notice and the day data panel, the chart tab, and the order
-// bar at the bottom. The chart tab loads everything and tells the page of
+// market-closed notice and the day data panel, the chart tab (outside a
+// live room also the masters' copy orders and the market analysis of the
+// symbol, which follow a change of symbol), and the order bar at the bottom. The chart tab loads everything and tells the page of
 // each change (handleHeader, updateHeader, updatePosition); the page reloads
 // the symbol's detail and holdings after an accepted order on the symbol.
 // The watch button follows the watchlist, also when it loads or changes
@@ -46,6 +48,8 @@ public:
     const std::shared_ptr<PXMMarketDetailVC>& chart() const { return chart_; }
     // The masters' copyable orders of the symbol; none on a live room's page.
     const std::shared_ptr<PXMMasterFollowVC>& follow() const { return follow_; }
+    // The market analysis of the symbol; none on a live room's page.
+    const std::shared_ptr<PXMMainpageAssessVC>& analyze() const { return analyze_; }
     const std::shared_ptr<PXMSymbolDTO>& sourceSymbol() const { return sourceSymbol_; }
     const std::shared_ptr<PXMSymbolDTO>& symbolModel() const;
     const std::shared_ptr<PXMMarketDetailOperationVW>& operationView() const { return operationView_; }
@@ -115,6 +119,7 @@ private:
     bool isOnLive_ = false;
     std::shared_ptr<PXMMarketDetailVC> chart_;
     std::shared_ptr<PXMMasterFollowVC> follow_;
+    std::shared_ptr<PXMMainpageAssessVC> analyze_;
     std::shared_ptr<PXMSymbolDTO> sourceSymbol_;
     std::shared_ptr<PXMMarketDetailOperationVW> operationView_;
     std::shared_ptr<PXMMarketDetailDataVW> dataView_;

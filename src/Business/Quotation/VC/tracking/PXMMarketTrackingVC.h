@@ -6,10 +6,12 @@
 #include <memory>
 
 // The tracking page, the third page of the Markets tab: a pager of its own
-// whose rankings come with the tracking lists. Until they exist it holds no
-// lists and shows its bare screen under the tab's title bar. As a page of
-// the Markets tab's pager it names that pager's sideways-paging area as its
-// nested content, so that the two never scroll together.
+// with one list per tracking type, in the type table's order (sharp moves,
+// rising, falling, volume and consecutive tops), under a bar of their
+// titles on a 10-point band of the page's ground. Each list loads when its
+// page first comes into view. As a page of the Markets tab's pager it
+// names that pager's sideways-paging area as its nested content, so that
+// the two never scroll together.
 class PXMMarketTrackingVC : public PXMNestPagerViewController, public ui::PagerViewListViewDelegate {
 public:
     // The pinned header is this much taller than the bar.
@@ -19,9 +21,11 @@ public:
     void setParent(std::weak_ptr<PXMNestPagerViewController> parent) { parent_ = std::move(parent); }
 
     void viewDidLoad() override;
+    void handlePagerDatas() override;
 
     // ui::PagerViewDelegate overrides:
     double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
+    std::shared_ptr<ui::View> viewForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;
     void pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) override;
 
     // ui::PagerViewListViewDelegate overrides (as a page of the parent's pager):

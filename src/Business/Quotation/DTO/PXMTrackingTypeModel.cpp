@@ -1,0 +1,7 @@
+#include "Business/Quotation/DTO/PXMTrackingTypeModel.h"
+
+void PXMTrackingTypeModel::describeFields(Fields& fields) {
+    fields("title", title);
+    fields("type", type);
+    fields("isSelected", isSelected);
+}
