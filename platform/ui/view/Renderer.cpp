@@ -3,6 +3,7 @@
 #include "ui/graphics/BitmapContext.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/view/AlphaBlur.h"
+#include "ui/view/FrameTimeScope.h"
 #include "ui/view/Layer.h"
 #include "ui/view/ShadowMask.h"
 #include "ui/view/ShapeLayer.h"
@@ -18,6 +19,13 @@ namespace {
 
 // A shadow's blur is drawn this many standard deviations beyond its shape.
 constexpr double kShadowReach = 3;
+
+// Rounds an upright transform's shift to whole device pixels.
+void shiftOntoWholePixels(cairo_matrix_t& m, double pixelsX, double pixelsY) {
+    if (m.xy != 0 || m.yx != 0) return;
+    m.x0 = std::round(m.x0 * pixelsX) / pixelsX;
+    m.y0 = std::round(m.y0 * pixelsY) / pixelsY;
+}
 
 // A layer as it shows now: its presentation copy while it animates, else itself.
 struct Shown {
@@ -70,6 +78,11 @@ BezierPath borderShape(const Layer& shown) {
 
 // Device pixels closer than this to a whole pixel are taken as whole.
 constexpr double kWholePixelSlack = 1e-6;
+
+// How deep below a sublayer without a background of its own the background
+// is looked for that paints over its superlayer's: a list's cell holds its
+// content view, which holds the filled rows.
+constexpr int kCoverDepth = 2;
 
 }  // namespace
 
@@ -138,12 +151,29 @@ void Renderer::placeOnWholePixels() {
     cairo_t* cr = context_.cairo();
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0) return;
     double pixelsX = 1, pixelsY = 1;
     cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
-    m.x0 = std::round(m.x0 * pixelsX) / pixelsX;
-    m.y0 = std::round(m.y0 * pixelsY) / pixelsY;
+    shiftOntoWholePixels(m, pixelsX, pixelsY);
     cairo_set_matrix(cr, &m);
+}
+
+AffineTransform Renderer::placedOnDevice(const AffineTransform& superlayerToDevice, const Layer& model,
+                                         const Layer& shown) const {
+    // The same steps as drawLayer's, so that the figures are the same to the last bit.
+    const AffineTransform& step = shown.transformToSuperlayer();
+    cairo_matrix_t stepMatrix;
+    cairo_matrix_init(&stepMatrix, step.a, step.b, step.c, step.d, step.tx, step.ty);
+    cairo_matrix_t superlayerMatrix;
+    cairo_matrix_init(&superlayerMatrix, superlayerToDevice.a, superlayerToDevice.b, superlayerToDevice.c,
+                      superlayerToDevice.d, superlayerToDevice.tx, superlayerToDevice.ty);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &stepMatrix, &superlayerMatrix);
+    if (model.hasAnimations() && LayerPictureCache::suits(model)) {
+        double pixelsX = 1, pixelsY = 1;
+        cairo_surface_get_device_scale(cairo_get_group_target(context_.cairo()), &pixelsX, &pixelsY);
+        shiftOntoWholePixels(m, pixelsX, pixelsY);
+    }
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
 
 bool Renderer::reachesClip(const Layer& model, const Layer& shown) const {
@@ -152,6 +182,8 @@ bool Renderer::reachesClip(const Layer& model, const Layer& shown) const {
 }
 
 void Renderer::drawLayerInOwnSpace(const Layer& layer) {
+    // One drawing shows every animation at one time (addPaintedInside counts on it).
+    const FrameTimeScope frameTime;
     const Shown shown = shownFor(layer);
     if (shown.layer->isHidden() || shown.layer->opacity() <= 0) return;
     context_.saveGState();
@@ -275,21 +307,27 @@ void Renderer::drawBody(const Layer& model, const Layer& shown) {
     const std::vector<const Layer*> order = drawingOrder(model);
     // The background is also left out inside rounded opaque sublayers (a
     // list's cards on their row), away from their corners.
+    // So is the background under opaque views deeper down (a list's cells,
+    // their content views filling them).
     PixelCover covers;
     PixelCover painted;
     std::vector<bool> underCovers(order.size());
+    const AffineTransform toDevice = userToDevice(context_.cairo());
     for (std::size_t i = order.size(); i-- > 0;) {
         const Layer& sublayer = *order[i];
+        const Shown sub = shownFor(sublayer);
+        const AffineTransform placed = placedOnDevice(toDevice, sublayer, *sub.layer);
         if (!covers.empty()) {
-            const Shown sub = shownFor(sublayer);
-            const Rect area = sub.layer->transformToSuperlayer().apply(coverage(sublayer, *sub.layer, true));
-            underCovers[i] = covers.contains(pixelsAround(area));
+            underCovers[i] = covers.contains(devicePixelsAround(placed.apply(coverage(sublayer, *sub.layer, true))));
         }
-        if (const auto cover = opaqueCoverInPixels(sublayer)) {
+        if (const auto cover = opaqueCoverInPixels(sublayer, *sub.layer, placed)) {
             covers.add(*cover);
             painted.add(*cover);
+            continue;
         }
-        for (const Rect& inner : roundedCoverInPixels(sublayer)) painted.add(inner);
+        const std::vector<Rect> rounded = roundedCoverInPixels(sublayer, *sub.layer, placed);
+        for (const Rect& inner : rounded) painted.add(inner);
+        if (rounded.empty()) addPaintedInside(sublayer, *sub.layer, placed, std::nullopt, kCoverDepth, painted);
     }
     if (const auto& background = shown.backgroundColor(); background && background->alpha > 0) {
         fillBackground(shown, *background, painted);
@@ -424,12 +462,14 @@ std::shared_ptr<const ShadowMask> Renderer::makeShadowMask(const Layer& model, c
 }
 
 bool Renderer::onWholePixels(const Rect& rect) const {
-    cairo_t* cr = context_.cairo();
-    double pixelsX = 1, pixelsY = 1;
-    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
-    const AffineTransform toDevice = userToDevice(cr);
+    const AffineTransform toDevice = userToDevice(context_.cairo());
     if (toDevice.b != 0 || toDevice.c != 0) return false;
-    const Rect device = toDevice.apply(rect);
+    return onWholeDevicePixels(toDevice.apply(rect));
+}
+
+bool Renderer::onWholeDevicePixels(const Rect& device) const {
+    double pixelsX = 1, pixelsY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(context_.cairo()), &pixelsX, &pixelsY);
     auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
     return whole(device.minX() * pixelsX) && whole(device.maxX() * pixelsX) && whole(device.minY() * pixelsY) &&
            whole(device.maxY() * pixelsY);
@@ -483,59 +523,87 @@ void Renderer::fillBackground(const Layer& shown, const Color& background, const
     context_.restoreGState();
 }
 
-std::optional<AffineTransform> Renderer::opaquePlacement(const Layer& model, const Layer& shown) {
+bool Renderer::isOpaqueRectangle(const Layer& model, const Layer& shown, const AffineTransform& placed) {
     const auto& background = shown.backgroundColor();
-    if (shown.isHidden() || shown.opacity() < 1 || !background || background->alpha < 1) return std::nullopt;
-    if (shown.maskPath() || model.mask() || shown.bounds().isEmpty()) return std::nullopt;
-    const AffineTransform placed = shown.transformToSuperlayer();
-    // Turned or flipped, the rectangle is no longer one in these coordinates.
-    if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return std::nullopt;
-    return placed;
+    if (shown.isHidden() || shown.opacity() < 1 || !background || background->alpha < 1) return false;
+    if (shown.maskPath() || model.mask() || shown.bounds().isEmpty()) return false;
+    // Turned or flipped, the rectangle is no longer one on the device.
+    return placed.b == 0 && placed.c == 0 && placed.a > 0 && placed.d > 0;
 }
 
 bool Renderer::hasRoundedCorners(const Layer& layer) { return layer.cornerRadius() > 0 && layer.maskedCorners() != 0; }
 
-std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& sublayer) const {
-    const Shown sub = shownFor(sublayer);
-    const Layer& layer = *sub.layer;
-    const auto placed = opaquePlacement(sublayer, layer);
-    if (!placed || hasRoundedCorners(layer)) return std::nullopt;
-    const Rect area = placed->apply(layer.bounds());
+std::optional<Rect> Renderer::opaqueCoverInPixels(const Layer& model, const Layer& shown,
+                                                  const AffineTransform& placed) const {
+    if (!isOpaqueRectangle(model, shown, placed) || hasRoundedCorners(shown)) return std::nullopt;
+    const Rect area = placed.apply(shown.bounds());
     // Edges inside a pixel let some of what lies below through.
-    if (!onWholePixels(area)) return std::nullopt;
-    return pixelsAround(area);
+    if (!onWholeDevicePixels(area)) return std::nullopt;
+    return devicePixelsAround(area);
 }
 
-std::vector<Rect> Renderer::roundedCoverInPixels(const Layer& sublayer) const {
-    const Shown sub = shownFor(sublayer);
-    const Layer& layer = *sub.layer;
-    const auto placed = opaquePlacement(sublayer, layer);
-    if (!placed || !hasRoundedCorners(layer)) return {};
+std::vector<Rect> Renderer::roundedCoverInPixels(const Layer& model, const Layer& shown,
+                                                 const AffineTransform& placed) const {
+    if (!isOpaqueRectangle(model, shown, placed) || !hasRoundedCorners(shown)) return {};
     // The arcs stay inside the corners' squares (a radius is never more than
     // half a side), so the background fills every pixel wholly inside the
     // rest of the bounds.
-    const Rect bounds = layer.bounds();
-    const double radius = std::min({layer.cornerRadius(), bounds.width() / 2, bounds.height() / 2});
+    const Rect bounds = shown.bounds();
+    const double radius = std::min({shown.cornerRadius(), bounds.width() / 2, bounds.height() / 2});
     std::vector<Rect> inner;
     for (const Rect& band : {bounds.insetBy(radius, 0), bounds.insetBy(0, radius)}) {
-        const Rect pixels = pixelsInside(placed->apply(band));
+        const Rect pixels = devicePixelsInside(placed.apply(band));
         if (pixels.width() > 0 && pixels.height() > 0) inner.push_back(pixels);
     }
     return inner;
 }
 
-Rect Renderer::pixelsAround(const Rect& area) const { return wholePixels(area, std::floor, std::ceil); }
+void Renderer::addPaintedInside(const Layer& model, const Layer& shown, const AffineTransform& placed,
+                                std::optional<Rect> clip, int depth, PixelCover& painted) const {
+    // A layer painted from a picture is left out, and so is one that
+    // animates outside a frame's fixed time: it could show elsewhere when it
+    // is drawn.
+    if (pictures_ && LayerPictureCache::suits(model)) return;
+    if (model.hasAnimations() && !FrameTimeScope::nowMs()) return;
+    if (shown.isHidden() || shown.opacity() < 1 || shown.maskPath() || model.mask() || shown.bounds().isEmpty()) return;
+    if (placed.b != 0 || placed.c != 0 || placed.a <= 0 || placed.d <= 0) return;
+    Rect area = placed.apply(shown.bounds());
+    if (clip) area = area.intersection(*clip);
+    if (area.isEmpty()) return;
+    if (const auto& background = shown.backgroundColor(); background && background->alpha >= 1) {
+        // Its background fills every pixel wholly inside it; only square
+        // corners fill the whole rectangle.
+        if (hasRoundedCorners(shown)) return;
+        const Rect pixels = devicePixelsInside(area);
+        if (pixels.width() > 0 && pixels.height() > 0) painted.add(pixels);
+        return;
+    }
+    if (depth == 0) return;
+    // A container without a background of its own: what its sublayers fill.
+    if (shown.masksToBounds()) {
+        if (hasRoundedCorners(shown)) return;
+        clip = area;
+    }
+    for (const auto& inner : model.sublayers()) {
+        const Shown sub = shownFor(*inner);
+        addPaintedInside(*inner, *sub.layer, placedOnDevice(placed, *inner, *sub.layer), clip, depth - 1, painted);
+    }
+}
 
-Rect Renderer::pixelsInside(const Rect& area) const {
-    const Rect pixels = wholePixels(area, std::ceil, std::floor);
+Rect Renderer::pixelsAround(const Rect& area) const {
+    return devicePixelsAround(userToDevice(context_.cairo()).apply(area));
+}
+
+Rect Renderer::devicePixelsAround(const Rect& device) const { return wholeDevicePixels(device, std::floor, std::ceil); }
+
+Rect Renderer::devicePixelsInside(const Rect& device) const {
+    const Rect pixels = wholeDevicePixels(device, std::ceil, std::floor);
     return {pixels.x(), pixels.y(), std::max(pixels.width(), 0.0), std::max(pixels.height(), 0.0)};
 }
 
-Rect Renderer::wholePixels(const Rect& area, double (*roundStart)(double), double (*roundEnd)(double)) const {
-    cairo_t* cr = context_.cairo();
+Rect Renderer::wholeDevicePixels(const Rect& device, double (*roundStart)(double), double (*roundEnd)(double)) const {
     double pixelsX = 1, pixelsY = 1;
-    cairo_surface_get_device_scale(cairo_get_group_target(cr), &pixelsX, &pixelsY);
-    const Rect device = userToDevice(cr).apply(area);
+    cairo_surface_get_device_scale(cairo_get_group_target(context_.cairo()), &pixelsX, &pixelsY);
     // Rounding first keeps edges that are whole but for rounding where they are.
     const auto snap = [](double pixels, double (*round)(double)) {
         return std::abs(pixels - std::round(pixels)) < kWholePixelSlack ? std::round(pixels) : round(pixels);

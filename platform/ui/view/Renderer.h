@@ -78,6 +78,12 @@ private:
                                                   Point between);
     // Rounds the shift of the context's transform to whole device pixels.
     void placeOnWholePixels();
+    // From a sublayer's coordinates to the device's, exactly as drawLayer
+    // places it (on whole pixels while it moves, where it is painted from a
+    // picture), given where its superlayer is; shown is the sublayer as it
+    // shows now.
+    AffineTransform placedOnDevice(const AffineTransform& superlayerToDevice, const Layer& model,
+                                   const Layer& shown) const;
     // Background, contents, own drawing, sublayers and border.
     void drawBody(const Layer& model, const Layer& shown);
     void drawShadow(const Layer& model, const Layer& shown);
@@ -98,29 +104,41 @@ private:
     static bool isSolidShape(const Layer& model, const Layer& shown);
     // Fills the background where no sublayer paints over it.
     void fillBackground(const Layer& shown, const Color& background, const PixelCover& covers);
-    // Where a sublayer with an opaque background sits, when it paints that
-    // background whole, unturned and unmasked; shown is the sublayer as it
-    // shows now.
-    static std::optional<AffineTransform> opaquePlacement(const Layer& model, const Layer& shown);
+    // Whether a sublayer paints its opaque background whole, unturned and
+    // unmasked; shown is the sublayer as it shows now, placed its placement
+    // on the device.
+    static bool isOpaqueRectangle(const Layer& model, const Layer& shown, const AffineTransform& placed);
     static bool hasRoundedCorners(const Layer& layer);
     // The whole device pixels a sublayer paints opaque over everything, if it
     // is an opaque rectangle whose edges fall on whole pixels.
-    std::optional<Rect> opaqueCoverInPixels(const Layer& sublayer) const;
+    std::optional<Rect> opaqueCoverInPixels(const Layer& model, const Layer& shown,
+                                            const AffineTransform& placed) const;
     // The whole device pixels an opaque sublayer with rounded corners paints
     // its background over: its bounds but the corners' squares.
-    std::vector<Rect> roundedCoverInPixels(const Layer& sublayer) const;
+    std::vector<Rect> roundedCoverInPixels(const Layer& model, const Layer& shown,
+                                           const AffineTransform& placed) const;
+    // Adds the whole device pixels (clipped to clip, on the device) that a
+    // sublayer placed so fills with its opaque background, or, while depth
+    // lasts, that the sublayers of one without a background fill so: each
+    // of them is drawn over anything drawn there before it. Layers that fade,
+    // mask or turn add nothing.
+    void addPaintedInside(const Layer& model, const Layer& shown, const AffineTransform& placed,
+                          std::optional<Rect> clip, int depth, PixelCover& painted) const;
     // The area's box in device pixels, rounded out to whole ones.
     Rect pixelsAround(const Rect& area) const;
-    // The whole device pixels that lie inside the area.
-    Rect pixelsInside(const Rect& area) const;
-    // The area's box in device pixels, its edges rounded by the given functions.
-    Rect wholePixels(const Rect& area, double (*roundStart)(double), double (*roundEnd)(double)) const;
+    // The same for an area on the device (in its units, before its scale).
+    Rect devicePixelsAround(const Rect& device) const;
+    // The whole device pixels that lie inside an area on the device.
+    Rect devicePixelsInside(const Rect& device) const;
+    // An area on the device's box in its pixels, the edges rounded by the given functions.
+    Rect wholeDevicePixels(const Rect& device, double (*roundStart)(double), double (*roundEnd)(double)) const;
     // Clips to the mask's shape when the mask is one opaque filled shape;
     // false, leaving the context as it was, for any other mask.
     bool clipToSolidMaskShape(const Layer& mask);
     // Clips to the area rounded out to whole device pixels.
     void clipToPixelsAround(const Rect& area);
     bool onWholePixels(const Rect& rect) const;
+    bool onWholeDevicePixels(const Rect& device) const;
     // Whether the placed layer may paint inside the context's clip.
     bool reachesClip(const Layer& model, const Layer& shown) const;
 

@@ -2,6 +2,7 @@
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/BitmapContext.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/animation/BasicAnimation.h"
 #include "ui/view/AlphaBlur.h"
 #include "ui/view/GradientLayer.h"
 #include "ui/view/Layer.h"
@@ -1019,3 +1020,125 @@ TEST(LayerRenderTest, RoundedOpaqueViewsLeaveOutOnlyTheBackgroundTheyPaintOver) 
 }
 
 }  // namespace
+
+namespace {
+
+// How many pixels of two images of one size differ.
+int differingPixels(const ImagePtr& a, const ImagePtr& b) {
+    int differing = 0;
+    for (int y = 0; y < a->pixelHeight(); ++y) {
+        for (int x = 0; x < a->pixelWidth(); ++x) {
+            if (a->colorAtPixel(x, y) != b->colorAtPixel(x, y)) ++differing;
+        }
+    }
+    return differing;
+}
+
+}  // namespace
+
+// Opaque views deeper down, or with edges inside pixels (a list's cells at
+// any scroll offset, their content views filling them), leave out the
+// background of the view below wherever they paint over it whole: the screen
+// drawn at once matches the background drawn whole with the cell painted on
+// top, pixel for pixel, whether the cell stands still, moves, fades or clips.
+TEST_F(LayerRenderAnimationTest, BackgroundsLeftOutUnderNestedOpaqueViewsMatchTheBackgroundDrawnWhole) {
+    struct Case {
+        const char* name;
+        // Makes the cell, in the screen's coordinates, and sets it going.
+        std::function<std::shared_ptr<View>()> cell;
+        double scale;
+    };
+    const auto cellWithRow = [](Rect frame, Rect row) {
+        auto cell = makeView(frame);
+        cell->addSubview(makeView(row, kBlue));
+        cell->addSubview(makeView({4.2, 3.1, 20, 9}, ui::test::kGreen));
+        return cell;
+    };
+    const Case cases[] = {
+        {"a row with edges inside pixels", [] { return makeView({10.4, 9.7, 60.3, 40.1}, kBlue); }, 3},
+        {"a cell holding its row", [&] { return cellWithRow({10.3, 20.6, 70, 30.2}, {0, 0, 70, 30.2}); }, 3},
+        {"a cell at one pixel a point", [&] { return cellWithRow({10.3, 20.6, 70, 30.2}, {0, 0, 70, 30.2}); }, 1},
+        {"a row deeper than is looked for", [] {
+             auto cell = makeView({10.5, 10.5, 60, 40});
+             auto wrapper = makeView({0, 0, 60, 40});
+             auto inner = makeView({0, 0, 60, 40});
+             inner->addSubview(makeView({0.2, 0.2, 59, 39}, kBlue));
+             wrapper->addSubview(inner);
+             cell->addSubview(wrapper);
+             return cell;
+         }, 3},
+        {"a clipping cell cutting its row short", [&] {
+             auto cell = cellWithRow({10.5, 10.5, 50.2, 30}, {-5, 5.3, 70, 40});
+             cell->setClipsToBounds(true);
+             return cell;
+         }, 3},
+        {"a rounded clipping cell", [&] {
+             auto cell = cellWithRow({10.5, 10.5, 50.2, 30}, {0, 0, 50.2, 30});
+             cell->setClipsToBounds(true);
+             cell->layer()->setCornerRadius(6);
+             return cell;
+         }, 3},
+        {"a faded cell", [&] {
+             auto cell = cellWithRow({10.3, 20.6, 70, 30.2}, {0, 0, 70, 30.2});
+             cell->setAlpha(0.9);
+             return cell;
+         }, 3},
+        {"a turned row", [&] {
+             auto cell = cellWithRow({20.3, 20.6, 50, 30.2}, {0, 0, 50, 30.2});
+             cell->subviews().front()->setTransform(ui::AffineTransform::makeRotation(0.2));
+             return cell;
+         }, 3},
+        {"a cell on its way", [&] {
+             auto cell = cellWithRow({10, 10, 60, 20}, {0, 0, 60, 20});
+             View::animate(1.0, 0, ui::AnimationOptions{.curve = ui::AnimationCurve::linear}, [&] {
+                 cell->setFrame({30.3, 40.7, 50.5, 20.4});
+                 cell->subviews().front()->setFrame({0, 0, 50.5, 20.4});
+             });
+             return cell;
+         }, 3},
+        {"a cell sliding by itself", [&] {
+             // Drawn on whole pixels while it slides: its row, a little in
+             // from its edge, then lies a little elsewhere than placed.
+             auto cell = cellWithRow({10, 10, 60, 20}, {0.02, 0.5, 59, 19});
+             ui::BasicAnimation slide("position.x");
+             slide.byValue = 23.3;
+             slide.duration = 1;
+             cell->layer()->addAnimation(slide, "slide");
+             return cell;
+         }, 3},
+        {"a rounded card sliding by itself", [] {
+             auto card = makeView({10.1, 10.5, 60.3, 20}, kBlue);
+             card->layer()->setCornerRadius(4);
+             ui::BasicAnimation slide("position.x");
+             slide.byValue = 23.3;
+             slide.duration = 1;
+             card->layer()->addAnimation(slide, "slide");
+             return card;
+         }, 3},
+        {"a row fading in", [&] {
+             auto cell = cellWithRow({10.3, 20.6, 70, 30.2}, {0, 0, 70, 30.2});
+             cell->subviews().front()->setAlpha(0);
+             View::animate(1.0, [&] { cell->subviews().front()->setAlpha(1); });
+             return cell;
+         }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = makeView({0, 0, 100, 100}, kRed);
+        auto cell = c.cell();
+        screen->addSubview(cell);
+        advance(370);
+        const ImagePtr atOnce = Renderer::snapshot(*screen, c.scale);
+
+        cell->setHidden(true);
+        ui::BitmapContext bitmap({100, 100}, c.scale);
+        Renderer(bitmap.context()).drawLayerInOwnSpace(*screen->layer());
+        cell->setHidden(false);
+        Renderer(bitmap.context()).drawLayer(*cell->layer());
+        const ImagePtr layered = bitmap.makeImage();
+
+        ASSERT_EQ(atOnce->pixelWidth(), layered->pixelWidth());
+        EXPECT_EQ(differingPixels(atOnce, layered), 0);
+        advance(1000);
+    }
+}
