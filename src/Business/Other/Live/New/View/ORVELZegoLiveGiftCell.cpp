@@ -1,6 +1,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftCell.h"
 
 #include "Extension/UIImage+PureColor.h"
+#include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -27,14 +28,6 @@ constexpr int kGiftGridColumns = 4;
 
 ui::Color giftCellHex(const char* text) { return ui::Color::fromHex(text).value_or(ui::Color::black()); }
 
-std::shared_ptr<ui::Label> giftCellLabel(const ui::Font& font, const ui::Color& color) {
-    auto label = std::make_shared<ui::Label>();
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(ui::TextAlignment::center);
-    return label;
-}
-
 }  // namespace
 
 ui::Size ORVELZegoLiveGiftCell::collectionViewCellItemSize() {
@@ -53,14 +46,16 @@ void ORVELZegoLiveGiftCell::pxm_initUI() {
         make.top().equalTo(content).offset(kGiftCellIconTop);
         make.height().equalTo(kGiftCellIconHeight);
     });
-    nameLabel_ = giftCellLabel(ui::Font::system(13, ui::FontWeight::medium), giftCellHex("FAFAFA"));
+    nameLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(13, ui::FontWeight::medium),
+                                                 giftCellHex("FAFAFA"), ui::TextAlignment::center);
     pxm_addChildView(content, nameLabel_);
     pxm_createMasonries(*nameLabel_, [this, &content](ui::ConstraintMaker& make) {
         make.left().right().equalTo(content);
         make.top().equalTo(ui::bottomAnchor(*iconImageView_)).offset(kGiftCellGap);
         make.height().equalTo(kGiftCellNameHeight);
     });
-    priceLabel_ = giftCellLabel(ui::Font::system(12), ui::Color::white(0.6));
+    priceLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(12), ui::Color::white(0.6),
+                                                  ui::TextAlignment::center);
     pxm_addChildView(content, priceLabel_);
     pxm_createMasonries(*priceLabel_, [this, &content](ui::ConstraintMaker& make) {
         make.left().right().equalTo(content);
