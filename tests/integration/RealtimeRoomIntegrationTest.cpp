@@ -6,6 +6,7 @@
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/Other/SVGAManager.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatCell.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
@@ -690,6 +691,11 @@ TEST_F(RealtimeRoomIntegrationTest, ThreeTapsBuyOneGiftOfThreeThatComesBackAsABa
     ASSERT_FALSE(room->toolBarView()->giftButton()->isHidden());
     EXPECT_EQ(requestsTo("/live/giftList"), 1);
     ASSERT_EQ(room->gifts().size(), 6u) << "the catalogue loads with the room";
+    for (const auto& gift : room->gifts()) {
+        if (!gift.animation) continue;
+        waitFor([&gift] { return SVGAManager::getCache(gift.fileUrl).has_value(); });
+        EXPECT_TRUE(SVGAManager::getCache(gift.fileUrl)) << "the animations are fetched ahead of the gifts";
+    }
     const auto window = CommonKit::keyWindow();
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_TRUE(driver.tap(*room->toolBarView()->giftButton()));

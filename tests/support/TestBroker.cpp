@@ -1,5 +1,6 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerGiftAnimation.h"
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
@@ -177,6 +178,11 @@ void TestBroker::servePictures() {
                        {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
     }
     server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
+    // The animated gifts' full-screen animations: 750 x 750 points, 20 frames a second.
+    for (const char* path : {"/static/gift-ROCKET.svga", "/static/gift-CROWN.svga"}) {
+        server_.answer("GET", path,
+                       {200, {{"Content-Type", "application/octet-stream"}}, TestBrokerGiftAnimation::movie(750, 750, 20, 40)});
+    }
 }
 
 void TestBroker::reset() {

@@ -8,6 +8,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/Other/SVGAManager.h"
 #include "Business/Base/PXMAlertController.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
@@ -224,6 +225,10 @@ void ORVELLiveViewController::requestGifts() {
             room.gifts_.clear();
             for (const auto& gift : result.records<ORVELZegoLiveGiftModel>()) room.gifts_.push_back(*gift);
             PXMLiveStreamManager::sharedManager().setGifts(room.gifts_);
+            // Animations play only from the device: fetched now, ahead of the gifts.
+            for (const auto& gift : room.gifts_) {
+                if (gift.fileUrl && !gift.fileUrl->empty()) SVGAManager::cacheSVGA(gift.fileUrl, nullptr);
+            }
         }));
 }
 

@@ -174,10 +174,13 @@ void ORVELZegoLiveGiftSheet::balance() {
                            PXMMarketUtil::currencyString(capital ? capital->freeMargin : std::nullopt));
 }
 
+// The page opens once the sheet has gone, and only for this tap: the sheet
+// is kept and shown again, and a later close must not open it again.
 void ORVELZegoLiveGiftSheet::deposit() {
-    doDismissAlertAndSheetView([] {
+    doDismissAlertAndSheetView(core::weakCallback(this, [](ORVELZegoLiveGiftSheet& sheet) {
+        sheet.setOnDismissBlock({});
         PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kGiftDepositPath));
-    });
+    }));
 }
 
 int ORVELZegoLiveGiftSheet::numberOfItemsInSection(ui::CollectionView&, int) { return static_cast<int>(gifts_.size()); }
