@@ -281,3 +281,22 @@ TEST_F(RealtimeRoomGiftSheetTest, TheBalanceIsTheFreeMarginAndFollowsTheCapital)
 }
 
 }  // namespace
+
+namespace {
+
+// German's long confirmation wraps inside the alert instead of running out of it.
+TEST_F(RealtimeRoomGiftSheetTest, TheCheckRowStaysInsideTheAlertInEveryLength) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        BundleEx::setLanguage(language);
+        const auto alert = ORVELZegoLiveGiftRulesAlert::alert();
+        alert->layoutIfNeeded();
+        const ui::Rect row = alert->checkView()->frame();
+        EXPECT_GE(row.minX(), 20 - 1e-6);
+        EXPECT_LE(row.maxX(), alert->bounds().width() - 20 + 1e-6);
+        EXPECT_LT(row.maxY(), alert->cancelButton()->frame().minY());
+        EXPECT_LE(alert->cancelButton()->frame().maxY(), alert->bounds().height() + 1e-6);
+    }
+}
+
+}  // namespace

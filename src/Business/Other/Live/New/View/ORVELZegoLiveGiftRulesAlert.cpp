@@ -108,9 +108,13 @@ void ORVELZegoLiveGiftRulesAlert::setupViews() {
 void ORVELZegoLiveGiftRulesAlert::setupCheckRow() {
     checkView_ = std::make_shared<ui::View>();
     pxm_addChildView(*this, checkView_);
-    pxm_createMasonries(*checkView_, [this](ui::ConstraintMaker& make) {
+    // Centred while it fits; a longer text wraps inside the alert's margins.
+    const double rowWidth = zt_shorterSide() - kRulesScreenInset - 2 * kRulesSide;
+    pxm_createMasonries(*checkView_, [this, rowWidth](ui::ConstraintMaker& make) {
         make.centerX().equalTo(*this);
         make.top().equalTo(ui::bottomAnchor(*textLabel_)).offset(kRulesCheckTop);
+        make.width().lessThanOrEqualTo(rowWidth);
+        make.height().greaterThanOrEqualTo(kRulesCheckSide);
     });
     checkbox_ = std::make_shared<ui::Button>();
     checkbox_->setIdentifier("giftRulesCheckbox");
@@ -122,19 +126,18 @@ void ORVELZegoLiveGiftRulesAlert::setupCheckRow() {
     pxm_addChildView(*checkView_, checkbox_);
     pxm_createMasonries(*checkbox_, [this](ui::ConstraintMaker& make) {
         make.width().height().equalTo(kRulesCheckSide);
-        make.left().top().bottom().equalTo(*checkView_);
+        make.left().centerY().equalTo(*checkView_);
     });
     checkLabel_ = std::make_shared<ui::Label>();
     checkLabel_->setText(BundleEx::localized("Living_Gift_Known"));
     checkLabel_->setFont(ui::Font::system(14));
     checkLabel_->setTextColor(PXMThemeManager::sharedManager().titleColor);
-    // The words are part of the box: a tap on them ticks it too.
-    checkLabel_->setUserInteractionEnabled(false);
+    checkLabel_->setNumberOfLines(0);
+    checkLabel_->setPreferredMaxLayoutWidth(rowWidth - kRulesCheckSide - kRulesCheckGap);
     pxm_addChildView(*checkView_, checkLabel_);
     pxm_createMasonries(*checkLabel_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*checkbox_)).offset(kRulesCheckGap);
-        make.centerY().equalTo(*checkbox_);
-        make.right().equalTo(*checkView_);
+        make.top().bottom().right().equalTo(*checkView_);
     });
 }
 
