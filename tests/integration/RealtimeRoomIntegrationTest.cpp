@@ -6,12 +6,19 @@
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/Other/SVGAManager.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatCell.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
 #include "Business/Other/Live/New/View/ORVELBubbleView.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftCell.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayItemView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftRulesAlert.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
@@ -21,6 +28,8 @@
 #include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
+#include "ui/collection/CollectionView.h"
 #include "net/HttpTask.h"
 #include "sdk/CallLog.h"
 #include "sdk/RealtimeEngineStandIn.h"
@@ -665,5 +674,108 @@ TEST_F(RealtimeRoomIntegrationTest, FollowingTellsTheChatOnceTheServerTookIt) {
     EXPECT_TRUE(room->detailModel()->subscribeFlag);
 }
 
-}  // namespace
+// Three taps on Send make one purchase of three from the live account,
+// which the room's chat brings back as one banner "× 3".
+TEST_F(RealtimeRoomIntegrationTest, ThreeTapsBuyOneGiftOfThreeThatComesBackAsABanner) {
+    start(true);
+    core::UserDefaults::standard().setBool(
+        true, std::string(ORVELZegoLiveGiftRulesAlert::kAgreeLiveGiftRuleKey) + TestBrokerUsers::kSampleUserId);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->toolBarView());
+    const std::string topic = "/topic/new_message_" + kLiving;
+    waitFor([&topic] {
+        const auto subscriptions = broker().chat().subscriptions();
+        return std::any_of(subscriptions.begin(), subscriptions.end(),
+                           [&topic](const auto& subscription) { return subscription.destination == topic; });
+    });
+    ASSERT_FALSE(room->toolBarView()->giftButton()->isHidden());
+    EXPECT_EQ(requestsTo("/live/giftList"), 1);
+    ASSERT_EQ(room->gifts().size(), 6u) << "the catalogue loads with the room";
+    for (const auto& gift : room->gifts()) {
+        if (!gift.animation) continue;
+        waitFor([&gift] { return SVGAManager::getCache(gift.fileUrl).has_value(); });
+        EXPECT_TRUE(SVGAManager::getCache(gift.fileUrl)) << "the animations are fetched ahead of the gifts";
+    }
+    const auto window = CommonKit::keyWindow();
+    ui::EventDriver driver(window->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->toolBarView()->giftButton()));
+    advanceUntil([] { return popup<ORVELZegoLiveGiftSheet>() && popup<ORVELZegoLiveGiftSheet>()->isPresented(); });
+    settle();
+    const auto sheet = popup<ORVELZegoLiveGiftSheet>();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->gifts().size(), 6u);
+    const auto first = std::dynamic_pointer_cast<ORVELZegoLiveGiftCell>(
+        sheet->collection()->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0)));
+    ASSERT_TRUE(first);
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(driver.tap(*first->sendButton()));
+        advance(250);
+    }
+    EXPECT_EQ(requestsTo("/live/gift"), 0) << "the batch is still open";
+    advance(ORVELZegoLiveGiftBatch::kBatchMs);
+    settle();
+    ASSERT_EQ(broker().live().giftPurchases().size(), 1u);
+    const auto& purchase = broker().live().giftPurchases()[0];
+    EXPECT_EQ(purchase.giftCount, 3);
+    EXPECT_EQ(purchase.giftId, TestBrokerLive::kFirstGiftId);
+    EXPECT_EQ(purchase.total, "2.97");
+    const auto live = PXMMetaTraderACTManager::shardManager().liveAccount();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(purchase.accountId, live->accountId);
+    EXPECT_EQ(broker().live().giftRequestCount(), 1);
 
+    const auto& banner = room->giftDisplayView()->item1();
+    waitFor([&banner] { return banner->state() != ORVELZegoLiveGiftDisplayItemView::kStateFree; });
+    EXPECT_EQ(banner->titleLabel()->text(), broker().users().nicknameOf(TestBrokerUsers::kSampleUserId));
+    EXPECT_EQ(banner->subtitleLabel()->text(), "sent Rose");
+    EXPECT_EQ(banner->countLabel()->text(), "× 3");
+    advance(10000);
+    EXPECT_EQ(broker().live().giftRequestCount(), 1) << "a purchase is never sent again";
+}
+
+// A purchase over the free margin is refused by the broker and takes
+// nothing; the sheet's batch is spent and nothing is retried.
+TEST_F(RealtimeRoomIntegrationTest, APurchaseOverTheFreeMarginIsRefusedOnce) {
+    start(true);
+    core::UserDefaults::standard().setBool(
+        true, std::string(ORVELZegoLiveGiftRulesAlert::kAgreeLiveGiftRuleKey) + TestBrokerUsers::kSampleUserId);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->gift();
+    settle();
+    const auto sheet = popup<ORVELZegoLiveGiftSheet>();
+    ASSERT_TRUE(sheet);
+    const ORVELZegoLiveGiftModel crown = sheet->gifts().back();
+    ASSERT_EQ(crown.amount, "99.00");
+    for (int tap = 0; tap < 12; ++tap) sheet->sendButtonClicked(crown);
+    advance(ORVELZegoLiveGiftBatch::kBatchMs);
+    settle();
+    advance(5000);
+    settle();
+    EXPECT_TRUE(broker().live().giftPurchases().empty());
+    EXPECT_EQ(broker().live().giftRequestCount(), 1);
+}
+
+TEST_F(RealtimeRoomIntegrationTest, TheGiftButtonNeedsASignedInUserWithALiveAccount) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->gift();
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>()) << "the sign-in alert";
+    EXPECT_FALSE(popup<ORVELZegoLiveGiftSheet>());
+    removeAlerts();
+
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerTrading::kDemoOnlyUserId));
+    waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+    settle();
+    removeAlerts();
+    ASSERT_FALSE(ORVELLiveViewController::judgeHasLiveAccount());
+    room->gift();
+    settle();
+    const auto alert = popup<PXMAlertVW>();
+    ASSERT_TRUE(alert) << "the open-live alert";
+    EXPECT_FALSE(popup<ORVELZegoLiveGiftSheet>());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "support/TestBroker.h"
 
+#include "support/TestBrokerGiftAnimation.h"
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
@@ -169,12 +170,20 @@ void TestBroker::servePictures() {
         {"/static/news-0.png", 0.85, 0.65, 0.2},    {"/static/news-1.png", 0.2, 0.55, 0.75},
         {"/static/news-2.png", 0.3, 0.6, 0.35},     {"/static/news-3.png", 0.6, 0.3, 0.55},
         {"/static/news-banner.png", 0.15, 0.35, 0.6},
+        {"/static/gift-ROSE.png", 0.9, 0.2, 0.35},  {"/static/gift-COFFEE.png", 0.55, 0.35, 0.2},
+        {"/static/gift-BULL.png", 0.2, 0.7, 0.3},   {"/static/gift-ROCKET.png", 0.3, 0.45, 0.9},
+        {"/static/gift-GOLD.png", 0.95, 0.75, 0.2}, {"/static/gift-CROWN.png", 0.75, 0.3, 0.85},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
                        {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
     }
     server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
+    // The animated gifts' full-screen animations: 750 x 750 points, 20 frames a second.
+    for (const char* path : {"/static/gift-ROCKET.svga", "/static/gift-CROWN.svga"}) {
+        server_.answer("GET", path,
+                       {200, {{"Content-Type", "application/octet-stream"}}, TestBrokerGiftAnimation::movie(750, 750, 20, 40)});
+    }
 }
 
 void TestBroker::reset() {

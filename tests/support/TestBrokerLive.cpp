@@ -1,7 +1,9 @@
 #include "support/TestBrokerLive.h"
 
 #include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerTrading.h"
 #include "support/TestBrokerVideoClip.h"
 #include "support/TestStompServer.h"
 #include "core/RunLoop.h"
@@ -9,6 +11,7 @@
 #include "core/Url.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -84,6 +87,8 @@ void TestBrokerLive::reset() {
     rewards_.reset();
     micRecords_.clear();
     micRequests_.clear();
+    giftPurchases_.clear();
+    giftRequestCount_ = 0;
     for (const auto& timer : blockTimers_) timer->invalidate();
     blockTimers_.clear();
     if (burstTimer_) burstTimer_->invalidate();
@@ -306,6 +311,79 @@ void TestBrokerLive::serveRealtimeRoom(TestBroker& broker) {
         return TestBroker::envelope(200, "success");
     });
     serveCohosts(broker);
+    serveGifts(broker);
+}
+
+// Six gifts, cheapest first; the rocket and the crown play over the room.
+Json TestBrokerLive::giftList(const TestBroker& broker) {
+    struct Gift {
+        const char* type;
+        const char* name;
+        const char* amount;
+        bool animation;
+        int64_t displayTime;
+    };
+    const Gift gifts[] = {{"ROSE", "Rose", "0.99", false, 3},    {"COFFEE", "Coffee", "2.50", false, 3},
+                          {"BULL", "Bull", "5.00", false, 3},    {"ROCKET", "Rocket", "9.99", true, 4},
+                          {"GOLD", "Gold bar", "49.00", false, 5}, {"CROWN", "Crown", "99.00", true, 5}};
+    Json list = Json::array();
+    int64_t id = kFirstGiftId;
+    for (const Gift& gift : gifts) {
+        Json entry = {{"id", id++},
+                      {"name", gift.name},
+                      {"type", gift.type},
+                      {"amount", gift.amount},
+                      {"icon", broker.url("/static/gift-" + std::string(gift.type) + ".png")},
+                      {"animation", gift.animation},
+                      {"displayTime", gift.displayTime}};
+        if (gift.animation) {
+            entry["fileUrl"] = broker.url("/static/gift-" + std::string(gift.type) + ".svga");
+            entry["style"] = {{"blackTransparency", "0.35"}};
+        }
+        list.push_back(entry);
+    }
+    return list;
+}
+
+void TestBrokerLive::serveGifts(TestBroker& broker) {
+    TestBroker* owner = &broker;
+    broker.on("GET", "/live/giftList",
+              [owner](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", giftList(*owner)); });
+    broker.on("POST", "/live/gift", [this, owner](const TestBrokerRequest& request) {
+        ++giftRequestCount_;
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        const std::string roomId = request.parameter("roomId").value_or("");
+        if (roomId != std::to_string(kLivingRecordId)) return TestBroker::envelope(kCodeGiftRefused, "This room takes no gifts");
+        const std::string accountId = request.parameter("accountId").value_or("");
+        TestBrokerTrading::Account* account = owner->trading().account(accountId);
+        bool own = false;
+        for (const auto& each : owner->trading().user(userId).accounts) own = own || each.accountId == accountId;
+        if (!account || !own || account->accountType != "LIVE") {
+            return TestBroker::envelope(kCodeGiftRefused, "Gifts are bought with a live account");
+        }
+        const std::string giftId = request.parameter("giftId").value_or("");
+        const int64_t count = std::strtoll(request.parameter("giftCount").value_or("0").c_str(), nullptr, 10);
+        Json gift;
+        for (const auto& entry : giftList(*owner)) {
+            if (std::to_string(entry["id"].get<int64_t>()) == giftId) gift = entry;
+        }
+        if (gift.is_null() || count < 1) return TestBroker::envelope(kCodeGiftRefused, "No such gift");
+        const TestBrokerDecimal total =
+            TestBrokerDecimal::orZero(gift["amount"].get<std::string>()) * TestBrokerDecimal::orZero(std::to_string(count));
+        const TestBrokerDecimal freeMargin =
+            TestBrokerDecimal::orZero(TestBrokerTrading::capital(*account)["freeMargin"].get<std::string>());
+        if (total > freeMargin) return TestBroker::envelope(kCodeGiftRefused, "Not enough free margin for this gift");
+        account->balance = (TestBrokerDecimal::orZero(account->balance) - total).text();
+        giftPurchases_.push_back(GiftPurchase{userId, accountId, roomId, gift["id"].get<int64_t>(), count, total.text()});
+        publishGift(roomId, userId, owner->users().nicknameOf(userId), gift["type"].get<std::string>(), count);
+        return TestBroker::envelope(200, "success");
+    });
+}
+
+void TestBrokerLive::publishGift(const std::string& roomId, const std::string& userId, const std::string& nickname,
+                                 const std::string& giftType, int64_t giftCount) {
+    sendMessage(userId, nickname, roomId, "GIFT", "", {{"giftType", giftType}, {"giftCount", giftCount}});
 }
 
 void TestBrokerLive::serveCohosts(TestBroker& broker) {
@@ -390,7 +468,7 @@ void TestBrokerLive::pushMicEventTo(const std::string& userId, const Json& event
 std::string TestBrokerLive::roomTokenOf(const std::string& userId) { return "rt-token-" + userId + "-04f1c2"; }
 
 Json TestBrokerLive::sendMessage(const std::string& userId, const std::string& nickname, const std::string& roomId,
-                                 const std::string& type, const std::string& content) {
+                                 const std::string& type, const std::string& content, const Json& extra) {
     // The expression keyboard sends its codes percent-encoded.
     std::string text = content;
     if (const auto decoded = core::Url::percentDecode(content); decoded && decoded->starts_with("[emo&")) {
@@ -406,6 +484,7 @@ Json TestBrokerLive::sendMessage(const std::string& userId, const std::string& n
                     {"level", level},
                     {"masterFlag", masterFlag},
                     {"time", "0"}};
+    if (!extra.is_null()) message["messageExtra"] = extra;
     sent_.push_back(message);
     chat_.publishTo("/topic/new_message_" + roomId, message.dump());
     if (text.find(kBannedWord) != std::string::npos) {

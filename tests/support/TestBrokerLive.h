@@ -50,7 +50,8 @@ public:
     explicit TestBrokerLive(TestStompServer& chat);
     ~TestBrokerLive();
 
-    // Forgets subscriptions, sent messages and scripted answers.
+    // Forgets subscriptions, sent messages, co-host requests, gift purchases
+    // and scripted answers.
     void reset();
     void serve(TestBroker& broker);
 
@@ -96,6 +97,31 @@ public:
     // Any event, as the queue carries it (for events of another record).
     void pushMicEventTo(const std::string& userId, const nlohmann::ordered_json& event);
 
+    // The gift catalogue: six gifts from "0.99" to "99.00", two of them
+    // animated, each with an icon the broker serves. A purchase
+    // ("/live/gift") names the user's own account; it is refused when price
+    // times count exceeds the account's free margin, else the total leaves
+    // the balance and the room's topic carries a GIFT message with the
+    // sender, the gift's type and the count.
+    struct GiftPurchase {
+        std::string userId;
+        std::string accountId;
+        std::string roomId;
+        int64_t giftId = 0;
+        int64_t giftCount = 0;
+        std::string total;
+    };
+    static constexpr int64_t kFirstGiftId = 801;
+    static constexpr int64_t kCodeGiftRefused = 1101;
+    static nlohmann::ordered_json giftList(const TestBroker& broker);
+    // The purchases taken, in order (refused ones are not kept).
+    const std::vector<GiftPurchase>& giftPurchases() const { return giftPurchases_; }
+    // The requests to "/live/gift", refused ones included.
+    int64_t giftRequestCount() const { return giftRequestCount_; }
+    // Another viewer's gift reaching the room, as a purchase of theirs would.
+    void publishGift(const std::string& roomId, const std::string& userId, const std::string& nickname,
+                     const std::string& giftType, int64_t giftCount);
+
     // The watch rewards and the quiz of the room on air.
     TestBrokerLiveRewards& rewards() { return rewards_; }
 
@@ -105,12 +131,14 @@ public:
 private:
     void serveRealtimeRoom(TestBroker& broker);
     void serveCohosts(TestBroker& broker);
+    void serveGifts(TestBroker& broker);
     int64_t waitingCohosts(const std::string& roomId) const;
     void publishWaitingCount(const std::string& roomId);
     MicRecord* micRecordOf(const std::string& userId, const std::optional<std::string>& micRecordId);
     nlohmann::ordered_json sendMessage(const std::string& userId, const std::string& nickname,
                                        const std::string& roomId, const std::string& type,
-                                       const std::string& content);
+                                       const std::string& content,
+                                       const nlohmann::ordered_json& extra = nullptr);
 
     TestStompServer& chat_;
     IndexInfo indexInfo_ = IndexInfo::living;
@@ -128,4 +156,6 @@ private:
     TestBrokerLiveRewards rewards_;
     std::vector<MicRecord> micRecords_;
     std::vector<std::string> micRequests_;
+    std::vector<GiftPurchase> giftPurchases_;
+    int64_t giftRequestCount_ = 0;
 };

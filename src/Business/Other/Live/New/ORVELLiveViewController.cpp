@@ -8,7 +8,13 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
+#include "Business/Other/Live/New/Other/SVGAManager.h"
+#include "Business/Base/PXMAlertController.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
 #include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveGiftSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
@@ -55,6 +61,8 @@ constexpr double kRoomTopBarTop = 24;
 constexpr double kRoomChatSide = 15;
 constexpr double kRoomChatBottom = 8;
 constexpr double kRoomVoiceRight = 12;
+constexpr double kRoomGiftsLeft = 15;
+constexpr double kRoomGiftsAboveChat = 10;
 constexpr double kRoomVoiceAboveToolBar = 30;
 constexpr double kRoomComboLeft = 30;
 constexpr double kRoomComboAbove = 20;
@@ -217,6 +225,10 @@ void ORVELLiveViewController::requestGifts() {
             room.gifts_.clear();
             for (const auto& gift : result.records<ORVELZegoLiveGiftModel>()) room.gifts_.push_back(*gift);
             PXMLiveStreamManager::sharedManager().setGifts(room.gifts_);
+            // Animations play only from the device: fetched now, ahead of the gifts.
+            for (const auto& gift : room.gifts_) {
+                if (gift.fileUrl && !gift.fileUrl->empty()) SVGAManager::cacheSVGA(gift.fileUrl, nullptr);
+            }
         }));
 }
 
@@ -427,7 +439,13 @@ void ORVELLiveViewController::setupViewsWithDetailModel() {
         core::weakCallback(this, [](ORVELLiveViewController& room, const PXMConversationDTO& message) {
             if (message.messageExtra) room.guestSheet()->setCurrentWaitMicCount(message.messageExtra->micCount);
         });
+    chatView_->receivedGiftMessageBlock =
+        core::weakCallback(this, [](ORVELLiveViewController& room, const PXMConversationDTO& message) {
+            room.onReceivedGiftMessage(message);
+        });
     contentView_->addSubview(chatView_);
+    giftDisplayView_ = ORVELZegoLiveGiftDisplayView::create();
+    contentView_->addSubview(giftDisplayView_);
     inputBarView_ = ORVELZegoLiveInputBarView::create();
     inputBarView_->setBanStatus(detailModel_ && detailModel_->u_banStatus());
     inputBarView_->setIsHoster(isHoster_);
@@ -481,6 +499,10 @@ void ORVELLiveViewController::layoutAllViews() {
         make.right().equalTo(content).offset(-kRoomChatSide);
         make.bottom().equalTo(ui::topAnchor(*toolBarView_)).offset(-kRoomChatBottom);
         make.height().equalTo(ORVELZegoLiveChatView::kAreaHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*giftDisplayView_, [&](ui::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(kRoomGiftsLeft);
+        make.bottom().equalTo(ui::topAnchor(*chatView_)).offset(-kRoomGiftsAboveChat);
     });
 }
 
@@ -618,12 +640,13 @@ void ORVELLiveViewController::likeComboEnded() {
 
 void ORVELLiveViewController::setupToolBar() {
     toolBarView_ = ORVELZegoLiveToolBarView::create();
-    // Positions and gifts have no screen in the room yet.
-    toolBarView_->setEntriesShown(false, true, false);
+    // Positions have no screen in the room yet.
+    toolBarView_->setEntriesShown(false, true, true);
     toolBarView_->inputBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
         if (room.inputBarView_) room.inputBarView_->input()->becomeFirstResponder();
     });
     toolBarView_->guestsBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.guests(); });
+    toolBarView_->giftBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.gift(); });
     contentView_->addSubview(toolBarView_);
 }
 
@@ -668,6 +691,14 @@ const std::shared_ptr<ORVELZegoGuestsSheet>& ORVELLiveViewController::guestSheet
     return guestSheet_;
 }
 
+const std::shared_ptr<ORVELZegoLiveGiftSheet>& ORVELLiveViewController::giftSheet() {
+    if (giftSheet_) return giftSheet_;
+    giftSheet_ = ORVELZegoLiveGiftSheet::sheet();
+    giftSheet_->setSendMessageBlock(core::weakCallback(
+        this, [](ORVELLiveViewController& room, const PXMConversationDTO& message) { room.sendLiveMessageWithModel(message); }));
+    return giftSheet_;
+}
+
 const std::shared_ptr<ORVELZegoLiveVoiceForSelfView>& ORVELLiveViewController::voiceForSelfView() {
     if (voiceForSelfView_) return voiceForSelfView_;
     voiceForSelfView_ = ORVELZegoLiveVoiceForSelfView::create();
@@ -708,6 +739,40 @@ void ORVELLiveViewController::guests() {
     }));
 }
 
+// Gifts are bought with the live account's free margin: without a signed-in
+// user holding one, the sheet does not open.
+void ORVELLiveViewController::gift() {
+    if (!roomSignedIn()) {
+        showLoginAlert();
+        return;
+    }
+    if (!judgeHasLiveAccount()) {
+        showOpenLiveAlert();
+        return;
+    }
+    giftSheet()->setGifts(gifts_);
+    // The room stays undimmed behind the gift sheet.
+    giftSheet()->showSheetViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()),
+                                                      [](PXMAlertController& presenter) {
+                                                          presenter.setDimColor(ui::Color::clear());
+                                                      });
+}
+
+bool ORVELLiveViewController::judgeHasLiveAccount() {
+    return PXMMetaTraderACTManager::shardManager().status() > PXMMetaTraderACTManager::kStatusDemoOnly;
+}
+
+void ORVELLiveViewController::showOpenLiveAlert() {
+    const auto alert = PXMAlertVW::viewWithTitle(
+        std::string(), BundleEx::localized("Please_Open_Live_First"),
+        {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
+         PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Confirm"), 1, core::weakCallback(this, [](ORVELLiveViewController& room) {
+                                             PXMMetaTraderACTManager::shardManager().doOpenLiveAccoutOnController(
+                                                 room.navigationController());
+                                         }))});
+    alert->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
 void ORVELLiveViewController::showMicAccessAlert() {
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Setting_Logout_Alert_Title"),
                                                  BundleEx::localized("Living_Mic_Access_Tip"),
@@ -735,6 +800,10 @@ void ORVELLiveViewController::onReceivedMicEvent(const ORVELChatroomMicModel& ev
         }
         default: return;
     }
+}
+
+void ORVELLiveViewController::onReceivedGiftMessage(const PXMConversationDTO& message) {
+    if (giftDisplayView_) giftDisplayView_->onReceivedChatMessage(message);
 }
 
 void ORVELLiveViewController::layoutVoiceTile(ui::View& tile) {

@@ -16,6 +16,8 @@
 
 struct ORVELChatroomMicModel;
 class ORVELZegoGuestsSheet;
+class ORVELZegoLiveGiftDisplayView;
+class ORVELZegoLiveGiftSheet;
 class ORVELZegoLiveChatView;
 class ORVELZegoLiveInputBarView;
 class ORVELZegoLiveToolBarView;
@@ -44,9 +46,11 @@ class TapGestureRecognizer;
 // reports it. A sign-in change asks the three again and joins afresh. Two
 // taps on the video start a like combo, sent as one batch half a second
 // after the last like. The toolbar opens the chat input and the co-host
-// sheet (signed in, with the microphone allowed); the viewer's own voice
+// sheet (signed in, with the microphone allowed) and the gift sheet (signed
+// in, with a live trading account); the viewer's own voice
 // tile shows while the host has them on the microphone and another
-// co-host's tile while one speaks. The leave steps ("OUT", engine stopped and
+// co-host's tile while one speaks. Gifts the chat brings show as banners
+// above the chat. The leave steps ("OUT", engine stopped and
 // destroyed, timers ended, a waiting co-host request cancelled or a co-host
 // turn ended) run exactly once: when the room is popped,
 // removed by a newer room, or released. Nothing typed or said, and no
@@ -90,8 +94,11 @@ public:
     const std::shared_ptr<ORVELZegoLiveInputBarView>& inputBarView() const { return inputBarView_; }
     const std::shared_ptr<ui::Label>& repeatLikeCountLabel() const { return repeatLikeCountLabel_; }
     const std::shared_ptr<ORVELZegoLiveToolBarView>& toolBarView() const { return toolBarView_; }
+    const std::shared_ptr<ORVELZegoLiveGiftDisplayView>& giftDisplayView() const { return giftDisplayView_; }
     // Made on first use.
     const std::shared_ptr<ORVELZegoGuestsSheet>& guestSheet();
+    const std::shared_ptr<ORVELZegoLiveGiftSheet>& giftSheet();
+    const std::vector<ORVELZegoLiveGiftModel>& gifts() const { return gifts_; }
     const std::shared_ptr<ORVELZegoLiveVoiceForSelfView>& voiceForSelfView();
     const std::shared_ptr<ORVELZegoLiveVoiceView>& voiceView();
     bool isVoiceViewShown() const;
@@ -108,7 +115,12 @@ public:
     void sendMessage(const std::string& text);
     void follow();
     void guests();
+    void gift();
+    // Whether the user holds a live trading account.
+    static bool judgeHasLiveAccount();
+    void showOpenLiveAlert();
     void onReceivedMicEvent(const ORVELChatroomMicModel& event);
+    void onReceivedGiftMessage(const PXMConversationDTO& message);
     void showVoiceView();
     void hideVoiceView();
     void showVoiceForSelfView();
@@ -175,7 +187,9 @@ private:
     std::shared_ptr<ORVELZegoLiveChatView> chatView_;
     std::shared_ptr<PDEmitterVW> emitterView_;
     std::shared_ptr<ORVELZegoLiveToolBarView> toolBarView_;
+    std::shared_ptr<ORVELZegoLiveGiftDisplayView> giftDisplayView_;
     std::shared_ptr<ORVELZegoGuestsSheet> guestSheet_;
+    std::shared_ptr<ORVELZegoLiveGiftSheet> giftSheet_;
     std::shared_ptr<ORVELZegoLiveVoiceForSelfView> voiceForSelfView_;
     std::shared_ptr<ORVELZegoLiveVoiceView> voiceView_;
     std::shared_ptr<core::Timer> timer_;
