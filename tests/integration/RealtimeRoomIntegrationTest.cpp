@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/VW/home/PXMMainpageActivityCell.h"
 #include "Business/Home/VW/home/PXMMainpageActivityLiveCollectionCell.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamShareText.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
@@ -23,6 +24,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
+#include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -672,6 +674,38 @@ TEST_F(RealtimeRoomIntegrationTest, FollowingTellsTheChatOnceTheServerTookIt) {
     removeAlerts();
     ticks(ORVELLiveViewController::kDetailEveryTicks);
     EXPECT_TRUE(room->detailModel()->subscribeFlag);
+}
+
+// The bar's share button opens the link sheet with the room's invitation
+// and link; picking a target tells the chat once, cancelling tells it nothing.
+TEST_F(RealtimeRoomIntegrationTest, SharingTellsTheChatOncePerTargetPicked) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->detailModel());
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->navigationView()->shareButton()));
+    // A tap on the room waits to see whether it is a double tap (a like).
+    advance(500);
+    settle();
+    const auto sheet = std::dynamic_pointer_cast<PXMPassOnLinkVC>(room->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->link, liveStreamShareLink(*room->detailModel()));
+    ASSERT_TRUE(sheet->titleText);
+    EXPECT_NE(sheet->titleText->find(room->detailModel()->title.value_or("?")), std::string::npos);
+    EXPECT_TRUE(showsWhole("More"));
+    ASSERT_TRUE(driver.tap(*sheet->shareView()->collection()->visibleCells().back()));
+    settle();
+    ASSERT_EQ(broker().live().sentMessages().size(), 1u);
+    EXPECT_EQ(broker().live().sentMessages()[0]["messageType"], "SHARE");
+    advance(1000);
+    ASSERT_TRUE(sheet->presentedViewController()) << "More opens the system sheet";
+    sheet->presentedViewController()->dismissViewController(false);
+    advance(1000);
+    settle();
+    ASSERT_TRUE(driver.tap(*sheet->shareView()->cancelButton()));
+    settle();
+    EXPECT_EQ(broker().live().sentMessages().size(), 1u);
+    EXPECT_FALSE(room->presentedViewController());
 }
 
 // Three taps on Send make one purchase of three from the live account,

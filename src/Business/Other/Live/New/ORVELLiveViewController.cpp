@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamShareText.h"
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
 #include "Business/Base/UIView+PXMHud.h"
@@ -22,6 +23,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIApplication+EndEditing.h"
@@ -429,6 +431,7 @@ void ORVELLiveViewController::setupLikeGestures() {
 void ORVELLiveViewController::setupViewsWithDetailModel() {
     navigationView_ = ORVELZegoLiveNavigationView::initWithModel(detailModel_);
     navigationView_->setFollowBlock(core::weakCallback(this, [](ORVELLiveViewController& room) { room.follow(); }));
+    navigationView_->setShareBlock(core::weakCallback(this, [](ORVELLiveViewController& room) { room.share(); }));
     contentView_->addSubview(navigationView_);
     chatView_ = ORVELZegoLiveChatView::initWithDetailModel(detailModel_);
     chatView_->receivedMicMessageBlock =
@@ -869,6 +872,19 @@ void ORVELLiveViewController::sendMessage(const std::string& text) {
 
 // Follow: the subscription first; only once the server took it does the
 // room show it and tell the chat.
+void ORVELLiveViewController::share() {
+    // Nothing names the room before its first record.
+    if (!detailModel_) return;
+    // The room hears of a share as soon as a target is picked, whether or
+    // not the share then goes through.
+    shareWithTitle(*this, liveStreamShareText(*detailModel_), CommonKit::appLogo(), liveStreamShareLink(*detailModel_),
+                   core::weakCallback(this, [](ORVELLiveViewController& room) {
+                       PXMConversationDTO shared;
+                       shared.messageType = std::string("SHARE");
+                       room.sendLiveMessageWithModel(shared);
+                   }));
+}
+
 void ORVELLiveViewController::follow() {
     if (!roomSignedIn()) {
         showLoginAlert();

@@ -114,6 +114,8 @@ public:
     // Actions of the bars and the chat's events.
     void sendMessage(const std::string& text);
     void follow();
+    // Shares the room; the chat hears of it once a target is picked.
+    void share();
     void guests();
     void gift();
     // Whether the user holds a live trading account.

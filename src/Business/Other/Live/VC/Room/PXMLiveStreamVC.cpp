@@ -1,10 +1,8 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
-#include "Util/H5/PXMH5Url.h"
-#include "Util/CommonKit.h"
-#include "Extension/NSString+Format.h"
-#include "Business/Other/Share/UIViewController+Share.h"
 
 #include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Other/Live/DTO/PXMLiveStreamShareText.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
@@ -23,6 +21,7 @@
 #include "Extension/UIViewController+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
 #include "Util/Emitter/PDEmitterVW.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Router/PXMRouter.h"
@@ -134,27 +133,10 @@ void PXMLiveStreamVC::p_setupNavigationItem() {
     share->setIdentifier("liveShare");
 }
 
-std::optional<std::string> PXMLiveStreamVC::shareMessage() const {
-    if (!detailModel_) return std::nullopt;
-    const std::string appName = CommonKit::appName();
-    const std::string link = shareLink().value_or("");
-    const std::string heading = appName + " " + BundleEx::localized("Living_Live_Stream");
-    const char* bodyKey =
-        detailModel_->status == "LIVING" ? "Living_Share_Live_Text_General" : "Living_Share_Playback_Text_General";
-    const std::string body =
-        stringWithFormat(BundleEx::localized(bodyKey), {detailModel_->title.value_or(""), appName});
-    return heading + " " + body + " " + link;
-}
-
-std::optional<std::string> PXMLiveStreamVC::shareLink() const {
-    if (!detailModel_) return std::nullopt;
-    return PXMH5Url::liveShareUrl(std::to_string(detailModel_->id), detailModel_->liveTeacher);
-}
-
 void PXMLiveStreamVC::p_share() {
     // Nothing names the room before its first record.
     if (!detailModel_) return;
-    shareWithTitle(*this, shareMessage(), CommonKit::appLogo(), shareLink());
+    shareWithTitle(*this, liveStreamShareText(*detailModel_), CommonKit::appLogo(), liveStreamShareLink(*detailModel_));
 }
 
 void PXMLiveStreamVC::p_setupNavigationItemInfoView() {

@@ -48,10 +48,6 @@ public:
     const std::string& recordId() const { return recordId_; }
     void setRecordId(std::string recordId) { recordId_ = std::move(recordId); }
     const std::optional<PXMLiveStreamDetailModel>& detailModel() const { return detailModel_; }
-    // What the share sheet gets: the heading with the room's invitation and
-    // the link, and the link; none before the first record.
-    std::optional<std::string> shareMessage() const;
-    std::optional<std::string> shareLink() const;
     // Stores the record and applies it: header, host bar, input bar, tabs.
     void setDetailModel(const PXMLiveStreamDetailModel& model);
     int64_t count() const { return count_; }
