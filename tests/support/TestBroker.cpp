@@ -188,7 +188,8 @@ void TestBroker::reset() {
     depositOffer_.serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
-    TestBrokerCoupons::serve(*this);
+    coupons_.reset();
+    coupons_.serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
     TestBrokerMasterRanking::serve(*this);
@@ -234,6 +235,11 @@ void TestBroker::on(const std::string& method, const std::string& path, Handler 
     handlers_[{method, path}] = std::move(handler);
     server_.respond(method, path,
                     [this, method, path](const RecordedRequest& recorded) { return answer(method, path, recorded); });
+}
+
+TestBroker::Handler TestBroker::handler(const std::string& method, const std::string& path) const {
+    const auto found = handlers_.find({method, path});
+    return found == handlers_.end() ? Handler() : found->second;
 }
 
 void TestBroker::onOutside(const std::string& method, const std::string& path, TestServer::Responder responder) {

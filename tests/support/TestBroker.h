@@ -7,6 +7,7 @@
 #include "support/TestBrokerAccountDeletion.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
+#include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerDeposit.h"
@@ -51,6 +52,8 @@ public:
 
     // Answers method requests to path (leading "/", no query) with handler.
     void on(const std::string& method, const std::string& path, Handler handler);
+    // The handler that answers method requests to path; none when none does.
+    Handler handler(const std::string& method, const std::string& path) const;
     // Answers requests that are not the app's API (an outside provider's
     // pages and endpoints): read as they came, neither enciphered nor
     // answered in the envelope, and not among requests().
@@ -79,6 +82,8 @@ public:
     TestBrokerUsers& users() { return users_; }
     // The market data and the users' watchlists.
     TestBrokerMarkets& markets() { return markets_; }
+    // The coupons of every user and their claims.
+    TestBrokerCoupons& coupons() { return coupons_; }
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
@@ -136,6 +141,7 @@ private:
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
+    TestBrokerCoupons coupons_;
     TestBrokerDeposit deposit_;
     TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;
