@@ -32,5 +32,8 @@ void PXMCouponsAvailableVC::claim(const std::shared_ptr<PXMCouponsDTO>& coupon) 
         }));
     if (!sent) return;
     showHUDLoading(*view());
-    tableView()->reloadData();
+    for (const auto& visible : tableView()->visibleCells()) {
+        const auto cell = std::dynamic_pointer_cast<PXMCouponsTVCL>(visible);
+        if (cell && cell->model() == coupon) cell->setActionBlocked(true);
+    }
 }
