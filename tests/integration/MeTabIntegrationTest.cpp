@@ -113,7 +113,7 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
          "$12.50"},
         {TestBrokerAccountCards::kDemoDaysEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowPiggyBank, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
-         "$3.25"},
+         "$128.50"},
         {TestBrokerAccountCards::kNoAccountEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
          nullptr},

@@ -5,6 +5,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerPiggyBank.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerStatistics.h"
@@ -190,6 +191,7 @@ void TestBroker::reset() {
     trading_.serve(*this);
     coupons_.reset();
     coupons_.serve(*this);
+    TestBrokerPiggyBank::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
     TestBrokerMasterRanking::serve(*this);
@@ -392,14 +394,10 @@ void TestBroker::serveCommonEndpoints() {
         if (request.parameter("content").value_or("").empty()) return envelope(400, "content is required");
         return envelope(200, "success");
     });
-    // Every signed-in user holds the same cash-back and piggy-bank balance.
+    // Every signed-in user holds the same cash-back balance.
     on("GET", "/activity/bonus/bonusInfo", [this](const TestBrokerRequest& request) {
         if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
         return envelope(200, "success", {{"bonus", "12.50"}});
-    });
-    on("GET", "/piggyBank/piggyBankInfo", [this](const TestBrokerRequest& request) {
-        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
-        return envelope(200, "success", {{"balance", "3.25"}});
     });
 }
 
