@@ -131,9 +131,9 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         EXPECT_TRUE(holds(texts, "Help centre"));
         EXPECT_TRUE(holds(texts, BundleEx::localized("Setting_Title")));
         EXPECT_TRUE(holds(texts, "Funding history"));
-        // Their screens are not part of the app yet: left out, not shown dead.
+        // Its screen is not part of the app yet: left out, not shown dead.
         EXPECT_FALSE(holds(texts, "Community groups"));
-        EXPECT_FALSE(holds(texts, "Coupons"));
+        EXPECT_TRUE(holds(texts, "Coupons"));
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
     }
