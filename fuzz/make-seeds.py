@@ -57,6 +57,8 @@ TARGETS = {
     "analysis_list": (["src/Business/Home/PXMMarketAssessDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
+    "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
+                       "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

@@ -55,6 +55,20 @@ std::string PXMCouponsDTO::u_receiveTypeDesc() const {
     return "";
 }
 
+std::string PXMCouponsDTO::u_conditionText() const {
+    std::string text;
+    text.reserve(conditionDescribe.size());
+    for (std::size_t at = 0; at < conditionDescribe.size(); ++at) {
+        if (conditionDescribe[at] == '\\' && at + 1 < conditionDescribe.size() && conditionDescribe[at + 1] == 'n') {
+            text += '\n';
+            ++at;
+        } else {
+            text += conditionDescribe[at];
+        }
+    }
+    return text;
+}
+
 bool PXMCouponsDTO::isClaimable() const {
     const int64_t type = statusType();
     return type == kStatusCanReceive || type == kStatusLossProtectionCanReceive;

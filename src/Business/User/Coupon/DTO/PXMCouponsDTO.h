@@ -53,6 +53,8 @@ struct PXMCouponsDTO : PXMBaseDTO {
     // The localised kind of reward; "" for a kind not known.
     std::string u_receiveTypeDesc() const;
     bool isRecharge() const { return actionType == "RECHARGE"; }
+    // The rules as shown: every backslash followed by "n" made a line break.
+    std::string u_conditionText() const;
     // Whether the button claims the coupon (rather than opening its address).
     bool isClaimable() const;
     // Whether the button opens the coupon's action address.

@@ -38,20 +38,6 @@ std::shared_ptr<PXMCouponsDetailFooter> PXMCouponsDetailFooter::initWithModel(st
     return footer;
 }
 
-std::string PXMCouponsDetailFooter::conditionText(const std::string& conditionDescribe) {
-    std::string text;
-    text.reserve(conditionDescribe.size());
-    for (std::size_t at = 0; at < conditionDescribe.size(); ++at) {
-        if (conditionDescribe[at] == '\\' && at + 1 < conditionDescribe.size() && conditionDescribe[at + 1] == 'n') {
-            text += '\n';
-            ++at;
-        } else {
-            text += conditionDescribe[at];
-        }
-    }
-    return text;
-}
-
 void PXMCouponsDetailFooter::setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const double width = zt_shorterSide();
@@ -71,7 +57,7 @@ void PXMCouponsDetailFooter::setupViews() {
     paragraph.lineSpacing = kDetailFooterLineSpacing;
     paragraph.paragraphSpacing = kDetailFooterParagraphSpacing;
     attributes.paragraphStyle = paragraph;
-    contentLabel_->setAttributedText(ui::AttributedString(conditionText(model_ ? model_->conditionDescribe : ""), attributes));
+    contentLabel_->setAttributedText(ui::AttributedString(model_ ? model_->u_conditionText() : "", attributes));
     button_ = createANormalStyleButtonWithTitle(model_ ? model_->u_titleForStatus() : "");
     button_->setEnabled(model_ && model_->u_isEnabled() && !PXMCouponsActions::isClaiming(model_->redPackageId));
     button_->addTarget(core::weakCallback(this, [](PXMCouponsDetailFooter& footer, auto&&...) {

@@ -23,9 +23,6 @@ public:
 
     static std::shared_ptr<PXMCouponsDetailFooter> initWithModel(std::shared_ptr<PXMCouponsDTO> model);
 
-    // The rules as shown: every backslash followed by "n" made a line break.
-    static std::string conditionText(const std::string& conditionDescribe);
-
     const std::shared_ptr<PXMCouponsDTO>& model() const { return model_; }
     void setReloadBlock(Block block) { reloadBlock_ = std::move(block); }
     void handleButtonTapped();

@@ -2,7 +2,6 @@
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Business/User/Coupon/Network/PXMCouponsNetwork.h"
 #include "Business/User/Coupon/VW/PXMCouponsCountdown.h"
-#include "Business/User/Coupon/VW/PXMCouponsDetailFooter.h"
 #include "Info/BundleEx.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 
@@ -153,8 +152,11 @@ TEST(PXMCouponsDTOTest, FarFutureExpiryShowsWithoutOverflow) {
 }
 
 TEST(PXMCouponsDTOTest, RulesTextTurnsBackslashNIntoLineBreaks) {
-    EXPECT_EQ(PXMCouponsDetailFooter::conditionText("a\\nb\\n"), "a\nb\n");
-    EXPECT_EQ(PXMCouponsDetailFooter::conditionText("path\\x and \\"), "path\\x and \\");
+    PXMCouponsDTO coupon;
+    coupon.conditionDescribe = "a\\nb\\n";
+    EXPECT_EQ(coupon.u_conditionText(), "a\nb\n");
+    coupon.conditionDescribe = "path\\x and \\";
+    EXPECT_EQ(coupon.u_conditionText(), "path\\x and \\");
 }
 
 }  // namespace
