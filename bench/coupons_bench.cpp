@@ -49,7 +49,9 @@ std::shared_ptr<PXMCouponsAvailableVC> couponBenchList(double height) {
     return list;
 }
 
-void BM_CouponListCountdownTick(benchmark::State& state) {
+// With draw, the rows are drawn after the tick; without, the tick stops at
+// the texts and the layout, which shows what the drawing adds.
+void couponBenchTick(benchmark::State& state, bool draw) {
     const auto clock = std::make_shared<core::ManualClock>();
     clock->setWallMs(kCouponBenchNow);
     core::RunLoop::main().useClock(clock);
@@ -61,14 +63,19 @@ void BM_CouponListCountdownTick(benchmark::State& state) {
             clock->advance(PXMCouponsCountdown::kTickMs);
             list->view()->layoutIfNeeded();
             list->tableView()->layoutIfNeeded();
-            surface.draw(*list->view());
+            if (draw) surface.draw(*list->view());
         }
         state.counters["target_ms"] = 2;
         state.counters["rows"] = static_cast<double>(list->tableView()->visibleCells().size());
     }
     core::RunLoop::main().useRealClock();
 }
+
+void BM_CouponListCountdownTick(benchmark::State& state) { couponBenchTick(state, true); }
 BENCHMARK(BM_CouponListCountdownTick)->Unit(benchmark::kMillisecond);
+
+void BM_CouponListCountdownTickTexts(benchmark::State& state) { couponBenchTick(state, false); }
+BENCHMARK(BM_CouponListCountdownTickTexts)->Unit(benchmark::kMillisecond);
 
 void BM_CouponListScrollFrame(benchmark::State& state) {
     const auto list = couponBenchList(812);
