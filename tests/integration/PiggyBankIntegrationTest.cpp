@@ -94,17 +94,18 @@ TEST_F(PiggyBankIntegrationTest, FailedLoadsKeepWhatWasShown) {
 TEST_F(PiggyBankIntegrationTest, AnOvertakenRoundIsDroppedAndTheLoadingStateEndsWithTheLatest) {
     const auto page = push();
     waitFor([&] { return !page->isLoading(); });
-    int asked = 0;
-    broker().on("GET", "/piggyBank/piggyBankInfo", [&asked](const TestBrokerRequest&) {
-        ++asked;
-        // The first round's answer is slow and old.
-        if (asked == 1) return TestBroker::envelope(200, "success", {{"balance", "1.00"}}, 3'000);
-        return TestBroker::envelope(200, "success", {{"balance", "2.00"}}, 1'000);
+    // The first round's balance answer is slow and old; the second round's comes at once.
+    bool secondRound = false;
+    broker().on("GET", "/piggyBank/piggyBankInfo", [&secondRound](const TestBrokerRequest&) {
+        if (!secondRound) return TestBroker::envelope(200, "success", {{"balance", "1.00"}}, 3'000);
+        return TestBroker::envelope(200, "success", {{"balance", "2.00"}});
     });
+    const int before = requestsTo("/piggyBank/piggyBankInfo");
     page->request();
+    waitFor([&] { return requestsTo("/piggyBank/piggyBankInfo") > before; });
+    secondRound = true;
     page->request();
     advanceUntil([&] { return !page->isLoading(); });
-    EXPECT_EQ(asked, 2);
     EXPECT_EQ(page->header()->amountLabel()->text(), "$2.00");
     advance(5'000);
     core::RunLoop::main().drain();

@@ -270,6 +270,18 @@ nlohmann::ordered_json TestBroker::paged(nlohmann::ordered_json list, bool haveN
     return {{"list", std::move(list)}, {"haveNext", haveNext}};
 }
 
+nlohmann::ordered_json TestBroker::pageInOrder(const nlohmann::ordered_json& records, int64_t pageNo,
+                                               int64_t pageSize) {
+    pageNo = std::max<int64_t>(1, pageNo);
+    pageSize = std::max<int64_t>(1, pageSize);
+    const auto total = static_cast<int64_t>(records.size());
+    Json list = Json::array();
+    for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
+        list.push_back(records[static_cast<std::size_t>(at)]);
+    }
+    return paged(std::move(list), pageNo * pageSize < total);
+}
+
 nlohmann::ordered_json TestBroker::newestFirstPage(const nlohmann::ordered_json& records,
                                                    const TestBrokerRequest& request, int64_t defaultPageSize) {
     const int64_t pageNo = std::max<int64_t>(1, request.number("pageNo", 1));

@@ -66,6 +66,9 @@ public:
     static TestAnswer envelope(int64_t code, const std::string& msg, nlohmann::ordered_json data = nullptr,
                                int64_t delayMs = 0);
     static nlohmann::ordered_json paged(nlohmann::ordered_json list, bool haveNext);
+    // Page pageNo (from 1) of pageSize records in the order given; a page
+    // number or size below 1 counts as 1.
+    static nlohmann::ordered_json pageInOrder(const nlohmann::ordered_json& records, int64_t pageNo, int64_t pageSize);
     // The page of records (oldest first) that request's "pageNo" and
     // "pageSize" name, newest first; defaultPageSize when it names no size.
     static nlohmann::ordered_json newestFirstPage(const nlohmann::ordered_json& records,

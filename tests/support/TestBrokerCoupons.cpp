@@ -70,14 +70,7 @@ Json couponJson(const std::string& id, const SampleCoupon& sample, int64_t now) 
 }
 
 Json couponPage(const Json& coupons, const TestBrokerRequest& request) {
-    const int64_t pageNo = std::max<int64_t>(1, request.number("pageNum", 1));
-    const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", kCouponPageSize));
-    const auto total = static_cast<int64_t>(coupons.size());
-    Json list = Json::array();
-    for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
-        list.push_back(coupons[static_cast<std::size_t>(at)]);
-    }
-    return TestBroker::paged(std::move(list), pageNo * pageSize < total);
+    return TestBroker::pageInOrder(coupons, request.number("pageNum", 1), request.number("pageSize", kCouponPageSize));
 }
 
 }  // namespace

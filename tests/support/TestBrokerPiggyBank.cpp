@@ -14,14 +14,7 @@ constexpr int64_t kPiggyFirstRecordMs = 1'700'000'000'000;
 constexpr int64_t kPiggyDayMs = 86'400'000;
 
 Json piggyPage(const Json& items, const TestBrokerRequest& request) {
-    const int64_t pageNo = std::max<int64_t>(1, request.number("pageNo", 1));
-    const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", 20));
-    const auto total = static_cast<int64_t>(items.size());
-    Json list = Json::array();
-    for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
-        list.push_back(items[static_cast<std::size_t>(at)]);
-    }
-    return TestBroker::paged(std::move(list), pageNo * pageSize < total);
+    return TestBroker::pageInOrder(items, request.number("pageNo", 1), request.number("pageSize", 20));
 }
 
 Json piggyTasks() {
