@@ -58,6 +58,8 @@ TARGETS = {
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
     "tracking_list": (["src/Business/Quotation/DTO/PXMTrackingListDTOTest.cpp"], WHOLE),
+    "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
+                       "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

@@ -111,7 +111,13 @@ TEST_F(FrontConfigIntegrationTest, TheBrokersItemsAreAllServed) {
         SCOPED_TRACE(model->keyString);
         EXPECT_TRUE(model->result.has_value());
     }
-    EXPECT_EQ(result(PXMFrontConfigTypePiggyBankRule)->get<std::string>().rfind("Save a part", 0), 0u);
+    // The piggy-bank rules are a list of texts, the coupon kinds an object of two texts.
+    const auto piggyBankRule = result(PXMFrontConfigTypePiggyBankRule);
+    ASSERT_TRUE(piggyBankRule && piggyBankRule->is_array() && !piggyBankRule->empty());
+    EXPECT_TRUE((*piggyBankRule)[0].is_string());
+    const auto bonusTypeDesc = result(PXMFrontConfigTypeBonusTypeDesc);
+    ASSERT_TRUE(bonusTypeDesc && bonusTypeDesc->is_object());
+    EXPECT_TRUE(bonusTypeDesc->contains("cash") && bonusTypeDesc->contains("cashBack"));
     EXPECT_TRUE(result(PXMFrontConfigTypeBonusRule)->is_object());
 }
 

@@ -113,7 +113,7 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
          "$12.50"},
         {TestBrokerAccountCards::kDemoDaysEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowPiggyBank, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
-         "$3.25"},
+         "$128.50"},
         {TestBrokerAccountCards::kNoAccountEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
          nullptr},
@@ -131,9 +131,9 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         EXPECT_TRUE(holds(texts, "Help centre"));
         EXPECT_TRUE(holds(texts, BundleEx::localized("Setting_Title")));
         EXPECT_TRUE(holds(texts, "Funding history"));
-        // Their screens are not part of the app yet: left out, not shown dead.
+        // Its screen is not part of the app yet: left out, not shown dead.
         EXPECT_FALSE(holds(texts, "Community groups"));
-        EXPECT_FALSE(holds(texts, "Coupons"));
+        EXPECT_TRUE(holds(texts, "Coupons"));
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
     }

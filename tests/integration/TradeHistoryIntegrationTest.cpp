@@ -378,7 +378,7 @@ TEST_F(TradeHistoryIntegrationTest, ClaimReloadsToTheProtectionBlock) {
     waitFor([&] { return requestsTo("/redpackage/get") == 1; });
     waitFor([&] {
         return detail->positionModel()->u_bindRedpackage &&
-               detail->positionModel()->u_bindRedpackage->statusType == PXMCouponsDTO::kStatusReceived;
+               detail->positionModel()->u_bindRedpackage->statusType() == PXMCouponsDTO::kStatusReceived;
     });
     settle();
     EXPECT_TRUE(std::dynamic_pointer_cast<PXMPositionDetailProfitAndProtectionCell>(

@@ -6,6 +6,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerPiggyBank.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerStatistics.h"
@@ -199,7 +200,9 @@ void TestBroker::reset() {
     depositOffer_.serve(*this);
     markets_.serve(*this);
     trading_.serve(*this);
-    TestBrokerCoupons::serve(*this);
+    coupons_.reset();
+    coupons_.serve(*this);
+    TestBrokerPiggyBank::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
     TestBrokerMasterRanking::serve(*this);
@@ -248,6 +251,11 @@ void TestBroker::on(const std::string& method, const std::string& path, Handler 
                     [this, method, path](const RecordedRequest& recorded) { return answer(method, path, recorded); });
 }
 
+TestBroker::Handler TestBroker::handler(const std::string& method, const std::string& path) const {
+    const auto found = handlers_.find({method, path});
+    return found == handlers_.end() ? Handler() : found->second;
+}
+
 void TestBroker::onOutside(const std::string& method, const std::string& path, TestServer::Responder responder) {
     server_.respond(method, path, std::move(responder));
 }
@@ -272,6 +280,18 @@ TestAnswer TestBroker::envelope(int64_t code, const std::string& msg, nlohmann::
 
 nlohmann::ordered_json TestBroker::paged(nlohmann::ordered_json list, bool haveNext) {
     return {{"list", std::move(list)}, {"haveNext", haveNext}};
+}
+
+nlohmann::ordered_json TestBroker::pageInOrder(const nlohmann::ordered_json& records, int64_t pageNo,
+                                               int64_t pageSize) {
+    pageNo = std::max<int64_t>(1, pageNo);
+    pageSize = std::max<int64_t>(1, pageSize);
+    const auto total = static_cast<int64_t>(records.size());
+    Json list = Json::array();
+    for (int64_t at = (pageNo - 1) * pageSize; at < std::min(total, pageNo * pageSize); ++at) {
+        list.push_back(records[static_cast<std::size_t>(at)]);
+    }
+    return paged(std::move(list), pageNo * pageSize < total);
 }
 
 nlohmann::ordered_json TestBroker::newestFirstPage(const nlohmann::ordered_json& records,
@@ -398,14 +418,10 @@ void TestBroker::serveCommonEndpoints() {
         if (request.parameter("content").value_or("").empty()) return envelope(400, "content is required");
         return envelope(200, "success");
     });
-    // Every signed-in user holds the same cash-back and piggy-bank balance.
+    // Every signed-in user holds the same cash-back balance.
     on("GET", "/activity/bonus/bonusInfo", [this](const TestBrokerRequest& request) {
         if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
         return envelope(200, "success", {{"bonus", "12.50"}});
-    });
-    on("GET", "/piggyBank/piggyBankInfo", [this](const TestBrokerRequest& request) {
-        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
-        return envelope(200, "success", {{"balance", "3.25"}});
     });
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestBrokerAccountDeletion.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
+#include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
 #include "support/TestBrokerDeposit.h"
@@ -51,6 +52,8 @@ public:
 
     // Answers method requests to path (leading "/", no query) with handler.
     void on(const std::string& method, const std::string& path, Handler handler);
+    // The handler that answers method requests to path; none when none does.
+    Handler handler(const std::string& method, const std::string& path) const;
     // Answers requests that are not the app's API (an outside provider's
     // pages and endpoints): read as they came, neither enciphered nor
     // answered in the envelope, and not among requests().
@@ -63,6 +66,9 @@ public:
     static TestAnswer envelope(int64_t code, const std::string& msg, nlohmann::ordered_json data = nullptr,
                                int64_t delayMs = 0);
     static nlohmann::ordered_json paged(nlohmann::ordered_json list, bool haveNext);
+    // Page pageNo (from 1) of pageSize records in the order given; a page
+    // number or size below 1 counts as 1.
+    static nlohmann::ordered_json pageInOrder(const nlohmann::ordered_json& records, int64_t pageNo, int64_t pageSize);
     // The page of records (oldest first) that request's "pageNo" and
     // "pageSize" name, newest first; defaultPageSize when it names no size.
     static nlohmann::ordered_json newestFirstPage(const nlohmann::ordered_json& records,
@@ -85,6 +91,8 @@ public:
     TestBrokerUsers& users() { return users_; }
     // The market data and the users' watchlists.
     TestBrokerMarkets& markets() { return markets_; }
+    // The coupons of every user and their claims.
+    TestBrokerCoupons& coupons() { return coupons_; }
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
@@ -143,6 +151,7 @@ private:
     TestBrokerUsers users_;
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
+    TestBrokerCoupons coupons_;
     TestBrokerDeposit deposit_;
     TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;

@@ -24,7 +24,7 @@ std::vector<std::string> commaList(const std::optional<std::string>& text) {
     return items;
 }
 
-// The value the broker stores for an item: JSON text, except the flag and the piggy-bank rule.
+// The value the broker stores for an item: JSON text, except the flag.
 std::string storedValue(const std::string& key) {
     if (key == "liveDisplaySwitch") return "true";
     // The cashback a copied order earns by its lots.
@@ -39,7 +39,17 @@ std::string storedValue(const std::string& key) {
                             {{"type", "body"}, {"text", "Each copied order earns cashback by its lots, paid once the order is closed."}}})
             .dump();
     }
-    if (key == "piggyBankRule") return "Save a part of every profit and take it out after 30 days.";
+    if (key == "piggyBankRule") {
+        return Json::array({"Part of every profit of your demo trading is saved in the piggy bank.",
+                            "Open a live account to take the savings out.",
+                            "Finished tasks add their rewards to the balance."})
+            .dump();
+    }
+    if (key == "bonusTypeDesc") {
+        return Json{{"cash", "A cash bonus is paid into your live account and can be traded with."},
+                    {"cashBack", "Cashback returns part of your trading costs after the order is closed."}}
+            .dump();
+    }
     if (key == "openAccountLeverageText") {
         return Json{{"content", "Leverage multiplies both gains and losses: 1:100 moves 100 dollars for each dollar of margin."}}
             .dump();

@@ -4,6 +4,7 @@
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
+#include "Business/User/Coupon/VC/PXMCouponsVC.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
@@ -49,6 +50,7 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMCashOutAuditResultVC",
                             [](const auto& query) { return PXMCashOutAuditResultVC::instanceWithParms(query); });
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
+    registry.registerTarget("PXMCouponsVC", [](const auto&) { return std::make_shared<PXMCouponsVC>(); });
     registry.registerTarget("PXMMasterOrderDetailVC",
                             [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });
     registry.registerTarget("PXMLiveStreamVC", [](const auto& query) { return PXMLiveStreamVC::instanceWithParms(query); });

@@ -66,7 +66,7 @@ PXMClosePositionDetailVC::PXMClosePositionDetailVC(const PXMMetaTraderClosePosit
 
 PXMClosePositionDetailVC::BottomAction PXMClosePositionDetailVC::bottomActionFor(
     const PXMMetaTraderClosePositionDetailDTO& detail) {
-    const int64_t status = detail.u_bindRedpackage ? detail.u_bindRedpackage->statusType : 0;
+    const int64_t status = detail.u_bindRedpackage ? detail.u_bindRedpackage->statusType() : 0;
     if (status == PXMCouponsDTO::kStatusLossProtectionCanReceive) return BottomAction::claim;
     const auto net = plainDecimalValue(detail.u_netResult());
     // Only a gain is offered as a share; nothing is neither.
@@ -261,7 +261,7 @@ std::shared_ptr<ui::TableViewCell> PXMClosePositionDetailVC::cellForRowAtIndexPa
                                                                                    const ui::IndexPath& indexPath) {
     if (indexPath.section == 0) {
         const bool received = positionModel_->u_bindRedpackage &&
-                              positionModel_->u_bindRedpackage->statusType == PXMCouponsDTO::kStatusReceived;
+                              positionModel_->u_bindRedpackage->statusType() == PXMCouponsDTO::kStatusReceived;
         auto cell = std::dynamic_pointer_cast<PXMPositionDetailProfitCL>(tableView.dequeueReusableCellWithIdentifier(
             received ? PXMBaseTVCL::tableViewCellID<PXMPositionDetailProfitAndProtectionCell>()
                      : PXMBaseTVCL::tableViewCellID<PXMPositionDetailProfitCL>()));

@@ -16,6 +16,8 @@
 #include "Business/User/Me/VW/PXMUserToolTVCL.h"
 #include "Business/User/Menu/PXMCommonMenuManager.h"
 #include "Business/User/Piggy/Network/PXMUserPiggyBankNetwork.h"
+#include "Business/User/Piggy/View/PXMUserPiggyBankViewController.h"
+#include "Util/CommonKit.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Business/User/VC/PXMUserNoticeRules.h"
 #include "Extension/NSString+Common.h"
@@ -436,8 +438,21 @@ void PXMUserVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::Inde
     (void)tableView;
     const auto section = static_cast<std::size_t>(indexPath.section);
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (section >= sections_.size() || sections_[section].front() != kRowTool || row >= menus_.size()) return;
+    if (section >= sections_.size()) return;
+    if (sections_[section].front() == kRowPiggyBank) {
+        openPiggyBank();
+        return;
+    }
+    if (sections_[section].front() != kRowTool || row >= menus_.size()) return;
     PXMRouter::openURLString(menus_[row].link);
+}
+
+void PXMUserVC::openPiggyBank() {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (!navigation) return;
+    auto piggyBank = std::make_shared<PXMUserPiggyBankViewController>();
+    piggyBank->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(piggyBank, true);
 }
 
 void PXMUserVC::onMTAccountManagerCurrentAccountChanged() {

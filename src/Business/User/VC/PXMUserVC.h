@@ -89,6 +89,8 @@ private:
     void requestMineMenus(const std::shared_ptr<PXMDispatchGroup>& group);
     void requestBonusInfo();
     void requestPiggyBankInfo();
+    // Pushes the piggy bank, without the tab bar.
+    void openPiggyBank();
     bool showSettingDot() const;
     bool wantsCashbackRow() const;
     bool showsSection(long type) const;

@@ -113,7 +113,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
         {"PXMMessageListVC", "the message centre"},
         {"PXMMessageCenterVC", "the message centre"},
         {"PXMNoticeListVC", "the message centre"},
-        {"PXMRedPackageVC", "coupons"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;

@@ -295,7 +295,6 @@ std::shared_ptr<PXMMetaTraderClosePositionDetailDTO> historyRowsDetail(const cha
     if (status) {
         PXMCouponsDTO coupon;
         coupon.status = status;
-        coupon.statusType = PXMCouponsDTO::statusTypeOf(status);
         detail->u_bindRedpackage = coupon;
     }
     return detail;

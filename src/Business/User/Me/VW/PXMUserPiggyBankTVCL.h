@@ -9,8 +9,7 @@
 class PXMUserFundsCardView;
 
 // The Me tab's piggy-bank row: the balance on a money card, 36 pt high with
-// 15 pt below. The piggy-bank page is not part of the app yet, so the card
-// offers no tap.
+// 15 pt below. A tap on the row opens the piggy bank.
 class PXMUserPiggyBankTVCL : public PXMBaseTVCL {
 public:
     using PXMBaseTVCL::PXMBaseTVCL;

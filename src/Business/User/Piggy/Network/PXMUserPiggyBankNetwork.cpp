@@ -8,6 +8,27 @@ PXMUserPiggyBankNetwork::Task PXMUserPiggyBankNetwork::getPiggyBankInfoModelClas
                               PXMNetGET, modelClass, std::move(onCompletionBlock));
 }
 
+PXMUserPiggyBankNetwork::Task PXMUserPiggyBankNetwork::getPiggyBankRecordsWithModelClass(const ModelClass& modelClass,
+                                                                                         int64_t pageNo, int64_t pageSize,
+                                                                                         Completion onCompletionBlock) {
+    return requestDataFromUrl(urlWithSuffixPath("/piggyBank/record"),
+                              nlohmann::ordered_json{{"pageNo", pageNo}, {"pageSize", pageSize}}, PXMNetGET, modelClass,
+                              std::move(onCompletionBlock));
+}
+
+PXMUserPiggyBankNetwork::Task PXMUserPiggyBankNetwork::getPiggyBankTasksWithModelClass(const ModelClass& modelClass,
+                                                                                       Completion onCompletionBlock) {
+    return requestDataFromUrl(urlWithSuffixPath("/piggyBank/task"), nlohmann::ordered_json::object(), PXMNetGET,
+                              modelClass, std::move(onCompletionBlock));
+}
+
+PXMUserPiggyBankNetwork::Task PXMUserPiggyBankNetwork::getPiggyBankWithdrawPostsWithModelClass(
+    const ModelClass& modelClass, int64_t pageNo, int64_t pageSize, Completion onCompletionBlock) {
+    return requestDataFromUrl(urlWithSuffixPath("/piggyBank/withdrawPost"),
+                              nlohmann::ordered_json{{"pageNo", pageNo}, {"pageSize", pageSize}}, PXMNetGET, modelClass,
+                              std::move(onCompletionBlock));
+}
+
 std::string PXMUserPiggyBankNetwork::balanceText(const PXMResponseResult& result) {
     const auto* data = result.rawData();
     if (!data || !data->is_object()) return "0";

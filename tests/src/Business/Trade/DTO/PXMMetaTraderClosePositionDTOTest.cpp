@@ -74,7 +74,7 @@ TEST(PXMMetaTraderClosePositionDTOTest, MarksAndCouponsBecomeRecordsOnlyWhenSent
          {"bindRedpackage", {{"receiveMoney", "12.5"}, {"status", "RECEIVED"}}}});
     ASSERT_TRUE(detail.u_bindRedpackage.has_value());
     EXPECT_EQ(detail.u_bindRedpackage->receiveMoney, "12.5");
-    EXPECT_EQ(detail.u_bindRedpackage->statusType, PXMCouponsDTO::kStatusReceived);
+    EXPECT_EQ(detail.u_bindRedpackage->statusType(), PXMCouponsDTO::kStatusReceived);
     ASSERT_TRUE(detail.u_mark.has_value()) << "the deal's own step runs too";
     EXPECT_EQ(detail.orderId, 7000001);
     EXPECT_FALSE(decodedTradeRecord<PXMMetaTraderClosePositionDetailDTO>({{"dealId", 6}}).u_bindRedpackage.has_value());
