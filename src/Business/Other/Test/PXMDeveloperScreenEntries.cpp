@@ -8,6 +8,7 @@
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/Other/Test/PXMDeveloperFollowEntries.h"
+#include "Business/Other/Test/PXMDeveloperInviteEntries.h"
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -229,4 +230,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
     PXMDeveloperWithdrawalEntries::registerRoutes();
     PXMDeveloperDepositEntries::registerRoutes();
     PXMDeveloperFollowEntries::registerRoutes();
+    PXMDeveloperInviteEntries::registerRoutes();
 }

@@ -23,7 +23,8 @@ class PXMMarketDetailPagerVC;
 //                                                              Community tab's pager shows it
 // the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
 // deposit screens and pop-ups of PXMDeveloperDepositEntries, and the
-// copy-trading lists of PXMDeveloperFollowEntries.
+// copy-trading lists of PXMDeveloperFollowEntries, and the poster gallery and
+// invite QR code pop-up of PXMDeveloperInviteEntries.
 class PXMDeveloperScreenEntries {
 public:
     static constexpr const char* kTransactionsLink = "vexlin://qzr/developer/transactions";

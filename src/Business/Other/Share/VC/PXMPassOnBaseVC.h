@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Business/Other/Share/VW/PXMPassOnVW.h"
-#include "ui/controller/ActivityViewController.h"
 #include "ui/controller/ViewController.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
-
-namespace sdk {
-struct ShareParameters;
-}
 
 // What the link and snapshot share sheets have in common: presented over the
 // calling screen without animation, a backdrop of black at 60 % over it,
@@ -36,12 +30,6 @@ protected:
     virtual void setupContent() = 0;
     // Places that content; the row's top edge is given.
     virtual void layoutContent(double rowTop) = 0;
-
-    // Hands the content to a social platform; its answer only reaches the log.
-    static void sendToPlatform(int platformCode, const sdk::ShareParameters& parameters);
-    // The system share sheet with these items, over this sheet, on the next
-    // turn of the main loop.
-    void presentSystemShareSheet(std::vector<ui::ActivityItem> items);
 
 private:
     void p_setupShareView();

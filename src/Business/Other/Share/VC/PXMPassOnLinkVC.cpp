@@ -2,6 +2,7 @@
 
 #include "Business/Other/Share/Model/PXMShareItemModel.h"
 #include "Business/Other/Share/Model/PXMShareLinkText.h"
+#include "Business/Other/Share/PXMShareTargets.h"
 #include "core/Url.h"
 #include "sdk/SocialShare.h"
 
@@ -38,16 +39,16 @@ std::vector<uint8_t> PXMPassOnLinkVC::imagePNG() const { return image ? image->p
 void PXMPassOnLinkVC::p_shareAction(uint64_t type) {
     switch (type) {
     case PXMShareTargetFacebook:
-        sendToPlatform(sdk::kSharePlatformFacebook,
+        sendShareToPlatform(sdk::kSharePlatformFacebook,
                        sdk::facebookShareParameters(titleText, imagePNG(), parsedLink(), kFacebookNativeShareType,
                                                     sdk::kShareContentWebPage));
         break;
     case PXMShareTargetTelegram:
-        sendToPlatform(sdk::kSharePlatformTelegram, sdk::telegramShareParameters(shareLinkText(titleText, link),
+        sendShareToPlatform(sdk::kSharePlatformTelegram, sdk::telegramShareParameters(shareLinkText(titleText, link),
                                                                                  imagePNG(), sdk::kShareContentWebPage));
         break;
     case PXMShareTargetWhatsApp:
-        sendToPlatform(sdk::kSharePlatformWhatsApp, sdk::whatsAppShareParameters(shareLinkText(titleText, link),
+        sendShareToPlatform(sdk::kSharePlatformWhatsApp, sdk::whatsAppShareParameters(shareLinkText(titleText, link),
                                                                                  imagePNG(), sdk::kShareContentWebPage));
         break;
     case PXMShareTargetMore: {
@@ -55,7 +56,7 @@ void PXMPassOnLinkVC::p_shareAction(uint64_t type) {
         if (titleText && !titleText->empty()) items.push_back(ui::ActivityItem::textItem(*titleText));
         if (const auto address = parsedLink()) items.push_back(ui::ActivityItem::urlItem(*address));
         if (image) items.push_back(ui::ActivityItem::imageItem(image));
-        presentSystemShareSheet(std::move(items));
+        presentSystemShareSheet(*this, std::move(items));
         break;
     }
     default:

@@ -1,16 +1,14 @@
 #include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 
 #include "Business/Base/UIView+PXMHud.h"
-#include "Business/Other/Share/Model/PXMShareItemModel.h"
+#include "Business/Other/Share/PXMShareTargets.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
 #include "Extension/UIView+Snapshot.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
-#include "Util/CommonKit.h"
 #include "core/PhotoAlbum.h"
 #include "core/WeakSelf.h"
-#include "sdk/SocialShare.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/view/Layer.h"
@@ -22,7 +20,6 @@ constexpr double kSnapSaveRowGap = 28;
 constexpr double kSnapSaveExtraWidth = 28;
 constexpr double kSnapSaveHeight = 24;
 constexpr double kSnapSaveSpacing = 4;
-constexpr int kSnapFacebookNativeShareType = 1;
 
 }  // namespace
 
@@ -65,39 +62,7 @@ ui::ImagePtr PXMPassOnSnapVC::p_snapshot() const {
     return picture;
 }
 
-void PXMPassOnSnapVC::p_shareAction(uint64_t type) {
-    const auto picture = p_snapshot();
-    auto png = picture ? picture->pngData() : std::vector<uint8_t>();
-    switch (type) {
-    case PXMShareTargetFacebook:
-        sendToPlatform(sdk::kSharePlatformFacebook,
-                       sdk::facebookShareParameters(std::nullopt, std::move(png), std::nullopt,
-                                                    kSnapFacebookNativeShareType, sdk::kShareContentImage));
-        break;
-    case PXMShareTargetTwitter:
-        sendToPlatform(sdk::kSharePlatformTwitter,
-                       sdk::twitterShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
-        break;
-    case PXMShareTargetTelegram:
-        sendToPlatform(sdk::kSharePlatformTelegram,
-                       sdk::telegramShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
-        break;
-    case PXMShareTargetWhatsApp:
-        sendToPlatform(sdk::kSharePlatformWhatsApp,
-                       sdk::whatsAppShareParameters(std::nullopt, std::move(png), sdk::kShareContentImage));
-        break;
-    case PXMShareTargetInstagram:
-        sendToPlatform(sdk::kSharePlatformInstagram, sdk::instagramShareParameters(std::move(png)));
-        break;
-    case PXMShareTargetMore: {
-        std::vector<ui::ActivityItem> items{ui::ActivityItem::textItem(CommonKit::appName())};
-        if (picture) items.push_back(ui::ActivityItem::imageItem(picture));
-        presentSystemShareSheet(std::move(items));
-        break;
-    }
-    default: break;
-    }
-}
+void PXMPassOnSnapVC::p_shareAction(uint64_t type) { sharePictureToTarget(*this, type, p_snapshot()); }
 
 void PXMPassOnSnapVC::p_saveAction() {
     const auto picture = p_snapshot();

@@ -53,6 +53,9 @@ void PXMPosterCodeView::p_setupViews() {
     nameLabel_ = std::make_shared<ui::Label>();
     nameLabel_->setFont(ui::Font::system(16, ui::FontWeight::medium));
     nameLabel_->setTextColor(theme.titleColor);
+    // A long nickname with the number shrinks rather than losing the number's end.
+    nameLabel_->setAdjustsFontSizeToFitWidth(true);
+    nameLabel_->setMinimumScaleFactor(0.6);
     const std::string masked = CommonKit::phoneMarkedFormatterWith(user && user->mobile ? *user->mobile : "");
     ui::AttributedString name((user && user->nickname ? *user->nickname : "") + " " + masked);
     ui::TextAttributes phone;

@@ -1,0 +1,48 @@
+#include "Business/Other/Test/PXMDeveloperInviteEntries.h"
+
+#include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
+#include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
+#include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
+#include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Hands the signed-in user's invite link on; nothing without one.
+void withDeveloperInviteLink(std::function<void(const std::string& link)> then) {
+    PXMEnticeNetwork::getInviterDataWithModelClass(
+        PXMResponseResult::modelClass<PXMEnticerDataDTO>(),
+        [then = std::move(then)](const PXMResponseResult& result) {
+            const auto inviter = result.isSuccess() ? result.record<PXMEnticerDataDTO>() : nullptr;
+            if (inviter) then(inviter->inviteAddress);
+        });
+}
+
+}  // namespace
+
+void PXMDeveloperInviteEntries::registerRoutes() {
+    PXMRouter::registerURLPattern(kPostersLink, [](const core::UrlRouter::Parameters&) {
+        withDeveloperInviteLink([](const std::string& link) {
+            const auto top = CommonKit::currentViewController();
+            if (!top) return;
+            auto gallery = std::make_shared<PXMPosterDisplayViewController>();
+            gallery->inviteAddress = link;
+            gallery->infoModel = PXMBonusInfoManager::sharedManager().bonusInfoModel();
+            top->presentViewController(gallery, false);
+        });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kCodeLink, [](const core::UrlRouter::Parameters&) {
+        withDeveloperInviteLink([](const std::string& link) {
+            auto alert = PXMEnticeCodeAT::create();
+            alert->setInviteAddress(link);
+            alert->showAlertViewStyleOnParentController(nullptr);
+        });
+        return true;
+    });
+}
