@@ -3,6 +3,7 @@
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
+#include "Business/Other/Share/VC/PXMPassOnPosterVC.h"
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
@@ -34,6 +35,17 @@ void PXMDeveloperInviteEntries::registerRoutes() {
             gallery->inviteAddress = link;
             gallery->infoModel = PXMBonusInfoManager::sharedManager().bonusInfoModel();
             top->presentViewController(gallery, false);
+        });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kPagerLink, [](const core::UrlRouter::Parameters&) {
+        withDeveloperInviteLink([](const std::string& link) {
+            const auto top = CommonKit::currentViewController();
+            if (!top) return;
+            auto pager = std::make_shared<PXMPassOnPosterVC>();
+            pager->inviteAddress = link;
+            pager->infoModel = PXMBonusInfoManager::sharedManager().bonusInfoModel();
+            top->presentViewController(pager, true);
         });
         return true;
     });

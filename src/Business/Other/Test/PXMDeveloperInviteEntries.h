@@ -1,15 +1,18 @@
 #pragma once
 
 // Developer builds only: the referral programme's poster gallery and invite
-// QR code pop-up, which the inviter's page (still to come) opens, for a look
-// or a screenshot. Both ask the broker for the signed-in user's invite link
-// first and show over the screen on top:
+// QR code pop-up, which the inviter's page (still to come) opens, and the
+// poster share page, for a look or a screenshot. Each asks the broker for
+// the signed-in user's invite link first and shows over the screen on top:
 //   vexlin://qzr/developer/invite/posters   the poster gallery
 //   vexlin://qzr/developer/invite/code      the invite QR code pop-up
+//   vexlin://qzr/developer/invite/pager     the poster share page, which
+//                                           no screen opens
 class PXMDeveloperInviteEntries {
 public:
     static constexpr const char* kPostersLink = "vexlin://qzr/developer/invite/posters";
     static constexpr const char* kCodeLink = "vexlin://qzr/developer/invite/code";
+    static constexpr const char* kPagerLink = "vexlin://qzr/developer/invite/pager";
 
     PXMDeveloperInviteEntries() = delete;
 

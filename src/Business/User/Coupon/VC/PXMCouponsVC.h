@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMCommonPagerVC.h"
+#include "ui/text/AttributedString.h"
 
 #include <memory>
 #include <optional>
