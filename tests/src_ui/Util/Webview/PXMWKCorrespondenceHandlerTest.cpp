@@ -365,6 +365,17 @@ TEST_F(PXMWKCorrespondenceHandlerTest, ShareMessagesOpenTheLinkSheetAndPutAShare
     sheet->dismissViewController(false);
     advance(kTransitionMs);
 
+    // With a picture address, the picture is fetched first and shared with the link.
+    storePicture(kPictureAddress);
+    post(*page, "showShareDialog", {{"title", "T"}, {"link", "https://www.example.com/x"}, {"imgUrl", kPictureAddress}});
+    for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
+    sheet = std::dynamic_pointer_cast<PXMPassOnLinkVC>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->image);
+    EXPECT_EQ(sheet->image->size().width, 4);
+    sheet->dismissViewController(false);
+    advance(kTransitionMs);
+
     post(*page, "showShareMenu", body);
     advance(kTransitionMs);
     const auto item = page->navigationItem()->rightBarButtonItem();
