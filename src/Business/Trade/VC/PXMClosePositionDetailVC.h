@@ -54,7 +54,7 @@ public:
     const std::shared_ptr<PXMMetaTraderClosePositionDetailDTO>& positionModel() const { return positionModel_; }
     BottomAction bottomAction() const { return bottomAction_; }
     const std::shared_ptr<ui::Button>& bottomButton() const { return bottomButton_; }
-    // The card composed by the last share, waiting for the share screen.
+    // The card the last share presented in the snapshot sheet.
     const std::shared_ptr<PXMMarketOrderPassOnVW>& shareCard() const { return shareCard_; }
     // The value of a card row; empty out of range.
     std::string rowValue(int row) const;

@@ -50,7 +50,8 @@ public:
     // A tap on either like button.
     void watchAction();
     // Loads the signed-in user's invitation link and builds the master's
-    // share card from it; nothing is built without a link.
+    // share card from it, which the snapshot sheet then shows; a refused
+    // answer builds nothing.
     void shareAction();
     // The card the last share built; nothing before.
     const std::shared_ptr<ui::View>& shareCard() const { return shareCard_; }

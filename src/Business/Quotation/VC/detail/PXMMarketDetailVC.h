@@ -47,7 +47,7 @@ public:
     void shareAction();
     // How long the page is left to settle at its top before the snapshot.
     static constexpr int64_t kShareSnapshotDelayMs = 500;
-    // The card composed by the last share, waiting for the share screen.
+    // The card the last share presented in the snapshot sheet.
     const std::shared_ptr<PXMMarketPassOnVW>& shareCard() const { return shareCard_; }
     // The picture a share puts on its card: the page's header, tab bar,
     // chart and sentiment bar as they stand; none without the page.
