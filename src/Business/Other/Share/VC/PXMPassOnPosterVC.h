@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Business/Other/Share/VW/PXMPassOnVW.h"
+#include "Business/Other/Share/VC/PXMPassOnBaseVC.h"
 #include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
-#include "ui/controller/ViewController.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/PagedFlowView.h"
 
@@ -16,16 +15,14 @@ class Button;
 class Label;
 }  // namespace ui
 
-// The poster share page over a 60 % dimmed screen: the four invitation
-// posters as a paged strip with a counter, a save button, and the share row,
-// whose cancel alone closes the page. Set inviteAddress and infoModel before
-// it is presented; the posters are built once, when the view loads.
-class PXMPassOnPosterVC : public ui::ViewController,
+// The poster share page, one of the share sheets: the four invitation
+// posters as a paged strip with a counter and a save button above the share
+// row, whose cancel alone closes the page. Set inviteAddress and infoModel
+// before it is presented; the posters are built once, when the view loads.
+class PXMPassOnPosterVC : public PXMPassOnBaseVC,
                           public ui::PagedFlowViewDataSource,
                           public ui::PagedFlowViewDelegate {
 public:
-    PXMPassOnPosterVC();
-
     std::string inviteAddress;
     std::shared_ptr<const PXMWelcomeBonusInfoModel> infoModel;
 
@@ -33,12 +30,8 @@ public:
     const std::shared_ptr<ui::PagedFlowView>& posterView() const { return posterView_; }
     const std::shared_ptr<ui::Label>& indexLabel() const { return indexLabel_; }
     const std::shared_ptr<ui::Button>& saveButton() const { return saveButton_; }
-    const std::shared_ptr<PXMPassOnVW>& shareView() const { return shareView_; }
     // The poster on show, at the screen's scale.
     ui::ImagePtr currentPoster() const;
-
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
     // PagedFlowViewDataSource overrides:
     int numberOfPagesInFlowView(ui::PagedFlowView& flowView) override;
@@ -47,16 +40,18 @@ public:
     ui::Size sizeForPageInFlowView(ui::PagedFlowView& flowView) override;
     void didScrollToPage(ui::PagedFlowView& flowView, int index) override;
 
+protected:
+    void p_shareAction(uint64_t type) override;
+    bool offersInstagram() const override { return true; }
+    void setupContent() override;
+    void layoutContent(double rowTop) override;
+
 private:
-    void p_setupShareView();
     void p_setupPosterData();
     void p_setupPosterView();
-    void p_saveAction();
-    void p_shareAction(uint64_t type);
     void showIndex(int index);
 
     std::vector<std::shared_ptr<ui::View>> posters_;
-    std::shared_ptr<PXMPassOnVW> shareView_;
     std::shared_ptr<ui::PagedFlowView> posterView_;
     std::shared_ptr<ui::Label> indexLabel_;
     std::shared_ptr<ui::Button> saveButton_;
