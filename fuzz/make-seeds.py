@@ -57,6 +57,7 @@ TARGETS = {
     "analysis_list": (["src/Business/Home/PXMMarketAssessDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
+    "invite_records": (["integration/InviteNetworkIntegrationTest.cpp", "support/TestBrokerInvite.cpp"], WHOLE),
     "tracking_list": (["src/Business/Quotation/DTO/PXMTrackingListDTOTest.cpp"], WHOLE),
     "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
                        "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
