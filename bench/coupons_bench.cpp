@@ -2,7 +2,10 @@
 // one tick of the countdowns (each row's timer fires, its text is worked
 // out again, the rows laid out and drawn) must stay under 2 ms, and one
 // frame of the list scrolling (new offset, rows laid out, the list drawn)
-// under 8 ms.
+// under 8 ms. The tick is drawn both whole and through a host's kept
+// picture, as the window draws it: only the countdown texts that changed
+// are repainted.
+#include "BenchKeptFrame.h"
 #include "BenchSurface.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/User/Coupon/DTO/PXMCouponsDTO.h"
@@ -14,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,32 +54,47 @@ std::shared_ptr<PXMCouponsAvailableVC> couponBenchList(double height) {
     return list;
 }
 
-// With draw, the rows are drawn after the tick; without, the tick stops at
-// the texts and the layout, which shows what the drawing adds.
-void couponBenchTick(benchmark::State& state, bool draw) {
+enum class CouponBenchDraw { None, Whole, Kept };
+
+// Whole draws the list after the tick as one picture; Kept repaints only
+// what the tick changed, as a window does; None stops at the texts and the
+// layout, which shows what the drawing adds.
+void couponBenchTick(benchmark::State& state, CouponBenchDraw draw) {
     const auto clock = std::make_shared<core::ManualClock>();
     clock->setWallMs(kCouponBenchNow);
     core::RunLoop::main().useClock(clock);
     {
         const auto list = couponBenchList(kCouponBenchRows * PXMCouponsTVCL::kRowHeight);
         BenchSurface surface(list->view()->bounds().size, kCouponBenchScale);
+        BenchKeptFrame kept(list->view(), kCouponBenchScale);
         surface.draw(*list->view());
+        kept.draw();
+        double repainted = 0;
+        std::int64_t frames = 0;
         for (auto _ : state) {
             clock->advance(PXMCouponsCountdown::kTickMs);
             list->view()->layoutIfNeeded();
             list->tableView()->layoutIfNeeded();
-            if (draw) surface.draw(*list->view());
+            if (draw == CouponBenchDraw::Whole) surface.draw(*list->view());
+            if (draw == CouponBenchDraw::Kept) repainted += kept.draw();
+            ++frames;
         }
         state.counters["target_ms"] = 2;
         state.counters["rows"] = static_cast<double>(list->tableView()->visibleCells().size());
+        if (draw == CouponBenchDraw::Kept) {
+            state.counters["repainted_px_per_frame"] = repainted / static_cast<double>(std::max<std::int64_t>(frames, 1));
+        }
     }
     core::RunLoop::main().useRealClock();
 }
 
-void BM_CouponListCountdownTick(benchmark::State& state) { couponBenchTick(state, true); }
-BENCHMARK(BM_CouponListCountdownTick)->Unit(benchmark::kMillisecond);
+void BM_CouponListCountdownTick(benchmark::State& state) {
+    couponBenchTick(state, state.range(0) == 0 ? CouponBenchDraw::Whole : CouponBenchDraw::Kept);
+}
+// 0 draws the list whole; 1 through a host's kept picture.
+BENCHMARK(BM_CouponListCountdownTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_CouponListCountdownTickTexts(benchmark::State& state) { couponBenchTick(state, false); }
+void BM_CouponListCountdownTickTexts(benchmark::State& state) { couponBenchTick(state, CouponBenchDraw::None); }
 BENCHMARK(BM_CouponListCountdownTickTexts)->Unit(benchmark::kMillisecond);
 
 void BM_CouponListScrollFrame(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace host {
 
@@ -55,12 +56,30 @@ std::vector<const ui::Layer*> sublayersInDrawingOrder(const ui::Layer& model) {
 
 double areaOf(const ui::Rect& rect) { return rect.width() * rect.height(); }
 
+// The two rectangles whose box adds the least area to what they cover.
+std::pair<std::size_t, std::size_t> cheapestPair(const std::vector<ui::Rect>& rects) {
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    double bestGrowth = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const double growth = areaOf(rects[i].unionWith(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+            if (bestGrowth < 0 || growth < bestGrowth) {
+                bestGrowth = growth;
+                best = {i, j};
+            }
+        }
+    }
+    return best;
+}
+
 // Rectangles that overlap or lie close are joined into the box around them,
 // where that box is not much larger than the two: a moved layer's old and
-// new places become one repaint. Past a few rectangles, their box.
+// new places become one repaint. Past a few rectangles, the nearest ones are
+// joined until a few are left: twenty labels changing down a list repaint
+// little more than the labels, not the box around the list.
 std::vector<ui::Rect> joinedNearby(std::vector<ui::Rect> rects) {
     constexpr double kLargerAtMost = 1.5;
-    constexpr std::size_t kMostRects = 16;
+    constexpr std::size_t kMostRects = 32;
     bool joined = true;
     while (joined && rects.size() > 1) {
         joined = false;
@@ -76,10 +95,12 @@ std::vector<ui::Rect> joinedNearby(std::vector<ui::Rect> rects) {
             }
         }
     }
-    if (rects.size() <= kMostRects) return rects;
-    ui::Rect box = rects.front();
-    for (const ui::Rect& rect : rects) box = box.unionWith(rect);
-    return {box};
+    while (rects.size() > kMostRects) {
+        const auto [first, second] = cheapestPair(rects);
+        rects[first] = rects[first].unionWith(rects[second]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return rects;
 }
 
 }  // namespace

@@ -336,6 +336,39 @@ TEST_F(RetainedFrameTest, RepaintingWhatChangedGivesThePixelsOfAWholeRepaint) {
     }
 }
 
+// Twenty countdowns ticking down a tall list at once: each label is
+// repainted on its own (or with a neighbour), never the box around the
+// column with the rows between them.
+TEST_F(RetainedFrameTest, ManyLabelsChangingDownAColumnRepaintLittleMoreThanTheLabels) {
+    constexpr int kLabels = 20;
+    constexpr double kRowHeight = 137;
+    constexpr ui::Size kLabelSize{120, 20};
+    auto root = std::make_shared<View>(Rect{0, 0, 375, kLabels * kRowHeight});
+    root->setBackgroundColor(Color::fromHex("F2F3F5"));
+    std::vector<std::shared_ptr<ui::Label>> labels;
+    for (int i = 0; i < kLabels; ++i) {
+        addBox(*root, {15, 15 + i * kRowHeight, 345, kRowHeight - 15}, "FFFFFF");
+        auto label = std::make_shared<ui::Label>(Rect{30, 60 + i * kRowHeight, kLabelSize.width, kLabelSize.height});
+        label->setText("00:59:59");
+        root->addSubview(label);
+        labels.push_back(label);
+    }
+    host::RootViewSurface surface(root);
+    const double scale = 3;
+    host::RetainedFrame frame(surface.size(), scale);
+    frame.update(surface);
+    for (const auto& label : labels) label->setText("00:59:58");
+    surface.layoutIfNeeded();
+    const host::DamageTracker::Damage& damage = frame.update(surface);
+    double repainted = 0;
+    for (const Rect& rect : damage.pixels) repainted += rect.width() * rect.height();
+    // Each label with the pixel around it for smoothing, and a little slack
+    // for the labels joined with a neighbour.
+    const double labelPixels = kLabels * (kLabelSize.width * scale + 2) * (kLabelSize.height * scale + 2);
+    EXPECT_LE(repainted, 1.5 * labelPixels);
+    EXPECT_TRUE(samePixels(frame.image(), host::SurfaceRenderer::snapshot(surface, scale)));
+}
+
 // A whole repaint leaves out the black fill under a tree that paints every
 // pixel opaque; over an old picture it must give what it gives over black.
 TEST_F(RetainedFrameTest, AWholeRepaintOverAnOldPictureGivesThePixelsOfOneOverBlack) {
