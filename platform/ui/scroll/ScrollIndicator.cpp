@@ -32,12 +32,12 @@ void ScrollIndicator::setStyle(ScrollIndicatorStyle style) {
 }
 
 void ScrollIndicator::update(const Rect& bounds, Size contentSize, const EdgeInsets& contentInset,
-                             const EdgeInsets& indicatorInset) {
+                             const EdgeInsets& indicatorInset, bool shown) {
     if (axis_ == Axis::vertical) {
         const double viewport = bounds.height() - contentInset.top - contentInset.bottom;
         const double trackStart = bounds.y() + contentInset.top + indicatorInset.top + kEdgeMargin;
         const double trackLength = viewport - indicatorInset.top - indicatorInset.bottom - 2 * kEdgeMargin;
-        setHidden(contentSize.height <= viewport || trackLength <= kMinimumLength);
+        setHidden(!shown || contentSize.height <= viewport || trackLength <= kMinimumLength);
         if (isHidden()) return;
         const auto [start, length] =
             barAlongTrack(bounds.y(), viewport, contentSize.height, -contentInset.top, trackStart, trackLength);
@@ -48,7 +48,7 @@ void ScrollIndicator::update(const Rect& bounds, Size contentSize, const EdgeIns
     const double viewport = bounds.width() - contentInset.left - contentInset.right;
     const double trackStart = bounds.x() + contentInset.left + indicatorInset.left + kEdgeMargin;
     const double trackLength = viewport - indicatorInset.left - indicatorInset.right - 2 * kEdgeMargin;
-    setHidden(contentSize.width <= viewport || trackLength <= kMinimumLength);
+    setHidden(!shown || contentSize.width <= viewport || trackLength <= kMinimumLength);
     if (isHidden()) return;
     const auto [start, length] =
         barAlongTrack(bounds.x(), viewport, contentSize.width, -contentInset.left, trackStart, trackLength);

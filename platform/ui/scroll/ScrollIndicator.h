@@ -31,8 +31,11 @@ public:
 
     // Places the bar for the scroll view's bounds (its offset and size), the
     // content's size, the content's insets and the indicator's own insets;
-    // it hides itself when the content fits.
-    void update(const Rect& bounds, Size contentSize, const EdgeInsets& contentInset, const EdgeInsets& indicatorInset);
+    // it hides itself when the content fits or the scroll view shows no bar
+    // on this axis. Hidden is set once per update: a bar shown and hidden
+    // again would ask the scroll view for another layout every time.
+    void update(const Rect& bounds, Size contentSize, const EdgeInsets& contentInset, const EdgeInsets& indicatorInset,
+                bool shown);
 
 private:
     // Where the bar lies along its track, as (start, length), for a track

@@ -270,10 +270,8 @@ void ScrollView::flashScrollIndicators() {
 void ScrollView::updateIndicators() {
     const Rect bounds = this->bounds();
     const EdgeInsets inset = adjustedContentInset();
-    verticalIndicator_->update(bounds, contentSize_, inset, indicatorInsets_);
-    horizontalIndicator_->update(bounds, contentSize_, inset, indicatorInsets_);
-    if (!showsVerticalIndicator_) verticalIndicator_->setHidden(true);
-    if (!showsHorizontalIndicator_) horizontalIndicator_->setHidden(true);
+    verticalIndicator_->update(bounds, contentSize_, inset, indicatorInsets_, showsVerticalIndicator_);
+    horizontalIndicator_->update(bounds, contentSize_, inset, indicatorInsets_, showsHorizontalIndicator_);
 }
 
 void ScrollView::showIndicators() {

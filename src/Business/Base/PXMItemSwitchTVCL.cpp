@@ -18,6 +18,9 @@ void PXMItemSwitchTVCL::setupView() {
     aSwitch_->setTransform(ui::AffineTransform::makeScale(kSwitchScale, kSwitchScale));
     aSwitch_->setOnTintColor(theme.mainColor);
     aSwitch_->setTag(kSwitchTag);
+    // A switch shows no text of its own: journeys find it by this name
+    // beside its row's title.
+    aSwitch_->setIdentifier("itemSwitch");
     contentView()->addSubview(aSwitch_);
     // Scaling shrinks the switch about its centre, so its frame edge lies
     // (1 - scale) / 2 of its width inside the edge the constraint places.

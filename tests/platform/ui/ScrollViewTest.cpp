@@ -329,6 +329,21 @@ TEST_F(ScrollViewTest, IndicatorShowsThePartInViewAndFadesWhenTheContentRests) {
     EXPECT_DOUBLE_EQ(indicator->alpha(), 0);
 }
 
+// A paged strip that shows no bar, after a flick, comes to rest: its
+// layout asks for no further layout, as it would if the bar it keeps hidden
+// were shown and hidden again on every pass.
+TEST_F(ScrollViewTest, AScrollViewWithoutABarComesToRestAfterAScroll) {
+    scrollView->setContentSize({375 * 4, 600});
+    scrollView->setPagingEnabled(true);
+    scrollView->setShowsHorizontalScrollIndicator(false);
+    driver->drag({300, 300}, {200, 300}, 4, 60);
+    settle();
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(scrollView->contentOffset().x, 375);
+    EXPECT_TRUE(scrollView->horizontalScrollIndicator()->isHidden());
+    EXPECT_FALSE(scrollView->needsLayout());
+}
+
 // A vertical scroll view holding a horizontal one: each takes the drags
 // along its own axis.
 TEST_F(ScrollViewTest, NestedScrollViewsShareDragsByDirection) {
