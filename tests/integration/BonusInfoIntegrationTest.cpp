@@ -32,7 +32,7 @@ TEST_F(BonusInfoIntegrationTest, AmountsArriveAsTheDecimalTextsTheServerSent) {
     fetchAndWait();
     const auto& model = bonus().bonusInfoModel();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->totalWelcomeBonus, "50.00");
+    EXPECT_EQ(model->totalWelcomeBonus, "1000");
     EXPECT_EQ(model->openAccountCashBack, "5.50");
     EXPECT_EQ(model->limitedTimeDepositLeftCashBonus, "35.25");
     EXPECT_EQ(model->demoBonus, "10000.00");

@@ -239,7 +239,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
             }
         }
         return TestBroker::envelope(200, "success",
-                                    {{"totalWelcomeBonus", "50.00"},
+                                    {{"totalWelcomeBonus", "1000"},
                                      {"openAccountCashBonus", "10.00"},
                                      {"openAccountCashBack", "5.50"},
                                      {"kycCashBonus", "10.00"},
