@@ -47,9 +47,11 @@ void SVGAView::showGiftAnimation(const std::optional<ORVELZegoLiveGiftModel>& gi
         waitAnimationArray_.push_back(*gift);
         return;
     }
-    currentAnimationModel_ = gift;
     // Only what the device holds plays; the room fetched the files ahead.
-    if (const auto file = SVGAManager::getCache(gift->fileUrl)) play(*file, gift->style);
+    const auto file = SVGAManager::getCache(gift->fileUrl);
+    if (!file) return;
+    currentAnimationModel_ = gift;
+    play(*file, gift->style);
 }
 
 void SVGAView::play(const std::filesystem::path& file, const std::optional<ORVELZegoLiveGiftStyleModel>& style) {
