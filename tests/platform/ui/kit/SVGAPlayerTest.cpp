@@ -141,7 +141,7 @@ SvgaTestMovie svgaTestSample() {
     std::vector<SvgaTestFrame> red;
     std::vector<SvgaTestFrame> blue;
     for (int i = 0; i < 10; ++i) {
-        red.push_back({1.0f - 0.1f * static_cast<float>(i), 10.0f + 5.0f * static_cast<float>(i), 10, 20, 20});
+        red.push_back({1.0f - 0.1f * static_cast<float>(i), 10.0f + 5.0f * static_cast<float>(i), 10, 20, 20, 0, ""});
         blue.push_back({1, 60, 60, 30, 30, i < 5 ? 0.0f : -20.0f, "M60 60 H75 V90 H60 Z"});
     }
     movie.sprites = {{"red", red}, {"blue", blue}};

@@ -6,6 +6,7 @@
 #include "Info/BundleEx.h"
 #include "SVGABuilder.h"
 #include "core/RunLoop.h"
+#include "ui/view/Renderer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -181,23 +182,35 @@ TEST_F(RealtimeRoomAnimationsTest, TheToolbarPlaysThePositionsAnimationOverItsIc
     advance(ORVELZegoLiveToolBarView::kAnimationIntervalMs - 1);
     EXPECT_TRUE(animation->isHidden());
     advance(1);
-    EXPECT_TRUE(icon->isHidden());
+    window->view()->layoutIfNeeded();
+    EXPECT_EQ(icon->alpha(), 0) << "the icon gives way, and stays away through a layout";
     EXPECT_FALSE(animation->isHidden());
     ASSERT_TRUE(core::runUntil([&animation] { return animation->isAnimating(); }, kParseWaitMs))
         << "the bundle's position.svga parses";
     const ui::Rect iconInBar = bar->positionButton()->convertRectTo(icon->frame(), bar.get());
     expectRectNear(animation->frame(), iconInBar);
     EXPECT_GT(icon->frame().width(), 0);
+    window->view()->layoutIfNeeded();
+    expectRectNear(animation->player()->frame(), animation->bounds());
+    advance(600);
+    const auto shown = ui::Renderer::snapshot(*bar);
+    ASSERT_TRUE(shown);
+    const double scale = shown->scale();
+    const ui::Point middle{iconInBar.midX() * scale, iconInBar.midY() * scale};
+    const auto gold = shown->colorAtPixel(static_cast<int>(middle.x), static_cast<int>(middle.y - 4 * scale));
+    ASSERT_TRUE(gold);
+    EXPECT_GT(gold->red, 0.6) << "the gold pulse shows over the icon";
+    EXPECT_LT(gold->blue, 0.4);
 
     const auto& movie = animation->player()->videoItem();
     ASSERT_TRUE(movie);
-    advance(static_cast<int64_t>(movie->durationSeconds() * 1000));
+    advance(static_cast<int64_t>(movie->durationSeconds() * 1000) - 600);
     EXPECT_FALSE(animation->isAnimating());
-    EXPECT_FALSE(icon->isHidden()) << "the icon is back";
+    EXPECT_EQ(icon->alpha(), 1) << "the icon is back";
     EXPECT_TRUE(animation->isHidden());
 
     advance(ORVELZegoLiveToolBarView::kAnimationIntervalMs - static_cast<int64_t>(movie->durationSeconds() * 1000));
-    EXPECT_TRUE(icon->isHidden()) << "and again 15 s after the first";
+    EXPECT_EQ(icon->alpha(), 0) << "and again 15 s after the first";
     bar->removeFromSuperview();
     BundleEx::setLanguage(std::nullopt);
 }

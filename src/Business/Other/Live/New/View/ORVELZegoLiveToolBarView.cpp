@@ -101,7 +101,7 @@ void ORVELZegoLiveToolBarView::setupPositionAnimation() {
     positionGifImageView_->player()->setIdentifier("positionsAnimation");
     positionGifImageView_->animationEndBlock = core::weakCallback(this, [](ORVELZegoLiveToolBarView& bar) {
         bar.positionGifImageView_->setHidden(true);
-        bar.positionButton_->imageView()->setHidden(false);
+        bar.positionButton_->imageView()->setAlpha(1);
     });
     addSubview(positionGifImageView_);
     timer_ = core::Timer::schedule(
@@ -109,11 +109,13 @@ void ORVELZegoLiveToolBarView::setupPositionAnimation() {
         core::weakCallback(this, [](ORVELZegoLiveToolBarView& bar, core::Timer&) { bar.playPositionAnimation(); }));
 }
 
-// A hidden positions button (the room offers no positions) has no icon to cover.
+// A hidden positions button (the room offers no positions) has no icon to
+// cover. The icon is made transparent rather than hidden: the button shows
+// its image view again whenever it lays itself out.
 void ORVELZegoLiveToolBarView::playPositionAnimation() {
     if (positionButton_->isHidden()) return;
     placePositionAnimation();
-    positionButton_->imageView()->setHidden(true);
+    positionButton_->imageView()->setAlpha(0);
     positionGifImageView_->setHidden(false);
     positionGifImageView_->showAnimation(core::Paths::resource("position.svga"));
 }
