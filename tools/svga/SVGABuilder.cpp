@@ -55,17 +55,18 @@ void SVGABuilder::addSprite(const std::string& imageKey, const std::vector<Frame
         auto* entity = sprite->add_frames();
         entity->set_alpha(static_cast<float>(frame.alpha));
         auto* layout = entity->mutable_layout();
-        layout->set_x(static_cast<float>(frame.x));
-        layout->set_y(static_cast<float>(frame.y));
-        layout->set_width(static_cast<float>(frame.width));
-        layout->set_height(static_cast<float>(frame.height));
+        layout->set_x(static_cast<float>(frame.layout.x()));
+        layout->set_y(static_cast<float>(frame.layout.y()));
+        layout->set_width(static_cast<float>(frame.layout.width()));
+        layout->set_height(static_cast<float>(frame.layout.height()));
+        const ui::AffineTransform& t = frame.transform;
         auto* transform = entity->mutable_transform();
-        transform->set_a(static_cast<float>(frame.a));
-        transform->set_b(static_cast<float>(frame.b));
-        transform->set_c(static_cast<float>(frame.c));
-        transform->set_d(static_cast<float>(frame.d));
-        transform->set_tx(static_cast<float>(frame.tx));
-        transform->set_ty(static_cast<float>(frame.ty));
+        transform->set_a(static_cast<float>(t.a));
+        transform->set_b(static_cast<float>(t.b));
+        transform->set_c(static_cast<float>(t.c));
+        transform->set_d(static_cast<float>(t.d));
+        transform->set_tx(static_cast<float>(t.tx));
+        transform->set_ty(static_cast<float>(t.ty));
         if (!frame.clipPath.empty()) entity->set_clippath(frame.clipPath);
     }
 }

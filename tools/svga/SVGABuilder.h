@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/graphics/AffineTransform.h"
+#include "ui/graphics/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,17 +20,8 @@ class SVGABuilder {
 public:
     struct Frame {
         double alpha = 1;
-        double x = 0;
-        double y = 0;
-        double width = 0;
-        double height = 0;
-        // x' = a x + c y + tx, y' = b x + d y + ty.
-        double a = 1;
-        double b = 0;
-        double c = 0;
-        double d = 1;
-        double tx = 0;
-        double ty = 0;
+        ui::Rect layout;
+        ui::AffineTransform transform;
         // SVG path data in the coordinates of the layout (before the
         // transform); empty for none.
         std::string clipPath;

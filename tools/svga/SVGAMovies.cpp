@@ -13,10 +13,8 @@ namespace {
 SVGABuilder::Frame centredMovieFrame(double cx, double cy, double side, double scale, double alpha) {
     SVGABuilder::Frame frame;
     frame.alpha = alpha;
-    frame.width = frame.height = side;
-    frame.a = frame.d = scale;
-    frame.tx = cx - side * scale / 2;
-    frame.ty = cy - side * scale / 2;
+    frame.layout = {0, 0, side, side};
+    frame.transform = {scale, 0, 0, scale, cx - side * scale / 2, cy - side * scale / 2};
     return frame;
 }
 
@@ -48,9 +46,7 @@ std::string SVGAMovies::positionAnimation() {
         // middle, cut to the icon's circle.
         SVGABuilder::Frame frame;
         frame.alpha = 1;
-        frame.x = kSide / 2 - 7;
-        frame.y = kSide + 7 - (kSide / 2 + 14) * std::min(1.0, t * 1.5);
-        frame.width = frame.height = 14;
+        frame.layout = {kSide / 2 - 7, kSide + 7 - (kSide / 2 + 14) * std::min(1.0, t * 1.5), 14, 14};
         frame.clipPath = circleClipPath(kSide / 2, kSide / 2, kSide / 2);
         star.push_back(frame);
     }

@@ -29,8 +29,7 @@ std::string shortAnimationFile() {
     std::vector<SVGABuilder::Frame> frames;
     for (int i = 0; i < 4; ++i) {
         SVGABuilder::Frame frame;
-        frame.x = 20.0 * i;
-        frame.width = frame.height = 24;
+        frame.layout = {20.0 * i, 0, 24, 24};
         frames.push_back(frame);
     }
     builder.addSprite("disc", frames);
