@@ -49,7 +49,8 @@ std::string ORVELZegoLiveToolBarView::positionButtonTitle() {
     const auto count = positions ? static_cast<int64_t>(positions->size()) : 0;
     const std::string title = BundleEx::localized("Trade_Position");
     if (count <= 0) return title;
-    return stringWithFormat("%@(%ld)", {title, std::to_string(count)});
+    // The format's count placeholder is "%ld"; the text helpers fill "%@" only.
+    return stringWithFormat("%@(%@)", {title, std::to_string(count)});
 }
 
 std::shared_ptr<ui::Button> ORVELZegoLiveToolBarView::createButtonWithTitle(const std::string& title,
