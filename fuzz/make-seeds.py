@@ -61,10 +61,11 @@ TARGETS = {
     "tracking_list": (["src/Business/Quotation/DTO/PXMTrackingListDTOTest.cpp"], WHOLE),
     "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
                        "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
+    "svga": (["platform/ui/kit/SVGAPlayerTest.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.
-DATA_FILES = {"settings_file": ["data/settings.json"]}
+DATA_FILES = {"settings_file": ["data/settings.json"], "svga": ["../resources/position.svga"]}
 
 LITERAL = re.compile(r'R"(?P<delim>[^(\s]{0,16})\((?P<raw>.*?)\)(?P=delim)"|"(?P<plain>(?:[^"\\\n]|\\.)*)"', re.S)
 ESCAPES = {"n": b"\n", "r": b"\r", "t": b"\t", "0": b"\0", "\\": b"\\", '"': b'"', "'": b"'", "?": b"?"}

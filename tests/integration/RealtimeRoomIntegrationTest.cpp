@@ -8,6 +8,7 @@
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
 #include "Business/Other/Live/New/Other/SVGAManager.h"
+#include "Business/Other/Live/New/View/SVGAView.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatCell.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
@@ -765,6 +766,52 @@ TEST_F(RealtimeRoomIntegrationTest, ThreeTapsBuyOneGiftOfThreeThatComesBackAsABa
     EXPECT_EQ(banner->countLabel()->text(), "× 3");
     advance(10000);
     EXPECT_EQ(broker().live().giftRequestCount(), 1) << "a purchase is never sent again";
+}
+
+// The broker's animated gifts serve real animation files: a rocket from
+// another viewer plays its fetched file once over the key window, on its
+// dark backdrop, and two more wait and play in turn; leaving the room
+// stops the one playing and drops the rest.
+TEST_F(RealtimeRoomIntegrationTest, AnAnimatedGiftPlaysItsFetchedFileOverTheWindow) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->svgaView());
+    waitFor([&room] { return room->gifts().size() == 6u; });
+    for (const auto& gift : room->gifts()) {
+        if (gift.animation) waitFor([&gift] { return SVGAManager::getCache(gift.fileUrl).has_value(); });
+    }
+    const auto& view = room->svgaView();
+    EXPECT_EQ(view->superview(), CommonKit::keyWindow()->view());
+    EXPECT_EQ(view->frame().size, CommonKit::keyWindow()->bounds().size);
+    EXPECT_FALSE(view->isUserInteractionEnabled()) << "touches reach the room below";
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+
+    broker().live().publishGift(kLiving, "viewer-7", "Viewer Seven", "ROCKET", 1);
+    broker().live().publishGift(kLiving, "viewer-7", "Viewer Seven", "ROCKET", 1);
+    broker().live().publishGift(kLiving, "viewer-8", "Viewer Eight", "ROSE", 1);
+    broker().live().publishGift(kLiving, "viewer-8", "Viewer Eight", "CROWN", 1);
+    waitFor([&view] { return view->isAnimating(); });
+    ASSERT_TRUE(view->isAnimating());
+    const auto& movie = view->player()->videoItem();
+    ASSERT_TRUE(movie);
+    EXPECT_DOUBLE_EQ(movie->viewBox.width, 750);
+    EXPECT_EQ(movie->sprites.size(), 20u);
+    EXPECT_NEAR(view->backgroundColor()->alpha, 0.35, 1e-9);
+    EXPECT_EQ(view->currentAnimationModel()->type, "ROCKET");
+    waitFor([&view] { return view->waitAnimationArray().size() == 2u; });
+    ASSERT_EQ(view->waitAnimationArray().size(), 2u) << "the rose has no animation";
+    EXPECT_EQ(view->waitAnimationArray()[1].type, "CROWN");
+
+    advance(static_cast<int64_t>(movie->durationSeconds() * 1000));
+    waitFor([&view] { return view->isAnimating(); });
+    EXPECT_EQ(view->currentAnimationModel()->type, "ROCKET") << "the second rocket plays it again";
+    EXPECT_EQ(view->waitAnimationArray().size(), 1u);
+
+    room->navigationController()->popViewController(false);
+    settle();
+    EXPECT_FALSE(view->isAnimating());
+    EXPECT_TRUE(view->waitAnimationArray().empty());
+    EXPECT_EQ(view->backgroundColor()->alpha, 0) << "the backdrop goes";
 }
 
 // A purchase over the free margin is refused by the broker and takes

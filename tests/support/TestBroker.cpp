@@ -1,6 +1,7 @@
 #include "support/TestBroker.h"
 
-#include "support/TestBrokerGiftAnimation.h"
+#include "SVGAMovies.h"
+
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
@@ -180,10 +181,12 @@ void TestBroker::servePictures() {
                        {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
     }
     server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
-    // The animated gifts' full-screen animations: 750 x 750 points, 20 frames a second.
-    for (const char* path : {"/static/gift-ROCKET.svga", "/static/gift-CROWN.svga"}) {
-        server_.answer("GET", path,
-                       {200, {{"Content-Type", "application/octet-stream"}}, TestBrokerGiftAnimation::movie(750, 750, 20, 40)});
+    // The animated gifts' full-screen animations, made by the project's animation builder.
+    const std::pair<const char*, uint32_t> animations[] = {{"/static/gift-ROCKET.svga", 0xFF6A2B},
+                                                           {"/static/gift-CROWN.svga", 0xF7C900}};
+    for (const auto& animation : animations) {
+        server_.answer("GET", animation.first,
+                       {200, {{"Content-Type", "application/octet-stream"}}, SVGAMovies::giftAnimation(animation.second)});
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoGuestsSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftSheet.h"
+#include "Business/Other/Live/New/View/SVGAView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
@@ -50,6 +51,7 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/window/Application.h"
+#include "ui/window/Window.h"
 #include "ui/window/Screen.h"
 
 #include <cstdlib>
@@ -88,6 +90,7 @@ std::shared_ptr<ORVELLiveViewController> ORVELLiveViewController::instanceWithPa
 }
 
 ORVELLiveViewController::~ORVELLiveViewController() {
+    if (svgaView_) svgaView_->removeFromSuperview();
     observers_.clear();
     handleDisappear();
 }
@@ -345,10 +348,12 @@ void ORVELLiveViewController::viewWillAppear(bool animated) {
     keyboard.setToolbarEnabled(false);
     // The stack holds one room; an older one has left already (viewDidLoad).
     removeClassInStackExceptSelfWithCls<ORVELLiveViewController>(*this);
+    showSvgaView();
 }
 
 void ORVELLiveViewController::viewWillDisappear(bool animated) {
     PXMBaseVC::viewWillDisappear(animated);
+    if (svgaView_) svgaView_->setFreeze(true);
     auto& keyboard = ui::KeyboardManager::shared();
     keyboard.setEnabled(true);
     keyboard.setToolbarEnabled(true);
@@ -807,6 +812,29 @@ void ORVELLiveViewController::onReceivedMicEvent(const ORVELChatroomMicModel& ev
 
 void ORVELLiveViewController::onReceivedGiftMessage(const PXMConversationDTO& message) {
     if (giftDisplayView_) giftDisplayView_->onReceivedChatMessage(message);
+    playGiftAnimationOf(message);
+}
+
+// Every GIFT message plays its gift's animation once, merged banner or not.
+void ORVELLiveViewController::playGiftAnimationOf(const PXMConversationDTO& message) {
+    const auto type = message.u_giftType();
+    if (!svgaView_ || message.messageType != "GIFT" || !type) return;
+    const auto gift = PXMLiveStreamManager::sharedManager().getGiftWithType(*type);
+    if (gift && gift->animation && gift->fileUrl) svgaView_->showGiftAnimation(gift);
+}
+
+// The animation view lies over the whole key window and lets touches through;
+// it plays while the room is on screen.
+void ORVELLiveViewController::showSvgaView() {
+    if (!svgaView_) {
+        const auto window = ui::Application::shared().keyWindow();
+        if (!window) return;
+        svgaView_ = SVGAView::create();
+        svgaView_->player()->setIdentifier("giftAnimation");
+        svgaView_->setFrame(window->bounds());
+        window->view()->addSubview(svgaView_);
+    }
+    svgaView_->setFreeze(false);
 }
 
 void ORVELLiveViewController::layoutVoiceTile(ui::View& tile) {

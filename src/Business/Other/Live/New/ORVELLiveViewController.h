@@ -17,6 +17,7 @@
 struct ORVELChatroomMicModel;
 class ORVELZegoGuestsSheet;
 class ORVELZegoLiveGiftDisplayView;
+class SVGAView;
 class ORVELZegoLiveGiftSheet;
 class ORVELZegoLiveChatView;
 class ORVELZegoLiveInputBarView;
@@ -94,6 +95,9 @@ public:
     const std::shared_ptr<ORVELZegoLiveInputBarView>& inputBarView() const { return inputBarView_; }
     const std::shared_ptr<ui::Label>& repeatLikeCountLabel() const { return repeatLikeCountLabel_; }
     const std::shared_ptr<ORVELZegoLiveToolBarView>& toolBarView() const { return toolBarView_; }
+    // The full-screen gift animations, over the whole key window; made when
+    // the room first appears.
+    const std::shared_ptr<SVGAView>& svgaView() const { return svgaView_; }
     const std::shared_ptr<ORVELZegoLiveGiftDisplayView>& giftDisplayView() const { return giftDisplayView_; }
     // Made on first use.
     const std::shared_ptr<ORVELZegoGuestsSheet>& guestSheet();
@@ -123,6 +127,8 @@ public:
     void showOpenLiveAlert();
     void onReceivedMicEvent(const ORVELChatroomMicModel& event);
     void onReceivedGiftMessage(const PXMConversationDTO& message);
+    void playGiftAnimationOf(const PXMConversationDTO& message);
+    void showSvgaView();
     void showVoiceView();
     void hideVoiceView();
     void showVoiceForSelfView();
@@ -189,6 +195,7 @@ private:
     std::shared_ptr<ORVELZegoLiveChatView> chatView_;
     std::shared_ptr<PDEmitterVW> emitterView_;
     std::shared_ptr<ORVELZegoLiveToolBarView> toolBarView_;
+    std::shared_ptr<SVGAView> svgaView_;
     std::shared_ptr<ORVELZegoLiveGiftDisplayView> giftDisplayView_;
     std::shared_ptr<ORVELZegoGuestsSheet> guestSheet_;
     std::shared_ptr<ORVELZegoLiveGiftSheet> giftSheet_;

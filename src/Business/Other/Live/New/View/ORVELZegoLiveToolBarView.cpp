@@ -2,6 +2,7 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Live/New/View/ORVELBubbleView.h"
+#include "Business/Other/Live/New/View/SVGAView.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/NSString+TextSize.h"
 #include "Extension/UIButton+Kelvaro.h"
@@ -9,8 +10,11 @@
 #include "Extension/UIView+Extension.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
+#include "core/Paths.h"
+#include "core/Timer.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/view/Layer.h"
@@ -35,14 +39,18 @@ std::shared_ptr<ORVELZegoLiveToolBarView> ORVELZegoLiveToolBarView::create() {
     return bar;
 }
 
-ORVELZegoLiveToolBarView::~ORVELZegoLiveToolBarView() { PXMMetaTraderACTManager::shardManager().removeDelegate(this); }
+ORVELZegoLiveToolBarView::~ORVELZegoLiveToolBarView() {
+    if (timer_) timer_->invalidate();
+    PXMMetaTraderACTManager::shardManager().removeDelegate(this);
+}
 
 std::string ORVELZegoLiveToolBarView::positionButtonTitle() {
     const auto& positions = PXMMetaTraderACTManager::shardManager().positionArray();
     const auto count = positions ? static_cast<int64_t>(positions->size()) : 0;
     const std::string title = BundleEx::localized("Trade_Position");
     if (count <= 0) return title;
-    return stringWithFormat("%@(%ld)", {title, std::to_string(count)});
+    // The format's count placeholder is "%ld"; the text helpers fill "%@" only.
+    return stringWithFormat("%@(%@)", {title, std::to_string(count)});
 }
 
 std::shared_ptr<ui::Button> ORVELZegoLiveToolBarView::createButtonWithTitle(const std::string& title,
@@ -82,7 +90,45 @@ void ORVELZegoLiveToolBarView::setupViews() {
             make.bottom().equalTo(ui::topAnchor(*guestsButton_)).offset(kToolBarBubbleOverlap);
         });
     }
+    setupPositionAnimation();
     layoutEntries();
+}
+
+// The animation covers the positions icon exactly; the first one plays 15 s
+// after the bar is built, whatever the positions or the room.
+void ORVELZegoLiveToolBarView::setupPositionAnimation() {
+    positionGifImageView_ = SVGAView::create();
+    positionGifImageView_->setHidden(true);
+    positionGifImageView_->player()->setIdentifier("positionsAnimation");
+    positionGifImageView_->animationEndBlock = core::weakCallback(this, [](ORVELZegoLiveToolBarView& bar) {
+        bar.positionGifImageView_->setHidden(true);
+        bar.positionButton_->imageView()->setAlpha(1);
+    });
+    addSubview(positionGifImageView_);
+    timer_ = core::Timer::schedule(
+        kAnimationIntervalMs, true,
+        core::weakCallback(this, [](ORVELZegoLiveToolBarView& bar, core::Timer&) { bar.playPositionAnimation(); }));
+}
+
+// A hidden positions button (the room offers no positions) has no icon to
+// cover. The icon is made transparent rather than hidden: the button shows
+// its image view again whenever it lays itself out.
+void ORVELZegoLiveToolBarView::playPositionAnimation() {
+    if (positionButton_->isHidden()) return;
+    placePositionAnimation();
+    positionButton_->imageView()->setAlpha(0);
+    positionGifImageView_->setHidden(false);
+    positionGifImageView_->showAnimation(core::Paths::resource("position.svga"));
+}
+
+void ORVELZegoLiveToolBarView::placePositionAnimation() {
+    const auto& icon = positionButton_->imageView();
+    positionGifImageView_->setFrame(positionButton_->convertRectTo(icon->frame(), this));
+}
+
+void ORVELZegoLiveToolBarView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    placePositionAnimation();
 }
 
 void ORVELZegoLiveToolBarView::setupInput() {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "ui/graphics/Image.h"
 #include "ui/view/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class ORVELBubbleView;
+class SVGAView;
+namespace core {
+class Timer;
+}
 namespace ui {
 class Button;
 class Label;
@@ -21,7 +27,9 @@ class Label;
 // co-host state in, which shows the waiting or on-the-microphone bubble
 // over the co-host button. A button whose screen the room does not offer is
 // hidden, and the buttons left of it close up. It follows the trading
-// account's position list for as long as it lives.
+// account's position list for as long as it lives. Every 15 s the
+// positions icon gives way to the bundle's positions animation, played
+// once over it, and comes back when the animation ends.
 class ORVELZegoLiveToolBarView : public ui::View,
                                  public PXMMetaTraderACTManagerProtocol {
 public:
@@ -31,6 +39,7 @@ public:
     static constexpr double kButtonGap = 4;
     static constexpr double kSideInset = 15;
     static constexpr double kInputGap = 12;
+    static constexpr int64_t kAnimationIntervalMs = 15000;
 
     static std::shared_ptr<ORVELZegoLiveToolBarView> create();
     ~ORVELZegoLiveToolBarView() override;
@@ -56,6 +65,9 @@ public:
     const std::shared_ptr<ui::Button>& giftButton() const { return giftButton_; }
     const std::shared_ptr<ORVELBubbleView>& guestStatusCallingBubble() const { return guestStatusCallingBubble_; }
     const std::shared_ptr<ORVELBubbleView>& guestStatusWaitingBubble() const { return guestStatusWaitingBubble_; }
+    const std::shared_ptr<SVGAView>& positionGifImageView() const { return positionGifImageView_; }
+
+    void layoutSubviews() override;
 
     // PXMMetaTraderACTManagerProtocol overrides:
     void onMTAccountManagerPositionListChanged(const std::optional<PositionList>& positions) override;
@@ -65,6 +77,9 @@ private:
     void setupInput();
     void setupButtons();
     void layoutEntries();
+    void setupPositionAnimation();
+    void playPositionAnimation();
+    void placePositionAnimation();
     double positionButtonWidth() const;
 
     std::shared_ptr<ui::View> inputTapperView_;
@@ -74,5 +89,7 @@ private:
     std::shared_ptr<ui::Button> giftButton_;
     std::shared_ptr<ORVELBubbleView> guestStatusCallingBubble_;
     std::shared_ptr<ORVELBubbleView> guestStatusWaitingBubble_;
+    std::shared_ptr<SVGAView> positionGifImageView_;
+    std::shared_ptr<core::Timer> timer_;
     unsigned status_ = 0;
 };
