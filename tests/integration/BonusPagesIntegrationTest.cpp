@@ -17,6 +17,7 @@
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/event/PanGestureRecognizer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/ProgressHUD.h"
@@ -221,6 +222,19 @@ TEST_F(BonusPagesIntegrationTest, TheHistoryLoadsRedemptionsOnlyWhenShownAndAPul
     history->view()->layoutIfNeeded();
     core::RunLoop::main().drain();
     EXPECT_EQ(requestsTo(kBonusExchangeRecordPath), 1) << "moving back and forth sends nothing more";
+
+    // Settled on the redemptions: the back swipe pages back rather than closing.
+    history->categoryViewDidSelectItemAtIndex(*history->pageTitleView(), 1);
+    const auto& backSwipe = history->navigationController()->interactivePopGestureRecognizer();
+    EXPECT_FALSE(backSwipe->isEnabled());
+    ui::ScrollView& pages = *cashOut->tableView();
+    history->scrollViewWillBeginDragging(pages);
+    EXPECT_FALSE(cashOut->tableView()->isScrollEnabled()) << "no vertical scrolling while the pages move";
+    history->scrollViewDidEndDecelerating(pages);
+    EXPECT_TRUE(cashOut->tableView()->isScrollEnabled());
+    history->categoryViewDidSelectItemAtIndex(*history->pageTitleView(), 0);
+    EXPECT_TRUE(backSwipe->isEnabled()) << "on the first page the back swipe closes the screen";
+    EXPECT_FALSE(cashOut->tableView()->isScrollEnabled());
 }
 
 TEST_F(BonusPagesIntegrationTest, AnOverlappingAnswerOfAnOlderRequestIsDropped) {
