@@ -59,6 +59,8 @@ TARGETS = {
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
     "invite_records": (["integration/InviteNetworkIntegrationTest.cpp", "support/TestBrokerInvite.cpp"], WHOLE),
     "tracking_list": (["src/Business/Quotation/DTO/PXMTrackingListDTOTest.cpp"], WHOLE),
+    "bonus_records": (["src/Business/User/Bonus/PXMUserBonusRecordsTest.cpp", "support/TestBrokerBonus.cpp",
+                       "support/TestBrokerHome.cpp"], WHOLE),
     "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
                        "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
     "svga": (["platform/ui/kit/SVGAPlayerTest.cpp"], WHOLE),

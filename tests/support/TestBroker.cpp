@@ -6,6 +6,7 @@
 
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
+#include "support/TestBrokerBonus.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerPiggyBank.h"
 #include "support/TestBrokerFollow.h"
@@ -175,6 +176,8 @@ void TestBroker::servePictures() {
         {"/static/gift-ROSE.png", 0.9, 0.2, 0.35},  {"/static/gift-COFFEE.png", 0.55, 0.35, 0.2},
         {"/static/gift-BULL.png", 0.2, 0.7, 0.3},   {"/static/gift-ROCKET.png", 0.3, 0.45, 0.9},
         {"/static/gift-GOLD.png", 0.95, 0.75, 0.2}, {"/static/gift-CROWN.png", 0.75, 0.3, 0.85},
+        {"/static/bonus-task-deposit.png", 0.2, 0.45, 0.95}, {"/static/bonus-task-verify.png", 0.15, 0.7, 0.45},
+        {"/static/bonus-task-trade.png", 0.95, 0.55, 0.15},  {"/static/bonus-task-invite.png", 0.85, 0.3, 0.55},
     };
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
@@ -205,6 +208,8 @@ void TestBroker::reset() {
     trading_.serve(*this);
     coupons_.reset();
     coupons_.serve(*this);
+    bonus_.reset();
+    bonus_.serve(*this);
     TestBrokerPiggyBank::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
@@ -420,11 +425,6 @@ void TestBroker::serveCommonEndpoints() {
         if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
         if (request.parameter("content").value_or("").empty()) return envelope(400, "content is required");
         return envelope(200, "success");
-    });
-    // Every signed-in user holds the same cash-back balance.
-    on("GET", "/activity/bonus/bonusInfo", [this](const TestBrokerRequest& request) {
-        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
-        return envelope(200, "success", {{"bonus", "12.50"}});
     });
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestBrokerAccountDeletion.h"
 #include "support/TestBrokerAccountOpening.h"
 #include "support/TestBrokerCards.h"
+#include "support/TestBrokerBonus.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
@@ -93,6 +94,8 @@ public:
     TestBrokerMarkets& markets() { return markets_; }
     // The coupons of every user and their claims.
     TestBrokerCoupons& coupons() { return coupons_; }
+    // The trading bonus of every user and their redemptions.
+    TestBrokerBonus& bonus() { return bonus_; }
     // The trading accounts, orders and closes of every user.
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
@@ -152,6 +155,7 @@ private:
     TestBrokerMarkets markets_;
     TestBrokerTrading trading_;
     TestBrokerCoupons coupons_;
+    TestBrokerBonus bonus_;
     TestBrokerDeposit deposit_;
     TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;

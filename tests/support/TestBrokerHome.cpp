@@ -45,6 +45,23 @@ std::string storedValue(const std::string& key) {
                             "Finished tasks add their rewards to the balance."})
             .dump();
     }
+    // The seven texts of the trading bonus rules, by position.
+    if (key == "bonusRule") {
+        return Json::array({"Earn trading bonus with every lot you trade",
+                            "Trading bonus is credited to your account for the lots you trade each month and for the help of your friends.",
+                            "Redeem the bonus that has become redeemable: it is paid into your live account as cash.",
+                            "Each month you can redeem a limited number of times. A bonus that is not redeemed before its expiry date lapses.",
+                            "Lots are counted once an order is closed.",
+                            "Bonus from friends' help counts when an invited friend trades.",
+                            "The broker may change these rules; the rules shown here apply."})
+            .dump();
+    }
+    if (key == "friendHelpRule") {
+        return Json::array({"Invite friends to trade: every lot a friend trades helps you redeem more bonus.",
+                            "A friend counts as helping once the friend's first order is closed.",
+                            "The ranking lists the friends who helped most this month."})
+            .dump();
+    }
     if (key == "bonusTypeDesc") {
         return Json{{"cash", "A cash bonus is paid into your live account and can be traded with."},
                     {"cashBack", "Cashback returns part of your trading costs after the order is closed."}}

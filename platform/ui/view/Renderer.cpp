@@ -231,7 +231,9 @@ void Renderer::drawUnfaded(const Layer& model, const Layer& shown) {
         context_.saveGState();
         context_.clipTo(shown.boundsShape());
     }
-    if (shown.hasShadow()) drawShadow(model, shown);
+    // A layer that clips to its bounds cuts its own shadow away, as the
+    // platform does: none of it would show, so none is blurred.
+    if (shown.hasShadow() && !shown.masksToBounds()) drawShadow(model, shown);
     drawBody(model, shown);
     if (shown.masksToBounds()) context_.restoreGState();
 

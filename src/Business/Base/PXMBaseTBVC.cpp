@@ -117,3 +117,13 @@ void PXMBaseTBVC::updateLoadMore(const PXMResponseResult& response) {
         enableInfiniteScrollinginging(*tableView(), true);
     }
 }
+
+bool PXMBaseTBVC::processPageResponse(const PXMResponseResult& response, const PageRequest& request,
+                                      std::shared_ptr<PXMPageLoadConfig> emptyConfig,
+                                      std::shared_ptr<PXMPageLoadConfig> failerConfig) {
+    if (!isLatestPageRequest(request)) return false;
+    setPageNo(request.pageNo);
+    processNetworkResponse(response, nullptr, std::move(emptyConfig), std::move(failerConfig));
+    if (!response.isSuccess() && request.pageNo > 1) setPageNo(request.pageNo - 1);
+    return true;
+}

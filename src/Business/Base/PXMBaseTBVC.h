@@ -7,6 +7,8 @@
 #include "ui/table/TableViewDataSource.h"
 #include "ui/table/TableViewDelegate.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,6 +62,23 @@ public:
     // whose retry runs touchBlock.
     void processNetworkResponse(const PXMResponseResult& response, const PXMPageLoadConfig::ActionBlock& touchBlock);
 
+    // A paged request: the page it asks for and its generation.
+    struct PageRequest {
+        std::size_t pageNo = 1;
+        uint64_t generation = 0;
+    };
+    // Loads may overlap (a pull-down while a load-more is out). A request
+    // begun here, for pageNo(), makes every earlier one stale.
+    PageRequest beginPageRequest() { return {pageNo(), ++pageGeneration_}; }
+    bool isLatestPageRequest(const PageRequest& request) const { return request.generation == pageGeneration_; }
+    // The list-response rule for the answer of request: a stale answer is
+    // dropped (false). The latest is filed under the page it asked for, and
+    // a failed later page puts the page number back, so that the next
+    // load-more asks for that page again.
+    bool processPageResponse(const PXMResponseResult& response, const PageRequest& request,
+                             std::shared_ptr<PXMPageLoadConfig> emptyConfig,
+                             std::shared_ptr<PXMPageLoadConfig> failerConfig);
+
     void viewDidLoad() override;
 
     // A list screen answers these three; the base shows nothing.
@@ -79,4 +98,5 @@ private:
     ui::TableViewStyle tableViewStyle_ = ui::TableViewStyle::plain;
     std::shared_ptr<ui::TableView> tableView_;
     std::vector<Record> dataSourceArray_;
+    uint64_t pageGeneration_ = 0;
 };

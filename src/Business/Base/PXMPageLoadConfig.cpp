@@ -1,6 +1,7 @@
 #include "Business/Base/PXMPageLoadConfig.h"
 
 #include "Info/BundleEx.h"
+#include "Info/PXMThemeManager.h"
 
 namespace {
 
@@ -50,4 +51,12 @@ std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::noMessageConfig(ActionBloc
 
 std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::noPositionConfig(ActionBlock action) {
     return config(false, stateText("Load_Tip_Empty"), "icon_load_trade_nodata", std::nullopt, std::move(action));
+}
+
+std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::noDataConfig() {
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::system(14);
+    attributes.foregroundColor = PXMThemeManager::sharedManager().subtitleColor;
+    return config(false, ui::AttributedString(BundleEx::localized("Empty_Tip_NoData"), attributes), "icon_load_nodata",
+                  std::nullopt, nullptr);
 }

@@ -28,6 +28,10 @@ public:
     static std::shared_ptr<PXMPageLoadConfig> netErrorConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> noMessageConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> noPositionConfig(ActionBlock action);
+    // The empty state of the reward lists: the no-data picture over
+    // "Empty_Tip_NoData" in the theme's subtitle colour, 14 regular, with no
+    // button.
+    static std::shared_ptr<PXMPageLoadConfig> noDataConfig();
 
     bool isLoading = false;
     std::optional<ui::AttributedString> titleAttr;

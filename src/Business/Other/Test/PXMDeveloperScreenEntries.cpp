@@ -8,6 +8,7 @@
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/Other/Test/PXMDeveloperFollowEntries.h"
+#include "Business/Other/Test/PXMDeveloperBonusEntries.h"
 #include "Business/Other/Test/PXMDeveloperInviteEntries.h"
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
@@ -231,4 +232,5 @@ void PXMDeveloperScreenEntries::registerRoutes() {
     PXMDeveloperDepositEntries::registerRoutes();
     PXMDeveloperFollowEntries::registerRoutes();
     PXMDeveloperInviteEntries::registerRoutes();
+    PXMDeveloperBonusEntries::registerRoutes();
 }

@@ -7,6 +7,7 @@
 #include "Business/Other/Account/Card/PXMMetaTraderACTVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Bonus/Network/PXMUserBonusNetwork.h"
+#include "Business/User/Bonus/VC/PXMUserBonusVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Me/VW/PXMUserBannerCL.h"
 #include "Business/User/Me/VW/PXMUserCashbackTVCL.h"
@@ -443,6 +444,10 @@ void PXMUserVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::Inde
         openPiggyBank();
         return;
     }
+    if (sections_[section].front() == kRowCashback) {
+        openBonus();
+        return;
+    }
     if (sections_[section].front() != kRowTool || row >= menus_.size()) return;
     PXMRouter::openURLString(menus_[row].link);
 }
@@ -453,6 +458,15 @@ void PXMUserVC::openPiggyBank() {
     auto piggyBank = std::make_shared<PXMUserPiggyBankViewController>();
     piggyBank->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(piggyBank, true);
+}
+
+void PXMUserVC::openBonus() {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (!navigation) return;
+    // The summary the tab holds shows at once; the page loads only the rules then.
+    auto bonus = std::make_shared<PXMUserBonusVC>();
+    bonus->setModel(bonusModel_);
+    navigation->pushViewController(bonus, true);
 }
 
 void PXMUserVC::onMTAccountManagerCurrentAccountChanged() {

@@ -91,6 +91,7 @@ private:
     void requestPiggyBankInfo();
     // Pushes the piggy bank, without the tab bar.
     void openPiggyBank();
+    void openBonus();
     bool showSettingDot() const;
     bool wantsCashbackRow() const;
     bool showsSection(long type) const;

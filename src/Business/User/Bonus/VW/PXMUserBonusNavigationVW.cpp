@@ -1,5 +1,6 @@
 #include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 
+#include "Business/User/Bonus/VC/PXMUserBonusHistoryVC.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIImage+TintColor.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -57,7 +58,10 @@ void PXMUserBonusNavigationVW::p_setupViews() {
     historyB_->layer()->setBorderColor(ui::Color::white());
     historyB_->layer()->setBorderWidth(1.0 / 3);
     historyB_->setClipsToBounds(true);
-    historyB_->setHidden(true);
+    historyB_->setTitle(BundleEx::localized("Bonus_History"), ui::ControlState::normal);
+    historyB_->setIdentifier("history");
+    handleButtonSingleTapEvent(*historyB_, ui::ControlEvents::touchUpInside,
+                               core::weakCallback(this, [](PXMUserBonusNavigationVW& bar, ui::Button&) { bar.p_historyAction(); }));
     for (const std::shared_ptr<ui::View>& view :
          std::initializer_list<std::shared_ptr<ui::View>>{backButton_, titleLabel_, historyB_}) {
         addSubview(view);
@@ -95,6 +99,12 @@ void PXMUserBonusNavigationVW::p_backAction() {
     const auto screen = weakSuperVC_.lock();
     const auto navigation = screen ? screen->navigationController() : nullptr;
     if (navigation) navigation->popViewController(true);
+}
+
+void PXMUserBonusNavigationVW::p_historyAction() {
+    const auto screen = weakSuperVC_.lock();
+    const auto navigation = screen ? screen->navigationController() : nullptr;
+    if (navigation) navigation->pushViewController(std::make_shared<PXMUserBonusHistoryVC>(), true);
 }
 
 void PXMUserBonusNavigationVW::layoutSubviews() {

@@ -15,10 +15,8 @@ class ViewController;
 // history button, on a background that turns white as the page's content
 // scrolls up (fully white once it has moved the bar's height). In the
 // default style the icons and texts turn from white to black at half that
-// distance; in the black style they are black throughout.
-//
-// The bonus history the history button would open is not part of the
-// application yet, so the button stays hidden until it is.
+// distance; in the black style they are black throughout. The history
+// button pushes the bonus history; pages that have none hide it.
 class PXMUserBonusNavigationVW : public ui::View {
 public:
     static std::shared_ptr<PXMUserBonusNavigationVW> create();
@@ -41,6 +39,7 @@ public:
 private:
     void p_setupViews();
     void p_backAction();
+    void p_historyAction();
     void showDark(bool dark);
 
     std::weak_ptr<ui::ViewController> weakSuperVC_;

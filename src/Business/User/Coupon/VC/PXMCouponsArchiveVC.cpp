@@ -8,7 +8,6 @@
 #include "Business/User/Coupon/VC/PXMCouponsDetailVC.h"
 #include "Business/User/Coupon/VW/PXMCouponsTVCL.h"
 #include "Extension/UITableView+PXMRegister.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "core/WeakSelf.h"
@@ -37,28 +36,16 @@ void PXMCouponsArchiveVC::viewDidLoad() {
 
 void PXMCouponsArchiveVC::getListData() {
     if (dataSourceArray().empty()) showPageLoad(*tableView(), PXMPageLoadConfig::loadingConfig());
-    const auto pageNo = static_cast<int64_t>(this->pageNo());
-    const uint64_t generation = ++generation_;
+    const PageRequest request = beginPageRequest();
     PXMCouponsNetwork::requestCouponsWithType(
-        listType_, pageNo, kPageSize, PXMResponseResult::modelClass<PXMCouponsDTO>(),
-        core::weakCallback(this, [pageNo, generation](PXMCouponsArchiveVC& list, const PXMResponseResult& result) {
-            list.takePage(result, pageNo, generation);
+        listType_, static_cast<int64_t>(request.pageNo), kPageSize, PXMResponseResult::modelClass<PXMCouponsDTO>(),
+        core::weakCallback(this, [request](PXMCouponsArchiveVC& list, const PXMResponseResult& result) {
+            list.takePage(result, request);
         }));
 }
 
-void PXMCouponsArchiveVC::takePage(const PXMResponseResult& result, int64_t pageNo, uint64_t generation) {
-    // A newer request is out; its answer is the one to show.
-    if (generation != generation_) return;
-    setPageNo(static_cast<std::size_t>(pageNo));
-    auto empty = PXMPageLoadConfig::emptyConfig(nullptr);
-    ui::TextAttributes attributes;
-    attributes.font = ui::Font::system(14);
-    attributes.foregroundColor = PXMThemeManager::sharedManager().subtitleColor;
-    empty->titleAttr = ui::AttributedString(BundleEx::localized("Empty_Tip_NoData"), attributes);
-    empty->buttonTitle.reset();
-    processNetworkResponse(result, nullptr, empty, PXMPageLoadConfig::failedConfig(nullptr));
-    // The page that failed is asked for again by the next load-more.
-    if (!result.isSuccess() && pageNo > 1) setPageNo(static_cast<std::size_t>(pageNo - 1));
+void PXMCouponsArchiveVC::takePage(const PXMResponseResult& result, const PageRequest& request) {
+    processPageResponse(result, request, PXMPageLoadConfig::noDataConfig(), PXMPageLoadConfig::failedConfig(nullptr));
 }
 
 std::shared_ptr<PXMCouponsDTO> PXMCouponsArchiveVC::couponAt(int row) const {

@@ -41,8 +41,7 @@ protected:
     virtual void configureCell(PXMCouponsTVCL& cell, const std::shared_ptr<PXMCouponsDTO>& coupon);
 
 private:
-    void takePage(const PXMResponseResult& result, int64_t pageNo, uint64_t generation);
+    void takePage(const PXMResponseResult& result, const PageRequest& request);
 
     int64_t listType_;
-    uint64_t generation_ = 0;
 };
