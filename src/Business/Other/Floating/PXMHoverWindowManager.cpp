@@ -63,8 +63,11 @@ std::optional<ui::Rect> hoverGapSlot(const std::vector<ui::Rect>& edge) {
 }  // namespace
 
 PXMHoverWindowManager& PXMHoverWindowManager::sharedManager() {
-    static const std::shared_ptr<PXMHoverWindowManager> manager = create(ui::Application::shared().keyWindow());
-    return *manager;
+    // Never destroyed: the pages its windows hold must not outlive, at exit,
+    // the chart tables they reach while they are taken down.
+    static const auto* const manager =
+        new std::shared_ptr<PXMHoverWindowManager>(create(ui::Application::shared().keyWindow()));
+    return **manager;
 }
 
 std::shared_ptr<PXMHoverWindowManager> PXMHoverWindowManager::create(std::shared_ptr<ui::Window> window) {
