@@ -2,6 +2,7 @@
 // them of the quote's symbol, which redraws its text and colour; and each
 // frame of the spread that grows a page out of a window (the mask's path at
 // that moment and the darkening backdrop, drawn at the phone's scale of 3).
+#include "BenchQuoteFrame.h"
 #include "BenchFrameTimes.h"
 #include "BenchSurface.h"
 
@@ -39,12 +40,7 @@ std::vector<std::string> floatingBenchFrames() {
         // Every quote is of the third window's symbol, its bid above and below the close in turn.
         const std::string bid = "1.0" + std::to_string(7900 + i % 200);
         const std::string body = R"({"s":"USDJPY","t":1767225600000,"a":"1.09000","b":")" + bid + R"("})";
-        frames.push_back(net::StompFrame{"MESSAGE",
-                                         {{"subscription", "sub-0"},
-                                          {"message-id", std::to_string(i)},
-                                          {"destination", "/topic/latest_quotation/*.*"}},
-                                         body}
-                             .encode());
+        frames.push_back(benchQuoteFrame(i, body));
     }
     return frames;
 }

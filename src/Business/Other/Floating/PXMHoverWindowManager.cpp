@@ -90,7 +90,7 @@ void PXMHoverWindowManager::setup() {
     defaultLeftFloatingWindowFrame_ = ui::Rect(0, top, kWidth, kWidth);
     floatingWindowDeleteView_ = std::make_shared<PXMHoverWindowDeleteVW>();
     // First on the window, so that every floating window is drawn above it.
-    if (window_) window_->view()->addSubview(floatingWindowDeleteView_);
+    if (const auto window = window_.lock()) window->view()->addSubview(floatingWindowDeleteView_);
     placeDeleteZone(false, false);
     userObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMUserManager::kUserInfoChangeNotification, nullptr,
@@ -100,9 +100,10 @@ void PXMHoverWindowManager::setup() {
 }
 
 ui::Rect PXMHoverWindowManager::safeArea() const {
-    if (!window_) return ui::Screen::main().bounds();
-    const ui::EdgeInsets insets = window_->safeAreaInsets();
-    const ui::Rect bounds = window_->bounds();
+    const auto window = window_.lock();
+    if (!window) return ui::Screen::main().bounds();
+    const ui::EdgeInsets insets = window->safeAreaInsets();
+    const ui::Rect bounds = window->bounds();
     return ui::Rect(insets.left, insets.top, bounds.width() - insets.left - insets.right,
                     bounds.height() - insets.top - insets.bottom);
 }
@@ -152,7 +153,7 @@ void PXMHoverWindowManager::addFloatingWindow(const PXMSymbolDTO& symbol) { addF
 void PXMHoverWindowManager::addFloatingWindow(const PXMSymbolDTO& symbol,
                                               std::shared_ptr<ui::ViewController> targetVC) {
     if (floatingWindowModels_.size() >= PXMHoverWindowDTO::kMaxCount) {
-        if (window_) showHUDMessage(*window_->view(), BundleEx::localized("Float_Window_Max_Tip"));
+        if (const auto window = window_.lock()) showHUDMessage(*window->view(), BundleEx::localized("Float_Window_Max_Tip"));
         return;
     }
     const std::string code = symbol.symbolCode.value_or("");
@@ -172,7 +173,7 @@ void PXMHoverWindowManager::addFloatingWindow(const PXMSymbolDTO& symbol,
 
 std::shared_ptr<PXMHoverWindowVW> PXMHoverWindowManager::makeView(const std::shared_ptr<PXMHoverWindowDTO>& record) {
     auto view = PXMHoverWindowVW::initWithModel(record, weak_from_this());
-    if (window_) window_->view()->addSubview(view);
+    if (const auto window = window_.lock()) window->view()->addSubview(view);
     return view;
 }
 
@@ -238,7 +239,8 @@ void PXMHoverWindowManager::getLocalData() {
         return;
     }
     // A list stored on a larger screen keeps its windows on this one.
-    const ui::Rect area = window_ ? window_->bounds() : ui::Screen::main().bounds();
+    const auto window = window_.lock();
+    const ui::Rect area = window ? window->bounds() : ui::Screen::main().bounds();
     for (auto& record : *list) {
         record->frame = hoverClamped(ui::Rect(record->frame.origin, ui::Size{kWidth, kWidth}), area);
     }
@@ -278,12 +280,15 @@ void PXMHoverWindowManager::p_hanleLoginStatusChanged() {
     floatingWindowModels_.clear();
     for (const auto& view : floatingWindowViews_) view->removeFromSuperview();
     floatingWindowViews_.clear();
+    // Without its window there is nothing to show the windows on.
+    if (window_.expired()) return;
     if (PXMUserManager::sharedManager().isLogin()) p_setupFloatingWindowModels();
 }
 
 void PXMHoverWindowManager::placeDeleteZone(bool shown, bool animated) {
-    if (!window_) return;
-    const ui::Rect bounds = window_->bounds();
+    const auto window = window_.lock();
+    if (!window) return;
+    const ui::Rect bounds = window->bounds();
     const ui::Rect frame((bounds.width() - PXMHoverWindowDeleteVW::kWidth) / 2,
                          bounds.height() - (shown ? PXMHoverWindowDeleteVW::kHeight : 0), PXMHoverWindowDeleteVW::kWidth,
                          PXMHoverWindowDeleteVW::kHeight);

@@ -29,7 +29,8 @@ class Window;
 // and pops shrink it back in.
 //
 // Everything runs on the main thread. The windows' views hold the manager
-// weakly; the process-wide manager lives as long as the process.
+// weakly, and the manager its app window; the process-wide manager lives as
+// long as the process.
 class PXMHoverWindowManager : public ui::NavigationControllerDelegate,
                               public std::enable_shared_from_this<PXMHoverWindowManager> {
     struct Key {};
@@ -89,7 +90,8 @@ public:
     void setCurrentFloatingWindowView(const std::shared_ptr<PXMHoverWindowVW>& view) {
         currentFloatingWindowView_ = view;
     }
-    const std::shared_ptr<ui::Window>& window() const { return window_; }
+    // The app window; none once it is gone.
+    std::shared_ptr<ui::Window> window() const { return window_.lock(); }
     const std::vector<std::shared_ptr<PXMHoverWindowVW>>& floatingWindowViews() const { return floatingWindowViews_; }
     const std::vector<std::shared_ptr<PXMHoverWindowDTO>>& floatingWindowModels() const {
         return floatingWindowModels_;
@@ -122,7 +124,9 @@ private:
     void p_hanleLoginStatusChanged();
     void placeDeleteZone(bool shown, bool animated);
 
-    std::shared_ptr<ui::Window> window_;
+    // Weak: the application owns its window, and a window that is gone takes
+    // its floating windows with it.
+    std::weak_ptr<ui::Window> window_;
     std::vector<std::shared_ptr<PXMHoverWindowVW>> floatingWindowViews_;
     std::vector<std::shared_ptr<PXMHoverWindowDTO>> floatingWindowModels_;
     std::weak_ptr<PXMHoverWindowVW> currentFloatingWindowView_;

@@ -2,7 +2,9 @@
 #include "Business/Other/Floating/PXMHoverWindowDeleteVW.h"
 #include "Business/Other/Floating/PXMHoverWindowManager.h"
 #include "Business/Other/Floating/PXMHoverWindowVW.h"
+#include "Business/Base/PXMBaseVC.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
@@ -13,6 +15,7 @@
 #include "core/UserDefaults.h"
 #include "src_ui/KeyWindowTest.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/ProgressHUD.h"
 
@@ -318,6 +321,36 @@ TEST_F(PXMHoverWindowManagerTest, ColourFollowsTheBidAgainstThePreviousClose) {
     view->socket_onReceivedLatestQuotation(broken);
     EXPECT_EQ(view->contentL()->text(), "EURUSD\n1.01");
     EXPECT_EQ(view->viewModel()->price, "1.01");
+}
+
+TEST_F(PXMHoverWindowManagerTest, TapBuildsOrResetsTheWindowsQuoteDetailPage) {
+    const auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->setViewControllers({std::make_shared<PXMBaseVC>()}, false);
+    window->setRootViewController(navigation);
+    // A window rebuilt from storage holds no page: the tap makes one.
+    manager->addFloatingWindow(hoverSymbol("EURUSD"));
+    const auto view = manager->floatingWindowViewWithSymbolCode("EURUSD");
+    advance(1000);
+    ASSERT_TRUE(driver->tap(*view));
+    advance(1000);
+    const auto page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(view->viewModel()->targetViewController, page);
+    EXPECT_EQ(page->symbolModel()->symbolCode, "EURUSD");
+    EXPECT_EQ(page->symbolModel()->desc.value_or(""), "");
+    EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+
+    // Switched to another symbol meanwhile, the kept page comes back as the window's.
+    navigation->popViewController(false);
+    advance(1000);
+    PXMSymbolDTO other;
+    other.symbolCode = "GBPUSD";
+    page->reset(other);
+    view->setAlpha(1);
+    ASSERT_TRUE(driver->tap(*view));
+    advance(1000);
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_EQ(page->symbolModel()->symbolCode, "EURUSD");
 }
 
 TEST(PXMHoverWindowDTOTest, StoredListKeepsOrderAndFiveFields) {
