@@ -7,10 +7,9 @@
 #include <string>
 
 inline std::string benchQuoteFrame(int id, const std::string& body) {
-    return net::StompFrame{"MESSAGE",
-                           {{"subscription", "sub-0"},
-                            {"message-id", std::to_string(id)},
-                            {"destination", "/topic/latest_quotation/*.*"}},
-                           body}
+    return net::StompFrame{
+        "MESSAGE",
+        {{"subscription", "sub-0"}, {"message-id", std::to_string(id)}, {"destination", "/topic/latest_quotation/*.*"}},
+        body}
         .encode();
 }

@@ -66,7 +66,8 @@ void BM_QuoteFrameReachesFiveFloatingWindows(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         times.start();
-        for (auto& event : decoder.feed(frames[next])) PXMMarketSocketTestAccess::receiveQuotation(*feed, event.frame.body);
+        for (auto& event : decoder.feed(frames[next]))
+            PXMMarketSocketTestAccess::receiveQuotation(*feed, event.frame.body);
         times.stop();
         next = (next + 1) % frames.size();
     }

@@ -14,8 +14,8 @@ namespace {
 
 bool sameRecord(const PXMHoverWindowDTO& one, const PXMHoverWindowDTO& two) {
     return one.symbolCode == two.symbolCode && one.price == two.price && one.yc == two.yc &&
-           one.frame.x() == two.frame.x() && one.frame.y() == two.frame.y() &&
-           one.frame.width() == two.frame.width() && one.frame.height() == two.frame.height();
+           one.frame.x() == two.frame.x() && one.frame.y() == two.frame.y() && one.frame.width() == two.frame.width() &&
+           one.frame.height() == two.frame.height();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct PXMHoverWindowDTO {
     // makes the whole list unreadable: none, and error says why. Of records
     // sharing a code only the first is kept, and at most kMaxCount.
     static std::optional<std::vector<std::shared_ptr<PXMHoverWindowDTO>>> listFromStoredText(const std::string& text,
-                                                                                            std::string& error);
+                                                                                             std::string& error);
 
     static constexpr std::size_t kMaxCount = 5;
 };

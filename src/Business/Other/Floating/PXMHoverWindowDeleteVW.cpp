@@ -39,6 +39,7 @@ PXMHoverWindowDeleteVW::PXMHoverWindowDeleteVW() : ui::View(ui::Rect(0, 0, kWidt
 void PXMHoverWindowDeleteVW::setHighlighted(bool highlighted) {
     if (highlighted == highlighted_) return;
     highlighted_ = highlighted;
-    circleView_->setBackgroundColor(highlighted ? ui::Color::fromHex(kDeleteZoneHighlightHex)->withAlpha(kDeleteZoneDiscAlpha)
-                                                : ui::Color::black(kDeleteZoneDiscAlpha));
+    circleView_->setBackgroundColor(highlighted
+                                        ? ui::Color::fromHex(kDeleteZoneHighlightHex)->withAlpha(kDeleteZoneDiscAlpha)
+                                        : ui::Color::black(kDeleteZoneDiscAlpha));
 }

@@ -94,9 +94,8 @@ void PXMHoverWindowManager::setup() {
     placeDeleteZone(false, false);
     userObserver_ = core::NotificationCenter::defaultCenter().addObserver(
         PXMUserManager::kUserInfoChangeNotification, nullptr,
-        core::weakCallback(this, [](PXMHoverWindowManager& self, const core::Notification&) {
-            self.p_hanleLoginStatusChanged();
-        }));
+        core::weakCallback(
+            this, [](PXMHoverWindowManager& self, const core::Notification&) { self.p_hanleLoginStatusChanged(); }));
 }
 
 ui::Rect PXMHoverWindowManager::safeArea() const {
@@ -143,8 +142,8 @@ ui::Rect PXMHoverWindowManager::nextFrame(const std::vector<ui::Rect>& taken, co
     } else if (!right.empty()) {
         topmost = &right.front();
     }
-    const ui::Rect above = topmost ? ui::Rect(topmost->x(), topmost->y() - kMargin - kWidth, kWidth, kWidth)
-                                   : slots.defaultRight;
+    const ui::Rect above =
+        topmost ? ui::Rect(topmost->x(), topmost->y() - kMargin - kWidth, kWidth, kWidth) : slots.defaultRight;
     return hoverClamped(above, slots.safeArea);
 }
 
@@ -153,7 +152,8 @@ void PXMHoverWindowManager::addFloatingWindow(const PXMSymbolDTO& symbol) { addF
 void PXMHoverWindowManager::addFloatingWindow(const PXMSymbolDTO& symbol,
                                               std::shared_ptr<ui::ViewController> targetVC) {
     if (floatingWindowModels_.size() >= PXMHoverWindowDTO::kMaxCount) {
-        if (const auto window = window_.lock()) showHUDMessage(*window->view(), BundleEx::localized("Float_Window_Max_Tip"));
+        if (const auto window = window_.lock())
+            showHUDMessage(*window->view(), BundleEx::localized("Float_Window_Max_Tip"));
         return;
     }
     const std::string code = symbol.symbolCode.value_or("");
@@ -183,8 +183,8 @@ void PXMHoverWindowManager::deleteFloatingWindow(const std::string& symbolCode) 
         view->removeFromSuperview();
         std::erase(floatingWindowViews_, view);
     }
-    const auto record = std::ranges::find_if(floatingWindowModels_,
-                                             [&symbolCode](const auto& model) { return model->symbolCode == symbolCode; });
+    const auto record = std::ranges::find_if(
+        floatingWindowModels_, [&symbolCode](const auto& model) { return model->symbolCode == symbolCode; });
     if (record != floatingWindowModels_.end()) floatingWindowModels_.erase(record);
     persistence();
 }
@@ -196,8 +196,8 @@ bool PXMHoverWindowManager::judgeHasSymbolWithCode(const std::string& symbolCode
 
 std::shared_ptr<PXMHoverWindowVW> PXMHoverWindowManager::floatingWindowViewWithSymbolCode(
     const std::string& symbolCode) const {
-    const auto found = std::ranges::find_if(floatingWindowViews_,
-                                            [&symbolCode](const auto& view) { return view->symbolCode() == symbolCode; });
+    const auto found = std::ranges::find_if(
+        floatingWindowViews_, [&symbolCode](const auto& view) { return view->symbolCode() == symbolCode; });
     return found == floatingWindowViews_.end() ? nullptr : *found;
 }
 
@@ -229,7 +229,8 @@ void PXMHoverWindowManager::persistence() {
 
 void PXMHoverWindowManager::getLocalData() {
     floatingWindowModels_.clear();
-    const auto stored = core::UserDefaults::standard().stringForKey(JoinUserIDAfterLastCharacter(kFloatingWindowCacheKey));
+    const auto stored =
+        core::UserDefaults::standard().stringForKey(JoinUserIDAfterLastCharacter(kFloatingWindowCacheKey));
     if (!stored) return;
     std::string error;
     auto list = PXMHoverWindowDTO::listFromStoredText(*stored, error);
@@ -270,7 +271,8 @@ void PXMHoverWindowManager::p_getLatestPriceData() {
                     record->price = symbol->bid;
                     record->yc = symbol->yc;
                     self.persistence();
-                    if (const auto view = self.floatingWindowViewWithSymbolCode(record->symbolCode)) view->update(record);
+                    if (const auto view = self.floatingWindowViewWithSymbolCode(record->symbolCode))
+                        view->update(record);
                 }
             }
         }));
@@ -290,8 +292,8 @@ void PXMHoverWindowManager::placeDeleteZone(bool shown, bool animated) {
     if (!window) return;
     const ui::Rect bounds = window->bounds();
     const ui::Rect frame((bounds.width() - PXMHoverWindowDeleteVW::kWidth) / 2,
-                         bounds.height() - (shown ? PXMHoverWindowDeleteVW::kHeight : 0), PXMHoverWindowDeleteVW::kWidth,
-                         PXMHoverWindowDeleteVW::kHeight);
+                         bounds.height() - (shown ? PXMHoverWindowDeleteVW::kHeight : 0),
+                         PXMHoverWindowDeleteVW::kWidth, PXMHoverWindowDeleteVW::kHeight);
     if (!animated) {
         floatingWindowDeleteView_->setFrame(frame);
         return;

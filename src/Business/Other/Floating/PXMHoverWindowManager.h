@@ -96,7 +96,9 @@ public:
     const std::vector<std::shared_ptr<PXMHoverWindowDTO>>& floatingWindowModels() const {
         return floatingWindowModels_;
     }
-    const std::shared_ptr<PXMHoverWindowDeleteVW>& floatingWindowDeleteView() const { return floatingWindowDeleteView_; }
+    const std::shared_ptr<PXMHoverWindowDeleteVW>& floatingWindowDeleteView() const {
+        return floatingWindowDeleteView_;
+    }
     ui::Rect defaultRightFloatingWindowFrame() const { return defaultRightFloatingWindowFrame_; }
     ui::Rect defaultLeftFloatingWindowFrame() const { return defaultLeftFloatingWindowFrame_; }
 

@@ -31,7 +31,8 @@ bool hoverHidesBar(const std::shared_ptr<ui::ViewController>& controller) {
     return base && base->pxm_navigationBarHidden();
 }
 
-void hoverPutBack(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::View>& parent, std::ptrdiff_t index) {
+void hoverPutBack(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::View>& parent,
+                  std::ptrdiff_t index) {
     if (!view || !parent || index < 0) return;
     parent->insertSubview(view, std::min<std::size_t>(static_cast<std::size_t>(index), parent->subviews().size()));
 }
@@ -174,7 +175,8 @@ void PXMHoverWindowTransition::spreadAnimation() {
         if (!isHideToVCNavBar_) tabBarEnd.origin.x = appBounds.width();
     }
     const double round = disc.width() * 0.5;
-    hoverAnimateMask(*mask, {discPath(disc), cardPath(page->bounds(), round), cardPath(page->bounds(), kHoverCardCorner)},
+    hoverAnimateMask(*mask,
+                     {discPath(disc), cardPath(page->bounds(), round), cardPath(page->bounds(), kHoverCardCorner)},
                      {0, kHoverSpreadGrowShare, 1}, {ui::TimingFunction::easeOut(), ui::TimingFunction::linear()});
     const auto self = shared_from_this();
     ui::View::animate(
@@ -214,10 +216,10 @@ void PXMHoverWindowTransition::shrinkAnimation() {
         const ui::Rect disc = windowFrameIn(*page);
         const auto mask = hoverMask(*page, cardPath(page->bounds(), kHoverCardCorner));
         container->addSubview(page);
-        hoverAnimateMask(*mask,
-                         {cardPath(page->bounds(), kHoverCardCorner), cardPath(page->bounds(), disc.width() * 0.5),
-                          discPath(disc)},
-                         {0, kHoverShrinkRoundShare, 1}, {ui::TimingFunction::linear(), ui::TimingFunction::easeOut()});
+        hoverAnimateMask(
+            *mask,
+            {cardPath(page->bounds(), kHoverCardCorner), cardPath(page->bounds(), disc.width() * 0.5), discPath(disc)},
+            {0, kHoverShrinkRoundShare, 1}, {ui::TimingFunction::linear(), ui::TimingFunction::easeOut()});
     }
     const auto self = shared_from_this();
     ui::View::animate(

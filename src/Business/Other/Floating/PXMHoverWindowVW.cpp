@@ -99,7 +99,9 @@ void PXMHoverWindowVW::maskAsDisc() {
 void PXMHoverWindowVW::p_handleData() {
     contentL_->setText(viewModel_->symbolCode + "\n" + viewModel_->price.value_or(""));
     const int order = PXMMarketUtil::compare(viewModel_->price, viewModel_->yc);
-    const int64_t rise = order < 0 ? PXMMarketUtil::kRiseDown : order > 0 ? PXMMarketUtil::kRiseUp : PXMMarketUtil::kRiseNone;
+    const int64_t rise = order < 0   ? PXMMarketUtil::kRiseDown
+                         : order > 0 ? PXMMarketUtil::kRiseUp
+                                     : PXMMarketUtil::kRiseNone;
     contentL_->setBackgroundColor(PXMMarketUtil::colorWithRise(rise));
 }
 

@@ -112,8 +112,8 @@ protected:
     }
     static void clearStored() {
         for (const char* owner : {"7", "8", "UNLOGIN"}) {
-            core::UserDefaults::standard().removeObjectForKey(std::string(PXMHoverWindowManager::kFloatingWindowCacheKey) +
-                                                              "_" + owner);
+            core::UserDefaults::standard().removeObjectForKey(
+                std::string(PXMHoverWindowManager::kFloatingWindowCacheKey) + "_" + owner);
         }
     }
     void signIn(const std::string& id) {
@@ -132,12 +132,14 @@ protected:
     std::vector<std::string> codesOnWindow() const {
         std::vector<std::string> list;
         for (const auto& view : window->view()->subviews()) {
-            if (const auto floating = std::dynamic_pointer_cast<PXMHoverWindowVW>(view)) list.push_back(floating->symbolCode());
+            if (const auto floating = std::dynamic_pointer_cast<PXMHoverWindowVW>(view))
+                list.push_back(floating->symbolCode());
         }
         return list;
     }
     void addFive() {
-        for (const char* code : {"EURUSD", "GBPUSD", "USDJPY", "XAUUSD", "BTCUSD"}) manager->addFloatingWindow(hoverSymbol(code));
+        for (const char* code : {"EURUSD", "GBPUSD", "USDJPY", "XAUUSD", "BTCUSD"})
+            manager->addFloatingWindow(hoverSymbol(code));
     }
 
     std::shared_ptr<PXMHoverWindowManager> manager;
@@ -150,7 +152,8 @@ TEST_F(PXMHoverWindowManagerTest, FirstSlotsStandBelowTheTopLineOfThePhone) {
         ui::EdgeInsets insets;
         double y;
     };
-    for (const auto& c : {Case{"no safe area", {375, 667}, {}, 104}, Case{"top inset 47", {390, 844}, {47, 0, 34, 0}, 131}}) {
+    for (const auto& c :
+         {Case{"no safe area", {375, 667}, {}, 104}, Case{"top inset 47", {390, 844}, {47, 0, 34, 0}, 131}}) {
         SCOPED_TRACE(c.name);
         ui::Screen::main().setPortraitSize(c.size);
         ui::Screen::main().setPortraitSafeAreaInsets(c.insets);
@@ -228,7 +231,8 @@ TEST_F(PXMHoverWindowManagerTest, BadStoredListsGiveNoWindowsAndFramesOffTheWind
     EXPECT_EQ(stored("7"), "{not a list");
 
     core::UserDefaults::standard().setString(
-        R"([{"targetViewController":null,"frame":[900,-40,55,55],"price":"1.1","yc":"1.0","symbolCode":"EURUSD"}])", key);
+        R"([{"targetViewController":null,"frame":[900,-40,55,55],"price":"1.1","yc":"1.0","symbolCode":"EURUSD"}])",
+        key);
     signIn("8");
     signIn("7");
     ASSERT_EQ(manager->floatingWindowViews().size(), 1u);
@@ -246,8 +250,7 @@ TEST_F(PXMHoverWindowManagerTest, DroppedWindowSnapsToTheNearerEdgeUnlessAnother
         ui::Rect expected;
     };
     const ui::Rect origin = view->originFrame();
-    for (const auto& c : {Case{150, 400, square(0, 400)}, Case{160, 400, square(320, 400)},
-                          Case{160, 199, origin}}) {
+    for (const auto& c : {Case{150, 400, square(0, 400)}, Case{160, 400, square(320, 400)}, Case{160, 199, origin}}) {
         SCOPED_TRACE(c.x);
         view->setWindowFrame(square(c.x, c.y));
         expectRectNear(manager->calculateFinalFrame(*view), c.expected);
