@@ -5,6 +5,7 @@
 // style, the first category on screen), quotes for the symbols in turn, one
 // body in twenty cut off halfway, as a broken feed sends them. At the load
 // test's 2,000 quotes a second the client has 500 us for each.
+#include "BenchQuoteFrame.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMCategorySymbolDTO.h"
@@ -82,12 +83,7 @@ std::vector<std::string> marketsBenchFrames() {
         std::string body = R"({"s":")" + marketsBenchCode(i % symbols) + R"(","t":1767225600000,"a":")" + ask +
                            R"(","b":")" + bid + R"("})";
         if (i % kMarketsBenchMalformedEvery == kMarketsBenchMalformedEvery - 1) body.resize(body.size() / 2);
-        frames.push_back(net::StompFrame{"MESSAGE",
-                                         {{"subscription", "sub-0"},
-                                          {"message-id", std::to_string(i)},
-                                          {"destination", "/topic/latest_quotation/*.*"}},
-                                         body}
-                             .encode());
+        frames.push_back(benchQuoteFrame(i, body));
     }
     return frames;
 }

@@ -4,6 +4,7 @@
 // the screens and services do on the main thread; and the same road ending in
 // a symbol list of 300 records, where the quote re-prices its record (the
 // prices, the direction marks and the styled price texts of the row).
+#include "BenchQuoteFrame.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -71,12 +72,7 @@ std::vector<std::string> quoteFrames() {
         const std::string ask = "1.0" + std::to_string(8012 + i % 997);
         const std::string body = R"({"s":"SYM)" + std::to_string(i % kFeedBenchSymbols) + R"(","t":1767225600000,"a":")" + ask +
                                  R"(","b":")" + bid + R"("})";
-        frames.push_back(net::StompFrame{"MESSAGE",
-                                         {{"subscription", "sub-0"},
-                                          {"message-id", std::to_string(i)},
-                                          {"destination", "/topic/latest_quotation/*.*"}},
-                                         body}
-                             .encode());
+        frames.push_back(benchQuoteFrame(i, body));
     }
     return frames;
 }

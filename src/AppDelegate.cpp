@@ -5,6 +5,7 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Floating/PXMHoverWindowManager.h"
 #include "Business/Other/Live/New/Other/ORVELZegoLiveManager.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -155,6 +156,8 @@ void AppDelegate::showAccountRestrictedAlert() {
 
 void AppDelegate::didConnectWindowForScene() {
     onStartService();
+    // On the window the scene has just made, before a waiting link opens a page.
+    PXMHoverWindowManager::sharedManager();
     if (toJumpUrl_ && !toJumpUrl_->empty()) {
         const std::string link = *toJumpUrl_;
         toJumpUrl_.reset();

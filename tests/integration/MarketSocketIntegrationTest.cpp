@@ -101,6 +101,31 @@ TEST_F(MarketSocketIntegrationTest, TheRandomWalkReachesListenersAsDecimalTexts)
     EXPECT_EQ(quotes, TestMarketFeed::kSymbolsPerStep * TestMarketFeed::kRateEverySteps);
 }
 
+// Swinging, every symbol's bid goes above and below its previous close.
+TEST_F(MarketSocketIntegrationTest, SwingingBidsRiseAndFallAgainstTheirClose) {
+    auto& feed = broker().marketFeed();
+    feed.setSwingAroundClose(true);
+    std::map<std::string, std::pair<bool, bool>> sides;
+    for (int i = 0; i < 4000; ++i) {
+        feed.step();
+        for (const auto& symbol : testMarketSymbols()) {
+            const auto quote = feed.quote(symbol.code);
+            ASSERT_TRUE(quote);
+            std::string digits = quote->bid;
+            std::erase(digits, '.');
+            const int64_t bid = std::stoll(digits);
+            auto& [above, below] = sides[symbol.code];
+            above = above || bid > testPreviousClose(symbol);
+            below = below || bid < testPreviousClose(symbol);
+        }
+    }
+    for (const auto& symbol : testMarketSymbols()) {
+        SCOPED_TRACE(symbol.code);
+        EXPECT_TRUE(sides[symbol.code].first);
+        EXPECT_TRUE(sides[symbol.code].second);
+    }
+}
+
 // At a set pace every second brings that many quotes, each symbol in turn,
 // the set share of them cut short (dropped by the client), and one batch of rates.
 TEST_F(MarketSocketIntegrationTest, AFeedAtASetPaceSendsThatManyQuotesOverEverySymbol) {

@@ -12,6 +12,9 @@
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Home/Manager/PXMCommonSwitchResultModel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Floating/PXMHoverWindowDTO.h"
+#include "Business/Other/Floating/PXMHoverWindowManager.h"
+#include "Business/Other/Floating/PXMHoverWindowVW.h"
 #include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Model/PXMSymbolInfoItem.h"
@@ -55,7 +58,11 @@ namespace {
 constexpr int64_t kQuoteDetailMoreMenuIntegrationTransitionMs = 1000;
 constexpr const char* kSymbolSwitchUpdatePath = "/common/switch/updateSymbolSwitch";
 constexpr const char* kQuoteDetailMoreMenuInviterPath = "/activity/invite/inviterData";
-constexpr int kQuoteDetailMoreMenuTimingRow = 4;
+// The menu's rows, below its first, the floating window.
+constexpr int kQuoteDetailMoreMenuAnalysisRow = 1;
+constexpr int kQuoteDetailMoreMenuFluctuationRow = 2;
+constexpr int kQuoteDetailMoreMenuSummaryRow = 3;
+constexpr int kQuoteDetailMoreMenuTimingRow = 5;
 
 // The "more" menu of the EURUSD page on the launched client.
 class QuoteDetailMoreMenuIntegrationTest : public LaunchedAppTest {
@@ -128,6 +135,48 @@ protected:
     std::shared_ptr<PXMMarketDetailPagerVC> page;
 };
 
+TEST_F(QuoteDetailMoreMenuIntegrationTest, TheFirstRowPutsThePageIntoAFloatingWindowAndClosesIt) {
+    auto& floating = PXMHoverWindowManager::sharedManager();
+    openPage();
+    auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->actions().front()->title(), BundleEx::localized("Float_Window"));
+    // Signed out: sign in first, and no window.
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLogInVC>(PXMRouter::currentViewController()));
+    EXPECT_FALSE(floating.judgeHasSymbolWithCode("EURUSD"));
+
+    signIn();
+    openPage();
+    sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    ASSERT_TRUE(floating.judgeHasSymbolWithCode("EURUSD"));
+    const auto window = floating.floatingWindowViewWithSymbolCode("EURUSD");
+    EXPECT_EQ(window->viewModel()->targetViewController, page);
+    EXPECT_NE(PXMRouter::currentViewController(), page);
+    EXPECT_EQ(window->alpha(), 1);
+
+    // Back out of the window, the menu offers to close it.
+    const auto current = PXMRouter::currentViewController();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current->navigationController(), nullptr);
+    floating.setCurrentFloatingWindowView(window);
+    floating.pushAnimation(*current->navigationController(), page);
+    current->navigationController()->setDelegate(nullptr);
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    ASSERT_EQ(PXMRouter::currentViewController(), page);
+    sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->actions().front()->title(), BundleEx::localized("Float_Window_Close"));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    EXPECT_FALSE(floating.judgeHasSymbolWithCode("EURUSD"));
+    EXPECT_NE(PXMRouter::currentViewController(), page);
+}
+
 TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUserAndSymbol) {
     signIn();
     openPage();
@@ -141,7 +190,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
     EXPECT_FALSE(page->chart()->fluctuationOn());
     EXPECT_FALSE(spinnerShown());
 
-    flip(*sheet, 1);
+    flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
     waitFor([&] { return !told.empty(); });
     EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("type"), "MARKET_FLUCTUATION");
     EXPECT_EQ(told.front(), (nlohmann::ordered_json{{"symbolCode", "EURUSD"}, {"status", true}}));
@@ -193,8 +242,8 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnAnswerWithoutATypeShowsItOff) {
                 sheet->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0)));
             return cell && cell->aSwitch()->isOn();
         };
-        EXPECT_EQ(shown(0), c.analysis);
-        EXPECT_EQ(shown(1), c.fluctuation);
+        EXPECT_EQ(shown(kQuoteDetailMoreMenuAnalysisRow), c.analysis);
+        EXPECT_EQ(shown(kQuoteDetailMoreMenuFluctuationRow), c.fluctuation);
         EXPECT_FALSE(isShown("success")) << "a success is no message to show";
         sheet->doDismissAlertAndSheetView();
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
@@ -216,7 +265,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsA
     const auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
     const int changes = requestsTo(kSymbolSwitchUpdatePath);
-    flip(*sheet, 0);
+    flip(*sheet, kQuoteDetailMoreMenuAnalysisRow);
     waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > changes; });
     EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("type"), "NEWS_ANALYSIS");
     EXPECT_EQ(broker().lastRequest(kSymbolSwitchUpdatePath)->parameter("status"), "ENABLE");
@@ -342,7 +391,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SignedOutASwitchAsksForSignInAndSends
     openPage();
     const auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
-    flip(*sheet, 0);
+    flip(*sheet, kQuoteDetailMoreMenuAnalysisRow);
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     core::RunLoop::main().drain();
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
@@ -354,7 +403,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     openPage();
     auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
-    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(2, 0));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuSummaryRow, 0));
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
     ASSERT_NE(summary, nullptr);
@@ -372,7 +421,8 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
     summary->navigationController()->popViewController(false);
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     sheet = openMenu();
-    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuTimingRow, 0));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(),
+                                   ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuTimingRow, 0));
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto timings = std::dynamic_pointer_cast<PXMAPITimingListVC>(CommonKit::currentViewController());
     ASSERT_NE(timings, nullptr);
@@ -399,7 +449,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsTh
     openPage();
     auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
-    flip(*sheet, 1);
+    flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
     advanceUntil([&] { return popup<PXMAlertVW>() != nullptr; });
     const auto prompt = popup<PXMAlertVW>();
     ASSERT_NE(prompt, nullptr);
@@ -421,7 +471,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsTh
     ASSERT_NE(sheet, nullptr);
     for (int flips = 0; flips < 2; ++flips) {
         const int changes = requestsTo(kSymbolSwitchUpdatePath);
-        flip(*sheet, 1);
+        flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
         waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1; });
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
@@ -439,7 +489,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedSummaryOffersARetryThatLoadsTh
     openPage();
     const auto sheet = openMenu();
     ASSERT_NE(sheet, nullptr);
-    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(2, 0));
+    sheet->didSelectRowAtIndexPath(*sheet->tableView(), ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuSummaryRow, 0));
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     const auto summary = std::dynamic_pointer_cast<PXMSymbolInfoVC>(CommonKit::currentViewController());
     ASSERT_NE(summary, nullptr);

@@ -45,14 +45,9 @@ constexpr int kListMinutePoints = 30;
 
 std::size_t indexOf(const Symbol& symbol) { return static_cast<std::size_t>(&symbol - testMarketSymbols().data()); }
 
-// The day's figures, all in points: the previous close a quarter to 1.75
-// percent under or over the bid (every second symbol falls); the open and the
-// range follow today's history (below).
-int64_t previousClose(const Symbol& symbol) {
-    const auto steps = static_cast<int64_t>(1 + indexOf(symbol) % 7);
-    const int64_t move = std::max<int64_t>(symbol.bid * steps / 400, 1);
-    return indexOf(symbol) % 2 == 0 ? symbol.bid - move : symbol.bid + move;
-}
+// The day's figures, all in points: the previous close (testPreviousClose);
+// the open and the range follow today's history (below).
+int64_t previousClose(const Symbol& symbol) { return testPreviousClose(symbol); }
 int64_t dayVolume(const Symbol& symbol) { return 250000 + static_cast<int64_t>(indexOf(symbol)) * 731113; }
 int64_t dayAmount(const Symbol& symbol) {
     int64_t unit = 1;

@@ -91,11 +91,28 @@ bool TestMarketFeed::isRateTopic(const std::string& destination) {
            destination.size() > prefix.size() + 2;
 }
 
+namespace {
+
+// One move of a swinging bid: an eighth of the way from the opening bid to the
+// close, turning round at the opening bid and at its mirror past the close.
+int64_t swingStep(const TestMarketSymbol& symbol, int64_t bid, int& heading) {
+    const int64_t close = testPreviousClose(symbol);
+    const int64_t reach = std::max<int64_t>(std::llabs(symbol.bid - close), 1);
+    const int64_t low = std::min(symbol.bid, 2 * close - symbol.bid);
+    const int64_t high = std::max(symbol.bid, 2 * close - symbol.bid);
+    if (heading == 0) heading = close > symbol.bid ? 1 : -1;
+    if (bid >= high) heading = -1;
+    if (bid <= low) heading = 1;
+    return heading * std::max<int64_t>(reach / 8, 1);
+}
+
+}  // namespace
+
 TestMarketFeed::Quote TestMarketFeed::walk(const std::string& code) {
     const TestMarketSymbol& symbol = *testMarketSymbol(code);
     std::uniform_int_distribution<int> move(-kLargestMoveTicks, kLargestMoveTicks);
     int64_t& bid = bidTicks_[code];
-    bid = std::max<int64_t>(1, bid + move(random_));
+    bid = std::max<int64_t>(1, bid + move(random_) + (swing_ ? swingStep(symbol, bid, heading_[code]) : 0));
     return {testPriceText(bid + symbol.spread, symbol.scale), testPriceText(bid, symbol.scale)};
 }
 

@@ -47,6 +47,12 @@ public:
     // Publishes quotesPerSecond quotes a second from now on (0: back to the
     // steps above), of which the share malformedShare (0 to 1) are cut short.
     void setPace(int quotesPerSecond, double malformedShare = 0);
+    // With swing on, every bid heads from its opening bid to as far past the
+    // previous close on the other side and back, a few ticks of noise on each
+    // move, so that every symbol rises and falls against its close (what
+    // someone trying the client wants to see). Off, the walk is the plain
+    // random walk that tests count on.
+    void setSwingAroundClose(bool swing) { swing_ = swing; }
     // Quotes published at the set pace, and of them how many were cut short.
     int64_t pacedQuotes() const { return pacedQuotes_; }
     int64_t malformedQuotes() const { return malformedQuotes_; }
@@ -104,6 +110,9 @@ private:
     TestStompServer& server_;
     std::mt19937 random_;
     std::map<std::string, int64_t> bidTicks_;
+    // With swing: +1 or -1 per code, the way its bid heads.
+    std::map<std::string, int> heading_;
+    bool swing_ = false;
     std::map<std::string, Quote> lastQuotes_;
     std::map<std::string, QuoteListener> quoteListeners_;
     std::shared_ptr<core::Timer> timer_;

@@ -102,6 +102,13 @@ std::optional<TestMarketRateTexts> testMarketRateOf(const std::string& currency)
     return std::nullopt;
 }
 
+int64_t testPreviousClose(const TestMarketSymbol& symbol) {
+    const auto index = static_cast<int64_t>(&symbol - testMarketSymbols().data());
+    const int64_t steps = 1 + index % 7;
+    const int64_t move = std::max<int64_t>(symbol.bid * steps / 400, 1);
+    return index % 2 == 0 ? symbol.bid - move : symbol.bid + move;
+}
+
 std::string testPriceText(int64_t points, int scale) {
     const bool negative = points < 0;
     std::string digits = std::to_string(std::llabs(points));

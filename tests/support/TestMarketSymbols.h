@@ -39,6 +39,9 @@ const std::vector<TestMarketSymbol>& testMarketSymbols();
 // The symbol of code; nullptr for a code the broker does not trade.
 const TestMarketSymbol* testMarketSymbol(const std::string& code);
 const std::vector<TestMarketRate>& testMarketRates();
+// The previous close in points: a quarter to 1.75 percent under or over the
+// opening bid (every second symbol falls).
+int64_t testPreviousClose(const TestMarketSymbol& symbol);
 // The rate of a currency as ask and bid texts: "1" both for US dollars;
 // nothing for a currency the feed has no rate of.
 struct TestMarketRateTexts {

@@ -41,6 +41,7 @@ constexpr const char* kLatestVersionVariable = "VEXLIN_TEST_BROKER_LATEST_VERSIO
 constexpr const char* kLimitedOfferVariable = "VEXLIN_TEST_BROKER_LIMITED_OFFER";
 constexpr const char* kOwnAccountRegionVariable = "VEXLIN_TEST_BROKER_REGION";
 constexpr const char* kQuotesPerSecondVariable = "VEXLIN_BROKER_QUOTES_PER_SECOND";
+constexpr const char* kSwingVariable = "VEXLIN_TEST_BROKER_SWING";
 constexpr const char* kMalformedShareVariable = "VEXLIN_BROKER_MALFORMED_QUOTE_SHARE";
 constexpr long kMostQuotesPerSecond = 1'000'000;
 
@@ -177,6 +178,10 @@ int serve(const std::filesystem::path& file) {
     offerLimitedTimeDeposit(broker);
     placeSampleUser(broker);
     paceFeed(broker);
+    // Tried by hand (scripts/run), prices rise and fall against their close.
+    if (const char* swing = std::getenv(kSwingVariable); swing && std::string(swing) == "1") {
+        broker.marketFeed().setSwingAroundClose(true);
+    }
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGINT, quit, loop);
     g_unix_signal_add(SIGTERM, quit, loop);

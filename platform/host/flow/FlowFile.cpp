@@ -409,7 +409,7 @@ private:
 
     void readDrag(FlowStep& step, const YAML::Node& value) const {
         if (!value.IsMap()) fail(value, "drag needs from (or start) and to (or end)");
-        allowKeys(value, step, {"from", "to", "start", "end"});
+        allowKeys(value, step, {"from", "to", "start", "end", "hold"});
         if (bool(value["from"]) == bool(value["start"]) || bool(value["to"]) == bool(value["end"])) {
             fail(value, "drag takes one of from and start, and one of to and end");
         }
@@ -417,6 +417,7 @@ private:
         if (value["start"]) step.point = point(value["start"]);
         if (value["to"]) step.target = selector(value["to"]);
         if (value["end"]) step.end = point(value["end"]);
+        if (value["hold"]) step.hold = boolean(value["hold"]);
     }
 
     void readScrollUntilVisible(FlowStep& step, const YAML::Node& value) const {

@@ -13,6 +13,7 @@ constexpr int64_t kFlowRestMs = 150;
 }  // namespace
 
 void FlowFinger::press(ui::Point point, int64_t durationMs) {
+    release();
     const int finger = nextIdentifier_++;
     surface_.dispatchTouches({{finger, ui::TouchPhase::began, point}});
     ui::EventDriver::advance(durationMs);
@@ -30,19 +31,39 @@ void FlowFinger::doubleTap(ui::Point point) {
 void FlowFinger::longPress(ui::Point point) { press(point, kLongPressMs); }
 
 void FlowFinger::drag(ui::Point from, ui::Point to, bool fling) {
+    release();
     const int finger = nextIdentifier_++;
     surface_.dispatchTouches({{finger, ui::TouchPhase::began, from}});
     move(finger, from, to, fling);
 }
 
 void FlowFinger::holdAndDrag(ui::Point from, ui::Point to) {
+    holdAndDragKeepingDown(from, to);
+    release();
+}
+
+void FlowFinger::holdAndDragKeepingDown(ui::Point from, ui::Point to) {
+    release();
     const int finger = nextIdentifier_++;
     surface_.dispatchTouches({{finger, ui::TouchPhase::began, from}});
     ui::EventDriver::advance(kLongPressMs);
-    move(finger, from, to, false);
+    moveWithoutLifting(finger, from, to, false);
+    held_ = HeldFinger{finger, to};
+}
+
+void FlowFinger::release() {
+    if (!held_) return;
+    const HeldFinger finger = *held_;
+    held_.reset();
+    surface_.dispatchTouches({{finger.identifier, ui::TouchPhase::ended, finger.point}});
 }
 
 void FlowFinger::move(int finger, ui::Point from, ui::Point to, bool fling) {
+    moveWithoutLifting(finger, from, to, fling);
+    surface_.dispatchTouches({{finger, ui::TouchPhase::ended, to}});
+}
+
+void FlowFinger::moveWithoutLifting(int finger, ui::Point from, ui::Point to, bool fling) {
     for (int step = 1; step <= kDragSteps; ++step) {
         ui::EventDriver::advance(kDragMs / kDragSteps);
         const double share = static_cast<double>(step) / kDragSteps;
@@ -52,7 +73,6 @@ void FlowFinger::move(int finger, ui::Point from, ui::Point to, bool fling) {
         ui::EventDriver::advance(kFlowRestMs);
         surface_.dispatchTouches({{finger, ui::TouchPhase::moved, to}});
     }
-    surface_.dispatchTouches({{finger, ui::TouchPhase::ended, to}});
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include "ui/graphics/Geometry.h"
 
+#include <optional>
+
 namespace host {
 
 class HostSurface;
@@ -31,11 +33,22 @@ public:
     // it to to and lifts it there after a rest: how rows are picked up and
     // moved.
     void holdAndDrag(ui::Point from, ui::Point to);
+    // The same, but the finger stays down at to, as in the middle of a drag,
+    // until the next touch of this finger lifts it first (or release does).
+    void holdAndDragKeepingDown(ui::Point from, ui::Point to);
+    void release();
 
 private:
     void press(ui::Point point, int64_t durationMs);
     // Moves a finger that is down from from to to, and lifts it.
     void move(int finger, ui::Point from, ui::Point to, bool fling);
+    void moveWithoutLifting(int finger, ui::Point from, ui::Point to, bool fling);
+
+    struct HeldFinger {
+        int identifier;
+        ui::Point point;
+    };
+    std::optional<HeldFinger> held_;
 
     HostSurface& surface_;
     // Above the identifiers the GTK host gives its mouse and touch fingers.

@@ -336,7 +336,11 @@ void FlowRunner::drag(const FlowStep& step) {
                                          : step.point->resolve(surface_.size());
     const ui::Point to = step.target ? findElement(*step.target, kFindTimeoutMs).visibleFrame.center()
                                      : step.end->resolve(surface_.size());
-    finger_->holdAndDrag(from, to);
+    if (step.hold) {
+        finger_->holdAndDragKeepingDown(from, to);
+    } else {
+        finger_->holdAndDrag(from, to);
+    }
     settle();
 }
 

@@ -67,6 +67,8 @@ struct FlowStep {
     std::optional<int64_t> timeoutMs;
     // assertVisible: the text must show whole.
     bool fullyShown = false;
+    // drag: the finger stays down where it was moved to until the next touch.
+    bool hold = false;
     // extendedWaitUntil and repeat's while: wait for (or repeat while) the
     // selector is visible, or else while it is not.
     bool visible = true;

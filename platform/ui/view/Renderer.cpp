@@ -1,5 +1,6 @@
 #include "ui/view/Renderer.h"
 
+#include "ui/animation/PropertyAnimation.h"
 #include "ui/graphics/BitmapContext.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/view/AlphaBlur.h"
@@ -618,8 +619,16 @@ Rect Renderer::wholeDevicePixels(const Rect& device, double (*roundStart)(double
 }
 
 bool Renderer::clipToSolidMaskShape(const Layer& mask) {
-    const auto* shape = dynamic_cast<const ShapeLayer*>(&mask);
-    if (!shape || shape->hasAnimations() || shape->isHidden() || shape->opacity() < 1 || shape->masksToBounds()) {
+    // A shape whose only animation is its path's (a window's disc growing
+    // into a page) clips by the path as it shows at this frame.
+    const bool onlyPathMoves = std::ranges::all_of(mask.animationKeys(), [&mask](const std::string& key) {
+        const auto* animation = dynamic_cast<const PropertyAnimation*>(mask.animationForKey(key));
+        return animation && animation->keyPath() == "path";
+    });
+    if (!onlyPathMoves || !dynamic_cast<const ShapeLayer*>(&mask)) return false;
+    const Shown shownMask = shownFor(mask);
+    const auto* shape = dynamic_cast<const ShapeLayer*>(shownMask.layer);
+    if (!shape || shape->isHidden() || shape->opacity() < 1 || shape->masksToBounds()) {
         return false;
     }
     if (!shape->sublayers().empty() || shape->mask() || shape->maskPath() || shape->contents() || shape->hasShadow()) {

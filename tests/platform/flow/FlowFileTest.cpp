@@ -87,6 +87,7 @@ TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
         {"- launchApp\n- drag: {from: A}\n", "journey.yaml:2: drag takes one of from and start, and one of to and end"},
         {"- launchApp\n- drag: {from: A, start: \"1,1\", to: B}\n", "drag takes one of from and start"},
         {"- launchApp\n- drag: A\n", "journey.yaml:2: drag needs from (or start) and to (or end)"},
+        {"- launchApp\n- drag: {from: A, to: B, hold: maybe}\n", "journey.yaml:2: expected true or false, not \"maybe\""},
         {"- launchApp\n- eraseText: many\n", "journey.yaml:2: expected a whole number, not \"many\""},
         {"- launchApp\n- takeScreenshot: ../out\n", "a screenshot's name is a plain file name"},
         {"- launchApp\n- extendedWaitUntil: {timeout: 10}\n", "takes one of visible and notVisible"},

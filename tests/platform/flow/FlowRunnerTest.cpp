@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -295,6 +296,26 @@ TEST_F(FlowRunnerTest, DragPicksUpWithALongPressAndLetsGoWhereItWasTold) {
         EXPECT_EQ(began[0], ends.first);
         EXPECT_EQ(ended[0], ends.second);
     }
+}
+
+TEST_F(FlowRunnerTest, AHeldDragKeepsTheFingerDownUntilTheNextTouch) {
+    FlowFixtureScreen screen;
+    std::vector<ui::GestureRecognizerState> states;
+    int pressed = 0;
+    auto press = addFlowRecognizer<ui::LongPressGestureRecognizer>(screen, pressed);
+    press->addTarget([&states](ui::GestureRecognizer& gesture) { states.push_back(gesture.state()); });
+    report.str("");
+    EXPECT_EQ(run("- drag: {from: Row, end: \"300,600\", hold: true}\n", screen), host::FlowRunner::kPassed)
+        << report.str();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), ui::GestureRecognizerState::began);
+    EXPECT_EQ(std::count(states.begin(), states.end(), ui::GestureRecognizerState::ended), 0);
+
+    states.clear();
+    EXPECT_EQ(run("- drag: {from: Row, end: \"300,600\", hold: true}\n- tapOn: {point: \"10,10\"}\n", screen),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_EQ(std::count(states.begin(), states.end(), ui::GestureRecognizerState::ended), 1);
 }
 
 TEST_F(FlowRunnerTest, ADoubleTapIsOneDoubleTapNotTwoTaps) {

@@ -10,6 +10,9 @@
 #include "Business/Home/Manager/PXMFluctuationPushPrompt.h"
 #include "Business/Home/VW/analyze/PXMMainpageAssessSubscribeAT.h"
 #include "Business/Home/Network/PXMMainpageNetwork.h"
+#include "Business/Other/Floating/PXMHoverWindowDTO.h"
+#include "Business/Other/Floating/PXMHoverWindowManager.h"
+#include "Business/Other/Floating/PXMHoverWindowVW.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMAPITimingListVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
@@ -17,6 +20,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/BundleEx.h"
 #include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
@@ -63,7 +67,13 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
                 self.updateSymbolSubscribeStatus(wanted, type, nullptr);
             }));
     };
+    const bool hasWindow =
+        PXMHoverWindowManager::sharedManager().judgeHasSymbolWithCode(symbolModel_->symbolCode.value_or(""));
     PXMBottomSTVW::Actions rows{
+        PXMBottomSheetModel::modelWithTitle(BundleEx::localized(hasWindow ? "Float_Window_Close" : "Float_Window"),
+                                            core::weakCallback(this, [hasWindow](PXMBaseMarketDetailVC& self) {
+                                                self.p_floatingWindowAction(hasWindow);
+                                            })),
         switchRow("Home_Market_Analysize", analyzeOn_, kNewsAnalysisType),
         switchRow("Market_Fluctuation_Alert", fluctuationOn_, kMarketFluctuationType),
         PXMBottomSheetModel::modelWithTitle(BundleEx::localized("Symbol_Summary"),
@@ -90,6 +100,34 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
     auto sheet = PXMBottomSTVW::viewWithTitle(BundleEx::localized("Deal_Other"), std::move(rows));
     moreSheet_ = sheet;
     sheet->showSheetViewStyleOnParentController(shared_from_this());
+}
+
+// Puts the page into a floating window of its symbol, or closes the symbol's
+// window by shrinking the page into it first.
+void PXMBaseMarketDetailVC::p_floatingWindowAction(bool hasWindow) {
+    auto& manager = PXMHoverWindowManager::sharedManager();
+    const std::string code = symbolModel_->symbolCode.value_or("");
+    const auto top = CommonKit::currentViewController();
+    if (hasWindow) {
+        const auto navigation = top ? top->navigationController() : nullptr;
+        manager.setCurrentFloatingWindowView(manager.floatingWindowViewWithSymbolCode(code));
+        if (navigation) manager.popAnimation(*navigation);
+        core::dispatchAfter(static_cast<int64_t>(PXMHoverWindowManager::kTransitionSeconds * 1000),
+                            [code] { PXMHoverWindowManager::sharedManager().deleteFloatingWindow(code); });
+        if (navigation) navigation->setDelegate(nullptr);
+        return;
+    }
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        PXMRouter::openURLString(signInLink());
+        return;
+    }
+    manager.addFloatingWindow(*symbolModel_, top);
+    // Five windows already: the page stays, there is no window to shrink into.
+    const auto window = manager.floatingWindowViewWithSymbolCode(code);
+    if (!window || window->viewModel()->targetViewController != top) return;
+    manager.setCurrentFloatingWindowView(window);
+    if (const auto navigation = navigationController()) manager.popAnimation(*navigation);
+    if (const auto navigation = top ? top->navigationController() : nullptr) navigation->setDelegate(nullptr);
 }
 
 void PXMBaseMarketDetailVC::closeMoreSheetThen(Block then) {

@@ -138,6 +138,7 @@ private:
     void p_clearAPITimingRecords() { apiTimingRecords_.clear(); }
     void showMoreSheet();
     void closeMoreSheetThen(Block then);
+    void p_floatingWindowAction(bool hasWindow);
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetailNewModel_;

@@ -1,6 +1,9 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 
 #include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
+#include "Business/Other/Floating/PXMHoverWindowDTO.h"
+#include "Business/Other/Floating/PXMHoverWindowManager.h"
+#include "Business/Other/Floating/PXMHoverWindowVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
@@ -156,6 +159,51 @@ void PXMMarketDetailPagerVC::viewDidLoad() {
     if (sourceSymbol_) p_setupHeaderWithSourceSymbol();
 }
 
+// A page that came out of its symbol's floating window shrinks back into it;
+// any other page leaves as usual.
+void PXMMarketDetailPagerVC::p_onBackAction() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    auto& manager = PXMHoverWindowManager::sharedManager();
+    const std::string code = symbolModel()->symbolCode.value_or("");
+    if (manager.judgeHasSymbolWithCode(code)) {
+        const auto window = manager.floatingWindowViewWithSymbolCode(code);
+        if (!window || window->viewModel()->targetViewController.get() == this) {
+            manager.popAnimation(*navigation);
+            return;
+        }
+    }
+    navigation->popViewController(true);
+}
+
+void PXMMarketDetailPagerVC::viewDidAppear(bool animated) {
+    PXMCommonPagerListRefreshViewController::viewDidAppear(animated);
+    auto& manager = PXMHoverWindowManager::sharedManager();
+    // A page kept by a floating window never stays under the shown page.
+    if (const auto navigation = navigationController()) {
+        auto stack = navigation->viewControllers();
+        const auto kept = [this, &manager](const std::shared_ptr<ui::ViewController>& controller) {
+            if (controller.get() == this) return false;
+            return std::ranges::any_of(manager.floatingWindowViews(), [&controller](const auto& window) {
+                return window->viewModel()->targetViewController == controller;
+            });
+        };
+        if (std::erase_if(stack, kept) > 0) navigation->setViewControllers(std::move(stack), false);
+    }
+    manager.showAllHiddenFloatingWindowViews();
+}
+
+void PXMMarketDetailPagerVC::viewDidDisappear(bool animated) {
+    PXMCommonPagerListRefreshViewController::viewDidDisappear(animated);
+    const auto navigation = navigationController();
+    if (navigation && navigation->topViewController()) return;
+    // Popped: the floating-window transition that took the page away is over.
+    if (const auto current = PXMRouter::currentViewController()) {
+        if (const auto currentNavigation = current->navigationController()) currentNavigation->setDelegate(nullptr);
+    }
+    PXMHoverWindowManager::sharedManager().showAllHiddenFloatingWindowViews();
+}
+
 void PXMMarketDetailPagerVC::p_configLeftItemView() {
     const auto& theme = PXMThemeManager::sharedManager();
     auto block = std::make_shared<ui::View>(ui::Rect(0, 0, kPageSymbolBlockWidth, 44));
@@ -164,7 +212,7 @@ void PXMMarketDetailPagerVC::p_configLeftItemView() {
     back->setFrame(ui::Rect(-10, 0, 22, 44));
     handleButtonSingleTapEvent(*back, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
-                                   if (const auto navigation = self.navigationController()) navigation->popViewController(true);
+                                   self.p_onBackAction();
                                }));
     block->addSubview(back);
     titleLabel_ = createACustomStyleLabelWithText(symbolModel()->symbolCode, ui::Font::system(16, ui::FontWeight::medium),

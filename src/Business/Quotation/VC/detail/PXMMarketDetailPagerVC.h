@@ -88,12 +88,15 @@ public:
 
     // ui::ViewController overrides:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     // PXMPagerBaseVC overrides:
     void handlePagerDatas() override;
     // ui::PagerViewDelegate overrides:
     void pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& scrollView) override;
 
 private:
+    void p_onBackAction();
     void p_configLeftItemView();
     void p_configRightItemView();
     void p_setupViews();

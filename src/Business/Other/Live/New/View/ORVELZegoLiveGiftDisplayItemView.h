@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
+#include "ui/graphics/Image.h"
 #include "ui/view/View.h"
 
 #include <cstdint>

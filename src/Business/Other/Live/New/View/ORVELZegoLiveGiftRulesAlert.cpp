@@ -3,6 +3,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Extension/UIView+Shake.h"
 #include "Info/BundleEx.h"

@@ -6,6 +6,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftRulesAlert.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Util/Quotation/PXMMarketUtil.h"
