@@ -2,7 +2,6 @@
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Live/New/View/ORVELBubbleView.h"
-#include "Extension/NSString+Format.h"
 #include "Extension/NSString+TextSize.h"
 #include "Extension/UIButton+Kelvaro.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -42,7 +41,7 @@ std::string ORVELZegoLiveToolBarView::positionButtonTitle() {
     const auto count = positions ? static_cast<int64_t>(positions->size()) : 0;
     const std::string title = BundleEx::localized("Trade_Position");
     if (count <= 0) return title;
-    return stringWithFormat("%@(%ld)", {title, std::to_string(count)});
+    return title + "(" + std::to_string(count) + ")";
 }
 
 std::shared_ptr<ui::Button> ORVELZegoLiveToolBarView::createButtonWithTitle(const std::string& title,
