@@ -20,6 +20,8 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftRulesAlert.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveDoubleClickTipView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveMarketView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLivePositionSheet.h"
@@ -1057,6 +1059,63 @@ TEST_F(RealtimeRoomIntegrationTest, TheMarketButtonKeepsItsDraggedPlaceAndMakesR
     EXPECT_FALSE(low->isVoiceForSelfViewShown());
     EXPECT_DOUBLE_EQ(low->voiceForSelfView()->alpha(), 1);
     EXPECT_LT(low->marketView()->frame().maxY(), lowBottom) << "no stored place: it stays where the tile pushed it";
+}
+
+// Signed out, a chat line closes the keyboard and asks for the sign-in a
+// quarter second later, keeping the text; follow asks at once and
+// subscribes nothing.
+TEST_F(RealtimeRoomIntegrationTest, SignedOutActionsAskForTheSignInAndKeepTheText) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->inputBarView());
+    const auto& field = room->inputBarView()->input();
+    field->becomeFirstResponder();
+    field->setText("Hello");
+    room->sendMessage("Hello");
+    EXPECT_FALSE(field->isFirstResponder());
+    advance(ORVELLiveViewController::kLoginAlertDelayMs - 50);
+    EXPECT_FALSE(popup<PXMAlertVW>()) << "not yet";
+    advance(100);
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_EQ(field->text(), "Hello");
+    EXPECT_EQ(requestsTo("/im/sendMsg"), 0);
+    removeAlerts();
+    room->follow();
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_EQ(requestsTo("/live/orderColumn"), 0);
+}
+
+// The host's END hides the own tile once; a second END changes nothing,
+// and an END of another record leaves the tile.
+TEST_F(RealtimeRoomIntegrationTest, AnEndOfTheOwnTurnHidesTheOwnTileOnce) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guestSheet()->setMicRecordId(std::string("77"));
+    room->guestSheet()->setStatus(ORVELZegoGuestsSheet::kStatusWaiting);
+    const auto event = [](int64_t id, const char* status) {
+        ORVELChatroomMicModel mic;
+        mic.micRecordId = id;
+        mic.status = status;
+        return mic;
+    };
+    room->onReceivedMicEvent(event(77, "ACCEPT"));
+    advance(300);
+    settle();
+    ASSERT_TRUE(room->isVoiceForSelfViewShown());
+    room->onReceivedMicEvent(event(78, "END"));
+    advance(300);
+    EXPECT_TRUE(room->isVoiceForSelfViewShown()) << "another record's end";
+    room->onReceivedMicEvent(event(77, "END"));
+    EXPECT_DOUBLE_EQ(room->voiceForSelfView()->alpha(), 0) << "it fades at once";
+    room->onReceivedMicEvent(event(77, "END"));
+    advance(300);
+    settle();
+    EXPECT_FALSE(room->isVoiceForSelfViewShown());
+    EXPECT_DOUBLE_EQ(room->voiceForSelfView()->alpha(), 1) << "ready to show again";
+    EXPECT_EQ(room->toolBarView()->status(), ORVELZegoGuestsSheet::kStatusRequest);
 }
 
 }  // namespace

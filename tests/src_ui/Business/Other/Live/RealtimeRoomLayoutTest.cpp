@@ -1,6 +1,7 @@
 #include "../../../KeyWindowTest.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 
+#include "Business/Other/Live/DTO/PXMLiveStreamShareText.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveDoubleClickTipView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveMarketView.h"
@@ -11,6 +12,8 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMLocalized.h"
+#include "Util/CommonKit.h"
+#include "Util/H5/PXMH5Url.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
@@ -142,6 +145,28 @@ TEST_F(RealtimeRoomLayoutTest, ThePositionsButtonCountsTheServicesPositions) {
     window->layoutIfNeeded();
     EXPECT_EQ(bar->positionButton()->titleLabel()->text(), "Positions(3)");
     EXPECT_FALSE(bar->positionButton()->titleLabel()->isTextCutShort());
+}
+
+// The share text names the application, invites to the stream on air or to
+// its replay for any other status, and ends with the room's link.
+TEST_F(RealtimeRoomLayoutTest, TheShareTextInvitesToTheLiveOrToItsReplay) {
+    const std::string app = CommonKit::appName();
+    struct Case {
+        const char* status;
+        std::string invitation;
+    };
+    const Case cases[] = {
+        {"LIVING", "\"Gold breakout\" is live now on " + app + ". Come and watch with me!"},
+        {"END", "Watch the replay of \"Gold breakout\" on " + app + "."},
+        {"NOTICE", "Watch the replay of \"Gold breakout\" on " + app + "."},
+    };
+    for (const auto& test : cases) {
+        const auto record = *PXMBaseDTO::modelWithJSON<PXMLiveStreamDetailModel>(nlohmann::ordered_json{
+            {"id", 1024}, {"title", "Gold breakout"}, {"liveTeacher", "Hana Host"}, {"status", test.status}});
+        const std::string link = PXMH5Url::liveShareUrl("1024", std::string("Hana Host"));
+        EXPECT_EQ(liveStreamShareLink(record), link);
+        EXPECT_EQ(liveStreamShareText(record), app + " Live " + test.invitation + " " + link) << test.status;
+    }
 }
 
 }  // namespace
