@@ -21,12 +21,30 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftDisplayView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftRulesAlert.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveGiftSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
+#include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveDoubleClickTipView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveMarketView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLivePositionSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoQuotationChangeSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoQuotationDetailView.h"
+#include "Business/Home/VW/transcation/PXMQuickDealVW.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
+#include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
+#include "Business/Quotation/VW/detail/change/PXMMarketChangeSearchListView.h"
+#include "Business/Trade/VC/PXMPositionDetailVC.h"
+#include "Business/Trade/VW/Position/PXMPositionListView.h"
+#include "ui/kit/ProgressHUD.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveToolBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
 #include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
+#include "support/TestBrokerAccountCards.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Decimal.h"
+#include "Info/PXMSystemProfile.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
@@ -583,6 +601,8 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
 
     broker().live().pushMicEvent(record.id, "ACCEPT");
     waitFor([&sheet] { return sheet->status() == ORVELZegoGuestsSheet::kStatusCalling; });
+    // The own tile comes once the market button has made room for it.
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
     settle();
     EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusCalling);
     EXPECT_TRUE(room->isVoiceForSelfViewShown());
@@ -857,6 +877,292 @@ TEST_F(RealtimeRoomIntegrationTest, TheGiftButtonNeedsASignedInUserWithALiveAcco
     const auto alert = popup<PXMAlertVW>();
     ASSERT_TRUE(alert) << "the open-live alert";
     EXPECT_FALSE(popup<ORVELZegoLiveGiftSheet>());
+}
+
+// The market button of a signed-in viewer opens the symbol sheet; a picked
+// symbol's page slides in with the chart-only pager, whose buy button's
+// accepted order ends with the short message; the sheet keeps the page
+// between showings, and the back arrow leaves the picker as it was.
+TEST_F(RealtimeRoomIntegrationTest, TheMarketSheetTradesFromASymbolPageAndKeepsItsState) {
+    start(false);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room && room->marketView());
+    EXPECT_TRUE(room->marketView()->isHidden()) << "signed out, no markets";
+    PXMUserManager::sharedManager().updateToken(
+        broker().users().issueToken(broker().users().userIdFor(TestBrokerAccountCards::kDemoDaysEmail)));
+    waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+    settle();
+    removeAlerts();
+    ASSERT_FALSE(room->marketView()->isHidden());
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->marketView()));
+    advanceUntil([] { return popup<ORVELZegoQuotationChangeSheet>() && popup<ORVELZegoQuotationChangeSheet>()->isPresented(); });
+    settle();
+    const auto sheet = popup<ORVELZegoQuotationChangeSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet.get(), room->changeSheet().get());
+    const auto picker = sheet->searchListView();
+    const auto& watched = picker->symbolsOfTab(0);
+    ASSERT_FALSE(watched.empty()) << "the watchlist comes first";
+    const auto symbol = watched.front();
+
+    sheet->simulatePushToView2(*symbol);
+    const auto page = sheet->detailView();
+    ASSERT_TRUE(page);
+    advance(300);
+    EXPECT_DOUBLE_EQ(page->frame().x(), 0);
+    settle();
+    EXPECT_EQ(page->titleLabel()->text(), symbol->symbolCode.value_or("?"));
+    EXPECT_EQ(page->subtitleLabel()->text(), symbol->desc.value_or("?"));
+    const auto& pager = page->pagerController();
+    ASSERT_TRUE(pager && pager->isOnLive());
+    EXPECT_FALSE(pager->follow()) << "the chart alone";
+    EXPECT_FALSE(pager->analyze());
+
+    const std::size_t ordersBefore = broker().trading().orders().size();
+    pager->operationView()->quick(PXMMarketDetailOperationVW::kQuickBuy);
+    advanceUntil([] { return popup<PXMQuickDealVW>() && popup<PXMQuickDealVW>()->isPresented(); });
+    settle();
+    const auto ticket = popup<PXMQuickDealVW>();
+    ASSERT_TRUE(ticket) << "a demo account has no coupons: the ticket sheet";
+    ticket->onSubmitAction();
+    advanceUntil([ordersBefore] { return broker().trading().orders().size() > ordersBefore; });
+    settle();
+    const auto toast = ui::ProgressHUD::HUDForView(*CommonKit::keyWindow()->view());
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->label()->text(), "Position opened");
+    EXPECT_EQ(top<ORVELLiveViewController>(), nullptr) << "the sheet is still over the room";
+    EXPECT_TRUE(sheet->isPresented());
+    EXPECT_EQ(sheet->detailView(), page);
+
+    sheet->doDismissAlertAndSheetView();
+    advanceUntil([&sheet] { return !sheet->isPresented(); });
+    room->showChangeSheet();
+    advanceUntil([&sheet] { return sheet->isPresented(); });
+    EXPECT_EQ(sheet->detailView(), page) << "the open page shows again";
+    ASSERT_TRUE(driver.tap(*page->backButton()));
+    advance(300);
+    settle();
+    EXPECT_FALSE(sheet->detailView());
+    EXPECT_FALSE(page->superview());
+    EXPECT_EQ(sheet->searchListView(), picker) << "the picker is kept as it was";
+}
+
+// Each tap of the positions button makes a new sheet with the account's
+// positions; a row closes the sheet before its detail opens.
+TEST_F(RealtimeRoomIntegrationTest, ThePositionsButtonOpensANewSheetWhoseRowsLeadToTheDetail) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->toolBarView());
+    ASSERT_FALSE(room->toolBarView()->positionButton()->isHidden());
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->toolBarView()->positionButton()));
+    advanceUntil([] { return popup<ORVELZegoLivePositionSheet>() && popup<ORVELZegoLivePositionSheet>()->isPresented(); });
+    settle();
+    const auto first = popup<ORVELZegoLivePositionSheet>();
+    ASSERT_TRUE(first);
+    const auto& list = first->positionListView();
+    waitFor([&list] { return !list->dataSourceArray().empty(); });
+    const auto& positions = PXMMetaTraderACTManager::shardManager().positionArray();
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(list->dataSourceArray().size(), positions->size());
+    EXPECT_EQ(room->toolBarView()->positionButton()->titleLabel()->text(),
+              "Positions(" + std::to_string(positions->size()) + ")");
+    first->doDismissAlertAndSheetView();
+    advanceUntil([&first] { return !first->isPresented(); });
+
+    room->position();
+    advanceUntil([] { return popup<ORVELZegoLivePositionSheet>() && popup<ORVELZegoLivePositionSheet>()->isPresented(); });
+    settle();
+    auto second = popup<ORVELZegoLivePositionSheet>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first) << "a new sheet for each tap";
+    waitFor([&second] { return !second->positionListView()->dataSourceArray().empty(); });
+    const auto row = second->positionListView()->tableView()->visibleCells().front();
+    ASSERT_TRUE(row);
+    // Nothing but the pop-up list holds the sheet, as in the room.
+    const std::weak_ptr<ORVELZegoLivePositionSheet> shown = second;
+    second.reset();
+    ASSERT_TRUE(driver.tap(*row));
+    advanceUntil([] { return top<PXMPositionDetailVC>() != nullptr; });
+    settle();
+    EXPECT_FALSE(popup<ORVELZegoLivePositionSheet>()) << "the sheet went first";
+    EXPECT_TRUE(top<PXMPositionDetailVC>());
+}
+
+// The hint shows once per device, at the thirtieth second of a room, with
+// the heartbeat; a later room never shows it again.
+TEST_F(RealtimeRoomIntegrationTest, TheDoubleTapHintShowsOnceAtTheThirtiethSecond) {
+    start(true);
+    core::UserDefaults::standard().removeObjectForKey(ORVELLiveViewController::kLiveDoubleClickLikeKey);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    const auto hintOf = [](ORVELLiveViewController& shown) {
+        std::shared_ptr<ORVELZegoLiveDoubleClickTipView> found;
+        for (const auto& subview : shown.view()->subviews()) {
+            if (auto hint = std::dynamic_pointer_cast<ORVELZegoLiveDoubleClickTipView>(subview)) found = hint;
+        }
+        return found;
+    };
+    ticks(static_cast<int>(ORVELLiveViewController::kDoubleClickTipTick - room->count() - 1));
+    EXPECT_FALSE(hintOf(*room));
+    EXPECT_FALSE(core::UserDefaults::standard().boolForKey(ORVELLiveViewController::kLiveDoubleClickLikeKey));
+    ticks(1);
+    const auto hint = hintOf(*room);
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(room->view()->subviews().back(), hint) << "over everything of the room";
+    EXPECT_TRUE(core::UserDefaults::standard().boolForKey(ORVELLiveViewController::kLiveDoubleClickLikeKey))
+        << "stored as it shows";
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    // The tap counts once the room's double tap for likes has given up.
+    ASSERT_TRUE(driver.tap(*hint->knowButton()));
+    advanceUntil([&room, &hintOf] { return !hintOf(*room); });
+    EXPECT_FALSE(hintOf(*room));
+
+    const auto later = open(kNotice);
+    ASSERT_TRUE(later);
+    ticks(static_cast<int>(ORVELLiveViewController::kDoubleClickTipTick));
+    EXPECT_FALSE(hintOf(*later)) << "never again";
+}
+
+// A rightward swipe clears the room's controls and a leftward one brings
+// them back; with the controls away a rightward swipe goes back, and under
+// the not-started cover swipes change nothing.
+TEST_F(RealtimeRoomIntegrationTest, SwipesClearTheControlsAndThenGoBack) {
+    start(true);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    const auto swipe = [this, &driver](double fromX, double toX) {
+        driver.drag({fromX, 400}, {toX, 400}, 5, 100);
+        advance(600);
+        settle();
+    };
+    swipe(80, 300);
+    EXPECT_DOUBLE_EQ(room->contentView()->frame().x(), 375);
+    EXPECT_DOUBLE_EQ(room->contentView()->alpha(), 0);
+    EXPECT_FALSE(room->isControlsShown());
+    EXPECT_EQ(top<ORVELLiveViewController>(), room) << "the first swipe only clears";
+    swipe(300, 80);
+    EXPECT_DOUBLE_EQ(room->contentView()->frame().x(), 0);
+    EXPECT_DOUBLE_EQ(room->contentView()->alpha(), 1);
+    swipe(80, 300);
+    ASSERT_FALSE(room->isControlsShown());
+    swipe(80, 300);
+    advanceUntil([&room] { return room->hasLeft(); });
+    EXPECT_NE(top<ORVELLiveViewController>(), room) << "with the controls away it goes back";
+
+    const auto notice = open(kNotice);
+    ASSERT_TRUE(notice && notice->isLiveNotStartOrEnded());
+    swipe(80, 300);
+    EXPECT_TRUE(notice->isControlsShown());
+    EXPECT_EQ(top<ORVELLiveViewController>(), notice) << "nor does it go back under the cover";
+}
+
+// The first drag of the market button stores where it came to rest, and
+// the next room opens with it there; a co-host tile pushes a low button up
+// and its end brings it back.
+TEST_F(RealtimeRoomIntegrationTest, TheMarketButtonKeepsItsDraggedPlaceAndMakesRoomForTiles) {
+    start(true);
+    core::UserDefaults::standard().removeObjectForKey(ORVELLiveViewController::kLiveMarketsViewCenterKey);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room && room->marketView());
+    const auto& button = room->marketView();
+    EXPECT_DOUBLE_EQ(button->frame().maxX(), 375) << "flush right";
+    EXPECT_FALSE(core::UserDefaults::standard().objectForKey(ORVELLiveViewController::kLiveMarketsViewCenterKey));
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    const ui::Point start = button->center();
+    driver.drag(start, {start.x - 100, 20}, 10, 400);
+    advance(400);
+    settle();
+    const double smallest = ORVELZegoLiveMarketView::kHeight / 2 + 64 + PXMSystemProfile::iPhoneXOffStatusBarPadding() + 10;
+    EXPECT_DOUBLE_EQ(button->center().x, 375 - ORVELZegoLiveMarketView::kWidth / 2);
+    EXPECT_DOUBLE_EQ(button->center().y, smallest);
+    const auto stored = core::UserDefaults::standard().objectForKey(ORVELLiveViewController::kLiveMarketsViewCenterKey);
+    ASSERT_TRUE(stored && stored->is_object());
+    EXPECT_EQ((*stored)["x"], zt_decimalNumberWithDouble(375 - ORVELZegoLiveMarketView::kWidth / 2));
+    EXPECT_EQ((*stored)["y"], zt_decimalNumberWithDouble(smallest));
+
+    const auto next = open(kNotice);
+    ASSERT_TRUE(next);
+    EXPECT_DOUBLE_EQ(next->marketView()->center().y, smallest) << "the next room opens with it there";
+
+    core::UserDefaults::standard().removeObjectForKey(ORVELLiveViewController::kLiveMarketsViewCenterKey);
+    const auto low = open(kLiving);
+    ASSERT_TRUE(low);
+    const double lowBottom = low->marketView()->frame().maxY();
+    low->showVoiceForSelfView();
+    EXPECT_FALSE(low->isVoiceForSelfViewShown()) << "the tile waits for the button to move";
+    advance(300);
+    settle();
+    ASSERT_TRUE(low->isVoiceForSelfViewShown());
+    const ui::Rect tile = low->voiceForSelfView()->frame();
+    EXPECT_LE(low->marketView()->frame().maxY(), tile.minY() - 20 + 1e-6);
+    EXPECT_LT(low->marketView()->frame().maxY(), lowBottom);
+    low->hideVoiceForSelfView();
+    low->hideVoiceForSelfView();
+    advance(300);
+    settle();
+    EXPECT_FALSE(low->isVoiceForSelfViewShown());
+    EXPECT_DOUBLE_EQ(low->voiceForSelfView()->alpha(), 1);
+    EXPECT_LT(low->marketView()->frame().maxY(), lowBottom) << "no stored place: it stays where the tile pushed it";
+}
+
+// Signed out, a chat line closes the keyboard and asks for the sign-in a
+// quarter second later, keeping the text; follow asks at once and
+// subscribes nothing.
+TEST_F(RealtimeRoomIntegrationTest, SignedOutActionsAskForTheSignInAndKeepTheText) {
+    start(false);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->inputBarView());
+    const auto& field = room->inputBarView()->input();
+    field->becomeFirstResponder();
+    field->setText("Hello");
+    room->sendMessage("Hello");
+    EXPECT_FALSE(field->isFirstResponder());
+    advance(ORVELLiveViewController::kLoginAlertDelayMs - 50);
+    EXPECT_FALSE(popup<PXMAlertVW>()) << "not yet";
+    advance(100);
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_EQ(field->text(), "Hello");
+    EXPECT_EQ(requestsTo("/im/sendMsg"), 0);
+    removeAlerts();
+    room->follow();
+    settle();
+    EXPECT_TRUE(popup<PXMAlertVW>());
+    EXPECT_EQ(requestsTo("/live/orderColumn"), 0);
+}
+
+// The host's END hides the own tile once; a second END changes nothing,
+// and an END of another record leaves the tile.
+TEST_F(RealtimeRoomIntegrationTest, AnEndOfTheOwnTurnHidesTheOwnTileOnce) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    room->guestSheet()->setMicRecordId(std::string("77"));
+    room->guestSheet()->setStatus(ORVELZegoGuestsSheet::kStatusWaiting);
+    const auto event = [](int64_t id, const char* status) {
+        ORVELChatroomMicModel mic;
+        mic.micRecordId = id;
+        mic.status = status;
+        return mic;
+    };
+    room->onReceivedMicEvent(event(77, "ACCEPT"));
+    advance(300);
+    settle();
+    ASSERT_TRUE(room->isVoiceForSelfViewShown());
+    room->onReceivedMicEvent(event(78, "END"));
+    advance(300);
+    EXPECT_TRUE(room->isVoiceForSelfViewShown()) << "another record's end";
+    room->onReceivedMicEvent(event(77, "END"));
+    EXPECT_DOUBLE_EQ(room->voiceForSelfView()->alpha(), 0) << "it fades at once";
+    room->onReceivedMicEvent(event(77, "END"));
+    advance(300);
+    settle();
+    EXPECT_FALSE(room->isVoiceForSelfViewShown());
+    EXPECT_DOUBLE_EQ(room->voiceForSelfView()->alpha(), 1) << "ready to show again";
+    EXPECT_EQ(room->toolBarView()->status(), ORVELZegoGuestsSheet::kStatusRequest);
 }
 
 }  // namespace

@@ -72,7 +72,10 @@ bool AnimationDriver::isAnimatingContent() const {
         const auto layer = weak.lock();
         return layer && layer->hasRunningAnimations() && !isDecorative(*layer);
     });
-    return animating || hasActiveDisplayLink();
+    return animating || std::any_of(links_.begin(), links_.end(), [](const auto& weak) {
+               const auto link = weak.lock();
+               return link && link->isValid() && !link->isPaused() && !link->isDecorative();
+           });
 }
 
 bool AnimationDriver::hasActiveDisplayLink() const {

@@ -36,7 +36,8 @@ public:
     // a screen counts as at rest while only such animations run.
     void markDecorative(const std::shared_ptr<Layer>& layer);
     // Whether an animation runs that a screen at rest has not: any display
-    // link, and any layer animation outside the decorative layers.
+    // link that is not decorative, and any layer animation outside the
+    // decorative layers.
     bool isAnimatingContent() const;
 
 private:

@@ -19,6 +19,10 @@ public:
 
     bool isPaused() const { return paused_; }
     void setPaused(bool paused);
+    // An ornament that may run for as long as its screen shows (a pulsing
+    // mark): a screen counts as at rest while only such links run.
+    bool isDecorative() const { return decorative_; }
+    void setDecorative(bool decorative) { decorative_ = decorative; }
     // Stops the link for good; safe from inside its own callback.
     void invalidate();
     bool isValid() const { return valid_; }
@@ -35,6 +39,7 @@ private:
 
     Callback callback_;
     bool paused_ = false;
+    bool decorative_ = false;
     bool valid_ = true;
     double timestampMs_ = 0;
     double targetTimestampMs_ = 0;

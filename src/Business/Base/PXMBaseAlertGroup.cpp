@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+// Never destroyed: the pop-ups still listed at exit hold views whose
+// teardown would use statics that exit handlers have destroyed already.
 PXMBaseAlertGroup& PXMBaseAlertGroup::shared() {
-    static PXMBaseAlertGroup group;
-    return group;
+    static auto* group = new PXMBaseAlertGroup();
+    return *group;
 }
 
 void PXMBaseAlertGroup::add(const std::shared_ptr<PXMAlertGroupEntry>& popup) {

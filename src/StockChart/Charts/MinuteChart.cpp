@@ -121,6 +121,9 @@ void MinuteChart::setUp() {
         chart.frameCount_ = (chart.frameCount_ + 1) % kPulseFrameInterval;
         if (chart.frameCount_ == 0) chart.displayAnimationCircle();
     }));
+    // The last price's pulse goes on as long as the chart shows: an
+    // ornament, so the screen still comes to rest for screenshots and journeys.
+    displayLink_->setDecorative(true);
     displayLink_->setPaused(true);
 }
 

@@ -10,6 +10,7 @@
 #include "support/TemporaryFolder.h"
 #include "ui/animation/AnimationDriver.h"
 #include "ui/animation/BasicAnimation.h"
+#include "ui/animation/DisplayLink.h"
 #include "ui/graphics/Image.h"
 #include "ui/view/Layer.h"
 #include "ui/view/View.h"
@@ -177,6 +178,26 @@ TEST_F(StartupSettlerTest, AnOrnamentThatRunsOnIsNotWaitedForButAFadeBesideItIs)
     advance(301);
     EXPECT_TRUE(host::StartupSettler::isSettled(surface));
     heart->removeAllAnimations();
+}
+
+// A pulse driven by a display link for as long as its chart shows is an
+// ornament too once marked; an unmarked link is waited for.
+TEST_F(StartupSettlerTest, ADecorativeDisplayLinkIsNotWaitedForButAnotherLinkIs) {
+    auto root = std::make_shared<LayoutRoot>(ui::Rect{0, 0, 100, 100});
+    root->addSubview(root->box);
+    host::RootViewSurface surface(root);
+    int pulses = 0;
+    const auto pulse = ui::DisplayLink::create([&pulses](ui::DisplayLink&) { ++pulses; });
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface)) << "unmarked, a running link keeps it busy";
+    pulse->setDecorative(true);
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+    advance(100);
+    EXPECT_GT(pulses, 0) << "the pulse still runs";
+    const auto other = ui::DisplayLink::create([](ui::DisplayLink&) {});
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface));
+    other->invalidate();
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+    pulse->invalidate();
 }
 
 // A screen waiting on an answer is about to change: a screenshot waits for it.

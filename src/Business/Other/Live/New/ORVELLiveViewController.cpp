@@ -23,12 +23,18 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveChatView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveEndBlurView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveMarketView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLiveDoubleClickTipView.h"
+#include "Business/Other/Live/New/View/ORVELZegoLivePositionSheet.h"
+#include "Business/Other/Live/New/View/ORVELZegoQuotationChangeSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
 #include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIApplication+EndEditing.h"
+#include "Extension/NSString+Decimal.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Extension.h"
 #include "Extension/UIViewController+Kelvaro.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
@@ -40,12 +46,15 @@
 #include "core/Clock.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
+#include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/controls/KeyboardManager.h"
 #include "ui/controls/Label.h"
+#include "ui/event/PanGestureRecognizer.h"
+#include "ui/event/SwipeGestureRecognizer.h"
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/layout/ConstraintMaker.h"
@@ -63,6 +72,12 @@ constexpr double kRoomBackLeft = 3;
 constexpr double kRoomBackTop = 30;
 constexpr double kRoomTopBarTop = 24;
 constexpr double kRoomChatSide = 15;
+constexpr double kRoomChatBesideMarkets = 8;
+constexpr double kRoomMarketsAboveToolBar = 30;
+// The market button stays clear of the top bar and of the toolbar.
+constexpr double kRoomMarketsTopBarArea = 64;
+constexpr double kRoomMarketsMargin = 10;
+constexpr double kRoomMarketsAboveTile = 20;
 constexpr double kRoomChatBottom = 8;
 constexpr double kRoomVoiceRight = 12;
 constexpr double kRoomGiftsLeft = 15;
@@ -76,6 +91,27 @@ constexpr double kRoomComboPopSeconds = 0.15;
 int64_t roomIntegerOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 bool roomSignedIn() { return PXMUserManager::sharedManager().isLogin(); }
+
+// The stored centre of the market button, when a drag ever stored one.
+std::optional<ui::Point> roomStoredMarketCenter() {
+    const auto stored = core::UserDefaults::standard().objectForKey(ORVELLiveViewController::kLiveMarketsViewCenterKey);
+    if (!stored || !stored->is_object()) return std::nullopt;
+    const auto coordinate = [&stored](const char* key) -> std::optional<double> {
+        const auto found = stored->find(key);
+        if (found == stored->end()) return std::nullopt;
+        if (found->is_number()) return found->get<double>();
+        if (!found->is_string()) return std::nullopt;
+        const std::string text = found->get<std::string>();
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str()) return std::nullopt;
+        return value;
+    };
+    const auto x = coordinate("x");
+    const auto y = coordinate("y");
+    if (!x || !y) return std::nullopt;
+    return ui::Point{*x, *y};
+}
 
 }  // namespace
 
@@ -305,6 +341,7 @@ void ORVELLiveViewController::handleLiveEnd() {
 // Sign-in, lock and kick-out.
 
 void ORVELLiveViewController::loginStateChanged() {
+    if (marketView_) marketView_->setHidden(!roomSignedIn());
     uploadLiveInfo("IN");
     requestThenSetupViews(false, false);
 }
@@ -349,6 +386,11 @@ void ORVELLiveViewController::viewWillAppear(bool animated) {
     // The stack holds one room; an older one has left already (viewDidLoad).
     removeClassInStackExceptSelfWithCls<ORVELLiveViewController>(*this);
     showSvgaView();
+    // In the room a swipe anywhere goes back, once the controls are away.
+    if (const auto navigation = navigationController()) {
+        fullScreenPopBefore_ = navigation->isFullScreenPopGestureEnabled();
+        navigation->setFullScreenPopGestureEnabled(true);
+    }
 }
 
 void ORVELLiveViewController::viewWillDisappear(bool animated) {
@@ -357,6 +399,7 @@ void ORVELLiveViewController::viewWillDisappear(bool animated) {
     auto& keyboard = ui::KeyboardManager::shared();
     keyboard.setEnabled(true);
     keyboard.setToolbarEnabled(true);
+    if (const auto navigation = navigationController()) navigation->setFullScreenPopGestureEnabled(fullScreenPopBefore_);
 }
 
 void ORVELLiveViewController::viewDidDisappear(bool animated) {
@@ -415,7 +458,30 @@ void ORVELLiveViewController::setupViews() {
     emitterView_->setUserInteractionEnabled(false);
     view()->addSubview(emitterView_);
     setupToolBar();
+    setupMarketView();
+    setupSwipeGestures();
     setupLikeGestures();
+}
+
+void ORVELLiveViewController::setupSwipeGestures() {
+    const auto delegate = std::dynamic_pointer_cast<ui::GestureRecognizerDelegate>(shared_from_this());
+    const auto makeSwipe = [this, &delegate](unsigned direction) {
+        auto swipe = std::make_shared<ui::SwipeGestureRecognizer>(
+            core::weakCallback(this, [](ORVELLiveViewController& room, ui::GestureRecognizer& recognizer) {
+                room.swipeAction(static_cast<ui::SwipeGestureRecognizer&>(recognizer));
+            }));
+        swipe->setDirection(direction);
+        swipe->setDelegate(delegate);
+        ui::ViewGestureRecognizers::add(view(), swipe);
+        return swipe;
+    };
+    leftSwipeGesture_ = makeSwipe(ui::SwipeGestureRecognizer::left);
+    rightSwipeGesture_ = makeSwipe(ui::SwipeGestureRecognizer::right);
+    // A rightward swipe clears the controls first; only with them away
+    // does it go back.
+    if (const auto navigation = navigationController()) {
+        navigation->interactivePopGestureRecognizer()->requireGestureRecognizerToFail(rightSwipeGesture_);
+    }
 }
 
 void ORVELLiveViewController::setupLikeGestures() {
@@ -504,7 +570,7 @@ void ORVELLiveViewController::layoutAllViews() {
     });
     ui::ConstraintMaker::makeConstraints(*chatView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(content).offset(kRoomChatSide);
-        make.right().equalTo(content).offset(-kRoomChatSide);
+        make.right().equalTo(content).offset(-(ORVELZegoLiveMarketView::kWidth + kRoomChatBesideMarkets));
         make.bottom().equalTo(ui::topAnchor(*toolBarView_)).offset(-kRoomChatBottom);
         make.height().equalTo(ORVELZegoLiveChatView::kAreaHeight);
     });
@@ -550,8 +616,20 @@ void ORVELLiveViewController::tick() {
             }));
     }
     if (count_ % kDetailEveryTicks == 0) requestDetails(nullptr);
-    if (count_ % kHeartbeatEveryTicks == 0) uploadLiveInfo("HEARTBEAT");
+    if (count_ % kHeartbeatEveryTicks == 0) {
+        if (count_ == kDoubleClickTipTick) showDoubliClickTip();
+        uploadLiveInfo("HEARTBEAT");
+    }
     if (count_ == kWatchTaskTick) PXMLiveStreamNetwork::finishWatchLivingMission([](const PXMResponseResult&) {});
+}
+
+// Once per installation: the flag is stored as the hint shows, so a hint
+// still on screen when the app ends is not shown again.
+void ORVELLiveViewController::showDoubliClickTip() {
+    auto& defaults = core::UserDefaults::standard();
+    if (defaults.boolForKey(kLiveDoubleClickLikeKey)) return;
+    view()->addSubview(ORVELZegoLiveDoubleClickTipView::create());
+    defaults.setBool(true, kLiveDoubleClickLikeKey);
 }
 
 void ORVELLiveViewController::destoryTimer() {
@@ -648,14 +726,98 @@ void ORVELLiveViewController::likeComboEnded() {
 
 void ORVELLiveViewController::setupToolBar() {
     toolBarView_ = ORVELZegoLiveToolBarView::create();
-    // Positions have no screen in the room yet.
-    toolBarView_->setEntriesShown(false, true, true);
     toolBarView_->inputBlock = core::weakCallback(this, [](ORVELLiveViewController& room) {
         if (room.inputBarView_) room.inputBarView_->input()->becomeFirstResponder();
     });
+    toolBarView_->positionBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.position(); });
     toolBarView_->guestsBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.guests(); });
     toolBarView_->giftBlock = core::weakCallback(this, [](ORVELLiveViewController& room) { room.gift(); });
     contentView_->addSubview(toolBarView_);
+}
+
+// The market button is placed by its centre, outside the constraints, so
+// that a drag moves it freely.
+void ORVELLiveViewController::setupMarketView() {
+    marketView_ = ORVELZegoLiveMarketView::create();
+    marketView_->setIdentifier("liveMarkets");
+    marketView_->setHidden(!roomSignedIn());
+    addAction(marketView_, core::weakCallback(this, [](ORVELLiveViewController& room, ui::GestureRecognizer&) {
+                  room.showChangeSheet();
+              }));
+    auto pan = std::make_shared<ui::PanGestureRecognizer>(
+        core::weakCallback(this, [](ORVELLiveViewController& room, ui::GestureRecognizer& recognizer) {
+            room.handleButtonPan(static_cast<ui::PanGestureRecognizer&>(recognizer));
+        }));
+    ui::ViewGestureRecognizers::add(marketView_, pan);
+    contentView_->addSubview(marketView_);
+    marketView_->setCenter(roomStoredMarketCenter().value_or(defaultMarketCenter()));
+}
+
+ui::Point ORVELLiveViewController::marketSnapCenter(ui::Point center, ui::Size parent, double safeTop,
+                                                    double safeBottom, const std::vector<double>& tileHeights) {
+    const double width = ORVELZegoLiveMarketView::kWidth;
+    const double height = ORVELZegoLiveMarketView::kHeight;
+    const double smallest = height / 2 + kRoomMarketsTopBarArea + safeTop + kRoomMarketsMargin;
+    double largest = parent.height - height / 2 - (ORVELZegoLiveToolBarView::kHeight + safeBottom) - kRoomMarketsMargin;
+    for (const double tile : tileHeights) largest -= kRoomMarketsAboveTile + tile;
+    double y = center.y;
+    if (y < smallest) {
+        y = smallest;
+    } else if (y > largest) {
+        y = largest;
+    }
+    return ui::Point{parent.width - width / 2, y};
+}
+
+void ORVELLiveViewController::handleButtonPan(ui::PanGestureRecognizer& pan) {
+    ui::View& parent = *contentView_;
+    switch (pan.state()) {
+    case ui::GestureRecognizerState::changed: {
+        const ui::Point moved = pan.translationInView(&parent);
+        const ui::Point center = marketView_->center();
+        marketView_->setCenter(ui::Point{center.x + moved.x, center.y + moved.y});
+        pan.setTranslation(ui::Point{0, 0}, &parent);
+        return;
+    }
+    case ui::GestureRecognizerState::ended:
+    case ui::GestureRecognizerState::cancelled: {
+        std::vector<double> tiles;
+        if (isVoiceViewShown()) tiles.push_back(voiceView_->frame().height());
+        if (isVoiceForSelfViewShown()) tiles.push_back(voiceForSelfView_->frame().height());
+        const ui::Point snapped =
+            marketSnapCenter(marketView_->center(), parent.bounds().size, PXMSystemProfile::iPhoneXOffStatusBarPadding(),
+                             PXMSystemProfile::iPhoneXOffBottomPadding(), tiles);
+        core::UserDefaults::standard().setObject(
+            nlohmann::json{{"x", zt_decimalNumberWithDouble(snapped.x)}, {"y", zt_decimalNumberWithDouble(snapped.y)}}, kLiveMarketsViewCenterKey);
+        const std::weak_ptr<ORVELZegoLiveMarketView> button = marketView_;
+        ui::View::animate(kMarketSnapSeconds, [button, snapped] {
+            if (const auto shown = button.lock()) shown->setCenter(snapped);
+        });
+        return;
+    }
+    default: return;
+    }
+}
+
+ui::Point ORVELLiveViewController::defaultMarketCenter() const {
+    const double width = ORVELZegoLiveMarketView::kWidth;
+    const double above = ORVELZegoLiveToolBarView::kHeight + kRoomMarketsAboveToolBar + PXMSystemProfile::iPhoneXOffBottomPadding();
+    return ui::Point{zt_shorterSide() - width / 2, ui::Screen::main().longerSide() - above - width / 2};
+}
+
+const std::shared_ptr<ORVELZegoQuotationChangeSheet>& ORVELLiveViewController::changeSheet() {
+    if (!changeSheet_) changeSheet_ = ORVELZegoQuotationChangeSheet::sheet();
+    return changeSheet_;
+}
+
+// A new sheet each time, with a freshly loaded list.
+void ORVELLiveViewController::position() {
+    ORVELZegoLivePositionSheet::sheet()->showSheetViewStyleOnParentController(
+        std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+void ORVELLiveViewController::showChangeSheet() {
+    changeSheet()->showSheetViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
 
 void ORVELLiveViewController::wireCohostStreams() {
@@ -848,20 +1010,95 @@ void ORVELLiveViewController::layoutVoiceTile(ui::View& tile) {
 
 void ORVELLiveViewController::showVoiceView() {
     if (!contentView_ || isVoiceViewShown()) return;
-    layoutVoiceTile(*voiceView());
+    showVoiceTile(*voiceView());
 }
 
 void ORVELLiveViewController::hideVoiceView() {
-    if (isVoiceViewShown()) voiceView_->removeFromSuperview();
+    if (isVoiceViewShown()) hideVoiceTile(*voiceView_);
 }
 
 void ORVELLiveViewController::showVoiceForSelfView() {
     if (!contentView_ || isVoiceForSelfViewShown()) return;
-    layoutVoiceTile(*voiceForSelfView());
+    showVoiceTile(*voiceForSelfView());
 }
 
+// A tile already fading out is not hidden again.
 void ORVELLiveViewController::hideVoiceForSelfView() {
-    if (isVoiceForSelfViewShown()) voiceForSelfView_->removeFromSuperview();
+    if (!isVoiceForSelfViewShown() || voiceForSelfView_->alpha() == 0) return;
+    hideVoiceTile(*voiceForSelfView_);
+}
+
+// A market button low enough to stand in the tile's way goes up above it
+// first; the tile comes once the button has moved.
+void ORVELLiveViewController::showVoiceTile(ui::View& tile) {
+    const double tileHeight = tile.frame().height();
+    const double tileTop = ui::Screen::main().longerSide() -
+                           (ORVELZegoLiveToolBarView::kHeight + PXMSystemProfile::iPhoneXOffBottomPadding()) -
+                           kRoomVoiceAboveToolBar - tileHeight - kRoomMarketsAboveTile;
+    const std::weak_ptr<ORVELZegoLiveMarketView> button = marketView_;
+    ui::View::animate(
+        kVoiceTileSeconds,
+        [button, tileTop] {
+            const auto shown = button.lock();
+            if (!shown || tileTop >= shown->frame().maxY()) return;
+            const ui::Rect frame = shown->frame();
+            shown->setFrame(ui::Rect{frame.x(), tileTop - frame.height(), frame.width(), frame.height()});
+        },
+        core::weakCallback(this, [weakTile = tile.weak_from_this()](ORVELLiveViewController& room, bool) {
+            const auto shown = weakTile.lock();
+            if (shown && !shown->superview()) room.layoutVoiceTile(*shown);
+        }));
+}
+
+// The button goes back where the user left it; without a stored place it
+// stays where the tile pushed it.
+void ORVELLiveViewController::hideVoiceTile(ui::View& tile) {
+    tile.setAlpha(0);
+    const auto stored = roomStoredMarketCenter();
+    const std::weak_ptr<ORVELZegoLiveMarketView> button = marketView_;
+    ui::View::animate(
+        kVoiceTileSeconds, 0, ui::AnimationOptions{ui::AnimationCurve::linear},
+        [button, stored] {
+            const auto shown = button.lock();
+            if (!shown || !stored) return;
+            if (shown->center().x != stored->x || shown->center().y != stored->y) shown->setCenter(*stored);
+        },
+        [weakTile = tile.weak_from_this()](bool) {
+            const auto shown = weakTile.lock();
+            if (!shown) return;
+            shown->removeFromSuperview();
+            shown->setAlpha(1);
+        });
+}
+
+// The clear-screen swipes.
+
+bool ORVELLiveViewController::isControlsShown() const { return !contentView_ || contentView_->frame().x() < 0.5; }
+
+bool ORVELLiveViewController::shouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) {
+    (void)touch;
+    if (&recognizer == leftSwipeGesture_.get()) return contentView_ && !isControlsShown();
+    if (&recognizer == rightSwipeGesture_.get()) return isControlsShown();
+    return true;
+}
+
+void ORVELLiveViewController::swipeAction(ui::SwipeGestureRecognizer& swipe) {
+    if (isLiveNotStartOrEnded_ || !contentView_) return;
+    moveContent(swipe.direction() == ui::SwipeGestureRecognizer::left);
+}
+
+// The back button, the video and the hearts stay; the rest slides.
+void ORVELLiveViewController::moveContent(bool shown) {
+    ui::View& room = *view();
+    const double left = shown ? 0 : zt_shorterSide();
+    ui::ConstraintMaker::updateConstraints(*contentView_, [&](ui::ConstraintMaker& make) { make.left().equalTo(room).offset(left); });
+    const std::weak_ptr<ui::View> weakRoom = view();
+    const std::weak_ptr<ui::View> weakContent = contentView_;
+    ui::View::animate(kSwipeSeconds, [weakRoom, weakContent, shown] {
+        const auto content = weakContent.lock();
+        if (content) content->setAlpha(shown ? 1 : 0);
+        if (const auto root = weakRoom.lock()) root->layoutIfNeeded();
+    });
 }
 
 // A viewer who leaves the room leaves the host's queue or the air with it:

@@ -7,6 +7,7 @@
 #include "Business/Other/Live/New/Model/ORVELZegoLiveGiftModel.h"
 #include "Util/Router/PXMURLQueryHelper.h"
 #include "core/NotificationCenter.h"
+#include "ui/event/GestureRecognizerDelegate.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ class SVGAView;
 class ORVELZegoLiveGiftSheet;
 class ORVELZegoLiveChatView;
 class ORVELZegoLiveInputBarView;
+class ORVELZegoLiveMarketView;
+class ORVELZegoQuotationChangeSheet;
 class ORVELZegoLiveToolBarView;
 class ORVELZegoLiveVoiceForSelfView;
 class ORVELZegoLiveVoiceView;
@@ -35,6 +38,8 @@ namespace ui {
 class Button;
 class GestureRecognizer;
 class Label;
+class PanGestureRecognizer;
+class SwipeGestureRecognizer;
 class TapGestureRecognizer;
 }  // namespace ui
 
@@ -56,7 +61,7 @@ class TapGestureRecognizer;
 // turn ended) run exactly once: when the room is popped,
 // removed by a newer room, or released. Nothing typed or said, and no
 // token, reaches a log line.
-class ORVELLiveViewController : public PXMBaseVC {
+class ORVELLiveViewController : public PXMBaseVC, public ui::GestureRecognizerDelegate {
 public:
     static constexpr int64_t kTimerIntervalMs = 1000;
     static constexpr int64_t kLikeBatchMs = 500;
@@ -64,12 +69,26 @@ public:
     static constexpr int64_t kDetailEveryTicks = 5;
     static constexpr int64_t kHeartbeatEveryTicks = 30;
     static constexpr int64_t kWatchTaskTick = 60;
+    static constexpr int64_t kDoubleClickTipTick = 30;
+    // Set once the double-tap hint has shown on this device.
+    static constexpr const char* kLiveDoubleClickLikeKey = "kLiveDoubleClickLikeKey";
     static constexpr int64_t kLoginAlertDelayMs = 250;
+    static constexpr double kSwipeSeconds = 0.5;
+    static constexpr double kVoiceTileSeconds = 0.25;
+    static constexpr double kMarketSnapSeconds = 0.3;
+    // The market button's centre, {"x", "y"} as decimal texts; one for the device.
+    static constexpr const char* kLiveMarketsViewCenterKey = "kLiveMarketsViewCenterKey";
 
     // "recordId" of the link, or the empty text.
     static std::shared_ptr<ORVELLiveViewController> instanceWithParms(
         const std::optional<PXMURLQueryHelper::QueryDic>& parms);
     ~ORVELLiveViewController() override;
+
+    // Where a dragged market button comes to rest: flush right, between
+    // the top bar and the toolbar, above every co-host tile shown (their
+    // heights, in any order).
+    static ui::Point marketSnapCenter(ui::Point center, ui::Size parent, double safeTop, double safeBottom,
+                                      const std::vector<double>& tileHeights);
 
     // The stream names of a room login.
     static std::string playStreamIdOf(const std::string& recordId, int64_t teacherId);
@@ -99,9 +118,12 @@ public:
     // the room first appears.
     const std::shared_ptr<SVGAView>& svgaView() const { return svgaView_; }
     const std::shared_ptr<ORVELZegoLiveGiftDisplayView>& giftDisplayView() const { return giftDisplayView_; }
+    // The draggable markets button, shown to a signed-in user.
+    const std::shared_ptr<ORVELZegoLiveMarketView>& marketView() const { return marketView_; }
     // Made on first use.
     const std::shared_ptr<ORVELZegoGuestsSheet>& guestSheet();
     const std::shared_ptr<ORVELZegoLiveGiftSheet>& giftSheet();
+    const std::shared_ptr<ORVELZegoQuotationChangeSheet>& changeSheet();
     const std::vector<ORVELZegoLiveGiftModel>& gifts() const { return gifts_; }
     const std::shared_ptr<ORVELZegoLiveVoiceForSelfView>& voiceForSelfView();
     const std::shared_ptr<ORVELZegoLiveVoiceView>& voiceView();
@@ -122,6 +144,10 @@ public:
     void share();
     void guests();
     void gift();
+    // The toolbar's positions button: a new positions sheet over the room.
+    void position();
+    // The market button's tap: the symbol sheet over the room.
+    void showChangeSheet();
     // Whether the user holds a live trading account.
     static bool judgeHasLiveAccount();
     void showOpenLiveAlert();
@@ -133,6 +159,15 @@ public:
     void hideVoiceView();
     void showVoiceForSelfView();
     void hideVoiceForSelfView();
+    // The market button's drag.
+    void handleButtonPan(ui::PanGestureRecognizer& pan);
+    // The clear-screen swipes: rightward clears the room's controls away,
+    // leftward brings them back.
+    void swipeAction(ui::SwipeGestureRecognizer& swipe);
+    bool isControlsShown() const;
+
+    // ui::GestureRecognizerDelegate overrides:
+    bool shouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -168,14 +203,23 @@ private:
     void setupLikeGestures();
     void layoutAllViews();
     void setupToolBar();
+    void setupMarketView();
+    // Where the market button sits before any drag, by its centre.
+    ui::Point defaultMarketCenter() const;
     void wireCohostStreams();
     void layoutVoiceTile(ui::View& tile);
+    // Makes room above the toolbar for a tile, then puts it there.
+    void showVoiceTile(ui::View& tile);
+    void hideVoiceTile(ui::View& tile);
+    void setupSwipeGestures();
+    void moveContent(bool shown);
     void showMicAccessAlert();
     void endGuestOnLeaving();
     void keyboardWillChangeFrame(const core::Notification& notification);
 
     // Timer, presence and likes.
     void setupTimer();
+    void showDoubliClickTip();
     void destoryTimer();
     void uploadLiveInfo(const std::string& direction);
     void requestPageViews();
@@ -197,6 +241,8 @@ private:
     std::shared_ptr<ORVELZegoLiveToolBarView> toolBarView_;
     std::shared_ptr<SVGAView> svgaView_;
     std::shared_ptr<ORVELZegoLiveGiftDisplayView> giftDisplayView_;
+    std::shared_ptr<ORVELZegoLiveMarketView> marketView_;
+    std::shared_ptr<ORVELZegoQuotationChangeSheet> changeSheet_;
     std::shared_ptr<ORVELZegoGuestsSheet> guestSheet_;
     std::shared_ptr<ORVELZegoLiveGiftSheet> giftSheet_;
     std::shared_ptr<ORVELZegoLiveVoiceForSelfView> voiceForSelfView_;
@@ -211,6 +257,10 @@ private:
     std::shared_ptr<core::Timer> likeTimer_;
     std::shared_ptr<ui::TapGestureRecognizer> likeSingleTapGesture_;
     std::shared_ptr<ui::TapGestureRecognizer> likeDoubleTapGesture_;
+    std::shared_ptr<ui::SwipeGestureRecognizer> leftSwipeGesture_;
+    std::shared_ptr<ui::SwipeGestureRecognizer> rightSwipeGesture_;
+    // The swipe-back's reach before the room made it start anywhere.
+    bool fullScreenPopBefore_ = false;
     bool isLiveNotStartOrEnded_ = false;
     bool built_ = false;
     bool left_ = false;

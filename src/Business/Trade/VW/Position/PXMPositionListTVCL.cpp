@@ -17,7 +17,6 @@
 #include "Util/PXMDateFormatter.h"
 #include "Util/PXMSymbolSideModel.h"
 #include "Util/Quotation/PXMMarketUtil.h"
-#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -161,7 +160,7 @@ void PXMPositionListTVCL::makeLabels() {
         container_->addSubview(view);
     }
     const auto openDetail = core::weakCallback(this, [](PXMPositionListTVCL& self, ui::GestureRecognizer&) {
-        self.openQuoteDetail();
+        if (self.onSymbolBlock_) self.onSymbolBlock_();
     });
     addAction(titleLabel_, openDetail);
     addAction(sideLabel_, openDetail);
@@ -192,14 +191,6 @@ void PXMPositionListTVCL::makeButtons() {
     container_->addSubview(settingButton_);
     container_->addSubview(closeButton_);
     renderButtons();
-}
-
-void PXMPositionListTVCL::openQuoteDetail() const {
-    if (!positionModel_) return;
-    auto symbol = std::make_shared<PXMSymbolDTO>();
-    symbol->symbolCode = positionModel_->symbol;
-    if (!positionModel_->symbolDesc.empty()) symbol->desc = positionModel_->symbolDesc;
-    PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(symbol);
 }
 
 void PXMPositionListTVCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {

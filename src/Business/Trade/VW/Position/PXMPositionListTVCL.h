@@ -48,6 +48,8 @@ public:
     const std::shared_ptr<PXMMetaTraderPositionDTO>& positionModel() const { return positionModel_; }
     void setOnCloseBlock(ActionBlock block) { onCloseBlock_ = std::move(block); }
     void setOnSettingBlock(ActionBlock block) { onSettingBlock_ = std::move(block); }
+    // A tap on the symbol's title or side.
+    void setOnSymbolBlock(ActionBlock block) { onSymbolBlock_ = std::move(block); }
 
     const std::shared_ptr<ui::View>& container() const { return container_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
@@ -82,7 +84,6 @@ private:
     void renderPrices();
     void renderProfit();
     void renderButtons();
-    void openQuoteDetail() const;
     // The opening price with the arrow after it, made again only for another
     // opening price, and the arrow after the change, made again only when
     // the change's direction (and so its image and colour) moves: every
@@ -94,6 +95,7 @@ private:
     std::shared_ptr<PXMMetaTraderPositionDTO> positionModel_;
     ActionBlock onCloseBlock_;
     ActionBlock onSettingBlock_;
+    ActionBlock onSymbolBlock_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<PXMLabel> tagLabel_;

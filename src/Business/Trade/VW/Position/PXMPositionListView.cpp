@@ -8,6 +8,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Business/Trade/VW/Position/PXMPositionCloseVW.h"
@@ -24,6 +25,7 @@
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "ui/kit/SkeletonView.h"
@@ -239,6 +241,17 @@ void PXMPositionListView::showFollowAlert(const std::shared_ptr<PXMMetaTraderPos
         }));
 }
 
+// In a sheet the quote page would open under it: the sheet goes first.
+void PXMPositionListView::openQuoteDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
+    if (!position) return;
+    runLeavingSheet([symbolCode = position->symbol, desc = position->symbolDesc] {
+        auto symbol = std::make_shared<PXMSymbolDTO>();
+        symbol->symbolCode = symbolCode;
+        if (!desc.empty()) symbol->desc = desc;
+        PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(symbol);
+    });
+}
+
 void PXMPositionListView::openDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     if (!position) return;
     runLeavingSheet([record = *position] {
@@ -275,6 +288,7 @@ std::shared_ptr<ui::TableViewCell> PXMPositionListView::cellForRowAtIndexPath(ui
     cell->setPositionModel(position);
     cell->setOnCloseBlock(core::weakCallback(this, [position](PXMPositionListView& self) { self.closePosition(position); }));
     cell->setOnSettingBlock(core::weakCallback(this, [position](PXMPositionListView& self) { self.editPosition(position); }));
+    cell->setOnSymbolBlock(core::weakCallback(this, [position](PXMPositionListView& self) { self.openQuoteDetail(position); }));
     if (const auto strip = std::dynamic_pointer_cast<PXMPositionListWithTipCell>(cell)) {
         strip->setOnFollowBlock(
             core::weakCallback(this, [position](PXMPositionListView& self) { self.showFollowAlert(position); }));

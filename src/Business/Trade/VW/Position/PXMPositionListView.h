@@ -40,6 +40,8 @@ public:
     void closePosition(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void editPosition(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     void openDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
+    // The quote detail of the position's symbol.
+    void openQuoteDetail(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
     // Offers to publish the position for copy trading; a publish that went
     // through reloads the positions.
     void showFollowAlert(const std::shared_ptr<PXMMetaTraderPositionDTO>& position);
