@@ -12,6 +12,7 @@
 #include "support/TestBrokerStatistics.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
+#include "support/TestBrokerMessages.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
 #include "support/TestBrokerAnalysis.h"
@@ -208,6 +209,7 @@ void TestBroker::reset() {
     TestBrokerMasterRanking::serve(*this);
     TestBrokerStatistics::serve(*this);
     TestBrokerInvite::serve(*this);
+    TestBrokerMessages::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();
     live_.serve(*this);
