@@ -191,10 +191,11 @@ TEST_F(MessageCentreIntegrationTest, AFailedSecondPageKeepsTheRowsAndSaysWhy) {
     EXPECT_NE(list->tableView()->tableHeaderView(), nullptr);
 }
 
-TEST_F(MessageCentreIntegrationTest, AListWithoutItemsShowsNoTipBoxAndARouteWithoutANameNoTitle) {
-    ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/message/list?msgType=NONE")));
-    waitFor([] { return top<PXMCorrespondenceListVC>() != nullptr; });
+TEST_F(MessageCentreIntegrationTest, ARouteWithoutTypeOrNameAsksForTypeEmptyAndShowsNoTipBoxOverNoItems) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/message/list")));
+    waitFor([] { return top<PXMCorrespondenceListVC>() != nullptr && broker().lastRequest(kListPath) != nullptr; });
     settle();
+    EXPECT_EQ(broker().lastRequest(kListPath)->parameter("type"), "") << "the key goes even without a type";
     const auto empty = top<PXMCorrespondenceListVC>();
     EXPECT_EQ(empty->title(), "") << "no typeDesc, no title";
     EXPECT_TRUE(empty->dataSourceArray().empty());

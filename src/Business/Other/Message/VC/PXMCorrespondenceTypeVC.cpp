@@ -27,6 +27,7 @@ constexpr double kTypeBadgeFont = 10;
 constexpr double kTypeBadgeCorner = 6;
 constexpr double kTypeBadgeRight = 10;
 constexpr double kTypeBadgeHeight = 12;
+constexpr double kTypeBadgePadding = 3;
 constexpr const char* kMessageListPath = "/message/list";
 constexpr const char* kMessageNoticePath = "/message/notice";
 
@@ -36,6 +37,8 @@ std::shared_ptr<ui::Button> makeTypeBadge(ui::View& content) {
     badge->titleLabel()->setFont(ui::Font::system(kTypeBadgeFont));
     badge->setTitleColor(ui::Color::white(), ui::ControlState::normal);
     badge->setBackgroundColor(ui::Color::systemRed());
+    // A single digit still makes a round badge.
+    badge->setContentEdgeInsets({0, kTypeBadgePadding, 0, kTypeBadgePadding});
     badge->setUserInteractionEnabled(false);
     badge->layer()->setCornerRadius(kTypeBadgeCorner);
     badge->setClipsToBounds(true);
@@ -44,6 +47,7 @@ std::shared_ptr<ui::Button> makeTypeBadge(ui::View& content) {
         make.centerY().equalTo(content);
         make.right().equalTo(content).offset(-kTypeBadgeRight);
         make.height().equalTo(kTypeBadgeHeight);
+        make.width().greaterThanOrEqualTo(kTypeBadgeHeight);
     });
     return badge;
 }
