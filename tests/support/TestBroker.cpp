@@ -13,6 +13,7 @@
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
 #include "support/TestBrokerMessages.h"
+#include "support/TestBrokerProfitRanking.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
 #include "support/TestBrokerAnalysis.h"
@@ -231,6 +232,7 @@ void TestBroker::reset() {
     TestBrokerNews::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerMeUsers::script(*this);
+    TestBrokerProfitRanking::serve(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
     TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);

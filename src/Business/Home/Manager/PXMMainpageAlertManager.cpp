@@ -3,6 +3,9 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/VW/home/PXMMainpageWelcomeAT.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Rank/DTO/PXMProfitBecomeDTO.h"
+#include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
@@ -195,8 +198,30 @@ void PXMMainpageAlertManager::checkNotification(Done done) {
 // brings; until then there is nothing to show.
 void PXMMainpageAlertManager::checkGenius(Done done) { done(); }
 
-// The same for the profit-ranking record of the rankings area.
-void PXMMainpageAlertManager::checkProfit(Done done) { done(); }
+// The user's place in a day's profit ranking, told once per user and
+// ranking day: the flag is stored when the pop-up shows.
+void PXMMainpageAlertManager::checkProfit(Done done) {
+    if (!PXMUserManager::sharedManager().isLogin()) return done();
+    PXMMasterNetwork::getProfitRankingPopupWithModelClass(
+        PXMResponseResult::modelClass<PXMProfitBecomeDTO>(), [this, done](const PXMResponseResult& result) {
+            const auto record = result.isSuccess() ? result.record<PXMProfitBecomeDTO>() : nullptr;
+            if (record && record->inRankingList) {
+                auto model = *record;
+                const std::string key = model.showOnceIdentifier();
+                if (!core::UserDefaults::standard().boolForKey(key)) {
+                    addPopup([model, key](Done popupDone) {
+                        const auto parent = parentViewController();
+                        if (!parent) return popupDone();
+                        const auto popup = PXMProfitBecomeAT::viewWithModel(model);
+                        popup->setOnDismissBlock(popupDone);
+                        popup->showAlertViewStyleOnParentController(parent);
+                        core::UserDefaults::standard().setBool(true, key);
+                    });
+                }
+            }
+            done();
+        });
+}
 
 void PXMMainpageAlertManager::checkRedPackage(Done done) {
     PXMCommonNetwork::requestBannerWithType(
