@@ -67,7 +67,12 @@ protected:
     std::shared_ptr<PXMCorrespondenceTypeVC> openCentre() {
         EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/message/center")));
         settle();
-        waitFor([] { return top<PXMCorrespondenceTypeVC>() && isShown(TestBrokerMessages::kOddTypeName); });
+        // Both loads answered: the types and the announcement count (3 at the start).
+        waitFor([] {
+            const auto centre = top<PXMCorrespondenceTypeVC>();
+            return centre && isShown(TestBrokerMessages::kOddTypeName) &&
+                   centre->noticeUnreadCount() == TestBrokerMessages::kUnreadNotices;
+        });
         settle();
         return top<PXMCorrespondenceTypeVC>();
     }
@@ -138,7 +143,6 @@ TEST_F(MessageCentreIntegrationTest, TheAnnouncementRowOpensTheAnnouncementsAndL
     waitFor(unreadMessagesLit);
     const auto centre = openCentre();
     ASSERT_TRUE(centre);
-    waitFor([&] { return centre->noticeUnreadCount() == TestBrokerMessages::kUnreadNotices; });
     tapShown("Announcements");
     waitFor([] { return top<PXMCorrespondenceNoticeListVC>() != nullptr; });
     waitFor([] { return isShown("Announcement 23"); });

@@ -207,7 +207,8 @@ void PXMMainpageAlertManager::checkProfit(Done done) {
             const auto record = result.isSuccess() ? result.record<PXMProfitBecomeDTO>() : nullptr;
             if (record && record->inRankingList) {
                 auto model = *record;
-                const std::string key = model.showOnceIdentifier();
+                const auto& user = PXMUserManager::sharedManager().user();
+                const std::string key = model.showOnceIdentifier(user ? user->userId : std::nullopt);
                 if (!core::UserDefaults::standard().boolForKey(key)) {
                     addPopup([model, key](Done popupDone) {
                         const auto parent = parentViewController();

@@ -2,6 +2,8 @@
 
 #include "Business/Base/PXMBaseDTO.h"
 
+class PXMResponseResult;
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,10 @@ struct PXMCorrespondenceTypeDTO : PXMBaseDTO {
     int64_t unreadCount = 0;
     double time = 0;
     std::optional<std::string> switchStatus;
+
+    // The announcement count of the count request's answer: only a success
+    // whose data is a text of decimal digits counts; anything else is 0.
+    static int64_t noticeUnreadCountFromResponse(const PXMResponseResult& response);
 
     void describeFields(Fields& fields) override;
 };

@@ -18,8 +18,6 @@
 #include "ui/table/TableViewCell.h"
 #include "ui/view/Layer.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr double kTypeTitleFont = 16;
@@ -74,16 +72,6 @@ std::string messageCentreUrl(const char* path) {
 
 }  // namespace
 
-int64_t PXMCorrespondenceTypeVC::noticeUnreadCountFromResponse(const PXMResponseResult& response) {
-    const auto* data = response.rawData();
-    if (!response.isSuccess() || !data || !data->is_string()) return 0;
-    const auto& text = data->get_ref<const std::string&>();
-    constexpr std::size_t kLongestCount = 18;
-    if (text.empty() || text.size() > kLongestCount) return 0;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-    return std::stoll(text);
-}
-
 void PXMCorrespondenceTypeVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     setTitle(BundleEx::localized("Message"));
@@ -108,7 +96,7 @@ void PXMCorrespondenceTypeVC::p_getNoticeUnreadCount() {
     PXMCorrespondenceNetwork::getNoticeUnreadCountWithModelClass(
         PXMResponseResult::ModelClass(),
         core::weakCallback(this, [](PXMCorrespondenceTypeVC& self, const PXMResponseResult& result) {
-            self.noticeUnreadCount_ = noticeUnreadCountFromResponse(result);
+            self.noticeUnreadCount_ = PXMCorrespondenceTypeDTO::noticeUnreadCountFromResponse(result);
             if (const auto& table = self.tableView()) table->reloadData();
         }));
 }

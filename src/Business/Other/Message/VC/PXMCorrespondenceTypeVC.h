@@ -17,10 +17,6 @@ public:
     // The tag by which a cell's badge is found again when the cell is reused.
     static constexpr int kBadgeTag = 1000;
 
-    // The announcement count of an answer: only a success whose data is a
-    // text of decimal digits counts; anything else is 0.
-    static int64_t noticeUnreadCountFromResponse(const PXMResponseResult& response);
-
     int64_t noticeUnreadCount() const { return noticeUnreadCount_; }
 
     // ViewController overrides:

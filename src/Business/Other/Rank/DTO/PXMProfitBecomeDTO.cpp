@@ -1,6 +1,5 @@
 #include "Business/Other/Rank/DTO/PXMProfitBecomeDTO.h"
 
-#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
 #include "Util/DateFormatter.h"
@@ -53,10 +52,9 @@ std::string PXMProfitBecomeDTO::identifierFor(const std::optional<std::string>& 
                             {user, "PROFIT", std::to_string(rankingDayYear(monthDay, today)), monthDay});
 }
 
-const std::string& PXMProfitBecomeDTO::showOnceIdentifier() {
+const std::string& PXMProfitBecomeDTO::showOnceIdentifier(const std::optional<std::string>& signedInUserId) {
     if (!identifier || identifier->empty()) {
-        const auto& user = PXMUserManager::sharedManager().user();
-        identifier = identifierFor(user ? user->userId : std::nullopt, date.value_or(""), todayInDeviceCalendar());
+        identifier = identifierFor(signedInUserId, date.value_or(""), todayInDeviceCalendar());
     }
     return *identifier;
 }

@@ -21,7 +21,7 @@ struct PXMProfitBecomeDTO : PXMBaseDTO {
     // this record, "<user id or UNLOGIN>-PROFIT-<year>-<date>" with the
     // ranking day's own year (see rankingDayYear), so that a day flagged in
     // December is the same day when it is offered again in January.
-    const std::string& showOnceIdentifier();
+    const std::string& showOnceIdentifier(const std::optional<std::string>& signedInUserId);
     // The year of the latest date not after today whose month and day are
     // the "MMdd" text's; today's year for any other text.
     static int rankingDayYear(const std::string& monthDay, const std::tm& today);

@@ -1,6 +1,5 @@
 #include "Business/Other/Message/DTO/PXMCorrespondenceListDTO.h"
 #include "Business/Other/Message/DTO/PXMCorrespondenceTypeDTO.h"
-#include "Business/Other/Message/VC/PXMCorrespondenceTypeVC.h"
 #include "Business/Other/Message/VW/PXMCorrespondenceListTVCL.h"
 #include "Request/PXMResponseResult.h"
 
@@ -87,7 +86,7 @@ TEST(PXMCorrespondenceRecordsTest, TheAnnouncementCountCountsOnlyForATextOfDigit
     };
     for (const auto& each : cases) {
         const auto result = PXMResponseResult::responseResultWithOCResponseObject(std::string(each.envelope), std::nullopt);
-        EXPECT_EQ(PXMCorrespondenceTypeVC::noticeUnreadCountFromResponse(result), each.count) << each.envelope;
+        EXPECT_EQ(PXMCorrespondenceTypeDTO::noticeUnreadCountFromResponse(result), each.count) << each.envelope;
     }
 }
 

@@ -49,15 +49,15 @@ TEST(PXMProfitBecomeDTOTest, TheServersIdentifierIsTheKeyWhenItSendsOne) {
     auto record = PXMProfitBecomeDTO::modelWithJSONString<PXMProfitBecomeDTO>(
         R"({"identifier": "SERVER-KEY", "date": "1231", "inRankingList": true})");
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->showOnceIdentifier(), "SERVER-KEY");
+    EXPECT_EQ(record->showOnceIdentifier("10001"), "SERVER-KEY");
     EXPECT_TRUE(record->inRankingList);
 
     auto unkeyed = PXMProfitBecomeDTO::modelWithJSONString<PXMProfitBecomeDTO>(R"({"date": "1231"})");
     ASSERT_TRUE(unkeyed);
-    const std::string made = unkeyed->showOnceIdentifier();
+    const std::string made = unkeyed->showOnceIdentifier(std::nullopt);
     EXPECT_TRUE(made.starts_with("UNLOGIN-PROFIT-")) << made;
     EXPECT_TRUE(made.ends_with("-1231")) << made;
-    EXPECT_EQ(unkeyed->showOnceIdentifier(), made) << "made once for the record";
+    EXPECT_EQ(unkeyed->showOnceIdentifier("10002"), made) << "made once for the record";
 }
 
 TEST(PXMProfitBecomeDTOTest, OnlyARewardAboveZeroInDecimalShowsTheRewardLine) {
