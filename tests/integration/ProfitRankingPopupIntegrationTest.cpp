@@ -64,12 +64,17 @@ protected:
             core::RunLoop::main().drain();
             appDelegate_.reset();
         }
+        SCOPED_TRACE("a run of the client by " + userId);
         session().updateToken(broker().users().issueToken(userId));
         waitFor([&] { return session().user() && session().user()->userId == userId; });
         PXMUserManagerTestAccess::relaunch();
         PXMMainpageAlertManagerTestAccess::reset();
         const int asked = requestsTo(kPopupPath);
         launch();
+        // Home starts the checks once the network is first reachable; a run
+        // of them stands for a run of the client either way (once a run).
+        PXMMainpageAlertManager::sharedManager().checkAll();
+        SCOPED_TRACE("asking for the record");
         waitFor([&] { return requestsTo(kPopupPath) > asked; });
         // Other pop-ups of the queue close as a person closes them.
         const auto other = [] {
@@ -108,8 +113,11 @@ TEST_F(ProfitRankingPopupIntegrationTest, TheRankedUserSeesItOncePerRankingDayNe
 }
 
 TEST_F(ProfitRankingPopupIntegrationTest, TheServersIdentifierKeysTheFlagAndAUserOutsideTheRankingSeesNothing) {
-    ASSERT_TRUE(runAs(TestBrokerProfitRanking::kKeyedUserId));
+    const auto shown = runAs(TestBrokerProfitRanking::kKeyedUserId);
+    ASSERT_TRUE(shown);
     EXPECT_TRUE(core::UserDefaults::standard().boolForKey(TestBrokerProfitRanking::kKeyedIdentifier));
+    shown->doDismissAlertAndSheetView();
+    advance(kProfitPopupSettleMs);
     EXPECT_FALSE(runAs(TestBrokerProfitRanking::kKeyedUserId));
     EXPECT_FALSE(runAs(TestBrokerUsers::kSampleUserId)) << "not in the ranking";
 }
