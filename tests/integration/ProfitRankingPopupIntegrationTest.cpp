@@ -9,7 +9,9 @@
 #include "core/UserNotificationCenter.h"
 #include "support/PXMMainpageAlertManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerProfitRanking.h"
+#include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -39,6 +41,13 @@ protected:
             core::UserDefaults::standard().removeObjectForKey(keyOf(userId));
         }
         core::UserDefaults::standard().removeObjectForKey(TestBrokerProfitRanking::kKeyedIdentifier);
+        // The award's flags of earlier runs ("40103-WEEK-...").
+        const nlohmann::json stored = core::UserDefaults::standard().dictionaryRepresentation();
+        for (const auto& entry : stored.items()) {
+            if (entry.key().starts_with(std::string(TestBrokerMasterRanking::kAwardUserId) + "-")) {
+                core::UserDefaults::standard().removeObjectForKey(entry.key());
+            }
+        }
     }
     void TearDown() override {
         BundleEx::setLanguage(std::nullopt);
@@ -57,7 +66,8 @@ protected:
     }
     // A run of the client by the user: signed in from the stored session,
     // the home queue run to its end or to the profit pop-up.
-    std::shared_ptr<PXMProfitBecomeAT> runAs(const std::string& userId) {
+    template <class Popup = PXMProfitBecomeAT>
+    std::shared_ptr<Popup> runAs(const std::string& userId, const char* path = kPopupPath) {
         removeAlerts();
         if (appDelegate_) {
             if (session().isLogin()) session().logout();
@@ -69,22 +79,22 @@ protected:
         waitFor([&] { return session().user() && session().user()->userId == userId; });
         PXMUserManagerTestAccess::relaunch();
         PXMMainpageAlertManagerTestAccess::reset();
-        const int asked = requestsTo(kPopupPath);
+        const int asked = requestsTo(path);
         launch();
         // Home starts the checks once the network is first reachable; a run
         // of them stands for a run of the client either way (once a run).
         PXMMainpageAlertManager::sharedManager().checkAll();
         SCOPED_TRACE("asking for the record");
-        waitFor([&] { return requestsTo(kPopupPath) > asked; });
+        waitFor([&] { return requestsTo(path) > asked; });
         // Other pop-ups of the queue close as a person closes them.
         const auto other = [] {
             const auto& tasks = PXMBaseAlertGroup::shared().tasks();
             const auto front = tasks.empty() ? nullptr : std::dynamic_pointer_cast<PXMBaseAlertSTVW>(tasks.front());
-            return front && !std::dynamic_pointer_cast<PXMProfitBecomeAT>(front) ? front : nullptr;
+            return front && !std::dynamic_pointer_cast<Popup>(front) ? front : nullptr;
         };
         for (;;) {
             advanceUntil([&other] {
-                return popup<PXMProfitBecomeAT>() || other() ||
+                return popup<Popup>() || other() ||
                        (PXMMainpageAlertManager::sharedManager().isIdle() && PXMBaseAlertGroup::shared().tasks().empty());
             });
             const auto closing = other();
@@ -92,9 +102,14 @@ protected:
             closing->doDismissAlertAndSheetView();
             advance(kProfitPopupSettleMs);
         }
-        return popup<PXMProfitBecomeAT>();
+        return popup<Popup>();
     }
 };
+
+// The master award told by the same queue's master check, once per award.
+using MasterAwardPopupIntegrationTest = ProfitRankingPopupIntegrationTest;
+constexpr const char* kAwardPath = "/follow/master/masterEject";
+constexpr const char* kSwitchPath = "/common/switch/updateSwitch";
 
 TEST_F(ProfitRankingPopupIntegrationTest, TheRankedUserSeesItOncePerRankingDayNeverAgainAfterARestart) {
     const auto shown = runAs(TestBrokerProfitRanking::kRankedUserId);
@@ -138,6 +153,30 @@ TEST_F(ProfitRankingPopupIntegrationTest, TradeNowClosesFirstAndOpensTheMarketsT
     advance(PXMProfitBecomeAT::kTradeDelayMs + 50);
     core::RunLoop::main().drain();
     EXPECT_NE(root->selectedIndex(), homeTab) << "the Markets tab";
+}
+
+TEST_F(MasterAwardPopupIntegrationTest, TheAwardIsToldOnceAndGotItAloneLeavesTheSwitchAlone) {
+    const auto shown = runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->awardType(), 0u) << "a weekly award";
+    EXPECT_FALSE(shown->checkButton()->isSelected()) << "the box shows the switch as it stands";
+    const int switched = requestsTo(kSwitchPath);
+    shown->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kProfitPopupSettleMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kSwitchPath), switched) << "Got it alone sends nothing";
+    EXPECT_FALSE(runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath)) << "told once";
+    EXPECT_FALSE(runAs<PXMMasterBecomeAT>(TestBrokerUsers::kSampleUserId, kAwardPath)) << "no award, no pop-up";
+}
+
+TEST_F(MasterAwardPopupIntegrationTest, TickingTheBoxTurnsAutomaticFollowingOn) {
+    const auto shown = runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath);
+    ASSERT_TRUE(shown);
+    shown->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    shown->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([] { return broker().lastRequest(kSwitchPath) != nullptr; });
+    EXPECT_EQ(broker().lastRequest(kSwitchPath)->parameter("type"), "AUTO_FOLLOW_ORDER");
+    EXPECT_EQ(broker().lastRequest(kSwitchPath)->parameter("status"), "ENABLE");
 }
 
 }  // namespace
