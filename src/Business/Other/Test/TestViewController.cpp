@@ -1,6 +1,7 @@
 #include "Business/Other/Test/TestViewController.h"
 
 #include "Business/Other/Test/PXMTestVC.h"
+#include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
 #include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
 #include "Business/Other/Account/DTO/PXMArriveDepositInfoModel.h"
 #include "Business/Other/Account/VW/new/PXMArriveTopUpAT.h"
@@ -54,7 +55,7 @@ PXMProfitBecomeDTO sampleProfitRanking() {
     return record;
 }
 
-const std::array<PopupTestRow, 12> kPopupTestRows = {{
+const std::array<PopupTestRow, 13> kPopupTestRows = {{
     {"更新弹窗",
      [](const Screen& screen) {
          const auto show = PXMVersionUpdateManager::standardPresenter().showVersionUpdateAlert;
@@ -79,6 +80,10 @@ const std::array<PopupTestRow, 12> kPopupTestRows = {{
     {"每日盈利排行弹窗",
      [](const Screen& screen) {
          PXMProfitBecomeAT::viewWithModel(sampleProfitRanking())->showAlertViewStyleOnParentController(screen);
+     }},
+    {"成为大师弹窗",
+     [](const Screen& screen) {
+         PXMMasterBecomeAT::viewWithType(0, "0613", "3", "0.5", {})->showAlertViewStyleOnParentController(screen);
      }},
     {"弹出开户退出弹窗",
      [](const Screen& screen) {
