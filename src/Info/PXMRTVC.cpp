@@ -29,7 +29,7 @@
 namespace {
 
 constexpr double kBadgeDotHeight = 8;
-const ui::Color kBadgeDotColor = ui::Color::rgb255(255, 59, 48);
+const ui::Color kBadgeDotColor = ui::Color::systemRed();
 // Above the bar's own buttons, whatever order they are added in.
 constexpr double kBadgeZPosition = 9999;
 constexpr double kBadgeOffsetX = 18;

@@ -1,5 +1,7 @@
 #include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Test/TestViewController.h"
+#include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
+#include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Base/PXMNAVC.h"
 #include "Business/Other/Account/VW/new/PXMArriveTopUpAT.h"
@@ -87,6 +89,8 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
         {"注册成功", popupShown<PXMRegisterSuccessAT>},
         {"开模拟盘成功", popupShown<PXMMetaTraderOpenDemoFinishedAlert>},
         {"交易盈利或者亏损弹窗", popupShown<PXMTradingProfitLossAlert>},
+        {"每日盈利排行弹窗", popupShown<PXMProfitBecomeAT>},
+        {"成为大师弹窗", popupShown<PXMMasterBecomeAT>},
         {"弹出开户退出弹窗", popupShown<PXMOpenACTFlowQuitAT>},
         {"提现结果页", screenOnTop<PXMTopUpAuditResultVC>},
         {"提现填写银行", screenOnTop<PXMCashOutZotaBankCardVC>},

@@ -14,6 +14,8 @@
 #include "support/TestBrokerStatistics.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
+#include "support/TestBrokerMessages.h"
+#include "support/TestBrokerProfitRanking.h"
 #include "support/TestBrokerHome.h"
 #include "support/TestBrokerPages.h"
 #include "support/TestBrokerAnalysis.h"
@@ -216,6 +218,7 @@ void TestBroker::reset() {
     TestBrokerMasterRanking::serve(*this);
     TestBrokerStatistics::serve(*this);
     TestBrokerInvite::serve(*this);
+    TestBrokerMessages::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();
     live_.serve(*this);
@@ -237,6 +240,7 @@ void TestBroker::reset() {
     TestBrokerNews::serve(*this);
     TestBrokerAccountCards::script(*this);
     TestBrokerMeUsers::script(*this);
+    TestBrokerProfitRanking::serve(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);
     TestBrokerAccountOpening::scriptIdentityUser(*this);
     accountOpening_.serve(*this);

@@ -183,12 +183,14 @@ void TestBrokerMasterRanking::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success", TestBroker::paged(std::move(page), pageNum * pageSize < total));
     });
+    broker.users().addUser(kAwardUserId, "Max Master", kAwardEmail, TestBrokerUsers::kSamplePassword);
     broker.on("GET", "/follow/master/masterEject", [&broker](const TestBrokerRequest& request) {
-        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in again");
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
         const int64_t week = weekStartMs();
         const int64_t month = monthStartMs();
         return TestBroker::envelope(200, "success",
-                                    Json{{"weekRanking", 3},
+                                    Json{{"weekRanking", userId == kAwardUserId ? 3 : 0},
                                          {"weekStartTime", std::to_string(week)},
                                          {"weekEndTime", std::to_string(week + kRankingWeekMs - 1)},
                                          {"monthRanking", 0},

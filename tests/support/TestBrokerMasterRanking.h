@@ -9,12 +9,15 @@ class TestBroker;
 // without days), the user's progress in this week and month
 // ("masterAlternativeProgress": [week, month], conditions met, just met and
 // missing), his past periods as a master with their final ranks
-// ("beMasterHistory": 23 weeks, 4 months) and his award ("masterEject":
-// third of the week).
+// ("beMasterHistory": 23 weeks, 4 months). The award ("masterEject": third
+// of the week) goes to a user of its own, who signs in by e-mail with the
+// sample password; every other user holds none.
 class TestBrokerMasterRanking {
 public:
     static constexpr int kWeeklyRecords = 23;
     static constexpr int kMonthlyRecords = 4;
+    static constexpr const char* kAwardUserId = "40103";
+    static constexpr const char* kAwardEmail = "master-award@vexlin.test";
 
     static void serve(TestBroker& broker);
     // This week's bounds (Monday 00:00 UTC to Sunday 23:59:59.999) and this

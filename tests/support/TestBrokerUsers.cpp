@@ -224,7 +224,6 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
     broker.on("GET", "/follow/master/mine", signedIn([&broker](const std::string& userId) {
                   return Json{{"master", userId == kSampleUserId}, {"autoFollowFlag", broker.switchEnabled("AUTO_FOLLOW_ORDER")}};
               }));
-    broker.on("GET", "/front/message/unread", signedIn([](const std::string&) { return Json(true); }));
     broker.on("GET", "/redpackage/canReceive",
               signedIn([](const std::string& userId) { return Json{{"canReceive", userId == kSampleUserId}}; }));
     // Offered before registration too, so no sign-in is asked. A signed-in

@@ -23,6 +23,8 @@ struct Color {
     static Color white(double alpha = 1) { return {1, 1, 1, alpha}; }
     static Color black(double alpha = 1) { return {0, 0, 0, alpha}; }
     static Color clear() { return {0, 0, 0, 0}; }
+    // The platform's alert red of badges and destructive actions.
+    static Color systemRed() { return rgb255(255, 59, 48); }
 
     Color withAlpha(double a) const { return {red, green, blue, a}; }
     bool isClear() const { return alpha <= 0; }

@@ -30,7 +30,7 @@ constexpr double kTextLineSpacing = 3;
 // Two side-by-side titles each keep this much of the alert's width free in all.
 constexpr double kSideBySideTitleAllowance = 40;
 const ui::Color kAlertLineColor = ui::Color::black(0.1);
-const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+const ui::Color kSystemRed = ui::Color::systemRed();
 const ui::Color kPrimaryButtonBackground = ui::Color::rgb255(0xEC, 0xF0, 0xFA);
 
 ui::Font buttonTitleMeasureFont() { return ui::Font::system(14); }

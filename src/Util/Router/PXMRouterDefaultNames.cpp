@@ -1,6 +1,9 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
+#include "Business/Other/Message/VC/PXMCorrespondenceListVC.h"
+#include "Business/Other/Message/VC/PXMCorrespondenceNoticeListVC.h"
+#include "Business/Other/Message/VC/PXMCorrespondenceTypeVC.h"
 #include "Business/Other/Live/New/ORVELLiveViewController.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
@@ -41,6 +44,12 @@
 void registerDefaultRouterNames() {
     auto& registry = PXMRouterRegistry::shared();
     registry.registerTarget("PXMWebViewVC", [](const auto& query) { return PXMWebViewVC::instanceWithParms(query); });
+    registry.registerTarget("PXMCorrespondenceTypeVC",
+                            [](const auto&) { return std::make_shared<PXMCorrespondenceTypeVC>(); });
+    registry.registerTarget("PXMCorrespondenceListVC",
+                            [](const auto& query) { return PXMCorrespondenceListVC::instanceWithParms(query); });
+    registry.registerTarget("PXMCorrespondenceNoticeListVC",
+                            [](const auto&) { return std::make_shared<PXMCorrespondenceNoticeListVC>(); });
     registry.registerTarget("PXMLogInVC", [](const auto&) { return std::make_shared<PXMLogInVC>(); });
     registry.registerTarget("PXMRegisterVC", [](const auto&) { return std::make_shared<PXMRegisterVC>(); });
     registry.registerTarget("PXMTopUpAuditResultVC",

@@ -3,6 +3,13 @@
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/VW/home/PXMMainpageWelcomeAT.h"
+#include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Rank/DTO/PXMProfitBecomeDTO.h"
+#include "Business/Other/Follow/DTO/PXMMasterEjectDTO.h"
+#include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
+#include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
+#include "Extension/NSDateFormatter+Suffix.h"
+#include "Extension/NSString+Format.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
@@ -191,12 +198,66 @@ void PXMMainpageAlertManager::checkNotification(Done done) {
     });
 }
 
-// The master award needs the master records, which the copy-trading area
-// brings; until then there is nothing to show.
-void PXMMainpageAlertManager::checkGenius(Done done) { done(); }
+// The user's master award of the week or the month, told once per award:
+// the flag is stored when the pop-up shows.
+void PXMMainpageAlertManager::checkGenius(Done done) {
+    if (!PXMUserManager::sharedManager().isLogin()) return done();
+    PXMMasterNetwork::geniusEjectWithModelClass(
+        PXMResponseResult::modelClass<PXMMasterEjectDTO>(), [this, done](const PXMResponseResult& result) {
+            const auto record = result.isSuccess() ? result.record<PXMMasterEjectDTO>() : nullptr;
+            if (record && (record->isMonthMaster() || record->isWeekMaster())) {
+                auto award = *record;
+                const auto& user = PXMUserManager::sharedManager().user();
+                const std::string key = award.identifier(user ? user->userId : std::nullopt);
+                if (!core::UserDefaults::standard().boolForKey(key)) {
+                    addPopup([award, key](Done popupDone) {
+                        const auto parent = parentViewController();
+                        if (!parent) return popupDone();
+                        const bool month = award.isMonthMaster();
+                        const auto day = [](const std::optional<std::string>& ms) {
+                            const Date date{std::chrono::milliseconds(std::strtoll(ms.value_or("0").c_str(), nullptr, 10))};
+                            return pxm_stringFromDate(DateFormatter("MM/dd"), date);
+                        };
+                        const std::string period =
+                            stringWithFormat("%@ %@ %@", {day(month ? award.monthStartTime : award.weekStartTime), "-",
+                                                          day(month ? award.monthEndTime : award.weekEndTime)});
+                        const auto popup = PXMMasterBecomeAT::viewWithType(
+                            month ? 1 : 0, period, std::to_string(month ? award.monthRanking : award.weekRanking),
+                            award.volume.value_or(""), popupDone);
+                        popup->showAlertViewStyleOnParentController(parent);
+                        core::UserDefaults::standard().setBool(true, key);
+                    });
+                }
+            }
+            done();
+        });
+}
 
-// The same for the profit-ranking record of the rankings area.
-void PXMMainpageAlertManager::checkProfit(Done done) { done(); }
+// The user's place in a day's profit ranking, told once per user and
+// ranking day: the flag is stored when the pop-up shows.
+void PXMMainpageAlertManager::checkProfit(Done done) {
+    if (!PXMUserManager::sharedManager().isLogin()) return done();
+    PXMMasterNetwork::getProfitRankingPopupWithModelClass(
+        PXMResponseResult::modelClass<PXMProfitBecomeDTO>(), [this, done](const PXMResponseResult& result) {
+            const auto record = result.isSuccess() ? result.record<PXMProfitBecomeDTO>() : nullptr;
+            if (record && record->inRankingList) {
+                auto model = *record;
+                const auto& user = PXMUserManager::sharedManager().user();
+                const std::string key = model.showOnceIdentifier(user ? user->userId : std::nullopt);
+                if (!core::UserDefaults::standard().boolForKey(key)) {
+                    addPopup([model, key](Done popupDone) {
+                        const auto parent = parentViewController();
+                        if (!parent) return popupDone();
+                        const auto popup = PXMProfitBecomeAT::viewWithModel(model);
+                        popup->setOnDismissBlock(popupDone);
+                        popup->showAlertViewStyleOnParentController(parent);
+                        core::UserDefaults::standard().setBool(true, key);
+                    });
+                }
+            }
+            done();
+        });
+}
 
 void PXMMainpageAlertManager::checkRedPackage(Done done) {
     PXMCommonNetwork::requestBannerWithType(

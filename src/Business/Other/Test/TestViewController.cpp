@@ -1,6 +1,8 @@
 #include "Business/Other/Test/TestViewController.h"
 
 #include "Business/Other/Test/PXMTestVC.h"
+#include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
+#include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
 #include "Business/Other/Account/DTO/PXMArriveDepositInfoModel.h"
 #include "Business/Other/Account/VW/new/PXMArriveTopUpAT.h"
 #include "Business/Other/Account/VW/new/PXMOpenACTFlowQuitAT.h"
@@ -43,7 +45,17 @@ PXMMetaTraderPositionDTO sampleClosedPosition() {
     return position;
 }
 
-const std::array<PopupTestRow, 11> kPopupTestRows = {{
+PXMProfitBecomeDTO sampleProfitRanking() {
+    PXMProfitBecomeDTO record;
+    record.date = "0613";
+    record.profit = "100";
+    record.ranking = "3";
+    record.reward = "10";
+    record.inRankingList = true;
+    return record;
+}
+
+const std::array<PopupTestRow, 13> kPopupTestRows = {{
     {"更新弹窗",
      [](const Screen& screen) {
          const auto show = PXMVersionUpdateManager::standardPresenter().showVersionUpdateAlert;
@@ -64,6 +76,14 @@ const std::array<PopupTestRow, 11> kPopupTestRows = {{
     {"交易盈利或者亏损弹窗",
      [](const Screen& screen) {
          PXMTradingProfitLossAlert::viewWithModel(sampleClosedPosition())->showAlertViewStyleOnParentController(screen);
+     }},
+    {"每日盈利排行弹窗",
+     [](const Screen& screen) {
+         PXMProfitBecomeAT::viewWithModel(sampleProfitRanking())->showAlertViewStyleOnParentController(screen);
+     }},
+    {"成为大师弹窗",
+     [](const Screen& screen) {
+         PXMMasterBecomeAT::viewWithType(0, "0613", "3", "0.5", {})->showAlertViewStyleOnParentController(screen);
      }},
     {"弹出开户退出弹窗",
      [](const Screen& screen) {

@@ -110,9 +110,6 @@ const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
     static const std::map<std::string, std::string> waiting{
         {"PXMCustomeServiceListVC", "customer service"},
         {"PXMRankHandler", "profit rankings"},
-        {"PXMMessageListVC", "the message centre"},
-        {"PXMMessageCenterVC", "the message centre"},
-        {"PXMNoticeListVC", "the message centre"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;

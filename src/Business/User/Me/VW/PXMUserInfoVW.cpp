@@ -41,7 +41,7 @@ constexpr double kHeaderButtonRight = 20;
 constexpr double kMessageTop = 33;
 constexpr double kAgentGap = 20;
 constexpr double kHeaderDotSize = 8;
-const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+const ui::Color kSystemRed = ui::Color::systemRed();
 
 }  // namespace
 

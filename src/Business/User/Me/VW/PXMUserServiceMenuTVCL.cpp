@@ -18,7 +18,7 @@ namespace {
 constexpr double kCouponDotSize = 8;
 // The dot sits 8 pt left of and 8 pt below the icon's top-right corner.
 constexpr double kCouponDotShift = 8;
-const ui::Color kCouponDotRed = ui::Color::rgb255(255, 59, 48);
+const ui::Color kCouponDotRed = ui::Color::systemRed();
 
 }  // namespace
 

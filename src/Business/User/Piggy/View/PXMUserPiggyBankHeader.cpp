@@ -4,6 +4,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager+OpenAccount.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Piggy/Model/PXMUserPiggyBankPostModel.h"
 #include "Business/User/Piggy/View/PXMUserPiggyBankRecordsController.h"
 #include "Extension/UIButton+Action.h"
