@@ -118,7 +118,10 @@ TEST_F(FrontConfigIntegrationTest, TheBrokersItemsAreAllServed) {
     const auto bonusTypeDesc = result(PXMFrontConfigTypeBonusTypeDesc);
     ASSERT_TRUE(bonusTypeDesc && bonusTypeDesc->is_object());
     EXPECT_TRUE(bonusTypeDesc->contains("cash") && bonusTypeDesc->contains("cashBack"));
-    EXPECT_TRUE(result(PXMFrontConfigTypeBonusRule)->is_object());
+    // The trading bonus's rules are seven texts.
+    const auto bonusRule = result(PXMFrontConfigTypeBonusRule);
+    ASSERT_TRUE(bonusRule && bonusRule->is_array());
+    EXPECT_EQ(bonusRule->size(), 7u);
 }
 
 TEST_F(FrontConfigIntegrationTest, AFailedAnswerKeepsWhatWasThere) {
@@ -147,7 +150,7 @@ TEST_F(FrontConfigIntegrationTest, AReadRunsItsBlocksInOrderAndFetchesOnlyWhatIs
     read(PXMFrontConfigTypeBonusRule);
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
     waitFor([&] { return calls.size() == 3; });
-    EXPECT_EQ(calls[1].rfind("result {", 0), 0u) << calls[1];
+    EXPECT_EQ(calls[1].rfind("result [", 0), 0u) << calls[1];
     EXPECT_EQ(calls[2], "end");
     EXPECT_EQ(broker().lastRequest(kTextPath)->parameter("keys"), "bonusRule");
     EXPECT_EQ(broker().lastRequest(kConfigPath)->parameter("keys"), "");

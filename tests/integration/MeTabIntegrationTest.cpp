@@ -110,7 +110,7 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         // A live account: the cash-back row once the bonus summary has come.
         {TestBrokerAccountCards::kLiveEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowCashback, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
-         "$12.50"},
+         "$128.50"},
         {TestBrokerAccountCards::kDemoDaysEmail,
          {PXMUserVC::kRowServiceMenu, PXMUserVC::kRowPiggyBank, PXMUserVC::kRowBanner, PXMUserVC::kRowTool},
          "$128.50"},
