@@ -34,9 +34,6 @@
 namespace {
 
 constexpr int64_t kDropPopupsMs = 1000;
-constexpr const char* kVipNoticeClose = "Got it";
-constexpr int kVipNoticeSteps = 12;
-constexpr int64_t kVipNoticeStepMs = 250;
 using Status = core::NotificationAuthorizationStatus;
 constexpr int64_t kPushTransitionMs = 1000;
 
@@ -59,15 +56,7 @@ protected:
     std::shared_ptr<ui::NavigationController> meTab() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
-        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
-        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
-        // Told only once: a later showing of the tab has none to wait for.
-        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
-            advance(kVipNoticeStepMs);
-            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
-        }
-        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
-        if (!close.empty()) ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(close.front().frame.center());
+        closeVipTrialNotice();
         advance(kDropPopupsMs);
         core::RunLoop::main().drain();
         return root->navigationControllerWithTag(PXMRTVC::kTagMe);

@@ -46,9 +46,6 @@
 namespace {
 
 constexpr int64_t kSettleMs = 1000;
-constexpr const char* kVipNoticeClose = "Got it";
-constexpr int kVipNoticeSteps = 12;
-constexpr int64_t kVipNoticeStepMs = 250;
 constexpr const char* kLeveragePath = "/trade/account/leverage";
 constexpr const char* kLeverageListPath = "/trade/account/leverageList";
 constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
@@ -86,14 +83,7 @@ protected:
     std::shared_ptr<PXMPreferencesVC> openSettings() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
-        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
-        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
-        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
-            advance(kVipNoticeStepMs);
-            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
-        }
-        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
-        if (!close.empty()) driver().tapAt(close.front().frame.center());
+        closeVipTrialNotice();
         settle();
         auto settings = std::make_shared<PXMPreferencesVC>();
         meNavigation()->pushViewController(settings, false);

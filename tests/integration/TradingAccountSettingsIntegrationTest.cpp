@@ -28,12 +28,9 @@
 namespace {
 
 constexpr int64_t kDropPopupsMs = 1000;
-constexpr const char* kVipNoticeClose = "Got it";
-constexpr int kVipNoticeSteps = 12;
-constexpr int64_t kVipNoticeStepMs = 250;
 constexpr int64_t kSettingsTransitionMs = 1000;
-constexpr const char* kLeveragePath = "/trade/account/leverage";
-constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
+constexpr const char* kAccountLeveragePath = "/trade/account/leverage";
+constexpr const char* kAccountPositionsPath = "/trade/query/holdPositionRealtime/list";
 
 // The sample user's live trading account, whose leverage is 1:100 and which
 // holds positions, reached through its routes and the settings page.
@@ -61,15 +58,7 @@ protected:
     std::shared_ptr<ui::NavigationController> meTab() {
         const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
         root->selectWithTabItemTag(PXMRTVC::kTagMe);
-        // The sample user's VIP trial notice, told once on the tab's first showing, is closed as a person closes it.
-        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
-        // Told only once: a later showing of the tab has none to wait for.
-        for (int step = 0; step < kVipNoticeSteps && !isShown(kVipNoticeClose); ++step) {
-            advance(kVipNoticeStepMs);
-            core::runUntil([] { return isShown(kVipNoticeClose); }, kVipNoticeStepMs);
-        }
-        const auto close = shownElements(host::FlowSelector(kVipNoticeClose));
-        if (!close.empty()) ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(close.front().frame.center());
+        closeVipTrialNotice();
         advance(kDropPopupsMs);
         core::RunLoop::main().drain();
         return root->navigationControllerWithTag(PXMRTVC::kTagMe);
@@ -95,9 +84,9 @@ protected:
     // Taps Save and waits until the page has its answers: the positions
     // check when positionsAsked, then the loading indicator gone.
     void save(PXMMetaTrader5LeverageVC& page, bool positionsAsked) {
-        const int asked = requestsTo(kPositionsPath);
+        const int asked = requestsTo(kAccountPositionsPath);
         EXPECT_TRUE(driver().tap(*page.saveButton()));
-        if (positionsAsked) waitFor([asked] { return requestsTo(kPositionsPath) > asked; });
+        if (positionsAsked) waitFor([asked] { return requestsTo(kAccountPositionsPath) > asked; });
         waitFor([&page] { return ui::ProgressHUD::HUDForView(*page.view()) == nullptr; });
         settle();
     }
@@ -122,8 +111,8 @@ TEST_F(TradingAccountSettingsIntegrationTest, LoweringOverPositionsSendsNothingR
     ASSERT_TRUE(page->leverages()[0]->current);
     save(*page, true);
     advanceUntil([] { return isShown(BundleEx::localized("Leverage_Adjust_Small_Tip")); });
-    EXPECT_GE(requestsTo(kPositionsPath), 1);
-    EXPECT_EQ(requestsTo(kLeveragePath), 0);
+    EXPECT_GE(requestsTo(kAccountPositionsPath), 1);
+    EXPECT_EQ(requestsTo(kAccountLeveragePath), 0);
     tapShown("Close");
     EXPECT_EQ(top<PXMMetaTrader5LeverageVC>(), nullptr) << "the trade tab is shown";
     EXPECT_EQ(live().leverage, 100);
@@ -136,8 +125,8 @@ TEST_F(TradingAccountSettingsIntegrationTest, LoweringOverPositionsSendsNothingR
     EXPECT_TRUE(driver().tap(*page->saveButton()));
     waitFor([&page] { return top<PXMMetaTrader5LeverageVC>() != page; });
     EXPECT_EQ(live().leverage, 200);
-    EXPECT_EQ(broker().lastRequest(kLeveragePath)->parameter("leverage"), "200");
-    EXPECT_EQ(broker().lastRequest(kLeveragePath)->parameter("accountId"), live().accountId);
+    EXPECT_EQ(broker().lastRequest(kAccountLeveragePath)->parameter("leverage"), "200");
+    EXPECT_EQ(broker().lastRequest(kAccountLeveragePath)->parameter("accountId"), live().accountId);
     waitFor([capitalBefore] { return requestsTo("/trade/account/capital") > capitalBefore; });
 }
 
@@ -148,26 +137,26 @@ TEST_F(TradingAccountSettingsIntegrationTest, PositionAnswersAndRefusalsDecideWh
     auto page = openLeverage();
     ASSERT_NE(page, nullptr);
 
-    broker().trading().refuseNext(kPositionsPath, 500, "Positions are unavailable");
+    broker().trading().refuseNext(kAccountPositionsPath, 500, "Positions are unavailable");
     choose("1: 50");
     save(*page, true);
-    EXPECT_EQ(requestsTo(kLeveragePath), 0);
+    EXPECT_EQ(requestsTo(kAccountLeveragePath), 0);
 
-    broker().on("GET", kPositionsPath,
+    broker().on("GET", kAccountPositionsPath,
                 [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", {{"count", 0}}); });
     save(*page, true);
-    EXPECT_EQ(requestsTo(kLeveragePath), 0) << "data that is no list proves no empty book";
+    EXPECT_EQ(requestsTo(kAccountLeveragePath), 0) << "data that is no list proves no empty book";
 
-    broker().on("GET", kPositionsPath, [](const TestBrokerRequest&) {
+    broker().on("GET", kAccountPositionsPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success", nlohmann::ordered_json::array());
     });
-    broker().trading().refuseNext(kLeveragePath, PXMMetaTrader5LeverageVC::kCodeLoweringRefused, "Lowering is refused");
+    broker().trading().refuseNext(kAccountLeveragePath, PXMMetaTrader5LeverageVC::kCodeLoweringRefused, "Lowering is refused");
     save(*page, true);
     advanceUntil([] { return isShown("Lowering is refused"); });
-    EXPECT_EQ(requestsTo(kLeveragePath), 1);
+    EXPECT_EQ(requestsTo(kAccountLeveragePath), 1);
     tapShown("Confirm");
 
-    broker().trading().refuseNext(kLeveragePath, 1500, "Try again later");
+    broker().trading().refuseNext(kAccountLeveragePath, 1500, "Try again later");
     EXPECT_TRUE(driver().tap(*page->saveButton()));
     waitFor([] { return isShown("Try again later"); });
     EXPECT_EQ(popup<PXMAlertVW>(), nullptr);

@@ -10,8 +10,11 @@
 #include "SceneDelegate.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 
 #include "core/RunLoop.h"
+#include "host/flow/FlowSelector.h"
+#include "ui/event/EventDriver.h"
 #include "ui/window/Application.h"
 
 #include <memory>
@@ -60,6 +63,23 @@ protected:
         waitFor([&] { return listed; });
         waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
         core::RunLoop::main().drain();
+    }
+    // The signed-in sample user's VIP trial notice, told once on the Me tab's
+    // first showing, is closed as a person closes it; a later showing of the
+    // tab has none to wait for.
+    void closeVipTrialNotice() {
+        constexpr const char* kClose = "Got it";
+        constexpr int kSteps = 12;
+        constexpr int64_t kStepMs = 250;
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+        for (int step = 0; step < kSteps && !isShown(kClose); ++step) {
+            advance(kStepMs);
+            core::runUntil([] { return isShown(kClose); }, kStepMs);
+        }
+        const auto close = shownElements(host::FlowSelector(kClose));
+        if (!close.empty()) {
+            ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(close.front().frame.center());
+        }
     }
     // How many requests the broker has recorded to the path.
     static int requestsTo(std::string_view path) {
