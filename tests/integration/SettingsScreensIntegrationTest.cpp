@@ -149,7 +149,7 @@ TEST_F(SettingsScreensIntegrationTest, TradePreferencesGuardALoweringAndSendARai
     signIn(TestBrokerUsers::kSampleUserId);
     const auto page = openTradePreferences();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->sections().size(), 2u);
+    ASSERT_EQ(page->sections().size(), 3u) << "quick close and leverage, copy trading, the guide";
     for (const char* shown : {"Quick close", "Leverage", "1: 50", "1: 100", "1: 200", "1: 500", "Copy trading",
                               "Auto-follow my copied orders"}) {
         EXPECT_TRUE(showsWhole(shown)) << shown;

@@ -27,6 +27,8 @@ void PXMNewbieGuidePagerVC::p_setupViews() {
     layout->setMinimumLineSpacing(0);
     layout->setMinimumInteritemSpacing(0);
     collection_ = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
+    // The pages cover the whole screen, status bar and home indicator alike.
+    collection_->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::never);
     collection_->setPagingEnabled(true);
     collection_->setBounces(false);
     collection_->setShowsHorizontalScrollIndicator(false);

@@ -290,7 +290,9 @@ TEST_F(PXMNewbieGuideTest, AMissingScreenshotLeavesItsPageBlackUnderItsOverlay) 
     EXPECT_EQ(cell->imageView()->image(), nullptr);
     EXPECT_EQ(cell->imageView()->backgroundColor(), ui::Color::black());
     EXPECT_EQ(cell->coverView(), guide->cover1());
-    EXPECT_EQ(cell->imageView()->frame().size, (ui::Size{414, 896}));
+    EXPECT_EQ(cell->imageView()->frame(), (ui::Rect{0, 0, 414, 896}));
+    EXPECT_EQ(cell->convertRectTo(cell->bounds(), nullptr), (ui::Rect{0, 0, 414, 896})) << "under the status bar too";
+    EXPECT_EQ(cell->dimView()->frame(), cell->imageView()->frame());
 }
 
 // An overlay handed to a cell replaces the one before; the same one again stays once.
