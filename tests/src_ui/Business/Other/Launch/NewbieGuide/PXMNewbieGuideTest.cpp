@@ -1,4 +1,5 @@
 #include "Business/Base/PXMBaseVC.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideBaseCoverView.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCL.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCoverVW1.h"
@@ -11,6 +12,7 @@
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideVC.h"
 #include "Info/BundleEx.h"
 #include "core/Paths.h"
+#include "core/UserDefaults.h"
 #include "src_ui/KeyWindowTest.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/controls/Button.h"
@@ -72,8 +74,24 @@ protected:
         window->layoutIfNeeded();
     }
 
+    // A page in a navigation controller, as the quote detail pager stands.
+    std::shared_ptr<PXMBaseVC> showPage() {
+        navigation = std::make_shared<ui::NavigationController>();
+        auto page = std::make_shared<PXMBaseVC>();
+        navigation->setViewControllers({page}, false);
+        window->setRootViewController(navigation);
+        advance(10);
+        window->layoutIfNeeded();
+        return page;
+    }
+    std::shared_ptr<PXMNewNewbieGuideViewController> shownQuotationGuide() const {
+        return std::dynamic_pointer_cast<PXMNewNewbieGuideViewController>(navigation->presentedViewController());
+    }
+
     std::shared_ptr<ui::NavigationController> navigation;
 };
+
+constexpr const char* kQuotationFlag = PXMNewNewbieGuideViewController::kQuotationFirstAppearKey;
 
 // The two screen styles split at a shorter-to-longer ratio of one half
 // (strictly above is 2208); the scale is the shorter side over 414, and a
@@ -306,6 +324,93 @@ TEST_F(PXMNewbieGuideTest, APageCellHoldsOneOverlay) {
     cell->setCoverView(second);
     const auto& subviews = cell->contentView()->subviews();
     EXPECT_EQ(std::count(subviews.begin(), subviews.end(), second), 1);
+}
+
+// Once per installation: the flag is YES as soon as the guide is on its way,
+// a later page shows none, and a stored NO shows it again.
+TEST_F(PXMNewbieGuideTest, TheQuotationGuideShowsOncePerInstallation) {
+    auto& defaults = core::UserDefaults::standard();
+    defaults.removeObjectForKey(kQuotationFlag);
+    const auto page = showPage();
+    PXMNewNewbieGuideViewController::showOnceOver(*page);
+    ASSERT_NE(shownQuotationGuide(), nullptr);
+    EXPECT_TRUE(defaults.boolForKey(kQuotationFlag)) << "set at presentation, before the guide is closed";
+    EXPECT_EQ(shownQuotationGuide()->modalPresentationStyle(), ui::ModalPresentationStyle::overCurrentContext);
+    navigation->dismissViewController(false);
+    advance(10);
+
+    PXMNewNewbieGuideViewController::showOnceOver(*page);
+    EXPECT_EQ(shownQuotationGuide(), nullptr);
+
+    defaults.setBool(false, kQuotationFlag);
+    PXMNewNewbieGuideViewController::showOnceOver(*page);
+    EXPECT_NE(shownQuotationGuide(), nullptr);
+    EXPECT_TRUE(defaults.boolForKey(kQuotationFlag));
+}
+
+// "Btn_IKnow" closes the guide, and so does a touch on the dimmed layer,
+// the bubble or the arrow; the page under it stays as it was.
+TEST_F(PXMNewbieGuideTest, TheQuotationGuideClosesOnItsButtonOrAnyTouch) {
+    using Target = std::function<std::shared_ptr<ui::View>(PXMNewNewbieGuideViewController&)>;
+    const Target targets[] = {
+        [](PXMNewNewbieGuideViewController& guide) { return guide.iknowButton(); },
+        [](PXMNewNewbieGuideViewController& guide) { return guide.coverView(); },
+        [](PXMNewNewbieGuideViewController& guide) { return guide.textLabel(); },
+        [](PXMNewNewbieGuideViewController& guide) { return guide.downArrowImageView(); },
+    };
+    const auto page = showPage();
+    for (const Target& target : targets) {
+        core::UserDefaults::standard().removeObjectForKey(kQuotationFlag);
+        PXMNewNewbieGuideViewController::showOnceOver(*page);
+        advance(10);
+        window->layoutIfNeeded();
+        const auto guide = shownQuotationGuide();
+        ASSERT_NE(guide, nullptr);
+        const auto view = target(*guide);
+        EXPECT_TRUE(driver->tapAt(view->convertRectTo(view->bounds(), nullptr).center()));
+        advance(10);
+        EXPECT_EQ(shownQuotationGuide(), nullptr);
+        EXPECT_EQ(navigation->topViewController(), page);
+    }
+}
+
+// The copy of the more button stands where the page's own does: 26 from the
+// top without a bottom inset, 26 + (47 − 20) with a 47-point top inset; the
+// arrow hangs from its centre, 26 in from the right, and the bubble starts 8
+// below the arrow's tip, as wide as its text plus 10 but never over 160.
+TEST_F(PXMNewbieGuideTest, TheQuotationGuidePointsAtTheMoreButton) {
+    struct Case {
+        ui::EdgeInsets insets;
+        double moreTop;
+    };
+    for (const Case& c : {Case{{20, 0, 0, 0}, 26}, Case{{47, 0, 34, 0}, 53}}) {
+        useScreen({390, 844}, c.insets);
+        core::UserDefaults::standard().removeObjectForKey(kQuotationFlag);
+        const auto page = showPage();
+        PXMNewNewbieGuideViewController::showOnceOver(*page);
+        advance(10);
+        window->layoutIfNeeded();
+        const auto guide = shownQuotationGuide();
+        ASSERT_NE(guide, nullptr);
+        const ui::Rect more = guide->moreButton()->frame();
+        EXPECT_NEAR(more.y(), c.moreTop, 1e-6);
+        EXPECT_EQ(more.size, (ui::Size{32, 32}));
+        EXPECT_NEAR(more.maxX(), 390 - 10, 1e-6);
+        const ui::Rect arrow = guide->downArrowImageView()->frame();
+        EXPECT_NEAR(arrow.midX(), 390 - 26, 1e-6);
+        EXPECT_NEAR(arrow.y(), more.maxY(), 1e-6);
+        const ui::Rect bubble = guide->textLabel()->frame();
+        EXPECT_NEAR(bubble.y(), arrow.maxY() + 8, 1e-6);
+        EXPECT_NEAR(bubble.maxX(), 390 - 10, 1e-6);
+        EXPECT_LE(bubble.width(), PXMNewNewbieGuideViewController::kBubbleMaxWidth + 1e-6);
+        EXPECT_GT(bubble.width(), 10);
+        const ui::Rect iknow = guide->iknowButton()->frame();
+        EXPECT_EQ(iknow.size, (ui::Size{172, 33}));
+        EXPECT_NEAR(iknow.maxY(), 844 - 120, 1e-6);
+        EXPECT_NEAR(iknow.midX(), 195, 1e-6);
+        navigation->dismissViewController(false);
+        advance(10);
+    }
 }
 
 }  // namespace
