@@ -61,6 +61,10 @@ protected:
     // main colour 13 above "Guide_See_Again_Text", which stands 75·s above
     // the bottom. Each runs its action.
     void addLastPageButtons(Block iknowAction, Block againAction);
+    // A guide button: the localised title in 15-point medium type, sized to
+    // fit, corners of 3, running the action; added on top.
+    std::shared_ptr<ui::Button> addGuideButton(const char* key, const ui::Color& titleColor,
+                                               const ui::Color& background, Block action);
 
     // Where a page puts an element, against the overlay's own edges: its
     // horizontal centre offset to the right of the overlay's, its left edge
@@ -78,8 +82,6 @@ protected:
 
 private:
     void setupViews();
-    std::shared_ptr<ui::Button> addGuideButton(const char* key, const ui::Color& titleColor,
-                                               const ui::Color& background, Block action);
 
     std::shared_ptr<ui::Button> skipButton_;
     std::shared_ptr<ui::View> skipLine_;

@@ -3,6 +3,7 @@
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"

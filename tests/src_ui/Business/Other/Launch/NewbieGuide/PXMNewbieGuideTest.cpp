@@ -1,9 +1,12 @@
 #include "Business/Base/PXMBaseVC.h"
+#include "Business/Other/Launch/NewbieGuide/PXMGuideVC.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideBaseCoverView.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCL.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCoverVW1.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCoverVW5.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideCoverVWNew.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideVC.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideTextLabel.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideTool.h"
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideCoverVW1.h"
@@ -411,6 +414,48 @@ TEST_F(PXMNewbieGuideTest, TheQuotationGuidePointsAtTheMoreButton) {
         navigation->dismissViewController(false);
         advance(10);
     }
+}
+
+// The screenshot form shows the detail screenshot of the screen's style
+// under the text spanning the page; a tap on the page stays, "Btn_IKnow"
+// closes it, and there is no skip button.
+TEST_F(PXMNewbieGuideTest, TheQuotationGuidesScreenshotFormShowsOnePageAndClosesOnIKnow) {
+    for (const ui::Size size : {ui::Size{414, 736}, ui::Size{414, 896}}) {
+        useScreen(size, {20, 0, 0, 0});
+        const auto page = showPage();
+        const auto guide = std::make_shared<PXMNewbieGuideVC>();
+        navigation->presentViewController(guide, false);
+        advance(10);
+        window->layoutIfNeeded();
+        ASSERT_EQ(guide->images().size(), 1u);
+        EXPECT_NE(guide->images().front(), nullptr) << "new-" << (size.height == 736 ? "2208" : "2688") << "-1.jpg";
+        const auto cover = guide->coverNew();
+        EXPECT_TRUE(cover->skipButton()->isHidden());
+        const ui::Rect text = shown(*cover, "Guide_Toggle_Quotation_Detail_Verison")->frame();
+        EXPECT_NEAR(text.x(), 10, 1e-6);
+        EXPECT_NEAR(text.maxX(), size.width - 10, 1e-6);
+        EXPECT_NEAR(text.y(), 20 + 75, 1e-6);
+        EXPECT_TRUE(driver->tapAt({size.width / 2, size.height / 2}));
+        advance(10);
+        EXPECT_EQ(guide->currentPage(), 0);
+        EXPECT_EQ(navigation->presentedViewController(), guide);
+        EXPECT_TRUE(driver->tap(*shown(*cover, "Btn_IKnow")));
+        advance(10);
+        EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    }
+}
+
+// The bare guide screen is a 40 % dark layer that the first touch closes.
+TEST_F(PXMNewbieGuideTest, TheBareGuideScreenClosesOnTheFirstTouch) {
+    showPage();
+    const auto guide = std::make_shared<PXMGuideVC>();
+    navigation->presentViewController(guide, false);
+    advance(10);
+    window->layoutIfNeeded();
+    EXPECT_EQ(guide->view()->backgroundColor(), ui::Color::black(0.4));
+    EXPECT_TRUE(driver->tapAt({100, 100}));
+    advance(10);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
 }
 
 }  // namespace
