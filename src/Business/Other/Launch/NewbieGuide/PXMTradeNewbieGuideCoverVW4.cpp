@@ -4,20 +4,17 @@
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideTool.h"
 #include "Extension/ConstraintMaker+Extension.h"
 #include "Extension/UIView+Layout.h"
-#include "core/WeakSelf.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/window/Screen.h"
 
 void PXMTradeNewbieGuideCoverVW4::p_setupViews() {
-    hideSkipButton();
     const double s = PXMNewbieGuideTool::scale();
     const double m = ui::Screen::main().shorterSide();
 
     const auto closed = addBubble("Trade_Guide_History_Closed_Text");
     const auto fund = addBubble("Trade_Guide_History_Fund_Text");
     const auto product = addBubble("Trade_Guide_History_Prodcut_Text");
-    addLastPageButtons(core::weakCallback(this, [](PXMTradeNewbieGuideCoverVW4& self) { self.iknowAction(); }),
-                       core::weakCallback(this, [](PXMTradeNewbieGuideCoverVW4& self) { self.againAction(); }));
+    addLastPageButtons();
 
     place(*closed, {117, closed->heightForTextWidth(107)},
           {Horizontal::centreOffset, 30 - m / 4, Vertical::top, PXMNewbieGuideTool::value2208(155 * s, 185 * s)});
@@ -33,12 +30,4 @@ void PXMTradeNewbieGuideCoverVW4::p_setupViews() {
     if (productSize.width > widest) productSize = {widest, product->heightForTextWidth(widest - 10)};
     place(*product, productSize,
           {Horizontal::centreOffset, 0, Vertical::top, PXMNewbieGuideTool::value2208(440 * s, 470 * s)});
-}
-
-void PXMTradeNewbieGuideCoverVW4::iknowAction() {
-    if (iknowBlock_) iknowBlock_();
-}
-
-void PXMTradeNewbieGuideCoverVW4::againAction() {
-    if (againBlock_) againBlock_();
 }

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideBaseCoverView.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideLastCoverView.h"
 
-// The trade guide's last page, over the history: closed deals, fund records
-// and a product row, with "Btn_IKnow", which runs iknowBlock, and
-// "Guide_See_Again_Text", which runs againBlock. It has no skip button.
-class PXMTradeNewbieGuideCoverVW4 : public PXMNewbieGuideBaseCoverView {
+// The trade guide's last page, over the history: closed deals, fund records and a product row, beside the two buttons.
+class PXMTradeNewbieGuideCoverVW4 : public PXMNewbieGuideLastCoverView {
 public:
-    using PXMNewbieGuideBaseCoverView::PXMNewbieGuideBaseCoverView;
-
-    void setIknowBlock(Block block) { iknowBlock_ = std::move(block); }
-    void setAgainBlock(Block block) { againBlock_ = std::move(block); }
-    void iknowAction();
-    void againAction();
+    using PXMNewbieGuideLastCoverView::PXMNewbieGuideLastCoverView;
 
 protected:
     // PXMNewbieGuideBaseCoverView overrides:
     void p_setupViews() override;
-
-private:
-    Block iknowBlock_;
-    Block againBlock_;
 };
