@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
         return host::HostOptions::kUsageExitCode;
     }
     core::StartupTrace::enable(options.traceStartup());
+    options.applyScreen();
     if (options.help()) {
         std::cout << host::HostOptions::usage("vexlin", kClient);
         return 0;

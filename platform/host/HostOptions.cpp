@@ -1,5 +1,9 @@
 #include "host/HostOptions.h"
 
+#include "ui/window/Screen.h"
+
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace host {
@@ -27,6 +31,23 @@ void setOnce(std::optional<T>& slot, const std::string& name, T value) {
 void setOnce(bool& flag, const std::string& name) {
     if (flag) throw std::invalid_argument("option " + name + " is given more than once");
     flag = true;
+}
+
+// "414x736": two whole numbers of points from 1 to 4096.
+ui::Size parseScreen(const std::string& name, const std::string& value) {
+    constexpr int kLargestSide = 4096;
+    const auto cross = value.find('x');
+    int width = 0;
+    int height = 0;
+    const auto readSide = [](std::string_view text, int& side) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+        return error == std::errc() && end == text.data() + text.size() && side >= 1 && side <= kLargestSide;
+    };
+    if (cross == std::string::npos || !readSide(std::string_view(value).substr(0, cross), width) ||
+        !readSide(std::string_view(value).substr(cross + 1), height)) {
+        throw std::invalid_argument("option " + name + " takes WIDTHxHEIGHT in points, such as 414x736, not " + value);
+    }
+    return {static_cast<double>(width), static_cast<double>(height)};
 }
 
 }  // namespace
@@ -66,6 +87,8 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments, Client
             options.help_ = true;
         } else if (argument.name == "--screenshot") {
             setOnce(options.screenshot_, argument.name, std::filesystem::path(value()));
+        } else if (argument.name == "--screen") {
+            setOnce(options.screen_, argument.name, parseScreen(argument.name, value()));
         } else if (argument.name == "--open") {
             setOnce(options.openURL_, argument.name, value());
         } else if (developer && argument.name == "--flow") {
@@ -97,9 +120,22 @@ HostOptions HostOptions::parse(int argc, const char* const argv[], Client client
     return parse(arguments, client);
 }
 
+void HostOptions::applyScreen() const {
+    if (!screen_) return;
+    constexpr double kElongated = 2;
+    ui::Screen& main = ui::Screen::main();
+    main.setPortraitSize(*screen_);
+    const double shorter = std::min(screen_->width, screen_->height);
+    const double longer = std::max(screen_->width, screen_->height);
+    main.setPortraitSafeAreaInsets(longer < kElongated * shorter
+                                       ? ui::EdgeInsets{ui::Screen::kClassicStatusBarHeight, 0, 0, 0}
+                                       : ui::Screen::kDefaultSafeAreaInsets);
+}
+
 std::string HostOptions::usage(const std::string& program, Client client) {
     std::string text =
-        "Usage: " + program + " [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]";
+        "Usage: " + program +
+        " [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--screen WIDTHxHEIGHT] [--trace-startup]";
     if (client == Client::developer) text += " [--hierarchy] [--flow FILE [--flow-output DIR]]";
     text +=
         "\n"
@@ -108,9 +144,13 @@ std::string HostOptions::usage(const std::string& program, Client client) {
         "                     stopped with Ctrl-C or SIGTERM\n"
         "  --exit-when-settled\n"
         "                     with --headless: exit once start-up has settled\n"
-        "  --screenshot FILE  write a PNG of the screen once start-up has settled\n"
+        "  --screenshot FILE  write a PNG (a JPEG for a name ending in .jpg) of the screen\n"
+        "                     once start-up has settled\n"
         "                     (headless: then exit)\n"
         "  --open URL         open a link once started, as a deep link would\n"
+        "  --screen WxH       run as a phone of W x H points in portrait (414x736); a\n"
+        "                     phone less than twice as long as wide has a 20-point\n"
+        "                     status bar and no home indicator\n"
         "  --trace-startup    print the milliseconds since the process started at each\n"
         "                     step of start-up (also VEXLIN_TRACE_STARTUP=1)\n";
     if (client == Client::developer) {

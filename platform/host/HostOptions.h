@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/graphics/Geometry.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@ namespace host {
 // What the command line asks of vexlin:
 //
 //   vexlin [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]
-//          [--help]
+//          [--screen WIDTHxHEIGHT] [--help]
 //
 // The developer client also takes --flow FILE (run a journey; headless),
 // --flow-output DIR (where its screenshots go) and --hierarchy (print the
@@ -45,6 +47,13 @@ public:
     bool help() const { return help_; }
     // Prints the steps of start-up as they are reached (StartupTrace).
     bool traceStartup() const { return traceStartup_; }
+    // The phone to run as, in portrait points ("414x736"), instead of the
+    // default one; see applyScreen.
+    const std::optional<ui::Size>& screen() const { return screen_; }
+    // Makes the main screen that phone: a phone whose longer side is less
+    // than twice the shorter has a 20-point status bar and no home
+    // indicator, a longer one the default phone's insets.
+    void applyScreen() const;
 
     // The developer client's: a journey to run, the folder for what it
     // writes, and whether to print the view tree.
@@ -59,6 +68,7 @@ private:
     std::optional<std::string> openURL_;
     bool help_ = false;
     bool traceStartup_ = false;
+    std::optional<ui::Size> screen_;
     std::optional<std::filesystem::path> flow_;
     std::optional<std::filesystem::path> flowOutput_;
     bool hierarchy_ = false;

@@ -94,7 +94,10 @@ bool SurfaceRenderer::writePng(const HostSurface& surface, const std::filesystem
 
 bool SurfaceRenderer::writePng(const ui::ImagePtr& image, const std::filesystem::path& file) {
     if (!image) return false;
-    const std::vector<uint8_t> bytes = image->pngData();
+    constexpr double kJpegQuality = 0.9;
+    const std::string extension = file.extension().string();
+    const bool jpeg = extension == ".jpg" || extension == ".jpeg";
+    const std::vector<uint8_t> bytes = jpeg ? image->jpegData(kJpegQuality) : image->pngData();
     if (bytes.empty()) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -27,9 +27,10 @@ public:
                      ui::LayerPictureCache* pictures = nullptr);
     // The screen at scale pixels to the point.
     static ui::ImagePtr snapshot(const HostSurface& surface, double scale);
-    // Writes the snapshot as a PNG file; false when it cannot be made or written.
+    // Writes the snapshot as a PNG file, or as a JPEG one (quality 0.9) when the
+    // name ends in ".jpg" or ".jpeg"; false when it cannot be made or written.
     static bool writePng(const HostSurface& surface, const std::filesystem::path& file, double scale);
-    // Writes a picture as a PNG file; false when there is none or it cannot be written.
+    // Writes a picture the same way; false when there is none or it cannot be written.
     static bool writePng(const ui::ImagePtr& image, const std::filesystem::path& file);
     // The system's reason why file cannot be written, or nullopt when it can;
     // a file that did not exist is not left behind. Start-up asks this first,

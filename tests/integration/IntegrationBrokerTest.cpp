@@ -1,6 +1,7 @@
 #include "IntegrationBrokerTest.h"
 
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -93,6 +94,10 @@ void IntegrationBrokerTest::SetUp() {
     core::UserDefaults::standard().setObject(
         nlohmann::json{{"timeStamp", std::to_string(static_cast<double>(clock().wallMs()) / 1000.0)}, {"count", "0"}},
         PXMMainpageAlertManager::kNotificationInfoKey);
+    // The quotation guide covers the first quote detail page of an
+    // installation; tests of the page start as if it had been seen, and the
+    // guide's own tests clear the flag.
+    PXMNewNewbieGuideViewController::markSeen();
 }
 
 void IntegrationBrokerTest::TearDown() {

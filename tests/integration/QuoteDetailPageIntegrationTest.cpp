@@ -13,6 +13,7 @@
 #include "support/TestBrokerUsers.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
@@ -25,6 +26,7 @@
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "core/UserDefaults.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/SegmentedControl.h"
@@ -102,6 +104,32 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkPushesThePageOfItsSymbol) {
     EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, "EURUSD");
     EXPECT_EQ(page->dataView()->symbolModel(), page->chart()->symbolModel()) << "the header shows the live record";
     EXPECT_NE(page->dataView()->symbolDetail(), nullptr);
+}
+
+// A fresh installation's first quote detail page shows the quotation guide
+// over itself at once, the flag already set; "Btn_IKnow" leaves the page as
+// it was, and the next detail page, of another symbol, shows none.
+TEST_F(QuoteDetailPageIntegrationTest, TheFirstDetailPageOfAnInstallationShowsTheQuotationGuideOnce) {
+    auto& defaults = core::UserDefaults::standard();
+    defaults.removeObjectForKey(PXMNewNewbieGuideViewController::kQuotationFirstAppearKey);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=EURUSD"));
+    advance(kPagePushMs);
+    core::RunLoop::main().drain();
+    const auto guide = std::dynamic_pointer_cast<PXMNewNewbieGuideViewController>(CommonKit::currentViewController());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(defaults.boolForKey(PXMNewNewbieGuideViewController::kQuotationFirstAppearKey));
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    EXPECT_TRUE(driver.tap(*guide->iknowButton()));
+    core::RunLoop::main().drain();
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr) << "the guide lay over the detail page, which stays";
+    EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "EURUSD");
+
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=GBPUSD"));
+    advance(kPagePushMs);
+    core::RunLoop::main().drain();
+    ASSERT_NE(shownPage(), nullptr) << "no guide over the second page";
+    EXPECT_EQ(shownPage()->chart()->symbolModel()->symbolCode, "GBPUSD");
 }
 
 // The order bar opens the quick order ticket of the page's symbol: signed

@@ -2,6 +2,7 @@
 
 #include "Business/Common/TransitionButton/PXMTransitionButton.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
+#include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideVC.h"
 #include "Business/Base/PXMItemSwitchTVCL.h"
 #include "Business/User/Login/Input/PXMPasswordInputVW.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -139,7 +140,7 @@ TEST_F(SettingsScreensIntegrationTest, TradePreferencesGuardALoweringAndSendARai
     signIn(TestBrokerUsers::kSampleUserId);
     const auto page = openTradePreferences();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->sections().size(), 2u);
+    ASSERT_EQ(page->sections().size(), 3u) << "quick close and leverage, copy trading, the guide";
     for (const char* shown : {"Quick close", "Leverage", "1: 50", "1: 100", "1: 200", "1: 500", "Copy trading",
                               "Auto-follow my copied orders"}) {
         EXPECT_TRUE(showsWhole(shown)) << shown;
@@ -165,6 +166,27 @@ TEST_F(SettingsScreensIntegrationTest, TradePreferencesGuardALoweringAndSendARai
     EXPECT_EQ(requestsTo(kLeverageListPath), lists + 1);
     EXPECT_EQ(page->oldPropertion(), "500");
     EXPECT_EQ(broker().trading().user(TestBrokerUsers::kSampleUserId).accounts.front().leverage, 500);
+}
+
+// The last section, "Guide", opens the trade guide over the page at its
+// first page, at once; closing it leaves the page with its sections as they were.
+TEST_F(SettingsScreensIntegrationTest, TheGuideRowOpensTheTradeGuideOverThePage) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto page = openTradePreferences();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->sections().empty());
+    EXPECT_EQ(page->sections().back().title, BundleEx::localized("Me_Guide"));
+    const auto guideRow = page->sections().back().datas.front();
+    EXPECT_TRUE(showsWhole(BundleEx::localized("AboutUs_See_Trade_Guide_Again")));
+    tapRow(*page, BundleEx::localized("AboutUs_See_Trade_Guide_Again"));
+    const auto guide = std::dynamic_pointer_cast<PXMTradeNewbieGuideVC>(page->navigationController()->presentedViewController());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->currentPage(), 0);
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Trade_Guide_Fund_Text")));
+    tapShown(BundleEx::localized("LaunchGuide_Skip"));
+    EXPECT_EQ(page->navigationController()->presentedViewController(), nullptr);
+    EXPECT_EQ(page->sections().back().datas.front(), guideRow) << "the sections are not built again";
+    EXPECT_TRUE(showsWhole(BundleEx::localized("AboutUs_See_Trade_Guide_Again")));
 }
 
 // A refused switch change springs back to the stored state, for quick close

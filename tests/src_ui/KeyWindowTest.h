@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "support/ManualClockTest.h"
 #include "ui/event/EventDriver.h"
 #include "ui/window/Application.h"
@@ -13,12 +14,14 @@
 // A shown key window of the default phone (375 x 812, a 44-point top and a
 // 34-point bottom safe-area inset) on the manual clock, with a finger in
 // window coordinates. Screen and orientation go back to their defaults after
-// each test.
+// each test. The quotation guide counts as seen, so that a quote detail page
+// shows uncovered; the guide's own tests clear its flag.
 class KeyWindowTest : public ManualClockTest {
 protected:
     void SetUp() override {
         ManualClockTest::SetUp();
         ui::Screen::main().restoreDefaults();
+        PXMNewNewbieGuideViewController::markSeen();
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
         driver = std::make_unique<ui::EventDriver>(window->touchDispatcher());

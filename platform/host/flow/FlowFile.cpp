@@ -319,9 +319,10 @@ private:
     }
 
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
-        expectNothing(step, value, {"clearState", "signIn", "permissions", "photoLibrary", "language"});
+        expectNothing(step, value, {"clearState", "freshGuides", "signIn", "permissions", "photoLibrary", "language"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
+        if (value["freshGuides"]) step.launch.freshGuides = boolean(value["freshGuides"]);
         if (value["signIn"]) {
             const std::string account = scalar(value["signIn"]);
             if (account.find(':') == std::string::npos || account.front() == ':') {

@@ -16,6 +16,10 @@ struct FlowLaunch {
     // Starts from an empty home: the application's config, cache and data
     // folders are emptied first.
     bool clearState = false;
+    // Shows the installation's one-time guides as a fresh installation does;
+    // otherwise the journey starts with them already seen, so that a guide
+    // meant for a person's first look covers no journey's screen.
+    bool freshGuides = false;
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;

@@ -20,6 +20,12 @@ std::string readError(const std::string& yaml, const std::filesystem::path& path
     return "(read without error)";
 }
 
+// A journey that asks for the one-time guides sees them as a fresh installation would.
+TEST(FlowFileTest, FreshGuidesAreAskedForInLaunchApp) {
+    const auto file = host::FlowFile::parse("- launchApp: {clearState: true, freshGuides: true}\n", "flows/guide.yaml");
+    EXPECT_TRUE(file.steps().front().launch.freshGuides);
+}
+
 TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     const auto file = host::FlowFile::parse(R"(- launchApp:
     clearState: true
@@ -44,6 +50,7 @@ TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     ASSERT_EQ(steps.size(), 13u);
     EXPECT_EQ(file.name(), "journey");
     EXPECT_TRUE(steps[0].launch.clearState);
+    EXPECT_FALSE(steps[0].launch.freshGuides) << "journeys start with the one-time guides seen";
     EXPECT_EQ(steps[0].launch.signIn, "sample@vexlin.test:Vexlin2026");
     EXPECT_EQ(steps[0].launch.notifications, host::FlowLaunch::Notifications::deny);
     EXPECT_EQ(steps[0].launch.microphoneAllowed, true);

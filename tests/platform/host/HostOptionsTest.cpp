@@ -1,5 +1,7 @@
 #include "host/HostOptions.h"
 
+#include "ui/window/Screen.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -64,6 +66,11 @@ TEST(HostOptionsTest, RefusesWhatItCannotUnderstandNamingTheArgument) {
         {{"--exit-when-settled"}, "option --exit-when-settled needs --headless"},
         {{"--headless", "--exit-when-settled=1"}, "option --exit-when-settled takes no value"},
         {{"--trace-startup", "--trace-startup"}, "option --trace-startup is given more than once"},
+        {{"--screen", "414"}, "option --screen takes WIDTHxHEIGHT in points, such as 414x736, not 414"},
+        {{"--screen=414x0"}, "option --screen takes WIDTHxHEIGHT in points, such as 414x736, not 414x0"},
+        {{"--screen", "x736"}, "option --screen takes WIDTHxHEIGHT in points, such as 414x736, not x736"},
+        {{"--screen", "414x736px"}, "option --screen takes WIDTHxHEIGHT in points, such as 414x736, not 414x736px"},
+        {{"--screen", "414x736", "--screen", "375x667"}, "option --screen is given more than once"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -107,6 +114,31 @@ TEST(HostOptionsTest, OnlyTheDeveloperClientTakesJourneysAndTheViewTree) {
                  std::invalid_argument);
     EXPECT_EQ(host::HostOptions::usage("vexlin").find("--flow"), std::string::npos);
     EXPECT_NE(host::HostOptions::usage("vexlin_dev", Client::developer).find("--flow FILE"), std::string::npos);
+}
+
+// A phone less than twice as long as wide has a 20-point status bar and no
+// home indicator; a longer one the default phone's insets.
+TEST(HostOptionsTest, TheScreenOptionMakesTheMainScreenThatPhone) {
+    struct Case {
+        const char* value;
+        ui::Size size;
+        ui::EdgeInsets insets;
+    };
+    const Case cases[] = {
+        {"414x736", {414, 736}, {ui::Screen::kClassicStatusBarHeight, 0, 0, 0}},
+        {"414x896", {414, 896}, ui::Screen::kDefaultSafeAreaInsets},
+        {"320x640", {320, 640}, ui::Screen::kDefaultSafeAreaInsets},
+    };
+    for (const Case& c : cases) {
+        const auto options = host::HostOptions::parse({"--screen", c.value});
+        ASSERT_EQ(options.screen(), c.size) << c.value;
+        options.applyScreen();
+        EXPECT_EQ(ui::Screen::main().portraitSize(), c.size) << c.value;
+        EXPECT_EQ(ui::Screen::main().portraitSafeAreaInsets(), c.insets) << c.value;
+    }
+    ui::Screen::main().restoreDefaults();
+    host::HostOptions::parse({"--headless"}).applyScreen();
+    EXPECT_EQ(ui::Screen::main().portraitSize(), ui::Screen::kDefaultSize) << "no option leaves the default phone";
 }
 
 TEST(HostOptionsTest, ReadsArgvAfterTheProgramName) {

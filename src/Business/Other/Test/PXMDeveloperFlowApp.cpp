@@ -1,6 +1,7 @@
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 
 #include "AppDelegate.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Other/Test/PXMDeveloperBrowser.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
 #include "Info/PXMLocalized.h"
@@ -94,6 +95,7 @@ int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::files
 
 void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
     if (launch.clearState) clearDeveloperFlowState();
+    if (!launch.freshGuides) PXMNewNewbieGuideViewController::markSeen();
     // Chosen as on the language screen, so start-up applies it as the stored choice.
     if (launch.language) PXMLocalized::sharedInstance().setLanguage(*launch.language);
     if (launch.notifications) {

@@ -3,6 +3,7 @@
 #include "Business/Home/VC/analyze/PXMMainpageAssessVC.h"
 #include "Business/Other/Floating/PXMHoverWindowDTO.h"
 #include "Business/Other/Floating/PXMHoverWindowManager.h"
+#include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Other/Floating/PXMHoverWindowVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
@@ -191,6 +192,8 @@ void PXMMarketDetailPagerVC::viewDidAppear(bool animated) {
         if (std::erase_if(stack, kept) > 0) navigation->setViewControllers(std::move(stack), false);
     }
     manager.showAllHiddenFloatingWindowViews();
+    // The first quote detail page of an installation points out its more button, once.
+    PXMNewNewbieGuideViewController::showOnceOver(*this);
 }
 
 void PXMMarketDetailPagerVC::viewDidDisappear(bool animated) {

@@ -6,6 +6,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/Manager/PXMCommonSwitchManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideVC.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
@@ -19,6 +20,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
 #include "ui/table/TableView.h"
@@ -32,11 +34,13 @@ namespace {
 constexpr int kTradeStatusLive = 2;
 constexpr double kTradeHeaderInset = 15;
 constexpr double kTradeHeaderFontSize = 12;
+constexpr double kTradeGuideRowFontSize = 15;
 
 const char* tradeRowTitleKey(long type) {
     switch (type) {
         case PXMTradePreferencesVC::kRowQuickClose: return "Position_Close_QuickClose";
         case PXMTradePreferencesVC::kRowLeverage: return "Leverage_Select_Tip";
+        case PXMTradePreferencesVC::kRowGuide: return "AboutUs_See_Trade_Guide_Again";
         default: return "Setting_Genius_Follow";
     }
 }
@@ -47,6 +51,7 @@ std::vector<std::vector<long>> PXMTradePreferencesVC::sectionRowTypes(int status
     std::vector<std::vector<long>> sections{{kRowQuickClose}};
     if (status == kTradeStatusLive) sections.front().push_back(kRowLeverage);
     if (master) sections.push_back({kRowFollow});
+    sections.push_back({kRowGuide});
     return sections;
 }
 
@@ -81,12 +86,17 @@ void PXMTradePreferencesVC::p_handleDataSource() {
     const auto& user = PXMUserManager::sharedManager().user();
     sections_.clear();
     for (const auto& types : sectionRowTypes(status, user && user->master())) {
-        Section section{sections_.empty() ? std::string() : BundleEx::localized("Setting_Genius"), {}};
+        const bool guide = types.front() == kRowGuide;
+        Section section{sections_.empty() ? std::string() : BundleEx::localized(guide ? "Me_Guide" : "Setting_Genius"), {}};
         for (const long type : types) {
             const std::string title = BundleEx::localized(tradeRowTitleKey(type));
-            section.datas.push_back(type == kRowLeverage
-                                        ? PXMTitleValueRowItem::rowWithCell<PXMTradePreferencesLeverageCL>(type, title, "")
-                                        : PXMTitleValueRowItem::rowWithCell<PXMItemSwitchTVCL>(type, title, ""));
+            switch (type) {
+                case kRowLeverage:
+                    section.datas.push_back(PXMTitleValueRowItem::rowWithCell<PXMTradePreferencesLeverageCL>(type, title, ""));
+                    break;
+                case kRowGuide: section.datas.push_back(PXMTitleValueRowItem::rowWithCell<PXMBaseTVCL>(type, title, "")); break;
+                default: section.datas.push_back(PXMTitleValueRowItem::rowWithCell<PXMItemSwitchTVCL>(type, title, ""));
+            }
         }
         sections_.push_back(std::move(section));
     }
@@ -214,6 +224,10 @@ std::shared_ptr<ui::TableViewCell> PXMTradePreferencesVC::cellForRowAtIndexPath(
             this, [](PXMTradePreferencesVC& self, const std::shared_ptr<PXMLeverageDTO>& choice) {
                 self.p_updateLeverages(choice);
             }));
+    } else if (row->type() == kRowGuide) {
+        cell->setAccessoryType(ui::TableViewCellAccessoryType::disclosureIndicator);
+        cell->textLabel()->setTextColor(PXMThemeManager::sharedManager().titleColor);
+        cell->textLabel()->setFont(ui::Font::system(kTradeGuideRowFontSize, ui::FontWeight::medium));
     } else if (const auto switchCell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(cell)) {
         if (row->type() == kRowQuickClose) {
             switchCell->aSwitch()->setOn(PXMGeneralConfigPreferences::enableQuickClose());
@@ -233,6 +247,15 @@ std::shared_ptr<ui::TableViewCell> PXMTradePreferencesVC::cellForRowAtIndexPath(
         }
     }
     return cell;
+}
+
+void PXMTradePreferencesVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    const auto* row = rowAt(indexPath);
+    if (!row || row->type() != kRowGuide) return;
+    if (const auto navigation = navigationController()) {
+        navigation->presentViewController(std::make_shared<PXMTradeNewbieGuideVC>(), false);
+    }
 }
 
 std::optional<double> PXMTradePreferencesVC::heightForRowAtIndexPath(ui::TableView& tableView,

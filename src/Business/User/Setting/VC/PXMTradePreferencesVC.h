@@ -14,7 +14,8 @@ struct PXMLeverageDTO;
 // The signed-in user's trade settings, pushed from the settings page: quick
 // close (a switch of the user kept by the server), the current account's
 // leverage as tiles for a user with a live account (also under review), and
-// auto-follow of copied orders for a master. The sections are those of the
+// auto-follow of copied orders for a master, and last a row that shows the
+// trade guide again (presented over the page). The sections are those of the
 // moment the page loads. A switch shows the stored state: a refused or
 // failed change springs back, and the rows redraw when the switch store
 // finishes loading. Lowering the leverage first asks for the open positions
@@ -26,6 +27,7 @@ public:
     static constexpr long kRowQuickClose = 1;
     static constexpr long kRowLeverage = 2;
     static constexpr long kRowFollow = 3;
+    static constexpr long kRowGuide = 4;
     static constexpr double kRowHeight = 44;
     static constexpr double kHeaderHeight = 30;
 
@@ -34,7 +36,8 @@ public:
         std::vector<std::shared_ptr<PXMTitleValueRowItem>> datas;
     };
     // The row types of each section for the trading-account status (2: a
-    // live account) and master status; the first section has no title.
+    // live account) and master status; the first section has no title, the
+    // guide's is always last.
     static std::vector<std::vector<long>> sectionRowTypes(int status, bool master);
 
     PXMTradePreferencesVC() = default;
@@ -65,6 +68,7 @@ public:
     std::optional<double> heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     std::optional<double> heightForHeaderInSection(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView& tableView, int section) override;
+    void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
 private:
     void p_setupViews();

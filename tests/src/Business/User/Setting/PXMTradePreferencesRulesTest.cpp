@@ -11,7 +11,8 @@ namespace {
 using VC = PXMTradePreferencesVC;
 
 // Quick close always; the leverage with a live account (status 2, also
-// under review); auto-follow in a section of its own for a master.
+// under review); auto-follow in a section of its own for a master; the
+// trade guide's row always, last.
 TEST(PXMTradePreferencesRulesTest, TheSectionsFollowTheAccountStatusAndMasterStatus) {
     struct Case {
         int status;
@@ -19,12 +20,12 @@ TEST(PXMTradePreferencesRulesTest, TheSectionsFollowTheAccountStatusAndMasterSta
         std::vector<std::vector<long>> sections;
     };
     const Case cases[] = {
-        {0, false, {{VC::kRowQuickClose}}},
-        {1, false, {{VC::kRowQuickClose}}},
-        {2, false, {{VC::kRowQuickClose, VC::kRowLeverage}}},
-        {0, true, {{VC::kRowQuickClose}, {VC::kRowFollow}}},
-        {1, true, {{VC::kRowQuickClose}, {VC::kRowFollow}}},
-        {2, true, {{VC::kRowQuickClose, VC::kRowLeverage}, {VC::kRowFollow}}},
+        {0, false, {{VC::kRowQuickClose}, {VC::kRowGuide}}},
+        {1, false, {{VC::kRowQuickClose}, {VC::kRowGuide}}},
+        {2, false, {{VC::kRowQuickClose, VC::kRowLeverage}, {VC::kRowGuide}}},
+        {0, true, {{VC::kRowQuickClose}, {VC::kRowFollow}, {VC::kRowGuide}}},
+        {1, true, {{VC::kRowQuickClose}, {VC::kRowFollow}, {VC::kRowGuide}}},
+        {2, true, {{VC::kRowQuickClose, VC::kRowLeverage}, {VC::kRowFollow}, {VC::kRowGuide}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VC::sectionRowTypes(c.status, c.master), c.sections) << c.status << " " << c.master;
