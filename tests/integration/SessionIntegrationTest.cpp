@@ -210,6 +210,46 @@ TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutBringsNoSessionBack) 
     }
 }
 
+// The server retires a token as it renews it: a request sent with that
+// token and answered "sign in again" before the renewal's answer ends the
+// session only if the renewal brings no new token.
+TEST_F(SessionIntegrationTest, ASignOutAnswerDuringARenewalWaitsForTheRenewal) {
+    struct Case {
+        const char* name;
+        bool renewed;
+    };
+    for (const Case& each : {Case{"renewed", true}, Case{"refused", false}}) {
+        SCOPED_TRACE(each.name);
+        broker().reset();
+        launchWithStoredToken(std::nullopt);
+        signInAs(TestBrokerUsers::kSampleUserId);
+        const std::string renewal = broker().users().issueToken(TestBrokerUsers::kSampleUserId);
+        const bool renewed = each.renewed;
+        broker().on("PUT", "/user/auth/token/refresh", [renewal, renewed](const TestBrokerRequest&) {
+            return renewed ? TestBroker::envelope(200, "success", renewal, 500)
+                           : TestBroker::envelope(402, "Please sign in again", nullptr, 500);
+        });
+        broker().on("GET", "/user/info",
+                    [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+
+        PXMUserManager::refreshToken();
+        waitFor([&] { return requestsTo("/user/auth/token/refresh") == 1; });
+        bool answered = false;
+        PXMUserManager::updateUserInfoOnCompletionBlock([&answered](auto&&...) { answered = true; });
+        waitFor([&] { return answered; });
+        EXPECT_TRUE(session().isLogin()) << "the renewal is still out";
+
+        advance(500);
+        waitFor([&] { return renewed ? session().token() == renewal : !session().isLogin(); });
+        if (renewed) {
+            EXPECT_EQ(session().token(), renewal);
+            session().logout();
+        } else {
+            EXPECT_FALSE(session().isLogin());
+        }
+    }
+}
+
 TEST_F(SessionIntegrationTest, AUserRefreshAnsweredAfterSignOutStoresNothing) {
     launchWithStoredToken(std::nullopt);
     signInAs(TestBrokerUsers::kSampleUserId);

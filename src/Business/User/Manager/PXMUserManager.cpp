@@ -163,16 +163,34 @@ void PXMUserManager::updateUserInfo(std::shared_ptr<const PXMUserDTO> user) {
     if (changed) core::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
 }
 
+void PXMUserManager::requestSignInExpired(const std::optional<std::string>& sentToken) {
+    if (sentToken != token_) return;
+    if (renewing_ && renewing_ == sentToken) {
+        expiredWhileRenewing_ = true;
+        return;
+    }
+    logout();
+}
+
 void PXMUserManager::refreshToken() {
     if (!sharedManager().isLogin()) return;
     const std::optional<std::string> renewed = sharedManager().token();
+    sharedManager().renewing_ = renewed;
+    sharedManager().expiredWhileRenewing_ = false;
     PXMUserNetwork::refreshTokenWithClassModel(
         PXMResponseResult::ModelClass(), [renewed](const PXMResponseResult& result) {
+            auto& manager = sharedManager();
+            const bool expired = manager.expiredWhileRenewing_ && manager.renewing_ == renewed;
+            if (manager.renewing_ == renewed) {
+                manager.renewing_.reset();
+                manager.expiredWhileRenewing_ = false;
+            }
             if (!result.isSuccess()) {
                 core::Log::info(kUserManagerLogTag, "token refresh refused");
+                // The session was told it had ended and no new token came.
+                if (expired && manager.token() == renewed) manager.logout();
                 return;
             }
-            auto& manager = sharedManager();
             // A renewal answered after a sign-out, or after another sign-in,
             // must not bring the session it renewed back.
             if (manager.token() != renewed) {
@@ -180,7 +198,11 @@ void PXMUserManager::refreshToken() {
                 return;
             }
             const auto* data = result.rawData();
-            if (const auto token = data ? refreshedToken(*data) : std::nullopt) manager.updateToken(*token);
+            if (const auto token = data ? refreshedToken(*data) : std::nullopt) {
+                manager.updateToken(*token);
+            } else if (expired) {
+                manager.logout();
+            }
         });
 }
 

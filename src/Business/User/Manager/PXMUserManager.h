@@ -133,10 +133,10 @@ public:
 
     // PXMRequestSession overrides:
     const std::optional<std::string>& requestToken() const override { return token_; }
-    // A 402 to a request of an earlier session leaves the current one alone.
-    void requestSignInExpired(const std::optional<std::string>& sentToken) override {
-        if (sentToken == token_) logout();
-    }
+    // A 402 to a request of an earlier session leaves the current one alone;
+    // one to a request sent with the token a renewal is replacing waits for
+    // the renewal, since the server retires that token as it renews it.
+    void requestSignInExpired(const std::optional<std::string>& sentToken) override;
 
 private:
     friend class PXMUserManagerTestAccess;
@@ -147,6 +147,10 @@ private:
     void checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group);
 
     std::optional<std::string> token_;
+    // The token a renewal in flight replaces, and whether a request sent
+    // with it was answered as signed out meanwhile.
+    std::optional<std::string> renewing_;
+    bool expiredWhileRenewing_ = false;
     std::shared_ptr<const PXMUserDTO> user_;
     UnreadCounters counters_;
     std::shared_ptr<net::HttpTask> messageTask_;
