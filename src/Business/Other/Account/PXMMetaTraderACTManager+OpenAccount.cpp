@@ -122,11 +122,14 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
     if (const auto demo = manager.demoAccout(); demo && !(demo->expired && demo->canReset)) return;
     const auto ticket = beginOpening(controller);
     if (!ticket) return;
-    manager.openMTAccountWithLiveStatus(false, "", [this, ticket = *ticket, controller](const PXMResponseResult& result) {
+    // The answer may come after the screen has closed: it does not keep the screen alive.
+    const std::weak_ptr<ui::ViewController> weakController = controller;
+    manager.openMTAccountWithLiveStatus(false, "", [this, ticket = *ticket, weakController](const PXMResponseResult& result) {
+        const auto target = weakController.lock();
         // The user changed while the account was being opened: nothing to tell.
-        if (!endOpening(ticket, controller)) return;
+        if (!endOpening(ticket, target)) return;
         if (!result.isSuccess()) {
-            showMessage(controller, result.responseMessage());
+            showMessage(target, result.responseMessage());
             return;
         }
         showDemoOpened();
@@ -154,14 +157,16 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     }
     const auto ticket = beginOpening(controller);
     if (!ticket) return;
+    const std::weak_ptr<ui::ViewController> weakController = controller;
     service().getMTOpenUserInfoOnCompletionBlock(
-        [this, ticket = *ticket, controller](bool success, const std::optional<std::string>& message) {
-            if (!endOpening(ticket, controller)) return;
+        [this, ticket = *ticket, weakController](bool success, const std::optional<std::string>& message) {
+            const auto target = weakController.lock();
+            if (!endOpening(ticket, target)) return;
             if (!success) {
-                showMessage(controller, message);
+                showMessage(target, message);
                 return;
             }
-            pushOpeningScreen(controller, std::make_shared<PXMOpenACTFlowVC>());
+            pushOpeningScreen(target, std::make_shared<PXMOpenACTFlowVC>());
         });
 }
 
@@ -173,13 +178,15 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
     const auto ticket = beginOpening(controller);
     if (!ticket) return;
     // A failed reload acts on the last known status.
-    service().getKycStatusOnCompletionBlock([this, ticket = *ticket, controller](bool, const std::optional<std::string>&) {
-        if (!endOpening(ticket, controller)) return;
+    const std::weak_ptr<ui::ViewController> weakController = controller;
+    service().getKycStatusOnCompletionBlock([this, ticket = *ticket, weakController](bool, const std::optional<std::string>&) {
+        const auto target = weakController.lock();
+        if (!endOpening(ticket, target)) return;
         switch (service().openInfoStatus()) {
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
             case PXMMetaTraderACTManager::kOpenInfoApproved: break;
             // Not submitted yet, or rejected.
-            default: pushOpeningScreen(controller, std::make_shared<PXMOpenRealNameFillVC>()); break;
+            default: pushOpeningScreen(target, std::make_shared<PXMOpenRealNameFillVC>()); break;
         }
     });
 }

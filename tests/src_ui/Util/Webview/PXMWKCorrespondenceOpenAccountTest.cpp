@@ -98,4 +98,18 @@ TEST_F(PXMWKCorrespondenceOpenAccountTest, OnlyExactTypesFromTrustedPagesStartTh
     }
 }
 
+// The opening's answer may come after its page has closed, or never: while
+// it travels it holds the page weakly, so a closed page and the screens it
+// holds (with their animations) go at once.
+TEST_F(PXMWKCorrespondenceOpenAccountTest, AnOpeningInFlightDoesNotKeepItsPageAlive) {
+    auto stack = std::make_shared<ui::NavigationController>();
+    stack->setViewControllers({std::make_shared<ui::ViewController>()}, false);
+    const std::weak_ptr<ui::NavigationController> weakStack = stack;
+    PXMMetaTraderACTManager::shardManager().doOpenDemoAccountOnController(stack);
+    core::RunLoop::main().drain();
+    ASSERT_TRUE(covered(*stack)) << "the opening's request is on its way";
+    stack.reset();
+    EXPECT_TRUE(weakStack.expired());
+}
+
 }  // namespace

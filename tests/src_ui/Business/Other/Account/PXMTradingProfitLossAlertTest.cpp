@@ -140,15 +140,17 @@ TEST_F(PXMTradingProfitLossAlertTest, TheCheckBoxMutesForSevenDaysAndUntickingLi
     EXPECT_FALSE(ProfitLossAlert::isNoMoreTip()) << "a moment equal to now no longer mutes";
 }
 
-// The mute runs out on the clock: muted until the stored moment, not at it.
+// The mute runs out on the wall clock: muted until the stored moment, not at
+// it. The date moves on as the system's would; stepping the run loop through
+// seven days would fire every repeating timer and animation frame on the way.
 TEST_F(PXMTradingProfitLossAlertTest, TheMuteEndsSevenDaysLater) {
     const auto alert = show("5");
     alert->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     const double until = core::UserDefaults::standard().doubleForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey);
     const auto msLeft = static_cast<int64_t>((until - nowSeconds()) * 1000);
-    advance(msLeft - 1000);
+    clock().setWallMs(clock().wallMs() + msLeft - 1000);
     EXPECT_TRUE(ProfitLossAlert::isNoMoreTip()) << "a second before the end";
-    advance(1000);
+    clock().setWallMs(clock().wallMs() + 1000);
     EXPECT_FALSE(ProfitLossAlert::isNoMoreTip()) << "the end itself";
     EXPECT_TRUE(core::UserDefaults::standard().objectForKey(ProfitLossAlert::kProfitLossAlertNotTip7DaysKey))
         << "an expired mute stays stored";
