@@ -37,6 +37,12 @@ constexpr double kProgressRuleCornerRadius = 6;
 
 }  // namespace
 
+std::shared_ptr<PXMEnticeProgressVC> PXMEnticeProgressVC::create() {
+    auto page = std::make_shared<PXMEnticeProgressVC>();
+    page->setHidesBottomBarWhenPushed(true);
+    return page;
+}
+
 void PXMEnticeProgressVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     inviteProgressType_.clear();

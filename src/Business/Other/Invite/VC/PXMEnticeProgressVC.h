@@ -33,7 +33,8 @@ public:
     static constexpr const char* kRemindType = "INVITEES_FIRST_DEPOSIT";
     static constexpr const char* kKycReceiveProcessing = "RECEIVE_PROCESSING";
 
-    static std::shared_ptr<PXMEnticeProgressVC> create() { return std::make_shared<PXMEnticeProgressVC>(); }
+    // A new page, which hides the tab bar when pushed.
+    static std::shared_ptr<PXMEnticeProgressVC> create();
 
     const std::string& inviteProgressType() const { return inviteProgressType_; }
     const std::optional<std::string>& htmlString() const { return htmlString_; }
