@@ -1,6 +1,7 @@
 #include "support/SignedInAppTest.h"
 #include "support/TestBrokerInvite.h"
 
+#include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/DTO/PXMEnticeeListDTO.h"
 #include "Business/Other/Invite/VC/PXMEnticeProgressVC.h"
@@ -193,6 +194,27 @@ TEST_F(InviteProgressIntegrationTest, WhenEveryFirstRequestFailsTheHeaderStillSh
     EXPECT_EQ(page->avatarView()->numberLabel()->text(), "");
     ASSERT_EQ(page->tableView()->numberOfRowsInSection(0), 1);
     EXPECT_GE(*page->heightForRowAtIndexPath(*page->tableView(), {0, 0}), 200);
+}
+
+// The rewards of the subtitles come from the front configuration, which may
+// answer after the rows are drawn: they fill in then.
+TEST_F(InviteProgressIntegrationTest, TheRewardSubtitlesFillInWhenTheConfigurationAnswersAfterTheRows) {
+    for (const auto& model : PXMFrontConfigManager::sharedManager().modelsArray()) {
+        if (model->type == PXMFrontConfigTypeInviteReward) model->result.reset();
+    }
+    broker().on("GET", "/front/common/config", [](const TestBrokerRequest&) {
+        const nlohmann::ordered_json reward{{"inviteesKyc", "10"}, {"inviteesFirstDeposit", "5%"}};
+        return TestBroker::envelope(200, "success", {{"inviteReward", reward.dump()}}, 3'000);
+    });
+    const auto navigation = CommonKit::currentNavigationViewController();
+    ASSERT_TRUE(navigation);
+    auto page = PXMEnticeProgressVC::create();
+    navigation->pushViewController(page, false);
+    // The rows come first, the configuration later.
+    waitFor([&] { return page->dataSourceArray().size() == 20; });
+    EXPECT_EQ(row(*page, 0)->depositItem()->subtitleLabel()->text(), "");
+    advanceUntil([&] { return row(*page, 0)->depositItem()->subtitleLabel()->text() == "+5% of the first deposit"; });
+    EXPECT_EQ(row(*page, 0)->kycItem()->subtitleLabel()->text(), "+10cashback");
 }
 
 }  // namespace
