@@ -1,5 +1,6 @@
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
+#include "Business/Other/Invite/DTO/PXMEnticerDataMonthDTO.h"
 #include "Business/Other/Invite/DTO/PXMEnticeeListDTO.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressAvatarVW.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressCL.h"
@@ -265,6 +266,15 @@ TEST_F(InviteProgressViewsTest, TheAvatarCardCountsInvitesAndKeepsItsFiguresWith
     EXPECT_EQ(card.numberLabel()->text(), "45");
     card.setDataModel(nullptr);
     EXPECT_EQ(card.numberLabel()->text(), "45");
+    // A month summary shows the month's total cash as money, "--" without one.
+    auto month = std::make_shared<PXMEnticerDataMonthDTO>();
+    month->monthTotalCash = "32.5";
+    card.setModel(month);
+    EXPECT_EQ(card.numberLabel()->text(), "$32.50");
+    card.setModel(std::make_shared<PXMEnticerDataMonthDTO>());
+    EXPECT_EQ(card.numberLabel()->text(), "--");
+    card.setModel(nullptr);
+    EXPECT_EQ(card.numberLabel()->text(), "--");
 }
 
 TEST_F(InviteProgressViewsTest, TheFilterBarCallsItsBlockOnEveryTapWithTheChipsCode) {
