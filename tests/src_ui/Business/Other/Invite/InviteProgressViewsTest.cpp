@@ -18,6 +18,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/TextView.h"
 #include "ui/text/TextLayout.h"
+#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,21 @@ TEST_F(InviteProgressViewsTest, TheRulesBoxShowsTheTextInItsOwnStyleAndIsExactly
         EXPECT_TRUE(empty->textView()->attributedText().empty());
         EXPECT_EQ(empty->textViewHeightForWidth(375), 25);
     }
+}
+
+// A link of the rules opens outside the app, through the URL opener.
+TEST_F(InviteProgressViewsTest, ATappedLinkOfTheRulesOpensOutsideTheApp) {
+    auto rules = std::make_shared<PXMEnticeProgressRuleVW>(
+        std::string("<p><a href=\"https://example.com/terms\">Terms and conditions of the programme</a></p>"));
+    rules->setFrame({0, 100, 375, rules->sizeThatFits({375, 0}).height});
+    window->view()->addSubview(rules);
+    window->layoutIfNeeded();
+    ui::Application& application = ui::Application::shared();
+    application.clearOpenedURLs();
+    const ui::Rect box = rules->textView()->convertRectTo(rules->textView()->bounds(), nullptr);
+    driver->tapAt({box.x() + 12 + 20, box.y() + 12 + 6});
+    EXPECT_EQ(application.openedURLs(), std::vector<std::string>{"https://example.com/terms"});
+    application.clearOpenedURLs();
 }
 
 TEST_F(InviteProgressViewsTest, TotalsShowMoneyOrDashesAndTheCaptionsStay) {
