@@ -2,12 +2,14 @@
 
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Invite/VC/PXMEnticeProgressVC.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
 #include "Business/Other/Share/VC/PXMPassOnPosterVC.h"
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "ui/controller/NavigationController.h"
 
 #include <functional>
 #include <string>
@@ -55,6 +57,12 @@ void PXMDeveloperInviteEntries::registerRoutes() {
             alert->setInviteAddress(link);
             alert->showAlertViewStyleOnParentController(nullptr);
         });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kProgressLink, [](const core::UrlRouter::Parameters&) {
+        const auto navigation = CommonKit::currentNavigationViewController();
+        if (!navigation) return false;
+        navigation->pushViewController(PXMEnticeProgressVC::create(), true);
         return true;
     });
 }
