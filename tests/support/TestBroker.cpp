@@ -224,6 +224,8 @@ void TestBroker::reset() {
     live_.serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
+    agent_.reset();
+    agent_.serve(*this);
     cards_.reset();
     cards_.serve(*this);
     crypto_.reset();

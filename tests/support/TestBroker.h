@@ -11,6 +11,7 @@
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
+#include "support/TestBrokerAgent.h"
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerDepositOffer.h"
 #include "support/TestBrokerLive.h"
@@ -100,6 +101,7 @@ public:
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
     TestBrokerDeposit& deposit() { return deposit_; }
+    TestBrokerAgent& agent() { return agent_; }
     // The first-deposit or limited-time deposit offer.
     TestBrokerDepositOffer& depositOffer() { return depositOffer_; }
     // The saved bank cards and card payments.
@@ -157,6 +159,7 @@ private:
     TestBrokerCoupons coupons_;
     TestBrokerBonus bonus_;
     TestBrokerDeposit deposit_;
+    TestBrokerAgent agent_;
     TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/event/Responder.h"
 #include "ui/graphics/Image.h"
 #include "ui/view/View.h"
 
@@ -23,7 +24,7 @@ class ImageView;
 // steps the left half of a star counts half, its right half whole, and a
 // finger left of the first star still gives the lowest step; so a touched
 // score is never 0. Every touched score is reported to scoreChangedBlock.
-class StarRatingView : public View {
+class StarRatingView : public View, public Responder {
 public:
     using ScoreChangedBlock = std::function<void(StarRatingView& view, double score)>;
 

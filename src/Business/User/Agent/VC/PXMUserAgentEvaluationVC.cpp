@@ -20,6 +20,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/PXMDispatchGroup.h"
+#include "Util/Upload/PXMImageUploadHelper.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -196,8 +197,9 @@ void PXMUserAgentEvaluationVC::evaluationDidLoad(const PXMResponseResult& result
         showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(nullptr));
         return;
     }
-    evaluationModel_ = result.record<PXMUserAgentEvaluationDTO>();
-    if (!evaluationModel_) return;
+    const auto record = result.record<PXMUserAgentEvaluationDTO>();
+    if (!record) return;
+    evaluationModel_ = *record;
     evaluationView_->setEvaluationModel(evaluationModel_);
     // Setting the stars must not rewrite the texts the review carried.
     ratingView_->setCanTouch(false);
