@@ -64,6 +64,11 @@ public:
     // The notices.
     void p_updateUserInfo();
     void handleCashBonusExpired();
+    // Loads the community groups: the groups tool shows its dot while any
+    // of them is not joined. A failed load changes nothing.
+    void handleGroupBadge();
+    bool showGroupDot() const { return showGroupDot_; }
+    void setShowGroupDot(bool show);
 
     // PXMBaseVC overrides:
     bool pxm_navigationBarHidden() const override { return true; }
@@ -110,5 +115,6 @@ private:
     std::weak_ptr<PXMUserPiggyBankTVCL> piggyBankCell_;
     // The last balance: a row made after the answer shows it too.
     std::optional<std::string> piggyBankAmount_;
+    bool showGroupDot_ = false;
     core::NotificationCenter::Token locationObserver_;
 };
