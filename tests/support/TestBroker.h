@@ -132,6 +132,13 @@ public:
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
+    // The service desk's channels ("/front/common/support"): a phone, an
+    // e-mail, the live chat, the agent (a "whatsapp://" app link and a web
+    // page), the official group, LINE with a reward of 5, WhatsApp with only a
+    // web page, an unknown kind and an element that is no object.
+    static constexpr const char* kServicePhone = "852-12345678";
+    static constexpr const char* kServiceEmail = "support@vexlin.test";
+    static constexpr std::size_t kServiceChannelObjects = 8;
 
 private:
     TestBrokerRequest read(const RecordedRequest& recorded) const;

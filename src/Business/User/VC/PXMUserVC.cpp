@@ -22,6 +22,8 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
 #include "Business/User/Agent/VC/PXMUserAgentVC.h"
+#include "Business/User/Group/DTO/PXMGroupListDTO.h"
+#include "Business/User/Network/PXMUserNetwork.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Business/User/VC/PXMUserNoticeRules.h"
 #include "Extension/NSString+Common.h"
@@ -113,6 +115,7 @@ void PXMUserVC::viewWillAppear(bool animated) {
         requestPiggyBankInfo();
     }
     handleCashBonusExpired();
+    handleGroupBadge();
     PXMRegisterSuccessUserAgentAT::showIfFlaggedOn(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
 
@@ -333,6 +336,31 @@ void PXMUserVC::onPullDown() {
     PXMUserManager::sharedManager().checkHasUnReadMessageAndNotice();
     request();
     p_updateUserInfo();
+    handleGroupBadge();
+}
+
+void PXMUserVC::handleGroupBadge() {
+    PXMUserNetwork::getGroupListWithModelClass(
+        PXMResponseResult::modelClass<PXMGroupListDTO>(),
+        core::weakCallback(this, [](PXMUserVC& self, const PXMResponseResult& result) {
+            if (!std::holds_alternative<std::vector<Record>>(result.responseData())) return;
+            const auto groups = result.records<PXMGroupListDTO>();
+            self.setShowGroupDot(std::any_of(groups.begin(), groups.end(),
+                                             [](const auto& group) { return !group->u_status(); }));
+        }));
+}
+
+void PXMUserVC::setShowGroupDot(bool show) {
+    showGroupDot_ = show;
+    const bool hasGroupTool = std::any_of(menus_.begin(), menus_.end(), [](const PXMCommonMenuDTO& item) {
+        return item.menu == PXMCommonMenuDTO::kMenuGroup;
+    });
+    if (!hasGroupTool || !tableView()) return;
+    for (std::size_t section = 0; section < sections_.size(); ++section) {
+        if (!sections_[section].empty() && sections_[section].front() == kRowTool) {
+            tableView()->reloadSections({static_cast<int>(section)}, ui::TableViewRowAnimation::none);
+        }
+    }
 }
 
 void PXMUserVC::showNotice(const std::string& content, PXMAlertVW::Actions actions) {
@@ -420,7 +448,8 @@ std::shared_ptr<ui::TableViewCell> PXMUserVC::cellForRowAtIndexPath(ui::TableVie
     if (row >= menus_.size()) return cell;
     const PXMCommonMenuDTO& item = menus_[row];
     cell->titleLabel()->setText(item.menuName.value_or(""));
-    if (item.menu == PXMCommonMenuDTO::kMenuSetting && showSettingDot()) {
+    const bool groupDot = item.menu == PXMCommonMenuDTO::kMenuGroup && showGroupDot_;
+    if (groupDot || (item.menu == PXMCommonMenuDTO::kMenuSetting && showSettingDot())) {
         cell->dot()->show();
     } else {
         cell->dot()->hide();

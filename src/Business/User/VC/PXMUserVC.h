@@ -66,6 +66,11 @@ public:
     // The notices.
     void p_updateUserInfo();
     void handleCashBonusExpired();
+    // Loads the community groups: the groups tool shows its dot while any
+    // of them is not joined. A failed load changes nothing.
+    void handleGroupBadge();
+    bool showGroupDot() const { return showGroupDot_; }
+    void setShowGroupDot(bool show);
 
     // PXMBaseVC overrides:
     bool pxm_navigationBarHidden() const override { return true; }
@@ -118,5 +123,6 @@ private:
     std::optional<std::string> piggyBankAmount_;
     // The agent the header's button opens, shared with the agent page.
     std::shared_ptr<PXMUserAgentInfoDTO> userAgentInfo_;
+    bool showGroupDot_ = false;
     core::NotificationCenter::Token locationObserver_;
 };
