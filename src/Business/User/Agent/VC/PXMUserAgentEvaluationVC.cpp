@@ -75,7 +75,6 @@ void PXMUserAgentEvaluationVC::viewDidLoad() {
 void PXMUserAgentEvaluationVC::p_setupViews() {
     const auto& theme = PXMThemeManager::sharedManager();
     tableView()->setBackgroundColor(theme.darkBackgroundColor);
-    tableView()->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::never);
     const double width = zt_shorterSide();
     auto header = std::make_shared<ui::View>();
     header->setBackgroundColor(theme.darkBackgroundColor);
@@ -345,7 +344,12 @@ void PXMUserAgentEvaluationVC::uploadsFinished(const Host& host, const Photos& p
 void PXMUserAgentEvaluationVC::requestDidFinish(const Host& host, const PXMResponseResult& result) {
     if (!host) return;
     dismissHUDLoading(*host->view());
-    if (!result.isSuccess()) return;
+    if (!result.isSuccess()) {
+        // The form (or the code screen) stays for another try; the server says why.
+        const auto message = result.responseMessage();
+        if (message && !message->empty()) showHUDMessage(*host->view(), *message);
+        return;
+    }
     showHUDSuccess(*host->view(), BundleEx::localized("Msg_Successful"));
     core::NotificationCenter::defaultCenter().post(kUserAgentInfoChangedNotification);
     core::dispatchAfter(kStepDelayMs, [] { CommonKit::popToType<PXMUserAgentVC>(); });

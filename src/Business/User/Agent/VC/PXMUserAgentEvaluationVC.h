@@ -32,7 +32,8 @@ class ViewController;
 // (earlier addresses kept): a failed upload sends nothing, keeps the form
 // (photos already uploaded keep their address) and asks to try again. A row
 // whose earlier rating was missing shows no stars and blocks the submit
-// until it is rated. After a success the screen posts
+// until it is rated. A refused request shows the server's message and
+// keeps everything (on the code screen, for another code). After a success the screen posts
 // kUserAgentInfoChangedNotification and, 0.5 s later, the stack goes back
 // to the agent page (the code screen with it).
 class PXMUserAgentEvaluationVC : public PXMBaseTBVC {

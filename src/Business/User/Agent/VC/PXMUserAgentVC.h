@@ -23,8 +23,8 @@ class Label;
 // not reviewed yet). An opener that holds the agent record sets it before
 // the push; otherwise the page loads it. Both icons stay disabled until a
 // record with an agentId is shown, since every request of the forms
-// carries it. The page loads the record again on
-// kUserAgentInfoChangedNotification while its view is loaded.
+// carries it. Once its view has loaded, the page loads the record again on
+// every kUserAgentInfoChangedNotification.
 class PXMUserAgentVC : public PXMBaseTBVC {
 public:
     PXMUserAgentVC();

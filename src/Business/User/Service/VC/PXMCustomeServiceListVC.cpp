@@ -2,6 +2,7 @@
 
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/User/Service/Manager/PXMServiceChannels.h"
 #include "Business/User/Service/VW/PXMServiceListTVCL.h"
 #include "Extension/UITableView+PXMRegister.h"
@@ -9,6 +10,7 @@
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
+#include "Util/CommonKit.h"
 #include "core/WeakSelf.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewHeaderFooterView.h"
@@ -82,8 +84,7 @@ void PXMCustomeServiceListVC::serviceListAnswered(const PXMResponseResult& resul
 }
 
 std::vector<std::vector<int64_t>> PXMCustomeServiceListVC::groupTypes() const {
-    // The agent row heads the first group once the agent page can be opened.
-    std::vector<int64_t> first;
+    std::vector<int64_t> first = {PXMServiceDTO::kTypeAgent};
     if (!hiddenGroupFlag_) first.push_back(PXMServiceDTO::kTypeOfficialGroup);
     return {
         first,
@@ -160,6 +161,12 @@ void PXMCustomeServiceListVC::openService(const PXMServiceDTO& service) {
     case PXMServiceDTO::kTypeZalo:
     case PXMServiceDTO::kTypeOfficialGroup:
         PXMServiceChannels::openLinks(service);
+        break;
+    case PXMServiceDTO::kTypeAgent:
+        // A fresh agent page, even when this list was opened from one.
+        if (const auto navigation = CommonKit::currentNavigationViewController()) {
+            navigation->pushViewController(std::make_shared<PXMUserAgentVC>(), true);
+        }
         break;
     default:
         break;
