@@ -67,6 +67,7 @@ TARGETS = {
     "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
                        "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
     "svga": (["platform/ui/kit/SVGAPlayerTest.cpp"], WHOLE),
+    "agent_records": (["src/Business/User/Agent/PXMUserAgentRecordsTest.cpp", "support/TestBrokerAgent.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.
