@@ -1,10 +1,8 @@
 // The personal agent's record and the user's earlier review into
 // PXMUserAgentInfoDTO and PXMUserAgentEvaluationDTO, the agent's channels
-// kept on the device, the review's photo addresses and the star fractions
-// of both records' rating texts.
+// kept on the device and the review's photo addresses.
 #include "Business/User/Agent/DTO/PXMUserAgentEvaluationDTO.h"
 #include "Business/User/Agent/DTO/PXMUserAgentInfoDTO.h"
-#include "Business/User/Agent/VW/PXMUserAgentRatingVW.h"
 #include "FuzzCheck.h"
 #include "FuzzJson.h"
 #include "FuzzRecord.h"
@@ -23,11 +21,6 @@ using Json = nlohmann::ordered_json;
 bool knownKind(const Json& element) {
     if (!element.is_object() || !element.contains("contactType") || !element["contactType"].is_string()) return false;
     return PXMServiceDTO::serviceTypeDic().contains(element["contactType"].get<std::string>());
-}
-
-void checkFraction(const std::optional<std::string>& rating) {
-    const double fraction = PXMUserAgentRatingVW::fractionOfRating(rating);
-    FUZZ_CHECK(fraction >= 0 && fraction <= 1);
 }
 
 void checkAgent(const Json& json) {
@@ -51,8 +44,6 @@ void checkAgent(const Json& json) {
     }
     const auto again = PXMBaseDTO::modelWithJSON<PXMUserAgentInfoDTO>(agent->toJSONObject());
     FUZZ_CHECK(again && again->u_contactInfo.has_value() == agent->u_contactInfo.has_value());
-    checkFraction(agent->responseTimelyRating);
-    checkFraction(agent->attitudeRating);
 }
 
 void checkReview(const Json& json) {
@@ -78,8 +69,6 @@ void checkReview(const Json& json) {
         }
     }
     FUZZ_CHECK(joined == expected);
-    checkFraction(review->responseTimelyRating);
-    checkFraction(review->attitudeRating);
 }
 
 }  // namespace

@@ -232,17 +232,30 @@ TEST_F(QuickDealIntegrationTest, ARefusedCouponQuestionOpensNoTicketAndSaysWhy) 
     EXPECT_FALSE(pushedTicket());
 }
 
+// The sample user, whose live account may not sell shares, on a sell
+// ticket of a share.
+class QuickDealLockedShareTest : public QuickDealIntegrationTest {
+protected:
+    void SetUp() override {
+        QuickDealIntegrationTest::SetUp();
+        const std::string sample = TestBrokerUsers::kSampleUserId;
+        broker().trading().account("L-" + sample)->stockSellSwitch = false;
+        signIn(sample);
+        PXMCommonSymbolListManagerTestAccess::setSymbolList(
+            {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
+        open(true, PXMSubmitDTO::kSideSell, "AAPL");
+        settleTicket();
+    }
+    void TearDown() override {
+        PXMCommonSymbolListManagerTestAccess::setSymbolList({});
+        QuickDealIntegrationTest::TearDown();
+    }
+};
+
 // Selling shares is switched off for the account: the sheet's locked Sell
 // closes the sheet and says why in an alert, which closes or opens the
 // personal agent page. Nothing is sent.
-TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
-    const std::string sample = TestBrokerUsers::kSampleUserId;
-    broker().trading().account("L-" + sample)->stockSellSwitch = false;
-    signIn(sample);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList(
-        {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
-    open(true, PXMSubmitDTO::kSideSell, "AAPL");
-    settleTicket();
+TEST_F(QuickDealLockedShareTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
     const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(isLocked(*sheet->actionB()));
@@ -261,17 +274,9 @@ TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
     core::RunLoop::main().drain();
     EXPECT_FALSE(isShown(BundleEx::localized("Sell_Disabled_Title")));
     EXPECT_EQ(ordersTo(kQuickDealIntegrationPendingPath), 0);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList({});
 }
 
-TEST_F(QuickDealIntegrationTest, ALockedShareSellsAlertOpensThePersonalAgentPage) {
-    const std::string sample = TestBrokerUsers::kSampleUserId;
-    broker().trading().account("L-" + sample)->stockSellSwitch = false;
-    signIn(sample);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList(
-        {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
-    open(true, PXMSubmitDTO::kSideSell, "AAPL");
-    settleTicket();
+TEST_F(QuickDealLockedShareTest, ALockedShareSellsAlertOpensThePersonalAgentPage) {
     const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
@@ -285,7 +290,6 @@ TEST_F(QuickDealIntegrationTest, ALockedShareSellsAlertOpensThePersonalAgentPage
     waitFor([] { return isShown("Grace Lin"); });
     EXPECT_TRUE(top<PXMUserAgentVC>());
     CommonKit::currentNavigationViewController()->popToRootViewController(false);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList({});
 }
 
 TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfterNotUsing) {

@@ -6,17 +6,16 @@
 #include "Business/Common/Code/PXMCommonCodeVC.h"
 #include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
 #include "Business/User/Agent/VC/PXMUserAgentVC.h"
+#include "Business/User/Agent/VW/PXMUserAgentBottomButton.h"
 #include "Business/User/Agent/VW/PXMUserAgentEvaluationVW.h"
 #include "Business/User/Agent/VW/PXMUserAgentRatingVW.h"
 #include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Network/PXMUserNetwork.h"
-#include "Extension/UIImage+PureColor.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/PXMDispatchGroup.h"
@@ -42,10 +41,6 @@ constexpr double kEvaluationExchangeGap = 15;
 constexpr double kEvaluationCheckboxSize = 13;
 constexpr double kEvaluationCheckboxTop = 2;
 constexpr double kEvaluationExchangeLabelGap = 10;
-constexpr double kEvaluationButtonSide = 25;
-constexpr double kEvaluationButtonHeight = 44;
-constexpr double kEvaluationButtonBottom = 25;
-constexpr double kEvaluationTableBottom = 94;
 constexpr uint32_t kEvaluationDescriptionRgb = 0x9296B9;
 constexpr const char* kEvaluationCodeType = "PHONE";
 
@@ -96,7 +91,7 @@ void PXMUserAgentEvaluationVC::p_setupViews() {
     }
     header->setFrame({0, 0, width, bottom});
     tableView()->setTableHeaderView(header);
-    tableView()->setContentInset({0, 0, kEvaluationTableBottom, 0});
+    tableView()->setContentInset({0, 0, PXMUserAgentBottomButtonRoom(), 0});
 
     navigationView_ = PXMUserBonusNavigationVW::create();
     navigationView_->setWeakSuperVC(shared_from_this());
@@ -161,24 +156,12 @@ std::shared_ptr<ui::View> PXMUserAgentEvaluationVC::makeExchangeRow(double width
 }
 
 void PXMUserAgentEvaluationVC::setupSubmitButton() {
-    const auto& theme = PXMThemeManager::sharedManager();
-    submitButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
-    submitButton_->setTitle(BundleEx::localized("Btn_Submit"), ui::ControlState::normal);
-    submitButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
-    submitButton_->titleLabel()->setFont(ui::Font::system(17, ui::FontWeight::medium));
-    submitButton_->setBackgroundImage(zt_imageWithPureColor(theme.mainColor), ui::ControlState::normal);
-    submitButton_->layer()->setCornerRadius(3);
-    submitButton_->setClipsToBounds(true);
+    submitButton_ = PXMUserAgentBottomButton(BundleEx::localized("Btn_Submit"), *view());
     submitButton_->setIdentifier("agent.evaluation.submit");
-    const ui::Rect bounds = view()->bounds();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kEvaluationButtonBottom);
-    submitButton_->setFrame({kEvaluationButtonSide, bounds.height() - bottom - kEvaluationButtonHeight,
-                             bounds.width() - 2 * kEvaluationButtonSide, kEvaluationButtonHeight});
     submitButton_->addTarget(core::weakCallback(this, [](PXMUserAgentEvaluationVC& self, auto&&...) {
                                  self.p_submitAction();
                              }),
                              ui::ControlEvents::touchUpInside);
-    view()->addSubview(submitButton_);
 }
 
 void PXMUserAgentEvaluationVC::p_request() {

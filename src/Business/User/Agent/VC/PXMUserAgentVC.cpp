@@ -2,13 +2,13 @@
 
 #include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
 #include "Business/User/Agent/VC/PXMUserAgentEvaluationVC.h"
+#include "Business/User/Agent/VW/PXMUserAgentBottomButton.h"
 #include "Business/User/Agent/VW/PXMUserAgentItemVW.h"
 #include "Business/User/Agent/VW/PXMUserAgentRatingVW.h"
 #include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 #include "Business/User/Service/Manager/PXMServiceChannels.h"
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Business/User/Service/VW/PXMServiceListTVCL.h"
-#include "Extension/UIImage+PureColor.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UITableView+PXMRegister.h"
@@ -40,9 +40,6 @@ constexpr double kAgentRatingBottom = 15;
 constexpr double kAgentIconSize = 20;
 constexpr double kAgentFeedbackRight = 15;
 constexpr double kAgentReviewRight = 55;
-constexpr double kAgentButtonSide = 25;
-constexpr double kAgentButtonHeight = 44;
-constexpr double kAgentButtonBottom = 25;
 constexpr double kAgentSectionHeader = 10;
 constexpr double kAgentRowEstimate = 60;
 // The agent's messenger row first, then the official group.
@@ -179,22 +176,10 @@ void PXMUserAgentVC::setupNavigationView() {
 }
 
 void PXMUserAgentVC::setupChatButton() {
-    const auto& theme = PXMThemeManager::sharedManager();
-    chatButton_ = std::make_shared<ui::Button>(ui::ButtonType::custom);
-    chatButton_->setTitle(BundleEx::localized("User_Agent_Chat"), ui::ControlState::normal);
-    chatButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
-    chatButton_->titleLabel()->setFont(ui::Font::system(17, ui::FontWeight::medium));
-    chatButton_->setBackgroundImage(zt_imageWithPureColor(theme.mainColor), ui::ControlState::normal);
-    chatButton_->layer()->setCornerRadius(3);
-    chatButton_->setClipsToBounds(true);
-    const ui::Rect bounds = view()->bounds();
-    const double bottom = PXMSystemProfile::safeAreaBottomAdapter(kAgentButtonBottom);
-    chatButton_->setFrame({kAgentButtonSide, bounds.height() - bottom - kAgentButtonHeight,
-                           bounds.width() - 2 * kAgentButtonSide, kAgentButtonHeight});
+    chatButton_ = PXMUserAgentBottomButton(BundleEx::localized("User_Agent_Chat"), *view());
     chatButton_->addTarget(core::weakCallback(this, [](PXMUserAgentVC& self, auto&&...) { self.p_chatAction(); }),
                            ui::ControlEvents::touchUpInside);
-    view()->addSubview(chatButton_);
-    tableView()->setContentInset({0, 0, bottom + kAgentButtonHeight + kAgentButtonBottom, 0});
+    tableView()->setContentInset({0, 0, PXMUserAgentBottomButtonRoom(), 0});
 }
 
 void PXMUserAgentVC::p_request() {
