@@ -150,7 +150,7 @@ TEST_F(RegionSyncIntegrationTest, AFailedChannelListKeepsTheOneThereWas) {
     info.syncServiceList();
     waitFor([&] { return info.serviceListArray().has_value(); });
     const auto kept = *info.serviceListArray();
-    ASSERT_EQ(kept.size(), 2u);
+    ASSERT_EQ(kept.size(), TestBroker::kServiceChannelObjects);
 
     for (const TestAnswer& failure : {TestBroker::envelope(500, "busy"), TestAnswer{502, {}, "bad gateway"}}) {
         broker().on("GET", kSupportPath, [failure](const TestBrokerRequest&) { return failure; });

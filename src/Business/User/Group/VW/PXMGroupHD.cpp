@@ -46,7 +46,10 @@ void PXMGroupHD::build() {
     backgroundImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_group_bg"));
     backgroundImageView_->setContentMode(ui::ContentMode::scaleAspectFill);
     backButton_ = std::make_shared<ui::Button>();
-    backButton_->setImage(ui::Image::named("icon_back"), ui::ControlState::normal);
+    // The dark picture behind it needs a light arrow.
+    if (const auto arrow = ui::Image::named("icon_back")) {
+        backButton_->setImage(arrow->withTintColor(ui::Color::white()), ui::ControlState::normal);
+    }
     backButton_->addTarget(
         [](auto&&...) {
             const auto screen = CommonKit::currentViewController();
