@@ -65,8 +65,9 @@ TEST_F(ServiceListIntegrationTest, WithoutCachedChannelsThePageAsksTheServerAndL
     const auto page = open("");
     waitFor([&] { return !page->serviceListArray().empty(); });
     EXPECT_EQ(supportRequests(), 1);
-    // The agent row waits for the agent page; unknown kinds and the element that is no object are dropped.
-    EXPECT_EQ(kinds(*page), (std::vector<std::string>{"OFFICIAL_GROUP:Vexlin traders", "|", "LIVE_CHAT:",
+    // The agent row first; unknown kinds and the element that is no object are dropped.
+    EXPECT_EQ(kinds(*page), (std::vector<std::string>{"AGENT:WhatsApp: 85291234567", "OFFICIAL_GROUP:Vexlin traders",
+                                                      "|", "LIVE_CHAT:",
                                                       std::string("PHONE:+") + TestBroker::kServicePhone,
                                                       std::string("EMAIL:") + TestBroker::kServiceEmail, "|",
                                                       "LINE:@vexlin", "WHATSAPP:+852 9123 4567", "|"}));
@@ -83,9 +84,11 @@ TEST_F(ServiceListIntegrationTest, CachedChannelsAreListedWithoutARequestAndStay
         const auto page = open(hidden);
         EXPECT_EQ(supportRequests(), before) << "no request while the cache has channels";
         ASSERT_FALSE(page->serviceListArray().empty());
-        const auto& first = page->serviceListArray().front().front();
-        EXPECT_EQ(first.contactType, std::string(*hidden ? "LIVE_CHAT" : "OFFICIAL_GROUP"));
-        EXPECT_EQ(page->serviceListArray()[*hidden ? 0 : 1][1].info, std::string("+") + TestBroker::kServicePhone);
+        const auto& first = page->serviceListArray().front();
+        EXPECT_EQ(first.front().contactType, std::string("AGENT"));
+        EXPECT_EQ(first.back().contactType, std::string(*hidden ? "AGENT" : "OFFICIAL_GROUP"))
+            << "the group only without hiddenGroup";
+        EXPECT_EQ(page->serviceListArray()[1][1].info, std::string("+") + TestBroker::kServicePhone);
     }
     // The cache's records are shared read-only: the pages tidied copies.
     EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypePhone)->info, TestBroker::kServicePhone);

@@ -52,6 +52,7 @@ AgentJson TestBrokerAgent::agentInfo(const TestBroker& broker) const {
     channels.push_back("not a channel");
     // The deposit progress screen opens the agent's first WhatsApp channel.
     channels.push_back({{"contactType", "WHATSAPP"},
+                        {"contactTypeName", "WhatsApp"},
                         {"info", "+15550001"},
                         {"appLink", "whatsapp://send?phone=15550001&text=hi"},
                         {"webLink", "https://wa.me/15550001?text=hi"}});

@@ -4,6 +4,7 @@
 
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/User/Agent/DTO/PXMUserAgentInfoDTO.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Business/User/Service/VW/PXMServiceListTVCL.h"
 #include "Info/BundleEx.h"
@@ -248,6 +249,21 @@ TEST_F(PXMCustomeServiceListVCTest, MailGoesToTheDesktopsMailProgramAndItsResult
         stack->popToRootViewController(false);
         advance(kTransitionMs * 3);
     }
+}
+
+// The agent's row heads the first group and opens a fresh agent page.
+TEST_F(PXMCustomeServiceListVCTest, TheAgentRowHeadsTheListAndOpensTheAgentPage) {
+    const auto page = openWithChannels(Json::array({
+        {{"contactType", "OFFICIAL_GROUP"}, {"info", "Vexlin traders"}, {"appLink", "tg://resolve?domain=vexlin"}},
+        {{"contactType", "AGENT"}, {"info", "85291234567"}, {"appLink", "whatsapp://send?phone=85291234567"}},
+        {{"contactType", "PHONE"}, {"info", "852-12345678"}},
+    }));
+    const std::vector<std::vector<std::string>> expected = {
+        {"AGENT: WhatsApp: 85291234567", "OFFICIAL_GROUP: Vexlin traders"}, {"PHONE: +852-12345678"}};
+    EXPECT_EQ(rows(*page), expected);
+    tapRow(*page, 0, 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMUserAgentVC>(CommonKit::currentViewController()));
+    EXPECT_TRUE(app().openedURLs().empty()) << "the page, not the agent's app";
 }
 
 TEST_F(PXMCustomeServiceListVCTest, AChannelListWithNothingListableShowsATableWithoutRows) {
