@@ -19,11 +19,16 @@
 #include "ui/kit/BoxCodeInput.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/kit/StarRatingView.h"
+#include "ui/table/TableView.h"
+#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -112,6 +117,32 @@ TEST_F(AgentPageIntegrationTest, ThePageShowsTheLoadedAgentAndEnablesItsIconsOnl
     EXPECT_EQ(page->ratingView()->speedRateView()->fullStars(), 4);
     EXPECT_TRUE(page->ratingView()->speedRateView()->showsHalfStar());
     EXPECT_EQ(page->ratingView()->attitudeRateView()->fullStars(), 5);
+    // Of all the agent's channels the page lists the agent's own and the group's.
+    ASSERT_EQ(page->tableView()->numberOfSections(), 1);
+    ASSERT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
+}
+
+TEST_F(AgentPageIntegrationTest, AChannelRowOpensItsAppElseItsWebPage) {
+    auto& app = ui::Application::shared();
+    const auto saved = app.openableSchemes();
+    const auto page = openAgentPage();
+    const std::pair<std::set<std::string>, std::vector<std::string>> cases[] = {
+        {{"whatsapp", "https"}, {TestBrokerAgent::kAgentAppLink}},
+        {{"https"}, {TestBrokerAgent::kAgentWebLink}},
+        {{"tel"}, {}},
+    };
+    for (const auto& [schemes, opened] : cases) {
+        app.setOpenableSchemes(schemes);
+        app.clearOpenedURLs();
+        page->didSelectRowAtIndexPath(*page->tableView(), ui::IndexPath::indexPathForRow(0, 0));
+        EXPECT_EQ(app.openedURLs(), opened);
+    }
+    app.setOpenableSchemes({"tg"});
+    app.clearOpenedURLs();
+    page->didSelectRowAtIndexPath(*page->tableView(), ui::IndexPath::indexPathForRow(1, 0));
+    EXPECT_EQ(app.openedURLs(), std::vector<std::string>{TestBrokerAgent::kGroupAppLink});
+    app.setOpenableSchemes(saved);
+    app.clearOpenedURLs();
 }
 
 TEST_F(AgentPageIntegrationTest, AnAgentWithoutIdLeavesBothFormsClosed) {

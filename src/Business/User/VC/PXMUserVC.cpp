@@ -302,7 +302,8 @@ void PXMUserVC::requestUserAgentInfo(std::function<void()> completion) {
 
 void PXMUserVC::p_onUserAgentAction() {
     if (!PXMUserManager::sharedManager().isLogin()) {
-        PXMRouter::openURLString(routeUrl(kLoginPath), std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+        PXMRouter::openURLString(routeUrl(kLoginPath),
+                                 std::static_pointer_cast<ui::ViewController>(shared_from_this()));
         return;
     }
     if (userAgentInfo_) {

@@ -14,7 +14,8 @@ public:
     // "GET" "/crm/agent/info", no parameters: the signed-in customer's agent.
     static Task getAgentInfoModelClass(const ModelClass& modelClass, Completion onCompletionBlock);
     // "GET" "/crm/agent/evaluation": the customer's earlier review of the agent.
-    static Task getAgentEvaluationWithModelClass(const ModelClass& modelClass, const std::optional<std::string>& agentId,
+    static Task getAgentEvaluationWithModelClass(const ModelClass& modelClass,
+                                                 const std::optional<std::string>& agentId,
                                                  Completion onCompletionBlock);
     // "PUT" "/crm/agent/evaluation/update": a review with two scores ("0.5" to "5.0").
     static Task updateAgentEvaluationWithAgentId(const std::optional<std::string>& agentId,

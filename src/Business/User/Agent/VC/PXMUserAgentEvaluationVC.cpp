@@ -109,7 +109,8 @@ std::shared_ptr<ui::View> PXMUserAgentEvaluationVC::makeCard(double width) {
     card->setBackgroundColor(theme.backgroundColor);
     card->layer()->setCornerRadius(6);
     card->setClipsToBounds(true);
-    auto name = createACustomStyleLabelWithText(userAgentInfo_ ? userAgentInfo_->name : std::nullopt, ui::Font::system(15, ui::FontWeight::semibold),
+    auto name = createACustomStyleLabelWithText(userAgentInfo_ ? userAgentInfo_->name : std::nullopt,
+                                                ui::Font::system(15, ui::FontWeight::semibold),
                                                 theme.titleColor, ui::TextAlignment::center);
     name->setFrame({theme.xPadding, kEvaluationNameTop, cardWidth - 2 * theme.xPadding, kEvaluationNameHeight});
     card->addSubview(name);
@@ -247,9 +248,10 @@ void PXMUserAgentEvaluationVC::p_toCodeController() {
     auto code = std::make_shared<PXMCommonCodeVC>();
     code->setType(PXMCommonCodeVC::kTypeAgentFeedback);
     std::weak_ptr<PXMCommonCodeVC> weakCode = code;
-    code->submitBlock = core::weakCallback(this, [weakCode](PXMUserAgentEvaluationVC& self, const std::string& entered) {
-        if (const auto host = weakCode.lock()) self.p_feedbackRequest(entered, host);
-    });
+    code->submitBlock =
+        core::weakCallback(this, [weakCode](PXMUserAgentEvaluationVC& self, const std::string& entered) {
+            if (const auto host = weakCode.lock()) self.p_feedbackRequest(entered, host);
+        });
     if (const auto navigation = navigationController()) navigation->pushViewController(code, true);
 }
 

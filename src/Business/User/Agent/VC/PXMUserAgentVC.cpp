@@ -276,7 +276,11 @@ std::shared_ptr<ui::View> PXMUserAgentVC::viewForHeaderInSection(ui::TableView&,
 void PXMUserAgentVC::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
     const PXMServiceDTO* record = serviceAt(indexPath);
-    if (record && (record->u_type() == PXMServiceDTO::kTypeOfficialGroup || record->u_type() == PXMServiceDTO::kTypeAgent)) PXMServiceChannels::openLinks(*record);
+    if (!record) return;
+    const int64_t type = record->u_type();
+    if (type == PXMServiceDTO::kTypeOfficialGroup || type == PXMServiceDTO::kTypeAgent) {
+        PXMServiceChannels::openLinks(*record);
+    }
 }
 
 void PXMUserAgentVC::scrollViewDidScroll(ui::ScrollView& scrollView) {
