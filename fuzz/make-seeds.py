@@ -54,6 +54,8 @@ TARGETS = {
     "master_ranking": (["src/Business/Other/Follow/DTO/PXMMasterRankDTOTest.cpp",
                         "src/Business/Other/Follow/DTO/PXMMasterRecordDTOTest.cpp"], WHOLE),
     "news_list": (["src/Business/Home/PXMHeadlinesDTOTest.cpp"], WHOLE),
+    "service_groups": (["src/Business/User/Service/DTO/PXMServiceDTOTest.cpp",
+                        "src/Business/User/Group/PXMGroupListDTOTest.cpp"], WHOLE),
     "analysis_list": (["src/Business/Home/PXMMarketAssessDTOTest.cpp"], WHOLE),
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
@@ -68,6 +70,7 @@ TARGETS = {
     "coupons_piggy": (["src/Business/User/Coupon/PXMCouponsDTOTest.cpp",
                        "src/Business/User/Piggy/PXMUserPiggyBankModelTest.cpp"], WHOLE),
     "svga": (["platform/ui/kit/SVGAPlayerTest.cpp"], WHOLE),
+    "agent_records": (["src/Business/User/Agent/PXMUserAgentRecordsTest.cpp", "support/TestBrokerAgent.cpp"], WHOLE),
 }
 
 # Whole files the tests read, seeds as they stand.

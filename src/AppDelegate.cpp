@@ -142,7 +142,7 @@ void AppDelegate::configureKeyboardAndPlaceholders() {
 // Through the pop-up list, so that several restricted answers give alerts one after another.
 void AppDelegate::showAccountRestrictedAlert() {
     PXMAlertVW::Actions actions;
-    // Customer service is offered once the app has its channel list.
+    // Customer service is offered where its list can be opened.
     if (canOpenCustomService()) {
         actions.push_back(PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Service_Title"), 1, [] {
             openLinkString(std::string(kCustomerServiceLink), false);

@@ -79,11 +79,11 @@ std::shared_ptr<ui::Button> createANeedStyleButton() {
     button->sizeToFit();
     // The screen on top is found at tap time: the button keeps no screen.
     handleButtonSingleTapEvent(*button, ui::ControlEvents::touchUpInside,
-                               [](ui::Button&) { gotoCustomServiceOrItsWebPage(); });
+                               [](ui::Button&) { gotoDefaultCustomServiceController(); });
     button->setFrame({0, 0, button->frame().size.width + kNeedStyleExtraWidth, kNeedStyleHeight});
     button->setBackgroundColor(ui::Color::fromRgbValue(kNeedStyleBackgroundRgb));
     setCorner(*button, kNeedStyleCornerRadius);
     zt_horizontalCenterImageAndTitle(*button, kNeedStyleImageTitleGap);
-    button->setHidden(!canOpenCustomServiceOrItsWebPage());
+    button->setHidden(!canOpenCustomService());
     return button;
 }

@@ -2,17 +2,13 @@
 
 #include "Business/User/Service/DTO/PXMServiceDTO.h"
 #include "Extension/NSString+Base64.h"
-#include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
-#include "Info/PXMServiceSettings.h"
-#include "Util/CommonKit.h"
 #include "Util/LiveChat/PXMLiveConversationManager.h"
 #include "Util/Router/PXMRouter.h"
 
 namespace {
 
 constexpr const char* kServicePath = "/app/service";
-constexpr const char* kServiceTitleKey = "Setting_Service_Title";
 
 }  // namespace
 
@@ -35,20 +31,6 @@ bool canOpenCustomService() {
 void gotoDefaultCustomServiceControllerThenHiddenGroup() {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kServicePath) +
                              "?hiddenGroup=YES");
-}
-
-void gotoCustomServiceOrItsWebPage() {
-    if (canOpenCustomService()) {
-        gotoDefaultCustomServiceController();
-        return;
-    }
-    const std::string& page = PXMServiceSettings::shared().customerServiceWebPage();
-    if (page.empty()) return;
-    gotoWebViewController(CommonKit::currentViewController(), page, BundleEx::localized(kServiceTitleKey));
-}
-
-bool canOpenCustomServiceOrItsWebPage() {
-    return canOpenCustomService() || PXMRouter::canOpenURLString(PXMServiceSettings::shared().customerServiceWebPage());
 }
 
 void gotoLiveChat() {

@@ -41,7 +41,6 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     settings.customerServiceSigningKey_ = textEntry(services, "customerServiceSigningKey");
     settings.officialWebsite_ = textEntry(services, "officialWebsite");
     settings.appStoreHost_ = textEntry(services, "appStoreHost");
-    settings.customerServiceWebPage_ = textEntry(services, "customerServiceWebPage");
     settings.realtimeEngineAppID_ = textEntry(services, "realtimeEngineAppID");
     settings.realtimeEngineEnvironmentAppID_ = textEntry(services, "realtimeEngineEnvironmentAppID");
     settings.googleEndpoints_ = {textEntry(services, "googleAuthorizationEndpoint"),

@@ -18,7 +18,6 @@
 //     "customerServiceSigningKey": "...",   and the key its links are signed with (32 hex digits)
 //     "officialWebsite": "https://...",     the broker's public website
 //     "appStoreHost": "...",                the app store's host, for the review address
-//     "customerServiceWebPage": "https://...",  customer service's web page
 //     "googleAuthorizationEndpoint": "https://...",   each provider's OAuth 2.0
 //     "googleTokenEndpoint": "https://...",           authorization and token
 //     "facebookAuthorizationEndpoint", "facebookTokenEndpoint",   endpoints, for
@@ -47,7 +46,6 @@ public:
     const std::string& customerServiceSigningKey() const { return customerServiceSigningKey_; }
     const std::string& officialWebsite() const { return officialWebsite_; }
     const std::string& appStoreHost() const { return appStoreHost_; }
-    const std::string& customerServiceWebPage() const { return customerServiceWebPage_; }
     // The real-time engine's application ids, as decimal texts.
     const std::string& realtimeEngineAppID() const { return realtimeEngineAppID_; }
     const std::string& realtimeEngineEnvironmentAppID() const { return realtimeEngineEnvironmentAppID_; }
@@ -76,7 +74,6 @@ private:
     std::string customerServiceSigningKey_;
     std::string officialWebsite_;
     std::string appStoreHost_;
-    std::string customerServiceWebPage_;
     std::string realtimeEngineAppID_;
     std::string realtimeEngineEnvironmentAppID_;
     OAuthEndpoints googleEndpoints_;

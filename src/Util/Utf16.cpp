@@ -148,6 +148,18 @@ std::size_t composedCharacterSequenceEnd(std::u16string_view units, std::size_t 
     return end;
 }
 
+std::string prefixOfWholeCharacters(std::string_view text, std::size_t limit) {
+    const std::u16string units = fromUtf8(text);
+    if (units.size() <= limit) return std::string(text);
+    std::size_t end = 0;
+    while (end < units.size()) {
+        const std::size_t next = composedCharacterSequenceEnd(units, end);
+        if (next > limit) break;
+        end = next;
+    }
+    return toUtf8(std::u16string_view(units).substr(0, end));
+}
+
 std::vector<std::string> composedCharacters(std::string_view text) {
     const std::u16string units = fromUtf8(text);
     std::vector<std::string> characters;

@@ -40,6 +40,10 @@ bool fitsLimitAfterChange(std::string_view text, std::size_t replacedLength, std
 // (account tails and masked numbers show the last four).
 std::string lastUnits(std::string_view text, std::size_t count);
 
+// The text cut to at most limit units after its last whole character that
+// fits (never inside one); the text itself when it fits.
+std::string prefixOfWholeCharacters(std::string_view text, std::size_t limit);
+
 // The text cut where composedCharacterSequenceEnd says: what a person sees as
 // single characters, each as UTF-8.
 std::vector<std::string> composedCharacters(std::string_view text);

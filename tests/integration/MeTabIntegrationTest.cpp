@@ -15,9 +15,11 @@
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
 #include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerUsers.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/DotBadge.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
@@ -131,8 +133,7 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         EXPECT_TRUE(holds(texts, "Help centre"));
         EXPECT_TRUE(holds(texts, BundleEx::localized("Setting_Title")));
         EXPECT_TRUE(holds(texts, "Funding history"));
-        // Its screen is not part of the app yet: left out, not shown dead.
-        EXPECT_FALSE(holds(texts, "Community groups"));
+        EXPECT_TRUE(holds(texts, "Community groups"));
         EXPECT_TRUE(holds(texts, "Coupons"));
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
@@ -165,6 +166,52 @@ TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndN
     EXPECT_TRUE(cache.arrayForType<PXMCommonMenuDTO>(PXMCacheTypeMineServiceMenu).empty());
     EXPECT_TRUE(PXMCommonMenuManager::sharedManager().serviceMenus().empty());
     EXPECT_TRUE(PXMCommonMenuManager::sharedManager().menus().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The groups tool's row of the Me tab, scrolled into view.
+std::shared_ptr<PXMUserToolTVCL> groupsToolRow(PXMUserVC& me, ui::Window& window) {
+    const auto& table = me.tableView();
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+            const ui::IndexPath at{section, row};
+            table->scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::middle, false);
+            window.layoutIfNeeded();
+            const auto cell = std::dynamic_pointer_cast<PXMUserToolTVCL>(table->cellForRowAtIndexPath(at));
+            if (cell && cell->titleLabel()->text() == "Community groups") return cell;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MeTabIntegrationTest, TheGroupsToolCarriesItsDotWhileAGroupIsNotJoined) {
+    const auto me = openMeAs(TestBrokerUsers::kSampleEmail);
+    ASSERT_NE(me, nullptr);
+    waitFor([&] { return me->showGroupDot(); });
+    auto row = groupsToolRow(*me, *scene_.window());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->dot()->isShown());
+
+    // Every group joined: the next visit clears the dot.
+    broker().on("GET", "/association/list", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", nlohmann::ordered_json::array({{{"status", "JOINED"}}}));
+    });
+    comeBack();
+    waitFor([&] { return !me->showGroupDot(); });
+    row = groupsToolRow(*me, *scene_.window());
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->dot()->isShown());
+
+    // A failed list keeps what was shown.
+    broker().on("GET", "/association/list", [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+    const int before = requestsTo("/association/list");
+    comeBack();
+    waitFor([&] { return requestsTo("/association/list") > before; });
+    core::runUntil([] { return false; }, 200);
+    EXPECT_FALSE(me->showGroupDot());
 }
 
 }  // namespace

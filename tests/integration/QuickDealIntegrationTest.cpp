@@ -1,6 +1,7 @@
 #include "support/SignedInAppTest.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
 #include "ui/controller/NavigationBar.h"
@@ -231,17 +232,30 @@ TEST_F(QuickDealIntegrationTest, ARefusedCouponQuestionOpensNoTicketAndSaysWhy) 
     EXPECT_FALSE(pushedTicket());
 }
 
+// The sample user, whose live account may not sell shares, on a sell
+// ticket of a share.
+class QuickDealLockedShareTest : public QuickDealIntegrationTest {
+protected:
+    void SetUp() override {
+        QuickDealIntegrationTest::SetUp();
+        const std::string sample = TestBrokerUsers::kSampleUserId;
+        broker().trading().account("L-" + sample)->stockSellSwitch = false;
+        signIn(sample);
+        PXMCommonSymbolListManagerTestAccess::setSymbolList(
+            {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
+        open(true, PXMSubmitDTO::kSideSell, "AAPL");
+        settleTicket();
+    }
+    void TearDown() override {
+        PXMCommonSymbolListManagerTestAccess::setSymbolList({});
+        QuickDealIntegrationTest::TearDown();
+    }
+};
+
 // Selling shares is switched off for the account: the sheet's locked Sell
-// closes the sheet and says why in an alert, which only closes (the chat
-// with the personal agent is not part of the app yet). Nothing is sent.
-TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
-    const std::string sample = TestBrokerUsers::kSampleUserId;
-    broker().trading().account("L-" + sample)->stockSellSwitch = false;
-    signIn(sample);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList(
-        {PXMCommonSymbolListManagerTestAccess::record("AAPL", "SHARE", "", "20")});
-    open(true, PXMSubmitDTO::kSideSell, "AAPL");
-    settleTicket();
+// closes the sheet and says why in an alert, which closes or opens the
+// personal agent page. Nothing is sent.
+TEST_F(QuickDealLockedShareTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
     const auto sheet = popup<PXMQuickDealVW>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(isLocked(*sheet->actionB()));
@@ -252,7 +266,7 @@ TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
     EXPECT_FALSE(popup<PXMQuickDealVW>());
     EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Title")));
     EXPECT_TRUE(showsWhole(BundleEx::localized("Sell_Disabled_Text")));
-    EXPECT_TRUE(shownElements(host::FlowSelector(BundleEx::localized("User_Agent_Chat"))).empty());
+    EXPECT_FALSE(shownElements(host::FlowSelector(BundleEx::localized("User_Agent_Chat"))).empty());
     const auto cancel = shownElements(host::FlowSelector(BundleEx::localized("Btn_Cancel")));
     ASSERT_FALSE(cancel.empty());
     EXPECT_TRUE(driver.tap(*cancel.front().view));
@@ -260,7 +274,22 @@ TEST_F(QuickDealIntegrationTest, ALockedShareSellClosesTheSheetAndSaysWhy) {
     core::RunLoop::main().drain();
     EXPECT_FALSE(isShown(BundleEx::localized("Sell_Disabled_Title")));
     EXPECT_EQ(ordersTo(kQuickDealIntegrationPendingPath), 0);
-    PXMCommonSymbolListManagerTestAccess::setSymbolList({});
+}
+
+TEST_F(QuickDealLockedShareTest, ALockedShareSellsAlertOpensThePersonalAgentPage) {
+    const auto sheet = popup<PXMQuickDealVW>();
+    ASSERT_TRUE(sheet);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    EXPECT_TRUE(driver.tap(*sheet->actionB()));
+    advance(kQuickDealIntegrationAnimationsMs);
+    core::RunLoop::main().drain();
+    const auto chat = shownElements(host::FlowSelector(BundleEx::localized("User_Agent_Chat")));
+    ASSERT_FALSE(chat.empty());
+    EXPECT_TRUE(driver.tap(*chat.front().view));
+    advance(kQuickDealIntegrationAnimationsMs);
+    waitFor([] { return isShown("Grace Lin"); });
+    EXPECT_TRUE(top<PXMUserAgentVC>());
+    CommonKit::currentNavigationViewController()->popToRootViewController(false);
 }
 
 TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfterNotUsing) {

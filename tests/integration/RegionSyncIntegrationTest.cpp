@@ -76,11 +76,12 @@ TEST_F(RegionSyncIntegrationTest, ANewRegionWithoutDiallingCodeIsCompletedStored
     EXPECT_EQ(*stored, info.regionModel());
     EXPECT_EQ(requestCount(kSupportPath), 1u);
 
-    // The broker's sample channels: e-mail and live chat.
-    ASSERT_EQ(info.serviceListArray()->size(), 2u);
-    EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypeLiveChat), info.serviceListArray()->at(1));
-    EXPECT_EQ(info.serviceModelWithType(2), info.serviceListArray()->at(0));
-    EXPECT_EQ(info.serviceModelWithType(1), nullptr);
+    // The broker's sample channels, every object among them (the element that is no object is left out).
+    ASSERT_EQ(info.serviceListArray()->size(), TestBroker::kServiceChannelObjects);
+    EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypePhone), info.serviceListArray()->at(0));
+    EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypeEmail), info.serviceListArray()->at(1));
+    EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypeLiveChat), info.serviceListArray()->at(2));
+    EXPECT_EQ(info.serviceModelWithType(PXMServiceDTO::kTypeSkype), nullptr);
 }
 
 TEST_F(RegionSyncIntegrationTest, TheDiallingCodeTheServerGivesIsKeptAndAnUnknownRegionStaysWithoutOne) {
@@ -149,7 +150,7 @@ TEST_F(RegionSyncIntegrationTest, AFailedChannelListKeepsTheOneThereWas) {
     info.syncServiceList();
     waitFor([&] { return info.serviceListArray().has_value(); });
     const auto kept = *info.serviceListArray();
-    ASSERT_EQ(kept.size(), 2u);
+    ASSERT_EQ(kept.size(), TestBroker::kServiceChannelObjects);
 
     for (const TestAnswer& failure : {TestBroker::envelope(500, "busy"), TestAnswer{502, {}, "bad gateway"}}) {
         broker().on("GET", kSupportPath, [failure](const TestBrokerRequest&) { return failure; });

@@ -7,6 +7,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerBonus.h"
+#include "support/TestBrokerCommunity.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerPiggyBank.h"
 #include "support/TestBrokerFollow.h"
@@ -107,7 +108,6 @@ Json menus(const std::string& type, const std::function<std::string(std::string_
         return entry;
     };
     if (type == "MINE") {
-        // The groups page is not part of the client yet: it leaves that tool out.
         return Json::array({item("GROUP", "/static/menu-copy.png", "Community groups", "vexlin://qzr/association/list"),
                             item(nullptr, "/static/menu-help.png", "Help centre", url("/help")),
                             item(nullptr, "/static/menu-history.png", "Feedback", "vexlin://qzr/app/feedback")});
@@ -213,6 +213,7 @@ void TestBroker::reset() {
     bonus_.reset();
     bonus_.serve(*this);
     TestBrokerPiggyBank::serve(*this);
+    TestBrokerCommunity::serve(*this);
     TestBrokerFollow::serve(*this);
     TestBrokerMasters::serve(*this);
     TestBrokerMasterRanking::serve(*this);
@@ -224,6 +225,8 @@ void TestBroker::reset() {
     live_.serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
+    agent_.reset();
+    agent_.serve(*this);
     cards_.reset();
     cards_.serve(*this);
     crypto_.reset();
@@ -412,8 +415,32 @@ void TestBroker::serveCommonEndpoints() {
     on("GET", "/front/common/support", [address](const TestBrokerRequest&) {
         return envelope(
             200, "success",
-            Json::array({{{"contactType", "EMAIL"}, {"webLink", "mailto:support@vexlin.test"}, {"appLink", ""}},
-                         {{"contactType", "LIVE_CHAT"}, {"webLink", address("/support/chat")}, {"appLink", ""}}}));
+            Json::array(
+                {{{"contactType", "PHONE"}, {"info", kServicePhone}, {"icon", address("/static/menu-help.png")}},
+                 {{"contactType", "EMAIL"}, {"info", kServiceEmail}, {"webLink", "mailto:support@vexlin.test"}, {"appLink", ""}},
+                 {{"contactType", "LIVE_CHAT"}, {"webLink", address("/support/chat")}, {"appLink", ""}},
+                 {{"contactType", "AGENT"},
+                  {"info", "85291234567"},
+                  {"appLink", "whatsapp://send?phone=85291234567"},
+                  {"webLink", address("/support/agent")}},
+                 {{"contactType", "OFFICIAL_GROUP"},
+                  {"info", "Vexlin traders"},
+                  {"appLink", "tg://resolve?domain=vexlin_traders"},
+                  {"webLink", address("/support/group")}},
+                 {{"contactType", "LINE"},
+                  {"contactTypeName", "LINE"},
+                  {"info", "@vexlin"},
+                  {"appLink", "line://ti/p/@vexlin"},
+                  {"webLink", address("/support/line")},
+                  {"rewardMoney", 5}},
+                 {{"contactType", "WHATSAPP"},
+                  {"contactTypeName", "WhatsApp"},
+                  {"info", "+852 9123 4567"},
+                  {"appLink", ""},
+                  {"webLink", address("/support/whatsapp")}},
+                 // Kinds the app does not know, and an element that is no channel at all.
+                 {{"contactType", "TELEGRAM"}, {"contactTypeName", "Telegram"}, {"info", "@vexlin"}},
+                 "not a channel"}));
     });
     on("GET", "/front/common/profitPost", [this](const TestBrokerRequest& request) { return profitPosts(request); });
     on("GET", "/common/region/code", [](const TestBrokerRequest&) {

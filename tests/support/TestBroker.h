@@ -11,6 +11,7 @@
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerCrypto.h"
 #include "support/TestBrokerRemittance.h"
+#include "support/TestBrokerAgent.h"
 #include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerDepositOffer.h"
 #include "support/TestBrokerLive.h"
@@ -100,6 +101,7 @@ public:
     TestBrokerTrading& trading() { return trading_; }
     // The deposit channels, payment pages and deposit orders.
     TestBrokerDeposit& deposit() { return deposit_; }
+    TestBrokerAgent& agent() { return agent_; }
     // The first-deposit or limited-time deposit offer.
     TestBrokerDepositOffer& depositOffer() { return depositOffer_; }
     // The saved bank cards and card payments.
@@ -130,6 +132,13 @@ public:
 
     // The sample data of the profit posts, one page at a time.
     static constexpr int kSampleProfitPostCount = 45;
+    // The service desk's channels ("/front/common/support"): a phone, an
+    // e-mail, the live chat, the agent (a "whatsapp://" app link and a web
+    // page), the official group, LINE with a reward of 5, WhatsApp with only a
+    // web page, an unknown kind and an element that is no object.
+    static constexpr const char* kServicePhone = "852-12345678";
+    static constexpr const char* kServiceEmail = "support@vexlin.test";
+    static constexpr std::size_t kServiceChannelObjects = 8;
 
 private:
     TestBrokerRequest read(const RecordedRequest& recorded) const;
@@ -157,6 +166,7 @@ private:
     TestBrokerCoupons coupons_;
     TestBrokerBonus bonus_;
     TestBrokerDeposit deposit_;
+    TestBrokerAgent agent_;
     TestBrokerDepositOffer depositOffer_;
     TestBrokerCards cards_;
     TestBrokerCrypto crypto_;

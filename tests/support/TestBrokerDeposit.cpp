@@ -295,16 +295,4 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success", TestBroker::paged(list, pageNo * pageSize < total));
     });
-    broker.on("GET", "/crm/agent/info", [=](const TestBrokerRequest& request) {
-        if (!signedIn(request)) return signIn();
-        return TestBroker::envelope(
-            200, "success",
-            {{"agentId", "A-17"},
-             {"name", "Grace"},
-             {"contactInfo", Json::array({{{"contactType", "EMAIL"}, {"info", "grace@example.com"}},
-                                          {{"contactType", "WHATSAPP"},
-                                           {"info", "+15550001"},
-                                           {"appLink", "whatsapp://send?phone=15550001&text=hi"},
-                                           {"webLink", "https://wa.me/15550001?text=hi"}}})}});
-    });
 }

@@ -26,7 +26,7 @@ const std::vector<FlowCommand>& allFlowCommands() {
         FlowCommand::pasteText,          FlowCommand::swipe,            FlowCommand::scroll,
         FlowCommand::scrollUntilVisible, FlowCommand::assertVisible,    FlowCommand::assertNotVisible,
         FlowCommand::extendedWaitUntil,  FlowCommand::waitForAnimationToEnd, FlowCommand::copyTextFrom,
-        FlowCommand::tapOnNotification,
+        FlowCommand::tapOnNotification,  FlowCommand::assertLinkOpened,
         FlowCommand::takeScreenshot,     FlowCommand::runFlow,          FlowCommand::repeat,
     };
     return commands;
@@ -283,6 +283,9 @@ private:
         case FlowCommand::inputText:
         case FlowCommand::tapOnNotification:
             step.text = textValue(step, value, "text");
+            return;
+        case FlowCommand::assertLinkOpened:
+            step.text = textValue(step, value, "link");
             return;
         case FlowCommand::eraseText: return readErase(step, value);
         case FlowCommand::swipe: return readSwipe(step, value);

@@ -21,12 +21,14 @@
 #include "ui/event/Responder.h"
 #include "ui/text/Utf16.h"
 #include "ui/view/View.h"
+#include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <glib.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <ostream>
@@ -36,6 +38,19 @@
 namespace host {
 
 namespace {
+
+// Whether a shown text is the text, or matches it as a whole when the text
+// is a regular expression.
+std::function<bool(const std::string&)> textOrPattern(const std::string& text) {
+    std::optional<std::regex> pattern;
+    try {
+        pattern.emplace(text, std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+    }
+    return [text, pattern](const std::string& shown) {
+        return shown == text || (pattern && std::regex_match(shown, *pattern));
+    };
+}
 
 // A step that did not hold, with why.
 struct FlowRunnerFailure : std::runtime_error {
@@ -229,6 +244,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::waitForAnimationToEnd: return settle(step.timeoutMs.value_or(kSettleTimeoutMs));
     case FlowCommand::copyTextFrom: return copyText(step);
     case FlowCommand::tapOnNotification: return tapNotification(step.text);
+    case FlowCommand::assertLinkOpened: return assertLinkOpened(step.text);
     case FlowCommand::takeScreenshot: return takeScreenshot(step.text);
     case FlowCommand::runFlow:
         if (!runSteps(step.steps)) throw FlowRunnerReported();
@@ -414,14 +430,7 @@ void FlowRunner::copyText(const FlowStep& step) {
 
 void FlowRunner::tapNotification(const std::string& text) {
     settle();
-    std::optional<std::regex> pattern;
-    try {
-        pattern.emplace(text, std::regex::ECMAScript);
-    } catch (const std::regex_error&) {
-    }
-    const auto matches = [&](const std::string& shown) {
-        return shown == text || (pattern && std::regex_match(shown, *pattern));
-    };
+    const auto matches = textOrPattern(text);
     auto& center = core::UserNotificationCenter::current();
     const auto& shown = center.shown();
     for (auto notification = shown.rbegin(); notification != shown.rend(); ++notification) {
@@ -432,6 +441,14 @@ void FlowRunner::tapNotification(const std::string& text) {
     std::string seen;
     for (const auto& notification : shown) seen += "\n    \"" + notification.title + "\" \"" + notification.body + "\"";
     throw FlowRunnerFailure("no notification shows \"" + text + "\"" + (seen.empty() ? ": none was shown" : "; shown:" + seen));
+}
+
+void FlowRunner::assertLinkOpened(const std::string& link) {
+    settle();
+    const auto& opened = ui::Application::shared().openedURLs();
+    if (!opened.empty() && textOrPattern(link)(opened.back())) return;
+    throw FlowRunnerFailure("the last link handed to another program is not \"" + link + "\": " +
+                            (opened.empty() ? std::string("none was") : "\"" + opened.back() + "\""));
 }
 
 void FlowRunner::takeScreenshot(const std::string& name) {

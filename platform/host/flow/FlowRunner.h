@@ -78,6 +78,9 @@ private:
     // Clicks the latest notification shown whose title or body is the text
     // (or matches it as a pattern), as a person clicks it on the desktop.
     void tapNotification(const std::string& text);
+    // The last link the app handed to another program (a browser, the mail
+    // program, the phone) is the text or matches it as a pattern.
+    void assertLinkOpened(const std::string& link);
     void takeScreenshot(const std::string& name);
     void repeat(const FlowStep& step);
 

@@ -23,6 +23,7 @@ const char* flowCommandName(FlowCommand command) {
     case FlowCommand::extendedWaitUntil: return "extendedWaitUntil";
     case FlowCommand::waitForAnimationToEnd: return "waitForAnimationToEnd";
     case FlowCommand::copyTextFrom: return "copyTextFrom";
+    case FlowCommand::assertLinkOpened: return "assertLinkOpened";
     case FlowCommand::tapOnNotification: return "tapOnNotification";
     case FlowCommand::takeScreenshot: return "takeScreenshot";
     case FlowCommand::runFlow: return "runFlow";

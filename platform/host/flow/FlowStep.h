@@ -34,6 +34,7 @@ enum class FlowCommand {
     waitForAnimationToEnd,
     copyTextFrom,
     tapOnNotification,
+    assertLinkOpened,
     takeScreenshot,
     runFlow,
     repeat,

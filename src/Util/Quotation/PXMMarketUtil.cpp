@@ -3,16 +3,19 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMBaseNetwork.h"
+#include "Util/CommonKit.h"
 #include "Util/Decimal.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Utf16.h"
 #include "core/Device.h"
 #include "core/NumberFormatter.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/text/AttributedString.h"
 #include "ui/text/Font.h"
 
@@ -307,7 +310,17 @@ void PXMMarketUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared
 void PXMMarketUtil::showSellDisabledAlert(const std::shared_ptr<ui::ViewController>& controller) {
     const auto alert = PXMAlertVW::viewWithTitle(BundleEx::localized("Sell_Disabled_Title"),
                                                  BundleEx::localized("Sell_Disabled_Text"), ui::TextAlignment::center,
-                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)});
+                                                 {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
+                                                  PXMAlertAction::actionWithTitle(
+                                                      BundleEx::localized("User_Agent_Chat"), 1, [] {
+                                                          // The agent who can unlock selling shares.
+                                                          const auto navigation =
+                                                              CommonKit::currentNavigationViewController();
+                                                          if (navigation) {
+                                                              navigation->pushViewController(
+                                                                  std::make_shared<PXMUserAgentVC>(), true);
+                                                          }
+                                                      })});
     alert->showAlertViewStyleOnParentController(controller);
 }
 

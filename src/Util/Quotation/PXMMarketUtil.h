@@ -151,8 +151,8 @@ public:
     // for a time of 0.
     static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller);
     // The alert that selling shares is switched off for the account, over
-    // controller. Its one action closes it: the chat with the personal agent
-    // it would also offer is not part of the app yet.
+    // controller: "Btn_Cancel" only closes it, "User_Agent_Chat" pushes the
+    // personal agent page on the current navigation stack.
     static void showSellDisabledAlert(const std::shared_ptr<ui::ViewController>& controller);
 
     // Merges the quote into the first record of its symbol and returns that

@@ -8,6 +8,7 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Quel/VC/Card/PXMCardListVC.h"
 #include "Business/User/Coupon/VC/PXMCouponsVC.h"
+#include "Business/User/Group/VC/PXMGroupViewController.h"
 #include "Business/Other/Quel/VC/History/PXMTopUpHistoryVC.h"
 #include "Business/Other/Quel/VC/PXMTopUpAuditResultVC.h"
 #include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
@@ -23,6 +24,7 @@
 #include "Business/User/Setting/VC/PXMMetaTrader5PasswordChangeVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
+#include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMCalendarDetailHandler.h"
 #include "Util/Router/PXMDepositArrivedAlertHandler.h"
@@ -76,6 +78,9 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMSetPasswordVC", [](const auto&) { return std::make_shared<PXMEditPasswordVC>(); });
     registry.registerTarget("PXMMetaTraderSetPwdVC",
                             [](const auto&) { return std::make_shared<PXMMetaTrader5PasswordChangeVC>(); });
+    registry.registerTarget("PXMCustomeServiceListVC",
+                            [](const auto& query) { return PXMCustomeServiceListVC::instanceWithParms(query); });
+    registry.registerTarget("PXMGroupViewController", [](const auto&) { return std::make_shared<PXMGroupViewController>(); });
     registry.registerTarget("PXMLanguageVC", [](const auto&) { return std::make_shared<PXMLanguagePreferencesVC>(); });
     registry.registerInterceptor("PXMAppTabHandler", std::make_shared<PXMAppTabHandler>());
     registry.registerInterceptor("PXMLoginInterceptor", std::make_shared<PXMLoginInterceptor>());

@@ -8,6 +8,7 @@
 #include "support/ManualClockTest.h"
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
+#include "ui/window/Application.h"
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
@@ -534,6 +535,34 @@ TEST_F(FlowRunnerTest, BackTapsTheBackArrowInsideALeftItemThatHoldsOtherButtonsT
 TEST_F(FlowRunnerTest, TakeScreenshotWritesThePictureIntoTheOutputFolder) {
     EXPECT_EQ(run("- takeScreenshot: start\n"), host::FlowRunner::kPassed) << report.str();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "out" / "start.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowRunnerTest, AssertLinkOpenedReadsTheLastLinkHandedToAnotherProgram) {
+    auto& application = ui::Application::shared();
+    application.clearOpenedURLs();
+    EXPECT_EQ(run("- assertLinkOpened: \"tel:.*\"\n"), host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("none was"), std::string::npos) << report.str();
+    application.openURL("tel:+852-12345678");
+    application.openURL("https://example.com/a");
+    struct Case {
+        std::string link;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.com/a", host::FlowRunner::kPassed},
+        {"\"https://example\\\\.com/.*\"", host::FlowRunner::kPassed},
+        {"\"tel:\\\\+852-12345678\"", host::FlowRunner::kFailed},  // an earlier one does not count
+        {"\"+852 [\"", host::FlowRunner::kFailed},                   // no pattern, not the text
+    };
+    for (const auto& each : cases) {
+        report.str("");
+        EXPECT_EQ(run("- assertLinkOpened: " + each.link + "\n"), each.result) << each.link << "\n" << report.str();
+    }
+    application.clearOpenedURLs();
 }
 
 }  // namespace

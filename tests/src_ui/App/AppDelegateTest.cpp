@@ -331,20 +331,33 @@ TEST_F(AppDelegateTest, EachRestrictedAccountAnswerShowsItsOwnAlert) {
     for (const char* key : {"Account_Restricted", "Account_Restricted_Desc", "Setting_Service_Title"}) {
         EXPECT_NE(BundleEx::localized(key), key) << key << " has no text";
     }
-    // The app has no customer-service channels yet, so the alert offers none.
-    ASSERT_EQ(first->actions().size(), 1u);
-    EXPECT_EQ(first->actions()[0]->title(), BundleEx::localized("Btn_Cancel"));
-    EXPECT_FALSE(first->actions()[0]->isPrimary());
+    // Customer service first, then cancel.
+    ASSERT_EQ(first->actions().size(), 2u);
+    EXPECT_EQ(first->actions()[0]->title(), BundleEx::localized("Setting_Service_Title"));
+    EXPECT_TRUE(first->actions()[0]->isPrimary());
+    EXPECT_EQ(first->actions()[1]->title(), BundleEx::localized("Btn_Cancel"));
+    EXPECT_FALSE(first->actions()[1]->isPrimary());
+    const auto buttonTitled = [](const PXMAlertVW& alert, const std::string& title) {
+        for (const auto& button : alert.buttons()) {
+            if (button->titleForState(ui::ControlState::normal) == title) return button;
+        }
+        return std::shared_ptr<ui::Button>();
+    };
 
-    ASSERT_TRUE(driver.tap(*second->buttons()[0]));
+    const auto cancel = buttonTitled(*second, BundleEx::localized("Btn_Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(driver.tap(*cancel));
     advance(kTransitionMs);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0], first);
+    EXPECT_TRUE(opened.empty()) << "cancel opens nothing";
 
-    ASSERT_TRUE(driver.tap(*first->buttons()[0]));
+    const auto service = buttonTitled(*first, BundleEx::localized("Setting_Service_Title"));
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(driver.tap(*service));
     advance(kTransitionMs);
     EXPECT_TRUE(alerts().empty());
-    EXPECT_TRUE(opened.empty()) << "cancel opens nothing";
+    EXPECT_EQ(opened, std::vector<std::string>{"vexlin://qzr/app/service"});
 }
 
 TEST_F(AppDelegateTest, AfterLaunchATapOutsideAnInputEndsItsEditingAndPlaceholdersPulseGently) {

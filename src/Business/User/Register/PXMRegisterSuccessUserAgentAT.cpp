@@ -1,13 +1,17 @@
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/User/Register/PXMRegisterSuccessCard.h"
+#include "Extension/UIButton+Init.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/CommonKit.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
+#include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -29,6 +33,9 @@ constexpr PXMRegisterSuccessCard::Style kAgentCard{.cornerRadius = 15,
                                                    .titleSideInset = 20};
 
 constexpr double kUserAgentButtonBottom = 24;
+constexpr double kUserAgentButtonTop = 20;
+constexpr double kUserAgentButtonHeight = 40;
+constexpr double kUserAgentButtonExtraWidth = 100;
 
 }  // namespace
 
@@ -57,9 +64,28 @@ void PXMRegisterSuccessUserAgentAT::setupViews() {
     container_ = std::move(card.container);
     topImageView_ = std::move(card.topImageView);
     closeButton_ = std::move(card.closeButton);
-    // The claim-bonus button would open the personal-agent page, which the
-    // app does not have yet: until it does, the card ends under its title.
-    pxm_createMasonries(*titleLabel_, [this](ui::ConstraintMaker& make) {
+    claimButton_ = createACustomStyleButtonWith(
+        BundleEx::localized("User_Agent_Claim_Bonus"), theme.themeTextColor,
+        ui::Font::system(15, ui::FontWeight::semibold),
+        core::weakCallback(this, [](PXMRegisterSuccessUserAgentAT& self, ui::Button&) { self.claimAction(); }));
+    claimButton_->setBackgroundColor(theme.mainColor);
+    claimButton_->layer()->setCornerRadius(kUserAgentButtonHeight / 2);
+    claimButton_->sizeToFit();
+    const double claimWidth = claimButton_->frame().width() + kUserAgentButtonExtraWidth;
+    pxm_addChildView(*container_, claimButton_);
+    pxm_createMasonries(*claimButton_, [this, claimWidth](ui::ConstraintMaker& make) {
+        make.centerX().equalTo(*container_);
+        make.width().equalTo(claimWidth);
+        make.height().equalTo(kUserAgentButtonHeight);
+        make.top().equalTo(ui::bottomAnchor(*titleLabel_)).offset(kUserAgentButtonTop);
         make.bottom().equalTo(*container_).offset(-kUserAgentButtonBottom);
+    });
+}
+
+void PXMRegisterSuccessUserAgentAT::claimAction() {
+    doDismissAlertAndSheetView([] {
+        if (const auto navigation = CommonKit::currentNavigationViewController()) {
+            navigation->pushViewController(std::make_shared<PXMUserAgentVC>(), true);
+        }
     });
 }

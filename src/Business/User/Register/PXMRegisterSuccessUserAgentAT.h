@@ -12,8 +12,8 @@ class Label;
 }  // namespace ui
 
 // The introduction of the personal agent to a newly registered user: it
-// invites the user to contact the agent to claim a bonus (the button that
-// opens the agent's page comes with that page). The Me tab shows
+// invites the user to contact the agent to claim a bonus; its button closes
+// it and pushes the personal agent page. The Me tab shows
 // it on appearing while the user-defaults flag kRegisterSuccessUserAgentKey
 // is raised, and lowers the flag, so it shows once per raising. 315 points
 // wide on every screen; the close cross and a tap on the dimmed background
@@ -29,13 +29,17 @@ public:
 
     double widthAdaptePercent() const override;
     void setupViews() override;
+    // Closes the introduction, then pushes the agent page.
+    void claimAction();
 
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<ui::Button>& claimButton() const { return claimButton_; }
 
 private:
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::ImageView> topImageView_;
     std::shared_ptr<ui::Button> closeButton_;
+    std::shared_ptr<ui::Button> claimButton_;
     std::shared_ptr<ui::Label> titleLabel_;
 };

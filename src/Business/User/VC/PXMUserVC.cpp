@@ -19,6 +19,11 @@
 #include "Business/User/Piggy/Network/PXMUserPiggyBankNetwork.h"
 #include "Business/User/Piggy/View/PXMUserPiggyBankViewController.h"
 #include "Util/CommonKit.h"
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Agent/Network/PXMUserAgentNetwork.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
+#include "Business/User/Group/DTO/PXMGroupListDTO.h"
+#include "Business/User/Network/PXMUserNetwork.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Business/User/VC/PXMUserNoticeRules.h"
 #include "Extension/NSString+Common.h"
@@ -55,6 +60,7 @@ constexpr const char* kMineBannerPlace = "MINE";
 constexpr const char* kProfilePath = "/userinfo/home";
 constexpr const char* kMessageCenterPath = "/message/center";
 constexpr const char* kRechargePath = "/account/recharge";
+constexpr const char* kLoginPath = "/app/login";
 constexpr double kToolsHeaderHeight = 55;
 constexpr double kToolsHeaderBand = 8;
 constexpr double kToolsTitleTop = 27;
@@ -109,6 +115,7 @@ void PXMUserVC::viewWillAppear(bool animated) {
         requestPiggyBankInfo();
     }
     handleCashBonusExpired();
+    handleGroupBadge();
     PXMRegisterSuccessUserAgentAT::showIfFlaggedOn(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
 
@@ -277,7 +284,52 @@ void PXMUserVC::onHeaderAction(unsigned action) {
     } else if (action == PXMUserInfoVW::kActionMessage) {
         PXMRouter::openURLString(routeUrl(kMessageCenterPath),
                                  std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    } else if (action == PXMUserInfoVW::kActionAgent) {
+        p_onUserAgentAction();
     }
+}
+
+void PXMUserVC::requestUserAgentInfo(std::function<void()> completion) {
+    PXMUserAgentNetwork::getAgentInfoModelClass(
+        PXMResponseResult::modelClass<PXMUserAgentInfoDTO>(),
+        core::weakCallback(this, [completion](PXMUserVC& self, const PXMResponseResult& result) {
+            if (!result.isSuccess()) return;
+            const auto record = result.record<PXMUserAgentInfoDTO>();
+            self.userAgentInfo_ = record ? std::make_shared<PXMUserAgentInfoDTO>(*record) : nullptr;
+            if (completion) completion();
+        }));
+}
+
+void PXMUserVC::p_onUserAgentAction() {
+    if (!PXMUserManager::sharedManager().isLogin()) {
+        PXMRouter::openURLString(routeUrl(kLoginPath),
+                                 std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+        return;
+    }
+    if (userAgentInfo_) {
+        pushUserAgentPage();
+        return;
+    }
+    showHUDLoading(*view());
+    const auto weakSelf = core::weakSelf(this);
+    PXMUserAgentNetwork::getAgentInfoModelClass(
+        PXMResponseResult::modelClass<PXMUserAgentInfoDTO>(), [weakSelf](const PXMResponseResult& result) {
+            const auto self = weakSelf.lock();
+            if (!self) return;
+            dismissHUDLoading(*self->view());
+            const auto record = result.isSuccess() ? result.record<PXMUserAgentInfoDTO>() : nullptr;
+            if (!record) return;
+            self->userAgentInfo_ = std::make_shared<PXMUserAgentInfoDTO>(*record);
+            self->pushUserAgentPage();
+        });
+}
+
+void PXMUserVC::pushUserAgentPage() {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    auto page = std::make_shared<PXMUserAgentVC>();
+    page->setUserAgentInfo(userAgentInfo_);
+    navigation->pushViewController(page, true);
 }
 
 void PXMUserVC::onPullDown() {
@@ -285,6 +337,31 @@ void PXMUserVC::onPullDown() {
     PXMUserManager::sharedManager().checkHasUnReadMessageAndNotice();
     request();
     p_updateUserInfo();
+    handleGroupBadge();
+}
+
+void PXMUserVC::handleGroupBadge() {
+    PXMUserNetwork::getGroupListWithModelClass(
+        PXMResponseResult::modelClass<PXMGroupListDTO>(),
+        core::weakCallback(this, [](PXMUserVC& self, const PXMResponseResult& result) {
+            if (!std::holds_alternative<std::vector<Record>>(result.responseData())) return;
+            const auto groups = result.records<PXMGroupListDTO>();
+            self.setShowGroupDot(std::any_of(groups.begin(), groups.end(),
+                                             [](const auto& group) { return !group->u_status(); }));
+        }));
+}
+
+void PXMUserVC::setShowGroupDot(bool show) {
+    showGroupDot_ = show;
+    const bool hasGroupTool = std::any_of(menus_.begin(), menus_.end(), [](const PXMCommonMenuDTO& item) {
+        return item.menu == PXMCommonMenuDTO::kMenuGroup;
+    });
+    if (!hasGroupTool || !tableView()) return;
+    for (std::size_t section = 0; section < sections_.size(); ++section) {
+        if (!sections_[section].empty() && sections_[section].front() == kRowTool) {
+            tableView()->reloadSections({static_cast<int>(section)}, ui::TableViewRowAnimation::none);
+        }
+    }
 }
 
 void PXMUserVC::showNotice(const std::string& content, PXMAlertVW::Actions actions) {
@@ -372,7 +449,8 @@ std::shared_ptr<ui::TableViewCell> PXMUserVC::cellForRowAtIndexPath(ui::TableVie
     if (row >= menus_.size()) return cell;
     const PXMCommonMenuDTO& item = menus_[row];
     cell->titleLabel()->setText(item.menuName.value_or(""));
-    if (item.menu == PXMCommonMenuDTO::kMenuSetting && showSettingDot()) {
+    const bool groupDot = item.menu == PXMCommonMenuDTO::kMenuGroup && showGroupDot_;
+    if (groupDot || (item.menu == PXMCommonMenuDTO::kMenuSetting && showSettingDot())) {
         cell->dot()->show();
     } else {
         cell->dot()->hide();
@@ -472,4 +550,9 @@ void PXMUserVC::openBonus() {
 void PXMUserVC::onMTAccountManagerCurrentAccountChanged() {
     p_setupDataSource();
     handleCashBonusExpired();
+    if (!PXMUserManager::sharedManager().isLogin()) return;
+    requestUserAgentInfo(core::weakCallback(this, [](PXMUserVC& self) {
+        self.userView_->setUserAgentInfo(self.userAgentInfo_ ? std::optional<PXMUserAgentInfoDTO>(*self.userAgentInfo_)
+                                                             : std::nullopt);
+    }));
 }

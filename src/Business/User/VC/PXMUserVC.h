@@ -3,11 +3,13 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseTBVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
+#include "Business/User/Agent/DTO/PXMUserAgentInfoDTO.h"
 #include "Business/User/Bonus/DTO/PXMUserBonusDTO.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
 #include "Business/User/DTO/PXMCommonMenuDTO.h"
 #include "core/NotificationCenter.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +66,11 @@ public:
     // The notices.
     void p_updateUserInfo();
     void handleCashBonusExpired();
+    // Loads the community groups: the groups tool shows its dot while any
+    // of them is not joined. A failed load changes nothing.
+    void handleGroupBadge();
+    bool showGroupDot() const { return showGroupDot_; }
+    void setShowGroupDot(bool show);
 
     // PXMBaseVC overrides:
     bool pxm_navigationBarHidden() const override { return true; }
@@ -98,6 +105,10 @@ private:
     void onHeaderAction(unsigned action);
     void onPullDown();
     void showNotice(const std::string& content, PXMAlertVW::Actions actions);
+    // Loads the personal agent into userAgentInfo_; completion only on success.
+    void requestUserAgentInfo(std::function<void()> completion);
+    void p_onUserAgentAction();
+    void pushUserAgentPage();
 
     std::shared_ptr<PXMUserInfoVW> userView_;
     std::shared_ptr<PXMMetaTraderACTVW> mtAccountView_;
@@ -110,5 +121,8 @@ private:
     std::weak_ptr<PXMUserPiggyBankTVCL> piggyBankCell_;
     // The last balance: a row made after the answer shows it too.
     std::optional<std::string> piggyBankAmount_;
+    // The agent the header's button opens, shared with the agent page.
+    std::shared_ptr<PXMUserAgentInfoDTO> userAgentInfo_;
+    bool showGroupDot_ = false;
     core::NotificationCenter::Token locationObserver_;
 };

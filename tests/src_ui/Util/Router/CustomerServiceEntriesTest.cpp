@@ -4,11 +4,10 @@
 #include "Business/User/Login/Password/PXMForgetPasswordVC.h"
 #include "Business/User/Login/Password/PXMSetNewPasswordVC.h"
 #include "Business/User/Register/PXMRegisterVC.h"
+#include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMServiceSettings.h"
 #include "Util/Router/PXMRouter.h"
-#include "Util/Webview/PXMWebViewVC.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controls/Button.h"
 #include "ui/event/EventDriver.h"
@@ -31,13 +30,10 @@ void collectButtonsTitled(const std::shared_ptr<ui::View>& view, const std::stri
     for (const auto& child : view->subviews()) collectButtonsTitled(child, title, found);
 }
 
-// The app has no customer-service channel list yet: the help button on
-// every screen that places it opens customer service's web page of the
-// settings instead, titled as customer service, over the screen it sits on.
-TEST_F(RoutedAppFixture, TheHelpButtonOpensCustomerServicesWebPageWhileTheAppHasNoChannelList) {
-    ASSERT_FALSE(canOpenCustomService());
-    const std::string servicePage = PXMServiceSettings::shared().customerServiceWebPage();
-    ASSERT_FALSE(servicePage.empty()) << "the bundle's settings name customer service's page";
+// The help button on every screen that places it opens the customer-service
+// channel list over the screen it sits on.
+TEST_F(RoutedAppFixture, TheHelpButtonOpensTheCustomerServiceList) {
+    ASSERT_TRUE(canOpenCustomService());
     struct Case {
         const char* name;
         std::function<std::shared_ptr<ui::ViewController>()> make;
@@ -67,9 +63,9 @@ TEST_F(RoutedAppFixture, TheHelpButtonOpensCustomerServicesWebPageWhileTheAppHas
         EXPECT_FALSE(buttons[0]->isHidden());
         EXPECT_TRUE(driver.tap(*buttons[0]));
         advance(kTransitionMs);
-        const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(stack->topViewController());
-        ASSERT_NE(page, nullptr) << "the web page opened over the screen";
-        EXPECT_EQ(page->url(), servicePage);
+        const auto page = std::dynamic_pointer_cast<PXMCustomeServiceListVC>(stack->topViewController());
+        ASSERT_NE(page, nullptr) << "the service list opened over the screen";
+        EXPECT_FALSE(page->hiddenGroupFlag());
         EXPECT_EQ(page->navigationItem()->title().value_or(""), BundleEx::localized("Setting_Service_Title"));
         stack->popToRootViewController(false);
         advance(kTransitionMs);

@@ -200,16 +200,9 @@ void PXMFeedbackVW::didSelectItemAtIndexPath(ui::CollectionView&, const ui::Inde
 void PXMFeedbackVW::didChange(ui::TextView& textView) {
     // A text an input method is still composing is cut only once it is committed.
     if (textView.markedTextRange()) return;
-    const std::u16string units = utf16::fromUtf8(textView.text());
-    if (units.size() <= kMaxDescriptionUnits) return;
-    // Cut after the last whole character that fits, never inside one.
-    std::size_t end = 0;
-    while (end < units.size()) {
-        const std::size_t next = utf16::composedCharacterSequenceEnd(units, end);
-        if (next > kMaxDescriptionUnits) break;
-        end = next;
-    }
-    textView.setText(utf16::toUtf8(units.substr(0, end)));
+    const std::string text = textView.text();
+    if (utf16::fromUtf8(text).size() <= kMaxDescriptionUnits) return;
+    textView.setText(utf16::prefixOfWholeCharacters(text, kMaxDescriptionUnits));
 }
 
 ui::View* PXMFeedbackVW::pageView() const {

@@ -9,15 +9,33 @@ int64_t PXMServiceDTO::u_type() const {
 
 const std::map<std::string, int64_t>& PXMServiceDTO::serviceTypeDic() {
     static const std::map<std::string, int64_t> table = {
-        {"UDESK", 0},    {"PHONE", 1}, {"EMAIL", 2}, {"WHATSAPP", kTypeWhatsApp},     {"FACEBOOK_MESSENGER", 4}, {"LINE", 5},
-        {"SKYPE", 6},    {"ZALO", 7},  {"LIVE_CHAT", kTypeLiveChat},     {"OFFICIAL_GROUP", 9},     {"AGENT", 10},
+        {"UDESK", kTypeUdesk},
+        {"PHONE", kTypePhone},
+        {"EMAIL", kTypeEmail},
+        {"WHATSAPP", kTypeWhatsApp},
+        {"FACEBOOK_MESSENGER", kTypeFacebookMessenger},
+        {"LINE", kTypeLine},
+        {"SKYPE", kTypeSkype},
+        {"ZALO", kTypeZalo},
+        {"LIVE_CHAT", kTypeLiveChat},
+        {"OFFICIAL_GROUP", kTypeOfficialGroup},
+        {"AGENT", kTypeAgent},
     };
     return table;
 }
 
+std::vector<std::string> PXMServiceDTO::support() {
+    std::vector<std::string> kinds;
+    for (const auto& entry : serviceTypeDic()) kinds.push_back(entry.first);
+    return kinds;
+}
+
 void PXMServiceDTO::describeFields(Fields& fields) {
     fields("contactType", contactType);
+    fields("contactTypeName", contactTypeName);
     fields("info", info);
+    fields("icon", icon);
     fields("appLink", appLink);
     fields("webLink", webLink);
+    fields("rewardMoney", rewardMoney);
 }

@@ -81,7 +81,7 @@ const char* routeOfRow(long type) {
 // customer service can be reached.
 bool rowLeadsSomewhere(long type) {
     if (const char* path = routeOfRow(type)) return PXMRouter::canOpenURLString(settingRoute(path));
-    if (type == PXMPreferencesVC::kRowService) return canOpenCustomServiceOrItsWebPage();
+    if (type == PXMPreferencesVC::kRowService) return canOpenCustomService();
     return true;
 }
 
@@ -275,7 +275,7 @@ void PXMPreferencesVC::didSelectRowAtIndexPath(ui::TableView& tableView, const u
             std::static_pointer_cast<ui::ViewController>(shared_from_this()), 0, true,
             BundleEx::localized("Setting_Version_Already_Latest"));
     } else if (type == kRowService) {
-        gotoCustomServiceOrItsWebPage();
+        gotoDefaultCustomServiceController();
     }
 }
 

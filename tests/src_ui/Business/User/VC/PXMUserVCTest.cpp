@@ -10,6 +10,7 @@
 #include "Business/User/Me/VW/PXMMineUnloginVW.h"
 #include "Business/User/VC/PXMMineUnloginVC.h"
 #include "Business/User/VC/PXMUserVC.h"
+#include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
@@ -78,9 +79,10 @@ TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
     EXPECT_EQ(introduction->titleLabel()->text(), BundleEx::localized("User_Agent_Contact"));
     advance(kTransitionMs);
     EXPECT_TRUE(isShown(BundleEx::localized("User_Agent_Contact")));
-    // The personal-agent page it would open is not part of the app yet.
-    EXPECT_FALSE(isShown(BundleEx::localized("User_Agent_Claim_Bonus"))) << "no button that leads nowhere";
-    EXPECT_GT(introduction->frame().height(), introduction->titleLabel()->frame().maxY()) << "the card closes under its title";
+    EXPECT_TRUE(isShown(BundleEx::localized("User_Agent_Claim_Bonus")));
+    EXPECT_GT(introduction->claimButton()->frame().y(), introduction->titleLabel()->frame().maxY())
+        << "the button under the title";
+    EXPECT_GT(introduction->frame().height(), introduction->claimButton()->frame().maxY());
     EXPECT_FALSE(
         core::UserDefaults::standard().boolForKey(PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey));
 
@@ -89,6 +91,19 @@ TEST_F(PXMUserVCTest, TheRaisedFlagShowsTheAgentIntroductionOnceAt315Points) {
     EXPECT_EQ(shownIntroduction(), nullptr);
     comeBack();
     EXPECT_EQ(shownIntroduction(), nullptr) << "shown once per raising of the flag";
+}
+
+TEST_F(PXMUserVCTest, ClaimingTheBonusClosesTheIntroductionAndPushesTheAgentPage) {
+    core::UserDefaults::standard().setBool(true, PXMRegisterSuccessUserAgentAT::kRegisterSuccessUserAgentKey);
+    comeBack();
+    window->layoutIfNeeded();
+    const auto introduction = shownIntroduction();
+    ASSERT_NE(introduction, nullptr);
+    advance(kTransitionMs);
+    ASSERT_TRUE(driver->tap(*introduction->claimButton()));
+    advance(kTransitionMs);
+    EXPECT_EQ(shownIntroduction(), nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMUserAgentVC>(navigation->topViewController()));
 }
 
 TEST_F(PXMUserVCTest, SignedOutTheMeTabOffersRegistrationByItsLink) {

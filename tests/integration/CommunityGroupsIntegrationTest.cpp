@@ -1,0 +1,132 @@
+#include "support/SignedInAppTest.h"
+
+#include "Business/User/Group/VC/PXMGroupViewController.h"
+#include "Business/User/Group/VW/PXMGroupCL.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "support/TestBrokerCommunity.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/table/TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGroupsLink = "vexlin://qzr/association/list";
+constexpr const char* kJoinPath = "/association/join";
+
+class CommunityGroupsIntegrationTest : public SignedInAppTest {
+protected:
+    void SetUp() override {
+        SignedInAppTest::SetUp();
+        savedSchemes_ = app().openableSchemes();
+        signIn(broker().users().userIdFor(TestBrokerUsers::kSampleEmail));
+    }
+    void TearDown() override {
+        app().setOpenableSchemes(savedSchemes_);
+        app().clearOpenedURLs();
+        SignedInAppTest::TearDown();
+    }
+    static ui::Application& app() { return ui::Application::shared(); }
+
+    std::shared_ptr<PXMGroupViewController> openGroups() {
+        PXMRouter::openURLString(std::string(kGroupsLink));
+        advanceUntil([] {
+            const auto page = top<PXMGroupViewController>();
+            return page && !page->groups().empty();
+        });
+        const auto page = top<PXMGroupViewController>();
+        if (page) ui::Application::shared().keyWindow()->layoutIfNeeded();
+        return page;
+    }
+    static std::shared_ptr<PXMGroupCL> row(PXMGroupViewController& page, int index) {
+        return std::dynamic_pointer_cast<PXMGroupCL>(
+            page.tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(index, 0)));
+    }
+    void tapRow(PXMGroupViewController& page, int index) {
+        app().clearOpenedURLs();
+        const auto cell = row(page, index);
+        ASSERT_NE(cell, nullptr);
+        ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tap(*cell);
+        core::RunLoop::main().drain();
+    }
+
+    std::set<std::string> savedSchemes_;
+};
+
+TEST_F(CommunityGroupsIntegrationTest, TheGroupsShowTheirMembershipAndRewardAsSent) {
+    const auto page = openGroups();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->groups().size(), 4u);
+    const auto joined = row(*page, 0);
+    EXPECT_TRUE(joined->joinButton()->isSelected());
+    EXPECT_TRUE(joined->statusLabel()->isHidden()) << "a reward of 0";
+    const auto rewarded = row(*page, 1);
+    EXPECT_FALSE(rewarded->joinButton()->isSelected());
+    EXPECT_FALSE(rewarded->statusLabel()->isHidden());
+    const std::string reward = "$12.5 " + BundleEx::localized("Bonus_CashBack");
+    EXPECT_NE(rewarded->statusLabel()->text().find(reward), std::string::npos) << rewarded->statusLabel()->text();
+    EXPECT_TRUE(showsWhole(host::FlowSelector(rewarded->statusLabel()->text())));
+    EXPECT_FALSE(row(*page, 3)->joinButton()->isSelected()) << "\"joined\" in small letters is not joined";
+    EXPECT_TRUE(row(*page, 3)->statusLabel()->isHidden()) << "no reward sent";
+    EXPECT_TRUE(isShown(BundleEx::localized("Group_Join_Title")));
+}
+
+TEST_F(CommunityGroupsIntegrationTest, TheJoinIsReportedTwoSecondsAfterTheLinkOpenedAndTheRowTurnsJoined) {
+    const auto page = openGroups();
+    ASSERT_NE(page, nullptr);
+    const int listsBefore = requestsTo("/association/list");
+    // The messenger app is not installed: its web page opens instead.
+    app().setOpenableSchemes({"https", "http"});
+    tapRow(*page, 1);
+    ASSERT_EQ(app().openedURLs(), std::vector<std::string>{*page->groups()[1]->htmlUrl});
+    advance(PXMGroupCL::kJoinDelayMs - 1);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kJoinPath), 0) << "not before 2 s";
+    advance(1);
+    waitFor([] { return requestsTo(kJoinPath) == 1; });
+    const auto* join = broker().lastRequest(kJoinPath);
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->parameter("associationId"), TestBrokerCommunity::kTelegramGroupId);
+    waitFor([&] { return row(*page, 1)->joinButton()->isSelected(); });
+    EXPECT_EQ(page->groups()[1]->status, "JOINED");
+    EXPECT_EQ(requestsTo("/association/list"), listsBefore) << "no reload from the server";
+
+    // With the app installed, its link opens first.
+    app().setOpenableSchemes({"tg", "https"});
+    tapRow(*page, 1);
+    EXPECT_EQ(app().openedURLs(), std::vector<std::string>{TestBrokerCommunity::kTelegramAppUrl});
+}
+
+TEST_F(CommunityGroupsIntegrationTest, NoJoinIsSentForAJoinedGroupAGroupWithoutIdOrALinkThatDoesNotOpen) {
+    const auto page = openGroups();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* label;
+        int row;
+        std::set<std::string> schemes;
+        std::size_t opened;
+    };
+    const std::vector<Case> cases = {
+        {"joined", 0, {"https", "http"}, 1},
+        {"without associationId", 2, {"https", "http"}, 1},
+        {"no link opens", 1, {"tel"}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        app().setOpenableSchemes(each.schemes);
+        tapRow(*page, each.row);
+        EXPECT_EQ(app().openedURLs().size(), each.opened);
+        advance(PXMGroupCL::kJoinDelayMs * 2);
+        core::runUntil([] { return false; }, 100);
+        EXPECT_EQ(requestsTo(kJoinPath), 0);
+    }
+}
+
+}  // namespace
