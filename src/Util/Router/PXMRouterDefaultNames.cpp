@@ -35,6 +35,7 @@
 #include "Util/Router/PXMOpenAccountHandler.h"
 #include "Util/Router/PXMOpenLiveAccountInterceptor.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
+#include "Util/Router/PXMRankHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -90,4 +91,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
     registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
     registry.registerInterceptor("PXMCalendarDetailHandler", std::make_shared<PXMCalendarDetailHandler>());
+    registry.registerInterceptor("PXMRankHandler", std::make_shared<PXMRankHandler>());
 }

@@ -109,7 +109,6 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
 const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
     static const std::map<std::string, std::string> waiting{
         {"PXMCustomeServiceListVC", "customer service"},
-        {"PXMRankHandler", "profit rankings"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;
