@@ -125,6 +125,8 @@ void PXMMasterRankListVC::p_setupBottom() {
     label->setText(BundleEx::localized("Genius_Transcation_Data_Week"));
     label->setFont(ui::Font::system(16, ui::FontWeight::medium));
     label->setTextColor(masterPageGold());
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.6);
     const double labelX = bottomAvatar_->frame().maxX() + kMasterPageLabelGap;
     label->setFrame({labelX, avatarMiddle - 12, std::max(0.0, bottomButton_->frame().x() - kMasterPageLabelGap - labelX), 24});
 

@@ -23,6 +23,7 @@
 #include "ui/graphics/Image.h"
 #include "ui/kit/CategoryIndicatorLineView.h"
 #include "ui/kit/CategoryTitleView.h"
+#include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
 #include "ui/text/TextAttachment.h"
@@ -203,6 +204,28 @@ void PXMRankPagerVC::p_setupPager() {
 }
 
 double PXMRankPagerVC::heightForPinSectionHeaderInPagerView(ui::PagerView&) { return kBarHeight; }
+
+void PXMRankPagerVC::viewDidLayoutSubviews() {
+    PXMCommonPagerVC::viewDidLayoutSubviews();
+    clearListHolders();
+}
+
+void PXMRankPagerVC::viewDidAppear(bool animated) {
+    PXMCommonPagerVC::viewDidAppear(animated);
+    clearListHolders();
+}
+
+void PXMRankPagerVC::clearListHolders() {
+    // The main table's row that carries the lists is opaque like every
+    // table row; the background image must show through it and the lists.
+    const auto& container = pager()->listContainerView();
+    container->setBackgroundColor(ui::Color::clear());
+    container->scrollView()->setBackgroundColor(ui::Color::clear());
+    for (auto holder = container->superview(); holder && holder.get() != pager()->mainTableView().get();
+         holder = holder->superview()) {
+        holder->setBackgroundColor(ui::Color::clear());
+    }
+}
 
 // Rules
 

@@ -48,6 +48,8 @@ public:
     void viewDidLoad() override;
     void handlePagerDatas() override;
     void setupHeader() override;
+    void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
     bool pxm_navigationBarHidden() const override { return true; }
 
     // The rules of the tab on screen.
@@ -63,6 +65,7 @@ public:
 private:
     void p_setupViews();
     void p_setupPager();
+    void clearListHolders();
     void showRules(const std::optional<ui::AttributedString>& text);
     void showRulesOrFetch(bool genius);
 

@@ -88,7 +88,8 @@ void PXMProfitRankCL::applyPlainLook() {
     rankImageView_->setImage(nullptr);
     rankLabel_->setHidden(false);
     nickNameLabel_->setTextColor(theme.lightTitleColor);
-    profitLabel_->setTextColor(theme.titleColor);
+    // The row stays dark in every theme, so its plain profit is always light.
+    profitLabel_->setTextColor(ui::Color::white());
     bonusLabel_->setTextColor(profitRowColor(kProfitRowGoldRgb));
 }
 

@@ -89,7 +89,7 @@ TEST_F(ProfitRankViewsTest, TheMedalTableStylesRanksOneToThreeAndTheRestShowThei
             EXPECT_EQ(row->rankLabel()->text(), c.rankText);
             EXPECT_FALSE(row->gradientLayer());
             EXPECT_EQ(row->nickNameLabel()->textColor(), theme.lightTitleColor);
-            EXPECT_EQ(row->profitLabel()->textColor(), theme.titleColor);
+            EXPECT_EQ(row->profitLabel()->textColor(), ui::Color::white());
             EXPECT_EQ(row->bonusLabel()->textColor(), *ui::Color::fromHex("FCE699"));
         }
         EXPECT_EQ(row->profitLabel()->text(), "$1,250.50");
@@ -112,7 +112,7 @@ TEST_F(ProfitRankViewsTest, ARowReusedFromRankOneForRankSevenKeepsNothingOfTheMe
     EXPECT_FALSE(row->rankImageView()->image());
     EXPECT_EQ(row->rankLabel()->text(), "07");
     EXPECT_EQ(row->nickNameLabel()->textColor(), PXMThemeManager::sharedManager().lightTitleColor);
-    EXPECT_EQ(row->profitLabel()->textColor(), PXMThemeManager::sharedManager().titleColor);
+    EXPECT_EQ(row->profitLabel()->textColor(), ui::Color::white());
 }
 
 TEST_F(ProfitRankViewsTest, TheOwnBarWithoutAnEntryShowsDashesAndNoRank) {
