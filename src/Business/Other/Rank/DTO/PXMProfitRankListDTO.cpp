@@ -1,6 +1,7 @@
 #include "Business/Other/Rank/DTO/PXMProfitRankListDTO.h"
 
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 int64_t PXMProfitRankListDTO::rankingValue() const {
@@ -16,6 +17,20 @@ int64_t PXMProfitRankListDTO::rankingValue() const {
         value = value * 10 + (text[at] - '0');
     }
     return negative ? -value : value;
+}
+
+bool PXMProfitRankListDTO::isMedalRank() const {
+    const int64_t rank = rankingValue();
+    return rank >= 1 && rank <= kMedalRanks;
+}
+
+std::string PXMProfitRankListDTO::rankText() const {
+    if (isMedalRank()) return "";
+    const int64_t rank = rankingValue();
+    if (rank < 1) return ranking.value_or("");
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(rank));
+    return text;
 }
 
 void PXMProfitRankListDTO::describeFields(Fields& fields) {

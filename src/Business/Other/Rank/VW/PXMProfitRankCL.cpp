@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -40,17 +39,9 @@ ui::Color profitRowColor(const char* hex) { return *ui::Color::fromHex(hex); }
 }  // namespace
 
 std::optional<PXMProfitRankCL::Medal> PXMProfitRankCL::medalForRank(int64_t rank) {
-    if (rank < 1 || rank > static_cast<int64_t>(kProfitRowMedals.size())) return std::nullopt;
+    static_assert(kProfitRowMedals.size() == PXMProfitRankListDTO::kMedalRanks);
+    if (rank < 1 || rank > PXMProfitRankListDTO::kMedalRanks) return std::nullopt;
     return kProfitRowMedals[static_cast<std::size_t>(rank - 1)];
-}
-
-std::string PXMProfitRankCL::rankText(const PXMProfitRankListDTO& entry) {
-    const int64_t rank = entry.rankingValue();
-    if (medalForRank(rank)) return "";
-    if (rank < 1) return entry.ranking.value_or("");
-    char text[24];
-    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(rank));
-    return text;
 }
 
 void PXMProfitRankCL::pxm_initUI() {
@@ -120,7 +111,7 @@ void PXMProfitRankCL::setModel(std::shared_ptr<const PXMProfitRankListDTO> model
     } else {
         applyPlainLook();
     }
-    rankLabel_->setText(rankText(*model_));
+    rankLabel_->setText(model_->rankText());
     ui::setRemoteImage(avatarImageView_, model_->profilePhoto, ui::Image::named(kProfitRowPlaceholder));
     nickNameLabel_->setText(model_->nickname.value_or(""));
     profitLabel_->setText(PXMMarketUtil::currencyString(model_->profit));

@@ -34,9 +34,6 @@ public:
     static double tableViewRowHeight() { return 60; }
     // The medal of rank 1 to 3; nothing for any other rank.
     static std::optional<Medal> medalForRank(int64_t rank);
-    // The text of the rank column: "%02d" above 3, the text as sent when it
-    // is no positive number, nothing for a medal rank.
-    static std::string rankText(const PXMProfitRankListDTO& entry);
 
     // An entry fills the row; nil is only stored.
     void setModel(std::shared_ptr<const PXMProfitRankListDTO> model);
