@@ -1,23 +1,10 @@
 #include "Business/Other/Rank/DTO/PXMProfitRankListDTO.h"
 
-#include <cctype>
-#include <cstdio>
-#include <limits>
+#include "Extension/NSString+Extension.h"
 
-int64_t PXMProfitRankListDTO::rankingValue() const {
-    const std::string& text = ranking.value_or("");
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-    int64_t value = 0;
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        if (value > kLimit) return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-        value = value * 10 + (text[at] - '0');
-    }
-    return negative ? -value : value;
-}
+#include <cstdio>
+
+int64_t PXMProfitRankListDTO::rankingValue() const { return leadingIntegerValue(ranking.value_or("")); }
 
 bool PXMProfitRankListDTO::isMedalRank() const {
     const int64_t rank = rankingValue();
