@@ -134,6 +134,31 @@ TEST_F(LeaderboardIntegrationTest, PagesAppendUntilTheLastAndADayChosenWhilePage
     EXPECT_EQ(profit.pageNo(), 1u);
 }
 
+TEST_F(LeaderboardIntegrationTest, AnEmptyDayShowsTheEmptyStateUnderTheOwnBarAndASignInAnswerOpensSignIn) {
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    auto& profit = *board->profit();
+    waitFor([&] { return profit.dataSourceArray().size() == 20u; });
+    EXPECT_TRUE(profit.emptyView()->isHidden());
+    broker().on("GET", kProfitListPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    Json{{"currentUserProfitInfo", {{"ranking", "31"}, {"profit", "-12.5"}}},
+                                         {"profitRankingList", Json::array()},
+                                         {"haveNext", false}});
+    });
+    profit.chooseDay(profit.dateView()->datas()[1]);
+    waitFor([&] { return profit.dataSourceArray().empty(); });
+    EXPECT_FALSE(profit.emptyView()->isHidden());
+    EXPECT_EQ(profit.currentView()->rankView()->titleLabel()->text(), "31");
+    EXPECT_EQ(profit.currentView()->profitView()->titleLabel()->text(), "-$12.50");
+
+    broker().on("GET", kProfitListPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+    profit.chooseDay(profit.dateView()->datas()[2]);
+    advanceUntil([] { return top<PXMLogInVC>() != nullptr; });
+    EXPECT_TRUE(top<PXMLogInVC>());
+}
+
 TEST_F(LeaderboardIntegrationTest, TheMasterTabHeadsItsRowsByThePodiumOrTheDateLine) {
     const auto board = open(kMasterLink);
     ASSERT_TRUE(board);
