@@ -1,8 +1,11 @@
 // The message centre's answers (types, pages of messages and announcements,
-// the announcement count) and the daily profit ranking's pop-up record.
+// the announcement count), the daily profit ranking's pop-up record, and the
+// leaderboard's ranking days and pages of the daily profit ranking.
 #include "Business/Other/Message/DTO/PXMCorrespondenceListDTO.h"
 #include "Business/Other/Message/DTO/PXMCorrespondenceTypeDTO.h"
 #include "Business/Other/Rank/DTO/PXMProfitBecomeDTO.h"
+#include "Business/Other/Rank/DTO/PXMProfitRankDTO.h"
+#include "Business/Other/Rank/DTO/PXMProfitTimeDTO.h"
 #include "Extension/NSString+Decimal.h"
 #include "FuzzCheck.h"
 #include "FuzzJson.h"
@@ -94,6 +97,46 @@ void checkProfitRecord(const Json& json) {
     }
 }
 
+// A page of the daily ranking: one entry per object of its list, in order;
+// the rank column shows a medal, two digits at least, or the text as sent.
+void checkProfitRankingPage(const Json& json) {
+    checkMessageRecord<PXMProfitRankDTO>(json);
+    const auto page = PXMBaseDTO::modelWithJSON<PXMProfitRankDTO>(json);
+    if (!page) return;
+    const auto list = json.find("profitRankingList");
+    const std::size_t objects =
+        list != json.end() && list->is_array()
+            ? static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const Json& each) { return each.is_object(); }))
+            : 0;
+    FUZZ_CHECK(page->u_profitRankingList().size() == objects);
+    const auto own = json.find("currentUserProfitInfo");
+    FUZZ_CHECK(page->u_currentUserProfitInfo().has_value() == (own != json.end() && own->is_object()));
+    for (const auto& entry : page->u_profitRankingList()) {
+        const int64_t rank = entry.rankingValue();
+        const std::string shown = entry.rankText();
+        if (entry.isMedalRank()) {
+            FUZZ_CHECK(rank >= 1 && rank <= 3 && shown.empty());
+        } else if (rank > 3) {
+            FUZZ_CHECK(shown.size() >= 2 && std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        } else {
+            FUZZ_CHECK(shown == entry.ranking.value_or(""));
+        }
+    }
+    // The flag beside the entries says whether more pages follow.
+    const Json envelope{{"code", 200}, {"msg", "success"}, {"data", json}};
+    const auto result = PXMResponseResult::responseResultWithOCResponseObject(envelope.dump(), std::nullopt);
+    const auto flag = json.is_object() ? json.find("haveNext") : json.end();
+    if (json.is_object() && !json.contains("list") && flag != json.end() && flag->is_boolean()) {
+        FUZZ_CHECK(result.haveNext() == flag->get<bool>());
+    }
+}
+
+void checkRankingDays(const Json& json) {
+    const auto days = PXMBaseDTO::modelArrayWithJSON<PXMProfitTimeDTO>(json);
+    if (!json.is_array()) FUZZ_CHECK(days.empty());
+    for (const auto& day : days) FUZZ_CHECK(roundTrips(day));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -105,5 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     checkRecordPage<PXMCorrespondenceListDTO>(*json, checkMessageIdentifier);
     checkNoticeCount(*json);
     checkProfitRecord(*json);
+    checkProfitRankingPage(*json);
+    checkRankingDays(*json);
     return 0;
 }

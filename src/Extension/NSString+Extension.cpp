@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <limits>
 
 namespace {
 
@@ -73,4 +75,18 @@ std::string trim(std::string_view receiver) {
 std::string addSymbol(std::string_view receiver) {
     if (receiver.find('-') != std::string_view::npos) return std::string(receiver);
     return SafeStringsJoin({"+", receiver, std::nullopt});
+}
+
+int64_t leadingIntegerValue(std::string_view receiver) {
+    std::size_t at = 0;
+    while (at < receiver.size() && std::isspace(static_cast<unsigned char>(receiver[at]))) ++at;
+    bool negative = false;
+    if (at < receiver.size() && (receiver[at] == '-' || receiver[at] == '+')) negative = receiver[at++] == '-';
+    int64_t value = 0;
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10;
+    for (; at < receiver.size() && std::isdigit(static_cast<unsigned char>(receiver[at])); ++at) {
+        if (value >= kLimit) break;
+        value = value * 10 + (receiver[at] - '0');
+    }
+    return negative ? -value : value;
 }

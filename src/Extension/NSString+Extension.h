@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,3 +35,8 @@ std::string trim(std::string_view receiver);
 // "+" before a text without "-", so that a zero or positive change shows its
 // sign; a text with "-" unchanged.
 std::string addSymbol(std::string_view receiver);
+
+// The leading decimal integer, as a C library's integer reading takes it:
+// blanks first, then an optional sign and digits; 0 without digits. Digits
+// past the 64-bit range are not read.
+int64_t leadingIntegerValue(std::string_view receiver);

@@ -72,6 +72,8 @@ void PXMResponseResult::parseOCResponesDic(nlohmann::ordered_json envelope, PXMR
         result.responseData_ = std::move(data["list"]);
         return;
     }
+    // A page that is one record (its entries inside it) carries the flag beside them.
+    if (data.is_object() && data.contains("haveNext")) result.haveNext_ = boolValue(data["haveNext"]);
     result.responseData_ = std::move(data);
 }
 

@@ -17,8 +17,9 @@
 // The one answer type of the system: the broker's envelope {"code", "msg",
 // "data"} read from an answer, or the local failure 500 with the text of
 // "Net_Error" when no usable answer came. Paged data {"list", "haveNext"} is
-// flattened to the list. The request layer turns the data into records of the
-// record class the caller names.
+// flattened to the list; any other object keeps its "haveNext" as the flag.
+// The request layer turns the data into records of the record class the
+// caller names.
 class PXMResponseResult {
 public:
     static constexpr int64_t kCodeSuccess = 200;

@@ -61,6 +61,23 @@ std::string storedValue(const std::string& key) {
                             {{"type", "body"}, {"text", "Each copied order earns cashback by its lots, paid once the order is closed."}}})
             .dump();
     }
+    // The master ranking's rules, as styled paragraphs.
+    if (key == "followOrderRule") {
+        return Json::array({{{"type", "title"}, {"text", "Master ranking"}},
+                            {{"type", "subTitle"}, {"text", "Who is ranked"}},
+                            {{"type", "body"}, {"text", "Masters are ranked by the profit rate of their closed orders in the week or the month."}}})
+            .dump();
+    }
+    // The daily profit ranking's rules, with the rewards by place as a table.
+    if (key == "profitRankingRule") {
+        return Json::array({{{"title", "How the ranking works"},
+                             {"content", "Every day the traders with the highest closed profit of the day are ranked."}},
+                            {{"title", "Table"},
+                             {"content", Json::array({{{"ranking", "Places 1 to 3"}, {"reward", "$100 / $50 / $20"}},
+                                                      {{"ranking", "Places 4 to 10"}, {"reward", "$5"}}})}},
+                            {{"title", "When rewards are paid"}, {"content", "Rewards are paid the next day."}}})
+            .dump();
+    }
     if (key == "piggyBankRule") {
         return Json::array({"Part of every profit of your demo trading is saved in the piggy bank.",
                             "Open a live account to take the savings out.",

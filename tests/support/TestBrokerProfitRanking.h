@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TestBroker;
@@ -10,8 +11,18 @@ class TestBroker;
 // profit of 1250.50, a reward of 5), one whose record carries no
 // "identifier" and one whose record carries the server's own; every other
 // user is not in the ranking.
+//
+// The leaderboard's daily ranking: the last seven days ("profitRankingDate",
+// today first, labelled "MM/dd"), and each day's 45 entries by "pageNum"
+// and "pageSize" ("profitRankingList", 402 signed out), their names changing
+// with the day, rewards for the first ten places, with the signed-in user's
+// own place (seventh today, a place lower each day back, a profit of 356.40).
 class TestBrokerProfitRanking {
 public:
+    static constexpr int64_t kRankingDays = 7;
+    static constexpr int64_t kRankingEntries = 45;
+    static constexpr int64_t kOwnRank = 7;
+
     static constexpr const char* kRankedUserId = "40101";
     static constexpr const char* kRankedEmail = "ranked@vexlin.test";
     static constexpr const char* kKeyedUserId = "40102";

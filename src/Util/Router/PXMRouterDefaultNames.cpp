@@ -37,6 +37,7 @@
 #include "Util/Router/PXMOpenAccountHandler.h"
 #include "Util/Router/PXMOpenLiveAccountInterceptor.h"
 #include "Util/Router/PXMQuotationDetailHandler.h"
+#include "Util/Router/PXMRankHandler.h"
 #include "Util/Router/PXMRouterRegistry.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "Util/Webview/PXMWebViewVC.h"
@@ -95,4 +96,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMQuotationDetailHandler", std::make_shared<PXMQuotationDetailHandler>());
     registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
     registry.registerInterceptor("PXMCalendarDetailHandler", std::make_shared<PXMCalendarDetailHandler>());
+    registry.registerInterceptor("PXMRankHandler", std::make_shared<PXMRankHandler>());
 }

@@ -92,6 +92,12 @@ TEST(PXMResponseResultTest, PagedDataIsFlattenedOnlyWhenBothListAndHaveNextAreTh
     const auto listOnly = read(R"({"code":200,"data":{"list":[1],"total":1}})");
     EXPECT_EQ(*listOnly.rawData(), Json::parse(R"({"list":[1],"total":1})"));
     EXPECT_FALSE(listOnly.haveNext());
+
+    // A page that is one record carries its flag beside its entries and stays whole.
+    const auto recordPage = read(R"({"code":200,"data":{"profitRankingList":[1],"haveNext":true}})");
+    EXPECT_EQ(*recordPage.rawData(), Json::parse(R"({"profitRankingList":[1],"haveNext":true})"));
+    EXPECT_TRUE(recordPage.haveNext());
+    EXPECT_FALSE(recordPage.isPage());
 }
 
 TEST(PXMResponseResultTest, DataBecomesRecordsOfTheClass) {

@@ -108,7 +108,6 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
 // and the controls that lead to it show again by themselves.
 const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
     static const std::map<std::string, std::string> waiting{
-        {"PXMRankHandler", "profit rankings"},
         {"PXMChatDetailVC", "customer service and groups"},
     };
     return waiting;

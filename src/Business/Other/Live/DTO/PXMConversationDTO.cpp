@@ -1,9 +1,7 @@
 #include "Business/Other/Live/DTO/PXMConversationDTO.h"
 
+#include "Extension/NSString+Extension.h"
 #include "Info/BundleEx.h"
-
-#include <cctype>
-#include <limits>
 
 namespace {
 
@@ -12,23 +10,7 @@ constexpr int64_t kConversationTopVipLevel = 5;
 
 }  // namespace
 
-// The leading decimal integer, as a C library's integer reading takes it:
-// blanks first, then an optional sign and digits; 0 without digits.
-int64_t PXMConversationDTO::levelNumber() const {
-    if (!level) return 0;
-    const std::string& text = *level;
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-    int64_t value = 0;
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        if (value >= kLimit) break;
-        value = value * 10 + (text[at] - '0');
-    }
-    return negative ? -value : value;
-}
+int64_t PXMConversationDTO::levelNumber() const { return level ? leadingIntegerValue(*level) : 0; }
 
 std::optional<std::string> PXMConversationDTO::nickname() const {
     if (levelNumber() == kConversationHostLevel) return BundleEx::localized("Living_Host");

@@ -1,7 +1,9 @@
 #include "Business/Community/VW/Follow/PXMNeighborhoodRankHeaderView.h"
 #include "Business/Community/VW/Follow/PXMNeighborhoodRankView.h"
 #include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
+#include "Util/Router/PXMRouter.h"
 #include "src_ui/KeyWindowTest.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
@@ -96,8 +98,15 @@ TEST_F(PXMNeighborhoodRankHeaderViewTest, OnlyAChangedPeriodAsksAgain) {
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
     EXPECT_TRUE(header->weekButton()->isSelected());
     EXPECT_FALSE(header->monthButton()->isSelected());
-    // Without a screen for the whole ranking, its link is not offered.
-    EXPECT_TRUE(header->viewAllButton()->isHidden());
+}
+
+TEST_F(PXMNeighborhoodRankHeaderViewTest, AllRankingsIsOfferedOnceTheLeaderboardsRouteIsThere) {
+    PXMRouter::doRegisterAllDefaultConfigRouters();
+    ASSERT_TRUE(PXMRouter::canOpenURLString(PXMNeighborhoodRankHeaderView::kRankingLink));
+    const auto header = shown();
+    EXPECT_FALSE(header->viewAllButton()->isHidden());
+    EXPECT_EQ(header->viewAllButton()->currentAttributedTitle().value_or(ui::AttributedString()).string(),
+              BundleEx::localized("Community_All_Rankings"));
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+#include "support/SignedInAppTest.h"
+
+#include "Business/Common/Text/PXMAttributeTextVC.h"
+#include "Business/Other/Follow/VC/PXMMasterInfoVC.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankDateHeaderView.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
+#include "Business/Other/Rank/VC/PXMMasterProfitRankVC.h"
+#include "Business/Other/Rank/VC/PXMMasterRankListVC.h"
+#include "Business/Other/Rank/VC/PXMRankPagerVC.h"
+#include "Business/Other/Rank/VW/PXMProfitRankCurrentVW.h"
+#include "Business/Other/Rank/VW/PXMProfitRankDateVW.h"
+#include "Business/Common/TitleValue/PXMTitleValueNewView.h"
+#include "Business/User/Login/PXMLogInVC.h"
+#include "Info/BundleEx.h"
+#include "Util/Router/PXMRouter.h"
+#include "support/TestBrokerProfitRanking.h"
+#include "support/TestBrokerUsers.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/CategoryTitleView.h"
+#include "ui/table/TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kRankingLink = "vexlin://qzr/app/master/ranking";
+constexpr const char* kMasterLink = "vexlin://qzr/app/master/ranking?type=master";
+constexpr const char* kProfitListPath = "/follow/master/profitRankingList";
+constexpr const char* kMasterListPath = "/follow/master/masterRankingList";
+
+class LeaderboardIntegrationTest : public SignedInAppTest {
+protected:
+    void SetUp() override {
+        SignedInAppTest::SetUp();
+        BundleEx::setLanguage("en");
+    }
+    void TearDown() override {
+        if (const auto navigation = CommonKit::currentNavigationViewController()) navigation->popToRootViewController(false);
+        core::RunLoop::main().drain();
+        BundleEx::setLanguage(std::nullopt);
+        SignedInAppTest::TearDown();
+    }
+    std::shared_ptr<PXMRankPagerVC> open(const char* link) {
+        signIn(TestBrokerUsers::kSampleUserId);
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(link)));
+        advance(1'000);
+        return top<PXMRankPagerVC>();
+    }
+    static std::string nameOfRow(PXMMasterProfitRankVC& page, int row) {
+        const auto entry = page.entryAt(row);
+        return entry ? entry->nickname.value_or("") : "";
+    }
+};
+
+TEST_F(LeaderboardIntegrationTest, TheRouteOpensTheProfitTabOrWithTypeMasterTheMasterTab) {
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->categoryView()->selectedIndex(), 0);
+    auto& profit = *board->profit();
+    waitFor([&] { return profit.dataSourceArray().size() == 20u; });
+    EXPECT_EQ(board->profit()->currentView()->rankView()->titleLabel()->text(), "7");
+    EXPECT_EQ(board->profit()->currentView()->profitView()->titleLabel()->text(), "$356.40");
+    EXPECT_EQ(profit.dateView()->datas().size(), 7u);
+    const TestBrokerRequest* request = broker().lastRequest(kProfitListPath);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->parameter("pageNum"), "1");
+    EXPECT_EQ(request->parameter("pageSize"), "20");
+    EXPECT_EQ(request->parameter("daysAgo"), "0");
+
+    board->navigationController()->popToRootViewController(false);
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kMasterLink)));
+    advance(1'000);
+    const auto master = top<PXMRankPagerVC>();
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->categoryView()->selectedIndex(), 1);
+}
+
+TEST_F(LeaderboardIntegrationTest, SignedOutEitherLinkOpensSignInAndNoLeaderboard) {
+    for (const char* link : {kRankingLink, kMasterLink}) {
+        SCOPED_TRACE(link);
+        PXMRouter::openURLString(std::string(link));
+        advance(1'000);
+        const auto signInScreen = top<PXMLogInVC>();
+        EXPECT_TRUE(signInScreen);
+        EXPECT_FALSE(top<PXMRankPagerVC>());
+        if (signInScreen) signInScreen->navigationController()->popToRootViewController(false);
+        advance(1'000);
+        EXPECT_FALSE(top<PXMRankPagerVC>()) << "no leaderboard waits under sign-in";
+    }
+}
+
+TEST_F(LeaderboardIntegrationTest, PagesAppendUntilTheLastAndADayChosenWhilePageTwoIsOutDropsThatPage) {
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    auto& profit = *board->profit();
+    waitFor([&] { return profit.dataSourceArray().size() == 20u; });
+    profit.setPageNo(2);
+    profit.p_requestProfit();
+    waitFor([&] { return profit.dataSourceArray().size() == 40u; });
+    profit.setPageNo(3);
+    profit.p_requestProfit();
+    waitFor([&] { return profit.dataSourceArray().size() == 45u; });
+    EXPECT_EQ(profit.entryAt(44)->ranking, "45");
+
+    // Page 2 of today answers late, after another day was chosen.
+    broker().on("GET", kProfitListPath, [](const TestBrokerRequest& request) {
+        const int64_t page = request.number("pageNum", 1);
+        const int64_t daysAgo = request.number("daysAgo", 0);
+        Json list = Json::array();
+        for (int index = 0; index < 20; ++index) {
+            list.push_back({{"nickname", page == 1 ? "Day " + std::to_string(daysAgo) : std::string("Late")},
+                            {"ranking", std::to_string((page - 1) * 20 + index + 1)}});
+        }
+        return TestBroker::envelope(200, "success", Json{{"profitRankingList", list}, {"haveNext", true}},
+                                    page == 1 ? 0 : 3'000);
+    });
+    profit.setPageNo(1);
+    profit.p_requestProfit();
+    waitFor([&] { return nameOfRow(profit, 0) == "Day 0"; });
+    profit.setPageNo(2);
+    profit.p_requestProfit();
+    profit.chooseDay(profit.dateView()->datas()[3]);
+    waitFor([&] { return nameOfRow(profit, 0) == "Day 3"; });
+    advance(5'000);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(profit.dataSourceArray().size(), 20u) << "the late page of the old day is not appended";
+    for (int row = 0; row < 20; ++row) EXPECT_EQ(nameOfRow(profit, row), "Day 3") << row;
+    EXPECT_EQ(profit.pageNo(), 1u);
+}
+
+TEST_F(LeaderboardIntegrationTest, AnEmptyDayShowsTheEmptyStateUnderTheOwnBarAndASignInAnswerOpensSignIn) {
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    auto& profit = *board->profit();
+    waitFor([&] { return profit.dataSourceArray().size() == 20u; });
+    EXPECT_TRUE(profit.emptyView()->isHidden());
+    broker().on("GET", kProfitListPath, [](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success",
+                                    Json{{"currentUserProfitInfo", {{"ranking", "31"}, {"profit", "-12.5"}}},
+                                         {"profitRankingList", Json::array()},
+                                         {"haveNext", false}});
+    });
+    profit.chooseDay(profit.dateView()->datas()[1]);
+    waitFor([&] { return profit.dataSourceArray().empty(); });
+    EXPECT_FALSE(profit.emptyView()->isHidden());
+    EXPECT_EQ(profit.currentView()->rankView()->titleLabel()->text(), "31");
+    EXPECT_EQ(profit.currentView()->profitView()->titleLabel()->text(), "-$12.50");
+
+    broker().on("GET", kProfitListPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+    profit.chooseDay(profit.dateView()->datas()[2]);
+    advanceUntil([] { return top<PXMLogInVC>() != nullptr; });
+    EXPECT_TRUE(top<PXMLogInVC>());
+}
+
+TEST_F(LeaderboardIntegrationTest, TheMasterTabHeadsItsRowsByThePodiumOrTheDateLine) {
+    const auto board = open(kMasterLink);
+    ASSERT_TRUE(board);
+    auto& genius = *board->genius();
+    struct Case {
+        int entries;
+        bool podium;
+        int rows;
+    } cases[] = {{10, true, 7}, {3, true, 0}, {2, false, 2}, {0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        broker().on("GET", kMasterListPath, [c](const TestBrokerRequest&) {
+            Json list = Json::array();
+            for (int index = 0; index < c.entries; ++index) {
+                list.push_back({{"userId", "M-" + std::to_string(101 + index)},
+                                {"nickname", "Master " + std::to_string(index + 1)},
+                                {"profitPercent", "12.5"}});
+            }
+            return TestBroker::envelope(200, "success", Json{{"startTime", 0}, {"endTime", 0}, {"rankingList", list}});
+        });
+        genius.p_request();
+        waitFor([&] { return static_cast<int>(genius.dataSourceArray().size()) == c.entries; });
+        advance(500);
+        ui::TableView& table = *genius.tableView();
+        table.layoutIfNeeded();
+        EXPECT_EQ(table.numberOfRowsInSection(0), c.rows);
+        if (c.podium) {
+            EXPECT_EQ(table.tableHeaderView(), genius.header());
+        } else {
+            EXPECT_EQ(table.tableHeaderView(), genius.dateHeader());
+        }
+    }
+    // Ten entries: the first row is the fourth master, and a tap opens his profile.
+    broker().on("GET", kMasterListPath, [](const TestBrokerRequest&) {
+        Json list = Json::array();
+        for (int index = 0; index < 10; ++index) {
+            list.push_back({{"userId", "M-" + std::to_string(101 + index)}, {"nickname", "Master"}});
+        }
+        return TestBroker::envelope(200, "success", Json{{"startTime", 0}, {"endTime", 0}, {"rankingList", list}});
+    });
+    genius.p_request();
+    waitFor([&] { return genius.dataSourceArray().size() == 10u; });
+    genius.didSelectRowAtIndexPath(*genius.tableView(), {0, 0});
+    advance(1'000);
+    const auto profile = top<PXMMasterInfoVC>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->geniusId(), "M-104");
+}
+
+TEST_F(LeaderboardIntegrationTest, TheRulesButtonShowsTheRulesOfTheTabOnScreen) {
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    waitFor([&] { return board->profitAttr().has_value() && board->geniusAttr().has_value(); });
+    board->p_rulesAction();
+    advance(1'000);
+    auto rules = top<PXMAttributeTextVC>();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->titleText(), BundleEx::localized("Genius_Rules"));
+    EXPECT_EQ(rules->attr().string().rfind("How the ranking works", 0), 0u);
+    rules->navigationController()->popViewController(false);
+    advance(1'000);
+    board->selectTab(1);
+    advance(1'000);
+    board->p_rulesAction();
+    advance(1'000);
+    rules = top<PXMAttributeTextVC>();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->attr().string().rfind("Master ranking", 0), 0u);
+}
+
+}  // namespace
