@@ -2,12 +2,14 @@
 
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Invite/VC/PXMEnticeFriendsCashVC.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
 #include "Business/Other/Share/VC/PXMPassOnPosterVC.h"
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "ui/controller/NavigationController.h"
 
 #include <functional>
 #include <string>
@@ -47,6 +49,12 @@ void PXMDeveloperInviteEntries::registerRoutes() {
             pager->infoModel = PXMBonusInfoManager::sharedManager().bonusInfoModel();
             top->presentViewController(pager, true);
         });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kCashLink, [](const core::UrlRouter::Parameters&) {
+        const auto navigation = CommonKit::currentNavigationViewController();
+        if (!navigation) return false;
+        navigation->pushViewController(std::make_shared<PXMEnticeFriendsCashVC>(), true);
         return true;
     });
     PXMRouter::registerURLPattern(kCodeLink, [](const core::UrlRouter::Parameters&) {

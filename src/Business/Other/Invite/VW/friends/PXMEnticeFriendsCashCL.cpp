@@ -187,7 +187,8 @@ void PXMEnticeFriendsCashCL::setModel(const std::shared_ptr<PXMEnticerDataMonthD
                                      : stringWithFormat("%@(%@)", {nickname, CommonKit::nameMarkedFormatterWith(name)}));
     // Another person's number: masked whatever its length.
     phoneLabel_->setText("(" + CommonKit::otherPhoneMarkedFormatterWith(model_->mobile.value_or("")) + ")");
-    daysLabel_->setText(std::to_string(model_->registerDays) + " " + BundleEx::localized("Days"));
+    // The tables write "Days" with the space each language puts after a number.
+    daysLabel_->setText(std::to_string(model_->registerDays) + BundleEx::localized("Days"));
     amountLabel_->setText(cashText(*model_));
 
     if (!model_->volume) model_->volume = "0";

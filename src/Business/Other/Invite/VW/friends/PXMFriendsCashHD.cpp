@@ -191,9 +191,10 @@ void PXMFriendsCashHD::p_showPickerView(const std::function<void(PXMDatePickerVW
     picker->setShowsUnitLabels(true);
     picker->setMaxDate(core::RunLoop::main().clock().wallMs());
     picker->setMinDate(earliestMonthMs());
+    // The language sets the wheels' words and default buttons; the buttons then take the app's own.
+    picker->setLanguage(std::string(kCashHeaderPickerLanguage));
     picker->setCancelTitle(BundleEx::localized("Btn_Cancel"));
     picker->setDoneTitle(BundleEx::localized("Btn_Confirm"));
-    picker->setLanguage(std::string(kCashHeaderPickerLanguage));
     if (configure) configure(*picker);
     picker->resultBlock = [onSelect = std::move(onSelect)](int64_t dateMs, const std::string& text) {
         if (onSelect) onSelect(Date(std::chrono::milliseconds(dateMs)), text);

@@ -37,6 +37,7 @@ void PXMCashHistoryHD::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const double width = zt_shorterSide();
     setBackgroundColor(*ui::Color::fromHex(kCashHistoryBackgroundRgb));
+    setFrame({0, 0, width, 0});
 
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(theme.backgroundColor);
@@ -59,6 +60,8 @@ void PXMCashHistoryHD::p_setupViews() {
     amountLabel_ = createACustomStyleLabelWithText("$0", CommonKit::numberFontWithFontName("Roboto-Bold", 22),
                                                    *ui::Color::fromHex(kCashHistoryAmountRgb),
                                                    ui::TextAlignment::left);
+    // The caption keeps its height; the total takes any room to spare.
+    ui::setContentHuggingPriority(*titleLabel_, ui::LayoutPriority::defaultLow + 1, ui::LayoutAxis::vertical);
     pxm_addChildView(*container_, amountLabel_);
     pxm_createMasonries(*amountLabel_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*titleLabel_);
@@ -66,10 +69,9 @@ void PXMCashHistoryHD::p_setupViews() {
         make.bottom().equalTo(*container_).offset(-kCashHistoryTextInset);
     });
 
-    const ui::Size size = ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
-                                                          ui::LayoutPriority::fittingSizeLevel,
+    const ui::Size size = ui::systemLayoutSizeFittingSize(*this, {width, 0}, ui::LayoutPriority::required,
                                                           ui::LayoutPriority::fittingSizeLevel);
-    setFrame({0, 0, size.width, size.height});
+    setFrame({0, 0, width, size.height});
     createViewGradientLayerWithFrame(*this, {0, 0, width, kCashHistoryWashHeight}, PXMGradientStyle::topToBottom,
                                      *ui::Color::fromHex(kCashHistoryWashTopRgb),
                                      *ui::Color::fromHex(kCashHistoryWashBottomRgb));

@@ -41,6 +41,8 @@ void PXMCashHistoryItemView::p_setupViews() {
     valueLabel_ = createACustomStyleLabelWithText("--", CommonKit::numberFontWithFontName("Roboto-Medium", 18),
                                                   theme.titleColor, ui::TextAlignment::left);
     valueLabel_->setAdjustsFontSizeToFitWidth(true);
+    // The caption keeps its height; the value takes any room to spare beside a taller neighbour.
+    ui::setContentHuggingPriority(*titleLabel_, ui::LayoutPriority::defaultLow + 1, ui::LayoutAxis::vertical);
     pxm_addChildView(*this, valueLabel_);
     pxm_createMasonries(*valueLabel_, [this](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*titleLabel_);
