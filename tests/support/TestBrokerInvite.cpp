@@ -28,6 +28,20 @@ std::map<std::string, InviteState>& inviteStates() {
     return states;
 }
 
+std::map<std::string, TestBrokerInvite::EndpointScript>& inviteScripts() {
+    static std::map<std::string, TestBrokerInvite::EndpointScript> scripts;
+    return scripts;
+}
+
+const TestBrokerInvite::EndpointScript* inviteScriptFor(const std::string& endpoint, const TestBrokerRequest& request) {
+    const auto found = inviteScripts().find(endpoint);
+    if (found == inviteScripts().end()) return nullptr;
+    for (const auto& [name, value] : found->second.when) {
+        if (request.parameter(name).value_or("") != value) return nullptr;
+    }
+    return &found->second;
+}
+
 constexpr int kInviteStates = 5;
 constexpr const char* kInviteKycStates[kInviteStates] = {"INIT", "CAN_RECEIVE", "RECEIVE_PROCESSING", "TIMEOUT",
                                                          "RECEIVED"};
@@ -166,15 +180,26 @@ std::string TestBrokerInvite::inviteAddressOf(const TestBroker& broker, const st
     return address;
 }
 
+void TestBrokerInvite::script(const std::string& endpoint, EndpointScript script) {
+    inviteScripts()[endpoint] = std::move(script);
+}
+
 void TestBrokerInvite::serve(TestBroker& broker) {
     inviteStates().clear();
+    inviteScripts().clear();
     using Body = std::function<TestAnswer(const std::string& userId, InviteState& state, const TestBrokerRequest&)>;
     const auto on = [&broker](const char* method, const std::string& endpoint, Body body) {
         broker.on(method, "/activity/invite/" + endpoint,
-                  [&broker, body = std::move(body)](const TestBrokerRequest& request) {
+                  [&broker, endpoint, body = std::move(body)](const TestBrokerRequest& request) {
                       const std::string userId = broker.users().signedInUser(request);
                       if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
-                      return body(userId, inviteStates()[userId], request);
+                      const EndpointScript* script = inviteScriptFor(endpoint, request);
+                      if (script && script->failCode) {
+                          return TestBroker::envelope(*script->failCode, script->failMessage, nullptr, script->delayMs);
+                      }
+                      TestAnswer answer = body(userId, inviteStates()[userId], request);
+                      if (script) answer.delayMs = script->delayMs;
+                      return answer;
                   });
     };
     on("GET", "inviterData", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
