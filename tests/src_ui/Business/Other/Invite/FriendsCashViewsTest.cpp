@@ -3,7 +3,10 @@
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Common/View/PXMSortButton.h"
 #include "Business/Other/Invite/VW/friends/PXMEnticeFriendsCashCL.h"
+#include "Business/Other/Invite/VW/friends/PXMFriendCashRulesVW.h"
 #include "Business/Other/Invite/VW/friends/PXMFriendsCashHD.h"
+#include "Business/Other/Invite/VW/progress/PXMInviteProgressRuleDataView.h"
+#include "ui/controls/TextView.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/DateFormatter.h"
@@ -229,6 +232,94 @@ TEST_F(FriendsCashViewsTest, ThePickerOffersMarch2023ToNowAndAPickedMonthIsSetBe
     EXPECT_EQ(reloads[0].yearMonth, "2023-03");
     EXPECT_EQ(reloads[0].title, "2023-03");
     EXPECT_FALSE(reloads[0].isCurrent);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<PXMEnticerDataMonthDTO> summaryOf(std::optional<std::string> receivable) {
+    auto summary = std::make_shared<PXMEnticerDataMonthDTO>();
+    summary->totalCash = "45";
+    summary->inviteSuccess = 15;
+    summary->monthCanReceiveCash = std::move(receivable);
+    return summary;
+}
+
+TEST_F(FriendsCashViewsTest, ClaimAllIsOfferedOnlyForCashAboveZero) {
+    auto rules = PXMFriendCashRulesVW::initWithHtmlString1("<p>Rules</p>", std::nullopt);
+    EXPECT_TRUE(rules->cashButton()->isEnabled()) << "before any summary";
+    EXPECT_EQ(rules->cashLabel()->text(), "");
+    EXPECT_EQ(rules->dataView()->cashBonusLabel()->text(), "--");
+    const struct {
+        std::optional<std::string> receivable;
+        bool enabled;
+        const char* line;
+    } cases[] = {
+        {"0.01", true, "Ready to claim: $0.01"}, {"12.5", true, "Ready to claim: $12.50"},
+        {"0.00", false, "Ready to claim: $0.00"}, {"-1", false, "Ready to claim: -$1.00"},
+        {"abc", false, "Ready to claim: --"},     {std::nullopt, false, "Ready to claim: --"},
+    };
+    int claims = 0;
+    rules->setOnekeyReceiveBlock([&claims] { ++claims; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.receivable.value_or("(none)"));
+        rules->setModel(summaryOf(c.receivable));
+        EXPECT_EQ(rules->cashButton()->isEnabled(), c.enabled);
+        EXPECT_EQ(rules->cashLabel()->text(), c.line);
+        EXPECT_EQ(rules->dataView()->cashBonusLabel()->text(), "$45.00");
+        EXPECT_EQ(rules->dataView()->cashBackLabel()->text(), "15");
+    }
+    rules->setModel(summaryOf("3"));
+    const auto& money = rules->cashLabel()->attributedText();
+    const auto at = money.rangeOf("$3.00");
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(money.attributesAt(at->location).foregroundColor, ui::Color::fromHex("FF8900"));
+    rules->cashButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(claims, 1);
+    rules->setModel(nullptr);
+    EXPECT_EQ(rules->cashLabel()->text(), "Ready to claim: $3.00") << "no record changes nothing";
+}
+
+TEST_F(FriendsCashViewsTest, TheDetailRulesFoldOutAndBackWithAnUpdateEachTime) {
+    auto rules = PXMFriendCashRulesVW::initWithHtmlString1(
+        "<p>Invite friends <span style=\"color:#FF0000\">now</span></p><script>alert(1)</script>",
+        "<p>Detail one</p><p>Detail two</p><p>Detail three</p>");
+    EXPECT_EQ(rules->textView()->attributedText().string(), "Invite friends now") << "the script is dropped";
+    const double folded = rules->sizeThatFits({375, 0}).height;
+    rules->setFrame({0, 0, 375, folded});
+    rules->layoutIfNeeded();
+    int updates = 0;
+    rules->setUpdateBlock([&updates] { ++updates; });
+    EXPECT_TRUE(rules->rulesTextContainerView()->isHidden());
+
+    rules->p_detailAction();
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(rules->isUnfolded());
+    EXPECT_FALSE(rules->rulesTextContainerView()->isHidden());
+    const double unfolded = rules->sizeThatFits({375, 0}).height;
+    EXPECT_GT(unfolded, folded);
+    rules->setFrame({0, 0, 375, unfolded});
+    rules->layoutIfNeeded();
+    const ui::Rect detail = rules->rulesTextContainerView()->frame();
+    EXPECT_DOUBLE_EQ(rules->detailButton()->frame().minY(), detail.maxY() + 10) << "10 below the detail text";
+    EXPECT_TRUE(rules->detailButton()->isSelected());
+    EXPECT_EQ(rules->detailButton()->currentImage(), rules->detailButton()->imageForState(ui::ControlState::selected))
+        << "the up arrow";
+
+    rules->p_detailAction();
+    EXPECT_EQ(updates, 2);
+    EXPECT_DOUBLE_EQ(rules->sizeThatFits({375, 0}).height, folded) << "back to the first layout";
+    EXPECT_TRUE(rules->rulesTextContainerView()->isHidden());
+}
+
+TEST_F(FriendsCashViewsTest, MissingOrUnreadableRulesLeaveTheirBoxesEmpty) {
+    auto rules = PXMFriendCashRulesVW::initWithHtmlString1(std::nullopt, "");
+    EXPECT_TRUE(rules->textView()->attributedText().empty());
+    EXPECT_TRUE(rules->ruleTextView()->attributedText().empty());
+    // The figures, then the rules box with only its detail button (10 + 18 + 12), then the cash bar.
+    const double figures = rules->dataView()->sizeThatFits({375 - 48, 0}).height;
+    EXPECT_DOUBLE_EQ(rules->sizeThatFits({375, 0}).height, figures + 12 + 40 + 12 + 50 + 12);
 }
 
 }  // namespace

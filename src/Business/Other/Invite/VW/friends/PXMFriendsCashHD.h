@@ -38,6 +38,9 @@ public:
     void setBlock(Block block) { block_ = std::move(block); }
     // Whether the chosen month is this calendar month, by the run loop's clock.
     bool isCurrent() const;
+    // Chooses the month of the date, as the picker does: the title and
+    // yearMonth follow, then block is called.
+    void selectMonth(Date date);
 
     const std::shared_ptr<ui::Button>& titleButton() const { return titleButton_; }
     const std::shared_ptr<PXMSortButton>& volumeButton() const { return volumeButton_; }
@@ -57,7 +60,6 @@ private:
     void p_showTitlePicker();
     void p_showPickerView(const std::function<void(PXMDatePickerVW& picker)>& configure,
                           std::function<void(Date date, const std::string& text)> onSelect);
-    void selectMonth(Date date);
     void volumeTypeChanged(unsigned type);
     void daysTypeChanged(unsigned type);
 
