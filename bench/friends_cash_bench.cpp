@@ -2,6 +2,7 @@
 // scrolling (new offset, the 68-pt rows with their rank badges, masked
 // names and coloured volumes laid out, the list drawn) must stay under 8 ms.
 #include "BenchSurface.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataMonthDTO.h"
 #include "Business/Other/Invite/VC/PXMEnticeFriendsCashVC.h"
 #include "Business/Other/Invite/VW/friends/PXMFriendsCashHD.h"
@@ -42,6 +43,8 @@ std::shared_ptr<PXMEnticeFriendsCashVC> friendsCashBenchPage() {
         friendRow->doubleFlag = i % 4 == 0;
         rows.push_back(friendRow);
     }
+    // The rows are in: no loading state over them.
+    dismissPageLoadView(*page->view());
     page->tableView()->reloadData();
     page->view()->layoutIfNeeded();
     return page;

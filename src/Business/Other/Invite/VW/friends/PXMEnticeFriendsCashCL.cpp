@@ -205,9 +205,11 @@ void PXMEnticeFriendsCashCL::setModel(const std::shared_ptr<PXMEnticerDataMonthD
 }
 
 void PXMEnticeFriendsCashCL::setIsCurrent(bool isCurrent) {
+    indexImageView_->setHidden(isCurrent);
+    indexLabel_->setHidden(isCurrent);
+    // Every reuse sets it again; the avatar moves only when it changes.
+    if (isCurrent == isCurrent_) return;
     isCurrent_ = isCurrent;
-    indexImageView_->setHidden(isCurrent_);
-    indexLabel_->setHidden(isCurrent_);
     placeAvatar();
 }
 
