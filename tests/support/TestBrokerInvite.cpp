@@ -70,10 +70,14 @@ std::string monthText(YearMonth month) {
     return text;
 }
 
-// Noon UTC of the month's 15th, in milliseconds since 1970.
-int64_t middleOfMonthMs(YearMonth month) {
-    const auto day = std::chrono::sys_days(std::chrono::year(month.year) / std::chrono::month(month.month) / 15);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count() + 12 * 3'600'000;
+constexpr int64_t kInviteDayMs = 86'400'000;
+
+// The month's first moment, UTC, in milliseconds since 1970: a server names
+// its months by it, so a client west of UTC that counts in its own zone
+// names the month before.
+int64_t firstMomentOfMonthMs(YearMonth month) {
+    const auto day = std::chrono::sys_days(std::chrono::year(month.year) / std::chrono::month(month.month) / 1);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count();
 }
 
 std::string twoDecimals(int cents) {
@@ -160,7 +164,7 @@ Json historyStatistics() {
     for (YearMonth month = last; month.year * 12 + month.month >= kInviteFirstMonthYear * 12 + kInviteFirstMonth;
          month = monthsBefore(month, 1)) {
         const int seed = month.year * 12 + month.month;
-        months.push_back({{"statisticsDate", std::to_string(middleOfMonthMs(month))},
+        months.push_back({{"statisticsDate", std::to_string(firstMomentOfMonthMs(month))},
                           {"tradeUserCount", std::to_string(seed % 7 + 1)},
                           {"volume", twoDecimals(seed % 900 + 100)},
                           {"cash", twoDecimals((seed % 50) * 100 + 250)}});
@@ -317,14 +321,15 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         const std::string yearMonth = request.parameter("yearMonth").value_or("");
         Json payments = Json::array();
         for (const auto& month : historyStatistics()) {
-            const int64_t middle = std::stoll(month["statisticsDate"].get<std::string>());
+            const int64_t start = std::stoll(month["statisticsDate"].get<std::string>());
             const auto day = std::chrono::year_month_day(
                 std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(
-                    std::chrono::milliseconds(middle))));
+                    std::chrono::milliseconds(start))));
             const YearMonth named{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
             if (monthText(named) != yearMonth) continue;
             for (int payment = 0; payment < 3; ++payment) {
-                payments.push_back({{"createTime", middle - payment * 86'400'000},
+                // Noon UTC of the 15th, 14th and 13th.
+                payments.push_back({{"createTime", start + (14 - payment) * kInviteDayMs + kInviteDayMs / 2},
                                     {"money", twoDecimals(150 + payment * 275)},
                                     {"receiveWay", payment % 2 ? "MANUAL" : "AUTO"}});
             }
