@@ -14,6 +14,7 @@
 #include "support/TestBrokerStatistics.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
+#include "support/TestBrokerInvitee.h"
 #include "support/TestBrokerMessages.h"
 #include "support/TestBrokerProfitRanking.h"
 #include "support/TestBrokerHome.h"
@@ -218,6 +219,7 @@ void TestBroker::reset() {
     TestBrokerMasterRanking::serve(*this);
     TestBrokerStatistics::serve(*this);
     TestBrokerInvite::serve(*this);
+    TestBrokerInvitee::serve(*this);
     TestBrokerMessages::serve(*this);
     TestBrokerHome::serve(*this);
     live_.reset();
