@@ -28,6 +28,7 @@ constexpr const char* kBindInfoPath = "/activity/invite/bindInfo";
 constexpr const char* kClaimPath = "/redpackage/get";
 constexpr const char* kOpenInfoPath = "/trade/account/open/info";
 constexpr const char* kUnknownCodeMessage = "This invitation code does not exist";
+constexpr const char* kLoading = "Loading...";
 
 // The invitee page pushed as the inviter's page pushes it, against the broker.
 class InviteePageIntegrationTest : public SignedInAppTest {
@@ -73,6 +74,11 @@ protected:
         const int before = requestsTo(kBindPath);
         ASSERT_TRUE(driver().tap(*input.submitButton()));
         waitFor([&] { return requestsTo(kBindPath) == before + 1; });
+        waitUntilAnswered();
+    }
+    // Waits until the loading indicator of a request has gone with its answer.
+    void waitUntilAnswered() {
+        waitFor([] { return !isShown(kLoading); });
         core::RunLoop::main().drain();
         window().layoutIfNeeded();
     }
@@ -109,18 +115,21 @@ TEST_F(InviteePageIntegrationTest, ACodeIsRefusedWithTheServersMessageUntilAnoth
     EXPECT_EQ(entry(*page), input) << "a refusal leaves the page as it was";
     advance(2'500);
 
+    ASSERT_TRUE(driver().tap(*input->inputField()));
     ASSERT_TRUE(driver().deleteBackward(static_cast<int>(input->inputField()->text().size())));
     EXPECT_FALSE(input->submitButton()->isEnabled()) << "an emptied field disables submit";
     type(*input, TestBrokerInvite::inviteCodeOf(TestBrokerUsers::kOtherUserId));
     EXPECT_TRUE(input->submitButton()->isEnabled());
     const int bindInfoLoads = requestsTo(kBindInfoPath);
     submit(*input);
-    waitFor([&] { return std::dynamic_pointer_cast<PXMEnticeeDisplayVW>(page->tableView()->tableHeaderView()); });
+    waitFor([&] {
+        return std::dynamic_pointer_cast<PXMEnticeeDisplayVW>(page->tableView()->tableHeaderView()) != nullptr;
+    });
     EXPECT_EQ(requestsTo(kBindInfoPath), bindInfoLoads + 1) << "the accepted code reloads the page";
     window().layoutIfNeeded();
     const std::string nickname = broker().users().nicknameOf(TestBrokerUsers::kOtherUserId);
     EXPECT_TRUE(showsWhole(nickname));
-    EXPECT_TRUE(showsWhole("0 Days"));
+    EXPECT_TRUE(showsWhole("0 days"));
     ASSERT_TRUE(coupons(*page));
     EXPECT_TRUE(coupons(*page)->isBind()) << "the coupon card is rebuilt bound";
 }
@@ -140,14 +149,14 @@ TEST_F(InviteePageIntegrationTest, ALiveAccountClaimsInPlaceAFailedClaimStaysCla
     broker().on("POST", kClaimPath, [](const TestBrokerRequest&) { return TestBroker::envelope(1001, "busy"); });
     claimable->actionBtnTapped();
     waitFor([] { return requestsTo(kClaimPath) == 1; });
-    core::RunLoop::main().drain();
+    waitUntilAnswered();
     EXPECT_EQ(card->datas()[1]->status, "CAN_RECEIVE") << "a failed claim stays claimable";
     EXPECT_TRUE(tile(*card, 1)->button()->isEnabled());
 
     broker().on("POST", kClaimPath, claims);
     tile(*card, 1)->actionBtnTapped();
     waitFor([] { return requestsTo(kClaimPath) == 2; });
-    core::RunLoop::main().drain();
+    waitUntilAnswered();
     EXPECT_EQ(broker().lastRequest(kClaimPath)->parameter("id"), TestBrokerInvitee::kClaimableId);
     EXPECT_EQ(card->datas()[1]->status, "RECEIVED");
     const auto received = tile(*card, 1);

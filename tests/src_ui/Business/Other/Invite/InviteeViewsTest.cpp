@@ -194,8 +194,8 @@ TEST_F(InviteeViewsTest, TheInviterCardHasThreeRowsAndIs224HighWhateverItHolds) 
         std::string lots;
     };
     const Case cases[] = {
-        {full, *full.nickname, "12 " + BundleEx::localized("Days"), "3.5 " + BundleEx::localized("Deal_Lot")},
-        {missing, "", "0 " + BundleEx::localized("Days"), "0 " + BundleEx::localized("Deal_Lot")},
+        {full, *full.nickname, "12 days", "3.5 Lots"},
+        {missing, "", "0 days", "0 Lots"},
     };
     for (const Case& c : cases) {
         const auto card = PXMEnticeeDisplayVW::initWithModel(c.model);

@@ -28,16 +28,22 @@ PXMEnticeeDisplayVW::Row displayRow(const char* titleKey, std::string value) {
     return {{"title", SafeStringsJoin({BundleEx::localized(titleKey), ":"})}, {"value", std::move(value)}};
 }
 
+// A figure, one blank and its unit; a unit text that brings its own
+// leading blank (" days") is not given a second one.
+std::string displayAmount(const std::optional<std::string>& figure, const char* unitKey) {
+    std::string unit = BundleEx::localized(unitKey);
+    unit.erase(0, unit.find_first_not_of(' '));
+    return SafeStringsJoin({figure.value_or("0"), " ", unit});
+}
+
 }  // namespace
 
 std::shared_ptr<PXMEnticeeDisplayVW> PXMEnticeeDisplayVW::initWithModel(const PXMEnticeBindInfoDTO& model) {
     auto view = std::make_shared<PXMEnticeeDisplayVW>();
     view->datas_ = {
         displayRow("Invite_Friends_Cash_Firends", model.nickname.value_or("")),
-        displayRow("Invite_Friends_Cash_Binded_Friends",
-                   SafeStringsJoin({model.bindDays.value_or("0"), " ", BundleEx::localized("Days")})),
-        displayRow("Invite_Friends_Cash_Month_Trade",
-                   SafeStringsJoin({model.monthVolume.value_or("0"), " ", BundleEx::localized("Deal_Lot")})),
+        displayRow("Invite_Friends_Cash_Binded_Friends", displayAmount(model.bindDays, "Days")),
+        displayRow("Invite_Friends_Cash_Month_Trade", displayAmount(model.monthVolume, "Deal_Lot")),
     };
     view->p_setupViews();
     return view;
