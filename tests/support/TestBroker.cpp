@@ -219,9 +219,9 @@ void TestBroker::reset() {
     TestBrokerMasterRanking::serve(*this);
     TestBrokerStatistics::serve(*this);
     TestBrokerInvite::serve(*this);
-    TestBrokerInvitee::serve(*this);
     TestBrokerMessages::serve(*this);
     TestBrokerHome::serve(*this);
+    TestBrokerInvitee::serve(*this);
     live_.reset();
     live_.serve(*this);
     deposit_.reset();

@@ -10,9 +10,14 @@ class TestBroker;
 // "TIMEOUT", "INCOMPLETE" and "TO_USE", with short and long conditions, and
 // "/redpackage/get" claims one that can be received (turning it
 // "RECEIVED"), handing any other id on to the coupons it was serving. Each
-// user's packages are kept until the next reset.
+// user's packages are kept until the next reset. The front configuration
+// "inviteReward" carries the invitation rewards: 12.50 for an invitee's
+// identity verification and 5% of a first deposit.
 class TestBrokerInvitee {
 public:
+    static constexpr const char* kRewardConfigKey = "inviteReward";
+    static constexpr const char* kKycReward = "12.50";
+    static constexpr const char* kFirstDepositRate = "5%";
     static constexpr int kPackageCount = 6;
     // The id of the claimable package.
     static constexpr const char* kClaimableId = "IVP-2";
