@@ -45,11 +45,12 @@ void PXMEnticeVC::p_setupViews() {
     navigationShareButton_ = addNormalRightButtonWithImage(
         *this, ui::Image::named("icon_share"), core::weakCallback(this, [](PXMEnticeVC& page) { page.p_shareAction(); }));
     PXMEnticeVW::Rows rows;
-    rows.invitee = [] {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
+    // The rows push onto this page's own stack, wherever the page was opened.
+    rows.invitee = core::weakCallback(this, [](PXMEnticeVC& page) {
+        if (const auto navigation = page.navigationController()) {
             navigation->pushViewController(std::make_shared<PXMEnticeeVC>(), true);
         }
-    };
+    });
     inviteView_ = PXMEnticeVW::create(std::move(rows));
     // A header built after it was placed tells the table its new height.
     inviteView_->didBuild = core::weakCallback(this, [](PXMEnticeVC& page) {

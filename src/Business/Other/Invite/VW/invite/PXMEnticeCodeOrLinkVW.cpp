@@ -42,12 +42,14 @@ void PXMEnticeCodeOrLinkVW::p_setupViews() {
     addSubview(container_);
     linkItemView_ = PXMInviteCodeOrLinkItemView::create();
     linkItemView_->titleLabel()->setText(BundleEx::localized("Invite_Friends_Cash_Share_Link"));
+    linkItemView_->ccopyButton()->setIdentifier("inviteLinkCopy");
     container_->addSubview(linkItemView_);
     seperator_ = std::make_shared<ui::View>();
     seperator_->setBackgroundColor(ui::Color::fromRgbValue(0xD9D9D9));
     container_->addSubview(seperator_);
     codeItemView_ = PXMInviteCodeOrLinkItemView::create();
     codeItemView_->titleLabel()->setText(BundleEx::localized("Invite_Friends_Cash_Share_Code"));
+    codeItemView_->ccopyButton()->setIdentifier("inviteCodeCopy");
     container_->addSubview(codeItemView_);
 }
 
