@@ -23,12 +23,12 @@
 
 namespace {
 
-constexpr const char* kBindPath = "/activity/invite/bindInviter";
-constexpr const char* kBindInfoPath = "/activity/invite/bindInfo";
-constexpr const char* kClaimPath = "/redpackage/get";
-constexpr const char* kOpenInfoPath = "/trade/account/open/info";
-constexpr const char* kUnknownCodeMessage = "This invitation code does not exist";
-constexpr const char* kLoading = "Loading...";
+constexpr const char* kInviteeBindPath = "/activity/invite/bindInviter";
+constexpr const char* kInviteeBindInfoPath = "/activity/invite/bindInfo";
+constexpr const char* kInviteeClaimPath = "/redpackage/get";
+constexpr const char* kInviteeOpenInfoPath = "/trade/account/open/info";
+constexpr const char* kInviteeUnknownCode = "This invitation code does not exist";
+constexpr const char* kInviteeLoading = "Loading...";
 
 // The invitee page pushed as the inviter's page pushes it, against the broker.
 class InviteePageIntegrationTest : public SignedInAppTest {
@@ -71,14 +71,14 @@ protected:
     }
     // Taps submit and waits for the binding's answer.
     void submit(PXMEnticeeInputVW& input) {
-        const int before = requestsTo(kBindPath);
+        const int before = requestsTo(kInviteeBindPath);
         ASSERT_TRUE(driver().tap(*input.submitButton()));
-        waitFor([&] { return requestsTo(kBindPath) == before + 1; });
+        waitFor([&] { return requestsTo(kInviteeBindPath) == before + 1; });
         waitUntilAnswered();
     }
     // Waits until the loading indicator of a request has gone with its answer.
     void waitUntilAnswered() {
-        waitFor([] { return !isShown(kLoading); });
+        waitFor([] { return !isShown(kInviteeLoading); });
         core::RunLoop::main().drain();
         window().layoutIfNeeded();
     }
@@ -103,14 +103,14 @@ TEST_F(InviteePageIntegrationTest, ACodeIsRefusedWithTheServersMessageUntilAnoth
     EXPECT_FALSE(coupons(*page)->isBind());
 
     submit(*input);
-    EXPECT_EQ(broker().lastRequest(kBindPath)->parameter("inviteCode"), "") << "an empty field is sent as it is";
-    EXPECT_TRUE(showsWhole(kUnknownCodeMessage));
+    EXPECT_EQ(broker().lastRequest(kInviteeBindPath)->parameter("inviteCode"), "") << "an empty field is sent as it is";
+    EXPECT_TRUE(showsWhole(kInviteeUnknownCode));
     advance(2'500);
 
     type(*input, " vx10002 ");
     submit(*input);
-    EXPECT_EQ(broker().lastRequest(kBindPath)->parameter("inviteCode"), " vx10002 ") << "sent as typed";
-    EXPECT_TRUE(showsWhole(kUnknownCodeMessage));
+    EXPECT_EQ(broker().lastRequest(kInviteeBindPath)->parameter("inviteCode"), " vx10002 ") << "sent as typed";
+    EXPECT_TRUE(showsWhole(kInviteeUnknownCode));
     EXPECT_EQ(input->inputField()->text(), " vx10002 ") << "a refused code stays in the field";
     EXPECT_EQ(entry(*page), input) << "a refusal leaves the page as it was";
     advance(2'500);
@@ -120,12 +120,12 @@ TEST_F(InviteePageIntegrationTest, ACodeIsRefusedWithTheServersMessageUntilAnoth
     EXPECT_FALSE(input->submitButton()->isEnabled()) << "an emptied field disables submit";
     type(*input, TestBrokerInvite::inviteCodeOf(TestBrokerUsers::kOtherUserId));
     EXPECT_TRUE(input->submitButton()->isEnabled());
-    const int bindInfoLoads = requestsTo(kBindInfoPath);
+    const int bindInfoLoads = requestsTo(kInviteeBindInfoPath);
     submit(*input);
     waitFor([&] {
         return std::dynamic_pointer_cast<PXMEnticeeDisplayVW>(page->tableView()->tableHeaderView()) != nullptr;
     });
-    EXPECT_EQ(requestsTo(kBindInfoPath), bindInfoLoads + 1) << "the accepted code reloads the page";
+    EXPECT_EQ(requestsTo(kInviteeBindInfoPath), bindInfoLoads + 1) << "the accepted code reloads the page";
     window().layoutIfNeeded();
     const std::string nickname = broker().users().nicknameOf(TestBrokerUsers::kOtherUserId);
     EXPECT_TRUE(showsWhole(nickname));
@@ -145,19 +145,19 @@ TEST_F(InviteePageIntegrationTest, ALiveAccountClaimsInPlaceAFailedClaimStaysCla
     ASSERT_TRUE(claimable);
     EXPECT_EQ(claimable->button()->currentTitle(), BundleEx::localized("Coupons_Status_Receive"));
 
-    const TestBroker::Handler claims = broker().handler("POST", kClaimPath);
-    broker().on("POST", kClaimPath, [](const TestBrokerRequest&) { return TestBroker::envelope(1001, "busy"); });
+    const TestBroker::Handler claims = broker().handler("POST", kInviteeClaimPath);
+    broker().on("POST", kInviteeClaimPath, [](const TestBrokerRequest&) { return TestBroker::envelope(1001, "busy"); });
     claimable->actionBtnTapped();
-    waitFor([] { return requestsTo(kClaimPath) == 1; });
+    waitFor([] { return requestsTo(kInviteeClaimPath) == 1; });
     waitUntilAnswered();
     EXPECT_EQ(card->datas()[1]->status, "CAN_RECEIVE") << "a failed claim stays claimable";
     EXPECT_TRUE(tile(*card, 1)->button()->isEnabled());
 
-    broker().on("POST", kClaimPath, claims);
+    broker().on("POST", kInviteeClaimPath, claims);
     tile(*card, 1)->actionBtnTapped();
-    waitFor([] { return requestsTo(kClaimPath) == 2; });
+    waitFor([] { return requestsTo(kInviteeClaimPath) == 2; });
     waitUntilAnswered();
-    EXPECT_EQ(broker().lastRequest(kClaimPath)->parameter("id"), TestBrokerInvitee::kClaimableId);
+    EXPECT_EQ(broker().lastRequest(kInviteeClaimPath)->parameter("id"), TestBrokerInvitee::kClaimableId);
     EXPECT_EQ(card->datas()[1]->status, "RECEIVED");
     const auto received = tile(*card, 1);
     EXPECT_EQ(received->button()->currentTitle(), BundleEx::localized("Coupons_Status_Received"));
@@ -175,10 +175,10 @@ TEST_F(InviteePageIntegrationTest, ADemoAccountStartsTheLiveOpeningAndSendsNoCla
     ASSERT_TRUE(page);
     const auto card = coupons(*page);
     ASSERT_TRUE(card);
-    const int openings = requestsTo(kOpenInfoPath);
+    const int openings = requestsTo(kInviteeOpenInfoPath);
     tile(*card, 1)->actionBtnTapped();
-    waitFor([&] { return requestsTo(kOpenInfoPath) > openings; });
-    EXPECT_EQ(requestsTo(kClaimPath), 0);
+    waitFor([&] { return requestsTo(kInviteeOpenInfoPath) > openings; });
+    EXPECT_EQ(requestsTo(kInviteeClaimPath), 0);
     EXPECT_EQ(card->datas()[1]->status, "CAN_RECEIVE");
 }
 
