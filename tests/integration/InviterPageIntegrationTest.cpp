@@ -71,6 +71,8 @@ struct InviterPageGate {
     InviterPageButton button;
 };
 
+void PrintTo(const InviterPageGate& gate, std::ostream* os) { *os << gate.name; }
+
 // Whichever of the three buttons is tapped, only a live account shares;
 // without one the live-account opening starts and nothing is asked for.
 class InviterPageGateTest : public InviterPageIntegrationTest,
