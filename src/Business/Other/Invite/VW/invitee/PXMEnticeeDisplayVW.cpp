@@ -3,7 +3,7 @@
 #include "Business/Other/Invite/DTO/PXMEnticeBindInfoDTO.h"
 #include "Extension/SafeStringsJoin.h"
 #include "Extension/UIScreen+Adaptive.h"
-#include "Extension/UIView+GrandientLayer.h"
+#include "Business/Other/Invite/VW/invitee/PXMEnticeeHeaderCard.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/ImageView.h"
@@ -21,7 +21,6 @@ constexpr double kDisplayIconSide = 42;
 constexpr double kDisplayListGap = 14;
 constexpr double kDisplayListInset = 4;
 constexpr int kDisplayRowCount = 3;
-constexpr double kDisplayFadeHeight = 96;
 constexpr const char* kDisplayCellID = "PXMEnticeeDisplayVW";
 
 PXMEnticeeDisplayVW::Row displayRow(const char* titleKey, std::string value) {
@@ -52,12 +51,7 @@ std::shared_ptr<PXMEnticeeDisplayVW> PXMEnticeeDisplayVW::initWithModel(const PX
 void PXMEnticeeDisplayVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const double width = zt_shorterSide();
-    setBackgroundColor(ui::Color::fromRgbValue(0xF2F2F2));
-    container_ = std::make_shared<ui::View>();
-    container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(6);
-    container_->setClipsToBounds(true);
-    addSubview(container_);
+    container_ = addEnticeeHeaderCard(*this);
     imageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_invitee_bind"));
     container_->addSubview(imageView_);
     tableView_ = std::make_shared<ui::TableView>(ui::TableViewStyle::plain);
@@ -72,8 +66,6 @@ void PXMEnticeeDisplayVW::p_setupViews() {
     tableView_->layer()->setCornerRadius(6);
     container_->addSubview(tableView_);
     setFrame({0, 0, width, kHeight});
-    createViewGradientLayerWithFrame(*this, {0, 0, width, kDisplayFadeHeight}, PXMGradientStyle::topToBottom,
-                                     ui::Color::fromRgbValue(0xD4EDFF), ui::Color::fromRgbValue(0xF4F9FF));
 }
 
 void PXMEnticeeDisplayVW::layoutSubviews() {

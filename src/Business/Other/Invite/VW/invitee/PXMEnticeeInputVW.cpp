@@ -6,7 +6,7 @@
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UIScreen+Adaptive.h"
-#include "Extension/UIView+GrandientLayer.h"
+#include "Business/Other/Invite/VW/invitee/PXMEnticeeHeaderCard.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -29,7 +29,6 @@ constexpr double kEntryFieldHeight = 50;
 constexpr double kEntryButtonGap = 20;
 constexpr double kEntryButtonHeight = 40;
 constexpr double kEntryRuleInset = 12;
-constexpr double kEntryFadeHeight = 96;
 constexpr uint32_t kEntryBlueRgb = 0x0057FF;
 constexpr uint32_t kEntryGreyRgb = 0xD3D3D3;
 
@@ -44,11 +43,7 @@ std::shared_ptr<PXMEnticeeInputVW> PXMEnticeeInputVW::create() {
 void PXMEnticeeInputVW::p_setupViews() {
     const PXMThemeManager& theme = PXMThemeManager::sharedManager();
     const double width = zt_shorterSide();
-    setBackgroundColor(ui::Color::fromRgbValue(0xF2F2F2));
-    container_ = std::make_shared<ui::View>();
-    container_->setBackgroundColor(theme.backgroundColor);
-    container_->layer()->setCornerRadius(6);
-    addSubview(container_);
+    container_ = addEnticeeHeaderCard(*this);
 
     inputField_ = std::make_shared<ui::TextField>();
     inputField_->setBackgroundColor(ui::Color::fromRgbValue(0xF3F7FF));
@@ -94,8 +89,6 @@ void PXMEnticeeInputVW::p_setupViews() {
     ruleLabel_->setClipsToBounds(true);
     container_->addSubview(ruleLabel_);
 
-    createViewGradientLayerWithFrame(*this, {0, 0, width, kEntryFadeHeight}, PXMGradientStyle::topToBottom,
-                                     ui::Color::fromRgbValue(0xD4EDFF), ui::Color::fromRgbValue(0xF4F9FF));
     setFrame({0, 0, width, fittedHeight(width)});
 }
 
