@@ -58,6 +58,7 @@ TARGETS = {
     "alarm_link": (["src/Util/Router/PXMMarketWarningLinkTest.cpp"], WHOLE),
     "statistics": (["src/Business/User/Statistics/PXMStatisticsDTOTest.cpp"], WHOLE),
     "invite_records": (["integration/InviteNetworkIntegrationTest.cpp", "support/TestBrokerInvite.cpp"], WHOLE),
+    "html_rules": (["platform/ui/HtmlImportTest.cpp", "support/TestBrokerInvite.cpp"], WHOLE),
     "message_ranking": (["src/Business/Other/Message/PXMCorrespondenceRecordsTest.cpp",
                          "src/Business/Other/Rank/PXMProfitBecomeDTOTest.cpp", "support/TestBrokerMessages.cpp",
                          "support/TestBrokerProfitRanking.cpp"], WHOLE),

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/RunLoop.h"
+#include "core/TimeZone.h"
 
 #include <glib.h>
 #include <sys/stat.h>
@@ -278,12 +279,7 @@ std::string Device::timeZoneAbbreviation() const {
 int32_t Device::timeZoneOffsetSeconds() const { return timeZoneOffsetSeconds(RunLoop::main().clock().wallMs()); }
 
 int32_t Device::timeZoneOffsetSeconds(int64_t wallMs) const {
-    const TimeZoneReference zone(newTimeZoneReference(), &g_time_zone_unref);
-    // Whole seconds, rounded down, so that an instant just before the epoch
-    // falls in the interval it belongs to.
-    const gint64 seconds = wallMs >= 0 ? wallMs / 1000 : -((-wallMs + 999) / 1000);
-    const int interval = g_time_zone_find_interval(zone.get(), G_TIME_TYPE_UNIVERSAL, seconds);
-    return interval < 0 ? 0 : g_time_zone_get_offset(zone.get(), interval);
+    return TimeZone(newTimeZoneReference()).offsetSeconds(wallMs);
 }
 
 std::string Device::identifierForVendor() const { return installationIdentifier(kVendorIdentifierFile); }

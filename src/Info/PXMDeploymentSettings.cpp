@@ -110,6 +110,16 @@ std::vector<std::string> readTrustedWebHosts(const PlainJson& settings, const fs
     return hosts;
 }
 
+// The broker's zone: a name the zone database knows, UTC when unset.
+core::TimeZone readBrokerTimeZone(const PlainJson& settings, const fs::path& file) {
+    const auto found = settings.find("brokerTimeZone");
+    if (found == settings.end() || found->is_null()) return core::TimeZone::utc();
+    const std::string name = found->is_string() ? found->get<std::string>() : "";
+    auto zone = core::TimeZone::named(name);
+    if (!zone) fail(file, "\"brokerTimeZone\" must name a time zone (\"Europe/London\", \"UTC\", \"-05:00\")");
+    return std::move(*zone);
+}
+
 }  // namespace
 
 const PXMDeploymentSettings& PXMDeploymentSettings::shared() {
@@ -141,5 +151,6 @@ PXMDeploymentSettings PXMDeploymentSettings::fromFile(const fs::path& file) {
     result.appstoreID_ = storeIdentifier(settings, file);
     result.bodyCipherKeyTable_ = keyTable(settings, file);
     result.trustedWebHosts_ = readTrustedWebHosts(settings, file);
+    result.brokerTimeZone_ = readBrokerTimeZone(settings, file);
     return result;
 }

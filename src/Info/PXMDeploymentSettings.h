@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimeZone.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -17,8 +19,10 @@
 //     "webDomain": "https://www.example.com/",           web pages base, ending with "/"
 //     "appstoreID": "1234567890",                        the store identifier, 10 digits
 //     "bodyCipherKeyTable": "<48 hexadecimal digits>",   the body cipher's 24-byte key table
-//     "trustedWebHosts": ["pay.example.com:8443"]        optional: other https hosts whose pages
-//   }                                                    are trusted with the session
+//     "trustedWebHosts": ["pay.example.com:8443"],       optional: other https hosts whose pages
+//                                                        are trusted with the session
+//     "brokerTimeZone": "Europe/London"                  optional: the zone the broker's servers count
+//   }                                                    calendar months in ("UTC" when unset)
 //
 // Plain "http" and "ws" are accepted for loopback hosts only (a local test
 // broker); every other host must be reached over "https" and "wss", since the
@@ -48,6 +52,10 @@ public:
     const std::string& bodyCipherKeyTable() const { return bodyCipherKeyTable_; }
     // "host" or "host:port" entries, reached over https; empty when none.
     const std::vector<std::string>& trustedWebHosts() const { return trustedWebHosts_; }
+    // The zone in which the server's monthly figures begin and end, so that a
+    // month the server reports is named as the server names it whatever
+    // zone the device is in.
+    const core::TimeZone& brokerTimeZone() const { return brokerTimeZone_; }
 
 private:
     PXMDeploymentSettings() = default;
@@ -58,4 +66,5 @@ private:
     std::string appstoreID_;
     std::string bodyCipherKeyTable_;
     std::vector<std::string> trustedWebHosts_;
+    core::TimeZone brokerTimeZone_ = core::TimeZone::utc();
 };

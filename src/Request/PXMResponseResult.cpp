@@ -75,6 +75,14 @@ void PXMResponseResult::parseOCResponesDic(nlohmann::ordered_json envelope, PXMR
     result.responseData_ = std::move(data);
 }
 
+PXMResponseResult PXMResponseResult::pageAnswer() const {
+    if (!isSuccess() || isPage_) return *this;
+    PXMResponseResult failure;
+    failure.originResponseData_ = originResponseData_;
+    failure.setLocalFailure();
+    return failure;
+}
+
 bool PXMResponseResult::enabelForKey(const std::string& key) const {
     const auto* data = rawData();
     if (!isSuccess() || !data) return false;

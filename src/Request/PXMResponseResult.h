@@ -53,6 +53,10 @@ public:
     bool haveNext() const { return haveNext_; }
     // Whether the data was a well-formed page: "list" a list and "haveNext" a boolean.
     bool isPage() const { return isPage_; }
+    // The answer as a list screen takes a page: a success whose data was no
+    // well-formed page becomes the local failure, so that a list never takes
+    // a broken page for an empty one; anything else as it is.
+    PXMResponseResult pageAnswer() const;
     int64_t responseCode() const { return responseCode_; }
     const ResponseData& responseData() const { return responseData_; }
     // The body exactly as it came; nothing when none came.

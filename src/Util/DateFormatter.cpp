@@ -50,7 +50,7 @@ std::string field(char letter, std::size_t count, const std::tm& time, long mill
 }  // namespace
 
 std::string DateFormatter::stringFromDate(Date date) const {
-    const auto time = localTime(date);
+    const auto time = timeZone_ ? localTime(date, *timeZone_) : localTime(date);
     if (!time) return "";
     const auto second = std::chrono::floor<std::chrono::seconds>(date);
     const long milliseconds = static_cast<long>((date - second).count());
@@ -90,8 +90,15 @@ std::string DateFormatter::stringFromDate(Date date) const {
 }
 
 std::optional<std::tm> DateFormatter::localTime(Date date) {
+    return calendarFields(date, core::Device::current().timeZoneOffsetSeconds(date.time_since_epoch().count()));
+}
+
+std::optional<std::tm> DateFormatter::localTime(Date date, const core::TimeZone& timeZone) {
+    return calendarFields(date, timeZone.offsetSeconds(date.time_since_epoch().count()));
+}
+
+std::optional<std::tm> DateFormatter::calendarFields(Date date, int32_t offset) {
     using namespace std::chrono;
-    const int32_t offset = core::Device::current().timeZoneOffsetSeconds(date.time_since_epoch().count());
     const auto wallTime = floor<seconds>(date) + seconds(offset);
     const auto day = floor<days>(wallTime);
     const year_month_day calendarDay{day};

@@ -5,7 +5,7 @@
 #include "Business/Other/Invite/VC/PXMEnticeVC.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeBottomVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeItemVW.h"
-#include "Business/Other/Invite/VW/invite/PXMEnticeProgressVW.h"
+#include "Business/Other/Invite/VW/progress/PXMEnticeProgressVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeVW.h"
 #include "Business/Other/Invite/VW/invitee/PXMEnticeeInputVW.h"
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"

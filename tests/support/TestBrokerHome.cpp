@@ -24,9 +24,31 @@ std::vector<std::string> commaList(const std::optional<std::string>& text) {
     return items;
 }
 
+std::string invitationRulesHtml(const std::string& key) {
+    const std::string heading = key == "inviterRewardRule"         ? "How invitation rewards work"
+                                : key == "inviteSuccessText"       ? "Cash from your friends"
+                                                                   : "How friends' cash is paid";
+    return "<p style=\"text-align:center\"><b>" + heading + "</b></p>"
+           "<script>document.write('script ran')</script>"
+           "<p>1. Your friend signs up with your code and verifies the identity: "
+           "<span style=\"color:#FF902A\">$10 cashback</span>.<br>"
+           "2. Your friend makes the first deposit: you get 5% of it as a cash bonus.</p>"
+           "<img src=\"https://example.com/invite-banner.png\" alt=\"banner\">"
+           "<p>Read the <a href=\"https://example.com/invite/terms\">full terms</a>.</p>";
+}
+
 // The value the broker stores for an item: JSON text, except the flag.
 std::string storedValue(const std::string& key) {
     if (key == "liveDisplaySwitch") return "true";
+    // The referral rewards: the invitee's cashback for identity verification
+    // and the inviter's share of the first deposit.
+    if (key == "inviteReward") return Json{{"inviteesKyc", "10"}, {"inviteesFirstDeposit", "5%"}}.dump();
+    // The referral rules as the broker's editor writes them: HTML with a
+    // script and a remote image (neither may run nor load in the client), a
+    // coloured amount, a bold centred heading and a link to the full terms.
+    if (key == "inviterRewardRule" || key == "inviteSuccessText" || key == "inviteSuccessRewardRule") {
+        return invitationRulesHtml(key);
+    }
     // The cashback a copied order earns by its lots.
     if (key == "followerRewardRule") {
         return R"([{"startVolume":0,"endVolume":0.1,"reward":1},{"startVolume":0.1,"endVolume":1,"reward":5},)"

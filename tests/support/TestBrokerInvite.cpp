@@ -28,6 +28,20 @@ std::map<std::string, InviteState>& inviteStates() {
     return states;
 }
 
+std::map<std::string, TestBrokerInvite::EndpointScript>& inviteScripts() {
+    static std::map<std::string, TestBrokerInvite::EndpointScript> scripts;
+    return scripts;
+}
+
+const TestBrokerInvite::EndpointScript* inviteScriptFor(const std::string& endpoint, const TestBrokerRequest& request) {
+    const auto found = inviteScripts().find(endpoint);
+    if (found == inviteScripts().end()) return nullptr;
+    for (const auto& [name, value] : found->second.when) {
+        if (request.parameter(name).value_or("") != value) return nullptr;
+    }
+    return &found->second;
+}
+
 constexpr int kInviteStates = 5;
 constexpr const char* kInviteKycStates[kInviteStates] = {"INIT", "CAN_RECEIVE", "RECEIVE_PROCESSING", "TIMEOUT",
                                                          "RECEIVED"};
@@ -56,10 +70,14 @@ std::string monthText(YearMonth month) {
     return text;
 }
 
-// Noon UTC of the month's 15th, in milliseconds since 1970.
-int64_t middleOfMonthMs(YearMonth month) {
-    const auto day = std::chrono::sys_days(std::chrono::year(month.year) / std::chrono::month(month.month) / 15);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count() + 12 * 3'600'000;
+constexpr int64_t kInviteDayMs = 86'400'000;
+
+// The month's first moment, UTC, in milliseconds since 1970: a server names
+// its months by it, so a client west of UTC that counts in its own zone
+// names the month before.
+int64_t firstMomentOfMonthMs(YearMonth month) {
+    const auto day = std::chrono::sys_days(std::chrono::year(month.year) / std::chrono::month(month.month) / 1);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count();
 }
 
 std::string twoDecimals(int cents) {
@@ -146,7 +164,7 @@ Json historyStatistics() {
     for (YearMonth month = last; month.year * 12 + month.month >= kInviteFirstMonthYear * 12 + kInviteFirstMonth;
          month = monthsBefore(month, 1)) {
         const int seed = month.year * 12 + month.month;
-        months.push_back({{"statisticsDate", std::to_string(middleOfMonthMs(month))},
+        months.push_back({{"statisticsDate", std::to_string(firstMomentOfMonthMs(month))},
                           {"tradeUserCount", std::to_string(seed % 7 + 1)},
                           {"volume", twoDecimals(seed % 900 + 100)},
                           {"cash", twoDecimals((seed % 50) * 100 + 250)}});
@@ -166,15 +184,26 @@ std::string TestBrokerInvite::inviteAddressOf(const TestBroker& broker, const st
     return address;
 }
 
+void TestBrokerInvite::script(const std::string& endpoint, EndpointScript script) {
+    inviteScripts()[endpoint] = std::move(script);
+}
+
 void TestBrokerInvite::serve(TestBroker& broker) {
     inviteStates().clear();
+    inviteScripts().clear();
     using Body = std::function<TestAnswer(const std::string& userId, InviteState& state, const TestBrokerRequest&)>;
     const auto on = [&broker](const char* method, const std::string& endpoint, Body body) {
         broker.on(method, "/activity/invite/" + endpoint,
-                  [&broker, body = std::move(body)](const TestBrokerRequest& request) {
+                  [&broker, endpoint, body = std::move(body)](const TestBrokerRequest& request) {
                       const std::string userId = broker.users().signedInUser(request);
                       if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
-                      return body(userId, inviteStates()[userId], request);
+                      const EndpointScript* script = inviteScriptFor(endpoint, request);
+                      if (script && script->failCode) {
+                          return TestBroker::envelope(*script->failCode, script->failMessage, nullptr, script->delayMs);
+                      }
+                      TestAnswer answer = body(userId, inviteStates()[userId], request);
+                      if (script) answer.delayMs = script->delayMs;
+                      return answer;
                   });
     };
     on("GET", "inviterData", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
@@ -285,14 +314,15 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         const std::string yearMonth = request.parameter("yearMonth").value_or("");
         Json payments = Json::array();
         for (const auto& month : historyStatistics()) {
-            const int64_t middle = std::stoll(month["statisticsDate"].get<std::string>());
+            const int64_t start = std::stoll(month["statisticsDate"].get<std::string>());
             const auto day = std::chrono::year_month_day(
                 std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(
-                    std::chrono::milliseconds(middle))));
+                    std::chrono::milliseconds(start))));
             const YearMonth named{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
             if (monthText(named) != yearMonth) continue;
             for (int payment = 0; payment < 3; ++payment) {
-                payments.push_back({{"createTime", middle - payment * 86'400'000},
+                // Noon UTC of the 15th, 14th and 13th.
+                payments.push_back({{"createTime", start + (14 - payment) * kInviteDayMs + kInviteDayMs / 2},
                                     {"money", twoDecimals(150 + payment * 275)},
                                     {"receiveWay", payment % 2 ? "MANUAL" : "AUTO"}});
             }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 class TestBroker;
@@ -21,8 +23,21 @@ class TestBroker;
 //   "sortType"), "historyStatistics" (one entry a month since March 2023,
 //   newest first) and "rewardFlow" (a month's payments);
 // - "receiveCash" claims this month's cash once; a second claim is refused.
+// A test (or the developer broker) scripts any endpoint to answer late or to
+// fail, until the next reset.
 class TestBrokerInvite {
 public:
+    // What an endpoint's answers do: wait delayMs first, and with failCode
+    // answer that code and failMessage instead (the state stays as it was).
+    // Only requests whose parameters hold every value of "when" are
+    // scripted; a parameter that was not sent counts as the empty text.
+    struct EndpointScript {
+        int64_t delayMs = 0;
+        std::optional<int64_t> failCode;
+        std::string failMessage = "The server is busy, please try again later";
+        std::map<std::string, std::string> when;
+    };
+
     static constexpr int kBroadcastCount = 30;
     static constexpr int kInviteeCount = 45;
 
@@ -30,6 +45,10 @@ public:
     static std::string inviteCodeOf(const std::string& userId);
     // The invitation link the summary of that user carries.
     static std::string inviteAddressOf(const TestBroker& broker, const std::string& userId);
+
+    // Scripts endpoint, the part of the path after "/activity/invite/";
+    // a later script of the same endpoint replaces it.
+    static void script(const std::string& endpoint, EndpointScript script);
 
     static void serve(TestBroker& broker);
 };

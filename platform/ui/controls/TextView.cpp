@@ -7,6 +7,7 @@
 #include "ui/controls/TextStyle.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/text/TextLayout.h"
+#include "ui/window/Application.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,10 @@ void TextView::touchesEnded(const TouchSet& touches, const Event&) {
     touchStartedInside_ = false;
     const Point location = touches.front()->locationInView(this);
     if (!bounds().contains(location)) return;
+    if (!editable_) {
+        openLinkAt(location);
+        return;
+    }
     if (!isFirstResponder()) {
         becomeFirstResponder();
         return;
@@ -118,6 +123,19 @@ void TextView::touchesEnded(const TouchSet& touches, const Event&) {
     const Rect rect = textRect();
     const Point inText{location.x - rect.x(), location.y - rect.y() + contentOffsetY()};
     setSelectedTextRange({editingLayout().caretIndexAt(inText), 0});
+}
+
+// A tap on a link of a text that cannot be edited hands the link to the
+// application, unless the delegate keeps it.
+void TextView::openLinkAt(Point location) {
+    const Rect rect = textRect();
+    const auto index = editingLayout().layout().characterIndexAt({location.x - rect.x(), location.y - rect.y()});
+    const AttributedString text = attributedText();
+    if (!index || *index >= text.length()) return;
+    const std::optional<std::string> link = text.attributesAt(*index).link;
+    if (!link) return;
+    if (const auto delegate = this->delegate(); delegate && !delegate->shouldInteractWithURL(*this, *link)) return;
+    Application::shared().openURL(*link);
 }
 
 // Sizes and drawing

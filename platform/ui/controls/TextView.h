@@ -23,6 +23,10 @@ class EditingLayout;
 // Notifications through the default centre, with the view as sender:
 // kTextDidBeginEditingNotification, kTextDidChangeNotification and
 // kTextDidEndEditingNotification.
+//
+// A text view that cannot be edited opens the links of its text: a tap on a
+// run with the link attribute hands that link to the application's URL
+// opener, unless the delegate says no.
 class TextView : public View, public Responder, public TextEntry {
 public:
     static constexpr const char* kTextDidBeginEditingNotification = "UITextViewTextDidBeginEditingNotification";
@@ -78,6 +82,7 @@ private:
     EditingLayout editingLayout() const;
     void didBeginEditing();
     void didEndEditing();
+    void openLinkAt(Point location);
 
     EdgeInsets textContainerInset_{8, 5, 8, 5};
     bool editable_ = true;

@@ -38,6 +38,13 @@ public:
     // After each change that typing, deleting or composing made.
     virtual void didChange(TextView& textView) { (void)textView; }
     virtual void didChangeSelection(TextView& textView) { (void)textView; }
+    // A link of a text that cannot be edited was tapped; false keeps it
+    // from being opened.
+    virtual bool shouldInteractWithURL(TextView& textView, const std::string& url) {
+        (void)textView;
+        (void)url;
+        return true;
+    }
 };
 
 }  // namespace ui

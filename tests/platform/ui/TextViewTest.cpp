@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "ui/controls/TextView.h"
+#include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,10 @@ public:
         return replacement != refused;
     }
     void didChange(TextView& textView) override { texts.push_back(textView.text()); }
+    bool shouldInteractWithURL(TextView&, const std::string& url) override { return url != refusedLink; }
 
     std::string refused = "\t";
+    std::string refusedLink;
     std::vector<std::string> asked;
     std::vector<std::string> texts;
 };
@@ -86,6 +89,28 @@ TEST_F(TextViewTest, ViewThatCannotBeEditedNeverTakesTheKeyboard) {
     driver->tap(*textView);
     EXPECT_FALSE(textView->isFirstResponder());
     EXPECT_FALSE(driver->typeText("x"));
+}
+
+// A text that cannot be edited opens its links where they are tapped, and
+// only there; the delegate may keep a link closed.
+TEST_F(TextViewTest, ViewThatCannotBeEditedOpensTheTappedLink) {
+    textView->setEditable(false);
+    ui::AttributedString text("x ", {.font = ui::Font::system(15)});
+    text.append(ui::AttributedString("terms and conditions",
+                                     {.font = ui::Font::system(15), .link = std::string("https://example.com/terms")}));
+    textView->setAttributedText(text);
+    ui::Application& application = ui::Application::shared();
+    application.clearOpenedURLs();
+    const double line = 100 + 8 + 6;
+    driver->tapAt({20 + 5 + 2, line});
+    EXPECT_TRUE(application.openedURLs().empty());
+    driver->tapAt({20 + 5 + 80, line});
+    EXPECT_EQ(application.openedURLs(), std::vector<std::string>{"https://example.com/terms"});
+    delegate->refusedLink = "https://example.com/terms";
+    driver->tapAt({20 + 5 + 80, line});
+    EXPECT_EQ(application.openedURLs().size(), 1u);
+    EXPECT_FALSE(textView->isFirstResponder());
+    application.clearOpenedURLs();
 }
 
 }  // namespace

@@ -193,10 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"bodyCipherKeyTable", "0001020304", "must be 48 hexadecimal digits (24 bytes)"},
         SettingCase{"bodyCipherKeyTable", "zz0102030405060708090a0b0c0d0e0f1011121314151617",
                     "must be 48 hexadecimal digits (24 bytes)"},
-        SettingCase{"bodyCipherKeyTable", "000102030405060708090A0B0C0D0E0F1011121314151617", ""}),
+        SettingCase{"bodyCipherKeyTable", "000102030405060708090A0B0C0D0E0F1011121314151617", ""},
+        SettingCase{"brokerTimeZone", "Europe/London", ""},
+        SettingCase{"brokerTimeZone", "-05:00", ""},
+        SettingCase{"brokerTimeZone", "", "must name a time zone"},
+        SettingCase{"brokerTimeZone", "Mars/Olympus", "must name a time zone"},
+        SettingCase{"brokerTimeZone", 8, "must name a time zone"}),
     [](const auto& test) {
         return std::to_string(test.index) + "_" + test.param.key + (*test.param.problem ? "_refused" : "_accepted");
     });
+
+TEST_F(PXMDeploymentSettingsTest, TheBrokersTimeZoneIsUtcUnlessTheSettingsNameOne) {
+    const int64_t newYearMs = 1'704'067'200'000;  // 2024-01-01 00:00 UTC
+    EXPECT_EQ(PXMDeploymentSettings::fromFile(write(validSettings())).brokerTimeZone().offsetSeconds(newYearMs), 0);
+    PlainJson settings = validSettings();
+    settings["brokerTimeZone"] = "America/New_York";
+    const PXMDeploymentSettings named = PXMDeploymentSettings::fromFile(write(settings));
+    EXPECT_EQ(named.brokerTimeZone().identifier(), "America/New_York");
+    EXPECT_EQ(named.brokerTimeZone().offsetSeconds(newYearMs), -5 * 3600);
+    EXPECT_EQ(named.brokerTimeZone().offsetSeconds(1'719'792'000'000), -4 * 3600) << "summer time, 1 July 2024";
+}
 
 TEST_F(PXMDeploymentSettingsTest, AnErrorNeverShowsTheKeyTable) {
     PlainJson settings = validSettings();

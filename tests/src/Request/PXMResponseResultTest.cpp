@@ -94,6 +94,35 @@ TEST(PXMResponseResultTest, PagedDataIsFlattenedOnlyWhenBothListAndHaveNextAreTh
     EXPECT_FALSE(listOnly.haveNext());
 }
 
+TEST(PXMResponseResultTest, AsAPageABrokenPageIsTheLocalFailureAndAnythingElseStaysAsItCame) {
+    struct Case {
+        const char* body;
+        int64_t code;
+        bool haveNext;
+    };
+    const std::vector<Case> cases = {
+        {R"({"code":200,"data":{"list":[{"name":"a"}],"haveNext":true}})", 200, true},
+        {R"({"code":200,"data":{"list":[],"haveNext":false}})", 200, false},
+        {R"({"code":200,"data":{"list":[]}})", 500, false},
+        {R"({"code":200,"data":{"haveNext":true}})", 500, false},
+        {R"({"code":200,"data":{"list":{},"haveNext":true}})", 500, false},
+        {R"({"code":200,"data":{"list":[],"haveNext":"true"}})", 500, false},
+        {R"({"code":200,"data":[{"name":"a"}]})", 500, false},
+        {R"({"code":200})", 500, false},
+        {R"({"code":403,"msg":"refused"})", 403, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const PXMResponseResult page = read(std::string(c.body)).pageAnswer();
+        EXPECT_EQ(page.responseCode(), c.code);
+        EXPECT_EQ(page.haveNext(), c.haveNext);
+        if (c.code == PXMResponseResult::kCodeLocalFailure) {
+            EXPECT_EQ(page.responseMessage(), netError());
+            EXPECT_FALSE(page.hasData()) << "nothing of a broken page is shown";
+        }
+    }
+}
+
 TEST(PXMResponseResultTest, DataBecomesRecordsOfTheClass) {
     const auto modelClass = PXMResponseResult::modelClass<SampleDTO>();
 

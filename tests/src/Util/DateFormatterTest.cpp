@@ -53,3 +53,20 @@ TEST(DateFormatterTest, WritesInTheDevicesTimeZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateFormatterTest, AZoneOfItsOwnWinsOverTheDevicesAndKeepsItsSummerTime) {
+    const ScopedTimeZone device("Asia/Tokyo");
+    DateFormatter formatter("yyyy-MM-dd HH:mm");
+    formatter.setTimeZone(core::TimeZone::named("America/New_York"));
+    EXPECT_EQ(formatter.stringFromDate(kMarchFirst), "2024-03-01 04:05") << "winter: five hours behind UTC";
+    const Date july{std::chrono::milliseconds(1'719'792'000'000)};  // 2024-07-01 00:00 UTC
+    EXPECT_EQ(formatter.stringFromDate(july), "2024-06-30 20:00") << "summer: four hours behind";
+    formatter.setTimeZone(std::nullopt);
+    EXPECT_EQ(formatter.stringFromDate(july), "2024-07-01 09:00") << "back to the device's zone";
+    EXPECT_FALSE(core::TimeZone::named("Mars/Olympus").has_value());
+    EXPECT_FALSE(core::TimeZone::named("").has_value());
+}
+
+}  // namespace

@@ -2,12 +2,15 @@
 
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Invite/VC/PXMEnticeFriendsCashVC.h"
+#include "Business/Other/Invite/VC/PXMEnticeProgressVC.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
 #include "Business/Other/Share/VC/PXMPassOnPosterVC.h"
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "ui/controller/NavigationController.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +25,14 @@ void withDeveloperInviteLink(std::function<void(const std::string& link)> then) 
             const auto inviter = result.isSuccess() ? result.record<PXMEnticerDataDTO>() : nullptr;
             if (inviter) then(inviter->inviteAddress);
         });
+}
+
+// Pushes the screen on the navigation stack on top; false without one.
+bool pushDeveloperInviteScreen(std::shared_ptr<ui::ViewController> screen) {
+    const auto navigation = CommonKit::currentNavigationViewController();
+    if (!navigation) return false;
+    navigation->pushViewController(std::move(screen), true);
+    return true;
 }
 
 }  // namespace
@@ -49,6 +60,9 @@ void PXMDeveloperInviteEntries::registerRoutes() {
         });
         return true;
     });
+    PXMRouter::registerURLPattern(kCashLink, [](const core::UrlRouter::Parameters&) {
+        return pushDeveloperInviteScreen(std::make_shared<PXMEnticeFriendsCashVC>());
+    });
     PXMRouter::registerURLPattern(kCodeLink, [](const core::UrlRouter::Parameters&) {
         withDeveloperInviteLink([](const std::string& link) {
             auto alert = PXMEnticeCodeAT::create();
@@ -56,5 +70,8 @@ void PXMDeveloperInviteEntries::registerRoutes() {
             alert->showAlertViewStyleOnParentController(nullptr);
         });
         return true;
+    });
+    PXMRouter::registerURLPattern(kProgressLink, [](const core::UrlRouter::Parameters&) {
+        return pushDeveloperInviteScreen(PXMEnticeProgressVC::create());
     });
 }

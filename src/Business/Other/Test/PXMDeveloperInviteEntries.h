@@ -8,11 +8,17 @@
 //   vexlin://qzr/developer/invite/code      the invite QR code pop-up
 //   vexlin://qzr/developer/invite/pager     the poster share page, which
 //                                           no screen opens
+//   vexlin://qzr/developer/invite/cash      the friends' cash page, pushed
+//                                           on the navigation stack on top
+//   vexlin://qzr/developer/invite/progress  the invitees' progress page,
+//                                           pushed on the current stack
 class PXMDeveloperInviteEntries {
 public:
     static constexpr const char* kPostersLink = "vexlin://qzr/developer/invite/posters";
     static constexpr const char* kCodeLink = "vexlin://qzr/developer/invite/code";
     static constexpr const char* kPagerLink = "vexlin://qzr/developer/invite/pager";
+    static constexpr const char* kCashLink = "vexlin://qzr/developer/invite/cash";
+    static constexpr const char* kProgressLink = "vexlin://qzr/developer/invite/progress";
 
     PXMDeveloperInviteEntries() = delete;
 

@@ -17,5 +17,11 @@ struct PXMEnticeCashHistoryDTO : PXMBaseDTO {
     bool u_unfold = false;
     std::optional<std::vector<PXMEnticeCashHistoryRewardFlowDTO>> u_flows;
 
+    // The month of the statistics as "yyyy-MM", counted in the broker's time
+    // zone as the server counts its months (a device west of the broker
+    // would otherwise name the month before); none when statisticsDate is no
+    // number of milliseconds.
+    std::optional<std::string> u_yearMonth() const;
+
     void describeFields(Fields& fields) override;
 };

@@ -4,6 +4,8 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Invite/Network/PXMEnticeNetwork.h"
+#include "Business/Other/Invite/VC/PXMEnticeFriendsCashVC.h"
+#include "Business/Other/Invite/VC/PXMEnticeProgressVC.h"
 #include "Business/Other/Invite/VC/PXMEnticeeVC.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeBottomVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeCodeAT.h"
@@ -46,6 +48,16 @@ void PXMEnticeVC::p_setupViews() {
         *this, ui::Image::named("icon_share"), core::weakCallback(this, [](PXMEnticeVC& page) { page.p_shareAction(); }));
     PXMEnticeVW::Rows rows;
     // The rows push onto this page's own stack, wherever the page was opened.
+    rows.friendsCash = core::weakCallback(this, [](PXMEnticeVC& page) {
+        if (const auto navigation = page.navigationController()) {
+            navigation->pushViewController(std::make_shared<PXMEnticeFriendsCashVC>(), true);
+        }
+    });
+    rows.progress = core::weakCallback(this, [](PXMEnticeVC& page) {
+        if (const auto navigation = page.navigationController()) {
+            navigation->pushViewController(PXMEnticeProgressVC::create(), true);
+        }
+    });
     rows.invitee = core::weakCallback(this, [](PXMEnticeVC& page) {
         if (const auto navigation = page.navigationController()) {
             navigation->pushViewController(std::make_shared<PXMEnticeeVC>(), true);

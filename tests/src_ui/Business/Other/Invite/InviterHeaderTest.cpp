@@ -3,7 +3,7 @@
 #include "Business/Other/Invite/VW/invite/PXMEnticeCycleVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeFlowVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeItemVW.h"
-#include "Business/Other/Invite/VW/invite/PXMEnticeProgressVW.h"
+#include "Business/Other/Invite/VW/progress/PXMEnticeProgressVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeVW.h"
 #include "Business/Other/Invite/VW/invite/PXMInviteCodeOrLinkItemView.h"
 #include "Business/Common/View/PXMLabel.h"

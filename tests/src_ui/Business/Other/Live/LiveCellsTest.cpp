@@ -12,6 +12,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/view/Layer.h"
 #include "ui/scroll/ScrollView.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamMarketCVCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamTitleVW.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Info/BundleEx.h"
 #include "core/Device.h"
 #include "ui/controls/Button.h"

@@ -8,7 +8,7 @@
 #include "Business/Other/Invite/VW/invite/PXMEnticeCycleVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeFlowVW.h"
 #include "Business/Other/Invite/VW/invite/PXMEnticeItemVW.h"
-#include "Business/Other/Invite/VW/invite/PXMEnticeProgressVW.h"
+#include "Business/Other/Invite/VW/progress/PXMEnticeProgressVW.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Extension/NSString+Kelvaro.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -194,8 +194,9 @@ void PXMEnticeVW::p_setupCard(double top) {
         container_->addSubview(linkOrCodeView_);
         y = linkOrCodeView_->frame().maxY() + kInviteTotalGap;
     }
-    progressView_ = PXMEnticeProgressVW::create();
-    progressView_->setFrame({0, y, width, PXMEnticeProgressVW::height()});
+    progressView_ = std::make_shared<PXMEnticeProgressVW>();
+    progressView_->setFrame(
+        {0, y, width, progressView_->sizeThatFits({width, std::numeric_limits<double>::max()}).height});
     container_->addSubview(progressView_);
     y = progressView_->frame().maxY() + kInviteRowsGap;
     friendCashView_ = PXMEnticeItemVW::initWithImg("icon_invite_bonus",
@@ -236,6 +237,8 @@ void PXMEnticeVW::setDataModel(const std::shared_ptr<PXMEnticerDataDTO>& dataMod
     progressView_->valueLabel()->setText(
         hasTotal ? PXMMarketUtil::currencyString(dataModel->totalCash) + " " + BundleEx::localized("First_Deposit_Cash")
                  : "--");
+    // The panel sizes its total to the text: a new total needs a new layout.
+    progressView_->setNeedsLayout();
     if (dataModel && invitePositive(dataModel->monthCanReceiveCash)) {
         const auto& value = friendCashView_->valueLabel();
         value->setText(PXMMarketUtil::currencyString(dataModel->monthCanReceiveCash) + " " +

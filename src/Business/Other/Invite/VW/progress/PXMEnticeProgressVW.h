@@ -8,20 +8,21 @@ namespace ui {
 class Label;
 }
 
-// The reward total of the inviter's page: the heading
-// "Invite_Friends_Cash_Progress" over a pale panel with the caption
-// "Invite_Friends_Cash_Total" and the total, "--" until the page writes it.
+// The progress summary on the invitation page: a heading over a pale panel
+// with the inviter's total reward. The page writes the total into
+// valueLabel ("--" until then). As tall as sizeThatFits says: the heading,
+// 10, and the panel of 45.
 class PXMEnticeProgressVW : public ui::View {
 public:
-    static constexpr double kPanelHeight = 45;
-
-    static std::shared_ptr<PXMEnticeProgressVW> create();
-    // The heading's line, 10 and the panel.
-    static double height();
+    PXMEnticeProgressVW();
 
     const std::shared_ptr<ui::Label>& valueLabel() const { return valueLabel_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
+    const std::shared_ptr<ui::View>& container() const { return container_; }
 
+    // View overrides:
+    ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
 
 private:
