@@ -15,6 +15,7 @@
 #include "support/TestBrokerStatistics.h"
 #include "support/TestBrokerMasters.h"
 #include "support/TestBrokerInvite.h"
+#include "support/TestBrokerInvitee.h"
 #include "support/TestBrokerMessages.h"
 #include "support/TestBrokerProfitRanking.h"
 #include "support/TestBrokerHome.h"
@@ -221,6 +222,7 @@ void TestBroker::reset() {
     TestBrokerInvite::serve(*this);
     TestBrokerMessages::serve(*this);
     TestBrokerHome::serve(*this);
+    TestBrokerInvitee::serve(*this);
     live_.reset();
     live_.serve(*this);
     deposit_.reset();

@@ -241,13 +241,6 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         state.boundInviter = broker.users().nicknameOf(inviter);
         return TestBroker::envelope(200, "success");
     });
-    on("GET", "redPackage", [](const std::string&, InviteState&, const TestBrokerRequest&) {
-        return TestBroker::envelope(200, "success",
-                                    Json::array({{{"id", "IRP-A"}, {"name", "Welcome coupon"}, {"rewardMoney", "10.00"},
-                                                  {"status", "CAN_RECEIVE"}},
-                                                 {{"id", "IRP-B"}, {"name", "First trade coupon"},
-                                                  {"rewardMoney", "25.00"}, {"status", "INIT"}}}));
-    });
     on("GET", "inviteesList", [&broker](const std::string&, InviteState& state, const TestBrokerRequest& request) {
         const std::string type = request.parameter("inviteProgressType").value_or("");
         Json invitees = Json::array();

@@ -15,7 +15,6 @@ class TestBroker;
 // - "rewardFlowBroadcast": 30 recent rewards of other users;
 // - "bindInfo": no data until the user binds an inviter with
 //   "bindInviter" (another user's code; an unknown or own code is refused);
-// - "redPackage": two red packages of the invitee;
 // - "inviteesList": 45 invitees over the last three months in every state
 //   of progress, pages of "pageSize", narrowed by "inviteProgressType"
 //   ("INCOMPLETE", "COMPLETED"); "remindProgress" marks one reminded and

@@ -1,6 +1,8 @@
 #include "Util/Router/PXMRouterDefaultNames.h"
 
 #include "Business/Other/Follow/VC/PXMMasterOrderDetailVC.h"
+#include "Business/Other/Invite/VC/PXMEnticeVC.h"
+#include "Business/Other/Invite/VC/PXMEnticeeVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceListVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceNoticeListVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceTypeVC.h"
@@ -62,6 +64,8 @@ void registerDefaultRouterNames() {
     registry.registerTarget("PXMCashOutAuditResultVC",
                             [](const auto& query) { return PXMCashOutAuditResultVC::instanceWithParms(query); });
     registry.registerTarget("PXMCardListVC", [](const auto&) { return std::make_shared<PXMCardListVC>(); });
+    registry.registerTarget("PXMEnticeVC", [](const auto&) { return std::make_shared<PXMEnticeVC>(); });
+    registry.registerTarget("PXMEnticeeVC", [](const auto&) { return std::make_shared<PXMEnticeeVC>(); });
     registry.registerTarget("PXMCouponsVC", [](const auto&) { return std::make_shared<PXMCouponsVC>(); });
     registry.registerTarget("PXMMasterOrderDetailVC",
                             [](const auto& query) { return PXMMasterOrderDetailVC::instanceWithParms(query); });

@@ -1,6 +1,7 @@
 #include "../../../KeyWindowTest.h"
 #include "../../../ShownTexts.h"
 #include "support/PXMLiveStreamConversationVCTestAccess.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamMarketVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
