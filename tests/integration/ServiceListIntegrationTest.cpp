@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSupportPath = "/front/common/support";
+constexpr const char* kServiceDeskPath = "/front/common/support";
 
 class ServiceListIntegrationTest : public IntegrationBrokerTest {
 protected:
@@ -44,7 +44,7 @@ protected:
     }
     static int supportRequests() {
         int count = 0;
-        for (const auto& request : broker().requests()) count += request.recorded.path == kSupportPath ? 1 : 0;
+        for (const auto& request : broker().requests()) count += request.recorded.path == kServiceDeskPath ? 1 : 0;
         return count;
     }
     static std::vector<std::string> kinds(const PXMCustomeServiceListVC& page) {
@@ -95,7 +95,7 @@ TEST_F(ServiceListIntegrationTest, CachedChannelsAreListedWithoutARequestAndStay
 }
 
 TEST_F(ServiceListIntegrationTest, AFailedRequestShowsTheFailedStateAndNoRows) {
-    broker().on("GET", kSupportPath, [](const TestBrokerRequest&) { return TestBroker::envelope(501, "Down"); });
+    broker().on("GET", kServiceDeskPath, [](const TestBrokerRequest&) { return TestBroker::envelope(501, "Down"); });
     const auto page = open("");
     waitFor([] { return supportRequests() == 1; });
     core::runUntil([] { return false; }, 200);
