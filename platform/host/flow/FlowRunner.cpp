@@ -14,6 +14,7 @@
 #include "host/flow/FlowScreen.h"
 #include "host/flow/ViewHierarchy.h"
 #include "ui/controller/NavigationBar.h"
+#include "ui/controller/TabBar.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
@@ -291,7 +292,7 @@ void FlowRunner::back() {
 
 void FlowRunner::tap(const FlowStep& step) {
     const ui::Point point = step.point ? step.point->resolve(surface_.size())
-                                       : findElement(*step.selector, kFindTimeoutMs).visibleFrame.center();
+                                       : tapPointOf(findElement(*step.selector, kFindTimeoutMs));
     switch (step.command) {
     case FlowCommand::doubleTapOn: finger_->doubleTap(point); break;
     case FlowCommand::longPressOn: finger_->longPress(point); break;
@@ -484,6 +485,45 @@ FlowElement FlowRunner::findElement(const FlowSelector& selector, int64_t timeou
                                 std::to_string(timeoutMs) + " ms");
     }
     return found.front();
+}
+
+std::shared_ptr<ui::View> FlowRunner::viewTouchedAt(ui::Point point) const {
+    const auto trees = surface_.trees();
+    for (auto tree = trees.rbegin(); tree != trees.rend(); ++tree) {
+        if (auto hit = tree->root->hitTest({point.x - tree->origin.x, point.y - tree->origin.y})) return hit;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ui::View> FlowRunner::barTouchedAt(ui::Point point) const {
+    for (auto view = viewTouchedAt(point); view; view = view->superview()) {
+        if (dynamic_cast<ui::TabBar*>(view.get()) || dynamic_cast<ui::NavigationBar*>(view.get())) return view;
+    }
+    return nullptr;
+}
+
+ui::Point FlowRunner::tapPointOf(const FlowElement& element) const {
+    const ui::Rect& visible = element.visibleFrame;
+    const ui::Point middle = visible.center();
+    // Only the app's bars are stepped around: content scrolls on under them,
+    // so a row can show half under the tab bar. Anything else that takes the
+    // touch over an element (a button laid over a label, a tip that a tap
+    // puts away) is what a person's finger meets there too.
+    const auto touched = barTouchedAt(middle);
+    if (!touched || touched == element.view || element.view->isDescendantOf(touched.get())) return middle;
+    const auto trees = surface_.trees();
+    ui::Rect over = touched->convertRectTo(touched->bounds(), nullptr);
+    for (const auto& tree : trees) {
+        if (touched != tree.root && !touched->isDescendantOf(tree.root.get())) continue;
+        over = over.offsetBy(tree.origin.x, tree.origin.y);
+        break;
+    }
+    const double above = over.minY() - visible.minY();
+    const double below = visible.maxY() - over.maxY();
+    if (above <= 0 && below <= 0) return middle;
+    const ui::Rect free = above >= below ? ui::Rect{visible.minX(), visible.minY(), visible.width(), above}
+                                         : ui::Rect{visible.minX(), over.maxY(), visible.width(), below};
+    return free.center();
 }
 
 bool FlowRunner::isShown(const FlowSelector& selector) { return !selector.find(FlowScreen::of(surface_)).empty(); }

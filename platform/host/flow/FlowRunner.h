@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class View;
+}
+
 namespace host {
 
 class FlowApp;
@@ -86,6 +90,14 @@ private:
 
     // The first element the selector finds, waiting for it to show.
     FlowElement findElement(const FlowSelector& selector, int64_t timeoutMs);
+    // Where a finger lands on an element: the middle of its visible part, or,
+    // when a tab or navigation bar drawn over it there would take the touch,
+    // the middle of the part beside the bar.
+    ui::Point tapPointOf(const FlowElement& element) const;
+    // The view that a touch at a point of the screen reaches, if any.
+    std::shared_ptr<ui::View> viewTouchedAt(ui::Point point) const;
+    // The tab or navigation bar that a touch at a point reaches, if any.
+    std::shared_ptr<ui::View> barTouchedAt(ui::Point point) const;
     bool isShown(const FlowSelector& selector);
     void scrollOnce(FlowDirection direction);
     std::string reportedSource(const FlowStep& step) const;

@@ -12,6 +12,7 @@
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
+#include "ui/controller/TabBar.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/SwipeGestureRecognizer.h"
@@ -127,6 +128,29 @@ TEST_F(FlowRunnerTest, TapsReachTheButtonsActionThroughTheTouchPath) {
     EXPECT_EQ(fixture.taps, 2);
     ASSERT_EQ(app.launches.size(), 1u);
     EXPECT_NE(report.str().find("ok 3 tapOn: {text: Sign .*}"), std::string::npos) << report.str();
+}
+
+// A translucent tab bar drawn over the lower half of a button (as over a
+// row scrolled under it) leaves the button shown; the finger lands on the
+// part the bar leaves free, not on the bar. A view of the screen's own laid
+// over the button still takes the touch, as it would take a person's.
+TEST_F(FlowRunnerTest, ATapLandsBesideATabBarDrawnOverTheElement) {
+    auto bar = std::make_shared<ui::TabBar>();
+    bar->setFrame({0, 115, 375, 60});
+    bar->setBackgroundColor(ui::Color::white(0.9));
+    fixture.root->addSubview(bar);
+    EXPECT_EQ(run("- tapOn: Sign in\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(fixture.taps, 1);
+
+    bar->removeFromSuperview();
+    int overlayTaps = 0;
+    auto overlay = std::make_shared<ui::Button>(ui::Rect{0, 115, 375, 60});
+    overlay->setBackgroundColor(ui::Color::white(0.9));
+    overlay->addTarget([&overlayTaps](ui::Control&) { ++overlayTaps; }, ui::ControlEvents::touchUpInside);
+    fixture.root->addSubview(overlay);
+    EXPECT_EQ(run("- tapOn: Sign in\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(fixture.taps, 1);
+    EXPECT_EQ(overlayTaps, 1);
 }
 
 TEST_F(FlowRunnerTest, TypedTextLandsInTheTappedFieldAndErasesAndPastes) {
