@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/Common/Code/PXMCommonCodeVC.h"
 #include "Business/Common/Code/PXMCommonCodeVW.h"
@@ -43,21 +43,8 @@ constexpr const char* kAgentCodePath = "/user/vcode/send";
 
 // The personal agent page pushed as its callers push it, with its review
 // and feedback forms, against the broker's sample agent.
-class AgentPageIntegrationTest : public SignedInAppTest {
+class AgentPageIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     std::shared_ptr<PXMUserAgentVC> openAgentPage() {
         auto page = std::make_shared<PXMUserAgentVC>();
         CommonKit::currentNavigationViewController()->pushViewController(page, false);

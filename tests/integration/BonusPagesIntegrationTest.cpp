@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/User/Bonus/DTO/PXMUserBonusDTO.h"
 #include "Business/User/Bonus/DTO/PXMUserBonusRecordDTO.h"
@@ -40,21 +40,8 @@ constexpr const char* kBonusTaskPath = "/activity/bonus/recommendTask";
 constexpr int64_t kSlowMs = 2'000;
 
 // The trading bonus pages against the broker, signed in as the live sample user.
-class BonusPagesIntegrationTest : public SignedInAppTest {
+class BonusPagesIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     template <class Screen>
     std::shared_ptr<Screen> push(std::shared_ptr<Screen> screen) {
         CommonKit::currentNavigationViewController()->pushViewController(screen, false);

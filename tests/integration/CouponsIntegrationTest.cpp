@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/User/Coupon/DTO/PXMCouponsDTO.h"
 #include "Business/User/Coupon/VC/PXMCouponsArchiveVC.h"
@@ -27,21 +27,8 @@ constexpr const char* kCouponsClaimPath = "/redpackage/get";
 constexpr const char* kCouponsAvailablePath = "/redpackage/available";
 
 // The coupons page opened by its route, as the Me tab and home open it, against the broker.
-class CouponsIntegrationTest : public SignedInAppTest {
+class CouponsIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     std::shared_ptr<PXMCouponsVC> openCoupons() {
         EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/account/redpackage")));
         advance(1'000);

@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/User/Me/VC/PXMFeedbackVC.h"
 #include "Business/User/Me/VW/PXMFeedbackVW.h"
@@ -23,21 +23,8 @@ constexpr const char* kFeedbackSendPath = "/front/common/feedback";
 constexpr const char* kFeedbackUploadPath = "/common/upload";
 
 // The feedback page opened by its link, as the Me page's feedback icon opens it, against the broker.
-class FeedbackIntegrationTest : public SignedInAppTest {
+class FeedbackIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     std::shared_ptr<PXMFeedbackVC> openFeedback() {
         EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/feedback")));
         advance(1'000);

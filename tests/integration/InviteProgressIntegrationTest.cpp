@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 #include "support/TestBrokerInvite.h"
 
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
@@ -34,21 +34,8 @@ constexpr const char* kInviteesListPath = "/activity/invite/inviteesList";
 constexpr std::size_t kCompletedInvitees = 9;
 
 // The invitees' progress page pushed as the inviter's page pushes it, against the broker.
-class InviteProgressIntegrationTest : public SignedInAppTest {
+class InviteProgressIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     std::shared_ptr<PXMEnticeProgressVC> openProgress() {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return nullptr;

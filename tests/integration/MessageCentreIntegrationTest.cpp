@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/Other/Message/VC/PXMCorrespondenceListVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceNoticeListVC.h"
@@ -37,21 +37,8 @@ constexpr int64_t kMessageSettleMs = 1000;
 
 // A signed-in broker user opens the message centre by its route, as the Home
 // and Me tabs' message buttons do, and taps through it.
-class MessageCentreIntegrationTest : public SignedInAppTest {
+class MessageCentreIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     void settle() {
         advance(kMessageSettleMs);
         core::RunLoop::main().drain();

@@ -1,4 +1,4 @@
-#include "support/SignedInAppTest.h"
+#include "support/SampleUserAppTest.h"
 
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/User/Piggy/View/PXMUserPiggyBankHeader.h"
@@ -24,21 +24,8 @@ namespace {
 constexpr const char* kPiggyPaths[] = {"/piggyBank/piggyBankInfo", "/piggyBank/task", "/piggyBank/withdrawPost"};
 
 // The piggy bank pushed as the Me tab's row pushes it, against the broker.
-class PiggyBankIntegrationTest : public SignedInAppTest {
+class PiggyBankIntegrationTest : public SampleUserAppTest {
 protected:
-    void SetUp() override {
-        SignedInAppTest::SetUp();
-        BundleEx::setLanguage("en");
-        signIn(TestBrokerUsers::kSampleUserId);
-    }
-    void TearDown() override {
-        if (const auto navigation = CommonKit::currentNavigationViewController()) {
-            navigation->popToRootViewController(false);
-        }
-        core::RunLoop::main().drain();
-        BundleEx::setLanguage(std::nullopt);
-        SignedInAppTest::TearDown();
-    }
     std::shared_ptr<PXMUserPiggyBankViewController> push() {
         auto page = std::make_shared<PXMUserPiggyBankViewController>();
         CommonKit::currentNavigationViewController()->pushViewController(page, false);
