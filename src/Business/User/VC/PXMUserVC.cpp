@@ -353,13 +353,22 @@ void PXMUserVC::handleGroupBadge() {
 
 void PXMUserVC::setShowGroupDot(bool show) {
     showGroupDot_ = show;
-    const bool hasGroupTool = std::any_of(menus_.begin(), menus_.end(), [](const PXMCommonMenuDTO& item) {
-        return item.menu == PXMCommonMenuDTO::kMenuGroup;
-    });
-    if (!hasGroupTool || !tableView()) return;
+    const auto& table = tableView();
+    if (!table) return;
+    // The dot changes on the row in place: reloading the section would put
+    // new rows under a finger and lose a tap under way anywhere on the page.
     for (std::size_t section = 0; section < sections_.size(); ++section) {
-        if (!sections_[section].empty() && sections_[section].front() == kRowTool) {
-            tableView()->reloadSections({static_cast<int>(section)}, ui::TableViewRowAnimation::none);
+        if (sections_[section].empty() || sections_[section].front() != kRowTool) continue;
+        for (std::size_t row = 0; row < menus_.size(); ++row) {
+            if (menus_[row].menu != PXMCommonMenuDTO::kMenuGroup) continue;
+            const auto cell = std::dynamic_pointer_cast<PXMUserToolTVCL>(table->cellForRowAtIndexPath(
+                ui::IndexPath::indexPathForRow(static_cast<int>(row), static_cast<int>(section))));
+            if (!cell) continue;
+            if (show) {
+                cell->dot()->show();
+            } else {
+                cell->dot()->hide();
+            }
         }
     }
 }
