@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(result.responseMessage().has_value());
         return 0;
     }
-    // A paged answer is flattened to its list; nothing else claims a next page.
+    // Only data that carries "haveNext" claims a next page: a page of a list,
+    // or one record sent beside its next-page flag.
     const auto* data_ = envelope->contains("data") ? &(*envelope)["data"] : nullptr;
-    const bool paged = data_ && data_->is_object() && data_->contains("list") && data_->contains("haveNext");
-    if (!paged) FUZZ_CHECK(!result.haveNext());
+    const bool flagged = data_ && data_->is_object() && data_->contains("haveNext");
+    if (!flagged) FUZZ_CHECK(!result.haveNext());
     FUZZ_CHECK(result.hasData() == (data_ != nullptr));
 
     result.mapResponseData(PXMResponseResult::modelClass<FuzzRecord>());
