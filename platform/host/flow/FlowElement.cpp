@@ -29,15 +29,35 @@ std::optional<std::string> entryText(const ui::View& view, const ui::TextEntry& 
     return dots;
 }
 
+// Pango measures in fractions of a point.
+constexpr double kSlack = 0.5;
+
 bool frameIsCut(const ui::Rect& frame, const ui::Rect& visibleFrame) {
-    constexpr double kSlack = 0.5;
     return visibleFrame.width() + kSlack < frame.width() || visibleFrame.height() + kSlack < frame.height();
+}
+
+bool holds(const ui::Rect& outer, const ui::Rect& inner) {
+    return inner.minX() + kSlack >= outer.minX() && inner.minY() + kSlack >= outer.minY() &&
+           inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+// Whether what the label draws leaves something out: an ellipsis, lines
+// dropped, or glyphs whose ink falls outside what may show.
+bool drawnTextIsCut(const ui::Label& label, ui::Rect clip, ui::Point origin) {
+    if (label.isTextTruncated()) return true;
+    const auto ink = label.textInkRect();
+    if (!ink) return false;
+    const auto onScreen = [&label, origin](const ui::Rect& rect) {
+        return label.convertRectTo(rect, nullptr).offsetBy(origin.x, origin.y);
+    };
+    if (label.clipsToBounds()) clip = clip.intersection(onScreen(label.bounds()));
+    return !holds(clip, onScreen(*ink));
 }
 
 }  // namespace
 
 FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rect& frame,
-                            const ui::Rect& visibleFrame) {
+                            const ui::Rect& visibleFrame, const ui::Rect& clip, ui::Point origin) {
     FlowElement element;
     element.view = view;
     const ui::View& shown = *view;
@@ -54,19 +74,27 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
         element.image = imageNameOf(button->currentImage());
         if (element.image.empty()) element.image = imageNameOf(button->currentBackgroundImage());
         if (element.text) {
-            element.textCutShort = button->titleLabel()->isTextCutShort();
-            element.missingGlyphs = button->titleLabel()->missingGlyphCount();
+            const ui::Label& title = *button->titleLabel();
+            // The title draws inside the button, which may clip it.
+            const ui::Rect titleClip = button->clipsToBounds() ? clip.intersection(frame) : clip;
+            element.textCutShort = drawnTextIsCut(title, titleClip, origin);
+            element.textOverflowsFrame = title.isTextCutShort();
+            element.missingGlyphs = title.missingGlyphCount();
         }
     } else if (const auto* label = dynamic_cast<const ui::Label*>(view.get())) {
         if (!label->text().empty()) element.text = label->text();
-        element.textCutShort = element.text && label->isTextCutShort();
-        if (element.text) element.missingGlyphs = label->missingGlyphCount();
+        if (element.text) {
+            element.textCutShort = drawnTextIsCut(*label, clip, origin);
+            element.textOverflowsFrame = label->isTextCutShort();
+            element.missingGlyphs = label->missingGlyphCount();
+        }
     } else if (const auto* entry = dynamic_cast<const ui::TextEntry*>(view.get())) {
         element.text = entryText(*view, *entry);
+        // A field scrolls its text inside itself: it shows whole when the field does.
+        element.textCutShort = element.text && frameIsCut(frame, visibleFrame);
     } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view.get())) {
         element.image = imageNameOf(imageView->image());
     }
-    if (element.text && frameIsCut(frame, visibleFrame)) element.textCutShort = true;
     return element;
 }
 

@@ -29,14 +29,24 @@ struct FlowElement {
     ui::Rect frame;
     ui::Rect visibleFrame;
     bool enabled = true;
-    // Its text does not fit where it is drawn: lines left out, an ellipsis,
-    // a line past its bounds, or the view cut off.
+    // Its text is not shown whole: it ends in an ellipsis or leaves lines
+    // out, or the ink of its glyphs is clipped (by the view's own bounds when
+    // it clips, by a clipping ancestor, or by the window or screen). A text
+    // whose frame is a little shorter than its lines while every glyph shows
+    // is whole, and so is a tab placed partly past the screen's edge whose
+    // text is on it.
     bool textCutShort = false;
+    // Its lines need more room than its frame gives them, whether or not
+    // that cuts a glyph.
+    bool textOverflowsFrame = false;
     // Characters of its text drawn as boxes: no installed font has them.
     std::size_t missingGlyphs = 0;
 
-    // Reads what view shows; frame and visibleFrame are the caller's.
-    static FlowElement of(const std::shared_ptr<ui::View>& view, const ui::Rect& frame, const ui::Rect& visibleFrame);
+    // Reads what view shows; frame and visibleFrame are the caller's, clip
+    // is what its ancestors, its window and the screen let show, all in
+    // screen points, and origin is where its window's top left is.
+    static FlowElement of(const std::shared_ptr<ui::View>& view, const ui::Rect& frame, const ui::Rect& visibleFrame,
+                          const ui::Rect& clip, ui::Point origin);
     // Whether the view is one of a button's own title or image parts, which
     // the button itself stands for.
     static bool isPartOfButton(const ui::View& view);

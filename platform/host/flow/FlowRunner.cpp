@@ -20,6 +20,7 @@
 #include "ui/controls/TextField.h"
 #include "ui/event/EventDriver.h"
 #include "ui/event/Responder.h"
+#include "ui/kit/BoxCodeInput.h"
 #include "ui/text/Utf16.h"
 #include "ui/view/View.h"
 #include "ui/window/Application.h"
@@ -71,6 +72,10 @@ constexpr int kFlowReadyWorkLimit = 1000;
 constexpr int kFlowStillScrolls = 3;
 // The texts a failure lists at most.
 constexpr std::size_t kFlowListedTexts = 80;
+// A screen's own back or close button sits in this much of its top, in its
+// left half; a plain button counts only this near the left edge.
+constexpr double kFlowTopLeftHeight = 100;
+constexpr double kFlowTopLeftWidth = 60;
 
 // A swipe or scroll crosses this share of its area, around its middle.
 struct FlowStroke {
@@ -147,6 +152,59 @@ void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choice
         for (const auto& subview : each.subviews()) pending.push_back(subview.get());
     }
     choices.push_back(&view);
+}
+
+// The back button of the navigation bar drawn on top, else the first button
+// the screen put at that bar's left (its own back or close).
+std::optional<std::size_t> navigationBackButton(const std::vector<FlowElement>& elements) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
+        if (!bar) continue;
+        std::vector<const ui::View*> choices = {bar->backButton().get()};
+        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
+        for (const ui::View* choice : choices) {
+            for (std::size_t index = 0; index < elements.size(); ++index) {
+                if (choice && elements[index].view.get() == choice) return index;
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool isInsideBar(const ui::View& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (dynamic_cast<const ui::NavigationBar*>(parent.get()) || dynamic_cast<const ui::TabBar*>(parent.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "icon_back", "icon_close_white", "nav_back": back or close as a word of
+// the image's name, not inside one ("icon_agent_feedback").
+bool showsBackOrCloseImage(const FlowElement& element) {
+    static const std::regex word("(^|_)(back|close)(_|$)");
+    return std::regex_search(element.image, word);
+}
+
+// A back or close button a screen draws itself at its top left, without a
+// navigation bar: a button showing a back or close image there, else the
+// button nearest the left edge there. Of several, the one drawn last is on
+// top.
+std::optional<std::size_t> drawnBackButton(const std::vector<FlowElement>& elements, ui::Size screen) {
+    std::optional<std::size_t> imageButton;
+    std::optional<std::size_t> firstButton;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const FlowElement& element = elements[index];
+        if (!element.enabled || !dynamic_cast<const ui::Button*>(element.view.get())) continue;
+        const ui::Rect& frame = element.visibleFrame;
+        if (frame.minY() >= kFlowTopLeftHeight || frame.midX() >= screen.width / 2) continue;
+        if (isInsideBar(*element.view)) continue;
+        if (showsBackOrCloseImage(element)) imageButton = index;
+        if (frame.minX() < kFlowTopLeftWidth) firstButton = index;
+    }
+    return imageButton ? imageButton : firstButton;
 }
 
 bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
@@ -269,25 +327,23 @@ void FlowRunner::launch(const FlowStep& step) {
 }
 
 void FlowRunner::back() {
-    // The back button of the navigation bar drawn on top, else the first
-    // button the screen put at the bar's left (its own back or close).
     const FlowScreen screen = FlowScreen::of(surface_);
     const auto& elements = screen.elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
-        if (!bar) continue;
-        std::vector<const ui::View*> choices = {bar->backButton().get()};
-        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
-        for (const ui::View* choice : choices) {
-            for (const auto& element : elements) {
-                if (element.view.get() != choice || !choice) continue;
-                finger_->tap(element.visibleFrame.center());
-                return settle();
-            }
-        }
-        break;
+    const auto barButton = navigationBackButton(elements);
+    const auto drawnButton = drawnBackButton(elements, screen.size());
+    // Of the two, the one drawn last is on top: a presented screen's own close
+    // over the bar of the screen beneath it.
+    auto chosen = barButton;
+    if (drawnButton && (!barButton || *drawnButton > *barButton)) chosen = drawnButton;
+    if (!chosen) {
+        throw FlowRunnerFailure("no back button on screen: the navigation bar on top shows none, and no button "
+                                "sits at the screen's top left");
     }
-    throw FlowRunnerFailure("no back button on screen: the top navigation bar shows none");
+    const FlowElement& element = elements[*chosen];
+    report_ << "  back: tapped " << (chosen == barButton ? "the navigation bar's " : "the screen's ")
+            << describeElement(element) << (element.image.empty() ? "" : " (image " + element.image + ")") << "\n";
+    finger_->tap(element.visibleFrame.center());
+    settle();
 }
 
 void FlowRunner::tap(const FlowStep& step) {
@@ -318,6 +374,8 @@ void FlowRunner::erase(const FlowStep& step) {
     if (!step.count) {
         if (const auto* entry = dynamic_cast<const ui::TextEntry*>(responder.get())) {
             count = ui::utf16::length(entry->text());
+        } else if (const auto* boxes = dynamic_cast<const ui::BoxCodeInput*>(responder.get())) {
+            count = ui::utf16::length(boxes->text());
         }
     }
     TextInputRouter router(surface_);

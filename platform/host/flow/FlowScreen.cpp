@@ -34,7 +34,7 @@ struct FlowScreen::Walk {
         const ui::Rect frame = view->convertRectTo(view->bounds(), nullptr).offsetBy(origin.x, origin.y);
         const ui::Rect visible = frame.intersection(clip);
         if (!frame.isEmpty() && !visible.isEmpty() && !FlowElement::isPartOfButton(*view)) {
-            elements.push_back(FlowElement::of(view, frame, visible));
+            elements.push_back(FlowElement::of(view, frame, visible, clip, origin));
             const auto background = view->backgroundColor();
             opaque.push_back(alpha >= kOpaqueAlpha && background && background->alpha >= kOpaqueAlpha);
         }

@@ -12,9 +12,9 @@ nlohmann::ordered_json hierarchyFrame(const ui::Rect& frame) {
     return {{"x", frame.x()}, {"y", frame.y()}, {"width", frame.width()}, {"height", frame.height()}};
 }
 
-nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Point origin) {
+nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Point origin, const ui::Rect& clip) {
     const ui::Rect frame = view->convertRectTo(view->bounds(), nullptr).offsetBy(origin.x, origin.y);
-    const FlowElement element = FlowElement::of(view, frame, frame);
+    const FlowElement element = FlowElement::of(view, frame, frame.intersection(clip), clip, origin);
     nlohmann::ordered_json node;
     node["class"] = element.className;
     node["frame"] = hierarchyFrame(frame);
@@ -24,9 +24,11 @@ nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Po
     node["hidden"] = view->isHidden();
     node["enabled"] = element.enabled;
     if (element.textCutShort) node["cutShort"] = true;
+    if (element.textOverflowsFrame) node["overflowsFrame"] = true;
     if (element.missingGlyphs > 0) node["missingGlyphs"] = element.missingGlyphs;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
-    for (const auto& subview : view->subviews()) children.push_back(hierarchyOf(subview, origin));
+    const ui::Rect inner = view->clipsToBounds() ? clip.intersection(frame) : clip;
+    for (const auto& subview : view->subviews()) children.push_back(hierarchyOf(subview, origin, inner));
     node["children"] = std::move(children);
     return node;
 }
@@ -37,7 +39,11 @@ nlohmann::ordered_json ViewHierarchy::of(HostSurface& surface) {
     surface.layoutIfNeeded();
     const ui::Size size = surface.size();
     nlohmann::ordered_json windows = nlohmann::ordered_json::array();
-    for (const auto& tree : surface.trees()) windows.push_back(hierarchyOf(tree.root, tree.origin));
+    const ui::Rect screen{{0, 0}, size};
+    for (const auto& tree : surface.trees()) {
+        const ui::Rect window = ui::Rect{tree.origin, tree.root->bounds().size}.intersection(screen);
+        windows.push_back(hierarchyOf(tree.root, tree.origin, window));
+    }
     return {{"screen", {{"width", size.width}, {"height", size.height}}}, {"windows", std::move(windows)}};
 }
 

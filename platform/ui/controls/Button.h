@@ -37,6 +37,10 @@ enum class ButtonType { custom, system };
 // The title gets the width left beside the image. The intrinsic size is the
 // image and title side by side plus contentEdgeInsets (title and image
 // insets do not count, as on the platform).
+//
+// A disabled button keeps the touches that land on it: a second tap on a
+// button that has just disabled itself (its request on its way) does
+// nothing, rather than reaching the row beneath and opening it.
 class Button : public Control {
 public:
     explicit Button(ButtonType type = ButtonType::custom);
@@ -101,6 +105,7 @@ public:
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
     void draw(GraphicsContext& context, const Rect& rect) override;
+    bool takesTouchesWhileDisabled() const override { return true; }
 
 protected:
     void stateDidChange() override;

@@ -116,7 +116,7 @@ void Control::sendAction(const Action& action, ControlEvents) { action(*this); }
 // Touch tracking
 
 std::shared_ptr<View> Control::hitTest(Point point) {
-    if (!enabled_) return nullptr;
+    if (!enabled_ && !takesTouchesWhileDisabled()) return nullptr;
     return View::hitTest(point);
 }
 

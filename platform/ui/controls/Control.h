@@ -18,7 +18,9 @@ enum class ControlContentVerticalAlignment { center, top, bottom, fill };
 // A view that people operate: it shows states (enabled, highlighted,
 // selected) and tells its targets about events, turning the touches it
 // receives into touch events. It tracks one finger at a time. A disabled
-// control takes no touches at all: they pass to whatever lies beneath it.
+// control takes no touches at all: they pass to whatever lies beneath it,
+// unless it says it takes touches while disabled (a button does), and then
+// they end on it and do nothing.
 class Control : public View, public Responder {
 public:
     // An action receives the control that sent it.
@@ -75,6 +77,7 @@ public:
     bool isTouchInside() const { return touchInside_; }
 
     std::shared_ptr<View> hitTest(Point point) override;
+    virtual bool takesTouchesWhileDisabled() const { return false; }
 
     void touchesBegan(const TouchSet& touches, const Event& event) override;
     void touchesMoved(const TouchSet& touches, const Event& event) override;

@@ -216,6 +216,20 @@ bool Label::isTextCutShort() const {
     return clipsToBounds() && layout->exactSize().height > size.height + kSlack;
 }
 
+bool Label::isTextTruncated() const {
+    const Size size = bounds().size;
+    return shownLayout(displayText(fontScaleFor(size)), size, numberOfLines_, lineBreakMode_)->isTruncated();
+}
+
+std::optional<Rect> Label::textInkRect() const {
+    const Rect rect = bounds();
+    const auto layout = shownLayout(displayText(fontScaleFor(rect.size)), rect.size, numberOfLines_, lineBreakMode_);
+    const auto ink = layout->inkRect();
+    if (!ink) return std::nullopt;
+    const double top = rect.y() + (rect.height() - layout->size().height) / 2;
+    return ink->offsetBy(rect.x(), top);
+}
+
 std::size_t Label::missingGlyphCount() const {
     const Size size = bounds().size;
     return shownLayout(displayText(fontScaleFor(size)), size, numberOfLines_, lineBreakMode_)->missingGlyphCount();

@@ -74,6 +74,12 @@ public:
     // dropped, an ellipsis, a line wider than the bounds, or (when the label
     // clips) text taller than them.
     bool isTextCutShort() const;
+    // Whether the text as drawn ends in an ellipsis or leaves lines out.
+    bool isTextTruncated() const;
+    // Where the drawn glyphs put ink, in the label's bounds; none for a text
+    // that puts none. It may reach past the bounds of a label that does not
+    // clip, and then shows there.
+    std::optional<Rect> textInkRect() const;
     // Characters of the text as drawn that no installed font has a glyph
     // for, drawn as boxes.
     std::size_t missingGlyphCount() const;

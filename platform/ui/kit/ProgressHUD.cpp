@@ -129,6 +129,8 @@ void ProgressHUD::showAnimated(bool animated) {
 void ProgressHUD::hideAnimated(bool animated) {
     cancelHideTimer();
     finished_ = true;
+    // What fades out no longer stands between a finger and the screen.
+    setUserInteractionEnabled(false);
     if (!animated) {
         finish();
         return;

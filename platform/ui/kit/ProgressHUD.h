@@ -17,8 +17,10 @@ class RoundProgressView;
 
 // A box over a view that tells of work going on or just done: a spinner, a
 // picture of one's own or a text alone, with a label under the first two.
-// The HUD covers the whole view it is laid over (taking its touches) and
-// centres its box, the bezel, in it.
+// The HUD covers the whole view it is laid over and centres its box, the
+// bezel, in it. It takes the touches meant for that view while its user
+// interaction is on (the default), and lets them through when it is off, as
+// a message that only tells should; once told to hide, it takes none.
 //
 // A view shows one HUD at a time: HUDForView finds the one already there,
 // so that a later call takes over its box. Once hidden, a HUD leaves its

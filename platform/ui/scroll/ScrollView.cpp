@@ -192,6 +192,14 @@ Point ScrollView::clampedOffset(Point offset) const {
     return {std::clamp(offset.x, minimum.x, maximum.x), std::clamp(offset.y, minimum.y, maximum.y)};
 }
 
+void ScrollView::keepOffsetInsideContent() {
+    if (dragging_ || decelerating_ || animation_.running) return;
+    const Point offset = contentOffset();
+    const Point maximum = maximumContentOffset();
+    if (offset.x <= maximum.x && offset.y <= maximum.y) return;
+    setContentOffset({std::min(offset.x, maximum.x), std::min(offset.y, maximum.y)});
+}
+
 bool ScrollView::isOverscrolled() const { return differs(clampedOffset(contentOffset()), contentOffset()); }
 
 // Delegate and observers
@@ -352,7 +360,11 @@ bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
 bool ScrollView::shouldReceiveTouch(GestureRecognizer& recognizer, const Touch& touch) {
     (void)touch;
     if (&recognizer != pan_.lock().get()) return true;
-    touchStoppedScrolling_ = decelerating_;
+    // A finger that comes down on content that moves, flung or moved from
+    // code (a refresh bringing its header in), aims at something that is no
+    // longer there: it selects nothing. It stops a fling; code's animation
+    // runs on.
+    touchLandedOnMovingContent_ = decelerating_ || animation_.running;
     if (decelerating_) {
         stopDeceleration();
         // Content stopped out of its limits goes back on its own release.

@@ -178,14 +178,19 @@ protected:
     // scroll view's own pan, and those of subclasses). Safe to call early:
     // recognizers added before the view is shared attach on first use.
     void addOwnGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-    // Whether a touch landed while the content was moving, and stopped it;
-    // such a touch selects nothing.
-    bool touchStoppedScrolling() const { return touchStoppedScrolling_; }
+    // Whether the last touch landed while the content was moving (flung, or
+    // animated from code); such a touch selects nothing.
+    bool touchLandedOnMovingContent() const { return touchLandedOnMovingContent_; }
     // The content before what shows grew or shrank by delta (an estimated
     // height became a measured one): the offset moves with it, and so does
     // any drag, deceleration or animation under way, so that what shows
     // stays put.
     void shiftContentOffset(Point delta);
+    // The content shrank (a reload, a deletion, a filter): a resting offset
+    // past its new end comes back, so that the last rows show, or the top when
+    // all fits, never blank space where there are rows. A finger, a fling or
+    // an animation under way keeps its offset; it settles by itself.
+    void keepOffsetInsideContent();
     // Where a release with velocity (points per millisecond) comes to rest,
     // before the delegate has its say: the nearest page (or the next one, for
     // a flick) with paging on, else where deceleration takes the content.
@@ -263,7 +268,7 @@ private:
     int64_t decelerationStartMs_ = 0;
     ScrollAnimation animation_;
     std::shared_ptr<DisplayLink> displayLink_;
-    bool touchStoppedScrolling_ = false;
+    bool touchLandedOnMovingContent_ = false;
 };
 
 }  // namespace ui

@@ -454,10 +454,15 @@ void TableView::layoutSubviews() {
     if (measuredWidth_ != bounds().width()) invalidateAutomaticHeights();
     if (backgroundView_) backgroundView_->setFrame(bounds());
     layoutTableHeaderAndFooter();
+    // Rows are placed for an offset inside the content as it is now, and
+    // again once measuring them has settled its height.
+    setContentSize({bounds().width(), geometry_.contentHeight()});
+    keepOffsetInsideContent();
     tileRows();
     tileSectionViews();
     swipe_->layout();
     setContentSize({bounds().width(), geometry_.contentHeight()});
+    keepOffsetInsideContent();
     inLayout_ = false;
 }
 
@@ -1098,7 +1103,7 @@ void TableView::handleTap(TapGestureRecognizer& tap) {
     const Point point = tap.locationInView(this);
     // With a row's actions open, a tap runs an action or closes them.
     if (swipe_->handleTap(point)) return;
-    if (!allowsSelection_ || touchStoppedScrolling()) return;
+    if (!allowsSelection_ || touchLandedOnMovingContent()) return;
     const auto indexPath = indexPathForRowAtPoint(point);
     if (!indexPath) return;
     const auto delegate = this->delegate();

@@ -119,6 +119,15 @@ void TextLayout::draw(cairo_t* cr, Point origin) const {
     cairo_restore(cr);
 }
 
+std::optional<Rect> TextLayout::inkRect() const {
+    std::optional<Rect> ink;
+    for (const TextParagraph& paragraph : paragraphs_) {
+        const auto own = paragraph.inkRect();
+        if (own) ink = ink ? ink->unionWith(*own) : *own;
+    }
+    return ink;
+}
+
 std::optional<std::size_t> TextLayout::characterIndexAt(Point point) const {
     for (const TextParagraph& paragraph : paragraphs_) {
         if (const auto index = paragraph.characterIndexAt(point)) return index;

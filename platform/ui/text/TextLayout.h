@@ -48,6 +48,11 @@ public:
     // Distance from the top to the last shown line's baseline; 0 for an empty text.
     double lastBaseline() const;
 
+    // Where the glyphs put ink, relative to the text's top left; none for a
+    // text that puts none. Italic overhangs and tall marks may reach past
+    // size().
+    std::optional<Rect> inkRect() const;
+
     // Draws the text with its top left at origin. Text without a colour is black.
     void draw(cairo_t* cr, Point origin) const;
 

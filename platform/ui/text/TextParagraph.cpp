@@ -281,6 +281,20 @@ void TextParagraph::draw(cairo_t* cr, Point blockOrigin) const {
     cairo_restore(cr);
 }
 
+std::optional<Rect> TextParagraph::inkRect() const {
+    std::optional<Rect> ink;
+    for (std::size_t i = 0; i < visibleLines_; ++i) {
+        PangoRectangle extents;
+        pango_layout_line_get_extents(lines_[i].line, &extents, nullptr);
+        if (extents.width <= 0 || extents.height <= 0) continue;
+        const Rect line{origin_.x + lines_[i].x + pango_units_to_double(extents.x),
+                        origin_.y + lines_[i].baseline + pango_units_to_double(extents.y),
+                        pango_units_to_double(extents.width), pango_units_to_double(extents.height)};
+        ink = ink ? ink->unionWith(line) : line;
+    }
+    return ink;
+}
+
 std::optional<std::size_t> TextParagraph::characterIndexAt(Point blockPoint) const {
     const double x = blockPoint.x - origin_.x;
     const double y = blockPoint.y - origin_.y;

@@ -50,6 +50,9 @@ public:
     double lastBaseline() const;
 
     void draw(cairo_t* cr, Point blockOrigin) const;
+    // Where the visible lines' glyphs put ink, in block coordinates; none
+    // when they put none (spaces alone).
+    std::optional<Rect> inkRect() const;
     // The UTF-16 index (in the whole text) of the character under the point, in block
     // coordinates; nothing outside the visible lines' text.
     std::optional<std::size_t> characterIndexAt(Point blockPoint) const;

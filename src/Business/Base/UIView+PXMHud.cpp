@@ -14,7 +14,13 @@ constexpr double kMessageMargin = 13;
 constexpr double kMessageFontSize = 12;
 constexpr double kMessageCornerRadius = 4;
 
+// A message only tells: the screen under it stays in the person's hands. The
+// loading HUD guards a request on its way, so it takes the touches meant for
+// what lies beneath until it is dismissed.
+void letTouchesThrough(ui::ProgressHUD& hud, bool through) { hud.setUserInteractionEnabled(!through); }
+
 void showLoadingIndicator(ui::ProgressHUD& hud) {
+    letTouchesThrough(hud, false);
     if (const auto indicator = hud.activityIndicator()) {
         indicator->setStyle(ui::ActivityIndicator::Style::large);
         indicator->setColor(ui::Color::white());
@@ -38,6 +44,7 @@ std::shared_ptr<ui::ProgressHUD> hudForView(ui::View& view) {
 void showHUDMessage(ui::View& view, const std::string& text) {
     const auto hud = hudForView(view);
     hud->setMode(ui::ProgressHUD::Mode::text);
+    letTouchesThrough(*hud, true);
     const auto& label = hud->label();
     label->setText(text);
     label->setAdjustsFontSizeToFitWidth(true);
@@ -54,6 +61,7 @@ void showHUDMessage(ui::View& view, const std::string& text) {
 void showHUDSuccess(ui::View& view, const std::optional<std::string>& text) {
     const auto hud = hudForView(view);
     hud->setMode(ui::ProgressHUD::Mode::customView);
+    letTouchesThrough(*hud, true);
     const ui::ImagePtr tick = zt_imageTintedWithColor(ui::Image::named("icon_hud_checkmark"), ui::Color::white());
     hud->setCustomView(std::make_shared<ui::ImageView>(tick));
     hud->setSquare(true);

@@ -18,6 +18,7 @@
 #include "ui/event/SwipeGestureRecognizer.h"
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
+#include "ui/kit/BoxCodeInput.h"
 #include "ui/scroll/IndexPath.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
@@ -554,6 +555,94 @@ TEST_F(FlowRunnerTest, BackTapsTheBackArrowInsideALeftItemThatHoldsOtherButtonsT
     EXPECT_EQ(run("- back\n"), host::FlowRunner::kPassed) << report.str();
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(symbolTaps, 0);
+}
+
+// A screen that hides the navigation bar draws its own back or close at its
+// top left; back finds it as a person's eye does, and says what it tapped.
+TEST_F(FlowRunnerTest, BackTapsTheBackOrCloseButtonAScreenDrawsAtItsTopLeft) {
+    struct Case {
+        std::string name;
+        std::string image;
+        std::string title;
+        ui::Rect frame;
+        bool passes;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"its own back arrow", "icon_back", "", {12, 44, 32, 32}, true, "(image icon_back)"},
+        {"a white close cross", "icon_close_white", "", {150, 50, 32, 32}, true, "(image icon_close_white)"},
+        {"a feedback icon is no back arrow", "icon_agent_feedback", "", {150, 50, 32, 32}, false,
+         "no back button on screen"},
+        {"a plain button at the top left", "", "Done", {8, 48, 50, 30}, true, "showing \"Done\""},
+        {"a button lower down", "", "Done", {8, 300, 50, 30}, false, "no back button on screen"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FlowFixtureScreen screen;
+        int backs = 0;
+        auto back = std::make_shared<ui::Button>(testCase.frame);
+        if (!testCase.image.empty()) back->setImage(ui::Image::named(testCase.image), ui::ControlState::normal);
+        if (!testCase.title.empty()) back->setTitle(testCase.title, ui::ControlState::normal);
+        back->addTarget([&backs](ui::Control&) { ++backs; }, ui::ControlEvents::touchUpInside);
+        screen.root->addSubview(back);
+        report.str("");
+        EXPECT_EQ(run("- back\n", screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_EQ(backs, testCase.passes ? 1 : 0);
+        EXPECT_NE(report.str().find(testCase.reported), std::string::npos) << report.str();
+        if (testCase.passes) EXPECT_NE(report.str().find("back: tapped the screen's"), std::string::npos);
+    }
+}
+
+TEST_F(FlowRunnerTest, EraseTextWithoutACountClearsTheCodeBoxes) {
+    auto boxes = std::make_shared<ui::BoxCodeInput>(6, ui::Size{40, 48});
+    boxes->setFrame({20, 640, 300, 48});
+    fixture.root->addSubview(boxes);
+    boxes->becomeFirstResponder();
+    EXPECT_EQ(run("- inputText: \"1234\"\n- eraseText\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(boxes->text(), "");
+}
+
+// What counts is what is drawn: glyphs whole on the screen are fully shown,
+// whatever their frame; glyphs a clipping ancestor or the window cuts are not.
+TEST_F(FlowRunnerTest, FullyShownJudgesTheGlyphsAsDrawn) {
+    struct Case {
+        std::string name;
+        ui::Rect frame;
+        bool clipsItself;
+        bool clippedByParent;
+        bool fullyShown;
+    };
+    const double lineHeight = ui::Font::system(17).lineHeight();
+    const std::vector<Case> cases = {
+        {"a clipping frame a point shorter than its line", {20, 640, 60, lineHeight - 1}, true, false, true},
+        {"a side tab partly past the screen's edge", {-30, 640, 120, lineHeight}, false, false, true},
+        {"glyphs past the screen's edge", {330, 640, 120, lineHeight}, false, false, false},
+        {"glyphs cut by a clipping parent", {20, 640, 60, lineHeight}, false, true, false},
+        {"glyphs cut by their own frame", {20, 640, 60, lineHeight / 2}, true, false, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FlowFixtureScreen screen;
+        auto label = std::make_shared<ui::Label>();
+        label->setText("88");
+        label->setFont(ui::Font::system(17));
+        label->setTextAlignment(ui::TextAlignment::center);
+        label->setFrame(testCase.frame);
+        label->setClipsToBounds(testCase.clipsItself);
+        if (testCase.clippedByParent) {
+            auto parent = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 640 + lineHeight / 2});
+            parent->setClipsToBounds(true);
+            parent->addSubview(label);
+            screen.root->addSubview(parent);
+        } else {
+            screen.root->addSubview(label);
+        }
+        report.str("");
+        EXPECT_EQ(run("- assertVisible: {text: \"88\", fullyShown: true}\n", screen),
+                  testCase.fullyShown ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+    }
 }
 
 TEST_F(FlowRunnerTest, TakeScreenshotWritesThePictureIntoTheOutputFolder) {

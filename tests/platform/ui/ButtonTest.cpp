@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "GeometryExpectations.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/TextField.h"
 #include "ui/event/TapGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/graphics/BitmapContext.h"
@@ -304,7 +305,7 @@ TEST_F(ButtonTest, TapReachesTouchUpInsideThroughHitTesting) {
     EXPECT_FALSE(button->isHighlighted());
 }
 
-TEST_F(ButtonTest, DisabledButtonGetsNothingAndTheTouchGoesBeneathIt) {
+TEST_F(ButtonTest, DisabledButtonGetsNothingAndKeepsTheTouchFromWhatLiesBeneath) {
     auto button = show(makeLoggedButton({50, 100, 120, 44}));
     int screenTaps = 0;
     ui::ViewGestureRecognizers::add(
@@ -312,13 +313,32 @@ TEST_F(ButtonTest, DisabledButtonGetsNothingAndTheTouchGoesBeneathIt) {
     button->setEnabled(false);
     driver->tap(*button);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(screenTaps, 1);
+    EXPECT_EQ(screenTaps, 0) << "a tap on a greyed button is no tap at all";
 
-    // Enabled again, the button keeps its tap from the screen's recognizer.
+    // Long enough after that the next tap is a tap of its own, not a second one.
+    advance(1000);
     button->setEnabled(true);
     driver->tap(*button);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "upInside"}));
+    EXPECT_EQ(screenTaps, 0);
+
+    // Other disabled controls still let the touch through, as a form row's
+    // read-only field lets its row open a picker.
+    auto field = show(std::make_shared<ui::TextField>(Rect(50, 200, 120, 44)));
+    field->setEnabled(false);
+    driver->tap(*field);
     EXPECT_EQ(screenTaps, 1);
+}
+
+TEST_F(ButtonTest, ADoubleTapOnAButtonThatDisablesItselfRunsItOnce) {
+    auto button = show(makeLoggedButton({50, 100, 120, 44}));
+    int screenTaps = 0;
+    ui::ViewGestureRecognizers::add(
+        screen, std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++screenTaps; }));
+    button->addTarget([](ui::Control& control) { control.setEnabled(false); }, ControlEvents::touchUpInside);
+    driver->doubleTap(*button);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "upInside"}));
+    EXPECT_EQ(screenTaps, 0);
 }
 
 TEST_F(ButtonTest, DraggingAwayTurnsTheReleaseIntoTouchUpOutside) {

@@ -172,6 +172,19 @@ TEST_F(CollectionViewTest, OnlyTheCellsInTheBoundsLiveWhileScrolling) {
     EXPECT_LE(cellsMade, 6);
 }
 
+TEST_F(CollectionViewTest, AReloadWithFewerItemsShowsThemInsteadOfBlankSpace) {
+    collection->setContentOffset({0, 3000});
+    screen->layoutIfNeeded();
+    ASSERT_EQ(collection->indexPathsForVisibleItems().front().item(), 50);
+
+    model->sections = {Model::titled(3, "chip ")};
+    collection->reloadData();
+    screen->layoutIfNeeded();
+    EXPECT_EQ(collection->contentOffset().y, 0);
+    EXPECT_EQ(collection->indexPathsForVisibleItems(), items(0, 2));
+    EXPECT_EQ(cell(0)->title, "chip 0");
+}
+
 TEST_F(CollectionViewTest, ReusedCellsArePreparedAndDequeuingNeedsARegistration) {
     const auto first = cell(0);
     collection->setContentOffset({0, 600});

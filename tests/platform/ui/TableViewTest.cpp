@@ -2,6 +2,7 @@
 #include "core/Log.h"
 #include "support/ManualClockTest.h"
 #include "support/TableViewTestAccess.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/event/TouchDispatcher.h"
@@ -657,6 +658,48 @@ TEST_F(TableViewTest, TapsSelectAndDeselectThroughTheDelegate) {
     EXPECT_TRUE(table->indexPathsForSelectedRows().empty());
 }
 
+TEST_F(TableViewTest, ADoubleTapOnARowsButtonThatDisablesItselfClaimsOnceAndOpensNothing) {
+    dataSource->sections = {ListDataSource::rows(5)};
+    table->setRowHeight(80);
+    table->layoutIfNeeded();
+    // A claim button that disables itself while its request is on its way.
+    int claims = 0;
+    const auto cell = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(cell);
+    const auto claim = std::make_shared<ui::Button>(Rect(250, 20, 100, 40));
+    claim->addTarget(
+        [&claims](ui::Control& control) {
+            ++claims;
+            control.setEnabled(false);
+        },
+        ui::ControlEvents::touchUpInside);
+    cell->contentView()->addSubview(claim);
+
+    driver->doubleTap(*claim);
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(delegate->events.empty()) << "the second tap opened the row under the disabled button";
+
+    driver->tapAt(rowCenterOnScreen({0, 1}, 60));
+    EXPECT_EQ(delegate->events, (std::vector<std::string>{"willSelect 0.1", "didSelect 0.1"}))
+        << "the rest of the row still opens";
+}
+
+TEST_F(TableViewTest, ATapOnRowsThatCodeIsMovingSelectsNothing) {
+    dataSource->sections = {ListDataSource::rows(40)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    // A refresh brings its header in: the rows slide down under the finger.
+    table->setContentOffset({0, -60}, true);
+    advance(50);
+    driver->tapAt({187, 300});
+    EXPECT_TRUE(delegate->events.empty()) << "the finger aimed at a row that had moved on";
+
+    advance(1000);
+    table->layoutIfNeeded();
+    driver->tapAt(rowCenterOnScreen({0, 3}));
+    EXPECT_EQ(delegate->events, (std::vector<std::string>{"willSelect 0.3", "didSelect 0.3"}));
+}
+
 TEST_F(TableViewTest, SwipeRevealsTrailingActionsAndATapRunsOne) {
     dataSource->sections = {ListDataSource::rows(20)};
     table->setRowHeight(60);
@@ -962,6 +1005,52 @@ INSTANTIATE_TEST_SUITE_P(Positions, TableViewScrollTest,
                                            TableScrollCase{TableViewScrollPosition::middle, 2222 - 406},
                                            TableScrollCase{TableViewScrollPosition::bottom, 2244 - 812},
                                            TableScrollCase{TableViewScrollPosition::none, 2244 - 812}));
+
+// A list scrolled down whose rows become fewer (a reload after a filter, a
+// deletion) shows its last rows, or its top when all fit, not blank space.
+struct ShrinkCase {
+    std::string name;
+    int rowsAfter;
+    bool deleteRows;
+    int firstShownRow;
+};
+
+class TableViewShrinkTest : public TableViewTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(TableViewShrinkTest, ContentThatShrinksComesBackIntoView) {
+    dataSource->sections = {ListDataSource::rows(60)};
+    table->setRowHeight(44);
+    table->layoutIfNeeded();
+    table->scrollToRowAtIndexPath({0, 40}, TableViewScrollPosition::top, false);
+    table->layoutIfNeeded();
+    ASSERT_EQ(table->indexPathsForVisibleRows().front().row, 40);
+
+    const ShrinkCase& shrink = GetParam();
+    if (shrink.deleteRows) {
+        std::vector<IndexPath> gone;
+        for (int row = shrink.rowsAfter; row < 60; ++row) gone.push_back({0, row});
+        dataSource->sections = {ListDataSource::rows(shrink.rowsAfter)};
+        table->deleteRowsAtIndexPaths(gone, TableViewRowAnimation::none);
+    } else {
+        dataSource->sections = {ListDataSource::rows(shrink.rowsAfter, "new ")};
+        table->reloadData();
+    }
+    table->layoutIfNeeded();
+
+    const auto rows = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(rows.empty()) << "the list shows blank space where it has rows";
+    EXPECT_EQ(rows.front().row, shrink.firstShownRow);
+    EXPECT_EQ(rows.back().row, shrink.rowsAfter - 1);
+    expectRowsMatchData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shrinks, TableViewShrinkTest,
+    ::testing::Values(ShrinkCase{"ReloadedWithFiveRowsShowsRowsOneToFive", 5, false, 0},
+                      // 30 rows of 44 are 1,320 high: the last 812 points show.
+                      ShrinkCase{"ReloadedWithThirtyRowsShowsTheLastOnes", 30, false, 11},
+                      ShrinkCase{"DeletingTheRowsInViewShowsTheLastOnesLeft", 25, true, 6}),
+    [](const ::testing::TestParamInfo<ShrinkCase>& info) { return info.param.name; });
 
 TEST_F(TableViewTest, DataLoadsLazilyAndTheTableHoldsItsDataSourceWeakly) {
     dataSource->sections = {ListDataSource::rows(5)};

@@ -1,6 +1,8 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Info/BundleEx.h"
 #include "support/ManualClockTest.h"
+#include "ui/controls/Button.h"
+#include "ui/event/EventDriver.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -10,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -163,6 +167,64 @@ TEST_F(PXMHudTest, ClassFormsUseTheKeyWindow) {
     EXPECT_EQ(hud->label()->text(), "Session expired");
     dismissHUDLoading();
     EXPECT_EQ(ProgressHUD::HUDForView(*window->view()), nullptr);
+}
+
+// A message only tells, so a finger on it reaches what lies beneath; the
+// loading HUD guards a request and keeps it. The button sits in the middle of
+// the view, under the HUD's box.
+struct TouchCase {
+    std::string name;
+    std::function<void(ui::View&)> show;
+    int actionsRun;
+};
+
+class PXMHudTouchTest : public PXMHudTest, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(PXMHudTouchTest, ATapDuringTheHudReachesTheButtonBeneathOnlyForAMessage) {
+    const auto button = std::make_shared<ui::Button>();
+    button->setFrame(Rect(137, 300, 100, 100));
+    view->addSubview(button);
+    int actions = 0;
+    button->addTarget([&actions](ui::Control&) { ++actions; }, ui::ControlEvents::touchUpInside);
+
+    GetParam().show(*view);
+    ASSERT_NE(ProgressHUD::HUDForView(*view), nullptr);
+    ui::EventDriver(window->touchDispatcher()).tap(*button);
+    EXPECT_EQ(actions, GetParam().actionsRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Huds, PXMHudTouchTest,
+    ::testing::Values(
+        TouchCase{"Message", [](ui::View& v) { showHUDMessage(v, "Unfollowed"); }, 1},
+        TouchCase{"Success", [](ui::View& v) { showHUDSuccess(v, std::string("Completed")); }, 1},
+        TouchCase{"Loading", [](ui::View& v) { showHUDLoading(v); }, 0},
+        TouchCase{"LoadingWithText", [](ui::View& v) { showHUDLoading(v, std::string("Submitting")); }, 0},
+        TouchCase{"LoadingTurnedIntoAMessage",
+                  [](ui::View& v) {
+                      showHUDLoading(v);
+                      showHUDMessage(v, "Network error");
+                  },
+                  1},
+        TouchCase{"MessageTakenOverByLoading",
+                  [](ui::View& v) {
+                      showHUDMessage(v, "Saved");
+                      showHUDLoading(v);
+                  },
+                  0}),
+    [](const ::testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
+
+TEST_F(PXMHudTest, AHudFadingOutTakesNoTouch) {
+    const auto button = std::make_shared<ui::Button>();
+    button->setFrame(Rect(137, 300, 100, 100));
+    view->addSubview(button);
+    int actions = 0;
+    button->addTarget([&actions](ui::Control&) { ++actions; }, ui::ControlEvents::touchUpInside);
+
+    showHUDLoading(*view);
+    dismissHUDLoadingAnimated(*view, true);
+    ui::EventDriver(window->touchDispatcher()).tap(*button);
+    EXPECT_EQ(actions, 1);
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ void PXMMainpageAssessVC::setupHeader() {
         list.categoryCode_ = code;
         list.setPageNo(1);
         list.dataSourceArray().clear();
-        list.tableView()->reloadData();
+        // Another category is another list: it starts at its top.
+        ui::TableView& table = *list.tableView();
+        table.reloadData();
+        table.setContentOffset(table.minimumContentOffset(), false);
         list.request();
     }));
     header_->setDatas(

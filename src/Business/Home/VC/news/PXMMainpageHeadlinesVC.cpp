@@ -37,7 +37,10 @@ void PXMMainpageHeadlinesVC::setupViews() {
             page.categoryCode_ = code.value_or("");
             page.setPageNo(1);
             page.dataSourceArray().clear();
-            page.tableView()->reloadData();
+            // Another category is another list: it starts at its top.
+            ui::TableView& table = *page.tableView();
+            table.reloadData();
+            table.setContentOffset(table.minimumContentOffset(), false);
             page.requestNews();
         }));
     header_->setDatas(PXMCacheManager::sharedManager().arrayForType<PXMCategoryDTO>(PXMCacheTypeDiscoverNewsCategory));

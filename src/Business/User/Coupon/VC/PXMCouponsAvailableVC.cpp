@@ -23,11 +23,13 @@ void PXMCouponsAvailableVC::claim(const std::shared_ptr<PXMCouponsDTO>& coupon) 
         coupon->redPackageId, core::weakCallback(this, [](PXMCouponsAvailableVC& list, const PXMResponseResult& result) {
             dismissHUDLoading(*list.view());
             if (result.isSuccess()) {
+                // The row keeps its Claim button disabled until the refresh
+                // brings the coupon's new state: a second tap claims nothing.
                 showHUDSuccess(*list.view(), BundleEx::localized("Coupons_Receive_Success"));
                 startPullDownRefresh(*list.tableView());
-            } else {
-                showHUDMessage(*list.view(), result.responseMessage().value_or(""));
+                return;
             }
+            showHUDMessage(*list.view(), result.responseMessage().value_or(""));
             list.tableView()->reloadData();
         }));
     if (!sent) return;
