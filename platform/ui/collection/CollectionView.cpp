@@ -643,7 +643,7 @@ void CollectionView::touchesBegan(const TouchSet& touches, const Event& event) {
     (void)event;
     // One finger at a time picks items; a touch that stopped the content
     // only stops it.
-    if (trackedTouch_ || touches.empty() || !allowsSelection_ || touchLandedOnMovingContent()) return;
+    if (trackedTouch_ || touches.empty() || !allowsSelection_ || touchSelectsNothing()) return;
     const auto& touch = touches.front();
     const auto indexPath = indexPathForItemAtPoint(touch->locationInView(this));
     if (!indexPath) return;

@@ -5,6 +5,7 @@
 #include "ui/animation/DisplayLink.h"
 #include "ui/animation/TimingFunction.h"
 #include "ui/controller/ViewController.h"
+#include "ui/controls/Control.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/scroll/ScrollViewDelegate.h"
@@ -358,8 +359,17 @@ bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
 }
 
 bool ScrollView::shouldReceiveTouch(GestureRecognizer& recognizer, const Touch& touch) {
-    (void)touch;
     if (&recognizer != pan_.lock().get()) return true;
+    // The second tap of a double tap belongs to what took the first: a row
+    // does not open from a tap that repeats one on a control in it (a button
+    // the first tap disabled, or one the list moved from under the finger).
+    const Point location = touch.locationInView(nullptr);
+    touchRepeatsControlTap_ = lastControlTouch_ &&
+                              touch.timestampMs() - lastControlTouch_->timestampMs <= kRepeatedTapWindowMs &&
+                              std::hypot(location.x - lastControlTouch_->location.x,
+                                         location.y - lastControlTouch_->location.y) <= Touch::kMultipleTapDistance;
+    lastControlTouch_.reset();
+    if (dynamic_cast<const Control*>(touch.view().get())) lastControlTouch_ = ControlTouch{location, touch.timestampMs()};
     // A finger that comes down on content that moves, flung or moved from
     // code (a refresh bringing its header in), aims at something that is no
     // longer there: it selects nothing. It stops a fling; code's animation

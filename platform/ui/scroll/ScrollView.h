@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -52,6 +53,9 @@ public:
     static constexpr double kDecelerationRateFast = 0.99;
     // Seconds an animated setContentOffset takes.
     static constexpr double kScrollAnimationDuration = 0.3;
+    // A touch this soon after one on a control in the content, and near it,
+    // is that double tap's second tap: a press and the pause between taps.
+    static constexpr int64_t kRepeatedTapWindowMs = 500;
 
     ScrollView();
     explicit ScrollView(const Rect& frame);
@@ -178,9 +182,10 @@ protected:
     // scroll view's own pan, and those of subclasses). Safe to call early:
     // recognizers added before the view is shared attach on first use.
     void addOwnGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-    // Whether the last touch landed while the content was moving (flung, or
-    // animated from code); such a touch selects nothing.
-    bool touchLandedOnMovingContent() const { return touchLandedOnMovingContent_; }
+    // Whether the last touch selects nothing: it landed while the content was
+    // moving (flung, or animated from code), or it is the second tap of a
+    // double tap whose first a control took.
+    bool touchSelectsNothing() const { return touchLandedOnMovingContent_ || touchRepeatsControlTap_; }
     // The content before what shows grew or shrank by delta (an estimated
     // height became a measured one): the offset moves with it, and so does
     // any drag, deceleration or animation under way, so that what shows
@@ -269,6 +274,13 @@ private:
     ScrollAnimation animation_;
     std::shared_ptr<DisplayLink> displayLink_;
     bool touchLandedOnMovingContent_ = false;
+    bool touchRepeatsControlTap_ = false;
+    // Where and when the last touch on a control in the content came down.
+    struct ControlTouch {
+        Point location;
+        int64_t timestampMs;
+    };
+    std::optional<ControlTouch> lastControlTouch_;
 };
 
 }  // namespace ui

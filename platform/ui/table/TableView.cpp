@@ -1103,7 +1103,7 @@ void TableView::handleTap(TapGestureRecognizer& tap) {
     const Point point = tap.locationInView(this);
     // With a row's actions open, a tap runs an action or closes them.
     if (swipe_->handleTap(point)) return;
-    if (!allowsSelection_ || touchLandedOnMovingContent()) return;
+    if (!allowsSelection_ || touchSelectsNothing()) return;
     const auto indexPath = indexPathForRowAtPoint(point);
     if (!indexPath) return;
     const auto delegate = this->delegate();

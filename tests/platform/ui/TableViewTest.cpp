@@ -679,6 +679,25 @@ TEST_F(TableViewTest, ADoubleTapOnARowsButtonThatDisablesItselfClaimsOnceAndOpen
     EXPECT_EQ(claims, 1);
     EXPECT_TRUE(delegate->events.empty()) << "the second tap opened the row under the disabled button";
 
+    // The claim's answer may move the list before the second tap (a refresh
+    // brings its header in): that tap lands beside the button, on the row.
+    const auto moving = table->cellForRowAtIndexPath({0, 2});
+    const auto follow = std::make_shared<ui::Button>(Rect(250, 20, 100, 40));
+    follow->addTarget(
+        [this, &claims](ui::Control& control) {
+            ++claims;
+            control.setEnabled(false);
+            table->setContentOffset({0, table->contentOffset().y - 60});
+        },
+        ui::ControlEvents::touchUpInside);
+    moving->contentView()->addSubview(follow);
+    advance(1000);
+    driver->doubleTap(*follow);
+    EXPECT_EQ(claims, 2);
+    EXPECT_TRUE(delegate->events.empty()) << "the second tap of the double tap opened the row";
+
+    advance(1000);
+    table->layoutIfNeeded();
     driver->tapAt(rowCenterOnScreen({0, 1}, 60));
     EXPECT_EQ(delegate->events, (std::vector<std::string>{"willSelect 0.1", "didSelect 0.1"}))
         << "the rest of the row still opens";
