@@ -148,6 +148,15 @@ protected:
         return nullptr;
     }
     static std::shared_ptr<sdk::RealtimeEngineStandIn> engine() { return sdk::RealtimeEngineStandIn::current(); }
+    // Until the room's chat connection listens on the destination.
+    static void waitForSubscription(const std::string& destination) {
+        waitFor([&destination] {
+            const auto subscriptions = broker().chat().subscriptions();
+            return std::any_of(subscriptions.begin(), subscriptions.end(), [&destination](const auto& subscription) {
+                return subscription.destination == destination;
+            });
+        });
+    }
 };
 
 // The three start-up answers come before the one build and the room login,
@@ -272,6 +281,39 @@ TEST_F(RealtimeRoomIntegrationTest, LockingLeavesAndUnlockingJoinsAgain) {
     ui::Application::shared().setProtectedDataAvailable(true);
     EXPECT_EQ(engine()->joinedRoom(), kLiving);
     EXPECT_EQ(engine()->token(), TestBrokerLive::roomTokenOf(TestBrokerUsers::kSampleUserId));
+}
+
+// Locking while on the air ends the turn as the sheet's end does: the
+// server is told, publishing stops and the own tile goes.
+TEST_F(RealtimeRoomIntegrationTest, LockingWhileOnTheAirEndsTheOwnTurn) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    waitForSubscription(std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId);
+    const auto sheet = room->guestSheet();
+    sheet->buttonTapped();
+    settle();
+    ASSERT_EQ(broker().live().micRecords().size(), 1u);
+    const int64_t record = broker().live().micRecords().front().id;
+    broker().live().pushMicEvent(record, "ACCEPT");
+    waitFor([&sheet] { return sheet->status() == ORVELZegoGuestsSheet::kStatusCalling; });
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    ASSERT_TRUE(room->isVoiceForSelfViewShown());
+    ASSERT_TRUE(engine()->publishingStream());
+
+    ui::Application::shared().setProtectedDataAvailable(false);
+    settle();
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/end");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::ended);
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusRequest);
+    EXPECT_FALSE(engine()->publishingStream());
+    EXPECT_FALSE(room->isVoiceForSelfViewShown());
+    EXPECT_EQ(room->toolBarView()->status(), ORVELZegoGuestsSheet::kStatusRequest);
+    EXPECT_FALSE(engine()->joinedRoom());
+    ui::Application::shared().setProtectedDataAvailable(true);
 }
 
 // A signed-out visitor watches; signing in inside the room reports "IN",
@@ -572,12 +614,7 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
     start(true);
     const auto room = open(kLiving);
     ASSERT_TRUE(room && room->toolBarView());
-    const std::string queue = std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId;
-    waitFor([&queue] {
-        const auto subscriptions = broker().chat().subscriptions();
-        return std::any_of(subscriptions.begin(), subscriptions.end(),
-                           [&queue](const auto& subscription) { return subscription.destination == queue; });
-    });
+    waitForSubscription(std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId);
     const auto window = CommonKit::keyWindow();
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_TRUE(driver.tap(*room->toolBarView()->guestsButton()));
