@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace host {
 
 TiledPicture::TiledPicture(int width, int height)
     : width_(width), height_(height), columns_((width + kTileSide - 1) / kTileSide) {
+    // GSK registers its kinds of node with GTK's start; pictures are also
+    // made without a display.
+    g_type_ensure(GSK_TYPE_CAIRO_NODE);
     for (int y = 0; y < height; y += kTileSide) {
         for (int x = 0; x < width; x += kTileSide) {
             Tile tile;
@@ -25,7 +26,7 @@ TiledPicture::TiledPicture(int width, int height)
 
 TiledPicture::~TiledPicture() {
     for (Tile& tile : tiles_) {
-        if (tile.texture) g_object_unref(tile.texture);
+        if (tile.node) gsk_render_node_unref(tile.node);
     }
 }
 
@@ -45,26 +46,19 @@ void TiledPicture::invalidate(const DamageTracker::Damage& damage) {
 
 int TiledPicture::refresh(cairo_surface_t* picture) {
     cairo_surface_flush(picture);
-    const unsigned char* pixels = cairo_image_surface_get_data(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
     int made = 0;
-    std::vector<unsigned char> copy;
     for (Tile& tile : tiles_) {
         if (!tile.stale) continue;
-        const std::size_t rowBytes = static_cast<std::size_t>(tile.width) * 4;
-        copy.resize(rowBytes * tile.height);
-        for (int row = 0; row < tile.height; ++row) {
-            std::memcpy(copy.data() + row * rowBytes,
-                        pixels + static_cast<std::size_t>(tile.y + row) * stride + static_cast<std::size_t>(tile.x) * 4,
-                        rowBytes);
-        }
-        GBytes* bytes = g_bytes_new(copy.data(), copy.size());
-        // Cairo's ARGB32 is GDK's default memory layout: premultiplied, in
-        // the machine's own byte order.
-        GdkTexture* texture = gdk_memory_texture_new(tile.width, tile.height, GDK_MEMORY_DEFAULT, bytes, rowBytes);
-        g_bytes_unref(bytes);
-        if (tile.texture) g_object_unref(tile.texture);
-        tile.texture = texture;
+        const graphene_rect_t bounds = GRAPHENE_RECT_INIT(float(tile.x), float(tile.y), float(tile.width), float(tile.height));
+        GskRenderNode* node = gsk_cairo_node_new(&bounds);
+        // The node's context has the node's coordinates: the picture's own.
+        cairo_t* cr = gsk_cairo_node_get_draw_context(node);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        if (tile.node) gsk_render_node_unref(tile.node);
+        tile.node = node;
         tile.stale = false;
         ++made;
     }
@@ -72,14 +66,15 @@ int TiledPicture::refresh(cairo_surface_t* picture) {
 }
 
 void TiledPicture::append(GtkSnapshot* snapshot, double unitsPerPixel) const {
-    for (const Tile& tile : tiles_) {
-        if (!tile.texture) continue;
-        const graphene_rect_t bounds =
-            GRAPHENE_RECT_INIT(static_cast<float>(tile.x * unitsPerPixel), static_cast<float>(tile.y * unitsPerPixel),
-                               static_cast<float>(tile.width * unitsPerPixel),
-                               static_cast<float>(tile.height * unitsPerPixel));
-        gtk_snapshot_append_texture(snapshot, tile.texture, &bounds);
+    const bool scaled = unitsPerPixel != 1;
+    if (scaled) {
+        gtk_snapshot_save(snapshot);
+        gtk_snapshot_scale(snapshot, float(unitsPerPixel), float(unitsPerPixel));
     }
+    for (const Tile& tile : tiles_) {
+        if (tile.node) gtk_snapshot_append_node(snapshot, tile.node);
+    }
+    if (scaled) gtk_snapshot_restore(snapshot);
 }
 
 }  // namespace host

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-typedef struct _GdkTexture GdkTexture;
+typedef struct _GskRenderNode GskRenderNode;
 typedef struct _GdkSnapshot GdkSnapshot;
 typedef GdkSnapshot GtkSnapshot;
 typedef struct _cairo_surface cairo_surface_t;
@@ -13,9 +13,14 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace host {
 
 // The kept picture of the screen handed to GTK as square tiles, each a
-// texture of its own that is made again only when damage reaches it. From
-// frame to frame GTK gets the same textures but where the screen changed,
-// so its renderers upload and redraw only those tiles.
+// node of its own holding its pixels, made again only when damage reaches
+// it. From frame to frame GTK gets the same nodes but where the screen
+// changed, so it redraws only there: its cairo renderer paints just the
+// changed part of the window, and its GL renderer keeps each node's upload
+// while the node stays. Cairo nodes, not textures: the cairo renderer
+// converts every texture's pixels on each frame it draws, and textures
+// made anew frame after frame cost the GL renderer more than one picture
+// of the whole window did.
 class TiledPicture {
 public:
     // Sides of a tile in device pixels.
@@ -39,8 +44,8 @@ public:
     // Adds every tile to the snapshot, each device pixel unitsPerPixel of
     // the snapshot's units wide.
     void append(GtkSnapshot* snapshot, double unitsPerPixel) const;
-    // The tile's texture as the last refresh made it; none before.
-    GdkTexture* texture(std::size_t tile) const { return tiles_[tile].texture; }
+    // The tile's node, in device pixels, as the last refresh made it; none before.
+    GskRenderNode* node(std::size_t tile) const { return tiles_[tile].node; }
 
 private:
     struct Tile {
@@ -48,7 +53,7 @@ private:
         int y = 0;
         int width = 0;
         int height = 0;
-        GdkTexture* texture = nullptr;
+        GskRenderNode* node = nullptr;
         bool stale = true;
     };
 

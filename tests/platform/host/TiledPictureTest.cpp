@@ -26,21 +26,32 @@ cairo_surface_t* numberedPicture(int width, int height, std::uint32_t salt) {
     return picture;
 }
 
-bool tileShows(GdkTexture* texture, cairo_surface_t* picture, int x, int y) {
-    const int width = gdk_texture_get_width(texture);
-    const int height = gdk_texture_get_height(texture);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
-    gdk_texture_download(texture, pixels.data(), static_cast<std::size_t>(width) * 4);
+// Whether the tile's node draws the picture's pixels of its place, and
+// only those.
+bool tileShows(GskRenderNode* node, cairo_surface_t* picture, int x, int y) {
+    graphene_rect_t bounds;
+    gsk_render_node_get_bounds(node, &bounds);
+    if (bounds.origin.x != x || bounds.origin.y != y) return false;
+    const int width = static_cast<int>(bounds.size.width);
+    const int height = static_cast<int>(bounds.size.height);
+    cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(drawn);
+    cairo_translate(cr, -x, -y);
+    gsk_render_node_draw(node, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(drawn);
+    const unsigned char* pixels = cairo_image_surface_get_data(drawn);
     const unsigned char* source = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
-    for (int row = 0; row < height; ++row) {
-        if (std::memcmp(pixels.data() + static_cast<std::size_t>(row) * width * 4,
-                        source + static_cast<std::size_t>(y + row) * stride + x * 4,
-                        static_cast<std::size_t>(width) * 4) != 0) {
-            return false;
-        }
+    const int drawnStride = cairo_image_surface_get_stride(drawn);
+    bool same = true;
+    for (int row = 0; row < height && same; ++row) {
+        same = std::memcmp(pixels + static_cast<std::size_t>(row) * drawnStride,
+                           source + static_cast<std::size_t>(y + row) * stride + x * 4,
+                           static_cast<std::size_t>(width) * 4) == 0;
     }
-    return true;
+    cairo_surface_destroy(drawn);
+    return same;
 }
 
 TEST(TiledPictureTest, CoversThePictureWithTilesThatShowItsPixels) {
@@ -55,11 +66,13 @@ TEST(TiledPictureTest, CoversThePictureWithTilesThatShowItsPixels) {
     for (std::size_t tile = 0; tile < tiles.tileCount(); ++tile) {
         const int x = static_cast<int>(tile % 3) * kSide;
         const int y = static_cast<int>(tile / 3) * kSide;
-        GdkTexture* texture = tiles.texture(tile);
-        ASSERT_NE(texture, nullptr);
-        EXPECT_EQ(gdk_texture_get_width(texture), std::min(kSide, width - x)) << tile;
-        EXPECT_EQ(gdk_texture_get_height(texture), std::min(kSide, height - y)) << tile;
-        EXPECT_TRUE(tileShows(texture, picture, x, y)) << tile;
+        GskRenderNode* node = tiles.node(tile);
+        ASSERT_NE(node, nullptr);
+        graphene_rect_t bounds;
+        gsk_render_node_get_bounds(node, &bounds);
+        EXPECT_EQ(bounds.size.width, std::min(kSide, width - x)) << tile;
+        EXPECT_EQ(bounds.size.height, std::min(kSide, height - y)) << tile;
+        EXPECT_TRUE(tileShows(node, picture, x, y)) << tile;
     }
     // Nothing damaged: nothing made again.
     EXPECT_EQ(tiles.refresh(picture), 0);
@@ -72,10 +85,10 @@ TEST(TiledPictureTest, OnlyTheTilesADamageReachesAreMadeAgain) {
     cairo_surface_t* before = numberedPicture(width, height, 0);
     host::TiledPicture tiles(width, height);
     tiles.refresh(before);
-    std::vector<GdkTexture*> old;
-    for (std::size_t tile = 0; tile < tiles.tileCount(); ++tile) old.push_back(tiles.texture(tile));
-    // Keeps the old textures alive, so that a new one cannot take an old address.
-    for (GdkTexture* texture : old) g_object_ref(texture);
+    std::vector<GskRenderNode*> old;
+    for (std::size_t tile = 0; tile < tiles.tileCount(); ++tile) old.push_back(tiles.node(tile));
+    // Keeps the old nodes alive, so that a new one cannot take an old address.
+    for (GskRenderNode* node : old) gsk_render_node_ref(node);
 
     // A price row across the screen inside the second row of tiles, and a
     // mark that ends exactly at a tile's edge (it reaches no further tile).
@@ -86,12 +99,12 @@ TEST(TiledPictureTest, OnlyTheTilesADamageReachesAreMadeAgain) {
     EXPECT_EQ(tiles.refresh(after), 4);
     for (std::size_t tile = 0; tile < tiles.tileCount(); ++tile) {
         const bool remade = tile / 3 == 1 || tile == 6;
-        EXPECT_EQ(tiles.texture(tile) != old[tile], remade) << tile;
+        EXPECT_EQ(tiles.node(tile) != old[tile], remade) << tile;
         const int x = static_cast<int>(tile % 3) * kSide;
         const int y = static_cast<int>(tile / 3) * kSide;
-        EXPECT_TRUE(tileShows(tiles.texture(tile), remade ? after : before, x, y)) << tile;
+        EXPECT_TRUE(tileShows(tiles.node(tile), remade ? after : before, x, y)) << tile;
     }
-    for (GdkTexture* texture : old) g_object_unref(texture);
+    for (GskRenderNode* node : old) gsk_render_node_unref(node);
     cairo_surface_destroy(before);
     cairo_surface_destroy(after);
 }
