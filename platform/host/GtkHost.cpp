@@ -29,6 +29,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -265,10 +266,22 @@ RetainedFrame& GtkHost::keptFrame() {
     if (!frame_ || frame_->scale() != scale || frame_->size() != surface_.size()) {
         frame_ = std::make_unique<RetainedFrame>(surface_.size(), scale);
         cairo_surface_t* picture = frame_->surface();
-        tiles_ = std::make_unique<TiledPicture>(cairo_image_surface_get_width(picture),
-                                                cairo_image_surface_get_height(picture));
+        const int width = cairo_image_surface_get_width(picture);
+        const int height = cairo_image_surface_get_height(picture);
+        tiles_ = std::make_unique<TiledPicture>(width, height, tileSide(width, height));
     }
     return *frame_;
+}
+
+int GtkHost::tileSide(int width, int height) const {
+    // GTK's cairo renderer paints only what changed between two frames'
+    // nodes, so it gets tiles. Its GL renderer took half as much processor
+    // time again with tiles as with one picture of the window (software GL
+    // on a virtual display, soak runs of Home and Markets): it gets the
+    // picture as one tile, and the resting clock still spares it frames.
+    GskRenderer* renderer = gtk_native_get_renderer(gtk_widget_get_native(area_));
+    if (!renderer || GSK_IS_CAIRO_RENDERER(renderer)) return TiledPicture::kTileSide;
+    return std::max(width, height);
 }
 
 const DamageTracker::Damage& GtkHost::updatePicture() {
@@ -286,11 +299,16 @@ void GtkHost::snapshot(GtkSnapshot* snapshot, int width, int height) {
     updatePicture();
     tiles_->refresh(frame_->surface());
 
-    // Letterbox around the screen when the window is not the phone's shape.
-    const graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, float(width), float(height));
-    const GdkRGBA black{0, 0, 0, 1};
-    gtk_snapshot_append_color(snapshot, &black, &area);
+    // Letterbox around the screen when the window is not the phone's shape;
+    // none under a screen that fills it, which would be painted twice.
     const ui::Point origin = viewport_.origin();
+    const ui::Size shown = viewport_.contentSize();
+    if (origin.x > 0 || origin.y > 0 || shown.width * viewport_.scale() < width ||
+        shown.height * viewport_.scale() < height) {
+        const graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, float(width), float(height));
+        const GdkRGBA black{0, 0, 0, 1};
+        gtk_snapshot_append_color(snapshot, &black, &area);
+    }
     gtk_snapshot_save(snapshot);
     const graphene_point_t offset = GRAPHENE_POINT_INIT(float(origin.x), float(origin.y));
     gtk_snapshot_translate(snapshot, &offset);

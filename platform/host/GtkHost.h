@@ -111,6 +111,8 @@ private:
     bool frameTick();
     // The kept picture, made anew when the window's pixel density changed.
     RetainedFrame& keptFrame();
+    // The side of the tiles a picture of width × height is shown in.
+    int tileSide(int width, int height) const;
     // Brings the kept picture up to date and marks the tiles it changed.
     const DamageTracker::Damage& updatePicture();
     void snapshot(GtkSnapshot* snapshot, int width, int height) override;

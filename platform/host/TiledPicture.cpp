@@ -7,18 +7,18 @@
 
 namespace host {
 
-TiledPicture::TiledPicture(int width, int height)
-    : width_(width), height_(height), columns_((width + kTileSide - 1) / kTileSide) {
+TiledPicture::TiledPicture(int width, int height, int side)
+    : width_(width), height_(height), side_(std::max(side, 1)), columns_((width + side_ - 1) / side_) {
     // GSK registers its kinds of node with GTK's start; pictures are also
     // made without a display.
     g_type_ensure(GSK_TYPE_CAIRO_NODE);
-    for (int y = 0; y < height; y += kTileSide) {
-        for (int x = 0; x < width; x += kTileSide) {
+    for (int y = 0; y < height; y += side_) {
+        for (int x = 0; x < width; x += side_) {
             Tile tile;
             tile.x = x;
             tile.y = y;
-            tile.width = std::min(kTileSide, width - x);
-            tile.height = std::min(kTileSide, height - y);
+            tile.width = std::min(side_, width - x);
+            tile.height = std::min(side_, height - y);
             tiles_.push_back(tile);
         }
     }
@@ -34,10 +34,10 @@ void TiledPicture::invalidate(const DamageTracker::Damage& damage) {
     if (tiles_.empty()) return;
     const int rows = static_cast<int>(tiles_.size()) / columns_;
     for (const ui::Rect& pixels : damage.pixels) {
-        const int left = std::max(0, static_cast<int>(std::floor(pixels.minX())) / kTileSide);
-        const int top = std::max(0, static_cast<int>(std::floor(pixels.minY())) / kTileSide);
-        const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(pixels.maxX()) - 1) / kTileSide);
-        const int bottom = std::min(rows - 1, static_cast<int>(std::ceil(pixels.maxY()) - 1) / kTileSide);
+        const int left = std::max(0, static_cast<int>(std::floor(pixels.minX())) / side_);
+        const int top = std::max(0, static_cast<int>(std::floor(pixels.minY())) / side_);
+        const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(pixels.maxX()) - 1) / side_);
+        const int bottom = std::min(rows - 1, static_cast<int>(std::ceil(pixels.maxY()) - 1) / side_);
         for (int row = top; row <= bottom; ++row) {
             for (int column = left; column <= right; ++column) tiles_[row * columns_ + column].stale = true;
         }

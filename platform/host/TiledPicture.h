@@ -26,8 +26,9 @@ public:
     // Sides of a tile in device pixels.
     static constexpr int kTileSide = 128;
 
-    // Tiles over a picture of width × height device pixels, all to be made.
-    TiledPicture(int width, int height);
+    // Tiles of side × side over a picture of width × height device pixels,
+    // all to be made.
+    TiledPicture(int width, int height, int side = kTileSide);
     ~TiledPicture();
     TiledPicture(const TiledPicture&) = delete;
     TiledPicture& operator=(const TiledPicture&) = delete;
@@ -59,6 +60,7 @@ private:
 
     int width_;
     int height_;
+    int side_;
     int columns_;
     std::vector<Tile> tiles_;
 };
