@@ -305,12 +305,14 @@ void GtkHost::snapshot(GtkSnapshot* snapshot, int width, int height) {
     const ui::Size shown = viewport_.contentSize();
     if (origin.x > 0 || origin.y > 0 || shown.width * viewport_.scale() < width ||
         shown.height * viewport_.scale() < height) {
-        const graphene_rect_t area = GRAPHENE_RECT_INIT(0, 0, float(width), float(height));
+        graphene_rect_t area;
+        graphene_rect_init(&area, 0, 0, float(width), float(height));
         const GdkRGBA black{0, 0, 0, 1};
         gtk_snapshot_append_color(snapshot, &black, &area);
     }
     gtk_snapshot_save(snapshot);
-    const graphene_point_t offset = GRAPHENE_POINT_INIT(float(origin.x), float(origin.y));
+    graphene_point_t offset;
+    graphene_point_init(&offset, float(origin.x), float(origin.y));
     gtk_snapshot_translate(snapshot, &offset);
     // The picture has a pixel for each of the window's device pixels.
     tiles_->append(snapshot, 1.0 / gtk_widget_get_scale_factor(area_));

@@ -49,7 +49,8 @@ int TiledPicture::refresh(cairo_surface_t* picture) {
     int made = 0;
     for (Tile& tile : tiles_) {
         if (!tile.stale) continue;
-        const graphene_rect_t bounds = GRAPHENE_RECT_INIT(float(tile.x), float(tile.y), float(tile.width), float(tile.height));
+        graphene_rect_t bounds;
+        graphene_rect_init(&bounds, float(tile.x), float(tile.y), float(tile.width), float(tile.height));
         GskRenderNode* node = gsk_cairo_node_new(&bounds);
         // The node's context has the node's coordinates: the picture's own.
         cairo_t* cr = gsk_cairo_node_get_draw_context(node);
