@@ -144,6 +144,13 @@ std::shared_ptr<HttpTask> HttpClient::send(const HttpRequest& request, HttpTask:
     GUri* uri = uriWithQuery(request);
     SoupMessage* message = soup_message_new_from_uri(request.method.c_str(), uri);
     g_uri_unref(uri);
+    // The session sends a PUT or DELETE again by itself when a reused
+    // connection drops before the answer, as methods safe to repeat; a
+    // cancel or a change the server has already made must not go twice. On
+    // a connection of its own a request is never sent again.
+    if (request.method == "PUT" || request.method == "DELETE") {
+        soup_message_add_flags(message, SOUP_MESSAGE_NEW_CONNECTION);
+    }
     SoupMessageHeaders* headers = soup_message_get_request_headers(message);
     for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
     const int64_t bodySize = attachBody(message, request);

@@ -188,8 +188,8 @@ void StompClient::startHeartBeats(HeartBeat heartBeat) {
     }
     // A server that sends no beats may stay quiet as long as it likes.
     if (heartBeat.expectMs > 0) {
-        checkTimer_ = core::Timer::schedule(heartBeat.expectMs, true, owner,
-                                            [this](core::Timer&) { checkServerActivity(); });
+        checkTimer_ = core::Timer::schedule(std::max<int64_t>(1, heartBeat.expectMs / kChecksPerInterval), true,
+                                            owner, [this](core::Timer&) { checkServerActivity(); });
     }
 }
 
@@ -200,8 +200,12 @@ void StompClient::stopHeartBeats() {
     checkTimer_.reset();
 }
 
+int64_t StompClient::silenceLimitMs(int64_t expectMs) {
+    return expectMs + std::max(kLeastSilenceMarginMs, expectMs / 2);
+}
+
 void StompClient::checkServerActivity() {
-    if (!heartBeat_ || core::RunLoop::main().nowMs() - lastReceivedMs_ <= 2 * heartBeat_->expectMs) return;
+    if (!heartBeat_ || core::RunLoop::main().nowMs() - lastReceivedMs_ <= silenceLimitMs(heartBeat_->expectMs)) return;
     core::Log::warning(kLogTag, "server silent beyond its heart-beat; closing");
     // Dropping the socket ends it without waiting for a closing handshake a
     // silent server would never answer.

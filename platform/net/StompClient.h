@@ -38,7 +38,9 @@ public:
 // host and "heart-beat" "5000,10000" (extra headers may replace the last two),
 // routes MESSAGE frames to the handler of their subscription, keeps the
 // heart-beats agreed in CONNECTED on the run loop's clock, and closes when a
-// server that promised beats falls silent for more than twice the interval.
+// server that promised beats falls silent beyond the interval and a margin
+// for late beats (silenceLimitMs), looked at four times an interval: a dead
+// feed is noticed soon after its first missing beat, a 1 s one within 2.25 s.
 // Frames it cannot read are logged with the reason (throttled) and dropped
 // alone; an ERROR frame ends the connection at once. Everything is reported on
 // the main thread. Main thread only.
@@ -66,6 +68,11 @@ public:
     };
     static HeartBeat heartBeatIntervals(const std::optional<std::string>& clientHeader,
                                         const std::optional<std::string>& serverHeader);
+    // The silence after which a server expected every expectMs counts as
+    // gone: the interval and half of it again, at least a second more.
+    static int64_t silenceLimitMs(int64_t expectMs);
+    static constexpr int64_t kLeastSilenceMarginMs = 1000;
+    static constexpr int64_t kChecksPerInterval = 4;
 
     // handshakeHeaders go with the WebSocket's opening handshake.
     static std::shared_ptr<StompClient> create(std::string url, Headers handshakeHeaders = {});

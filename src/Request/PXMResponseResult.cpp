@@ -34,6 +34,12 @@ int64_t leadingInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
+// Failures that come before the request leaves: nothing reached the server.
+bool wasNeverSent(const PXMNetworkError& error) {
+    using Kind = PXMNetworkError::Kind;
+    return error.kind == Kind::InvalidURL || error.kind == Kind::FileReadFailed || error.kind == Kind::EncipherFailed;
+}
+
 int64_t clampedCode(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
@@ -49,11 +55,13 @@ PXMResponseResult PXMResponseResult::responseResultWithOCResponseObject(
     result.originResponseData_ = responseObject;
     if (!responseObject || error) {
         result.setLocalFailure();
+        result.answerLost_ = !(error && wasNeverSent(*error));
         return result;
     }
     auto envelope = core::parseOrderedJson(*responseObject);
     if (!envelope || !envelope->is_object()) {
         result.setLocalFailure();
+        result.answerLost_ = true;
         return result;
     }
     parseOCResponesDic(std::move(*envelope), result);

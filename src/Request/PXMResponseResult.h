@@ -43,7 +43,8 @@ public:
     }
 
     // Reads the answer's body; a transport error, no body, a body that is no
-    // JSON object: the local failure.
+    // JSON object: the local failure. Unless the request was never sent, such
+    // a failure leaves its outcome unknown: see answerLost().
     static PXMResponseResult responseResultWithOCResponseObject(const std::optional<std::string>& responseObject,
                                                                 const std::optional<PXMNetworkError>& error);
     // Takes "code", "msg" and "data" of an envelope, flattening paged data;
@@ -64,6 +65,10 @@ public:
     const std::optional<std::string>& originResponseData() const { return originResponseData_; }
 
     bool isSuccess() const { return responseCode_ == kCodeSuccess; }
+    // The request may have reached the server but no readable answer came
+    // back (a time-out, a dropped line, an answer that cannot be read): what
+    // it asked for may or may not have been done.
+    bool answerLost() const { return answerLost_; }
     bool hasData() const { return !std::holds_alternative<std::monostate>(responseData_); }
     // The data as the server sent it, when it was not made into records.
     const nlohmann::ordered_json* rawData() const { return std::get_if<nlohmann::ordered_json>(&responseData_); }
@@ -103,6 +108,7 @@ private:
     std::optional<std::string> responseMessage_;
     bool haveNext_ = false;
     bool isPage_ = false;
+    bool answerLost_ = false;
     ResponseData responseData_;
     int64_t responseCode_ = 0;
     std::optional<std::string> originResponseData_;

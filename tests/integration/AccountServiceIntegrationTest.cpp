@@ -242,6 +242,35 @@ TEST_F(AccountServiceIntegrationTest, AQuoteCrossingATakeProfitRefreshesAtOnceWi
     waitFor([&] { return requestsTo(kPositionsPath) == positions + 2; });
 }
 
+// A feed whose quotes stay beyond a take profit the server has not closed
+// yet: one refetch at once, then at most one a second, and none once the
+// quotes stop crossing.
+TEST_F(AccountServiceIntegrationTest, QuotesThatKeepCrossingATakeProfitRefetchAtMostOnceASecond) {
+    signInAndLoad();
+    const int positions = requestsTo(kPositionsPath);
+    const int capital = requestsTo(kCapitalPath);
+    const auto crossing = quote("EURUSD", "1.6001", "1.6");
+    const auto flood = [&](int quotes) {
+        for (int i = 0; i < quotes; ++i) {
+            service().socket_onReceivedLatestQuotation(crossing);
+            advance(PXMMetaTraderACTManager::kCrossingRefetchIntervalMs / 50);
+            waitFor([] { return !Access::inFlight(); });
+        }
+    };
+    flood(45);  // 0.9 s of quotes
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 1);
+    EXPECT_EQ(requestsTo(kCapitalPath), capital + 1);
+    flood(50);  // the next second
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 2) << "the crossings of the pause, fetched once it ended";
+    advance(3 * PXMMetaTraderACTManager::kCrossingRefetchIntervalMs);
+    waitFor([] { return !Access::inFlight(); });
+    EXPECT_EQ(requestsTo(kPositionsPath), positions + 3) << "the last crossings, fetched once";
+    const int settled = requestsTo(kPositionsPath);
+    advance(3 * PXMMetaTraderACTManager::kCrossingRefetchIntervalMs);
+    waitFor([] { return !Access::inFlight(); });
+    EXPECT_EQ(requestsTo(kPositionsPath), settled);
+}
+
 TEST_F(AccountServiceIntegrationTest, ALoadAskedForWhileOneIsInFlightIsDropped) {
     signInAndLoad();
     answer(kPositionsPath, kPositions, 1'000);

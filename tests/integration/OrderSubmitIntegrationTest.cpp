@@ -51,6 +51,9 @@
 
 namespace {
 
+// The lost-answer check is held this long at the broker; its spinner shows meanwhile.
+constexpr int64_t kCheckingShownMs = 500;
+
 using Access = PXMMetaTraderACTManagerTestAccess;
 using Json = nlohmann::ordered_json;
 
@@ -521,32 +524,103 @@ TEST_F(OrderSubmitIntegrationTest, AFailedLineReloadsWhatTheServerHoldsAndSendsN
     EXPECT_FALSE(insufficientFundsButtons());
 }
 
-// The order went through but its answer was lost on the way back: the
-// reload shows the position the server opened, and the order is not sent
-// a second time.
-TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostShowsAfterTheReloadAndIsNotSentAgain) {
+// The order went through but its answer was lost on the way back (no answer
+// until the time-out, or the line hung up): the screen says it is checking,
+// finds the order at the broker and shows the success an answer would have
+// brought. The order is booked once and never sent again.
+TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostIsFoundAtTheBrokerAndShownAsPlaced) {
     signIn(TestBrokerUsers::kSampleUserId);
-    const auto held = [] { return service().positionArray().value_or(PXMMetaTraderACTManager::PositionList()).size(); };
-    const std::size_t before = held();
-    const auto orders = broker().trading().orders().size();
-    broker().trading().dropNextAnswer(kOpenPath);
+    struct Case {
+        const char* name;
+        bool pending;
+        bool hangUp;  // else no answer until the time-out
+    };
+    const Case cases[] = {
+        {"market order, line hung up", false, true},
+        {"market order, timed out", false, false},
+        {"pending order, line hung up", true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        placed_ = {};
+        const char* path = each.pending ? kPendingPath : kOpenPath;
+        const auto orders = broker().trading().orders().size();
+        const int sent = requestsTo(path);
+        if (each.hangUp) {
+            broker().trading().hangUpFirstAnswers(TestBrokerUsers::kSampleUserId, {path});
+        } else {
+            broker().trading().dropNextAnswer(path);
+        }
+        // The check's query is slow enough to be seen.
+        broker().trading().slowNext(each.pending ? "/trade/query/pendingRealtime/list" : kPositionsPath, 2'000);
+        const int checks = requestsTo(each.pending ? "/trade/query/pendingRealtime/list" : kPositionsPath);
 
-    place(marketOrder(), "1", "new");
-    waitFor([] { return requestsTo(kOpenPath) == 1; });
-    // The answer never comes: the request times out.
-    advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
-    waitFor([&] { return placed_.codes.size() == 1; });
-    waitFor([&] { return held() == before + 1; });
-    settle();
+        place(each.pending ? pendingOrder() : marketOrder(), "1", "new");
+        waitFor([&] { return requestsTo(path) == sent + 1; });
+        if (!each.hangUp) advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
+        // The check has reached the broker; its spinner's text, once it has faded in.
+        waitFor([&] { return requestsTo(each.pending ? "/trade/query/pendingRealtime/list" : kPositionsPath) > checks; });
+        advance(kCheckingShownMs);
+        waitFor([] { return isShown("Checking with the server…"); });
+        EXPECT_TRUE(placed_.codes.empty()) << "nothing is told before the check";
+        EXPECT_TRUE(service().isSubmitting()) << "no other order goes while it checks";
+        advance(2'000 - kCheckingShownMs);
+        waitFor([&] { return placed_.codes.size() == 1; });
+        settle();
 
-    EXPECT_NE(placed_.codes.front(), 200);
-    EXPECT_EQ(requestsTo(kOpenPath), 1);
-    EXPECT_EQ(broker().trading().orders().size(), orders + 1);
-    const auto& positions = *service().positionArray();
-    EXPECT_EQ(std::count_if(positions.begin(), positions.end(),
-                            [](const auto& position) { return position->symbol == "EURUSD" && position->volume == "0.01"; }),
-              1);
-    EXPECT_TRUE(banners().empty());
+        EXPECT_EQ(placed_.codes, std::vector<int64_t>{200});
+        EXPECT_EQ(requestsTo(path), sent + 1);
+        EXPECT_EQ(broker().trading().orders().size(), orders + 1);
+        EXPECT_EQ(banners().size(), 1u) << "the position-opened banner, as after an answer";
+        EXPECT_FALSE(isShown(BundleEx::localized("Net_Error")));
+        removePopups();
+        for (const auto& banner : banners()) banner->removeFromSuperview();
+        advance(kAnimationsMs);
+    }
+}
+
+// A lost answer of an order the broker never booked, or a check the broker
+// cannot answer either: the screen says plainly what it found, the ticket
+// hears of a failure and may send again.
+TEST_F(OrderSubmitIntegrationTest, AnOrderWhoseAnswerIsLostAndIsNotAtTheBrokerMayBeSentAgain) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    struct Case {
+        const char* name;
+        bool checkFails;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not booked", false, "Your order was not placed. You can try again."},
+        {"check fails too", true,
+         "We could not check whether it went through. Look at your positions and orders before you try again."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        placed_ = {};
+        const auto book = broker().handler("POST", kOpenPath);
+        // The line breaks before the broker books anything.
+        broker().on("POST", kOpenPath, [](const TestBrokerRequest&) { return TestAnswer::hungUp(); });
+        if (each.checkFails) broker().trading().refuseNext(kPositionsPath, 500, "Server busy");
+
+        place(marketOrder(), "1", "new");
+        waitFor([&] { return placed_.codes.size() == 1; });
+        ASSERT_EQ(placed_.codes.size(), 1u);
+        EXPECT_NE(placed_.codes.front(), 200);
+        EXPECT_TRUE(isShown(each.message));
+        EXPECT_TRUE(banners().empty());
+        EXPECT_FALSE(service().isSubmitting());
+
+        broker().on("POST", kOpenPath, book);
+        const auto orders = broker().trading().orders().size();
+        place(marketOrder(), "1", "new");
+        waitFor([&] { return placed_.codes.size() == 2; });
+        EXPECT_EQ(placed_.codes.back(), 200);
+        EXPECT_EQ(broker().trading().orders().size(), orders + 1);
+        settle();
+        removePopups();
+        for (const auto& banner : banners()) banner->removeFromSuperview();
+        advance(kAnimationsMs);
+    }
 }
 
 // After a close, the deal's booked result shows in its own pop-up.

@@ -33,6 +33,9 @@
 
 namespace {
 
+// The lost-answer check is held this long at the broker; its spinner shows meanwhile.
+constexpr int64_t kCheckingShownMs = 500;
+
 constexpr const char* kPendingUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
 constexpr int64_t kPendingSheetsIntegrationAnimationsMs = 1'000;
@@ -262,6 +265,52 @@ TEST_F(PendingSheetsIntegrationTest, CancelSendsOnceAndTellsTheCallerAfterAccept
     EXPECT_EQ(requestsTo(kCancelPath), 2);
     for (const auto& pending : broker().trading().account("L-10001")->pendings) {
         EXPECT_NE(pending.orderId, record->orderId);
+    }
+}
+
+// The broker cancels the order, or cannot be reached, and the line hangs up
+// before its answer: the pop-up says it is checking, then goes as after an
+// accepted cancel when the order is gone, or says plainly that nothing was
+// cancelled and stays for another try. One cancel reaches the broker.
+TEST_F(PendingSheetsIntegrationTest, ACancelWhoseAnswerIsLostIsCheckedAtTheBroker) {
+    struct Case {
+        const char* name;
+        bool booked;
+    };
+    // The order not cancelled first: the same order is then cancelled.
+    const Case cases[] = {{"not cancelled, answer lost", false}, {"cancelled, answer lost", true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int sent = requestsTo(kCancelPath);
+        const auto record = firstPending();
+        int told = 0;
+        const auto popup =
+            PXMPendingCancelVW::showCancelPending(record, PXMRouter::currentViewController(), [&told] { ++told; });
+        advance(kPendingSheetsIntegrationAnimationsMs);
+        const auto cancel = broker().handler("PUT", kCancelPath);
+        if (each.booked) {
+            broker().trading().hangUpFirstAnswers(TestBrokerUsers::kSampleUserId, {kCancelPath});
+        } else {
+            broker().on("PUT", kCancelPath, [](const TestBrokerRequest&) { return TestAnswer::hungUp(); });
+        }
+        broker().trading().slowNext("/trade/query/pendingRealtime/list", 2'000);
+        const int checks = requestsTo("/trade/query/pendingRealtime/list");
+        popup->p_onConfirmAction();
+        // The check has reached the broker; its spinner's text, once it has faded in.
+        waitFor([&] { return requestsTo("/trade/query/pendingRealtime/list") > checks; });
+        advance(kCheckingShownMs);
+        waitFor([] { return isShown("Checking with the server…"); });
+        EXPECT_TRUE(popup->isCancelling());
+        advance(2'000 - kCheckingShownMs);
+        waitFor([&] { return !popup->isCancelling(); });
+        advance(kPendingSheetsIntegrationAnimationsMs);
+        EXPECT_EQ(requestsTo(kCancelPath), sent + 1);
+        EXPECT_EQ(told, each.booked ? 1 : 0);
+        EXPECT_EQ(isShown("The order was not cancelled. You can try again."), !each.booked);
+        EXPECT_FALSE(isShown(BundleEx::localized("Net_Error")));
+        broker().on("PUT", kCancelPath, cancel);
+        if (!each.booked) popup->doDismissAlertAndSheetView();
+        advance(kPendingSheetsIntegrationAnimationsMs);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Extension/NSString+Decimal.h"
+#include "Util/Decimal.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
@@ -52,6 +54,8 @@
 #include "ui/kit/SkeletonView.h"
 #include "Business/Trade/VW/Position/PXMPositionListTVCL.h"
 
+#include "src_ui/ShownTexts.h"
+
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
@@ -63,6 +67,9 @@
 #include <string>
 
 namespace {
+
+// The lost-answer check is held this long at the broker; its spinner shows meanwhile.
+constexpr int64_t kCheckingShownMs = 500;
 
 constexpr const char* kClosePath = "/trade/order/close";
 constexpr const char* kUpdatePath = "/trade/order/update";
@@ -226,26 +233,103 @@ TEST_F(TradeTabIntegrationTest, CloseSheetSendsTheLotsOnceAndComparesThemAsDecim
     }
 }
 
-// The broker applies the close but its answer never comes: the sheet learns
-// from the positions that the order is gone and sends nothing again.
-TEST_F(TradeTabIntegrationTest, ACloseWhoseAnswerIsLostIsNeverSentAgain) {
+// The broker applies a partial close but its answer is lost (never comes,
+// or the line hangs up): the sheet says it is checking, learns from the
+// positions that the part was closed and goes as after an answered close,
+// with the lots left. One close reaches the broker.
+TEST_F(TradeTabIntegrationTest, ACloseWhoseAnswerIsLostIsFoundAtTheBrokerAndNeverSentAgain) {
+    struct Case {
+        const char* name;
+        bool hangUp;  // else no answer until the time-out
+    };
+    const Case cases[] = {{"line hung up", true}, {"timed out", false}};
+    signIn(TestBrokerUsers::kSampleUserId);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        closed_.clear();
+        const int sent = requestsTo(kClosePath);
+        const auto position = loadedPosition(kPlainOrder);
+        ASSERT_TRUE(position);
+        const std::string left = decimalOrZero(position->volume).subtract(decimalOrZero("0.04")).toPlainString();
+        const auto sheet = openClose(position);
+        if (each.hangUp) {
+            broker().trading().hangUpFirstAnswers(TestBrokerUsers::kSampleUserId, {kClosePath});
+        } else {
+            broker().trading().dropNextAnswer(kClosePath);
+        }
+        broker().trading().slowNext("/trade/query/holdPositionRealtime/list", 2'000);
+        const int checks = requestsTo("/trade/query/holdPositionRealtime/list");
+        sheet->lotsEditView()->updateTextFiled("0.04");
+        sheet->p_onConfirmAction();
+        waitFor([&] { return requestsTo(kClosePath) == sent + 1; });
+        ASSERT_TRUE(brokerPosition(kPlainOrder));
+        EXPECT_EQ(PXMMarketUtil::compare(brokerPosition(kPlainOrder)->volume, left), 0) << "the broker closed the part";
+        if (!each.hangUp) advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
+        // The check has reached the broker; its spinner's text, once it has faded in.
+        waitFor([&] { return requestsTo("/trade/query/holdPositionRealtime/list") > checks; });
+        advance(kCheckingShownMs);
+        waitFor([] { return isShown("Checking with the server…"); });
+        sheet->p_onConfirmAction();
+        EXPECT_TRUE(sheet->isClosing());
+        advance(2'000 - kCheckingShownMs);
+        waitFor([&] { return !sheet->isClosing(); });
+        advance(kTradeAnimationsMs);
+        core::RunLoop::main().drain();
+        EXPECT_EQ(requestsTo(kClosePath), sent + 1);
+        EXPECT_EQ(closed_, std::vector<std::string>{"0.04"});
+        EXPECT_FALSE(sheet->alertPresenter()) << "the sheet went as after an answered close";
+        EXPECT_FALSE(isShown(BundleEx::localized("Net_Error")));
+        const auto after = loadedPosition(kPlainOrder);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(PXMMarketUtil::compare(after->volume, left), 0) << after->volume;
+    }
+}
+
+// The profit row shows what the lots chosen would close: their share of the
+// position's live profit, to the cent, following every step of the stepper.
+TEST_F(TradeTabIntegrationTest, TheCloseSheetsProfitFollowsTheLotsChosen) {
     signIn(TestBrokerUsers::kSampleUserId);
     const auto position = loadedPosition(kPlainOrder);
     ASSERT_TRUE(position);
+    ASSERT_EQ(position->volume, "0.1");
     const auto sheet = openClose(position);
-    broker().trading().dropNextAnswer(kClosePath);
-    sheet->p_onConfirmAction();
-    waitFor([] { return requestsTo(kClosePath) == 1; });
-    EXPECT_EQ(brokerPosition(kPlainOrder), nullptr) << "the broker closed it";
-    advance(static_cast<int64_t>(PXMNetworkRequestManager::kDefaultTimeOutInterval * 1000));
-    waitFor([&] { return !sheet->isClosing(); });
-    waitFor([&] { return !sheet->isReloading(); });
-    sheet->p_onConfirmAction();
+    ASSERT_TRUE(sheet->profitCell() && sheet->lotsEditView());
+    const std::string whole = position->profit;
+    const auto shown = [&] { return sheet->profitCell()->detailTextLabel()->text(); };
+    EXPECT_EQ(shown(), PXMMarketUtil::currencyString(whole));
+    std::shared_ptr<ui::Button> minus;
+    for (const auto& view : sheet->lotsEditView()->subviews()) {
+        auto button = std::dynamic_pointer_cast<ui::Button>(view);
+        if (button && (!minus || button->frame().minX() < minus->frame().minX())) minus = button;
+    }
+    ASSERT_TRUE(minus);
+    for (const char* lots : {"0.09", "0.08"}) {
+        minus->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        ASSERT_EQ(sheet->lotsEditView()->textField()->text(), lots);
+        const Decimal share = decimalOrZero(whole).multiply(decimalOrZero(lots)).divideRounded(
+            decimalOrZero("0.1"), 2, Decimal::RoundingMode::Plain);
+        EXPECT_EQ(shown(), PXMMarketUtil::currencyString(share.toPlainString())) << lots;
+        EXPECT_NE(shown(), PXMMarketUtil::currencyString(whole)) << lots;
+    }
+    sheet->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
-    core::RunLoop::main().drain();
-    EXPECT_EQ(requestsTo(kClosePath), 1);
-    EXPECT_TRUE(closed_.empty());
-    EXPECT_FALSE(sheet->alertPresenter()) << "the sheet went with the position";
+}
+
+// New levels whose answer is lost: the positions tell whether they took.
+TEST_F(TradeTabIntegrationTest, LevelsWhoseAnswerIsLostAreCheckedAtTheBroker) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    brokerPosition(kSampleOrder)->sl = "";
+    brokerPosition(kSampleOrder)->tp = "1900";
+    const auto position = loadedPosition(kSampleOrder);
+    ASSERT_TRUE(position);
+    const auto sheet = openEdit(position);
+    broker().trading().hangUpFirstAnswers(TestBrokerUsers::kSampleUserId, {kUpdatePath});
+    sheet->p_onConfirmAction();
+    waitFor([&] { return !edited_.empty(); });
+    advance(kTradeAnimationsMs);
+    EXPECT_EQ(requestsTo(kUpdatePath), 1);
+    EXPECT_FALSE(sheet->alertPresenter()) << "the sheet went as after an answered change";
+    EXPECT_FALSE(isShown(BundleEx::localized("Net_Error")));
 }
 
 TEST_F(TradeTabIntegrationTest, StopLossTakeProfitSheetSendsLevelsOnlyAfterAcceptance) {
@@ -406,7 +490,7 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
     const auto first = list->dataSourceArray().front();
     const auto close = openClose(first);
     // The sheet's title, side, symbol and prices, its profit and lots, and Confirm.
-    writeWindowPicture("trade_close_sheet", {"Close position", "Sell EURUSD +1.1->[0-9]\\.[0-9]{5}", "Profit", "Lots",
+    writeWindowPicture("trade_close_sheet", {"Close position", "Sell EURUSD: opened at 1.1, now [0-9]\\.[0-9]{5}", "Profit", "Lots",
                                              "0.1", "Confirm"});
     EXPECT_TRUE(showsWhole(textBelow("-?\\$[0-9,]+\\.[0-9]{2}", "Close position")));
     close->doDismissAlertAndSheetView();

@@ -18,6 +18,9 @@ struct TestAnswer {
     // again until this many bytes went out, each chunk only once the one
     // before was written, so that the server sends no faster than the client reads.
     int64_t streamedBytes = 0;
+    // The connection is closed at once, with no answer at all, as a line
+    // that breaks after the request arrived.
+    bool hangUp = false;
 
     static TestAnswer text(int status, std::string body) { return {status, {}, std::move(body)}; }
     static TestAnswer json(std::string body) {
@@ -25,6 +28,7 @@ struct TestAnswer {
     }
     static TestAnswer delayed(int64_t delayMs, std::string body) { return {200, {}, std::move(body), delayMs}; }
     static TestAnswer none() { return {0, {}, {}, 0, true}; }
+    static TestAnswer hungUp() { return {0, {}, {}, 0, false, 0, true}; }
     // piece repeated in chunks up to totalBytes: as good as endless for a client with a limit.
     static TestAnswer streamed(std::string piece, int64_t totalBytes) {
         return {200, {}, std::move(piece), 0, false, totalBytes};

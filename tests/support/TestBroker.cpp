@@ -6,6 +6,7 @@
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerLostAnswers.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerBonus.h"
 #include "support/TestBrokerCommunity.h"
@@ -246,6 +247,7 @@ void TestBroker::reset() {
     TestBrokerTracking::serve(*this);
     TestBrokerNews::serve(*this);
     TestBrokerAccountCards::script(*this);
+    TestBrokerLostAnswers::script(*this);
     TestBrokerMeUsers::script(*this);
     TestBrokerProfitRanking::serve(*this);
     TestBrokerDepositOffer::scriptFirstDepositUser(*this);

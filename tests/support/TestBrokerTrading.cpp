@@ -294,6 +294,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     orders_.clear();
     closes_.clear();
     scripts_.clear();
+    hangUps_.clear();
     feed_ = &broker.marketFeed();
     feed_->forgetQuotes();
     feed_->setQuoteListener(
@@ -309,7 +310,10 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     const auto signedIn = [this, &broker](Action action, std::vector<Ticket>* tickets = nullptr) {
         return [this, &broker, action = std::move(action), tickets](const TestBrokerRequest& request) {
             const std::string userId = broker.users().signedInUser(request);
-            const std::optional<Script> script = userId.empty() ? std::nullopt : takeScript(request.recorded.path);
+            std::optional<Script> script = userId.empty() ? std::nullopt : takeScript(request.recorded.path);
+            if (!script && !userId.empty() && hangUps_[userId].erase(request.recorded.path) > 0) {
+                script = Script{0, "", 0, false, true};
+            }
             Reply reply{402, "Please sign in again", nullptr};
             if (script && script->code != 0) {
                 reply = {script->code, script->msg, nullptr};
@@ -318,6 +322,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
             }
             if (tickets) tickets->push_back({userId, request.recorded.path, request.parameters, reply.code});
             if (script && script->drop) return TestAnswer::none();
+            if (script && script->hangUp) return TestAnswer::hungUp();
             return TestBroker::envelope(reply.code, reply.msg, reply.data, script ? script->delayMs : 0);
         };
     };
@@ -424,6 +429,10 @@ void TestBrokerTrading::slowNext(const std::string& path, int64_t delayMs) {
 }
 
 void TestBrokerTrading::dropNextAnswer(const std::string& path) { scripts_[path].push_back({0, "", 0, true}); }
+
+void TestBrokerTrading::hangUpFirstAnswers(const std::string& userId, const std::vector<std::string>& paths) {
+    hangUps_[userId].insert(paths.begin(), paths.end());
+}
 
 std::optional<TestBrokerTrading::Script> TestBrokerTrading::takeScript(const std::string& path) {
     const auto found = scripts_.find(path);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ public:
     void refuseNext(const std::string& path, int64_t code, const std::string& msg);
     void slowNext(const std::string& path, int64_t delayMs);
     void dropNextAnswer(const std::string& path);
+    // The change made, then the line hung up without an answer, for the
+    // user's first request to each of paths.
+    void hangUpFirstAnswers(const std::string& userId, const std::vector<std::string>& paths);
 
     // The leverages an account may choose, lowest first.
     static constexpr int64_t kLeverageChoices[] = {50, 100, 200, 500};
@@ -244,11 +248,14 @@ private:
         std::string msg;
         int64_t delayMs = 0;
         bool drop = false;
+        bool hangUp = false;
     };
     std::optional<Script> takeScript(const std::string& path);
 
     TestMarketFeed* feed_ = nullptr;
     std::map<std::string, std::deque<Script>> scripts_;
+    // Per user, the paths whose next answer is hung up.
+    std::map<std::string, std::set<std::string>> hangUps_;
     std::map<std::string, User> users_;
     std::vector<Ticket> orders_;
     std::vector<Ticket> closes_;

@@ -137,6 +137,12 @@ void TestServer::handle(SoupServerMessage* message) {
         return;
     }
     const TestAnswer answer = responder->second(request);
+    if (answer.hangUp) {
+        GIOStream* connection = soup_server_message_steal_connection(message);
+        g_io_stream_close(connection, nullptr, nullptr);
+        g_object_unref(connection);
+        return;
+    }
     if (answer.never || answer.delayMs > 0) {
         hold(message, answer);
         return;

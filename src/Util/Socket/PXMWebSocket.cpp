@@ -95,7 +95,7 @@ void PXMWebSocket::attemptCompleted(const std::optional<net::StompFrame>& frame,
         core::Log::warning(kWebSocketLogTag, "======socket Connected Failed With Error---" + (error ? error->message : ""));
         return;
     }
-    reConnectTime_ = 0;
+    connectedAtMs_ = core::RunLoop::main().nowMs();
 }
 
 void PXMWebSocket::reconnect() {
@@ -156,6 +156,7 @@ void PXMWebSocket::sendTo(const std::string& destination, const Headers& headers
 }
 
 void PXMWebSocket::disconnect() {
+    connectedAtMs_.reset();
     unSubscribeeAll();
     if (stompClient_) {
         stompClient_->disconnect();
@@ -169,6 +170,9 @@ void PXMWebSocket::websocketDidDisconnect(const std::optional<net::StompError>& 
     core::Log::info(kWebSocketLogTag, "-----socket didDisconnect--->" + (error ? error->message : std::string("(null)")));
     unSubscribeeAll();
     if (onStatusChangeBlock_) onStatusChangeBlock_(false, error);
+    const bool steady = connectedAtMs_ && core::RunLoop::main().nowMs() - *connectedAtMs_ >= kSteadyConnectionMs;
+    connectedAtMs_.reset();
+    if (steady) reConnectTime_ = 0;
     reconnect();
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ class PXMWebSocketTestAccess;
 // current connection.
 //
 // A dropped connection is re-opened after 0, 2, 4, 8, 16, 2, 4 ... seconds
-// (run-loop clock); a successful attempt and the application becoming active
-// start the sequence again. Leaving the foreground closes the connection,
+// (run-loop clock); a connection that stayed up kSteadyConnectionMs and the
+// application becoming active start the sequence again, so that a server
+// that ends every connection as soon as it is made (an oversize frame after
+// each CONNECT) is tried no faster than one that refuses it. Leaving the foreground closes the connection,
 // coming back re-opens it at once, and so does the network coming back.
 //
 // The feed owns the socket; a scheduled attempt keeps it alive until it has
@@ -35,6 +38,8 @@ class PXMWebSocket : public net::StompClientDelegate, public std::enable_shared_
     struct Key {};
 
 public:
+    // How long a connection must last before its drop is retried at once.
+    static constexpr int64_t kSteadyConnectionMs = 10'000;
     using Headers = net::StompClient::Headers;
     // (socket, the CONNECTED or ERROR frame or none, error or none)
     using ConnectBlock = std::function<void(PXMWebSocket& socket, const std::optional<net::StompFrame>& frame,
@@ -100,6 +105,8 @@ private:
     std::vector<PXMSubscribeTask> subTaskArray_;
     std::shared_ptr<net::StompClient> stompClient_;
     double reConnectTime_ = 0;
+    // When the current connection was made (run-loop clock); none while there is none.
+    std::optional<int64_t> connectedAtMs_;
     ConnectBlock connectBlock_;
     net::WebSocketInbox::Coalescing coalescing_;
     bool isConnecting_ = false;

@@ -302,11 +302,14 @@ bool PXMWebViewVC::navigationShouldPopOnBackButton() {
 host::NavigationActionPolicy PXMWebViewVC::decidePolicyForNavigationAction(host::WebView&,
                                                                             const host::NavigationAction& action) {
     for (const auto prefix : kSystemPrefixes) {
-        if (!action.url.starts_with(prefix)) continue;
-        return CommonKit::openUrl(action.url) ? host::NavigationActionPolicy::cancel
-                                              : host::NavigationActionPolicy::allow;
+        if (action.url.starts_with(prefix) && CommonKit::openUrl(action.url)) return host::NavigationActionPolicy::cancel;
     }
-    return host::NavigationActionPolicy::allow;
+    // The page may go, and load frames, only where its first address could:
+    // not to plain http elsewhere, nor to any other scheme the engine takes.
+    // An empty frame is no address at all.
+    const bool emptyFrame = action.url == "about:blank" || action.url == "about:srcdoc";
+    return emptyFrame || PXMWebAddress::isLoadable(action.url) ? host::NavigationActionPolicy::allow
+                                                               : host::NavigationActionPolicy::cancel;
 }
 
 void PXMWebViewVC::didFinishNavigation(host::WebView&) { p_releaseProgressView(); }

@@ -166,15 +166,46 @@ TEST_F(StompClientTest, SendsHeartBeatsOnTheClockAndClosesOnSilence) {
     ASSERT_TRUE(waitFor([&] { return stomp->heartBeatsReceived() == 2; }));
     // The server's beat of this moment has reached the client, through the socket's thread.
     ASSERT_TRUE(waitFor([&] { return client->lastHeardMs() == core::RunLoop::main().nowMs(); }));
-    // The server's own beats (every 10 s) keep the link; silence beyond twice 10 s ends it.
+    // The server's own beats (every 10 s) keep the link; silence beyond 10 s
+    // and half of it again ends it, seen at the next look (every 2.5 s).
     stomp->setSilent(true);
-    advance(20000);
+    advance(15000);
     core::runUntil([] { return false; }, 50);
     EXPECT_TRUE(client->connected());
-    advance(10000);
+    advance(2500);
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events.back(), "closed no heart-beat from the server");
     EXPECT_FALSE(client->connected());
+}
+
+// The silence a server may keep before it counts as gone: its interval and a
+// margin for late beats, never less than a second more.
+TEST(StompClientSilence, AServerCountsAsGoneSoonAfterItsFirstMissingBeat) {
+    struct Case {
+        int64_t expectMs;
+        int64_t limitMs;
+    };
+    const Case cases[] = {{1000, 2000}, {2000, 3000}, {10000, 15000}, {30000, 45000}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(net::StompClient::silenceLimitMs(each.expectMs), each.limitMs) << each.expectMs;
+    }
+}
+
+// A feed agreed at one beat a second that falls silent is noticed within
+// about three seconds of its last beat.
+TEST_F(StompClientTest, AOneSecondFeedThatFallsSilentIsNoticedWithinThreeSeconds) {
+    stomp->setHeartBeat(1000, 0);
+    connect({{"heart-beat", "0,1000"}});
+    ASSERT_EQ(client->heartBeat(), (HeartBeat{0, 1000}));
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return client->lastHeardMs() == core::RunLoop::main().nowMs(); }));
+    stomp->setSilent(true);
+    advance(2000);
+    core::runUntil([] { return false; }, 50);
+    EXPECT_TRUE(client->connected()) << "a beat a little late is no dead feed";
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_EQ(events.back(), "closed no heart-beat from the server");
 }
 
 TEST_F(StompClientTest, AQuietMinuteKeepsTheConnectionWhateverBeatsTheServerDeclared) {

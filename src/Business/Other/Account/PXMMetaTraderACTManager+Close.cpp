@@ -6,6 +6,7 @@
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
@@ -14,11 +15,13 @@
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
 #include "Util/Decimal.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "ui/controller/ViewController.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -64,7 +67,7 @@ bool PXMMetaTraderACTManager::checkAndHandleEnableClose(const std::shared_ptr<ui
 
 void PXMMetaTraderACTManager::close(const Position& position, const std::string& lots,
                                     const std::shared_ptr<ui::ViewController>& controller,
-                                    CloseCompletion completion) {
+                                    CloseCompletion completion, std::function<void()> checking) {
     // Every caller hears exactly once, also of a close that is never sent.
     const auto refuse = [&completion](const char* key) {
         if (completion) completion(notSent(key));
@@ -85,16 +88,53 @@ void PXMMetaTraderACTManager::close(const Position& position, const std::string&
     const std::string closedLots = lots.empty() ? position->volume : lots;
     showLoading(controller);
     const uint64_t generation = generation_;
+    const std::string heldLots = position->volume;
     PXMMetaTraderNetwork::closePositionOrderWithOrderId(
         std::to_string(position->orderId), closedLots, position->currentPrice, PXMMetaTraderNetwork::ModelClass(),
-        [this, position, closedLots, generation, controller, completion = std::move(completion)](
-            const PXMResponseResult& result) {
+        [this, position, closedLots, heldLots, generation, controller, completion = std::move(completion),
+         checking = std::move(checking)](const PXMResponseResult& result) {
+            if (isCurrent(generation) && result.answerLost()) {
+                // Sending it again could close twice as much: ask the server first.
+                dismissLoading(controller);
+                if (checking) checking();
+                checkLostClose(position, closedLots, heldLots, controller, completion);
+                return;
+            }
             if (isCurrent(generation)) {
                 closingOrderIds_.erase(position->orderId);
                 if (result.isSuccess()) onCloseAnswer(position, closedLots, dataText(result), controller);
             }
             dismissLoading(controller);
             if (completion) completion(result);
+        });
+}
+
+void PXMMetaTraderACTManager::checkLostClose(const Position& position, const std::string& closedLots,
+                                             const std::string& heldLots,
+                                             const std::shared_ptr<ui::ViewController>& controller,
+                                             const CloseCompletion& completion) {
+    if (controller) PXMLostAnswerCheck::showChecking(*controller->view());
+    const uint64_t generation = generation_;
+    const int64_t orderId = position->orderId;
+    // Closed in part or in whole: the position holds fewer lots, or is gone.
+    auto closed = [orderId, heldLots](const PXMLostAnswerCheck::Positions& positions) {
+        return std::none_of(positions.begin(), positions.end(), [&](const auto& held) {
+            return held->orderId == orderId && PXMMarketUtil::compare(held->volume, heldLots) >= 0;
+        });
+    };
+    PXMLostAnswerCheck::checkPositions(
+        std::move(closed), [this, position, closedLots, generation, controller,
+                            completion](PXMLostAnswerCheck::Outcome outcome) {
+            const bool current = isCurrent(generation);
+            if (current) closingOrderIds_.erase(position->orderId);
+            dismissLoading(controller);
+            if (current && outcome == PXMLostAnswerCheck::Outcome::done) {
+                onCloseAnswer(position, closedLots, std::nullopt, controller);
+                if (completion) completion(PXMLostAnswerCheck::success());
+                return;
+            }
+            if (current) asyncPositionAndCapital();
+            if (completion) completion(PXMLostAnswerCheck::failure(outcome, "Trade_LostAnswer_CloseNotDone"));
         });
 }
 
@@ -121,7 +161,8 @@ void PXMMetaTraderACTManager::onCloseAnswer(const Position& position, const std:
     } else {
         updatePosition(position->orderId, remaining.toPlainString(), position->sl, position->tp);
     }
-    handleCloseAlert(closed, closeOrderId.value_or(""), closedLots, controller);
+    // Without the closing deal's id (its answer was lost) the booked result cannot be asked for.
+    if (closeOrderId) handleCloseAlert(closed, *closeOrderId, closedLots, controller);
 }
 
 void PXMMetaTraderACTManager::handleCloseAlert(const PXMMetaTraderPositionDTO& position,

@@ -9,6 +9,9 @@
 #include "Business/Other/Account/VW/new/PXMOpenPositionSuccessAT.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/submit/PXMSubmitConfirmVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
@@ -28,7 +31,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -63,6 +68,18 @@ bool extraAsksForShortSuccessMessage(const nlohmann::ordered_json& extra) {
     return *toast == 1 || *toast == "1";
 }
 
+std::string directionOf(const PXMSubmitDTO& order) {
+    return order.side == PXMSubmitDTO::kSideSell ? "SELL" : "BUY";
+}
+
+// Whether the record is the order: its symbol, side and lots, and for a
+// pending order its trigger price, all compared as decimals.
+template <typename Record>
+bool isTheOrder(const Record& record, const PXMSubmitDTO& order) {
+    return record.symbol == order.symbolCode && record.direction == directionOf(order) &&
+           PXMMarketUtil::compare(record.volume, order.lots) == 0;
+}
+
 }  // namespace
 
 // One order on its way: everything held until its answer has been handled.
@@ -78,6 +95,9 @@ struct PXMMetaTraderACTManager::SubmitRequest {
     GotoRecorderBlock gotoRecorder;
     // The sign-in generation the order was placed in.
     uint64_t generation = 0;
+    // The positions held when the order went out: a lost answer's check
+    // looks for a position that is not one of them.
+    std::set<int64_t> heldBefore;
 };
 
 bool PXMMetaTraderACTManager::checkAndHandleEnableSubmit(const std::shared_ptr<ui::ViewController>& controller) {
@@ -178,6 +198,10 @@ void PXMMetaTraderACTManager::sendSubmit(const std::shared_ptr<SubmitRequest>& r
     submitting_ = true;
     if (request->controller) showHUDLoading(*request->controller->view());
     const PXMSubmitDTO& order = *request->order;
+    request->heldBefore.clear();
+    for (const auto& position : positionArray_.value_or(PositionList())) {
+        if (position) request->heldBefore.insert(position->orderId);
+    }
     auto answer = [this, request](const PXMResponseResult& result) {
         submitting_ = false;
         onSubmitAnswer(request, result, isCurrent(request->generation));
@@ -203,23 +227,16 @@ void PXMMetaTraderACTManager::onSubmitAnswer(const std::shared_ptr<SubmitRequest
         if (request->completion) request->completion(result);
         return;
     }
-    const PXMSubmitDTO& order = *request->order;
+    // Sending it again could place it twice: ask the server what it holds.
+    if (result.answerLost()) {
+        checkLostSubmit(request);
+        return;
+    }
     if (result.isSuccess()) {
-        showSubmitSuccess(*request);
-        asyncPositionAndCapital();
-        core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
-                                                       {{"symbolCode", order.symbolCode}});
-        const auto account = currentAccount();
-        nlohmann::ordered_json params;
-        params["symbolId"] = order.symbolCode;
-        params["type"] = order.isPending ? "Pending" : "Market";
-        params["volume"] = order.lots;
-        params["direction"] = PXMMarketUtil::sideStringWithSide(order.side);
-        params["accountType"] = account && account->isDemoAccount() ? "Demo" : "Live";
-        params["detailVersion"] = request->version;
-        PXMAnalytics::logEvent("submit_order", params);
-        sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameAddedPaymentInfo, params);
-    } else if (result.responseCode() == kCodeNotEnoughMargin) {
+        onOrderPlaced(*request, result);
+        return;
+    }
+    if (result.responseCode() == kCodeNotEnoughMargin) {
         const auto account = currentAccount();
         p_showInsufficientAmountAlertForLive(!(account && account->isDemoAccount()), controller);
     } else {
@@ -228,6 +245,65 @@ void PXMMetaTraderACTManager::onSubmitAnswer(const std::shared_ptr<SubmitRequest
         if (result.responseCode() == PXMResponseResult::kCodeLocalFailure) asyncPositionAndCapital();
     }
     if (request->completion) request->completion(result);
+}
+
+void PXMMetaTraderACTManager::onOrderPlaced(const SubmitRequest& request, const PXMResponseResult& result) {
+    const PXMSubmitDTO& order = *request.order;
+    showSubmitSuccess(request);
+    asyncPositionAndCapital();
+    core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
+                                                   {{"symbolCode", order.symbolCode}});
+    const auto account = currentAccount();
+    nlohmann::ordered_json params;
+    params["symbolId"] = order.symbolCode;
+    params["type"] = order.isPending ? "Pending" : "Market";
+    params["volume"] = order.lots;
+    params["direction"] = PXMMarketUtil::sideStringWithSide(order.side);
+    params["accountType"] = account && account->isDemoAccount() ? "Demo" : "Live";
+    params["detailVersion"] = request.version;
+    PXMAnalytics::logEvent("submit_order", params);
+    sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameAddedPaymentInfo, params);
+    if (request.completion) request.completion(result);
+}
+
+void PXMMetaTraderACTManager::checkLostSubmit(const std::shared_ptr<SubmitRequest>& request) {
+    // Still on its way for every other order form until the check has told.
+    submitting_ = true;
+    if (request->controller) PXMLostAnswerCheck::showChecking(*request->controller->view());
+    auto told = [this, request](PXMLostAnswerCheck::Outcome outcome) {
+        submitting_ = false;
+        const auto& controller = request->controller;
+        if (controller) dismissHUDLoading(*controller->view());
+        if (isCurrent(request->generation) && outcome == PXMLostAnswerCheck::Outcome::done) {
+            onOrderPlaced(*request, PXMLostAnswerCheck::success());
+            return;
+        }
+        const PXMResponseResult result = PXMLostAnswerCheck::failure(outcome, "Trade_LostAnswer_OrderNotPlaced");
+        if (isCurrent(request->generation)) {
+            if (controller) showHUDMessage(*controller->view(), result.responseMessage().value_or(""));
+            asyncPositionAndCapital();
+        }
+        if (request->completion) request->completion(result);
+    };
+    const std::shared_ptr<const PXMSubmitDTO> order = request->order;
+    if (order->isPending) {
+        PXMLostAnswerCheck::checkPendingOrders(
+            [order](const PXMLostAnswerCheck::PendingOrders& pendings) {
+                return std::any_of(pendings.begin(), pendings.end(), [&order](const auto& pending) {
+                    return isTheOrder(*pending, *order) &&
+                           PXMMarketUtil::compare(pending->pendingPrice, order->pendingPrice) == 0;
+                });
+            },
+            std::move(told));
+        return;
+    }
+    PXMLostAnswerCheck::checkPositions(
+        [order, heldBefore = request->heldBefore](const PXMLostAnswerCheck::Positions& positions) {
+            return std::any_of(positions.begin(), positions.end(), [&](const auto& position) {
+                return !heldBefore.count(position->orderId) && isTheOrder(*position, *order);
+            });
+        },
+        std::move(told));
 }
 
 void PXMMetaTraderACTManager::showSubmitSuccess(const SubmitRequest& request) {

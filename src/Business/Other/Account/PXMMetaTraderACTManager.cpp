@@ -166,6 +166,11 @@ void PXMMetaTraderACTManager::reset() {
         capitalCacheTimer_->invalidate();
         capitalCacheTimer_.reset();
     }
+    if (crossingPause_) {
+        crossingPause_->invalidate();
+        crossingPause_.reset();
+    }
+    crossedDuringPause_ = false;
     auto& cache = PXMCacheManager::sharedManager();
     cache.cacheObject(nullptr, PXMCacheTypeTradeCapital);
     cache.cacheArray(std::vector<PXMMetaTraderPositionDTO>(), PXMCacheTypeTradePosition);
@@ -442,7 +447,23 @@ void PXMMetaTraderACTManager::socket_onReceivedLatestQuotation(const PXMLatestMa
     }
     p_calcuteTotalProfit(CacheWrite::soon, &repriced);
     // The server closes a position at its stop loss or take profit: fetch the outcome now.
-    if (crossed) p_handlerTimer();
+    if (crossed) refetchAfterCrossing();
+}
+
+void PXMMetaTraderACTManager::refetchAfterCrossing() {
+    // A feed whose quotes stay beyond a level would otherwise ask on every
+    // quote: one refetch, then at most one more a second while they go on.
+    if (crossingPause_) {
+        crossedDuringPause_ = true;
+        return;
+    }
+    p_handlerTimer();
+    crossingPause_ = core::Timer::schedule(kCrossingRefetchIntervalMs, false, [this](core::Timer&) {
+        crossingPause_.reset();
+        if (!crossedDuringPause_) return;
+        crossedDuringPause_ = false;
+        refetchAfterCrossing();
+    });
 }
 
 void PXMMetaTraderACTManager::socket_onReceivedLatestRate(const PXMLatestRateDTO& rate) {

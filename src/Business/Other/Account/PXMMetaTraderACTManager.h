@@ -65,6 +65,9 @@ public:
     // Quotes rework the capital many times a second: its cached copy follows
     // at most this often, so that the disk is not written on every quote.
     static constexpr int64_t kCapitalCacheDelayMs = 2'000;
+    // Quotes beyond a stop loss or take profit refetch positions and capital
+    // at most this often.
+    static constexpr int64_t kCrossingRefetchIntervalMs = 1'000;
 
     // Identity-verification states as openInfoStatus() reports them.
     static constexpr int64_t kOpenInfoNone = 0;
@@ -161,8 +164,13 @@ public:
     // leaves the list, or keeps the remaining lots, at once. The screen, when
     // given, carries the loading indicator. The completion runs exactly once:
     // with the answer, or with a local failure saying why nothing was sent.
+    // When the answer is lost the server's positions tell whether the close
+    // was made (checking runs as that check starts, and the screen shows
+    // it): then the completion hears of a success as from the answer, else
+    // of a failure whose message says what the check found.
     void close(const Position& position, const std::string& lots,
-               const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion);
+               const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion,
+               std::function<void()> checking = nullptr);
     // A moment after a close, the deal's realised profit or loss from the
     // server, shown on the screen (the top one without) on the position as
     // it was with the closed volume. Nothing shows for a result of 0, while
@@ -232,6 +240,8 @@ private:
     // every position's profit is counted again.
     void p_calcuteTotalProfit(CacheWrite write = CacheWrite::now, const Repriced* repriced = nullptr);
     void p_handlerTimer();
+    // The refetch a quote beyond a stop loss or take profit asks for, paced.
+    void refetchAfterCrossing();
     void p_addTimer();
     void p_removeTimer();
     void writeCapitalCache();
@@ -243,6 +253,9 @@ private:
     void onCloseAnswer(const Position& position, const std::string& closedLots,
                          const std::optional<std::string>& closeOrderId,
                          const std::shared_ptr<ui::ViewController>& controller);
+    // A close whose answer was lost: the check of the positions, and then the completion.
+    void checkLostClose(const Position& position, const std::string& closedLots, const std::string& heldLots,
+                        const std::shared_ptr<ui::ViewController>& controller, const CloseCompletion& completion);
     void sendPositionListChanged();
     // Submitting: the margin check once capital is known, the route to
     // sending, the request and its answer.
@@ -253,6 +266,10 @@ private:
     void sendSubmit(const std::shared_ptr<SubmitRequest>& request);
     void onSubmitAnswer(const std::shared_ptr<SubmitRequest>& request, const PXMResponseResult& result,
                           bool sameUser);
+    // The success display, the refresh, the notice and the event of an order the server took.
+    void onOrderPlaced(const SubmitRequest& request, const PXMResponseResult& result);
+    // The answer was lost: learns from the server whether the order was placed.
+    void checkLostSubmit(const std::shared_ptr<SubmitRequest>& request);
     void showSubmitSuccess(const SubmitRequest& request);
     void p_showInsufficientAmountAlertForLive(bool live, const std::shared_ptr<ui::ViewController>& controller);
     // Runs block once the capital request in flight, or one started now, has
@@ -285,6 +302,10 @@ private:
     std::set<int64_t> closingOrderIds_;
     std::shared_ptr<core::Timer> timer_;
     std::shared_ptr<core::Timer> capitalCacheTimer_;
+    // Runs for a second after each crossing's refetch; a crossing meanwhile
+    // is remembered and refetched once it ends.
+    std::shared_ptr<core::Timer> crossingPause_;
+    bool crossedDuringPause_ = false;
     // Moves on at every reset, so that older answers are recognised and dropped.
     uint64_t generation_ = 0;
     core::MulticastDelegate<PXMMetaTraderACTManagerProtocol> delegates_;

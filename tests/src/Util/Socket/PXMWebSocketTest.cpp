@@ -149,9 +149,9 @@ TEST_F(PXMWebSocketTest, FailedAttemptsBackOffAndSuccessOrReturningStartsAgain) 
     stomp->setConnectError(std::nullopt);
     advance(2000);
     ASSERT_TRUE(waitFor([&] { return attempts.back() == "connected"; }));
-    EXPECT_EQ(PXMWebSocketTestAccess::reConnectTime(*socket), 0);
 
-    // A success starts the sequence again: the next drop is retried at once.
+    // A connection that stayed up starts the sequence again: its drop is retried at once.
+    advance(PXMWebSocket::kSteadyConnectionMs);
     stomp->setConnectError("broker down");
     stomp->dropConnections();
     ASSERT_TRUE(waitFor([&] { return !socket->connected(); }));
@@ -167,6 +167,27 @@ TEST_F(PXMWebSocketTest, FailedAttemptsBackOffAndSuccessOrReturningStartsAgain) 
     post(ui::Application::kDidBecomeActiveNotification);
     advance(0);
     ASSERT_TRUE(waitForAttempts(before + 1));
+}
+
+// A server that ends every connection as soon as it is made (as one that
+// sends an oversize frame after each CONNECT does) is retried with the same
+// growing delays as one that refuses it, not at once each time.
+TEST_F(PXMWebSocketTest, ConnectionsDroppedAsSoonAsTheyAreMadeBackOffToo) {
+    open();
+    ASSERT_EQ(attempts.back(), "connected");
+    for (const int64_t delayMs : {0, 2000, 4000, 8000, 16000, 2000}) {
+        stomp->dropConnections();
+        ASSERT_TRUE(waitFor([&] { return !socket->connected(); }));
+        const std::size_t before = attempts.size();
+        if (delayMs > 0) {
+            advance(delayMs - 1);
+            settle();
+            ASSERT_EQ(attempts.size(), before) << "attempt before " << delayMs << " ms";
+        }
+        advance(delayMs > 0 ? 1 : 0);
+        ASSERT_TRUE(waitForAttempts(before + 1)) << "no attempt after " << delayMs << " ms";
+        ASSERT_EQ(attempts.back(), "connected");
+    }
 }
 
 struct LeaveCase {

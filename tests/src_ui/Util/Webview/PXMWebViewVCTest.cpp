@@ -169,9 +169,9 @@ TEST_F(PXMWebViewVCTest, SystemAddressesGoToTheSystemWhenSomethingOpensThem) {
         {"mailto:help@example.com", host::NavigationActionPolicy::cancel},
         // A plain prefix test: another scheme spelt with the same letters counts too.
         {"telegram://msg", host::NavigationActionPolicy::cancel},
-        {"upi://pay?pa=x", host::NavigationActionPolicy::allow},
+        // Nothing opens it, and it is no address the page may load either.
+        {"upi://pay?pa=x", host::NavigationActionPolicy::cancel},
         {"https://www.example.com/next", host::NavigationActionPolicy::allow},
-        {"ftp://files.example.com/", host::NavigationActionPolicy::allow},
     };
     for (const auto& test : cases) {
         host::NavigationAction action;
@@ -180,6 +180,38 @@ TEST_F(PXMWebViewVCTest, SystemAddressesGoToTheSystemWhenSomethingOpensThem) {
     }
     EXPECT_EQ(application.openedURLs(),
               (std::vector<std::string>{"tel:123", "mailto:help@example.com", "telegram://msg"}));
+}
+
+// After the first address, every navigation of the page or of a frame in it
+// is held to the same rule: https anywhere, plain http only on this machine.
+TEST_F(PXMWebViewVCTest, EveryLaterNavigationIsHeldToTheRuleOfTheFirstAddress) {
+    const auto page = open("https://www.example.com/");
+    ASSERT_TRUE(page);
+    struct Case {
+        const char* url;
+        std::optional<bool> mainFrame;
+        host::NavigationActionPolicy policy;
+    };
+    const Case cases[] = {
+        {"https://pay.example.net/checkout", true, host::NavigationActionPolicy::allow},
+        {"https://frames.example.net/card", false, host::NavigationActionPolicy::allow},
+        {"http://127.0.0.1:8760/page", true, host::NavigationActionPolicy::allow},
+        {"http://pay.example.net/checkout", true, host::NavigationActionPolicy::cancel},
+        {"http://pay.example.net/frame", false, host::NavigationActionPolicy::cancel},
+        {"http://pay.example.net/frame", std::nullopt, host::NavigationActionPolicy::cancel},
+        {"ftp://files.example.com/", true, host::NavigationActionPolicy::cancel},
+        {"file:///etc/hostname", true, host::NavigationActionPolicy::cancel},
+        {"file:///etc/hostname", false, host::NavigationActionPolicy::cancel},
+        {"data:text/html,<p>hi</p>", true, host::NavigationActionPolicy::cancel},
+        {"javascript:alert(1)", false, host::NavigationActionPolicy::cancel},
+        {"about:blank", false, host::NavigationActionPolicy::allow},
+    };
+    for (const auto& test : cases) {
+        host::NavigationAction action;
+        action.url = test.url;
+        action.isMainFrame = test.mainFrame;
+        EXPECT_EQ(page->decidePolicyForNavigationAction(*page->webView(), action), test.policy) << test.url;
+    }
 }
 
 TEST_F(PXMWebViewVCTest, BackWithoutHistoryPopsAndTheCloseButtonShowsBesideIt) {

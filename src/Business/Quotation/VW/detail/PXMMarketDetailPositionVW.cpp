@@ -7,6 +7,7 @@
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPendingListCell.h"
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPositionListCell.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Business/Trade/VC/PXMPendingDetailVC.h"
 #include "Business/Trade/VC/PXMPositionDetailVC.h"
 #include "Extension/UIButton+Action.h"
@@ -301,17 +302,23 @@ void PXMMarketDetailPositionVW::p_closePending(int64_t orderId) {
     table_->reloadData();
     if (screen) showHUDLoading(*screen->view());
     const std::weak_ptr<ui::ViewController> weakScreen = screen;
+    auto ended = [weak = core::weakSelf(this), weakScreen, orderId](const PXMResponseResult& result) {
+        if (const auto panel = weak.lock()) panel->finished(orderId);
+        const auto shown = weakScreen.lock();
+        if (shown) dismissHUDLoading(*shown->view());
+        if (result.isSuccess()) {
+            reloadDetailPage();
+        } else if (shown) {
+            showHUDMessage(*shown->view(), result.responseMessage().value_or(""));
+        }
+    };
+    auto checking = [weakScreen] {
+        if (const auto shown = weakScreen.lock()) PXMLostAnswerCheck::showChecking(*shown->view());
+    };
     PXMMetaTraderNetwork::cancelPendingOrderWithOrderId(
         std::to_string(orderId), nullptr,
-        [weak = core::weakSelf(this), weakScreen, orderId](const PXMResponseResult& result) {
-            if (const auto panel = weak.lock()) panel->finished(orderId);
-            const auto shown = weakScreen.lock();
-            if (shown) dismissHUDLoading(*shown->view());
-            if (result.isSuccess()) {
-                reloadDetailPage();
-            } else if (shown) {
-                showHUDMessage(*shown->view(), result.responseMessage().value_or(""));
-            }
+        [orderId, checking, ended](const PXMResponseResult& result) {
+            PXMLostAnswerCheck::resolveCancel(result, orderId, checking, ended);
         });
 }
 

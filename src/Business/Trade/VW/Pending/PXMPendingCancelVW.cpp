@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
 #include "Info/BundleEx.h"
@@ -152,16 +153,22 @@ void PXMPendingCancelVW::p_onConfirmAction() {
     cancelling_ = true;
     showHUDLoading(*this);
     const auto self = std::static_pointer_cast<PXMPendingCancelVW>(shared_from_this());
+    const int64_t orderId = pendingModel_->orderId;
     PXMMetaTraderNetwork::cancelPendingOrderWithOrderId(
-        std::to_string(pendingModel_->orderId), PXMResponseResult::ModelClass(),
-        [self](const PXMResponseResult& result) {
-            self->cancelling_ = false;
-            dismissHUDLoading(*self);
-            if (!result.isSuccess()) {
-                showHUDMessage(*self, result.responseMessage().value_or(""));
-                return;
-            }
-            if (self->onSuccessBlock_) self->onSuccessBlock_();
-            self->doDismissAlertAndSheetView();
+        std::to_string(orderId), PXMResponseResult::ModelClass(), [self, orderId](const PXMResponseResult& sent) {
+            // A lost answer is no failure to retry: the pending orders tell whether it went.
+            PXMLostAnswerCheck::resolveCancel(sent, orderId, [self] { PXMLostAnswerCheck::showChecking(*self); },
+                                              [self](const PXMResponseResult& result) { self->cancelEnded(result); });
         });
+}
+
+void PXMPendingCancelVW::cancelEnded(const PXMResponseResult& result) {
+    cancelling_ = false;
+    dismissHUDLoading(*this);
+    if (!result.isSuccess()) {
+        showHUDMessage(*this, result.responseMessage().value_or(""));
+        return;
+    }
+    if (onSuccessBlock_) onSuccessBlock_();
+    doDismissAlertAndSheetView();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class PXMResponseResult;
 struct PXMMetaTraderPendingDTO;
 namespace ui {
 class Button;
@@ -15,7 +16,10 @@ class Label;
 // lots and pending price as they were at opening, and Cancel / Confirm.
 // Confirm sends the cancel once (further taps while it runs send nothing);
 // the caller's block runs only after the server accepted it, before the
-// pop-up closes. A refusal says the server's message and keeps it open.
+// pop-up closes. A refusal says the server's message and keeps it open. When
+// the answer is lost it says it is checking, and the pending orders tell
+// whether the order went: then as after an acceptance, else it says that
+// nothing was cancelled.
 class PXMPendingCancelVW : public PXMBaseAlertSTVW {
 public:
     using SuccessBlock = std::function<void()>;
@@ -41,6 +45,9 @@ public:
     const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
 
 private:
+    // The cancel's outcome, from its answer or from the check after a lost one.
+    void cancelEnded(const PXMResponseResult& result);
+
     std::shared_ptr<PXMMetaTraderPendingDTO> pendingModel_;
     SuccessBlock onSuccessBlock_;
     bool cancelling_ = false;

@@ -13,6 +13,7 @@
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Business/Trade/VW/Pending/PXMPendingHungEditTVCL.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingLotsCell.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingPriceCell.h"
@@ -175,21 +176,27 @@ void PXMPendingEditVW::p_onConfirmAction() {
     const std::string price = pendingPrice_;
     const auto sl = this->sl();
     const auto tp = this->tp();
+    const int64_t orderId = positionModel_->orderId;
+    auto ended = [self, price, sl, tp](const PXMResponseResult& result) {
+        self->updating_ = false;
+        dismissHUDLoading(*self);
+        if (!result.isSuccess()) {
+            showHUDMessage(*self, result.responseMessage().value_or(""));
+            return;
+        }
+        auto& record = *self->positionModel_;
+        record.pendingPrice = price;
+        record.sl = sl.value_or("");
+        record.tp = tp.value_or("");
+        if (self->confirmBlock_) self->confirmBlock_(self->positionModel_);
+        self->doDismissAlertAndSheetView([] {});
+    };
     PXMMetaTraderNetwork::updatePendingOrderWithOrderId(
-        std::to_string(positionModel_->orderId), price, sl, tp, PXMResponseResult::ModelClass(),
-        [self, price, sl, tp](const PXMResponseResult& result) {
-            self->updating_ = false;
-            dismissHUDLoading(*self);
-            if (!result.isSuccess()) {
-                showHUDMessage(*self, result.responseMessage().value_or(""));
-                return;
-            }
-            auto& record = *self->positionModel_;
-            record.pendingPrice = price;
-            record.sl = sl.value_or("");
-            record.tp = tp.value_or("");
-            if (self->confirmBlock_) self->confirmBlock_(self->positionModel_);
-            self->doDismissAlertAndSheetView([] {});
+        std::to_string(orderId), price, sl, tp, PXMResponseResult::ModelClass(),
+        [self, orderId, price, sl, tp, ended](const PXMResponseResult& result) {
+            // A lost answer is no failure to retry: the pending orders tell whether the change took.
+            PXMLostAnswerCheck::resolvePendingChange(result, orderId, price, sl.value_or(""), tp.value_or(""),
+                                                     [self] { PXMLostAnswerCheck::showChecking(*self); }, ended);
         });
 }
 

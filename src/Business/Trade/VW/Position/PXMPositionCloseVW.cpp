@@ -6,7 +6,9 @@
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Extension/NSString+Decimal.h"
+#include "Extension/NSString+Format.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+Shake.h"
 #include "Info/BundleEx.h"
@@ -31,6 +33,8 @@ constexpr long kRowQuickClose = 2;
 constexpr double kCellRight = 13;
 constexpr double kStepperWidth = 120;
 constexpr double kBusyAlpha = 0.5;
+// Cents: the share of the profit that the chosen lots close.
+constexpr int kProfitScale = 2;
 const ui::Color kInfoBackground = ui::Color::rgb255(233, 238, 252);
 
 bool holds(const std::optional<PXMMetaTraderACTManagerProtocol::PositionList>& positions, int64_t orderId) {
@@ -71,16 +75,29 @@ void PXMPositionCloseVW::setupViews() {
 void PXMPositionCloseVW::p_updateInfoLabel() {
     if (!positionModel_) return;
     const auto& record = *positionModel_;
-    infoLabel_->setText(PXMMarketUtil::oppositeSideStringWithDirection(record.direction) + " " + record.symbol + "  " +
-                        record.openPrice + "->" + record.currentPrice);
+    infoLabel_->setText(stringWithFormat(BundleEx::localized("Position_Close_Move"),
+                                         {PXMMarketUtil::oppositeSideStringWithDirection(record.direction),
+                                          record.symbol, record.openPrice, record.currentPrice}));
     updateProfitCell();
+}
+
+std::string PXMPositionCloseVW::chosenProfit() const {
+    const std::string& whole = positionModel_->profit;
+    if (!lotsEditView_) return whole;
+    const auto chosen = plainDecimalValue(lotsEditView_->textField()->text());
+    const auto volume = plainDecimalValue(positionModel_->volume);
+    const auto profit = plainDecimalValue(whole);
+    // Lots that cannot be closed leave the whole position's profit in view.
+    if (!chosen || !volume || !profit || chosen->isZero() || chosen->isNegative() || volume->subtract(*chosen).isNegative()) return whole;
+    return profit->multiply(*chosen).divideRounded(*volume, kProfitScale, Decimal::RoundingMode::Plain).toPlainString();
 }
 
 void PXMPositionCloseVW::updateProfitCell() {
     if (!profitCell_ || !positionModel_) return;
     const auto& value = profitCell_->detailTextLabel();
-    value->setText(PXMMarketUtil::currencyString(positionModel_->profit));
-    value->setTextColor(PXMMarketUtil::currencyColor(positionModel_->profit));
+    const std::string profit = chosenProfit();
+    value->setText(PXMMarketUtil::currencyString(profit));
+    value->setTextColor(PXMMarketUtil::currencyColor(profit));
     value->setFont(ui::Font::system(12, ui::FontWeight::bold));
 }
 
@@ -132,6 +149,7 @@ void PXMPositionCloseVW::p_onConfirmAction() {
     closing_ = true;
     setBusy(true);
     const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
+    const auto checking = [self] { PXMLostAnswerCheck::showChecking(*self); };
     service.close(positionModel_, lots, nullptr, [self, lots](const PXMResponseResult& result) {
         self->closing_ = false;
         self->setBusy(false);
@@ -144,10 +162,9 @@ void PXMPositionCloseVW::p_onConfirmAction() {
             return;
         }
         showHUDMessage(*self, result.responseMessage().value_or(""));
-        // The close may have been applied although its answer got lost: learn
-        // the truth before another confirm can send it again.
+        // The lots that may still be closed, as the server holds them now.
         self->reloadPosition();
-    });
+    }, checking);
 }
 
 void PXMPositionCloseVW::reloadPosition() {
@@ -207,6 +224,8 @@ std::shared_ptr<ui::TableViewCell> PXMPositionCloseVW::cellForRowAtIndexPath(ui:
                                          static_cast<uint64_t>(std::max<int64_t>(0, positionModel_->volumeScale)),
                                          "0.01", positionModel_->volume);
             lotsEditView_->updateTextFiled(positionModel_->volume);
+            lotsEditView_->setValueChangeBlock(
+                core::weakCallback(this, [](PXMPositionCloseVW& sheet, const std::string&) { sheet.updateProfitCell(); }));
             content->addSubview(lotsEditView_);
         } else if (indexPath.row == kRowQuickClose) {
             auto quick = PXMSwitch::switchView();

@@ -17,12 +17,13 @@ class ViewController;
 
 // The bottom sheet that closes one open position in whole or in part: the
 // closing side, symbol and move from the opening to the current price, the
-// live floating profit, a lots stepper preset to the whole volume and,
+// live floating profit of the lots chosen, a lots stepper preset to the whole volume and,
 // from the list, the quick-close switch. Confirm sends the lots through the
 // trading-account service's close. While the close runs the confirm button
-// is disabled; after a failure the sheet loads the positions again before
-// it takes another confirm, so that a close the server did apply is never
-// sent twice. Lots are compared as decimals. When the position leaves the
+// is disabled; when its answer is lost the sheet says it is checking until
+// the service has learnt from the server whether the close was made, and
+// then closes as after a success or says that nothing was closed. After a
+// failure it loads the positions again before it takes another confirm. Lots are compared as decimals. When the position leaves the
 // service's list (closed elsewhere) the sheet closes. confirmBlock runs once,
 // after a successful close, with the lots sent.
 class PXMPositionCloseVW : public PXMTradeSheetSTVW, public PXMMetaTraderACTManagerProtocol {
@@ -64,6 +65,8 @@ public:
 private:
     void p_updateInfoLabel();
     void updateProfitCell();
+    // The live profit of the lots chosen: their share of the position's.
+    std::string chosenProfit() const;
     void setBusy(bool busy);
     void reloadPosition();
     void reloaded(const std::optional<PositionList>& positions);

@@ -8,6 +8,7 @@
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
+#include "Business/Trade/PXMLostAnswerCheck.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingLotsCell.h"
 #include "Business/Trade/VW/Position/PXMPositionSettingPriceCell.h"
 #include "Extension/NSString+Decimal.h"
@@ -121,26 +122,32 @@ void PXMPositionPreferencesVW::p_onConfirmAction() {
     const auto self = std::static_pointer_cast<PXMPositionPreferencesVW>(shared_from_this());
     const auto sl = this->sl();
     const auto tp = this->tp();
+    const int64_t orderId = positionModel_->orderId;
+    auto ended = [self, sl, tp](const PXMResponseResult& result) {
+        self->updating_ = false;
+        dismissHUDLoading(*self);
+        if (!result.isSuccess()) {
+            showHUDMessage(*self, result.responseMessage().value_or(""));
+            return;
+        }
+        auto& record = *self->positionModel_;
+        record.sl = sl.value_or("");
+        record.tp = tp.value_or("");
+        nlohmann::ordered_json params;
+        params["symboldId"] = record.symbol;
+        params["symbolName"] = record.symbolDesc;
+        PXMAnalytics::logEvent("edit_sltp", params);
+        self->finished_ = true;
+        if (self->confirmBlock_) self->confirmBlock_(self->positionModel_);
+        self->doDismissAlertAndSheetView([] {});
+        PXMMetaTraderACTManager::shardManager().updatePosition(record.orderId, record.volume, record.sl, record.tp);
+    };
     PXMMetaTraderNetwork::updateOrderWithOrderID(
-        std::to_string(positionModel_->orderId), sl, tp, PXMResponseResult::ModelClass(),
-        [self, sl, tp](const PXMResponseResult& result) {
-            self->updating_ = false;
-            dismissHUDLoading(*self);
-            if (!result.isSuccess()) {
-                showHUDMessage(*self, result.responseMessage().value_or(""));
-                return;
-            }
-            auto& record = *self->positionModel_;
-            record.sl = sl.value_or("");
-            record.tp = tp.value_or("");
-            nlohmann::ordered_json params;
-            params["symboldId"] = record.symbol;
-            params["symbolName"] = record.symbolDesc;
-            PXMAnalytics::logEvent("edit_sltp", params);
-            self->finished_ = true;
-            if (self->confirmBlock_) self->confirmBlock_(self->positionModel_);
-            self->doDismissAlertAndSheetView([] {});
-            PXMMetaTraderACTManager::shardManager().updatePosition(record.orderId, record.volume, record.sl, record.tp);
+        std::to_string(orderId), sl, tp, PXMResponseResult::ModelClass(),
+        [self, orderId, sl, tp, ended](const PXMResponseResult& result) {
+            // A lost answer is no failure to retry: the positions tell whether the levels took.
+            PXMLostAnswerCheck::resolveLevels(result, orderId, sl.value_or(""), tp.value_or(""),
+                                              [self] { PXMLostAnswerCheck::showChecking(*self); }, ended);
         });
 }
 
