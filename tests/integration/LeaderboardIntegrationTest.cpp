@@ -216,7 +216,7 @@ TEST_F(LeaderboardIntegrationTest, TheRulesButtonShowsTheRulesOfTheTabOnScreen) 
     advance(1'000);
     auto rules = top<PXMAttributeTextVC>();
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->titleText(), BundleEx::localized("Genius_Rules"));
+    EXPECT_EQ(rules->titleText(), "Rules") << "a title, not the button's lower-case word";
     EXPECT_EQ(rules->attr().string().rfind("How the ranking works", 0), 0u);
     rules->navigationController()->popViewController(false);
     advance(1'000);

@@ -122,7 +122,7 @@ void PXMUserPiggyBankHeader::setupViews() {
     amountLabel_->setAdjustsFontSizeToFitWidth(true);
     amountLabel_->setFrame({kPiggyInset, strip->frame().maxY() + kPiggyBalanceGap, width - 2 * kPiggyInset, kPiggyBalanceHeight});
 
-    recordButton_ = piggyTextButton("Record_Title");
+    recordButton_ = piggyTextButton("Piggy_Record_Title");
     recordButton_->setImage(zt_imageTintedWithColor(ui::Image::named("icon_invite_arrow"), theme.titleColor), ui::ControlState::normal);
     adjustAt(*recordButton_, KelvaroTitlePosition::left, kPiggyRecordArrowGap);
     // The gap between title and arrow comes on top of what the two need.
