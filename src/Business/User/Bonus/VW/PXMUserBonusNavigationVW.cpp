@@ -25,9 +25,9 @@ constexpr double kBonusBackHeight = 44;
 constexpr double kBonusHistoryHeight = 24;
 constexpr double kBonusHistoryRight = 15;
 
+// The bundle's arrow is dark; the bar over the page's blue top wants it white.
 ui::ImagePtr bonusBackIcon(bool dark) {
-    const auto icon = ui::Image::named("icon_back");
-    return dark ? zt_imageTintedWithColor(icon, ui::Color::black()) : icon;
+    return zt_imageTintedWithColor(ui::Image::named("icon_back"), dark ? ui::Color::black() : ui::Color::white());
 }
 
 }  // namespace
