@@ -1,5 +1,12 @@
 #include "support/SampleUserAppTest.h"
 
+#include "Business/User/VC/PXMMineUnloginVC.h"
+#include "Info/PXMRTVC.h"
+#include "src_ui/ShownTexts.h"
+#include "ui/event/EventDriver.h"
+#include "ui/window/Application.h"
+#include "ui/window/Window.h"
+
 #include "Business/User/Me/VC/PXMFeedbackVC.h"
 #include "Business/User/Me/VW/PXMFeedbackVW.h"
 #include "Info/BundleEx.h"
@@ -22,7 +29,7 @@ namespace {
 constexpr const char* kFeedbackSendPath = "/front/common/feedback";
 constexpr const char* kFeedbackUploadPath = "/common/upload";
 
-// The feedback page opened by its link, as the Me page's feedback icon opens it, against the broker.
+// The feedback page opened by its link, as the Me tab's feedback tool opens it, against the broker.
 class FeedbackIntegrationTest : public SampleUserAppTest {
 protected:
     std::shared_ptr<PXMFeedbackVC> openFeedback() {
@@ -80,6 +87,65 @@ TEST_F(FeedbackIntegrationTest, AFailedUploadSendsNothingAndKeepsEveryPicture) {
     EXPECT_EQ(page->feedbackView()->images().size(), 2u);
     EXPECT_EQ(page->feedbackView()->textView()->text(), "The chart froze");
     EXPECT_EQ(top<PXMFeedbackVC>(), page);
+}
+
+// Nobody signed in: the Me tab is the signed-out page, whose feedback icon
+// opens the feedback page itself, not the sign-in, and the feedback is sent.
+class SignedOutFeedbackIntegrationTest : public LaunchedAppTest {
+protected:
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        BundleEx::setLanguage("en");
+        launchSignedOut();
+        core::RunLoop::main().drain();
+    }
+    void TearDown() override {
+        BundleEx::setLanguage(std::nullopt);
+        LaunchedAppTest::TearDown();
+    }
+    void settle() {
+        advance(500);
+        core::RunLoop::main().drain();
+        scene_.window()->layoutIfNeeded();
+    }
+    // A tap where a person sees the view the selector finds.
+    void tapShown(const host::FlowSelector& selector) {
+        const auto found = shownElements(selector);
+        ASSERT_FALSE(found.empty()) << selector.description();
+        ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+        EXPECT_TRUE(driver.tapAt(found.front().frame.center()));
+        settle();
+    }
+};
+
+TEST_F(SignedOutFeedbackIntegrationTest, TheSignedOutFeedbackIconOpensFeedbackAndSendsIt) {
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
+    ASSERT_TRUE(root);
+    root->selectWithTabItemTag(PXMRTVC::kTagMe);
+    settle();
+    const auto me = root->navigationControllerWithTag(PXMRTVC::kTagMe);
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PXMMineUnloginVC>(me->topViewController()));
+    host::FlowSelector icon;
+    icon.id = "feedback";
+    tapShown(icon);
+    waitFor([] { return top<PXMFeedbackVC>() != nullptr; });
+    const auto page = top<PXMFeedbackVC>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(showsWhole("Feedback"));
+    EXPECT_FALSE(session().isLogin());
+
+    page->feedbackView()->textView()->setText("Quotes lag on the chart");
+    tapShown(host::FlowSelector("Confirm"));
+    waitFor([&] { return requestsTo(kFeedbackSendPath) > 0; });
+    const TestBrokerRequest* feedback = broker().lastRequest(kFeedbackSendPath);
+    ASSERT_TRUE(feedback);
+    EXPECT_EQ(feedback->parameter("content"), "Quotes lag on the chart");
+    waitFor([&] {
+        advance(100);
+        return top<PXMFeedbackVC>() != page;
+    });
+    EXPECT_EQ(me->topViewController(), me->viewControllers().front()) << "the page closes after the success";
 }
 
 }  // namespace

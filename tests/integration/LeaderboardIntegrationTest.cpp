@@ -19,9 +19,12 @@
 #include "ui/controls/Label.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/table/TableView.h"
+#include "ui/window/Window.h"
+#include "src_ui/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -51,6 +54,28 @@ protected:
         EXPECT_TRUE(PXMRouter::openURLString(std::string(link)));
         advance(1'000);
         return top<PXMRankPagerVC>();
+    }
+    // How far apart the lightest and the darkest pixel are (in luminance,
+    // 0 to 1) where the label with that text is drawn on screen: its
+    // letters against what lies behind them.
+    double contrastOf(const std::string& text) const {
+        const auto found = shownElements(host::FlowSelector(text));
+        if (found.empty()) return 0;
+        const auto picture = scene_.window()->snapshot(1);
+        if (!picture) return 0;
+        const ui::Rect frame = found.front().frame;
+        double lightest = 0;
+        double darkest = 1;
+        for (int y = static_cast<int>(frame.minY()); y < static_cast<int>(frame.maxY()); ++y) {
+            for (int x = static_cast<int>(frame.minX()); x < static_cast<int>(frame.maxX()); ++x) {
+                const auto pixel = picture->colorAtPixel(x, y);
+                if (!pixel) continue;
+                const double luminance = 0.2126 * pixel->red + 0.7152 * pixel->green + 0.0722 * pixel->blue;
+                lightest = std::max(lightest, luminance);
+                darkest = std::min(darkest, luminance);
+            }
+        }
+        return lightest - darkest;
     }
     static std::string nameOfRow(PXMMasterProfitRankVC& page, int row) {
         const auto entry = page.entryAt(row);
@@ -149,6 +174,8 @@ TEST_F(LeaderboardIntegrationTest, AnEmptyDayShowsTheEmptyStateUnderTheOwnBarAnd
     profit.chooseDay(profit.dateView()->datas()[1]);
     waitFor([&] { return profit.dataSourceArray().empty(); });
     EXPECT_FALSE(profit.emptyView()->isHidden());
+    EXPECT_TRUE(showsWhole("No data yet"));
+    EXPECT_GE(contrastOf(BundleEx::localized("Load_Tip_Empty")), 0.35) << "the empty title reads on the dark page";
     EXPECT_EQ(profit.currentView()->rankView()->titleLabel()->text(), "31");
     EXPECT_EQ(profit.currentView()->profitView()->titleLabel()->text(), "-$12.50");
 
@@ -216,7 +243,7 @@ TEST_F(LeaderboardIntegrationTest, TheRulesButtonShowsTheRulesOfTheTabOnScreen) 
     advance(1'000);
     auto rules = top<PXMAttributeTextVC>();
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->titleText(), BundleEx::localized("Genius_Rules"));
+    EXPECT_EQ(rules->titleText(), "Rules") << "a title, not the button's lower-case word";
     EXPECT_EQ(rules->attr().string().rfind("How the ranking works", 0), 0u);
     rules->navigationController()->popViewController(false);
     advance(1'000);

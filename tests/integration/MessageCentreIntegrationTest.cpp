@@ -5,6 +5,7 @@
 #include "Business/Other/Message/VC/PXMCorrespondenceTypeVC.h"
 #include "Business/Other/Message/VW/PXMCorrespondenceHeaderVW.h"
 #include "Business/Other/Message/VW/PXMCorrespondenceListTVCL.h"
+#include "Business/Other/Message/VW/PXMCorrespondenceTypeTVCL.h"
 #include "Business/Other/Message/VW/PXMMessageMoreListTableViewCell.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -28,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,10 +70,23 @@ protected:
         std::map<std::string, std::string> badges;
         for (const auto& cell : table.visibleCells()) {
             const auto badge = std::dynamic_pointer_cast<ui::Button>(
-                cell->contentView()->viewWithTag(PXMCorrespondenceTypeVC::kBadgeTag));
+                cell->contentView()->viewWithTag(PXMCorrespondenceTypeTVCL::kBadgeTag));
             if (badge && !badge->isHidden()) badges[cell->textLabel()->text()] = badge->titleForState(ui::ControlState::normal).value_or("");
         }
         return badges;
+    }
+    // The rows whose text may run under their shown badge: the label's frame
+    // reaches into the badge's.
+    static std::vector<std::string> textsUnderBadges(ui::TableView& table) {
+        std::vector<std::string> rows;
+        for (const auto& cell : table.visibleCells()) {
+            const auto badge = cell->contentView()->viewWithTag(PXMCorrespondenceTypeTVCL::kBadgeTag);
+            if (!badge || badge->isHidden()) continue;
+            const ui::Rect text = cell->textLabel()->convertRectTo(cell->textLabel()->bounds(), nullptr);
+            const ui::Rect mark = badge->convertRectTo(badge->bounds(), nullptr);
+            if (text.maxX() > mark.minX()) rows.push_back(cell->textLabel()->text());
+        }
+        return rows;
     }
     static bool unreadMessagesLit() { return PXMUserManager::sharedManager().unReadMessageCount() > 0; }
 };
@@ -87,6 +102,8 @@ TEST_F(MessageCentreIntegrationTest, TheCentreListsAnnouncementsAndTypesWithThei
     EXPECT_EQ(shownBadges(*centre->tableView()),
               (std::map<std::string, std::string>{
                   {"Announcements", "3"}, {"System messages", "1"}, {TestBrokerMessages::kOddTypeName, "12"}}));
+    EXPECT_EQ(textsUnderBadges(*centre->tableView()), std::vector<std::string>{})
+        << "a name stops short of its badge, however long it is";
 }
 
 TEST_F(MessageCentreIntegrationTest, ATypeWhoseCodeAndNameHoldQuerySignsReachesItsListIntact) {

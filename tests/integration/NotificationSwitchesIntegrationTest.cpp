@@ -120,7 +120,7 @@ TEST_F(NotificationSwitchesIntegrationTest, SevenPushSwitchesInFourSectionsShowT
     const auto page = openPushSwitches();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->sections().size(), 4u);
-    const std::vector<std::string> headers{"Markets", "Subscribe", "Trade", "cashback"};
+    const std::vector<std::string> headers{"Markets", "Subscribe", "Trade", "Cashback"};
     for (std::size_t at = 0; at < headers.size(); ++at) EXPECT_EQ(page->sections()[at].title, headers[at]);
     for (const char* title : {"Price alerts", "Big market moves", "Live", "Analysis", "Copied orders",
                               "Coupon reminders"}) {

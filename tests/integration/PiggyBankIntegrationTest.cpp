@@ -8,6 +8,7 @@
 #include "Util/CommonKit.h"
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerPiggyBank.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -44,6 +45,16 @@ TEST_F(PiggyBankIntegrationTest, EachAppearanceLoadsTheBalanceTasksAndNoticesOnc
     waitFor([&] { return !page->isLoading(); });
     EXPECT_EQ(piggyRequests(), 3) << "with the rules from the front configuration, four loads";
     EXPECT_EQ(page->header()->amountLabel()->text(), "$128.50");
+    // The records button: its title whole, the arrow after its last letter,
+    // both inside the button.
+    auto& records = *page->header()->recordButton();
+    records.layoutIfNeeded();
+    EXPECT_TRUE(showsWhole("Piggy bank records"));
+    const ui::Rect title = records.titleLabel()->frame();
+    const ui::Rect arrow = records.imageView()->frame();
+    EXPECT_GE(arrow.minX() - title.maxX(), 2) << "the arrow stands clear of the title";
+    EXPECT_GE(title.minX(), -0.5);
+    EXPECT_LE(arrow.maxX(), records.bounds().width() + 0.5);
     EXPECT_EQ(page->header()->posts().size(), 100u) << "only the first 100 notices are asked for";
     EXPECT_EQ(broker().lastRequest("/piggyBank/withdrawPost")->number("pageSize", 0), 100);
     EXPECT_EQ(page->header()->noticeView()->itemCount(), 100);

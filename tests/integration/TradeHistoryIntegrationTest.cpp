@@ -436,7 +436,12 @@ TEST_F(TradeHistoryIntegrationTest, ShareOpensTheSnapshotSheetWithTheInvitationC
     EXPECT_EQ(sheet->snapView, detail->shareCard());
     EXPECT_EQ(detail->shareCard()->inviteUrl(),
               TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));
-    EXPECT_DOUBLE_EQ(detail->shareCard()->image()->size().height, 45 + 10 + 88 + 132);
+    // The card's picture: the whole profit block with its captions, then the
+    // card's top edge (5) and its rows down to the lots row, whole.
+    const double profitBlock = detail->tableView()->rectForRowAtIndexPath({0, 0}).height();
+    EXPECT_GT(profitBlock, 100);
+    EXPECT_DOUBLE_EQ(detail->shareCard()->image()->size().height,
+                     profitBlock + 5 + (PXMClosePositionDetailVC::kRowLots + 1) * 38);
     settle();
     EXPECT_TRUE(showsWhole("Share to"));
     EXPECT_TRUE(showsWhole("Save"));

@@ -457,9 +457,10 @@ void TestBroker::serveCommonEndpoints() {
     });
     on("POST", "/front/survey/submit", [](const TestBrokerRequest&) { return envelope(200, "success"); });
     on("POST", "/common/upload", [this](const TestBrokerRequest& request) { return upload(request); });
-    // Feedback takes a description; its contact and picture addresses are kept as the request recorded them.
-    on("POST", "/front/common/feedback", [this](const TestBrokerRequest& request) {
-        if (users().signedInUser(request).empty()) return envelope(402, "Please sign in");
+    // Feedback takes a description, from a signed-in user or from a device
+    // nobody is signed in on; its contact and picture addresses are kept as
+    // the request recorded them.
+    on("POST", "/front/common/feedback", [](const TestBrokerRequest& request) {
         if (request.parameter("content").value_or("").empty()) return envelope(400, "content is required");
         return envelope(200, "success");
     });

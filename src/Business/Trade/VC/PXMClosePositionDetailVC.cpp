@@ -195,27 +195,43 @@ void PXMClosePositionDetailVC::p_shareAction() {
         }));
 }
 
-ui::ImagePtr PXMClosePositionDetailVC::shareImageFrom(const ui::Image& screen, double width) {
+ui::ImagePtr PXMClosePositionDetailVC::shareImageFrom(const ui::Image& screen, double width,
+                                                      const std::vector<ui::Rect>& strips) {
     double height = 0;
-    for (const auto& strip : kShareStrips) height += strip[1];
+    for (const auto& strip : strips) height += strip.height();
     return ui::BitmapContext::render({width, height}, ui::Screen::main().scale(), [&](ui::GraphicsContext& context) {
         const ui::Size size = screen.size();
         double y = 0;
-        for (const auto& strip : kShareStrips) {
+        for (const auto& strip : strips) {
             context.saveGState();
-            context.clipToRect({0, y, width, strip[1]});
-            context.drawImage(screen, {0, y - strip[0], size.width, size.height});
+            context.clipToRect({0, y, width, strip.height()});
+            context.drawImage(screen, {0, y - strip.y(), size.width, size.height});
             context.restoreGState();
-            y += strip[1];
+            y += strip.height();
         }
     });
 }
 
+std::vector<ui::Rect> PXMClosePositionDetailVC::shareStrips() {
+    auto& table = *tableView();
+    if (numberOfSectionsInTableView(table) < 2) return {};
+    // Measured on the page rather than at fixed offsets, so that no caption
+    // or row is cut whatever the fonts and the language make of the heights.
+    const ui::Rect profit = table.rectForRowAtIndexPath({0, 0});
+    const ui::Rect card = table.rectForHeaderInSection(1).unionWith(table.rectForRowAtIndexPath({1, kRowLots}));
+    std::vector<ui::Rect> strips;
+    for (const ui::Rect& strip : {profit, card}) strips.push_back(table.convertRectTo(strip, view().get()));
+    return strips;
+}
+
 void PXMClosePositionDetailVC::p_shareWithInviteUrl(const std::string& inviteUrl) {
+    // The picture shows the page from its top, as the card's strips expect.
+    tableView()->setContentOffset({0, -tableView()->adjustedContentInset().top});
+    view()->layoutIfNeeded();
     const auto picture = zt_snapshot(*view());
     if (!picture) return;
-    shareCard_ = PXMMarketOrderPassOnVW::viewWithImage(shareImageFrom(*picture, zt_shorterSide()), closePosition_,
-                                                       inviteUrl);
+    shareCard_ = PXMMarketOrderPassOnVW::viewWithImage(shareImageFrom(*picture, zt_shorterSide(), shareStrips()),
+                                                       closePosition_, inviteUrl);
     showShareWithSnapView(*this, shareCard_);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PXMMarketOrderPassOnVW;
 struct PXMMetaTraderClosePositionDetailDTO;
@@ -30,9 +31,8 @@ public:
     // Card rows, the coupon row only with a bound coupon.
     static constexpr int kRowsWithoutCoupon = 8;
     static constexpr int kRowCloseType = 3;
-    // The strips of the screen's picture that make the share card's image:
-    // top and height in points.
-    static constexpr double kShareStrips[4][2] = {{0, 45}, {90, 10}, {144, 88}, {276, 132}};
+    // The last card row the share card shows.
+    static constexpr int kRowLots = 6;
 
     explicit PXMClosePositionDetailVC(const PXMMetaTraderClosePositionDTO& closePosition);
 
@@ -40,8 +40,13 @@ public:
     static BottomAction bottomActionFor(const PXMMetaTraderClosePositionDetailDTO& detail);
     // The claim amount: the negated net result, so a loss is offered positive.
     static std::string claimAmountFor(const PXMMetaTraderClosePositionDTO& deal);
-    // The share card's image from a picture of the screen, W points wide.
-    static ui::ImagePtr shareImageFrom(const ui::Image& screen, double width);
+    // The share card's image from a picture of the screen, W points wide:
+    // the strips (top and height, in points) one under the other.
+    static ui::ImagePtr shareImageFrom(const ui::Image& screen, double width, const std::vector<ui::Rect>& strips);
+    // The strips of the screen that the share card shows, where they are
+    // laid out now: the profit block with its three captioned figures, and
+    // the card of rows from its top edge down to the lots row.
+    std::vector<ui::Rect> shareStrips();
 
     void viewDidLoad() override;
     void p_getPositionDetail(bool showStates);

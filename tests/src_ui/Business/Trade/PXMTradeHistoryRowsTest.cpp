@@ -407,8 +407,9 @@ uint32_t historyRowsPixel(const ui::Image& image, double y) {
     return pixel & 0xFFFFFF;
 }
 
-// The share image joins four strips of the screen's picture, in points.
-TEST_F(PXMTradeHistoryRowsTest, ShareImageJoinsTheFourStrips) {
+// The share image joins the strips of the screen's picture it is given, in
+// points, one under the other.
+TEST_F(PXMTradeHistoryRowsTest, ShareImageJoinsTheStripsInOrder) {
     const double width = 375;
     const auto screen = ui::BitmapContext::render({width, 812}, 3, [](ui::GraphicsContext& context) {
         context.setFillColor(ui::Color::rgba(1, 0, 0));
@@ -420,7 +421,8 @@ TEST_F(PXMTradeHistoryRowsTest, ShareImageJoinsTheFourStrips) {
         context.setFillColor(ui::Color::white());
         context.fillRect({0, 276, 375, 536});
     });
-    const auto image = PXMClosePositionDetailVC::shareImageFrom(*screen, width);
+    const auto image = PXMClosePositionDetailVC::shareImageFrom(
+        *screen, width, {{0, 0, width, 45}, {0, 90, width, 10}, {0, 144, width, 88}, {0, 276, width, 132}});
     ASSERT_TRUE(image);
     EXPECT_DOUBLE_EQ(image->size().width, width);
     EXPECT_DOUBLE_EQ(image->size().height, 45 + 10 + 88 + 132);

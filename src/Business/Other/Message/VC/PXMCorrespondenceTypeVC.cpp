@@ -4,67 +4,21 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Message/DTO/PXMCorrespondenceTypeDTO.h"
 #include "Business/Other/Message/Network/PXMCorrespondenceNetwork.h"
+#include "Business/Other/Message/VW/PXMCorrespondenceTypeTVCL.h"
 #include "Extension/NSString+Base64.h"
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
-#include "Info/PXMThemeManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/WeakSelf.h"
-#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
-#include "ui/layout/ConstraintMaker.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/view/Layer.h"
 
 namespace {
 
-constexpr double kTypeTitleFont = 16;
-constexpr double kTypeBadgeFont = 10;
-constexpr double kTypeBadgeCorner = 6;
-constexpr double kTypeBadgeRight = 10;
-constexpr double kTypeBadgeHeight = 12;
-constexpr double kTypeBadgePadding = 3;
 constexpr const char* kMessageListPath = "/message/list";
 constexpr const char* kMessageNoticePath = "/message/notice";
-
-std::shared_ptr<ui::Button> makeTypeBadge(ui::View& content) {
-    auto badge = std::make_shared<ui::Button>();
-    badge->setTag(PXMCorrespondenceTypeVC::kBadgeTag);
-    badge->titleLabel()->setFont(ui::Font::system(kTypeBadgeFont));
-    badge->setTitleColor(ui::Color::white(), ui::ControlState::normal);
-    badge->setBackgroundColor(ui::Color::systemRed());
-    // A single digit still makes a round badge.
-    badge->setContentEdgeInsets({0, kTypeBadgePadding, 0, kTypeBadgePadding});
-    badge->setUserInteractionEnabled(false);
-    badge->layer()->setCornerRadius(kTypeBadgeCorner);
-    badge->setClipsToBounds(true);
-    content.addSubview(badge);
-    ui::ConstraintMaker::makeConstraints(*badge, [&content](ui::ConstraintMaker& make) {
-        make.centerY().equalTo(content);
-        make.right().equalTo(content).offset(-kTypeBadgeRight);
-        make.height().equalTo(kTypeBadgeHeight);
-        make.width().greaterThanOrEqualTo(kTypeBadgeHeight);
-    });
-    return badge;
-}
-
-std::shared_ptr<ui::TableViewCell> makeTypeCell(const std::string& identifier) {
-    auto cell = PXMBaseTVCL::create(ui::TableViewCellStyle::standard, identifier);
-    cell->setAccessoryType(ui::TableViewCellAccessoryType::disclosureIndicator);
-    cell->textLabel()->setTextColor(PXMThemeManager::sharedManager().titleColor);
-    cell->textLabel()->setFont(ui::Font::system(kTypeTitleFont, ui::FontWeight::medium));
-    makeTypeBadge(*cell->contentView());
-    return cell;
-}
-
-void fillTypeBadge(ui::TableViewCell& cell, int64_t count) {
-    const auto badge = std::dynamic_pointer_cast<ui::Button>(cell.contentView()->viewWithTag(PXMCorrespondenceTypeVC::kBadgeTag));
-    if (!badge) return;
-    badge->setHidden(count < 1);
-    badge->setTitle(std::to_string(count), ui::ControlState::normal);
-}
 
 std::string messageCentreUrl(const char* path) {
     return PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, path);
@@ -109,18 +63,18 @@ int PXMCorrespondenceTypeVC::numberOfRowsInSection(ui::TableView&, int section) 
 
 std::shared_ptr<ui::TableViewCell> PXMCorrespondenceTypeVC::cellForRowAtIndexPath(ui::TableView& tableView,
                                                                                   const ui::IndexPath& indexPath) {
-    const std::string identifier = PXMBaseTVCL::tableViewCellID<PXMBaseTVCL>();
-    auto cell = tableView.dequeueReusableCellWithIdentifier(identifier);
-    if (!cell) cell = makeTypeCell(identifier);
+    const std::string identifier = PXMBaseTVCL::tableViewCellID<PXMCorrespondenceTypeTVCL>();
+    auto cell = std::dynamic_pointer_cast<PXMCorrespondenceTypeTVCL>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) cell = PXMBaseTVCL::create<PXMCorrespondenceTypeTVCL>(ui::TableViewCellStyle::standard, identifier);
     if (indexPath.section == kSectionNotice) {
         cell->textLabel()->setText(BundleEx::localized("Message_Type_Announcement"));
-        fillTypeBadge(*cell, noticeUnreadCount_);
+        cell->setUnreadCount(noticeUnreadCount_);
         return cell;
     }
     const auto type =
         std::dynamic_pointer_cast<const PXMCorrespondenceTypeDTO>(dataSourceArray().at(static_cast<std::size_t>(indexPath.row)));
     cell->textLabel()->setText(type ? type->typeDesc.value_or("") : "");
-    fillTypeBadge(*cell, type ? type->unreadCount : 0);
+    cell->setUnreadCount(type ? type->unreadCount : 0);
     return cell;
 }
 

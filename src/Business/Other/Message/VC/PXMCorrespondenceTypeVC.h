@@ -14,8 +14,6 @@
 class PXMCorrespondenceTypeVC : public PXMBaseTBVC {
 public:
     static constexpr double kRowHeight = 49;
-    // The tag by which a cell's badge is found again when the cell is reused.
-    static constexpr int kBadgeTag = 1000;
 
     int64_t noticeUnreadCount() const { return noticeUnreadCount_; }
 

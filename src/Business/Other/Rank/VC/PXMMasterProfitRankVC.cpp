@@ -102,7 +102,8 @@ void PXMMasterProfitRankVC::setupEmptyView() {
         ui::Rect{0, kProfitPageEmptyImageSide, width, kProfitPageEmptyTitleHeight});
     title->setText(BundleEx::localized("Load_Tip_Empty"));
     title->setFont(ui::Font::system(14));
-    title->setTextColor(ui::Color::black(0.5));
+    // The page is transparent over the leaderboard's dark background.
+    title->setTextColor(ui::Color::white(0.5));
     title->setTextAlignment(ui::TextAlignment::center);
     emptyView_->addSubview(image);
     emptyView_->addSubview(title);

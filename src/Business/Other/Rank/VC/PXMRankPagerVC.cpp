@@ -286,7 +286,7 @@ void PXMRankPagerVC::showRulesOrFetch(bool genius) {
 void PXMRankPagerVC::showRules(const std::optional<ui::AttributedString>& text) {
     const auto navigation = navigationController();
     if (!text || !navigation) return;
-    auto page = std::make_shared<PXMAttributeTextVC>(BundleEx::localized("Genius_Rules"), *text);
+    auto page = std::make_shared<PXMAttributeTextVC>(BundleEx::localized("Genius_Rules_Title"), *text);
     page->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(page, true);
 }

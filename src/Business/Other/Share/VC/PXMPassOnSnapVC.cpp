@@ -7,6 +7,8 @@
 #include "ui/controls/Button.h"
 #include "ui/view/Layer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kSnapCardRowGap = 60;
@@ -22,13 +24,24 @@ void PXMPassOnSnapVC::setupContent() {
 
 void PXMPassOnSnapVC::layoutContent(double rowTop) {
     const double width = view()->bounds().size.width;
-    if (snapView) {
-        const ui::Size card = snapView->frame().size;
-        snapView->setFrame({(width - card.width) / 2, rowTop - kSnapCardRowGap - card.height, card.width, card.height});
-    }
+    if (snapView) p_placeSnapView(rowTop);
     const ui::Size button = saveButton_->frame().size;
     saveButton_->setFrame({width - saveButtonRightMargin - button.width, rowTop - kSnapSaveRowGap - button.height,
                            button.width, button.height});
+}
+
+void PXMPassOnSnapVC::p_placeSnapView(double rowTop) {
+    // The card keeps its own size (the picture is taken at that size) and
+    // is shown smaller, never cut, when it is taller or wider than the room
+    // between the status bar and the target row.
+    const ui::Size card = snapView->bounds().size;
+    if (card.width <= 0 || card.height <= 0) return;
+    const double width = view()->bounds().size.width;
+    const double bottom = rowTop - kSnapCardRowGap;
+    const double room = bottom - safeAreaInsets().top;
+    const double scale = std::clamp(std::min(room / card.height, width / card.width), 0.0, 1.0);
+    snapView->setTransform(ui::AffineTransform::makeScale(scale, scale));
+    snapView->setCenter({width / 2, bottom - card.height * scale / 2});
 }
 
 ui::ImagePtr PXMPassOnSnapVC::p_snapshot() const {

@@ -10,9 +10,11 @@ class Button;
 }
 
 // The snapshot share sheet: shares a picture of the caller's view (a share
-// card), which it shows above the target row at the view's own size, with a
-// button that keeps the picture in the photo album. The picture has square
-// corners even when the card on screen is rounded.
+// card), which it shows above the target row at the view's own size, or
+// scaled down to the room between the status bar and the row when it is
+// larger, with a button that keeps the picture in the photo album. The
+// picture is always taken at the card's own size, with square corners even
+// when the card on screen is rounded.
 class PXMPassOnSnapVC : public PXMPassOnBaseVC {
 public:
     std::shared_ptr<ui::View> snapView;
@@ -30,6 +32,7 @@ protected:
 
 private:
     void p_saveAction();
+    void p_placeSnapView(double rowTop);
 
     std::shared_ptr<ui::Button> saveButton_;
 };

@@ -20,7 +20,7 @@ void PXMUserBonusHistoryVC::viewDidLoad() {
     const auto self = std::static_pointer_cast<ui::ViewController>(shared_from_this());
     recordsPage_->setWeakSuperVC(self);
     cashOutPage_->setWeakSuperVC(self);
-    setupPages({BundleEx::localized("Bonus_History"), BundleEx::localized("Capital_Withdrawal")},
+    setupPages({BundleEx::localized("Bonus_History"), BundleEx::localized("Bonus_Redemptions")},
                {recordsPage_, cashOutPage_});
 }
 

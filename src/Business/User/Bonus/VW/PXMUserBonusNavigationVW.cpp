@@ -25,9 +25,9 @@ constexpr double kBonusBackHeight = 44;
 constexpr double kBonusHistoryHeight = 24;
 constexpr double kBonusHistoryRight = 15;
 
+// The bundle's arrow is dark; the bar over the page's blue top wants it white.
 ui::ImagePtr bonusBackIcon(bool dark) {
-    const auto icon = ui::Image::named("icon_back");
-    return dark ? zt_imageTintedWithColor(icon, ui::Color::black()) : icon;
+    return zt_imageTintedWithColor(ui::Image::named("icon_back"), dark ? ui::Color::black() : ui::Color::white());
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void PXMUserBonusNavigationVW::p_setupViews() {
     handleButtonSingleTapEvent(*backButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMUserBonusNavigationVW& bar, ui::Button&) { bar.p_backAction(); }));
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setText(BundleEx::localized("Bonus_CashBack"));
+    titleLabel_->setText(BundleEx::localized("Bonus_CashBack_Title"));
     titleLabel_->setFont(ui::Font::system(18, ui::FontWeight::medium));
     titleLabel_->setTextColor(ui::Color::white());
     titleLabel_->setTextAlignment(ui::TextAlignment::center);

@@ -122,14 +122,15 @@ void PXMUserPiggyBankHeader::setupViews() {
     amountLabel_->setAdjustsFontSizeToFitWidth(true);
     amountLabel_->setFrame({kPiggyInset, strip->frame().maxY() + kPiggyBalanceGap, width - 2 * kPiggyInset, kPiggyBalanceHeight});
 
-    recordButton_ = piggyTextButton("Record_Title");
+    recordButton_ = piggyTextButton("Piggy_Record_Title");
     recordButton_->setImage(zt_imageTintedWithColor(ui::Image::named("icon_invite_arrow"), theme.titleColor), ui::ControlState::normal);
-    adjustAt(*recordButton_, KelvaroTitlePosition::left, kPiggyRecordArrowGap);
     // The gap between title and arrow comes on top of what the two need.
     ui::Size recordSize = recordButton_->sizeThatFits({width, kPiggyRecordHeight});
     recordSize.width += kPiggyRecordArrowGap;
     recordButton_->setFrame({(width - recordSize.width) / 2, amountLabel_->frame().maxY() + kPiggyRecordGap,
                              recordSize.width, kPiggyRecordHeight});
+    // Arranged once the button has its frame: the arrow's place is measured in it.
+    adjustAt(*recordButton_, KelvaroTitlePosition::left, kPiggyRecordArrowGap);
     handleButtonSingleTapEvent(*recordButton_, ui::ControlEvents::touchUpInside, [](ui::Button&) {
         if (const auto navigation = CommonKit::currentNavigationViewController()) {
             navigation->pushViewController(std::make_shared<PXMUserPiggyBankRecordsController>(), true);

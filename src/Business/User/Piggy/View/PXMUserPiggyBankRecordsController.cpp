@@ -12,7 +12,7 @@
 void PXMUserPiggyBankRecordsController::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     setPageNo(1);
-    setTitle(BundleEx::localized("Record_Title"));
+    setTitle(BundleEx::localized("Piggy_Record_Title"));
     ui::TableView& table = *tableView();
     table.setRowHeight(PXMUserPiggyBankRecordsCell::tableViewRowHeight());
     table.setSeparatorInset({});

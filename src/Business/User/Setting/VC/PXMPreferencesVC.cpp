@@ -96,8 +96,6 @@ std::vector<long> PXMPreferencesVC::rowTypes(bool signedIn, bool liveAccountUsab
     return rows;
 }
 
-PXMPreferencesVC::PXMPreferencesVC() { setTitle(BundleEx::localized("Setting_Title")); }
-
 void PXMPreferencesVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     const auto& theme = PXMThemeManager::sharedManager();

@@ -38,8 +38,6 @@ public:
     // a usable live account, before unbuilt screens are left out.
     static std::vector<long> rowTypes(bool signedIn, bool liveAccountUsable);
 
-    PXMPreferencesVC();
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 

@@ -11,12 +11,19 @@
 #include "Util/Router/PXMRouter.h"
 #include "support/PXMLiveStreamManagerTestAccess.h"
 #include "ui/controller/NavigationBar.h"
+#include "ui/collection/CollectionView.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/SizedImageView.h"
+#include "ui/kit/CategoryTitleImageCell.h"
 #include "ui/kit/CategoryTitleImageCellModel.h"
+#include "ui/window/Window.h"
 #include "ui/kit/PagerListContainerView.h"
 #include "ui/kit/PagerView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +117,61 @@ TEST_F(PXMNeighborhoodVCTest, TheOnAirPictureStandsAboveTheLiveTitleOnlyWhileASt
         EXPECT_EQ(community()->isOnLive(), c.images[1] == PXMNeighborhoodVC::kOnLiveImage);
         EXPECT_EQ(bar()->imageTypes,
                   std::vector<int>(5, static_cast<int>(ui::CategoryTitleImageType::topImage)));
+    }
+}
+
+// On the tab's picture, whether the live title's letters stay clear of the
+// red on-air mark above them, selected or not: drawn alone, the mark's
+// lowest pixel row lies above the highest row of the title drawn alone.
+TEST_F(PXMNeighborhoodVCTest, TheOnAirMarkLeavesTheLiveTitleReadable) {
+    open("vexlin://qzr/app/main?tab=community");
+    PXMLiveStreamManagerTestAccess::setIndexInfo(index("LIVING"));
+    const std::string live = BundleEx::localized("Living_Live_Stream");
+    for (int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        community()->selectTab(page);
+        advance(kTransitionMs);
+        scene.window()->layoutIfNeeded();
+        std::shared_ptr<ui::CategoryTitleImageCell> tab;
+        for (const auto& cell : bar()->collectionView()->visibleCells()) {
+            const auto shown = std::dynamic_pointer_cast<ui::CategoryTitleImageCell>(cell);
+            if (shown && shown->titleLabel()->text() == live) tab = shown;
+        }
+        ASSERT_TRUE(tab);
+        ui::View& title = *tab->titleLabel();
+        ui::View& mark = *tab->imageView();
+        const ui::Rect cell = tab->convertRectTo(tab->bounds(), nullptr);
+        // The rows (in points) where a picture of the cell differs from the
+        // cell with both transparent.
+        // Made transparent, not hidden: the bar's stack would close the gap.
+        const auto drawnRows = [&](bool showTitle, bool showMark) {
+            title.setAlpha(0);
+            mark.setAlpha(0);
+            const auto empty = scene.window()->snapshot(1);
+            title.setAlpha(showTitle ? 1 : 0);
+            mark.setAlpha(showMark ? 1 : 0);
+            const auto drawn = scene.window()->snapshot(1);
+            title.setAlpha(1);
+            mark.setAlpha(1);
+            std::vector<int> rows;
+            for (int y = static_cast<int>(cell.minY()); y < static_cast<int>(cell.maxY()); ++y) {
+                for (int x = static_cast<int>(cell.minX()); x < static_cast<int>(cell.maxX()); ++x) {
+                    const auto a = empty->colorAtPixel(x, y);
+                    const auto b = drawn->colorAtPixel(x, y);
+                    if (!a || !b) continue;
+                    if (std::abs(a->red - b->red) + std::abs(a->green - b->green) + std::abs(a->blue - b->blue) > 0.3) {
+                        rows.push_back(y);
+                        break;
+                    }
+                }
+            }
+            return rows;
+        };
+        const std::vector<int> markRows = drawnRows(false, true);
+        const std::vector<int> titleRows = drawnRows(true, false);
+        ASSERT_FALSE(markRows.empty()) << "the mark shows";
+        ASSERT_FALSE(titleRows.empty()) << "the title shows";
+        EXPECT_LT(markRows.back(), titleRows.front()) << "the mark reaches into the letters";
     }
 }
 

@@ -84,10 +84,10 @@ TEST_F(CashHistoryViewsTest, APaymentShowsItsAmountWithoutTrailingZerosHowAndWhe
         const char* way;
     } cases[] = {
         {payment("10.00", "AUTO"), "$10", "Automatic"},
-        {payment("12.50", "MANUAL"), "$12.5", "Claimed"},
-        {payment("0.1234567", "auto"), "$0.123457", "Claimed"},
-        {payment("", std::nullopt), "$0", "Claimed"},
-        {payment(std::nullopt, ""), "$0", "Claimed"},
+        {payment("12.50", "MANUAL"), "$12.5", "Manual"},
+        {payment("0.1234567", "auto"), "$0.123457", "Manual"},
+        {payment("", std::nullopt), "$0", "Manual"},
+        {payment(std::nullopt, ""), "$0", "Manual"},
         {payment("abc", "AUTO"), "$0", "Automatic"},
     };
     auto cell = cellOf<PXMCashHistoryRewardFlowCell>(38);

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -186,6 +188,13 @@ TEST_F(InviterHeaderTest, SideTabsReadDownwardsAndShareOneSize) {
     PXMLocalized::sharedInstance().setLanguage("en");
     const auto view = header();
     EXPECT_EQ(view->ruleLabel()->frame().size, view->guidelineLabel()->frame().size);
+    // Where a tab meets the broadcast pills, the pills lie above it.
+    const auto& layers = view->subviews();
+    const auto place = [&layers](const std::shared_ptr<ui::View>& child) {
+        return std::find(layers.begin(), layers.end(), child) - layers.begin();
+    };
+    EXPECT_GT(place(view->cycleView()), place(view->ruleLabel()));
+    EXPECT_GT(place(view->cycleView()), place(view->guidelineLabel()));
 }
 
 TEST_F(InviterHeaderTest, TheCarouselMovesAPointATickAndWrapsWithOneTimer) {

@@ -3,6 +3,10 @@
 #include "Business/Other/Share/VC/PXMPassOnSnapVC.h"
 #include "Business/Other/Share/VW/PXMPassOnVW.h"
 #include "Business/Other/Share/VW/PXMShareItemCell.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
+#include "Business/Quotation/VW/share/PXMMarketOrderPassOnVW.h"
+#include "Business/Quotation/VW/share/PXMMarketPassOnVW.h"
+#include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
 #include "../../../KeyWindowTest.h"
 #include "../../../ShownTexts.h"
 #include "core/Pasteboard.h"
@@ -17,6 +21,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -229,6 +234,53 @@ TEST_F(ShareSheetsTest, AFailedSaveSaysSoInsteadOfSuccess) {
     advance(1);
     EXPECT_TRUE(isShown("The pictures folder is full"));
     EXPECT_FALSE(isShown("Successful"));
+}
+
+// The cards the screens share, at the sizes they come in: the quote detail's
+// picture of its upper page (a 325 x 606 card) and the closed deal's four
+// strips. Each shows whole between the status bar and the target row, its
+// title readable, and is still shared at its own size.
+TEST_F(ShareSheetsTest, EveryRealCardShowsWholeAboveTheRowAndIsSharedAtItsOwnSize) {
+    auto symbol = std::make_shared<PXMMetaTraderSymbolInfoDTO>();
+    symbol->symbolCode = "EURUSD";
+    auto deal = std::make_shared<PXMMetaTraderClosePositionDTO>();
+    deal->openDirection = "BUY";
+    deal->symbol = "GBPUSD";
+    deal->symbolDesc = "British Pound / US Dollar";
+    const auto picture = [](double height) { return ui::BitmapContext::render({375, height}, 2, [](ui::GraphicsContext&) {}); };
+    const struct {
+        const char* name;
+        std::shared_ptr<PXMShareCardVW> card;
+        const char* title;
+    } cases[] = {
+        {"quote detail", PXMMarketPassOnVW::viewWithImage(picture(579), symbol, "https://vexlin.test/i/7"), "EURUSD"},
+        {"closed deal", PXMMarketOrderPassOnVW::viewWithImage(picture(275), deal, "https://vexlin.test/i/7"),
+         "Buy GBPUSD\nBritish Pound / US Dollar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::Size own = c.card->bounds().size;
+        showShareWithSnapView(*root, c.card);
+        const auto sheet = shownSheet<PXMPassOnSnapVC>();
+        ASSERT_TRUE(sheet);
+        const ui::Rect shown = c.card->convertRectTo(c.card->bounds(), nullptr);
+        const double rowTop = sheet->shareView()->frame().minY();
+        EXPECT_GE(shown.minY(), window->safeAreaInsets().top - 1e-6) << "below the status bar";
+        EXPECT_LE(shown.maxY(), rowTop - 60 + 1e-6) << "60 above the target row";
+        EXPECT_GE(shown.minX(), -1e-6);
+        EXPECT_LE(shown.maxX(), 375 + 1e-6);
+        EXPECT_NEAR(shown.midX(), 375.0 / 2, 1e-6);
+        EXPECT_NEAR(shown.width() / shown.height(), own.width / own.height, 1e-6) << "scaled, not squeezed";
+        EXPECT_TRUE(showsWhole(c.title));
+        EXPECT_LE(shown.maxY(), sheet->saveButton()->frame().minY()) << "clear of the save button";
+        const auto shared = sheet->p_snapshot();
+        ASSERT_TRUE(shared);
+        const double scale = ui::Screen::main().scale();
+        EXPECT_NEAR(shared->pixelWidth(), own.width * scale, 1);
+        EXPECT_NEAR(shared->pixelHeight(), own.height * scale, 1);
+        sheet->dismissViewController(false);
+        window->layoutIfNeeded();
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,26 @@ protected:
         record.convertibleBonus = std::move(redeemable);
         record.exchangeRestCount = std::move(left);
         return record;
+    }
+    // Whether every visible pixel of the image is near the colour: the
+    // tinted arrow shows in that one colour wherever it is drawn.
+    static ::testing::AssertionResult drawnIn(const ui::Image& image, const ui::Color& color) {
+        int drawn = 0;
+        for (int y = 0; y < image.pixelHeight(); ++y) {
+            for (int x = 0; x < image.pixelWidth(); ++x) {
+                const auto pixel = image.colorAtPixel(x, y);
+                if (!pixel || pixel->alpha < 0.5) continue;
+                ++drawn;
+                if (std::abs(pixel->red - color.red) > 0.1 || std::abs(pixel->green - color.green) > 0.1 ||
+                    std::abs(pixel->blue - color.blue) > 0.1) {
+                    return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " is rgb("
+                                                         << pixel->red * 255 << ", " << pixel->green * 255 << ", "
+                                                         << pixel->blue * 255 << ")";
+                }
+            }
+        }
+        if (drawn == 0) return ::testing::AssertionFailure() << "nothing is drawn";
+        return ::testing::AssertionSuccess();
     }
     // The font of the text at index.
     static ui::Font fontAt(const ui::Label& label, std::size_t index) {
@@ -79,6 +100,9 @@ TEST_F(BonusViewsTest, TheBarFadesToWhiteAndTurnsDarkAtHalfItsHeight) {
         const ui::Color expected = c.dark ? ui::Color::black() : ui::Color::white();
         EXPECT_EQ(bar->titleLabel()->textColor(), expected);
         EXPECT_EQ(bar->historyB()->titleColorForState(ui::ControlState::normal), expected);
+        const auto arrow = bar->backButton()->imageForState(ui::ControlState::normal);
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(drawnIn(*arrow, expected)) << "the back arrow reads on the bar as the title does";
     }
     bar->handle(0);
     EXPECT_EQ(bar->titleLabel()->textColor(), ui::Color::white()) << "scrolling back turns it white again";

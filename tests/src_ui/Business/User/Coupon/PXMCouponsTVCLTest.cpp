@@ -3,13 +3,17 @@
 #include "Business/User/Coupon/VW/PXMCouponsDetailHD.h"
 #include "Business/User/Coupon/VW/PXMCouponsTVCL.h"
 #include "Info/BundleEx.h"
+#include "src_ui/KeyWindowTest.h"
 #include "support/ManualClockTest.h"
+#include "ui/controls/ImageView.h"
+#include "ui/view/Renderer.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/table/TableViewCell.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -147,6 +151,47 @@ TEST_F(PXMCouponsTVCLTest, TheDetailRowsOfUsedAndNewUserCoupons) {
     EXPECT_EQ(detail.rowAt(1), (std::pair<std::string, std::string>{"Claimed on", "--"}));
     open->applicableUserType = "NEW_USER";
     EXPECT_EQ(detail.rowAt(3), (std::pair<std::string, std::string>{"For", "New users"}));
+}
+
+// The detail header's expiry line lies on plain ground of the coupon
+// picture, clear of the picture's drawing, for a coupon that can still be
+// used and for one that cannot: with the line hidden, its place on the
+// picture is of one colour.
+class CouponDetailHeaderPictureTest : public KeyWindowTest {};
+
+TEST_F(CouponDetailHeaderPictureTest, TheExpiryLineLiesOnPlainGround) {
+    for (const char* status : {"CAN_RECEIVE", "EXPIRED"}) {
+        SCOPED_TRACE(status);
+        auto model = std::make_shared<PXMCouponsDTO>();
+        model->name = "Welcome cash bonus";
+        model->status = status;
+        model->rewardMoney = "12.50";
+        model->expireDesc = "Valid until the task is done";
+        const auto header = PXMCouponsDetailHD::initWithModel(model);
+        window->view()->addSubview(header);
+        window->layoutIfNeeded();
+        auto& line = *header->descLabel();
+        ASSERT_FALSE(line.text().empty());
+        const ui::Rect place = line.convertRectTo(line.bounds(), header.get());
+        line.setHidden(true);
+        const auto picture = ui::Renderer::snapshot(*header, 1);
+        ASSERT_TRUE(picture);
+        const auto ground = picture->colorAtPixel(static_cast<int>(place.minX()), static_cast<int>(place.minY()));
+        ASSERT_TRUE(ground);
+        int other = 0;
+        for (int y = static_cast<int>(place.minY()); y < static_cast<int>(place.maxY()); ++y) {
+            for (int x = static_cast<int>(place.minX()); x < static_cast<int>(place.maxX()); ++x) {
+                const auto pixel = picture->colorAtPixel(x, y);
+                if (!pixel) continue;
+                const bool same = std::abs(pixel->red - ground->red) < 0.04 &&
+                                  std::abs(pixel->green - ground->green) < 0.04 &&
+                                  std::abs(pixel->blue - ground->blue) < 0.04;
+                other += same ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(other, 0) << "pixels of the picture's drawing behind the expiry line";
+        header->removeFromSuperview();
+    }
 }
 
 }  // namespace

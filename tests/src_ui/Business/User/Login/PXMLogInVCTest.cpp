@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -253,6 +254,33 @@ TEST_F(PXMLogInVCTest, TheAgreementLinksCoverTheirDocumentsAndTheCommaOfTheFirst
                   each.linksTheFollowingComma ? std::optional<std::string>(each.url) : std::nullopt);
     }
     EXPECT_EQ(text.attributesAt(0).link, std::nullopt) << "the sentence itself is no link";
+}
+
+// The agreement line wraps between words: no word of it is drawn in two
+// pieces on two lines, in the languages whose words are long.
+TEST_F(PXMLogInVCTest, TheAgreementLineBreaksBetweenWordsNeverInsideOne) {
+    for (const char* language : {"en", "de", "es", "pt-PT"}) {
+        SCOPED_TRACE(language);
+        BundleEx::setLanguage(language);
+        const auto screen = show();
+        const auto& label = *screen->privceLabel();
+        const ui::AttributedString text = label.attributedText();
+        const ui::TextLayout layout(text, {label.bounds().width(), ui::TextLayout::unlimited}, 0,
+                                    label.lineBreakMode());
+        ASSERT_GT(layout.lineCount(), 1u) << "the line wraps at this width";
+        const std::string whole = text.string();
+        std::size_t start = 0;
+        while (start < whole.size()) {
+            const std::size_t end = std::min(whole.find(' ', start), whole.size());
+            const std::string word = whole.substr(start, end - start);
+            const auto range = text.rangeOf(word);
+            if (!word.empty() && range) {
+                EXPECT_EQ(layout.rectsForRange(*range).size(), 1u) << "\"" << word << "\" is broken";
+            }
+            start = end + 1;
+        }
+        navigation->popViewController(false);
+    }
 }
 
 TEST_F(PXMLogInVCTest, ATappedLinkPushesItsPageAndForgotPasswordItsScreen) {

@@ -32,6 +32,8 @@
 
 namespace {
 
+constexpr double kInviteCycleHeight = 24;
+
 constexpr int64_t kInviteRewardConfigType = 2;
 constexpr uint32_t kInviteDarkRgb = 0x0F0101;
 constexpr double kInviteTextSide = 30;
@@ -103,6 +105,10 @@ void PXMEnticeVW::p_setupViewsWithInviteRewardConfig(const nlohmann::ordered_jso
     const double width = zt_shorterSide();
     double top = p_setupTop();
     p_setupTabs();
+    // Added after the tabs, so the broadcast lies above them where they meet.
+    cycleView_ = PXMEnticeCycleVW::create();
+    cycleView_->setFrame({0, mainImageView_->frame().minY(), width, kInviteCycleHeight});
+    addSubview(cycleView_);
     if (showFlow) {
         flowView_ = PXMEnticeFlowVW::initWithInviteRewardConfig(config);
         flowView_->setFrame({0, top + kInviteFlowGap, width, flowView_->frame().height()});
@@ -147,9 +153,6 @@ double PXMEnticeVW::p_setupTop() {
     const ui::Size image{width * 344 / 375, width * 266 / 375};
     mainImageView_->setFrame({width / 2 + kInviteImageShift - image.width / 2,
                               subtitleLabel_->frame().maxY() + kInviteImageGap, image.width, image.height});
-    cycleView_ = PXMEnticeCycleVW::create();
-    cycleView_->setFrame({0, mainImageView_->frame().minY(), width, 24});
-    addSubview(cycleView_);
     return mainImageView_->frame().maxY();
 }
 
