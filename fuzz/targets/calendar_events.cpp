@@ -43,24 +43,30 @@ void checkEvent(const PXMEconomicCalendarListDTO& event) {
     const int trend = event.u_actualTrend();
     FUZZ_CHECK(trend >= -1 && trend <= 1);
     if (!event.actualNum || !event.previousNum) FUZZ_CHECK(trend == 0);
-    // The chart's value of the actual: a finite number, 0 without a text;
-    // one "+" in front changes nothing; a number as a program writes it
-    // reads back as that number.
-    const double value = event.u_actualChartValue();
-    FUZZ_CHECK(std::isfinite(value));
-    if (!event.actualNum) FUZZ_CHECK(value == 0);
+    // The chart's value of the actual: a finite number or none, none
+    // without a text; one "+" in front changes nothing; a number as a
+    // program writes it reads back as that number.
+    const auto value = event.u_actualChartValue();
+    if (value) FUZZ_CHECK(std::isfinite(*value));
+    if (!event.actualNum) FUZZ_CHECK(!value);
     if (event.actualNum && (event.actualNum->empty() || event.actualNum->front() != '+')) {
         PXMEconomicCalendarListDTO signedRelease = event;
         signedRelease.actualNum = "+" + *event.actualNum;
         FUZZ_CHECK(signedRelease.u_actualChartValue() == value);
     }
-    if (std::isfinite(value)) {
+    if (value) {
         char written[64];
-        const auto end = std::to_chars(written, written + sizeof written, value).ptr;
+        const auto end = std::to_chars(written, written + sizeof written, *value).ptr;
         PXMEconomicCalendarListDTO rewritten = event;
         rewritten.actualNum = std::string(written, end);
         FUZZ_CHECK(rewritten.u_actualChartValue() == value);
     }
+    // A value is shown only as a text that starts with a number; the actual
+    // colours only beside a previous that is a number too.
+    for (const auto& shown : {event.u_actual(), event.u_forecast(), event.u_previous()}) {
+        if (shown) FUZZ_CHECK(PXMEconomicCalendarListDTO::leadingNumber(shown));
+    }
+    if (!value || !PXMEconomicCalendarListDTO::leadingNumber(event.previousNum)) FUZZ_CHECK(trend == 0);
     PXMEconomicCalendarListDTO swapped = event;
     std::swap(swapped.actualNum, swapped.previousNum);
     FUZZ_CHECK(swapped.u_actualTrend() == -trend);
@@ -76,10 +82,10 @@ void checkDetail(const PXMEconomicCalendarDetailDTO& detail, const Json& json) {
     }
     FUZZ_CHECK(releases.size() == objects);
     for (const auto& release : releases) checkEvent(*release);
-    // The chart's points: the releases with an actual value, oldest first.
+    // The chart's points: the releases with an actual that is a number, oldest first.
     std::vector<PXMEconomicCalendarDetailDTO::Release> points;
     for (auto it = releases.rbegin(); it != releases.rend(); ++it) {
-        if ((*it)->actual && !(*it)->actual->empty()) points.push_back(*it);
+        if ((*it)->actual && !(*it)->actual->empty() && (*it)->u_actualChartValue()) points.push_back(*it);
     }
     FUZZ_CHECK(points == detail.u_reverse_calendarEconomicRecordList());
     if (releases.empty()) FUZZ_CHECK(!detail.u_showChart());

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace core {
@@ -14,8 +12,9 @@ namespace core {
 // (PicturesFolderPhotoAlbum); tests put a RecordingPhotoAlbum in its place.
 class PhotoAlbum {
 public:
-    // None on success; otherwise a text the user can read.
-    using Completion = std::function<void(const std::optional<std::string>& error)>;
+    // Whether the album kept the picture. Saying why it did not is the
+    // application's, in the user's language.
+    using Completion = std::function<void(bool saved)>;
 
     virtual ~PhotoAlbum() = default;
 

@@ -1,5 +1,6 @@
 #include "core/PicturesFolderPhotoAlbum.h"
 
+#include "core/Log.h"
 #include "core/WorkerPool.h"
 
 #include <glib.h>
@@ -28,21 +29,26 @@ PicturesFolderPhotoAlbum::PicturesFolderPhotoAlbum(std::optional<std::filesystem
     : folder_(folder ? std::move(*folder) : userPicturesFolder() / kFolderName) {}
 
 std::filesystem::path PicturesFolderPhotoAlbum::userPicturesFolder() {
+    // The user-dirs file may have changed since GLib last read it.
+    g_reload_user_special_dirs_cache();
     if (const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES)) return pictures;
+    const char* named = g_getenv("XDG_PICTURES_DIR");
+    if (named && g_path_is_absolute(named)) return named;
     return std::filesystem::path(g_get_home_dir()) / "Pictures";
 }
 
 void PicturesFolderPhotoAlbum::savePNG(std::vector<uint8_t> png, Completion completion) {
-    WorkerPool::shared().run<std::optional<std::string>>(
-        [folder = folder_, png = std::move(png)] { return write(folder, png); },
-        [completion = std::move(completion)](std::optional<std::string> error) { completion(error); });
+    WorkerPool::shared().run<bool>([folder = folder_, png = std::move(png)] { return write(folder, png); },
+                                   [completion = std::move(completion)](bool saved) { completion(saved); });
 }
 
-std::optional<std::string> PicturesFolderPhotoAlbum::write(const std::filesystem::path& folder,
-                                                           const std::vector<uint8_t>& png) {
+bool PicturesFolderPhotoAlbum::write(const std::filesystem::path& folder, const std::vector<uint8_t>& png) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return "The picture could not be saved: " + error.message();
+    if (error) {
+        Log::warning("photo album", "the pictures folder cannot be made: " + error.message());
+        return false;
+    }
     const auto file = folder / newFileName();
     auto temporary = file;
     temporary += ".part";
@@ -52,13 +58,15 @@ std::optional<std::string> PicturesFolderPhotoAlbum::write(const std::filesystem
         if (!out.flush()) {
             out.close();
             std::filesystem::remove(temporary, error);
-            return "The picture could not be saved: the folder cannot be written.";
+            Log::warning("photo album", "the picture cannot be written");
+            return false;
         }
     }
     std::filesystem::rename(temporary, file, error);
-    if (!error) return std::nullopt;
+    if (!error) return true;
+    Log::warning("photo album", "the picture cannot be put in place: " + error.message());
     std::filesystem::remove(temporary, error);
-    return "The picture could not be saved: the folder cannot be written.";
+    return false;
 }
 
 }  // namespace core

@@ -8,8 +8,9 @@
 namespace core {
 
 // The photo album of a Linux desktop or phone: a "vexlin" folder in the
-// user's pictures folder (XDG_PICTURES_DIR, else "Pictures" in the home
-// folder). Each picture gets a new file named by the time it was saved; a
+// user's pictures folder as xdg-user-dir names it (XDG_PICTURES_DIR of the
+// user-dirs file, else of the environment), else "Pictures" in the home
+// folder. Each picture gets a new file named by the time it was saved; a
 // file is written under a temporary name and renamed, so a half-written
 // picture never shows. Writing happens off the main thread.
 class PicturesFolderPhotoAlbum final : public PhotoAlbum {
@@ -20,13 +21,14 @@ public:
     explicit PicturesFolderPhotoAlbum(std::optional<std::filesystem::path> folder = std::nullopt);
 
     const std::filesystem::path& folder() const { return folder_; }
+    // The user's pictures folder, read afresh.
+    static std::filesystem::path userPicturesFolder();
 
     void savePNG(std::vector<uint8_t> png, Completion completion) override;
 
 private:
-    static std::filesystem::path userPicturesFolder();
-    // The written file's path, or the error's text.
-    static std::optional<std::string> write(const std::filesystem::path& folder, const std::vector<uint8_t>& png);
+    // Whether the picture is now a whole file in the folder; what failed is logged.
+    static bool write(const std::filesystem::path& folder, const std::vector<uint8_t>& png);
 
     std::filesystem::path folder_;
 };

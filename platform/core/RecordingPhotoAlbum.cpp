@@ -5,8 +5,8 @@
 namespace core {
 
 void RecordingPhotoAlbum::savePNG(std::vector<uint8_t> png, Completion completion) {
-    if (!failure_) saved_.push_back(std::move(png));
-    dispatchMain([completion = std::move(completion), error = failure_] { completion(error); });
+    if (!failing_) saved_.push_back(std::move(png));
+    dispatchMain([completion = std::move(completion), saved = !failing_] { completion(saved); });
 }
 
 }  // namespace core

@@ -3,25 +3,23 @@
 #include "core/PhotoAlbum.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace core {
 
 // The album of tests: keeps every picture saved in memory, in order, or
-// refuses each save with the error text a test set.
+// refuses each save while a test has it failing.
 class RecordingPhotoAlbum final : public PhotoAlbum {
 public:
     void savePNG(std::vector<uint8_t> png, Completion completion) override;
 
     const std::vector<std::vector<uint8_t>>& saved() const { return saved_; }
-    // Every save from now on fails with the text; none lets them succeed.
-    void setFailure(std::optional<std::string> error) { failure_ = std::move(error); }
+    // Every save from now on fails (true) or succeeds (false).
+    void setFailing(bool failing) { failing_ = failing; }
 
 private:
     std::vector<std::vector<uint8_t>> saved_;
-    std::optional<std::string> failure_;
+    bool failing_ = false;
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "support/SampleUserAppTest.h"
 
+#include "Business/User/Bonus/DTO/PXMUserBonusCashOutRecordDTO.h"
 #include "Business/User/Bonus/DTO/PXMUserBonusDTO.h"
 #include "Business/User/Bonus/DTO/PXMUserBonusRecordDTO.h"
 #include "Business/User/Bonus/VC/PXMBonusCashOutVC.h"
@@ -16,6 +17,7 @@
 #include "Business/User/Bonus/DTO/PXMBonusTaskDTO.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
+#include "core/RunLoop.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/controls/Button.h"
@@ -129,6 +131,33 @@ TEST_F(BonusPagesIntegrationTest, ADoubleTapRedeemsOnceAndTheButtonWaitsForTheFr
     EXPECT_FALSE(card->exchangeB()->isEnabled()) << "0.00 is nothing to redeem";
     EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 52.50\nReceived");
     waitFor([&] { return !hasLoadingHud(*page->view()); });
+}
+
+// What the broker redeemed leaves the held bonus and heads the redemption
+// history, at the amount and moment of the redemption.
+TEST_F(BonusPagesIntegrationTest, ARedemptionLowersTheHeldBonusAndHeadsTheRedemptionHistory) {
+    auto page = std::make_shared<PXMUserBonusVC>();
+    page->setModel(summary("12.50", "3"));
+    push(page);
+    const int64_t redeemedAt = core::RunLoop::main().clock().wallMs();
+    page->header()->cardView()->exchangeRequest();
+    waitFor([&] { return page->model() && page->model()->exchangeRestCount == "2"; });
+    EXPECT_EQ(page->header()->ownedL()->attributedText().string(), "$ 116.00\nAvailable bonus");
+    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 52.50\nReceived");
+
+    page->navigationView()->historyB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(1'000);
+    const auto history = top<PXMUserBonusHistoryVC>();
+    ASSERT_TRUE(history);
+    history->pageContentView()->showPage(1);
+    history->view()->layoutIfNeeded();
+    const auto cashOut = history->cashOutPage();
+    waitFor([&] { return cashOut->isViewLoaded() && cashOut->dataSourceArray().size() == 20; });
+    const auto newest = std::dynamic_pointer_cast<const PXMUserBonusCashOutRecordDTO>(cashOut->dataSourceArray().front());
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->money, "12.50");
+    ASSERT_TRUE(newest->createTime);
+    EXPECT_GE(std::stoll(*newest->createTime), redeemedAt);
 }
 
 TEST_F(BonusPagesIntegrationTest, ARefusedRedemptionShowsTheServersMessageAndKeepsTheCard) {

@@ -4,6 +4,7 @@
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarDayRange.h"
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarDetailVC.h"
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Community/Calendar/VW/PXMEconomicCalendarListCL.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Info/PXMThemeManager.h"
@@ -12,7 +13,10 @@
 #include "support/TestBrokerCalendar.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
+#include "ui/view/Renderer.h"
 #include "ui/kit/SkeletonView.h"
 #include "ui/kit/StarRatingView.h"
 
@@ -111,6 +115,63 @@ TEST_F(CalendarPageIntegrationTest, AnAnswerForADayNoLongerChosenIsDropped) {
         EXPECT_LE(time, tomorrow.toMs);
     }
     EXPECT_FALSE(page->isToday());
+}
+
+// Today's last event before now draws the current time on an arrow tag
+// whose point meets the band's line.
+TEST_F(CalendarPageIntegrationTest, TheCurrentTimeStandsOnAnArrowTagPointingAtTheLine) {
+    const auto page = pushPage();
+    waitFor([&] { return page->events().size() > 2; });
+    // The test clock's moment may lie before the day's first event: the
+    // second one stands for the last before now.
+    for (const auto& event : page->events()) event->u_showTimeSeperate = false;
+    page->events()[1]->u_showTimeSeperate = true;
+    ui::TableView& table = *page->tableView();
+    table.reloadData();
+    table.layoutIfNeeded();
+    std::shared_ptr<PXMEconomicCalendarListCL> marked;
+    for (const auto& cell : table.visibleCells()) {
+        const auto row = std::dynamic_pointer_cast<PXMEconomicCalendarListCL>(cell);
+        if (row && !row->bottomTimeView()->isHidden()) marked = row;
+    }
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->model(), page->events()[1]);
+    const auto& tag = marked->arrowImageView();
+    ASSERT_NE(tag->image(), nullptr);
+    EXPECT_TRUE(tag->image()->isResizable());
+    const ui::Rect label = marked->bottomTimeLabel()->convertRectTo(marked->bottomTimeLabel()->bounds(), marked.get());
+    EXPECT_EQ(tag->convertRectTo(tag->bounds(), marked.get()), label) << "the tag fills exactly the time's frame";
+    EXPECT_GT(label.width(), 40);
+
+    const auto image = ui::Renderer::snapshot(*marked, 1);
+    ASSERT_NE(image, nullptr);
+    const auto pixel = [&image](double x, double y) {
+        return image->colorAtPixel(static_cast<int>(x), static_cast<int>(y)).value_or(ui::Color::clear());
+    };
+    const ui::Color tint = *ui::Color::fromHex("D6E6FF");
+    // The tag's point at the middle of its left end and its body near the
+    // right end; above the point the row's own background shows.
+    for (const ui::Point at : {ui::Point{label.x() + 3, label.midY()}, ui::Point{label.maxX() - 4, label.y() + 3}}) {
+        EXPECT_NEAR(pixel(at.x, at.y).red, tint.red, 0.02) << at.x << "," << at.y;
+        EXPECT_NEAR(pixel(at.x, at.y).green, tint.green, 0.02) << at.x << "," << at.y;
+    }
+    EXPECT_GT(pixel(label.x() + 1, label.y() + 1).red, 0.95) << "a pointed end, not a box";
+}
+
+TEST_F(CalendarPageIntegrationTest, ADayWithoutEventsAfterOneWithEventsShowsTheEmptyState) {
+    const auto page = pushPage();
+    waitFor([&] { return !page->events().empty(); });
+    EXPECT_EQ(pageLoadView(*page->tableView()), nullptr);
+    const int64_t now = core::RunLoop::main().clock().wallMs();
+    page->setSelectDate(now + (TestBrokerCalendar::kDaysAround + 2) * kCalendarDayMs);
+    waitFor([&] { return page->events().empty() && pageLoadView(*page->tableView()) != nullptr; });
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 0);
+    EXPECT_TRUE(page->dataSourceArray().empty()) << "the list's records are the day's, not every day's so far";
+
+    page->setSelectDate(now);
+    waitFor([&] { return !page->events().empty(); });
+    EXPECT_EQ(pageLoadView(*page->tableView()), nullptr);
+    EXPECT_EQ(page->dataSourceArray().size(), page->events().size());
 }
 
 TEST_F(CalendarPageIntegrationTest, TheSkeletonCoversOnlyALoadWithoutRows) {

@@ -107,6 +107,8 @@ TEST_F(CalendarReminderIntegrationTest, SetChangeAndCancelAReminderReachTheBroke
     EXPECT_FALSE(sheet->isModify());
     ASSERT_EQ(sheet->dataModels().size(), 6U) << "an event hours ahead offers every time";
     EXPECT_EQ(sheet->picker()->selectedRowInComponent(0), 0) << "no stored type: the publish moment";
+    ASSERT_TRUE(sheet->picker()->selectionBand()) << "the chosen time sits on a tinted band";
+    EXPECT_EQ(sheet->picker()->selectionBand()->color, *ui::Color::fromHex("FBF6F6"));
     choose(*sheet, "FIFTEEN_MINUTES_AGO");
     const std::string fifteenBefore = DateFormatter("MM-dd HH:mm").stringFromDate(*event->u_eventTime() - std::chrono::minutes(15));
     EXPECT_NE(sheet->sendTimeLabel()->text().find(fifteenBefore), std::string::npos) << sheet->sendTimeLabel()->text();

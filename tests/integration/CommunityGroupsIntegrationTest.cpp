@@ -1,4 +1,5 @@
 #include "support/SignedInAppTest.h"
+#include "src_ui/ShownTexts.h"
 
 #include "Business/User/Group/VC/PXMGroupViewController.h"
 #include "Business/User/Group/VW/PXMGroupCL.h"

@@ -201,7 +201,7 @@ TEST_F(InviteProgressIntegrationTest, TheRewardSubtitlesFillInWhenTheConfigurati
     waitFor([&] { return page->dataSourceArray().size() == 20; });
     EXPECT_EQ(row(*page, 0)->depositItem()->subtitleLabel()->text(), "");
     advanceUntil([&] { return row(*page, 0)->depositItem()->subtitleLabel()->text() == "+5% of the first deposit"; });
-    EXPECT_EQ(row(*page, 0)->kycItem()->subtitleLabel()->text(), "+10cashback");
+    EXPECT_EQ(row(*page, 0)->kycItem()->subtitleLabel()->text(), "+$10 cashback");
 }
 
 }  // namespace

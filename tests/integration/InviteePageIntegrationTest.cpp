@@ -1,4 +1,5 @@
 #include "support/SignedInAppTest.h"
+#include "src_ui/ShownTexts.h"
 
 #include "Business/Other/Invite/VC/PXMEnticeeVC.h"
 #include "Business/Other/Invite/VW/invitee/PXMEnticeeCouponsCL.h"

@@ -169,6 +169,34 @@ TEST_F(MasterAwardPopupIntegrationTest, TheAwardIsToldOnceAndGotItAloneLeavesThe
     EXPECT_FALSE(runAs<PXMMasterBecomeAT>(TestBrokerUsers::kSampleUserId, kAwardPath)) << "no award, no pop-up";
 }
 
+TEST_F(MasterAwardPopupIntegrationTest, AMasterWhoFollowsAutomaticallySeesTheBoxTickedAndCanTurnItOff) {
+    broker().setSwitchEnabled("AUTO_FOLLOW_ORDER", true);
+    auto shown = runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(session().user());
+    EXPECT_TRUE(session().user()->autoFollowFlag());
+    EXPECT_TRUE(shown->checkButton()->isSelected()) << "the box shows the switch as it stands: on";
+    const int switched = requestsTo(kSwitchPath);
+    shown->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kProfitPopupSettleMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(requestsTo(kSwitchPath), switched) << "Got it alone keeps it on, asking nothing";
+    EXPECT_TRUE(broker().switchEnabled("AUTO_FOLLOW_ORDER"));
+}
+
+TEST_F(MasterAwardPopupIntegrationTest, UntickingTheBoxOfAnAutomaticFollowerTurnsItOff) {
+    broker().setSwitchEnabled("AUTO_FOLLOW_ORDER", true);
+    const auto shown = runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->checkButton()->isSelected());
+    shown->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    shown->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([] { return broker().lastRequest(kSwitchPath) != nullptr; });
+    EXPECT_EQ(broker().lastRequest(kSwitchPath)->parameter("type"), "AUTO_FOLLOW_ORDER");
+    EXPECT_EQ(broker().lastRequest(kSwitchPath)->parameter("status"), "DISABLE");
+    waitFor([] { return !broker().switchEnabled("AUTO_FOLLOW_ORDER"); });
+}
+
 TEST_F(MasterAwardPopupIntegrationTest, TickingTheBoxTurnsAutomaticFollowingOn) {
     const auto shown = runAs<PXMMasterBecomeAT>(TestBrokerMasterRanking::kAwardUserId, kAwardPath);
     ASSERT_TRUE(shown);

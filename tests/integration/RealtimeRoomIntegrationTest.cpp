@@ -1,4 +1,5 @@
 #include "support/LaunchedAppTest.h"
+#include "src_ui/ShownTexts.h"
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Home/VW/home/PXMMainpageActivityCell.h"

@@ -1,4 +1,5 @@
 #include "support/SignedInAppTest.h"
+#include "src_ui/ShownTexts.h"
 #include "support/WindowPicture.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"

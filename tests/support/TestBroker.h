@@ -78,6 +78,9 @@ public:
 
     // Whether the user switch of the server key is on now.
     bool switchEnabled(const std::string& key) const;
+    // Turns the user switch of the server key on or off, as a change made
+    // earlier (on another device) would have left it.
+    void setSwitchEnabled(const std::string& key, bool enabled) { switches_[key] = enabled; }
     // Changes of the user switch of the server key are refused with code and
     // message from now on (until reset), and the switch keeps its state.
     void refuseSwitchChanges(const std::string& key, int64_t code, const std::string& message);

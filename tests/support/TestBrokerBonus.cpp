@@ -4,6 +4,8 @@
 #include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerRequest.h"
 
+#include "core/RunLoop.h"
+
 #include <array>
 
 namespace {
@@ -108,7 +110,15 @@ void TestBrokerBonus::serve(TestBroker& broker) {
         const auto amount = TestBrokerDecimal::orZero(state.value("convertibleBonus", ""));
         const auto left = TestBrokerDecimal::orZero(state.value("exchangeRestCount", ""));
         if (!amount.isPositive() || !left.isPositive()) return TestBroker::envelope(1001, "No bonus to redeem now");
-        ++redemptions_[userId];
+        const int made = ++redemptions_[userId];
+        // The newest redemption heads the history; what it paid out is no
+        // longer held.
+        redemptionRecords_[userId].insert(redemptionRecords_[userId].begin(),
+                                          Json{{"id", "BX-R" + std::to_string(made)},
+                                               {"createTime", std::to_string(core::RunLoop::main().clock().wallMs())},
+                                               {"money", amount.fixed(2)},
+                                               {"status", "Paid"}});
+        state["bonus"] = (TestBrokerDecimal::orZero(state.value("bonus", "")) - amount).fixed(2);
         state["withdrawBonus"] = (TestBrokerDecimal::orZero(state.value("withdrawBonus", "")) + amount).fixed(2);
         state["convertibleBonus"] = "0.00";
         state["exchangeRestCount"] = (left - TestBrokerDecimal::orZero("1")).text();
@@ -118,9 +128,13 @@ void TestBrokerBonus::serve(TestBroker& broker) {
         if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in");
         return TestBroker::envelope(200, "success", bonusPage(bonusRecords(), request));
     });
-    broker.on("POST", "/activity/bonus/exchangeRecord", [&broker](const TestBrokerRequest& request) {
-        if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in");
-        return TestBroker::envelope(200, "success", bonusPage(bonusExchanges(), request));
+    broker.on("POST", "/activity/bonus/exchangeRecord", [this, &broker](const TestBrokerRequest& request) {
+        const std::string userId = broker.users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        Json records = Json::array();
+        for (const Json& made : redemptionRecords_[userId]) records.push_back(made);
+        for (const Json& earlier : bonusExchanges()) records.push_back(earlier);
+        return TestBroker::envelope(200, "success", bonusPage(records, request));
     });
     broker.on("GET", "/activity/bonus/recommendTask", [this, &broker](const TestBrokerRequest& request) {
         const std::string userId = broker.users().signedInUser(request);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class TestBroker;
 
@@ -12,10 +13,11 @@ class TestBroker;
 // - the summary: 128.50 held, 40.00 received, 12.50 redeemable with 3
 //   redemptions left, own bonus 12.5 for 3 lots this month, stage 25,
 //   friends 6.00 by 2;
-// - a redemption moves the redeemable amount to received, lowers the
-//   count and is counted; with nothing to redeem it is refused (code 1001);
+// - a redemption moves the redeemable amount from held to received, lowers
+//   the count, is counted and heads the user's redemption history; with
+//   nothing to redeem it is refused (code 1001);
 // - 45 bonus records on three pages of 20 (among them expired, negative and
-//   without "surplus"), 25 redemptions;
+//   without "surplus"), 25 earlier redemptions;
 // - four recommended tasks: open (its link opens the deposit page),
 //   finished, claimable (claimed through "/redpackage/get" with its id, then
 //   "RECEIVED") and claimed, with icons the broker serves;
@@ -30,7 +32,12 @@ public:
     static constexpr const char* kOpenTaskLink = "vexlin://qzr/account/recharge";
 
     void serve(TestBroker& broker);
-    void reset() { summaries_.clear(); redemptions_.clear(); claimedTasks_.clear(); }
+    void reset() {
+        summaries_.clear();
+        redemptions_.clear();
+        redemptionRecords_.clear();
+        claimedTasks_.clear();
+    }
 
     // The redemptions the broker accepted from a user.
     int redemptionsOf(const std::string& userId) const;
@@ -42,5 +49,7 @@ private:
 
     std::map<std::string, nlohmann::ordered_json> summaries_;
     std::map<std::string, int> redemptions_;
+    // Each user's redemptions made here, newest first.
+    std::map<std::string, std::vector<nlohmann::ordered_json>> redemptionRecords_;
     std::map<std::string, bool> claimedTasks_;
 };

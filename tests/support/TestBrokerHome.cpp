@@ -1,6 +1,7 @@
 #include "support/TestBrokerHome.h"
 
 #include "support/TestBroker.h"
+#include "support/TestBrokerInvitee.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestMarketSymbols.h"
 
@@ -31,8 +32,9 @@ std::string invitationRulesHtml(const std::string& key) {
     return "<p style=\"text-align:center\"><b>" + heading + "</b></p>"
            "<script>document.write('script ran')</script>"
            "<p>1. Your friend signs up with your code and verifies the identity: "
-           "<span style=\"color:#FF902A\">$10 cashback</span>.<br>"
-           "2. Your friend makes the first deposit: you get 5% of it as a cash bonus.</p>"
+           "<span style=\"color:#FF902A\">$" + std::string(TestBrokerInvitee::kKycReward) + " cashback</span>.<br>"
+           "2. Your friend makes the first deposit: you get " + TestBrokerInvitee::kFirstDepositRate +
+           " of it as a cash bonus.</p>"
            "<img src=\"https://example.com/invite-banner.png\" alt=\"banner\">"
            "<p>Read the <a href=\"https://example.com/invite/terms\">full terms</a>.</p>";
 }
@@ -42,7 +44,10 @@ std::string storedValue(const std::string& key) {
     if (key == "liveDisplaySwitch") return "true";
     // The referral rewards: the invitee's cashback for identity verification
     // and the inviter's share of the first deposit.
-    if (key == "inviteReward") return Json{{"inviteesKyc", "10"}, {"inviteesFirstDeposit", "5%"}}.dump();
+    if (key == "inviteReward") {
+        return Json{{"inviteesKyc", TestBrokerInvitee::kKycReward}, {"inviteesFirstDeposit", TestBrokerInvitee::kFirstDepositRate}}
+            .dump();
+    }
     // The referral rules as the broker's editor writes them: HTML with a
     // script and a remote image (neither may run nor load in the client), a
     // coloured amount, a bold centred heading and a link to the full terms.

@@ -54,15 +54,6 @@ Json& packagesOf(const std::string& userId) {
 
 void TestBrokerInvitee::serve(TestBroker& broker) {
     inviteePackages().clear();
-    const TestBroker::Handler otherConfig = broker.handler("GET", "/front/common/config");
-    broker.on("GET", "/front/common/config", [otherConfig](const TestBrokerRequest& request) {
-        TestAnswer answer = otherConfig(request);
-        if (request.parameter("keys").value_or("").find(kRewardConfigKey) == std::string::npos) return answer;
-        Json envelope = Json::parse(answer.body, nullptr, false);
-        if (!envelope.is_object() || !envelope["data"].is_object()) return answer;
-        envelope["data"][kRewardConfigKey] = Json{{"inviteesKyc", kKycReward}, {"inviteesFirstDeposit", kFirstDepositRate}}.dump();
-        return TestBroker::envelope(200, "success", envelope["data"]);
-    });
     broker.on("GET", "/activity/invite/redPackage", [&broker](const TestBrokerRequest& request) {
         const std::string userId = broker.users().signedInUser(request);
         if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");

@@ -58,10 +58,9 @@ void ActivityViewController::saveFirstImage() {
     const auto image = firstImage();
     if (!image) return;
     // The sheet is gone once the album answers; only its record of the answer stays.
-    core::PhotoAlbum::shared().savePNG(image->pngData(), core::weakCallback(this, [](ActivityViewController& self,
-                                                                                     const std::optional<std::string>&
-                                                                                         error) {
-                                           self.saveError_ = error;
+    core::PhotoAlbum::shared().savePNG(image->pngData(),
+                                       core::weakCallback(this, [](ActivityViewController& self, bool saved) {
+                                           self.imageSaved_ = saved;
                                        }));
 }
 

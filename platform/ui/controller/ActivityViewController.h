@@ -47,8 +47,8 @@ public:
     const std::vector<ActivityItem>& activityItems() const { return items_; }
     // The choice made so far; none until one is.
     Activity chosenActivity() const { return chosen_; }
-    // The album's error when keeping the picture failed.
-    const std::optional<std::string>& saveError() const { return saveError_; }
+    // The album's answer to keeping the picture; none until it answers.
+    const std::optional<bool>& imageSaved() const { return imageSaved_; }
 
 private:
     void addChoices(const ActivityTitles& titles);
@@ -59,7 +59,7 @@ private:
 
     std::vector<ActivityItem> items_;
     Activity chosen_ = Activity::none;
-    std::optional<std::string> saveError_;
+    std::optional<bool> imageSaved_;
 };
 
 }  // namespace ui

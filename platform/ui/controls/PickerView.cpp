@@ -1,12 +1,14 @@
 #include "ui/controls/PickerView.h"
 
 #include "ui/controls/SystemColor.h"
+#include "ui/graphics/BezierPath.h"
 #include "ui/controls/TextStyle.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -212,9 +214,20 @@ void PickerView::drawComponent(GraphicsContext& context, int component) {
     }
 }
 
+void PickerView::setSelectionBand(std::optional<SelectionBand> band) {
+    if (band == selectionBand_) return;
+    selectionBand_ = std::move(band);
+    setNeedsDisplay();
+}
+
 void PickerView::draw(GraphicsContext& context, const Rect&) {
-    for (int component = 0; component < numberOfComponents(); ++component) drawComponent(context, component);
     const Rect band = selectionBandFrame();
+    if (selectionBand_) {
+        context.setFillColor(selectionBand_->color);
+        context.fill(BezierPath::roundedRect(band, selectionBand_->cornerRadius));
+    }
+    for (int component = 0; component < numberOfComponents(); ++component) drawComponent(context, component);
+    if (selectionBand_) return;
     context.setFillColor(SystemColor::lightGray());
     context.fillRect({band.x(), band.y(), band.width(), kBandLineWidth});
     context.fillRect({band.x(), band.maxY() - kBandLineWidth, band.width(), kBandLineWidth});

@@ -8,6 +8,7 @@
 #include "ui/view/View.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -50,6 +51,17 @@ public:
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color);
 
+    // The band drawn behind the chosen rows: without one, a thin line above
+    // and below it; with one, a filled band with rounded corners in its
+    // place, under the rows' titles.
+    struct SelectionBand {
+        Color color;
+        double cornerRadius = 0;
+        bool operator==(const SelectionBand&) const = default;
+    };
+    const std::optional<SelectionBand>& selectionBand() const { return selectionBand_; }
+    void setSelectionBand(std::optional<SelectionBand> band);
+
     void touchesBegan(const TouchSet& touches, const Event& event) override;
     void touchesMoved(const TouchSet& touches, const Event& event) override;
     void touchesEnded(const TouchSet& touches, const Event& event) override;
@@ -80,6 +92,7 @@ private:
     std::weak_ptr<PickerViewDelegate> delegate_;
     std::vector<int> selectedRows_;
     Color textColor_ = Color::black();
+    std::optional<SelectionBand> selectionBand_;
     Drag drag_;
 };
 

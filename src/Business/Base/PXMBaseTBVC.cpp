@@ -120,10 +120,11 @@ void PXMBaseTBVC::updateLoadMore(const PXMResponseResult& response) {
 
 bool PXMBaseTBVC::processPageResponse(const PXMResponseResult& response, const PageRequest& request,
                                       std::shared_ptr<PXMPageLoadConfig> emptyConfig,
-                                      std::shared_ptr<PXMPageLoadConfig> failerConfig) {
+                                      std::shared_ptr<PXMPageLoadConfig> failerConfig,
+                                      const DataChangeBlock& dataSourceChangeBlock) {
     if (!isLatestPageRequest(request)) return false;
     setPageNo(request.pageNo);
-    processNetworkResponse(response, nullptr, std::move(emptyConfig), std::move(failerConfig));
+    processNetworkResponse(response, dataSourceChangeBlock, std::move(emptyConfig), std::move(failerConfig));
     if (!response.isSuccess() && request.pageNo > 1) setPageNo(request.pageNo - 1);
     return true;
 }

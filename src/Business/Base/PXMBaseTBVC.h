@@ -74,10 +74,12 @@ public:
     // The list-response rule for the answer of request: a stale answer is
     // dropped (false). The latest is filed under the page it asked for, and
     // a failed later page puts the page number back, so that the next
-    // load-more asks for that page again.
+    // load-more asks for that page again. dataSourceChangeBlock runs as in
+    // processNetworkResponse.
     bool processPageResponse(const PXMResponseResult& response, const PageRequest& request,
                              std::shared_ptr<PXMPageLoadConfig> emptyConfig,
-                             std::shared_ptr<PXMPageLoadConfig> failerConfig);
+                             std::shared_ptr<PXMPageLoadConfig> failerConfig,
+                             const DataChangeBlock& dataSourceChangeBlock = nullptr);
 
     void viewDidLoad() override;
 

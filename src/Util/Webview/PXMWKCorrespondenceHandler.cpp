@@ -21,7 +21,7 @@
 #include "Util/Webview/PXMWebAddress.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "Util/Webview/UIViewController+WebView.h"
-#include "core/PhotoAlbum.h"
+#include "Util/PXMPhotoAlbumSaver.h"
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "host/ScriptMessage.h"
@@ -376,11 +376,9 @@ void PXMWKCorrespondenceHandler::saveImage(const host::ScriptMessage& message) {
     if (!address || !PXMWebAddress::isLoadable(*address)) return;
     const auto weakSelf = core::weakSelf(this);
     ui::ImageDownloader::shared().loadImage(*address, [weakSelf](const ui::ImagePtr& image) {
-        auto png = image ? image->pngData() : std::vector<uint8_t>();
-        if (png.empty()) return;
-        core::PhotoAlbum::shared().savePNG(std::move(png), [weakSelf](const std::optional<std::string>& error) {
-            if (error) {
-                showHUDMessage(*error);
+        PXMPhotoAlbumSaver::savePicture(image, [weakSelf](const std::optional<std::string>& failure) {
+            if (failure) {
+                showHUDMessage(*failure);
                 return;
             }
             const auto self = weakSelf.lock();

@@ -77,6 +77,37 @@ TEST_F(PickerTest, RowsChosenFromCodeStayWithinTheWheelAndAreNotTold) {
     EXPECT_EQ(picker->selectedRowInComponent(0), -1);
 }
 
+TEST_F(PickerTest, TheChosenRowsSitOnTheBandGivenInPlaceOfTheLines) {
+    auto picker = show(std::make_shared<PickerView>(Rect(0, 0, 300, 216)));
+    auto rows = std::make_shared<Rows>();
+    picker->setDataSource(rows);
+    picker->setDelegate(rows);
+    const Rect band = picker->selectionBandFrame();
+    const auto pixel = [this](double x, double y) {
+        return render()->colorAtPixel(static_cast<int>(x), static_cast<int>(y)).value_or(ui::Color::clear());
+    };
+    // Beside the titles, inside the band, and on its top edge.
+    const ui::Point inside{band.x() + 4, band.midY()};
+    const ui::Point edge{band.midX() / 2, band.y()};
+    EXPECT_NE(pixel(edge.x, edge.y), ui::Color::white()) << "a line marks the band";
+
+    const ui::Color tint = *ui::Color::fromHex("FBF6F6");
+    picker->setSelectionBand(PickerView::SelectionBand{tint, 2});
+    const ui::Color drawn = pixel(inside.x, inside.y);
+    EXPECT_NEAR(drawn.red, tint.red, 0.01);
+    EXPECT_NEAR(drawn.green, tint.green, 0.01);
+    EXPECT_NEAR(drawn.blue, tint.blue, 0.01);
+    const ui::Color top = pixel(edge.x, edge.y);
+    EXPECT_NEAR(top.green, tint.green, 0.01) << "no line over the band";
+    // The chosen rows' titles are drawn over the band, not hidden by it.
+    const auto image = render();
+    bool inked = false;
+    for (int x = 0; x < 300 && !inked; ++x) {
+        inked = image->colorAtPixel(x, static_cast<int>(band.midY())).value_or(tint).green < 0.5;
+    }
+    EXPECT_TRUE(inked);
+}
+
 class DatePickerTest : public PickerTest {
 protected:
     void SetUp() override {

@@ -5,7 +5,7 @@
 #include "Extension/UIButton+OCNEdgeInset.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
-#include "core/PhotoAlbum.h"
+#include "Util/PXMPhotoAlbumSaver.h"
 #include "ui/controls/Label.h"
 #include "ui/view/Layer.h"
 
@@ -36,13 +36,11 @@ std::shared_ptr<ui::Button> makeShareSaveButton(std::function<void()> onTap) {
 }
 
 void savePictureAndSay(const ui::ImagePtr& picture, const std::shared_ptr<ui::View>& messageView) {
-    auto png = picture ? picture->pngData() : std::vector<uint8_t>();
-    if (png.empty()) return;
     // Success is said only once the album has the picture.
     const std::weak_ptr<ui::View> weakView = messageView;
-    core::PhotoAlbum::shared().savePNG(std::move(png), [weakView](const std::optional<std::string>& error) {
+    PXMPhotoAlbumSaver::savePicture(picture, [weakView](const std::optional<std::string>& failure) {
         if (const auto view = weakView.lock()) {
-            showHUDMessage(*view, error ? *error : BundleEx::localized("Msg_Successful"));
+            showHUDMessage(*view, failure ? *failure : BundleEx::localized("Msg_Successful"));
         }
     });
 }

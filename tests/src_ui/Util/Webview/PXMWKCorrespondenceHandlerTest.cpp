@@ -588,13 +588,13 @@ TEST_F(PXMWKCorrespondenceHandlerTest, SaveImageFetchesHttpsOrLoopbackPicturesIn
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size().width, 4);
 
-    album->setFailure("The album is full.");
+    album->setFailing(true);
     storePicture(kPictureAddress);
     post(*page, "saveImage", {{"image", kPictureAddress}});
     for (int turn = 0; turn < 3; ++turn) advance(kTransitionMs / 4);
     const auto failure = shownHUD(*keyWindowView());
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->label()->text(), "The album is full.");
+    EXPECT_EQ(failure->label()->text(), "The picture could not be saved. Please try again.");
     EXPECT_FALSE(shownHUD(*page->view()));
 }
 

@@ -25,7 +25,9 @@ void PXMEconomicCalendarDetailDTO::setCalendarEconomicRecordList(nlohmann::order
         if (record) records_.push_back(std::make_shared<PXMEconomicCalendarListDTO>(std::move(*record)));
     }
     for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
-        if ((*it)->actual && !(*it)->actual->empty()) reversed_.push_back(*it);
+        // A release published without a figure ("null") is no point: drawn
+        // at 0 it would pull the line and the axis to a value nobody reported.
+        if ((*it)->actual && !(*it)->actual->empty() && (*it)->u_actualChartValue()) reversed_.push_back(*it);
     }
 }
 

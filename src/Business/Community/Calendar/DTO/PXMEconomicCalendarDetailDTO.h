@@ -13,7 +13,7 @@
 // An event's detail: its title, description and its past releases, as the
 // server lists them. From the history it keeps two lists of event records:
 // every release in the server's order (the rows of the history table) and,
-// reversed, those that carry an actual value (the points of the chart).
+// reversed, those whose actual is a number (the points of the chart).
 struct PXMEconomicCalendarDetailDTO : PXMBaseDTO {
     using Release = std::shared_ptr<PXMEconomicCalendarListDTO>;
 

@@ -29,10 +29,6 @@ constexpr CalendarRemindOption kCalendarRemindOptions[] = {
     {15, "FIFTEEN_MINUTES_AGO"}, {30, "HALF_HOUR_AGO"},     {60, "ONE_HOUR_AGO"},
 };
 
-// A number text read as the server's plain number; text that does not start
-// with a number reads as 0.
-double calendarNumberOf(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
 }  // namespace
 
 std::optional<Date> PXMEconomicCalendarListDTO::u_eventTime() const {
@@ -43,23 +39,24 @@ std::optional<Date> PXMEconomicCalendarListDTO::u_eventTime() const {
     return date;
 }
 
-double PXMEconomicCalendarListDTO::u_actualChartValue() const {
-    if (!actualNum) return 0;
-    const char* begin = actualNum->data();
-    const char* end = begin + actualNum->size();
+std::optional<double> PXMEconomicCalendarListDTO::leadingNumber(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
     if (begin != end && *begin == '+') ++begin;
     double value = 0;
     const auto read = std::from_chars(begin, end, value);
-    if (read.ec != std::errc() || !std::isfinite(value)) return 0;
+    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
+std::optional<double> PXMEconomicCalendarListDTO::u_actualChartValue() const { return leadingNumber(actualNum); }
+
 int PXMEconomicCalendarListDTO::u_actualTrend() const {
-    if (!actualNum || !previousNum) return 0;
-    const double actualValue = calendarNumberOf(*actualNum);
-    const double previousValue = calendarNumberOf(*previousNum);
-    if (actualValue == previousValue) return 0;
-    return actualValue > previousValue ? 1 : -1;
+    const auto actualValue = leadingNumber(actualNum);
+    const auto previousValue = leadingNumber(previousNum);
+    if (!actualValue || !previousValue || *actualValue == *previousValue) return 0;
+    return *actualValue > *previousValue ? 1 : -1;
 }
 
 std::optional<std::string> PXMEconomicCalendarListDTO::u_flagImageName() const {

@@ -48,16 +48,20 @@ struct PXMEconomicCalendarListDTO : PXMBaseDTO {
     // The event's moment; none without a usable time (no number, or one no
     // calendar can place), and such an event offers no reminder.
     std::optional<Date> u_eventTime() const;
-    const std::optional<std::string>& u_actual() const { return actual; }
-    const std::optional<std::string>& u_forecast() const { return forecast; }
-    const std::optional<std::string>& u_previous() const { return previous; }
+    // The values as shown: none (drawn "--") for a text that does not start
+    // with a number, such as the "null" the server publishes for a release
+    // that gave no figure, so that no screen shows it as a value.
+    std::optional<std::string> u_actual() const { return shownValue(actual); }
+    std::optional<std::string> u_forecast() const { return shownValue(forecast); }
+    std::optional<std::string> u_previous() const { return shownValue(previous); }
     // How the actual compares with the previous: 1 above, -1 below, 0 when
-    // they are equal or either number is missing (the row then shows the
-    // neutral colour). A text that is no number reads as 0.
+    // they are equal or either is no number (the row then shows the
+    // neutral colour).
     int u_actualTrend() const;
     // The actual as the history chart draws it: the number the text starts
-    // with (after one "+"), 0 without a text or a finite number there.
-    double u_actualChartValue() const;
+    // with (after one "+"); none without a text or a finite number there,
+    // and such a release is no point of the chart.
+    std::optional<double> u_actualChartValue() const;
     bool u_remindStatus() const { return remindStatus == kRemindEnable; }
     // The bundle image of the country's flag; none for a code that is not
     // plain letters, so that a server's text never names another file.
@@ -73,6 +77,15 @@ struct PXMEconomicCalendarListDTO : PXMBaseDTO {
 
     void describeFields(Fields& fields) override;
 
+    // The number a value text starts with (after one "+"); none when it
+    // starts with no finite number.
+    static std::optional<double> leadingNumber(const std::optional<std::string>& text);
+
 protected:
     void didFinishDecoding() override;
+
+private:
+    static std::optional<std::string> shownValue(const std::optional<std::string>& text) {
+        return leadingNumber(text) ? text : std::nullopt;
+    }
 };

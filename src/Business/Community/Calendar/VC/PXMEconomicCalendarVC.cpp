@@ -117,7 +117,7 @@ void PXMEconomicCalendarVC::p_applyFilter(const nlohmann::ordered_json& userInfo
     };
     countryCategoryCode_ = codeOf("countryCategoryCode");
     levelCategoryCode_ = codeOf("levelCategoryCode");
-    pageNo_ = 1;
+    setPageNo(1);
     p_requestFinancialList();
 }
 
@@ -275,11 +275,11 @@ void PXMEconomicCalendarVC::p_setupTableView() {
         make.top().equalTo(ui::bottomAnchor(*filterHeader_));
     });
     addPullDownResreshHandler(table, core::weakCallback(this, [](PXMEconomicCalendarVC& self) {
-        self.pageNo_ = 1;
+        self.setPageNo(1);
         self.p_requestFinancialList();
     }));
     addPullInfiniteScrollingHandler(table, core::weakCallback(this, [](PXMEconomicCalendarVC& self) {
-        self.pageNo_ += 1;
+        self.setPageNo(self.pageNo() + 1);
         self.p_requestFinancialList();
     }));
 }
@@ -287,7 +287,7 @@ void PXMEconomicCalendarVC::p_setupTableView() {
 void PXMEconomicCalendarVC::setSelectDate(int64_t momentMs) {
     selectDateMs_ = momentMs;
     isToday_ = PXMEconomicCalendarDayRange::sameDay(momentMs, calendarPageNowMs());
-    pageNo_ = 1;
+    setPageNo(1);
     todayButton_->setHidden(isToday_);
     // A day chosen from outside the strip (today's button, a link) shows
     // chosen in it too.
@@ -305,7 +305,8 @@ void PXMEconomicCalendarVC::updateDayTexts() {
 
 void PXMEconomicCalendarVC::p_requestFinancialList() {
     const auto range = PXMEconomicCalendarDayRange::ofMoment(selectDateMs_);
-    const uint64_t serial = ++requestSerial_;
+    // A later load (another day, filter or page) makes this one stale.
+    const PageRequest request = beginPageRequest();
     if (events_.empty()) {
         showSkeleton();
         if (const auto skeleton = ui::SkeletonView::skeletonOf(*tableView())) {
@@ -314,26 +315,27 @@ void PXMEconomicCalendarVC::p_requestFinancialList() {
     }
     PXMEconomicCalendarNetwork::getFinancialCalendarListWithModelClass(
         PXMResponseResult::modelClass<PXMEconomicCalendarListDTO>(), range.toText(), range.fromText(),
-        countryCategoryCode_, levelCategoryCode_, pageNo_, kDayPageSize,
-        core::weakCallback(this, [serial](PXMEconomicCalendarVC& self, const PXMResponseResult& result) {
-            self.p_didLoad(serial, result);
+        countryCategoryCode_, levelCategoryCode_, static_cast<int64_t>(request.pageNo), kDayPageSize,
+        core::weakCallback(this, [request](PXMEconomicCalendarVC& self, const PXMResponseResult& result) {
+            self.p_didLoad(request, result);
         }));
 }
 
-void PXMEconomicCalendarVC::p_didLoad(uint64_t serial, const PXMResponseResult& result) {
-    // A later load (another day, filter or page) is under way: this answer
-    // would show rows that are no longer asked for.
-    if (serial != requestSerial_) return;
-    if (result.isSuccess()) {
-        std::vector<Event> loaded;
-        for (const auto& record : result.records<PXMEconomicCalendarListDTO>()) {
-            loaded.push_back(std::make_shared<PXMEconomicCalendarListDTO>(*record));
-        }
-        if (pageNo_ == 1) events_.clear();
-        events_.insert(events_.end(), loaded.begin(), loaded.end());
+void PXMEconomicCalendarVC::p_didLoad(const PageRequest& request, const PXMResponseResult& result) {
+    const bool latest = processPageResponse(result, request, PXMPageLoadConfig::emptyConfig(nullptr),
+                                            PXMPageLoadConfig::failedConfig(nullptr), [this] { p_syncEvents(); });
+    if (latest && isToday_ && result.isSuccess() && !events_.empty()) p_markCurrentTime();
+}
+
+void PXMEconomicCalendarVC::p_syncEvents() {
+    // The rows hold their own copies, so that a reminder set on one stays
+    // while later pages are appended; a first page starts them afresh.
+    const auto& records = dataSourceArray();
+    if (pageNo() == 1 || events_.size() > records.size()) events_.clear();
+    for (std::size_t index = events_.size(); index < records.size(); ++index) {
+        const auto event = std::dynamic_pointer_cast<const PXMEconomicCalendarListDTO>(records[index]);
+        if (event) events_.push_back(std::make_shared<PXMEconomicCalendarListDTO>(*event));
     }
-    processNetworkResponse(result, nullptr);
-    if (isToday_ && result.isSuccess() && !events_.empty()) p_markCurrentTime();
 }
 
 void PXMEconomicCalendarVC::p_markCurrentTime() {

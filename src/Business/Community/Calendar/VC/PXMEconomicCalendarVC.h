@@ -76,7 +76,9 @@ private:
     // Takes the posted codes (an absent one clears its filter) and loads page 1.
     void p_applyFilter(const nlohmann::ordered_json& userInfo);
     void p_requestFinancialList();
-    void p_didLoad(uint64_t serial, const PXMResponseResult& result);
+    void p_didLoad(const PageRequest& request, const PXMResponseResult& result);
+    // Brings events_ in line with the base's records after an answer was filed.
+    void p_syncEvents();
     void p_markCurrentTime();
     void updateDayTexts();
     // Redraws the row showing the record, when one does.
@@ -93,11 +95,8 @@ private:
     std::vector<Event> events_;
     int64_t selectDateMs_ = 0;
     bool isToday_ = true;
-    int64_t pageNo_ = 1;
     std::optional<std::string> countryCategoryCode_;
     std::optional<std::string> levelCategoryCode_;
-    // Counts the loads; only the answer to the latest one is taken.
-    uint64_t requestSerial_ = 0;
     core::NotificationCenter::Token remindObserver_;
     core::NotificationCenter::Token filterObserver_;
 };

@@ -41,6 +41,8 @@ constexpr double kRemindSheetButtonHeight = 42;
 constexpr double kRemindSheetButtonGap = 15;
 constexpr double kRemindSheetCorner = 16;
 constexpr const char* kRemindSheetPanelRgb = "F6F8FA";
+constexpr const char* kRemindSheetSelectedRowRgb = "FBF6F6";
+constexpr double kRemindSheetSelectedRowCorner = 2;
 constexpr const char* kRemindSheetTimeFormat = "MM-dd HH:mm";
 
 std::string remindSheetTimeText(const std::optional<Date>& moment, int64_t minutesBefore) {
@@ -178,6 +180,7 @@ void PXMEconomicCalendarAddWarningSTVW::p_setupPicker() {
     const auto self = std::static_pointer_cast<PXMEconomicCalendarAddWarningSTVW>(shared_from_this());
     picker_->setDataSource(self);
     picker_->setDelegate(self);
+    customSelectedRow();
     pxm_addChildView(*this, picker_);
     pxm_createMasonries(*picker_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*this).offset(kRemindSheetSide);
@@ -193,6 +196,13 @@ void PXMEconomicCalendarAddWarningSTVW::p_setupPicker() {
     }
     const int row = picker_->selectedRowInComponent(0);
     p_handleSendTimeLabelText(row >= 0 ? dataModels_[static_cast<size_t>(row)].timeOffset : 0);
+}
+
+void PXMEconomicCalendarAddWarningSTVW::customSelectedRow() {
+    // The picker keeps its band once given, so one call restyles every row
+    // it draws later.
+    picker_->setSelectionBand(
+        ui::PickerView::SelectionBand{*ui::Color::fromHex(kRemindSheetSelectedRowRgb), kRemindSheetSelectedRowCorner});
 }
 
 std::shared_ptr<ui::Button> PXMEconomicCalendarAddWarningSTVW::p_actionButton(const char* titleKey, bool primary) {

@@ -67,6 +67,8 @@ public:
 private:
     void p_setupEventPanel();
     void p_setupPicker();
+    // The chosen option sits on a tinted band in place of the picker's lines.
+    void customSelectedRow();
     void p_setupButtons();
     std::shared_ptr<ui::Button> p_actionButton(const char* titleKey, bool primary);
     void p_handleSendTimeLabelText(int64_t minutes);

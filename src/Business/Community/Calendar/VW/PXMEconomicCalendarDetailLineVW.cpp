@@ -13,7 +13,6 @@
 #include "ui/controls/Label.h"
 #include "ui/scroll/ScrollView.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -58,12 +57,6 @@ std::string PXMEconomicCalendarDetailLineVW::p_axisText(double value, const std:
     std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.2f", value);
     return text + unit.value_or("");
-}
-
-double PXMEconomicCalendarDetailLineVW::p_pointValue(const std::optional<std::string>& actualNum) {
-    PXMEconomicCalendarListDTO release;
-    release.actualNum = actualNum;
-    return release.u_actualChartValue();
 }
 
 std::shared_ptr<PXMEconomicCalendarDetailLineVW> PXMEconomicCalendarDetailLineVW::initWithModel(
@@ -124,7 +117,7 @@ void PXMEconomicCalendarDetailLineVW::p_setupChart() {
 
     ui::LineChartDataSet series;
     for (std::size_t index = 0; index < points.size(); ++index) {
-        series.entries.push_back({static_cast<double>(index), p_pointValue(points[index]->actualNum)});
+        series.entries.push_back({static_cast<double>(index), points[index]->u_actualChartValue().value_or(0)});
     }
     series.lineWidth = kLineChartLineWidth;
     series.lineColor = theme.mainColor;

@@ -49,8 +49,6 @@ public:
     static double p_popupLeft(double contentOffsetX, double chartLeftMargin);
     // A value label: the number with two decimals, then the unit as plain text.
     static std::string p_axisText(double value, const std::optional<std::string>& unit);
-    // The value of a release as charted: a text that is not a finite number counts as 0.
-    static double p_pointValue(const std::optional<std::string>& actualNum);
 
     static std::shared_ptr<PXMEconomicCalendarDetailLineVW> initWithModel(
         std::shared_ptr<const PXMEconomicCalendarDetailDTO> model);

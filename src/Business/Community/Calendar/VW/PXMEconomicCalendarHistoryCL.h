@@ -25,6 +25,8 @@ public:
 
     const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
     const std::shared_ptr<ui::Label>& actualLabel() const { return actualLabel_; }
+    const std::shared_ptr<ui::Label>& forecastLabel() const { return forecastLabel_; }
+    const std::shared_ptr<ui::Label>& previousLabel() const { return previousLabel_; }
 
     // PXMBaseTVCL overrides:
     void pxm_initUI() override;

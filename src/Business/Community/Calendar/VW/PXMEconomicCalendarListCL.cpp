@@ -16,6 +16,7 @@
 #include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/StarRatingView.h"
 #include "ui/layout/View+Constraints.h"
@@ -34,6 +35,10 @@ constexpr double kEventRowFlagSize = 13;
 constexpr double kEventRowBandHeight = 22;
 constexpr double kEventRowBandInset = 15;
 constexpr const char* kEventRowBandLineRgb = "D6E6FF";
+constexpr const char* kEventRowBandImage = "icon_calendar_arrow_background";
+// The image's pointed end and its rounded end, kept whole when it stretches.
+constexpr double kEventRowBandImagePoint = 10;
+constexpr double kEventRowBandImageEnd = 3;
 constexpr const char* kEventRowTimeFormat = "HH:mm";
 constexpr const char* kEventRowLoginLink = "vexlin://qzr/app/login";
 
@@ -155,14 +160,23 @@ void PXMEconomicCalendarListCL::setupBand() {
         make.centerY().equalTo(band);
         make.height().equalTo(1);
     });
+    // The time stands on a tag whose point meets the line; the tag stretches
+    // between its ends with the time's width.
+    arrowImageView_ = std::make_shared<ui::ImageView>();
+    if (const auto tag = ui::Image::named(kEventRowBandImage)) {
+        arrowImageView_->setImage(tag->resizableWithCapInsets({0, kEventRowBandImagePoint, 0, kEventRowBandImageEnd}));
+    }
+    pxm_addChildView(band, arrowImageView_);
     bottomTimeLabel_ = PXMLabel::labelWithInset({0, kEventRowBandInset, 0, kEventRowBandInset}, "", theme.titleColor,
                                                 ui::Font::system(13), ui::TextAlignment::center);
-    bottomTimeLabel_->setBackgroundColor(*ui::Color::fromHex(kEventRowBandLineRgb));
     pxm_addChildView(band, bottomTimeLabel_);
     pxm_createMasonries(*bottomTimeLabel_, [&band](ui::ConstraintMaker& make) {
         make.right().equalTo(band).offset(-kEventRowSide);
         make.centerY().equalTo(band);
         make.height().equalTo(kEventRowBandHeight);
+    });
+    pxm_createMasonries(*arrowImageView_, [this](ui::ConstraintMaker& make) {
+        make.left().right().top().bottom().equalTo(*bottomTimeLabel_);
     });
     bottomTimeView_->setHidden(true);
 }

@@ -33,6 +33,8 @@ public:
     const std::shared_ptr<ui::StarRatingView>& starView() const { return starView_; }
     const std::shared_ptr<PXMTitleValueNewView>& actualView() const { return actualView_; }
     const std::shared_ptr<ui::View>& bottomTimeView() const { return bottomTimeView_; }
+    const std::shared_ptr<PXMLabel>& bottomTimeLabel() const { return bottomTimeLabel_; }
+    const std::shared_ptr<ui::ImageView>& arrowImageView() const { return arrowImageView_; }
     // Over the bell of a coming event; hidden on a published one, whose row
     // tap opens the detail.
     const std::shared_ptr<ui::Button>& remindButton() const { return remindButton_; }
@@ -62,5 +64,6 @@ private:
     std::shared_ptr<ui::View> bottomTimeView_;
     std::shared_ptr<ui::View> seperateView_;
     std::shared_ptr<PXMLabel> bottomTimeLabel_;
+    std::shared_ptr<ui::ImageView> arrowImageView_;
     std::shared_ptr<ui::Button> remindButton_;
 };

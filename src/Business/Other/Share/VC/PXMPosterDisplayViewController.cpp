@@ -12,7 +12,7 @@
 #include "Extension/UIView+Snapshot.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
-#include "core/PhotoAlbum.h"
+#include "Util/PXMPhotoAlbumSaver.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -159,15 +159,12 @@ void PXMPosterDisplayViewController::nextPage() {
 ui::ImagePtr PXMPosterDisplayViewController::posterImage() const { return zt_snapshot(*scrollView_); }
 
 void PXMPosterDisplayViewController::save() {
-    const auto picture = posterImage();
-    auto png = picture ? picture->pngData() : std::vector<uint8_t>();
-    if (png.empty()) return;
     // The gallery closes, and says so, only once the album has the poster.
-    core::PhotoAlbum::shared().savePNG(
-        std::move(png),
-        core::weakCallback(this, [](PXMPosterDisplayViewController& self, const std::optional<std::string>& error) {
-            if (error) {
-                showHUDMessage(*self.view(), *error);
+    PXMPhotoAlbumSaver::savePicture(
+        posterImage(),
+        core::weakCallback(this, [](PXMPosterDisplayViewController& self, const std::optional<std::string>& failure) {
+            if (failure) {
+                showHUDMessage(*self.view(), *failure);
                 return;
             }
             self.dismissViewController(false, [] {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,10 @@ TEST(PXMEconomicCalendarRecordsTest, ActualColourComparesTheActualWithThePreviou
     };
     const std::vector<Case> cases = {
         {"1.5", "1.50", theme.titleColor},         {"2", nullptr, theme.titleColor},
-        {"", "0.1", theme.decreasePriceColor},     {"2.1", "1.9", theme.increasePriceColor},
+        {"", "0.1", theme.titleColor},             {"2.1", "1.9", theme.increasePriceColor},
         {"-0.3", "0.2", theme.decreasePriceColor}, {nullptr, "0.2", theme.titleColor},
+        {"null", "0.2", theme.titleColor},         {"+0.3", "0.2", theme.increasePriceColor},
+        {"0.3", "null", theme.titleColor},
     };
     for (const auto& c : cases) {
         Json json = Json::object();
@@ -113,9 +116,11 @@ TEST(PXMEconomicCalendarRecordsTest, ReadsTheShownValuesFromTheirOriginalKeysAnd
     }
 }
 
+// A release as the server sends it: the actual both as shown and as a number text.
 Json release(const char* actual, const char* forecast, const char* previous, const char* id) {
     Json json{{"id", id}};
     if (actual) json["actualOriginal"] = actual;
+    if (actual) json["actualNum"] = actual;
     if (forecast) json["forecastOriginal"] = forecast;
     if (previous) json["previousOriginal"] = previous;
     return json;
@@ -141,11 +146,17 @@ TEST(PXMEconomicCalendarRecordsTest, HistoryKeepsOrderSkipsNonObjectsAndDecidesT
          {"A", "B"},
          {"B", "A"},
          true},
-        {"a null actual is a point but no chart",
+        {"a null actual is no point and no chart",
          Json::array({release("null", nullptr, nullptr, "A"), release(nullptr, "NULL", "", "B")}),
          {"A", "B"},
-         {"A"},
+         {},
          false},
+        {"an actual that is no number is left out between two that are",
+         Json::array({release("1.5", nullptr, nullptr, "A"), release("null", "1.4", nullptr, "B"),
+                      release("n/a", nullptr, nullptr, "C"), release("-1.2", nullptr, nullptr, "D")}),
+         {"A", "B", "C", "D"},
+         {"D", "A"},
+         true},
         {"forecast only gives a chart without points",
          Json::array({release(nullptr, "2.0", nullptr, "A"), release("", nullptr, "1.9", "B")}),
          {"A", "B"},
@@ -161,6 +172,28 @@ TEST(PXMEconomicCalendarRecordsTest, HistoryKeepsOrderSkipsNonObjectsAndDecidesT
         EXPECT_EQ(idsOf(detail.u_calendarEconomicRecordList()), c.rows) << c.name;
         EXPECT_EQ(idsOf(detail.u_reverse_calendarEconomicRecordList()), c.points) << c.name;
         EXPECT_EQ(detail.u_showChart(), c.chart) << c.name;
+    }
+}
+
+TEST(PXMEconomicCalendarRecordsTest, OnlyATextThatStartsWithANumberIsShownOrCharted) {
+    const struct {
+        std::optional<std::string> text;
+        std::optional<double> value;
+    } cases[] = {{"2.5", 2.5},           {"+1.25", 1.25},       {"-3", -3},          {"4.5%", 4.5},
+                 {"-1272.0K", -1272.0}, {"null", std::nullopt}, {"", std::nullopt}, {std::nullopt, std::nullopt},
+                 {"inf", std::nullopt}, {"nan", std::nullopt},  {"1e999", std::nullopt}, {"++1", std::nullopt}};
+    for (const auto& c : cases) {
+        PXMEconomicCalendarListDTO event;
+        event.actualNum = c.text;
+        event.actual = c.text;
+        event.forecast = c.text;
+        event.previous = c.text;
+        const std::string name = c.text.value_or("nil");
+        EXPECT_EQ(event.u_actualChartValue(), c.value) << name;
+        const std::optional<std::string> shown = c.value ? c.text : std::nullopt;
+        EXPECT_EQ(event.u_actual(), shown) << name;
+        EXPECT_EQ(event.u_forecast(), shown) << name;
+        EXPECT_EQ(event.u_previous(), shown) << name;
     }
 }
 

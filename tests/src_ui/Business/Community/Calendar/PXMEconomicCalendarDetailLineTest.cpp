@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,11 @@ using LineVW = PXMEconomicCalendarDetailLineVW;
 constexpr double kFirstReleaseMs = 1'709'904'600'000;
 constexpr double kMonthMs = 30.0 * 86'400'000;
 
+// The margins of a running chart of values such as "200.00K": the value
+// labels' strip (46) and the right margin (25). A fixture test below checks
+// that a chart of such releases reports them.
+constexpr double kRunningChartMargins = 71;
+
 TEST(PXMEconomicCalendarDetailLineGeometryTest, TheChartFillsTheStripOrStartsScrolledToItsEnd) {
     struct Case {
         std::size_t count;
@@ -34,9 +40,9 @@ TEST(PXMEconomicCalendarDetailLineGeometryTest, TheChartFillsTheStripOrStartsScr
         double chartWidth;
         double offset;
     };
-    for (const Case& c : {Case{3, 375, 95, 335, 0}, Case{12, 375, 50, 650, 315}, Case{0, 375, 50, 335, 0},
-                          Case{6, 320, 50, 350, 70}, Case{4, 320, 57.5, 280, 0}, Case{8, 414, 50, 450, 76}}) {
-        const LineVW::Placement placed = LineVW::p_placement(c.count, c.shorterSide, 50);
+    for (const Case& c : {Case{3, 375, 88, 335, 0}, Case{12, 375, 50, 671, 336}, Case{0, 375, 50, 335, 0},
+                          Case{6, 320, 50, 371, 91}, Case{4, 320, 52.25, 280, 0}, Case{8, 414, 50, 471, 97}}) {
+        const LineVW::Placement placed = LineVW::p_placement(c.count, c.shorterSide, kRunningChartMargins);
         EXPECT_DOUBLE_EQ(placed.itemWidth, c.itemWidth) << c.count << " on " << c.shorterSide;
         EXPECT_DOUBLE_EQ(placed.chartWidth, c.chartWidth) << c.count << " on " << c.shorterSide;
         EXPECT_DOUBLE_EQ(placed.contentOffsetX, c.offset) << c.count << " on " << c.shorterSide;
@@ -59,15 +65,6 @@ TEST(PXMEconomicCalendarDetailLineGeometryTest, ValueLabelsAppendTheUnitAsPlainT
     for (const auto& c : cases) EXPECT_EQ(LineVW::p_axisText(c.value, c.unit), c.text) << c.text;
 }
 
-TEST(PXMEconomicCalendarDetailLineGeometryTest, AReleaseThatIsNoNumberChartsAsZero) {
-    const struct {
-        std::optional<std::string> text;
-        double value;
-    } cases[] = {{"2.5", 2.5}, {"+1.25", 1.25}, {"-3", -3}, {"null", 0}, {"", 0}, {std::nullopt, 0},
-                 {"inf", 0},   {"nan", 0},      {"1e999", 0}, {"4.5%", 4.5}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(LineVW::p_pointValue(c.text), c.value) << c.text.value_or("nil");
-}
-
 class PXMEconomicCalendarDetailLineTest : public KeyWindowTest {
 protected:
     // A history of count releases, the latest first as the server lists
@@ -82,6 +79,19 @@ protected:
                          {"previousOriginal", "1.0K"}};
             if (index != noForecast) release["forecastOriginal"] = "2.0K";
             list.push_back(release);
+        }
+        return std::make_shared<PXMEconomicCalendarDetailDTO>(*PXMBaseDTO::modelWithJSON<PXMEconomicCalendarDetailDTO>(
+            Json{{"id", "7"}, {"calendarEconomicRecordList", list}}));
+    }
+
+    // A history of releases, the latest first, with these actual number texts (K units).
+    static std::shared_ptr<const PXMEconomicCalendarDetailDTO> detailOf(const std::vector<std::string>& actuals) {
+        Json list = Json::array();
+        for (std::size_t index = 0; index < actuals.size(); ++index) {
+            list.push_back({{"eventTime", kFirstReleaseMs + static_cast<double>(actuals.size() - index) * kMonthMs},
+                            {"actualOriginal", actuals[index] == "null" ? "null" : actuals[index] + "K"},
+                            {"actualNum", actuals[index]},
+                            {"actualUnit", "K"}});
         }
         return std::make_shared<PXMEconomicCalendarDetailDTO>(*PXMBaseDTO::modelWithJSON<PXMEconomicCalendarDetailDTO>(
             Json{{"id", "7"}, {"calendarEconomicRecordList", list}}));
@@ -172,6 +182,31 @@ TEST_F(PXMEconomicCalendarDetailLineTest, ATapOnAPointShowsItsReleaseBesideItAnd
     EXPECT_EQ(line->popupView(), nullptr);
     EXPECT_EQ(line->dashView(), nullptr);
     EXPECT_EQ(shownPopup->superview(), nullptr);
+}
+
+TEST_F(PXMEconomicCalendarDetailLineTest, ARunningChartOfThousandsHasTheMarginsTheGeometryTableUses) {
+    const auto line = shown(detailOf({"185.4", "180.0", "169.2", "190.8", "200.1"}));
+    EXPECT_DOUBLE_EQ(line->chartView()->leftMargin() + 25, kRunningChartMargins);
+    const LineVW::Placement placed = LineVW::p_placement(5, 375, kRunningChartMargins);
+    EXPECT_DOUBLE_EQ(line->itemWidth(), placed.itemWidth);
+    EXPECT_DOUBLE_EQ(line->chartView()->frame().width(), placed.chartWidth);
+}
+
+TEST_F(PXMEconomicCalendarDetailLineTest, AReleasePublishedWithoutAFigureIsLeftOutOfTheLineAndTheAxis) {
+    ScopedTimeZone utc("UTC");
+    const auto line = shown(detailOf({"185.4", "180.0", "null", "169.2", "190.8"}));
+    const auto& chart = *line->chartView();
+    ASSERT_EQ(chart.dataSet()->entries.size(), 4U);
+    for (const auto& entry : chart.dataSet()->entries) EXPECT_GT(entry.y, 160) << entry.x;
+    // The lowest value label stays near the lowest figure, far from zero.
+    const auto labels = chart.leftAxisTexts();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_GT(std::stod(labels.front()), 100) << labels.front();
+    // Each point still opens its own release.
+    ASSERT_TRUE(driver->tapAt(pointInWindow(*line, 1)));
+    advance(400);
+    ASSERT_NE(line->popupView(), nullptr);
+    EXPECT_EQ(popupValue(line->popupView()->actualView()), "169.2K");
 }
 
 TEST_F(PXMEconomicCalendarDetailLineTest, AShortHistoryFillsTheStripAndDoesNotScroll) {

@@ -67,6 +67,16 @@ TEST_F(PXMEconomicCalendarHistoryTest, ARowShowsTheReleaseWithTwoDigitYearsAndDa
     EXPECT_EQ(row->actualLabel()->textColor(), PXMThemeManager::sharedManager().titleColor);
 }
 
+TEST_F(PXMEconomicCalendarHistoryTest, AReleasePublishedWithoutAFigureShowsDashesInTheNeutralColour) {
+    const auto row = cell();
+    row->setModel(release({{"actualOriginal", "null"}, {"actualNum", "null"}, {"previousOriginal", "180K"},
+                           {"previousNum", "180"}, {"forecastOriginal", "NULL"}}));
+    EXPECT_EQ(row->actualLabel()->text(), "--");
+    EXPECT_EQ(row->actualLabel()->textColor(), PXMThemeManager::sharedManager().titleColor);
+    EXPECT_EQ(row->forecastLabel()->text(), "--");
+    EXPECT_EQ(row->previousLabel()->text(), "180K");
+}
+
 TEST_F(PXMEconomicCalendarHistoryTest, TheHeaderSaysWhetherTheEventIsStillToCome) {
     ScopedTimeZone berlin("Europe/Berlin");
     const auto event = release({{"eventTime", kReleaseMs}});

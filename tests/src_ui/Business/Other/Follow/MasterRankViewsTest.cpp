@@ -8,6 +8,8 @@
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderItemView.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankTVCL.h"
+#include "Business/Other/Follow/VW/Rank/PXMMasterRankTopHeaderVW.h"
+#include "ui/view/Layer.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/Button.h"
@@ -74,6 +76,45 @@ TEST_F(MasterRankViewsTest, TheWeekMonthSwitchReportsOnlyAChange) {
     strip->setTime(std::nullopt);
     EXPECT_EQ(strip->dateLabel()->text(), "");
     EXPECT_EQ(strip->frame().width(), 375);
+}
+
+// The standalone bar tells every tap, the second one on a period too.
+TEST_F(MasterRankViewsTest, TheTopPeriodBarSelectsTheTappedPeriodAndTellsEveryTap) {
+    auto bar = PXMMasterRankTopHeaderVW::create();
+    window->view()->addSubview(bar);
+    const auto& theme = PXMThemeManager::sharedManager();
+    EXPECT_EQ(bar->frame(), (ui::Rect{0, 0, 375, 42}));
+    const auto& week = bar->weekButton();
+    const auto& month = bar->monthButton();
+    EXPECT_EQ(week->currentTitle(), "Week");
+    EXPECT_EQ(month->currentTitle(), "Month");
+    EXPECT_TRUE(week->isSelected());
+    EXPECT_FALSE(month->isSelected());
+    EXPECT_EQ(week->currentTitleColor(), theme.mainColor);
+    EXPECT_EQ(month->currentTitleColor(), theme.subtitleColor);
+    // 20 from the left, 15 between, each 24 high and centred, its title whole.
+    EXPECT_DOUBLE_EQ(week->frame().x(), 20);
+    EXPECT_DOUBLE_EQ(month->frame().x(), week->frame().maxX() + 15);
+    for (const auto& button : {week, month}) {
+        EXPECT_DOUBLE_EQ(button->frame().height(), 24);
+        EXPECT_DOUBLE_EQ(button->frame().midY(), 21);
+        EXPECT_DOUBLE_EQ(button->frame().width(), button->titleLabel()->sizeThatFits({0, 0}).width + 30);
+        EXPECT_DOUBLE_EQ(button->layer()->cornerRadius(), 12);
+    }
+
+    std::vector<bool> told;
+    bar->setBlock([&told](bool isMonth) { told.push_back(isMonth); });
+    EXPECT_TRUE(driver->tap(*month));
+    EXPECT_TRUE(month->isSelected());
+    EXPECT_FALSE(week->isSelected());
+    EXPECT_EQ(month->currentTitleColor(), theme.mainColor);
+    advance(1000);
+    EXPECT_TRUE(driver->tap(*month));
+    advance(1000);
+    EXPECT_TRUE(driver->tap(*week));
+    EXPECT_EQ(told, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(week->isSelected());
+    EXPECT_FALSE(month->isSelected());
 }
 
 TEST_F(MasterRankViewsTest, PodiumCardsTakeTheirPlacesSizesAndColours) {

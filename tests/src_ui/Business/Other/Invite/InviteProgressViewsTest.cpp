@@ -3,6 +3,7 @@
 #include "Business/Other/Invite/DTO/PXMEnticerDataMonthDTO.h"
 #include "Business/Other/Invite/DTO/PXMEnticeeListDTO.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressAvatarVW.h"
+#include "Business/Other/Invite/VW/invite/PXMEnticeFlowVW.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressCL.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressCLItemView.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressHeaderVW.h"
@@ -152,6 +153,26 @@ TEST_F(InviteProgressViewsTest, OneReusedRowShowsEachDepositAndKycStateAndNothin
     }
 }
 
+TEST_F(InviteProgressViewsTest, TheIdentityRewardReadsAsTheInvitationStepsWriteIt) {
+    const auto row = makeRow();
+    const struct {
+        Json config;
+        const char* subtitle;
+    } cases[] = {
+        {Json{{"inviteesKyc", "10"}}, "+$10 cashback"},
+        {Json{{"inviteesKyc", "12.50"}}, "+$12.5 cashback"},
+        {Json{{"inviteesKyc", 12.5}}, "+$12.5 cashback"},
+        {Json{{"inviteesFirstDeposit", "5%"}}, ""},
+    };
+    for (const auto& c : cases) {
+        setInviteReward(c.config);
+        row->setModel(std::make_shared<PXMEnticeeListDTO>());
+        EXPECT_EQ(row->kycItem()->subtitleLabel()->text(), c.subtitle) << c.config.dump();
+        // The same amount, written the same way, as the invitation steps name.
+        if (*c.subtitle) EXPECT_EQ("+" + PXMEnticeFlowVW::kycRewardText(c.config) + " cashback", c.subtitle);
+    }
+}
+
 TEST_F(InviteProgressViewsTest, TheRowMasksNumberAndNameAndTakesTheRewardsFromTheConfiguration) {
     const auto row = makeRow();
     struct Case {
@@ -174,7 +195,7 @@ TEST_F(InviteProgressViewsTest, TheRowMasksNumberAndNameAndTakesTheRewardsFromTh
         EXPECT_EQ(row->nicknameLabel()->text(), "Friend 1");
     }
     EXPECT_EQ(row->depositItem()->subtitleLabel()->text(), "+5% of the first deposit");
-    EXPECT_EQ(row->kycItem()->subtitleLabel()->text(), "+10cashback");
+    EXPECT_EQ(row->kycItem()->subtitleLabel()->text(), "+$10 cashback");
     // The bracketed name is smaller and in the main colour; "KYC" keeps the title's look.
     auto named = std::make_shared<PXMEnticeeListDTO>();
     named->name = "Alan Turing";

@@ -88,11 +88,11 @@ TEST_F(PosterGalleryTest, SavingKeepsThePosterOnShowAndSaysSoOnceTheGalleryHasCl
 }
 
 TEST_F(PosterGalleryTest, AFailedSaveSaysWhyAndKeepsTheGallery) {
-    album->setFailure("The pictures folder is full");
+    album->setFailing(true);
     ASSERT_TRUE(driver->tap(*gallery->downloadButton()));
     advance(1);
     EXPECT_EQ(root->presentedViewController(), gallery);
-    EXPECT_TRUE(isShown("The pictures folder is full"));
+    EXPECT_TRUE(isShown("The picture could not be saved. Please try again."));
     EXPECT_FALSE(isShown("Successful"));
 }
 

@@ -77,10 +77,10 @@ TEST_F(PosterPagerTest, TheSecondPageIsSavedAndSharedAndTheCounterFollows) {
 }
 
 TEST_F(PosterPagerTest, AFailedSaveSaysWhy) {
-    album->setFailure("The pictures folder is full");
+    album->setFailing(true);
     ASSERT_TRUE(driver->tap(*pager->saveButton()));
     advance(1);
-    EXPECT_TRUE(isShown("The pictures folder is full"));
+    EXPECT_TRUE(isShown("The picture could not be saved. Please try again."));
     EXPECT_FALSE(isShown("Successful"));
 }
 

@@ -225,14 +225,14 @@ TEST_F(ShareSheetsTest, TheSnapshotSheetSharesASquareCornerPictureOfTheCardAndSa
 }
 
 TEST_F(ShareSheetsTest, AFailedSaveSaysSoInsteadOfSuccess) {
-    album->setFailure("The pictures folder is full");
+    album->setFailing(true);
     showShareWithSnapView(*root, std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100}), 40);
     const auto sheet = shownSheet<PXMPassOnSnapVC>();
     ASSERT_TRUE(sheet);
     EXPECT_NEAR(sheet->saveButton()->frame().maxX(), 375 - 40, 1e-6);
     ASSERT_TRUE(driver->tap(*sheet->saveButton()));
     advance(1);
-    EXPECT_TRUE(isShown("The pictures folder is full"));
+    EXPECT_TRUE(isShown("The picture could not be saved. Please try again."));
     EXPECT_FALSE(isShown("Successful"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Business/Home/Manager/PXMFrontConfigManager.h"
 #include "Business/Other/Invite/DTO/PXMEnticeeListDTO.h"
+#include "Business/Other/Invite/VW/invite/PXMEnticeFlowVW.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressCLItemView.h"
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
@@ -133,8 +134,12 @@ void PXMEnticeProgressCL::p_requestSubtitles() {
             cell.depositItem_->subtitleLabel()->setText(
                 "+" + stringWithFormat(BundleEx::localized("Invite_Friends_Cash_Percent"),
                                        {progressRewardValue(config, "inviteesFirstDeposit")}));
-            cell.kycItem_->subtitleLabel()->setText("+" + progressRewardValue(config, "inviteesKyc") +
-                                                     BundleEx::localized("Bonus_CashBack"));
+            // The amount as the invitation steps show it, sign and space
+            // included; without one there is no reward to name.
+            const bool kycReward = !progressRewardValue(config, "inviteesKyc").empty();
+            cell.kycItem_->subtitleLabel()->setText(
+                kycReward ? "+" + PXMEnticeFlowVW::kycRewardText(*config) + " " + BundleEx::localized("Bonus_CashBack")
+                          : "");
         }));
 }
 

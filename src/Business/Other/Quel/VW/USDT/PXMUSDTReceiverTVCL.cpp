@@ -7,7 +7,7 @@
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/Pasteboard.h"
-#include "core/PhotoAlbum.h"
+#include "Util/PXMPhotoAlbumSaver.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -98,12 +98,10 @@ void PXMUSDTReceiverTVCL::updateTxtId(const std::string& address) {
 }
 
 void PXMUSDTReceiverTVCL::p_onSaveAction() {
-    const auto& image = aImageView_->image();
-    auto png = image ? image->pngData() : std::vector<uint8_t>();
-    if (png.empty()) return;
-    core::PhotoAlbum::shared().savePNG(
-        std::move(png), core::weakCallback(this, [](PXMUSDTReceiverTVCL& self, const std::optional<std::string>& error) {
-            showHUDMessage(self, error ? *error : BundleEx::localized("Msg_Successful"));
+    PXMPhotoAlbumSaver::savePicture(
+        aImageView_->image(),
+        core::weakCallback(this, [](PXMUSDTReceiverTVCL& self, const std::optional<std::string>& failure) {
+            showHUDMessage(self, failure ? *failure : BundleEx::localized("Msg_Successful"));
         }));
 }
 
