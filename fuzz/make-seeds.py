@@ -50,6 +50,7 @@ TARGETS = {
                     PAIR(b"1700000000123")),
     "oauth_redirect": (["platform/sdk/OAuthRedirectTest.cpp"], WHOLE),
     "oauth_token_answer": (["platform/sdk/OAuthTokenAnswerTest.cpp"], WHOLE),
+    "realtime_room_plan": (["platform/sdk/RealtimeRoomPlanTest.cpp"], WHOLE),
     "master_profile": (["src/Business/Other/Follow/DTO/PXMMasterInfoDTOTest.cpp"], WHOLE),
     "master_ranking": (["src/Business/Other/Follow/DTO/PXMMasterRankDTOTest.cpp",
                         "src/Business/Other/Follow/DTO/PXMMasterRecordDTOTest.cpp"], WHOLE),

@@ -11,6 +11,7 @@
 #include "host/flow/ViewHierarchy.h"
 #endif
 #include "Info/PXMDeploymentSettings.h"
+#include "Info/PXMServiceSettings.h"
 #include "SceneDelegate.h"
 #include "core/Keychain.h"
 #include "core/Log.h"
@@ -22,6 +23,7 @@
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
 #include "sdk/LoopbackOAuthSignIn.h"
+#include "sdk/RealtimeEngineStandIn.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/window/Application.h"
 
@@ -123,6 +125,10 @@ int main(int argc, char* argv[]) {
     // Outside sign-in runs in the system browser, as an installed app's does.
     sdk::SocialShare::install(std::make_shared<sdk::LoopbackOAuthSignIn>(
         [](const std::string& url) { return ui::Application::shared().openURL(url); }));
+
+    // No real-time engine runs on this desktop: the live room plays what the
+    // stand-in's room service (a local test broker) says, or fails to log in.
+    sdk::RealtimeEngineStandIn::installRoomService(PXMServiceSettings::shared().realtimeRoomStandIn());
 
     // This client runs on a desktop, typed on a keyboard of its own: no keys
     // are drawn over the screen (a window asks its display again).

@@ -85,6 +85,7 @@ GtkVideoBackend::~GtkVideoBackend() { impl_->close(); }
 void GtkVideoBackend::play(ui::VideoPlayerView& view, const std::string& address) {
     impl_->view = &view;
     if (!impl_->stream || impl_->address != address) impl_->open(address);
+    gtk_media_stream_set_loop(impl_->stream, view.loops());
     gtk_media_stream_play(impl_->stream);
 }
 

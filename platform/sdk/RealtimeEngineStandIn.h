@@ -1,20 +1,55 @@
 #pragma once
 
 #include "sdk/RealtimeEngine.h"
+#include "sdk/RealtimeRoomPlan.h"
 
+#include <memory>
 #include <optional>
 #include <set>
+#include <vector>
+
+namespace core {
+class Timer;
+}  // namespace core
+
+namespace net {
+class HttpTask;
+}  // namespace net
+
+namespace ui {
+class VideoPlayerView;
+}  // namespace ui
 
 namespace sdk {
 
-// Reaches nothing and plays nothing (a played view stays as it was): it
-// records its calls in the CallLog, the token never among them, keeps what
-// a room would know (joined room, played and published streams, mute,
-// extra information) and lets a test raise each of the engine's events,
-// delivered at once to the handler. A test scripts the error code the next
-// extra-information calls answer with.
-class RealtimeEngineStandIn : public RealtimeEngine {
+// Reaches no real-time service: it records its calls in the CallLog, the
+// token never among them, keeps what a room would know (the room of the
+// last login, played and published streams, mute, extra information) and
+// lets a test raise each of the engine's events, delivered at once to the
+// handler. A test scripts the error code the next extra-information calls
+// answer with.
+//
+// Its only peer is the room service of the settings, the local test broker:
+// a login asks it for the room's plan (RealtimeRoomPlan), sending the
+// server's token for it to check, and then plays the room as an engine
+// would: the login succeeds (or fails with the code the peer gives), the
+// room's streams are added, the schedule's co-hosts come, speak, mute and
+// go, and a stream played on a view shows its video there, looping. Without
+// a room service, or when the peer cannot be asked, every login fails with
+// kNoRoomServiceErrorCode, as an engine that reaches no service reports.
+class RealtimeEngineStandIn : public RealtimeEngine, public std::enable_shared_from_this<RealtimeEngineStandIn> {
 public:
+    static constexpr int kNoRoomServiceErrorCode = 1002099;
+    static constexpr int64_t kRoomServiceTimeoutMs = 10'000;
+
+    // roomService: the peer's address; empty for none. Only an https
+    // address, or plain http to this machine, is taken.
+    explicit RealtimeEngineStandIn(std::string roomService = {});
+    ~RealtimeEngineStandIn() override;
+    // Every engine created from now on is a stand-in with that peer.
+    static void installRoomService(const std::string& roomService);
+    static bool isUsableRoomService(const std::string& address);
+
     // The stand-in that lives, or nothing (none created, another engine, destroyed).
     static std::shared_ptr<RealtimeEngineStandIn> current();
 
@@ -41,6 +76,8 @@ public:
     bool isCameraEnabled() const { return cameraEnabled_; }
     bool isSoundLevelMonitorOn() const { return soundLevelMonitor_; }
     const std::string& streamExtraInfo() const { return streamExtraInfo_; }
+    // The video of a stream played on a view; nothing for any other stream.
+    std::shared_ptr<ui::VideoPlayerView> playerOf(const std::string& streamID) const;
     void setExtraInfoErrorCode(int errorCode) { extraInfoErrorCode_ = errorCode; }
 
     // The engine's events, as a test raises them.
@@ -56,6 +93,22 @@ public:
 
 private:
     std::string roomOrEmpty() const { return joinedRoom_.value_or(""); }
+    void askRoomService(uint64_t login, const std::string& roomID, const std::string& userID,
+                        const std::string& token);
+    void roomServiceAnswered(uint64_t login, int64_t status, const std::string& body);
+    // A failed login as the engine reports it, later, unless another login came first.
+    void failLogin(uint64_t login, int errorCode);
+    void startSchedule();
+    void runStep(const RealtimeRoomPlan::Step& step);
+    void endRoom();
+    void stopPlayer(const std::string& streamID);
+
+    std::string roomService_;
+    uint64_t login_ = 0;
+    std::shared_ptr<net::HttpTask> roomServiceAsk_;
+    std::optional<RealtimeRoomPlan> plan_;
+    std::vector<std::shared_ptr<core::Timer>> scheduleTimers_;
+    std::map<std::string, std::shared_ptr<ui::VideoPlayerView>> players_;
 
     std::optional<std::string> joinedRoom_;
     std::string token_;

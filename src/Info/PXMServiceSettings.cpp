@@ -43,6 +43,7 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     settings.appStoreHost_ = textEntry(services, "appStoreHost");
     settings.realtimeEngineAppID_ = textEntry(services, "realtimeEngineAppID");
     settings.realtimeEngineEnvironmentAppID_ = textEntry(services, "realtimeEngineEnvironmentAppID");
+    settings.realtimeRoomStandIn_ = textEntry(services, "realtimeRoomStandIn");
     settings.googleEndpoints_ = {textEntry(services, "googleAuthorizationEndpoint"),
                                  textEntry(services, "googleTokenEndpoint")};
     settings.facebookEndpoints_ = {textEntry(services, "facebookAuthorizationEndpoint"),

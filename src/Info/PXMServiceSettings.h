@@ -24,6 +24,9 @@
 //     "appleAuthorizationEndpoint", "appleTokenEndpoint"          sign-in in the browser
 //     "realtimeEngineAppID": "123456789",   the live room's real-time engine application
 //     "realtimeEngineEnvironmentAppID": "...",  the one used while the defaults say "kEnvironmentKey"
+//     "realtimeRoomStandIn": "http://127.0.0.1:8686/test/realtime/room",
+//                                           where no real-time engine can be installed: the room
+//                                           service of the engine's stand-in, a local test broker
 //   }
 //
 // A missing entry is the empty text; start-up leaves out what has no value.
@@ -49,6 +52,7 @@ public:
     // The real-time engine's application ids, as decimal texts.
     const std::string& realtimeEngineAppID() const { return realtimeEngineAppID_; }
     const std::string& realtimeEngineEnvironmentAppID() const { return realtimeEngineEnvironmentAppID_; }
+    const std::string& realtimeRoomStandIn() const { return realtimeRoomStandIn_; }
     // A provider's OAuth 2.0 endpoints for sign-in in the browser.
     struct OAuthEndpoints {
         std::string authorization;
@@ -76,6 +80,7 @@ private:
     std::string appStoreHost_;
     std::string realtimeEngineAppID_;
     std::string realtimeEngineEnvironmentAppID_;
+    std::string realtimeRoomStandIn_;
     OAuthEndpoints googleEndpoints_;
     OAuthEndpoints facebookEndpoints_;
     OAuthEndpoints appleEndpoints_;

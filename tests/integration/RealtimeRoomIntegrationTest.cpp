@@ -57,7 +57,10 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "support/TestBrokerRealtimeRooms.h"
+#include "support/TestBrokerVideoClip.h"
 #include "ui/event/EventDriver.h"
+#include "ui/kit/VideoPlayerView.h"
 #include "ui/kit/AudioSession.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
@@ -148,6 +151,15 @@ protected:
         return nullptr;
     }
     static std::shared_ptr<sdk::RealtimeEngineStandIn> engine() { return sdk::RealtimeEngineStandIn::current(); }
+    // Until the room's chat connection listens on the destination.
+    static void waitForSubscription(const std::string& destination) {
+        waitFor([&destination] {
+            const auto subscriptions = broker().chat().subscriptions();
+            return std::any_of(subscriptions.begin(), subscriptions.end(), [&destination](const auto& subscription) {
+                return subscription.destination == destination;
+            });
+        });
+    }
 };
 
 // The three start-up answers come before the one build and the room login,
@@ -272,6 +284,39 @@ TEST_F(RealtimeRoomIntegrationTest, LockingLeavesAndUnlockingJoinsAgain) {
     ui::Application::shared().setProtectedDataAvailable(true);
     EXPECT_EQ(engine()->joinedRoom(), kLiving);
     EXPECT_EQ(engine()->token(), TestBrokerLive::roomTokenOf(TestBrokerUsers::kSampleUserId));
+}
+
+// Locking while on the air ends the turn as the sheet's end does: the
+// server is told, publishing stops and the own tile goes.
+TEST_F(RealtimeRoomIntegrationTest, LockingWhileOnTheAirEndsTheOwnTurn) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    waitForSubscription(std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId);
+    const auto sheet = room->guestSheet();
+    sheet->buttonTapped();
+    settle();
+    ASSERT_EQ(broker().live().micRecords().size(), 1u);
+    const int64_t record = broker().live().micRecords().front().id;
+    broker().live().pushMicEvent(record, "ACCEPT");
+    waitFor([&sheet] { return sheet->status() == ORVELZegoGuestsSheet::kStatusCalling; });
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    ASSERT_TRUE(room->isVoiceForSelfViewShown());
+    ASSERT_TRUE(engine()->publishingStream());
+
+    ui::Application::shared().setProtectedDataAvailable(false);
+    settle();
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/end");
+    EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::ended);
+    EXPECT_EQ(sheet->status(), ORVELZegoGuestsSheet::kStatusRequest);
+    EXPECT_FALSE(engine()->publishingStream());
+    EXPECT_FALSE(room->isVoiceForSelfViewShown());
+    EXPECT_EQ(room->toolBarView()->status(), ORVELZegoGuestsSheet::kStatusRequest);
+    EXPECT_FALSE(engine()->joinedRoom());
+    ui::Application::shared().setProtectedDataAvailable(true);
 }
 
 // A signed-out visitor watches; signing in inside the room reports "IN",
@@ -572,12 +617,7 @@ TEST_F(RealtimeRoomIntegrationTest, ACohostRequestGoesOnTheAirAndLeavingEndsIt) 
     start(true);
     const auto room = open(kLiving);
     ASSERT_TRUE(room && room->toolBarView());
-    const std::string queue = std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId;
-    waitFor([&queue] {
-        const auto subscriptions = broker().chat().subscriptions();
-        return std::any_of(subscriptions.begin(), subscriptions.end(),
-                           [&queue](const auto& subscription) { return subscription.destination == queue; });
-    });
+    waitForSubscription(std::string("/queue/mic_") + TestBrokerUsers::kSampleUserId);
     const auto window = CommonKit::keyWindow();
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_TRUE(driver.tap(*room->toolBarView()->guestsButton()));
@@ -1163,6 +1203,117 @@ TEST_F(RealtimeRoomIntegrationTest, AnEndOfTheOwnTurnHidesTheOwnTileOnce) {
     EXPECT_FALSE(room->isVoiceForSelfViewShown());
     EXPECT_DOUBLE_EQ(room->voiceForSelfView()->alpha(), 1) << "ready to show again";
     EXPECT_EQ(room->toolBarView()->status(), ORVELZegoGuestsSheet::kStatusRequest);
+}
+
+// The room with the engine's stand-in asking the broker's room service, as
+// the client on this desktop plays it.
+class RealtimeRoomPeerTest : public RealtimeRoomIntegrationTest {
+protected:
+    void SetUp() override {
+        RealtimeRoomIntegrationTest::SetUp();
+        sdk::RealtimeEngineStandIn::installRoomService(broker().url(TestBrokerRealtimeRooms::kPath));
+    }
+    void TearDown() override {
+        sdk::RealtimeEngine::setFactory({});
+        RealtimeRoomIntegrationTest::TearDown();
+    }
+    // The room opened by its link, once its chat listens and the room
+    // service has let the viewer in (or refused).
+    std::shared_ptr<ORVELLiveViewController> enter(const std::string& recordId) {
+        const int asked = requestsTo(TestBrokerRealtimeRooms::kPath);
+        EXPECT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/live/broadcast?recordId=" + recordId));
+        advanceUntil([&recordId] {
+            const auto shown = top<ORVELLiveViewController>();
+            return shown && shown->recordId() == recordId && shown->navigationView() != nullptr;
+        });
+        // A room without its record listens as room 0.
+        const auto& record = top<ORVELLiveViewController>()->detailModel();
+        waitForSubscription("/topic/new_message_" + std::to_string(record ? record->id : 0));
+        waitFor([asked] { return requestsTo(TestBrokerRealtimeRooms::kPath) > asked; });
+        advance(TestBrokerRealtimeRooms::kLoginDelayMs);
+        settle();
+        return top<ORVELLiveViewController>();
+    }
+    static std::vector<std::string> chatTexts(ORVELLiveViewController& room) {
+        std::vector<std::string> texts;
+        for (const auto& message : room.chatView()->chatDatas()) {
+            texts.push_back(message.messageType.value_or("") + " " + message.nickname().value_or(""));
+        }
+        return texts;
+    }
+};
+
+// A room the broker holds logs in: the join is announced and comes back as
+// the chat's last row, and the host's stream plays the broker's clip, looping,
+// on the room's video; a room it refuses (unknown, or no longer on air)
+// announces nothing and plays nothing.
+TEST_F(RealtimeRoomPeerTest, TheLoginSucceedsOnlyForARoomTheBrokerHolds) {
+    struct Case {
+        std::string recordId;
+        bool joins;
+    };
+    const Case cases[] = {{"4242", false}, {kEnded, false}, {kLiving, true}};
+    start(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recordId);
+        const std::size_t sent = broker().live().sentMessages().size();
+        const auto room = enter(c.recordId);
+        ASSERT_TRUE(room);
+        const auto player = engine()->playerOf(c.recordId + "_10099");
+        if (!c.joins) {
+            EXPECT_FALSE(player);
+            EXPECT_EQ(broker().live().sentMessages().size(), sent) << "no join without a login";
+            room->navigationController()->popViewController(false);
+            advanceUntil([&room] { return room->hasLeft(); });
+            continue;
+        }
+        waitFor([&room] { return !room->chatView()->chatDatas().empty(); });
+        ASSERT_FALSE(room->chatView()->chatDatas().empty());
+        EXPECT_EQ(chatTexts(*room).back(), "JOIN Sample Trader");
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->superview(), room->playerView());
+        EXPECT_EQ(player->state(), ui::VideoPlayerView::State::playing);
+        EXPECT_TRUE(player->loops());
+        EXPECT_EQ(player->videoAddress(), broker().url(TestBrokerVideoClip::kPath));
+        EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,236");
+        room->navigationController()->popViewController(false);
+        advanceUntil([&room] { return room->hasLeft(); });
+        EXPECT_FALSE(engine()) << "the engine goes with the room";
+        EXPECT_FALSE(player->superview()) << "and its video with it";
+    }
+}
+
+// In the busy room the co-host comes on the schedule the broker serves,
+// speaks, is muted and goes; the chat holds what was said before and a
+// viewer joining now and then.
+TEST_F(RealtimeRoomPeerTest, TheBusyRoomsCohostComesSpeaksIsMutedAndGoes) {
+    start(true);
+    const auto room = enter(std::to_string(TestBrokerLive::kBusyRecordId));
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->isVoiceViewShown());
+    EXPECT_EQ(chatTexts(*room).front(), "TEXT Host");
+
+    advance(TestBrokerRealtimeRooms::kCohostJoinMs);
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    ASSERT_TRUE(room->isVoiceViewShown());
+    EXPECT_EQ(room->voiceView()->nameLabel()->text(), TestBrokerRealtimeRooms::kCohostName);
+    EXPECT_FALSE(room->voiceView()->isMute());
+    EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,237");
+
+    advance(TestBrokerRealtimeRooms::kCohostMuteMs - TestBrokerRealtimeRooms::kCohostJoinMs);
+    settle();
+    EXPECT_TRUE(room->voiceView()->isMute());
+
+    advance(TestBrokerRealtimeRooms::kCohostLeaveMs - TestBrokerRealtimeRooms::kCohostMuteMs);
+    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    settle();
+    EXPECT_FALSE(room->isVoiceViewShown());
+    EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,236");
+
+    advance(TestBrokerLive::kViewerJoinIntervalMs);
+    waitFor([&room] { return chatTexts(*room).back().ends_with(" Viewer"); });
+    EXPECT_EQ(chatTexts(*room).back().rfind("JOIN ", 0), 0u) << "a viewer joined";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "SVGAMovies.h"
 
+#include "support/TestBrokerRealtimeRooms.h"
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
@@ -225,6 +226,7 @@ void TestBroker::reset() {
     TestBrokerInvitee::serve(*this);
     live_.reset();
     live_.serve(*this);
+    TestBrokerRealtimeRooms::serve(*this);
     deposit_.reset();
     deposit_.serve(*this);
     agent_.reset();

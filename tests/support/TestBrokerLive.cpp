@@ -66,6 +66,28 @@ Json endedRoomHistory() {
                         said("H5", "Pat Viewer", "-2", false, "[emo&5;]")});
 }
 
+bool isOnAir(int64_t recordId) {
+    return recordId == TestBrokerLive::kLivingRecordId || recordId == TestBrokerLive::kBusyRecordId;
+}
+
+// What the busy room said before the user came in.
+Json busyRoomHistory() {
+    const std::string room = std::to_string(TestBrokerLive::kBusyRecordId);
+    const auto said = [&room](const char* id, const char* nickname, const char* level, const char* type,
+                              const char* text) {
+        return Json{{"id", id},           {"roomId", room},       {"messageType", type}, {"content", text},
+                    {"userId", "1"},      {"nickname", nickname}, {"level", level},      {"masterFlag", false},
+                    {"time", "0"}};
+    };
+    return Json::array({said("B1", "Hana Host", "999", "TEXT", "Payrolls beat the forecast: watch 1.0800."),
+                        said("B2", "Vera VIP", "3", "TEXT", "Is the dollar strength already priced in?"),
+                        said("B3", "Pat Viewer", "-2", "FOLLOW", ""),
+                        said("B4", "Mia Chen", "-2", "TEXT", "I will ask on the microphone.")});
+}
+
+// The viewers who drop into the busy room now and then.
+const char* const kJoiningViewers[] = {"Leo Viewer", "Ana Viewer", "Sam Viewer"};
+
 }  // namespace
 
 TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
@@ -73,6 +95,24 @@ TestBrokerLive::TestBrokerLive(TestStompServer& chat) : chat_(chat) {}
 TestBrokerLive::~TestBrokerLive() {
     for (const auto& timer : blockTimers_) timer->invalidate();
     if (burstTimer_) burstTimer_->invalidate();
+    if (joinTimer_) joinTimer_->invalidate();
+}
+
+void TestBrokerLive::startViewerJoins() {
+    if (joinTimer_) joinTimer_->invalidate();
+    joinsSent_ = 0;
+    joinTimer_ = core::Timer::schedule(kViewerJoinIntervalMs, true, [this](core::Timer&) {
+        const char* viewer = kJoiningViewers[joinsSent_++ % std::size(kJoiningViewers)];
+        const Json message = {{"id", "M" + std::to_string(nextMessageId_++)},
+                              {"roomId", std::to_string(kBusyRecordId)},
+                              {"messageType", "JOIN"},
+                              {"userId", "1"},
+                              {"nickname", viewer},
+                              {"level", "-2"},
+                              {"masterFlag", false},
+                              {"time", "0"}};
+        chat_.publishTo("/topic/new_message_" + std::to_string(kBusyRecordId), message.dump());
+    });
 }
 
 void TestBrokerLive::reset() {
@@ -93,6 +133,7 @@ void TestBrokerLive::reset() {
     blockTimers_.clear();
     if (burstTimer_) burstTimer_->invalidate();
     burstTimer_.reset();
+    startViewerJoins();
     chat_.reset();
 }
 
@@ -157,7 +198,7 @@ void TestBrokerLive::serve(TestBroker& broker) {
                          {"title", "Live: trading the gold breakout"},
                          {"liveTeacherAvatar", owner->url("/static/live-host.png")}});
         rooms.push_back({{"categoryList", Json::array()}, {"coverImage", liveCover(*owner, 1)},
-                         {"id", kLivingRecordId + 10}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
+                         {"id", kBusyRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
                          {"pageviews", 987}, {"status", "LIVING"}, {"subscribeFlag", 0},
                          {"title", "Live: the dollar after the jobs report"},
                          {"liveTeacherAvatar", owner->url("/static/live-host.png")}});
@@ -226,12 +267,12 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const bool isPlayback = recordId >= kFirstPlaybackId && recordId < kFirstPlaybackId + kPlaybackCount;
         // Every announced broadcast is an announced record too, at its own start.
         const bool isBroadcast = recordId >= kFirstBroadcastId && recordId < kFirstBroadcastId + kBroadcastCount;
-        const char* status = recordId == kLivingRecordId                    ? "LIVING"
+        const char* status = isOnAir(recordId)                              ? "LIVING"
                              : recordId == kNoticeRecordId || isBroadcast ? "NOTICE"
                              : recordId == kEndedRecordId || isPlayback   ? "END"
                                                                             : nullptr;
         if (!status) return TestBroker::envelope(1001, "No such live record");
-        std::string title = "Trading the gold breakout";
+        std::string title = recordId == kBusyRecordId ? "The dollar after the jobs report" : "Trading the gold breakout";
         std::string liveTime = std::to_string(kFirstBroadcastMs);
         if (isPlayback) {
             title = playbacks()[static_cast<std::size_t>(recordId - kFirstPlaybackId)]["title"].get<std::string>();
@@ -257,12 +298,14 @@ void TestBrokerLive::serve(TestBroker& broker) {
              {"teacherId", 10099}, {"liveTeacher", "Hana Host"}, {"liveTeacherAvatar", owner->url("/static/live-host.png")},
              {"subheading", "Where gold goes after the breakout"}, {"banStatus", "ENABLE"},
              {"startTime", static_cast<double>(kFirstBroadcastMs)}, {"endTime", static_cast<double>(kFirstBroadcastMs + 3600000)},
-             {"videoWidth", recordId == kLivingRecordId ? 720 : 1280},
-             {"videoHeight", recordId == kLivingRecordId ? 1280 : 720}, {"categoryList", recordSymbols()}});
+             {"videoWidth", isOnAir(recordId) ? 720 : 1280},
+             {"videoHeight", isOnAir(recordId) ? 1280 : 720}, {"categoryList", recordSymbols()}});
     });
     broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
         const std::string roomId = request.parameter("roomId").value_or("");
-        Json list = roomId == std::to_string(kEndedRecordId) ? endedRoomHistory() : Json::array();
+        Json list = roomId == std::to_string(kEndedRecordId)  ? endedRoomHistory()
+                    : roomId == std::to_string(kBusyRecordId) ? busyRoomHistory()
+                                                              : Json::array();
         for (const auto& message : sent_) {
             if (message["roomId"] == roomId) list.push_back(message);
         }
@@ -272,7 +315,9 @@ void TestBrokerLive::serve(TestBroker& broker) {
         const std::string userId = owner->users().signedInUser(request);
         if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
         const std::string roomId = request.parameter("roomId").value_or("");
-        if (roomId != std::to_string(kLivingRecordId)) return TestBroker::envelope(1002, "The chat of this room is closed");
+        if (!isOnAir(std::strtoll(roomId.c_str(), nullptr, 10))) {
+            return TestBroker::envelope(1002, "The chat of this room is closed");
+        }
         const std::string type = request.parameter("messageType").value_or("TEXT");
         const std::string content = request.parameter("content").value_or("");
         if (type == "TEXT" && content.empty()) return TestBroker::envelope(1003, "Say something first");
@@ -311,6 +356,7 @@ void TestBrokerLive::serveRealtimeRoom(TestBroker& broker) {
         return TestBroker::envelope(200, "success");
     });
     serveCohosts(broker);
+    serveHostDecisions(broker);
     serveGifts(broker);
 }
 
@@ -418,6 +464,27 @@ void TestBrokerLive::serveCohosts(TestBroker& broker) {
             return TestBroker::envelope(200, "success");
         });
     }
+}
+
+// The host's decision about the user's latest open request, on request:
+// what the developer client's co-host link asks for.
+void TestBrokerLive::serveHostDecisions(TestBroker& broker) {
+    TestBroker* owner = &broker;
+    broker.on("POST", kHostDecisionPath, [this, owner](const TestBrokerRequest& request) {
+        const std::string userId = owner->users().signedInUser(request);
+        if (userId.empty()) return TestBroker::envelope(402, "Please sign in");
+        const std::string status = request.parameter("status").value_or("");
+        const bool known = status == "ACCEPT" || status == "REJECT" || status == "END" || status == "CLOSE_MIC" ||
+                           status == "OPEN_MIC";
+        if (!known) return TestBroker::envelope(1001, "No such decision");
+        for (auto record = micRecords_.rbegin(); record != micRecords_.rend(); ++record) {
+            if (record->userId != userId) continue;
+            if (record->state != MicState::waiting && record->state != MicState::calling) break;
+            pushMicEvent(record->id, status);
+            return TestBroker::envelope(200, "success");
+        }
+        return TestBroker::envelope(1005, "No such co-host request");
+    });
 }
 
 int64_t TestBrokerLive::waitingCohosts(const std::string& roomId) const {

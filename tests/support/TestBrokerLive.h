@@ -29,7 +29,7 @@ class Timer;
 // "/topic/new_message_<room>" with the sender's userId, nickname, level and
 // masterFlag (a percent-encoded expression code, as the keyboard sends it,
 // decoded); one holding the banned word is withdrawn 2 s later on
-// "/topic/message_blocked_<room>". Chat works in the room on air only.
+// "/topic/message_blocked_<room>". Chat works in the rooms on air only.
 // The room on air plays a portrait 720 × 1280 video of host 10099, who
 // signs in as host@vexlin.test and hosts the room; the real-time room gets
 // its engine token, a base viewer count and the watch task here too.
@@ -40,6 +40,14 @@ public:
     static constexpr int64_t kLivingRecordId = 1024;
     static constexpr int64_t kNoticeRecordId = 1025;
     static constexpr int64_t kEndedRecordId = 1026;
+    // The second room on air, the busy one: a few earlier messages in its
+    // chat, a viewer joining every kViewerJoinIntervalMs, and a co-host who
+    // comes and goes (TestBrokerRealtimeRooms).
+    static constexpr int64_t kBusyRecordId = 1034;
+    static constexpr int64_t kViewerJoinIntervalMs = 7000;
+    // POST with "status": the host's decision about the signed-in user's
+    // latest open co-host request, as pushMicEvent makes it.
+    static constexpr const char* kHostDecisionPath = "/test/live/mic";
     static constexpr int kBroadcastCount = 5;
     static constexpr int kPlaybackCount = 45;
     static constexpr const char* kBannedWord = "scamlink";
@@ -132,6 +140,8 @@ private:
     void serveRealtimeRoom(TestBroker& broker);
     void serveCohosts(TestBroker& broker);
     void serveGifts(TestBroker& broker);
+    void serveHostDecisions(TestBroker& broker);
+    void startViewerJoins();
     int64_t waitingCohosts(const std::string& roomId) const;
     void publishWaitingCount(const std::string& roomId);
     MicRecord* micRecordOf(const std::string& userId, const std::optional<std::string>& micRecordId);
@@ -149,6 +159,8 @@ private:
     std::set<std::shared_ptr<core::Timer>> blockTimers_;
     std::shared_ptr<core::Timer> burstTimer_;
     int burstSent_ = 0;
+    std::shared_ptr<core::Timer> joinTimer_;
+    std::size_t joinsSent_ = 0;
     std::vector<std::string> watchReports_;
     std::vector<std::string> watchTasks_;
     std::map<int64_t, int64_t> pageviews_;

@@ -60,6 +60,10 @@ public:
     void stop();
     State state() const { return state_; }
 
+    // A looping view starts the video again at its end, until stopped.
+    bool loops() const { return loops_; }
+    void setLoops(bool loops) { loops_ = loops; }
+
     Look look() const { return look_; }
     void setLook(Look look) { look_ = look; }
 
@@ -86,6 +90,7 @@ private:
     std::optional<std::string> videoAddress_;
     State state_ = State::stopped;
     Look look_ = Look::normal;
+    bool loops_ = false;
     void showPoster();
 
     std::shared_ptr<Label> titleLabel_;

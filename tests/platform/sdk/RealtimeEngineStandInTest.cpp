@@ -1,6 +1,8 @@
 #include "sdk/CallLog.h"
 #include "sdk/RealtimeEngineStandIn.h"
 
+#include "core/RunLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,6 +69,36 @@ TEST_F(RealtimeEngineStandInTest, AFactoryMakesTheEngine) {
     });
     sdk::RealtimeEngine::createEngine({1, 8}, {});
     EXPECT_EQ(made, 1);
+}
+
+// With no room service to ask, a login fails a moment later, as an engine
+// that reaches no service reports it; a newer login or a logout drops it.
+TEST_F(RealtimeEngineStandInTest, WithoutARoomServiceTheLoginFails) {
+    auto handler = std::make_shared<RecordingRealtimeHandler>();
+    sdk::RealtimeEngine::createEngine({1, 8}, handler);
+    const auto engine = sdk::RealtimeEngineStandIn::current();
+    engine->loginRoom("12", "567", "Viewer", "first");
+    engine->loginRoom("12", "567", "Viewer", "second");
+    EXPECT_TRUE(handler->told.empty()) << "not before the loop turns";
+    core::RunLoop::main().drain();
+    const std::string failed = "state 2 " + std::to_string(sdk::RealtimeEngineStandIn::kNoRoomServiceErrorCode) + " 12";
+    EXPECT_EQ(handler->told, std::vector<std::string>{failed}) << "one failure, for the newer login";
+    engine->loginRoom("13", "567", "Viewer", "third");
+    engine->logoutRoom("13");
+    core::RunLoop::main().drain();
+    EXPECT_EQ(handler->told.size(), 1u);
+}
+
+// The token travels to the room service only over https or to this machine.
+TEST_F(RealtimeEngineStandInTest, OnlyASafeRoomServiceIsTaken) {
+    struct Case {
+        const char* address;
+        bool taken;
+    };
+    const Case cases[] = {{"https://rooms.example.com/room", true}, {"http://127.0.0.1:8686/test/realtime/room", true},
+                          {"http://localhost:8686/room", true},        {"http://rooms.example.com/room", false},
+                          {"http://127.0.0.1.example.com/room", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(sdk::RealtimeEngineStandIn::isUsableRoomService(c.address), c.taken) << c.address;
 }
 
 }  // namespace

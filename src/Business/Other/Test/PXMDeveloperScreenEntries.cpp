@@ -46,6 +46,8 @@ constexpr int kResultAlertWaits = 1000;
 // How often, and how far apart, the broker is asked for a fired alert's push.
 constexpr int kAlarmPushAttempts = 40;
 constexpr int64_t kAlarmPushRetryMs = 250;
+// Where the test broker takes its host's co-host decisions.
+constexpr const char* kHostDecisionPath = "/test/live/mic";
 
 // Runs then once the symbol categories are there, loading them first when
 // they are not; the load keeps the start-up from settling meanwhile.
@@ -222,6 +224,18 @@ void PXMDeveloperScreenEntries::registerRoutes() {
     PXMRouter::registerURLPattern(kAlarmPushLink, [](const core::UrlRouter::Parameters&) {
         if (!dynamic_cast<sdk::PushMessagingStandIn*>(&sdk::PushMessaging::shared())) return false;
         deliverFiredAlarmPush(kAlarmPushAttempts);
+        return true;
+    });
+    PXMRouter::registerURLPattern(kCohostDecisionLink, [](const core::UrlRouter::Parameters& parameters) {
+        const auto status = queryValue(parameters.url, "status");
+        if (!status) return false;
+        PXMBaseNetwork::requestDataFromUrl(PXMBaseNetwork::urlWithSuffixPath(kHostDecisionPath), {{"status", *status}},
+                                           PXMNetPOST, nullptr, [](const PXMResponseResult& result) {
+                                               if (!result.isSuccess()) {
+                                                   core::Log::warning(kDeveloperEntriesLogTag,
+                                                                      "the host made no co-host decision");
+                                               }
+                                           });
         return true;
     });
     PXMRouter::registerURLPattern(kClosePositionLink, [](const core::UrlRouter::Parameters&) {

@@ -37,6 +37,10 @@ public:
     // that the test broker fired, asking again until one has fired.
     static constexpr const char* kAlarmPushLink = "vexlin://qzr/developer/alarmPush";
     static constexpr const char* kClosePositionLink = "vexlin://qzr/developer/trade/close";
+    // "?status=S" (ACCEPT, END, CLOSE_MIC, OPEN_MIC or REJECT): the test
+    // broker's host decides so about the signed-in user's latest open co-host
+    // request, and the decision reaches the live room as the host's would.
+    static constexpr const char* kCohostDecisionLink = "vexlin://qzr/developer/live/cohost";
     // "?days=N" chooses the day N days from today (a whole number from -7 to 7).
     static constexpr const char* kCalendarLink = "vexlin://qzr/developer/calendar";
 

@@ -346,7 +346,12 @@ void ORVELLiveViewController::loginStateChanged() {
     requestThenSetupViews(false, false);
 }
 
-void ORVELLiveViewController::endGuestsWhenExceptionalCases() { liveManager_->stop(); }
+// A locked phone cannot speak: the user's co-host turn ends as the sheet's
+// own end does (the server told, the own tile hidden), and the room is left.
+void ORVELLiveViewController::endGuestsWhenExceptionalCases() {
+    if (guestSheet_) guestSheet_->end();
+    liveManager_->stop();
+}
 
 void ORVELLiveViewController::deviceWillUnlock() { liveManager_->loginRoom(); }
 
