@@ -11,21 +11,25 @@
 #include "host/GtkVideoBackend.h"
 #include "host/NativeViewPlacer.h"
 #include "host/RetainedFrame.h"
+#include "host/ScreenWidget.h"
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
+#include "host/TiledPicture.h"
 #include "host/WebKitEngine.h"
 #include "host/WebView.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
 #include "core/UserNotificationCenter.h"
 #include "ui/controls/Keyboard.h"
-#include "ui/graphics/GraphicsContext.h"
+#include "ui/animation/AnimationDriver.h"
 #include "ui/kit/PhotoPicker.h"
+#include "ui/view/FrameRequest.h"
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -91,29 +95,24 @@ void GtkHost::buildWindow() {
                      this);
 
     GtkWidget* overlay = gtk_overlay_new();
-    area_ = gtk_drawing_area_new();
-    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(area_), static_cast<int>(std::lround(size.width)));
-    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(area_), static_cast<int>(std::lround(size.height)));
+    area_ = ScreenWidget::create(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
+                                 this);
     gtk_widget_set_focusable(area_, TRUE);
-    gtk_drawing_area_set_draw_func(
-        GTK_DRAWING_AREA(area_),
-        [](GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer self) {
-            hostOf(self)->draw(cr, width, height);
-        },
-        this, nullptr);
-    g_signal_connect(area_, "resize", G_CALLBACK(+[](GtkDrawingArea*, int width, int height, gpointer self) {
-                         hostOf(self)->viewport_.setWidgetSize({double(width), double(height)});
-                     }),
-                     this);
     gtk_overlay_set_child(GTK_OVERLAY(overlay), area_);
     gtk_window_set_child(GTK_WINDOW(window_), overlay);
     placer_ = std::make_unique<NativeViewPlacer>(GTK_OVERLAY(overlay), viewport_);
 
+    // A change made while the clock rests starts it again.
+    ui::FrameRequest::setListener([this] { startFrames(); });
+    startFrames();
+}
+
+void GtkHost::startFrames() {
+    if (tickId_ != 0 || !area_) return;
     tickId_ = gtk_widget_add_tick_callback(
         area_,
         [](GtkWidget*, GdkFrameClock*, gpointer self) -> gboolean {
-            hostOf(self)->frameTick();
-            return G_SOURCE_CONTINUE;
+            return hostOf(self)->frameTick() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
         },
         this, nullptr);
 }
@@ -206,10 +205,13 @@ void GtkHost::forgetWindow() {
     placer_.reset();
     frame_.reset();
     statistics_.reset();
+    tiles_.reset();
+    ui::FrameRequest::setListener(nullptr);
     // The widgets may outlive this host for a moment (GTK destroys a closed
     // window after its close request); nothing of theirs calls back here.
-    gtk_widget_remove_tick_callback(area_, tickId_);
-    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(area_), nullptr, nullptr, nullptr);
+    if (tickId_ != 0) gtk_widget_remove_tick_callback(area_, tickId_);
+    tickId_ = 0;
+    ScreenWidget::forgetDelegate(area_);
     for (GtkEventController* controller : controllers_) g_signal_handlers_disconnect_by_data(controller, this);
     controllers_.clear();
     g_signal_handlers_disconnect_by_data(area_, this);
@@ -240,15 +242,22 @@ void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int6
 
 // Frames
 
-void GtkHost::frameTick() {
+bool GtkHost::frameTick() {
+    // What changes from here on is seen by this frame's look at the tree.
+    ui::FrameRequest::take();
     surface_.layoutIfNeeded();
     placer_->update(surface_);
     // The kept picture is brought up to date on the tick, where it is found
     // out what changed: GTK then shows it on its next frame.
     if (statistics_) statistics_->frameStarted();
-    RetainedFrame& frame = keptFrame();
-    if (!frame.update(surface_).isEmpty()) gtk_widget_queue_draw(area_);
-    if (statistics_) statistics_->frameEnded(frame.lastRepaintedShare());
+    const bool changed = !updatePicture().isEmpty();
+    if (changed) gtk_widget_queue_draw(area_);
+    if (statistics_) statistics_->frameEnded(frame_->lastRepaintedShare());
+    ui::FrameRequest::take();
+    if (changed || ui::AnimationDriver::shared().isRunning()) return true;
+    // At rest: the clock stops until the next change.
+    tickId_ = 0;
+    return false;
 }
 
 RetainedFrame& GtkHost::keptFrame() {
@@ -256,30 +265,58 @@ RetainedFrame& GtkHost::keptFrame() {
     const double scale = viewport_.scale() * gtk_widget_get_scale_factor(area_);
     if (!frame_ || frame_->scale() != scale || frame_->size() != surface_.size()) {
         frame_ = std::make_unique<RetainedFrame>(surface_.size(), scale);
+        cairo_surface_t* picture = frame_->surface();
+        const int width = cairo_image_surface_get_width(picture);
+        const int height = cairo_image_surface_get_height(picture);
+        tiles_ = std::make_unique<TiledPicture>(width, height, tileSide(width, height));
     }
     return *frame_;
 }
 
-void GtkHost::draw(cairo_t* cr, int width, int height) {
+int GtkHost::tileSide(int width, int height) const {
+    // GTK's cairo renderer paints only what changed between two frames'
+    // nodes, so it gets tiles. Its GL renderer took half as much processor
+    // time again with tiles as with one picture of the window (software GL
+    // on a virtual display, soak runs of Home and Markets): it gets the
+    // picture as one tile, and the resting clock still spares it frames.
+    GskRenderer* renderer = gtk_native_get_renderer(gtk_widget_get_native(area_));
+    if (!renderer || GSK_IS_CAIRO_RENDERER(renderer)) return TiledPicture::kTileSide;
+    return std::max(width, height);
+}
+
+const DamageTracker::Damage& GtkHost::updatePicture() {
+    RetainedFrame& frame = keptFrame();
+    const DamageTracker::Damage& damage = frame.update(surface_);
+    tiles_->invalidate(damage);
+    return damage;
+}
+
+void GtkHost::resized(int width, int height) { viewport_.setWidgetSize({double(width), double(height)}); }
+
+void GtkHost::snapshot(GtkSnapshot* snapshot, int width, int height) {
     viewport_.setWidgetSize({double(width), double(height)});
     surface_.layoutIfNeeded();
-    RetainedFrame& frame = keptFrame();
-    frame.update(surface_);
+    updatePicture();
+    tiles_->refresh(frame_->surface());
 
-    // Letterbox around the screen when the window is not the phone's shape.
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    // Letterbox around the screen when the window is not the phone's shape;
+    // none under a screen that fills it, which would be painted twice.
     const ui::Point origin = viewport_.origin();
-    const double scale = viewport_.scale();
-    cairo_translate(cr, origin.x, origin.y);
-    cairo_scale(cr, scale, scale);
-    const ui::Size size = viewport_.contentSize();
-    cairo_rectangle(cr, 0, 0, size.width, size.height);
-    cairo_clip(cr);
-    {
-        ui::GraphicsContext context(cr);
-        frame.present(context);
+    const ui::Size shown = viewport_.contentSize();
+    if (origin.x > 0 || origin.y > 0 || shown.width * viewport_.scale() < width ||
+        shown.height * viewport_.scale() < height) {
+        graphene_rect_t area;
+        graphene_rect_init(&area, 0, 0, float(width), float(height));
+        const GdkRGBA black{0, 0, 0, 1};
+        gtk_snapshot_append_color(snapshot, &black, &area);
     }
+    gtk_snapshot_save(snapshot);
+    graphene_point_t offset;
+    graphene_point_init(&offset, float(origin.x), float(origin.y));
+    gtk_snapshot_translate(snapshot, &offset);
+    // The picture has a pixel for each of the window's device pixels.
+    tiles_->append(snapshot, 1.0 / gtk_widget_get_scale_factor(area_));
+    gtk_snapshot_restore(snapshot);
     ++framesDrawn_;
     if (!surface_.trees().empty()) core::StartupTrace::reached(core::StartupTrace::Step::firstFrameDrawn);
 }

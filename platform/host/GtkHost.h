@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/DamageTracker.h"
+#include "host/ScreenWidget.h"
 #include "host/TextInputRouter.h"
 #include "host/TouchInputMapper.h"
 #include "host/Viewport.h"
@@ -14,8 +16,9 @@ typedef struct _GdkEvent GdkEvent;
 typedef struct _GdkFrameClock GdkFrameClock;
 typedef struct _GtkEventController GtkEventController;
 typedef struct _GtkIMContext GtkIMContext;
+typedef struct _GdkSnapshot GdkSnapshot;
+typedef GdkSnapshot GtkSnapshot;
 typedef struct _GtkWidget GtkWidget;
-typedef struct _cairo cairo_t;
 
 namespace host {
 
@@ -29,6 +32,7 @@ class SessionLockWatcher;
 class NativeViewPlacer;
 class RetainedFrame;
 class StartupSettler;
+class TiledPicture;
 
 // The application on a desktop or a Linux phone: a GTK window of the
 // phone's size in points that shows the surface's tree and feeds it input.
@@ -37,9 +41,12 @@ class StartupSettler;
 //   density (RetainedFrame), scaled evenly to fit if the window is resized.
 //   On each frame of the window's frame clock the tree is laid out, only
 //   the part of the picture that changed is repainted, and the window is
-//   asked to show it again when anything did. GTK 4 has no way to mark part
-//   of a widget for drawing, so the window then copies the whole picture,
-//   which costs far less than drawing it.
+//   asked to show it again when anything did. The window gets the picture
+//   as tiles (TiledPicture), of which only those the change reached are
+//   new, so that GTK uploads and redraws only those.
+// - The frame clock runs only while something may have changed: a change
+//   to the tree (ui::FrameRequest) starts it, and it stops after a frame
+//   that found nothing to repaint while no animation runs.
 // - The mouse's primary button and every finger of a touch screen become
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
 //   the input method type into the first responder; with a keyboard on the
@@ -55,7 +62,7 @@ class StartupSettler;
 //
 // GTK runs on GLib's default main context, the one core::RunLoop's work and
 // timers run on, so both keep going while the window is open.
-class GtkHost {
+class GtkHost : private ScreenWidget::Delegate {
 public:
     // Whether a display can be opened; initialises GTK on the first call.
     static bool canOpenDisplay();
@@ -63,7 +70,7 @@ public:
     static constexpr int64_t kSettleTraceTimeoutMs = 10000;
 
     explicit GtkHost(HostSurface& surface);
-    ~GtkHost();
+    ~GtkHost() override;
     GtkHost(const GtkHost&) = delete;
     GtkHost& operator=(const GtkHost&) = delete;
 
@@ -87,6 +94,8 @@ public:
     const Viewport& viewport() const { return viewport_; }
     // Frames drawn since the window opened.
     int framesDrawn() const { return framesDrawn_; }
+    // Whether the window's frame clock is asked for frames.
+    bool isTicking() const { return tickId_ != 0; }
     // The widget the screen shows in (viewport coordinates are its own);
     // none while closed.
     GtkWidget* screenWidget() const { return area_; }
@@ -97,10 +106,17 @@ private:
     void buildWindow();
     void joinDesktop();
     void addInputControllers();
-    void frameTick();
+    void startFrames();
+    // Answers whether frames go on.
+    bool frameTick();
     // The kept picture, made anew when the window's pixel density changed.
     RetainedFrame& keptFrame();
-    void draw(cairo_t* cr, int width, int height);
+    // The side of the tiles a picture of width × height is shown in.
+    int tileSide(int width, int height) const;
+    // Brings the kept picture up to date and marks the tiles it changed.
+    const DamageTracker::Damage& updatePicture();
+    void snapshot(GtkSnapshot* snapshot, int width, int height) override;
+    void resized(int width, int height) override;
     bool handlePointerEvent(GdkEvent* event);
     bool handleScroll(GtkEventController* controller, double dx, double dy);
     void handlePreedit();
@@ -126,6 +142,7 @@ private:
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;
     std::unique_ptr<RetainedFrame> frame_;
+    std::unique_ptr<TiledPicture> tiles_;
     // What drawing costs, when the environment asks (FrameStatistics).
     std::unique_ptr<FrameStatistics> statistics_;
     int framesDrawn_ = 0;

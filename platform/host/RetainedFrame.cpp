@@ -57,13 +57,4 @@ double RetainedFrame::lastRepaintedShare() const {
     return screen > 0 ? pixels / screen : 0;
 }
 
-void RetainedFrame::present(ui::GraphicsContext& context) {
-    cairo_t* cr = context.cairo();
-    cairo_surface_t* picture = cairo_get_target(bitmap_.context().cairo());
-    cairo_save(cr);
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 }  // namespace host

@@ -8,10 +8,6 @@
 
 #include <cstddef>
 
-namespace ui {
-class GraphicsContext;
-}
-
 namespace host {
 
 class HostSurface;
@@ -43,8 +39,8 @@ public:
     double lastRepaintedShare() const;
     const ui::LayerPictureCache& pictures() const { return pictures_; }
 
-    // Paints the picture with its top left at the context's origin, in points.
-    void present(ui::GraphicsContext& context);
+    // The picture's pixels: an image surface of size × scale, rounded up.
+    cairo_surface_t* surface() { return cairo_get_target(bitmap_.context().cairo()); }
     // An image of the picture as it is now.
     ui::ImagePtr image() const { return bitmap_.makeImage(); }
 

@@ -29,7 +29,10 @@ public:
     Point endPoint() const { return endPoint_; }
     void setEndPoint(Point point);
     Type type() const { return type_; }
-    void setType(Type type) { type_ = type; }
+    void setType(Type type) {
+        changed();
+        type_ = type;
+    }
 
     void drawInContext(GraphicsContext& context) const override;
     // The gradient fills the layer as a background colour would, so a corner

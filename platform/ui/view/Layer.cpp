@@ -1,5 +1,7 @@
 #include "ui/view/Layer.h"
 
+#include "ui/view/FrameRequest.h"
+
 #include "core/RunLoop.h"
 #include "ui/animation/Animation.h"
 #include "ui/animation/AnimationDriver.h"
@@ -7,6 +9,7 @@
 #include "ui/animation/TransformComponents.h"
 #include "ui/animation/ViewAnimationContext.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/view/FrameRequest.h"
 #include "ui/view/FrameTimeScope.h"
 #include "ui/view/View.h"
 
@@ -80,7 +83,10 @@ void Layer::setPosition(Point position) {
     position_ = position;
 }
 
-void Layer::setAnchorPoint(Point anchor) { anchorPoint_ = anchor; }
+void Layer::setAnchorPoint(Point anchor) {
+    changed();
+    anchorPoint_ = anchor;
+}
 
 void Layer::setZPosition(double z) {
     willChange("zPosition");
@@ -105,7 +111,10 @@ void Layer::setFrame(const Rect& frame) {
 
 // Appearance
 
-void Layer::setHidden(bool hidden) { hidden_ = hidden; }
+void Layer::setHidden(bool hidden) {
+    changed();
+    hidden_ = hidden;
+}
 
 void Layer::setOpacity(double opacity) {
     willChange("opacity");
@@ -122,7 +131,10 @@ void Layer::setCornerRadius(double radius) {
     cornerRadius_ = std::max(radius, 0.0);
 }
 
-void Layer::setMaskedCorners(unsigned corners) { maskedCorners_ = corners & allCorners; }
+void Layer::setMaskedCorners(unsigned corners) {
+    changed();
+    maskedCorners_ = corners & allCorners;
+}
 
 void Layer::setBorderWidth(double width) {
     willChange("borderWidth");
@@ -134,7 +146,10 @@ void Layer::setBorderColor(const Color& color) {
     borderColor_ = color;
 }
 
-void Layer::setMasksToBounds(bool masks) { masksToBounds_ = masks; }
+void Layer::setMasksToBounds(bool masks) {
+    changed();
+    masksToBounds_ = masks;
+}
 
 void Layer::setShadowColor(const Color& color) {
     willChange("shadowColor");
@@ -156,11 +171,20 @@ void Layer::setShadowRadius(double radius) {
     shadowRadius_ = std::max(radius, 0.0);
 }
 
-void Layer::setShadowPath(std::optional<BezierPath> path) { shadowPath_ = std::move(path); }
+void Layer::setShadowPath(std::optional<BezierPath> path) {
+    changed();
+    shadowPath_ = std::move(path);
+}
 
-void Layer::setMask(std::shared_ptr<Layer> mask) { mask_ = std::move(mask); }
+void Layer::setMask(std::shared_ptr<Layer> mask) {
+    changed();
+    mask_ = std::move(mask);
+}
 
-void Layer::setMaskPath(std::optional<BezierPath> path) { maskPath_ = std::move(path); }
+void Layer::setMaskPath(std::optional<BezierPath> path) {
+    changed();
+    maskPath_ = std::move(path);
+}
 
 void Layer::setContents(ImagePtr image) {
     if (contents_ == image) return;
@@ -168,11 +192,15 @@ void Layer::setContents(ImagePtr image) {
     setNeedsDisplay();
 }
 
-void Layer::setContentsGravity(ContentMode gravity) { contentsGravity_ = gravity; }
+void Layer::setContentsGravity(ContentMode gravity) {
+    changed();
+    contentsGravity_ = gravity;
+}
 
 // The tree
 
 void Layer::attachSublayer(const std::shared_ptr<Layer>& layer) {
+    changed();
     layer->removeFromSuperlayer();
     layer->superlayer_ = weak_from_this();
 }
@@ -215,6 +243,7 @@ void Layer::removeFromSuperlayer() {
     auto parent = superlayer_.lock();
     superlayer_.reset();
     if (!parent) return;
+    changed();
     auto& siblings = parent->sublayers_;
     const auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == this; });
@@ -271,7 +300,12 @@ BezierPath Layer::boundsShape() const {
 
 // Animations
 
+void Layer::changed() const {
+    if (!isPresentation_) FrameRequest::post();
+}
+
 void Layer::willChange(std::string_view keyPath) {
+    changed();
     if (!view_ || isPresentation_) return;
     if (auto* context = ViewAnimationContext::current()) context->animateChange(*this, keyPath);
 }
@@ -284,6 +318,7 @@ void Layer::addAnimation(const Animation& animation, std::string key) {
     running.startMs = static_cast<double>(core::RunLoop::main().nowMs()) + animation.beginTime * 1000;
     const double endMs = running.startMs + running.animation->activeDuration() * 1000;
     animations_.push_back(std::move(running));
+    changed();
     AnimationDriver::shared().track(weak_from_this(), endMs);
 }
 
@@ -301,11 +336,13 @@ void Layer::removeAnimation(std::string_view key) {
     const auto it = std::find_if(animations_.begin(), animations_.end(),
                                  [key](const auto& running) { return running.key == key; });
     if (it == animations_.end()) return;
+    changed();
     stopUnfinished(*it);
     animations_.erase(it);
 }
 
 void Layer::removeAllAnimations() {
+    if (!animations_.empty()) changed();
     auto removed = std::move(animations_);
     animations_.clear();
     for (auto& running : removed) stopUnfinished(running);

@@ -140,6 +140,7 @@ public:
     // background and contents and under the sublayers; the base draws the
     // owning view's draw().
     void setNeedsDisplay() {
+        changed();
         needsDisplay_ = true;
         ++displayMarks_;
     }
@@ -198,6 +199,9 @@ protected:
     // Every animatable setter calls this before changing the value, so that a
     // change inside a view animation block animates from what shows now.
     void willChange(std::string_view keyPath);
+    // Tells the host that what shows may have changed (FrameRequest), unless
+    // this is a presentation copy.
+    void changed() const;
 
 private:
     friend class View;

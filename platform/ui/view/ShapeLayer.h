@@ -28,7 +28,7 @@ public:
     FillRule fillRule() const { return fillRule_; }
     void setFillRule(FillRule rule) {
         fillRule_ = rule;
-        ++shapeVersion_;
+        shapeChanged();
     }
     // No stroke colour (the default) strokes nothing.
     const std::optional<Color>& strokeColor() const { return strokeColor_; }
@@ -38,27 +38,27 @@ public:
     const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
     void setLineDashPattern(std::vector<double> pattern) {
         lineDashPattern_ = std::move(pattern);
-        ++shapeVersion_;
+        shapeChanged();
     }
     double lineDashPhase() const { return lineDashPhase_; }
     void setLineDashPhase(double phase) {
         lineDashPhase_ = phase;
-        ++shapeVersion_;
+        shapeChanged();
     }
     LineCap lineCap() const { return lineCap_; }
     void setLineCap(LineCap cap) {
         lineCap_ = cap;
-        ++shapeVersion_;
+        shapeChanged();
     }
     LineJoin lineJoin() const { return lineJoin_; }
     void setLineJoin(LineJoin join) {
         lineJoin_ = join;
-        ++shapeVersion_;
+        shapeChanged();
     }
     double miterLimit() const { return miterLimit_; }
     void setMiterLimit(double limit) {
         miterLimit_ = limit;
-        ++shapeVersion_;
+        shapeChanged();
     }
     double strokeStart() const { return strokeStart_; }
     void setStrokeStart(double fraction);
@@ -71,7 +71,7 @@ public:
     bool fastAntialiasing() const { return fastAntialiasing_; }
     void setFastAntialiasing(bool fast) {
         fastAntialiasing_ = fast;
-        ++shapeVersion_;
+        shapeChanged();
     }
 
     void drawInContext(GraphicsContext& context) const override;
@@ -86,6 +86,11 @@ protected:
     std::shared_ptr<Layer> copyForPresentation() const override;
 
 private:
+    // A property of the outline changed: what it draws is made again.
+    void shapeChanged() {
+        ++shapeVersion_;
+        changed();
+    }
     friend struct ShapeLayerTestPeer;
 
     // A drawing of the shape with this version of its settings, at this placement.

@@ -4,6 +4,7 @@
 #include "ui/graphics/Color.h"
 #include "ui/graphics/ContentMode.h"
 #include "ui/graphics/Geometry.h"
+#include "ui/view/FrameRequest.h"
 
 #include <functional>
 #include <memory>
@@ -118,7 +119,10 @@ public:
     // Layout. setNeedsLayout marks the view; layoutIfNeeded lays out every
     // marked view of the tree it starts from (beginning with the topmost
     // marked ancestor), parents before their subviews.
-    void setNeedsLayout() { needsLayout_ = true; }
+    void setNeedsLayout() {
+        needsLayout_ = true;
+        FrameRequest::post();
+    }
     bool needsLayout() const { return needsLayout_; }
     void layoutIfNeeded();
     // Places the subviews; the base applies the constraint layout, if one is

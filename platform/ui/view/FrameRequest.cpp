@@ -1,0 +1,18 @@
+#include "ui/view/FrameRequest.h"
+
+#include <utility>
+
+namespace ui {
+
+void FrameRequest::setListener(Listener listener) {
+    listener_ = std::move(listener);
+    pending_ = false;
+}
+
+bool FrameRequest::take() {
+    const bool posted = pending_;
+    pending_ = false;
+    return posted;
+}
+
+}  // namespace ui
