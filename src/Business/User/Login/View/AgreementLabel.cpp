@@ -33,7 +33,9 @@ ui::AttributedString agreementText() {
     const std::string text = tips + " " + client + ", " + risk + ", " + privacy + " " + andOther + " " + legal;
     ui::ParagraphStyle paragraph;
     paragraph.alignment = ui::TextAlignment::center;
-    paragraph.lineBreakMode = ui::LineBreakMode::charWrap;
+    // Lines break between words ("Risk Disclosure" stays whole); only a
+    // word wider than the line, or a script without spaces, breaks inside.
+    paragraph.lineBreakMode = ui::LineBreakMode::wordWrap;
     const ui::Color grey = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black());
     ui::AttributedString shown(text, {.font = ui::Font::system(kAgreementFontSize),
                                       .foregroundColor = grey,
@@ -66,7 +68,7 @@ std::shared_ptr<ui::LinkLabel> makeAgreementLabel(const std::weak_ptr<ui::ViewCo
     auto label = std::make_shared<ui::LinkLabel>();
     label->setNumberOfLines(0);
     label->setTextAlignment(ui::TextAlignment::center);
-    label->setLineBreakMode(ui::LineBreakMode::charWrap);
+    label->setLineBreakMode(ui::LineBreakMode::wordWrap);
     label->setAttributedText(agreementText());
     label->linkTapBlock = [screen](const std::string& url) {
         if (const auto shown = screen.lock()) openAgreementPage(*shown, url);
