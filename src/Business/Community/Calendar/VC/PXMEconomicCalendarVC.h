@@ -78,6 +78,7 @@ private:
     void p_requestFinancialList();
     void p_didLoad(uint64_t serial, const PXMResponseResult& result);
     void p_markCurrentTime();
+    void showTopRowWhole(ui::TableView& table);
     void updateDayTexts();
     // Redraws the row showing the record, when one does.
     void p_reloadRowOfEvent(const void* record);
