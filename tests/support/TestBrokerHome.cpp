@@ -1,5 +1,7 @@
 #include "support/TestBrokerHome.h"
 
+#include "support/TestBrokerMarkets.h"
+
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestMarketSymbols.h"
@@ -150,7 +152,8 @@ Json hotTrades() {
                         {"priceScale", symbol->scale},
                         {"hotLevel", 3 - index % 4},
                         {"buy", "62"},
-                        {"sell", "38"}});
+                        {"sell", "38"},
+                        {"selectKlineCache", TestBrokerMarkets::listMinuteLine(*symbol)}});
         ++index;
     }
     return list;
