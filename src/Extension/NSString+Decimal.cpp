@@ -64,6 +64,11 @@ bool isPlainDecimalText(std::string_view text) {
     return digits > 0;
 }
 
+int decimalsOfText(std::string_view text) {
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 std::optional<Decimal> plainDecimalValue(std::string_view text) {
     if (!isPlainDecimalText(text)) return std::nullopt;
     const Decimal value = Decimal::fromString(text);

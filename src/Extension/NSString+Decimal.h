@@ -72,6 +72,9 @@ double doubleValueOf(std::string_view text);
 // Whether the text is a plain decimal number: an optional sign, digits and at
 // most one "." (1.10, -2, .5), with nothing else around it.
 bool isPlainDecimalText(std::string_view text);
+// The number of characters after a decimal text's first "." (1.26730 gives 5,
+// 42 gives 0): the decimals a price is quoted with.
+int decimalsOfText(std::string_view text);
 // A plain decimal text's value when the decimal type can hold it; nothing for
 // any other text, nor for one too large to hold (a 197-digit price), which
 // counts as no number rather than as not-a-number in a sum.

@@ -31,6 +31,8 @@ void PXMAppHandler::onChangeAppLanguage() {
 }
 
 void PXMAppHandler::onChangeAppRiseFallColor(bool fromMarkets) {
+    // The cached symbols hold their prices coloured in the old scheme.
+    PXMMarketManager::sharedInstance().reset();
     PXMCommonIntroducerManager::reset();
     if (fromMarkets) {
         rebuildRootWithTab(PXMRTVC::kTagMarkets, false);

@@ -21,8 +21,9 @@ public:
     // After a new language was applied: reset, then rebuild on the Me tab
     // with the settings screen on top.
     static void onChangeAppLanguage();
-    // After a new colour scheme was saved: the introducer chooses its card
-    // again, then the root is rebuilt on the Markets tab when
+    // After a new colour scheme was saved: the symbol lists are fetched
+    // again (their prices were coloured in the old scheme) and the
+    // introducer chooses its card again, then the root is rebuilt on the Markets tab when
     // the change was made there, else on the Me tab with the settings screen.
     static void onChangeAppRiseFallColor(bool fromMarkets);
     // Shows the loading HUD on the window and a second later puts a new root

@@ -1,4 +1,5 @@
 #include "Business/Other/Test/PXMTestVC.h"
+#include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
 #include "Business/Other/Test/TestViewController.h"
 #include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
 #include "Business/Other/Rank/VW/PXMProfitBecomeAT.h"
@@ -154,12 +155,14 @@ TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
-    // No share test until the app has a share sheet; three pop-up rows.
-    ASSERT_EQ(screen->rows().size(), 6u);
-    for (const auto& row : screen->rows()) EXPECT_NE(row.title, "测试分享");
-    const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(2, 0));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->textLabel()->text(), "复制所有的UserDefaults");
+    // The four tools in their order, then three pop-up rows.
+    ASSERT_EQ(screen->rows().size(), 7u);
+    const char* titles[] = {"H5测试服", "H5自定义", "测试分享", "复制所有的UserDefaults"};
+    for (int row = 0; row < 4; ++row) {
+        const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->textLabel()->text(), titles[row]);
+    }
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(1, 0));
     advance(kTransitionMs);
@@ -205,6 +208,16 @@ TEST_F(DeveloperScreensTest, TheWebRowsOpenTheirPageInTheAppsWebPage) {
     EXPECT_EQ(stack->presentedViewController(), nullptr);
 }
 
+// The share test opens the app's share sheet with its sample text.
+TEST_F(DeveloperScreensTest, TheShareTestOpensTheShareSheet) {
+    const auto screen = show<PXMTestVC>();
+    screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::indexPathForRow(2, 0));
+    advance(kTransitionMs);
+    const auto sheet = std::dynamic_pointer_cast<PXMPassOnLinkVC>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->titleText, std::optional<std::string>("这个是标题"));
+}
+
 TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries) {
     TemporaryFolder home;
     core::Paths::setRootOverride(home.path());
@@ -225,7 +238,7 @@ TEST_F(DeveloperScreensTest, CopyingTheDefaultsTakesOnlyTheSignedInUsersEntries)
     PXMGeneralConfigPreferences::old_updateLocalSelectBank("old-bank-42");
     PXMUserManager::sharedManager().updateUserInfo(nullptr);
     const auto screen = show<PXMTestVC>();
-    const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(2, 0);
+    const ui::IndexPath copyRow = ui::IndexPath::indexPathForRow(3, 0);
 
     screen->didSelectRowAtIndexPath(*screen->tableView(), copyRow);
     EXPECT_EQ(core::Pasteboard::general().string(), "") << "nobody signed in: nothing matches";

@@ -174,6 +174,44 @@ TEST_F(CalendarPageIntegrationTest, ADayWithoutEventsAfterOneWithEventsShowsTheE
     EXPECT_EQ(page->dataSourceArray().size(), page->events().size());
 }
 
+// Today's list opens with the row before the current time at the bottom;
+// the row at the top shows whole, its time and title in sight under the day
+// header, and the marked row stays whole in view.
+TEST_F(CalendarPageIntegrationTest, TodaysListOpensWithItsTopRowWhole) {
+    const int64_t now = core::RunLoop::main().clock().wallMs();
+    constexpr int kRows = 12;
+    constexpr int kPast = 8;
+    broker().on("GET", kCalendarListPath, [now](const TestBrokerRequest&) {
+        const auto day = TestBrokerCalendar::eventsAround(now);
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (int i = 0; i < kRows; ++i) {
+            auto event = day[static_cast<std::size_t>(i) % day.size()];
+            event["id"] = "row-" + std::to_string(i);
+            event["eventTime"] = now + (i - kPast) * 10 * 60 * 1000 + (i < kPast ? 0 : 60 * 1000);
+            list.push_back(event);
+        }
+        return TestBroker::envelope(200, "success", TestBroker::paged(list, false));
+    });
+    const auto page = pushPage();
+    waitFor([&] { return page->events().size() == kRows; });
+    ui::TableView& table = *page->tableView();
+    table.layoutIfNeeded();
+    ASSERT_GT(table.contentOffset().y, 0) << "the list scrolled to the current time";
+    const double top = table.contentOffset().y + table.adjustedContentInset().top;
+    const double bottom = table.contentOffset().y + table.bounds().height() - table.adjustedContentInset().bottom;
+    const auto visible = table.indexPathsForVisibleRows();
+    ASSERT_FALSE(visible.empty());
+    for (const ui::IndexPath& row : visible) {
+        const ui::Rect frame = table.rectForRowAtIndexPath(row);
+        if (frame.maxY() <= top) continue;
+        EXPECT_GE(frame.minY(), top - 0.5) << "the top row " << row.row << " is cut";
+        break;
+    }
+    const ui::Rect marked = table.rectForRowAtIndexPath({0, kPast - 1});
+    EXPECT_GE(marked.minY(), top - 0.5);
+    EXPECT_LE(marked.maxY(), bottom + 0.5) << "the marked row shows whole";
+}
+
 TEST_F(CalendarPageIntegrationTest, TheSkeletonCoversOnlyALoadWithoutRows) {
     const int64_t now = core::RunLoop::main().clock().wallMs();
     const int64_t todayFrom = PXMEconomicCalendarDayRange::ofMoment(now).fromMs;

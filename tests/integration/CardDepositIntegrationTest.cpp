@@ -209,7 +209,7 @@ protected:
         return *answer;
     }
     // Writes the screen for the developer to look at and checks that each
-    // of texts shows on it whole.
+    // of texts shows on it whole and that no text lies over another.
     static void expectScreenshot(const std::string& name, const std::vector<std::string>& texts) {
         SCOPED_TRACE(name);
         const auto window = ui::Application::shared().keyWindow();
@@ -217,6 +217,7 @@ protected:
         window->layoutIfNeeded();
         ASSERT_TRUE(window->writePng(scratchFolder() / (name + ".png"), 1));
         expectShownWhole(texts);
+        EXPECT_TRUE(shownTextsDoNotOverlap());
     }
 };
 

@@ -85,7 +85,8 @@ protected:
         return screen;
     }
     // Writes the screen as the client's screenshot does, for the developer
-    // to look at, and checks that each of texts shows on it whole.
+    // to look at, and checks that each of texts shows on it whole and that
+    // no text lies over another.
     static void expectScreenshot(const std::string& name, const std::vector<std::string>& texts) {
         SCOPED_TRACE(name);
         const auto window = ui::Application::shared().keyWindow();
@@ -93,6 +94,8 @@ protected:
         window->layoutIfNeeded();
         ASSERT_TRUE(window->writePng(scratchFolder() / (name + ".png"), 1));
         expectShownWhole(texts);
+        // Under a notice the dimmed screen is no longer read.
+        if (PXMBaseAlertGroup::shared().tasks().empty()) EXPECT_TRUE(shownTextsDoNotOverlap());
     }
     static void press(const std::shared_ptr<PXMTopUpVC>& screen, const std::string& keys) {
         const auto tile = screen->amountCell()->inputV();
@@ -262,10 +265,14 @@ TEST_F(DepositIntegrationTest, AnOfferDepositShowsItsTierAmountFixedAndSendsIt) 
     EXPECT_EQ(broker().lastRequest(kH5Path)->parameter("money"), "100");
 }
 
-// Only a secure payment page goes to the system browser.
+// Only a secure payment page goes to the system browser; for any other the
+// screen says the network failed, and nothing opens.
 TEST_F(DepositIntegrationTest, AnInsecureOrMissingPaymentAddressOpensNothing) {
-    const std::optional<std::string> addresses[] = {std::nullopt, std::string("")};
+    const std::optional<std::string> addresses[] = {std::nullopt, std::string(""),
+                                                    std::string("http://pay.example.test/checkout"),
+                                                    std::string("javascript:alert(1)")};
     for (const auto& address : addresses) {
+        SCOPED_TRACE(address.value_or("none"));
         broker().deposit().setPaymentPageAddress(address);
         const auto screen = openAmountScreen(TestBrokerDeposit::kBrowserPayChannel - 1);
         ASSERT_NE(screen, nullptr);
@@ -273,7 +280,9 @@ TEST_F(DepositIntegrationTest, AnInsecureOrMissingPaymentAddressOpensNothing) {
         const int before = requestsTo(kH5Path);
         screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
         waitFor([&] { return requestsTo(kH5Path) == before + 1; });
-        core::RunLoop::main().drain();
+        // The answer came and was judged: the message shows, and nothing opened.
+        waitFor([] { return isShown("Network error. Please try again later."); });
+        EXPECT_TRUE(showsWhole("Network error. Please try again later."));
         EXPECT_TRUE(ui::Application::shared().openedURLs().empty());
         screen->navigationController()->popToRootViewController(false);
     }

@@ -114,6 +114,11 @@ TEST_F(HomeScreenIntegrationTest, AFirstStartOfflineWaitsThenLoadsOnceWhenTheNet
     EXPECT_EQ(screen_->notices().size(), 3u);
     EXPECT_EQ(screen_->profits().size(), 20u);
     EXPECT_EQ(screen_->hotTrades().size(), std::size(TestBrokerHome::kHotSymbols));
+    // Each popular trade carries its minute closes, so its trend line is drawn, not only the dashed close.
+    for (const auto& trade : screen_->hotTrades()) {
+        ASSERT_TRUE(trade->selectKlineCache.is_array()) << trade->symbolCode.value_or("");
+        EXPECT_EQ(trade->selectKlineCache.size(), 30u) << trade->symbolCode.value_or("");
+    }
     EXPECT_EQ(screen_->dataSourceArray(),
               (std::vector<long>{PXMMainpageVC::kRowNotice, PXMMainpageVC::kRowFunction, PXMMainpageVC::kRowActivity,
                                  PXMMainpageVC::kRowProfit, PXMMainpageVC::kRowHotTrade}));

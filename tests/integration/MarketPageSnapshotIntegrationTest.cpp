@@ -28,7 +28,8 @@ constexpr const char* kPricePath = "/market/symbol/price";
 constexpr std::size_t kRowsEveryStyleShows = 6;
 
 // The markets page with the broker's categories in each list style, written
-// to PNG files for the developer to look at, each showing its rows.
+// to PNG files for the developer to look at, each showing its rows, with no
+// text drawn over another.
 class MarketPageSnapshotIntegrationTest : public IntegrationBrokerTest {
 protected:
     void TearDown() override {
@@ -85,6 +86,8 @@ TEST_F(MarketPageSnapshotIntegrationTest, EveryListStyleDrawsTheFirstCategory) {
         for (std::size_t row = 0; row < kRowsEveryStyleShows; ++row) {
             EXPECT_TRUE(showsWhole(first.symbolList[row].symbolCode.value_or("?")));
         }
+        // Chips, prices and names each in a place of their own.
+        EXPECT_TRUE(shownTextsDoNotOverlap());
         pager.reset();
         window.reset();
     }

@@ -4,6 +4,8 @@
 #include "host/flow/FlowElement.h"
 #include "host/flow/FlowScreen.h"
 #include "host/flow/FlowSelector.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,49 @@ inline host::FlowSelector textBelow(const std::string& text, const std::string& 
 // Each text (or pattern) shows whole on screen now.
 inline void expectShownWhole(const std::vector<std::string>& texts) {
     for (const auto& text : texts) EXPECT_TRUE(showsWhole(text));
+}
+
+// Where a label's text is drawn, in window points: its measured size inside
+// its bounds, placed by its alignment and centred vertically.
+inline ui::Rect drawnTextRect(const ui::Label& label) {
+    const ui::Rect bounds = label.bounds();
+    const ui::Size measured = label.textRectForBounds(bounds, label.numberOfLines()).size;
+    const double width = std::min(measured.width, bounds.width());
+    const double height = std::min(measured.height, bounds.height());
+    double x = bounds.minX();
+    if (label.textAlignment() == ui::TextAlignment::center) x += (bounds.width() - width) / 2;
+    if (label.textAlignment() == ui::TextAlignment::right) x += bounds.width() - width;
+    return label.convertRectTo({x, bounds.minY() + (bounds.height() - height) / 2, width, height}, nullptr);
+}
+
+// No two texts on screen are drawn over each other: a chip, a tag or a
+// label lying on another's text fails, naming both.
+inline ::testing::AssertionResult shownTextsDoNotOverlap() {
+    host::ApplicationSurface surface;
+    const auto screen = host::FlowScreen::of(surface);
+    struct Shown {
+        std::string text;
+        ui::Rect rect;
+    };
+    std::vector<Shown> shown;
+    for (const auto& element : screen.elements()) {
+        if (!element.text || element.text->empty()) continue;
+        const ui::Label* label = dynamic_cast<const ui::Label*>(element.view.get());
+        if (const auto button = std::dynamic_pointer_cast<ui::Button>(element.view)) label = button->titleLabel().get();
+        if (label) shown.push_back({*element.text, drawnTextRect(*label)});
+    }
+    // Less than a point either way is anti-aliasing, not one text over another.
+    constexpr double kTolerance = 1;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const ui::Rect both = shown[i].rect.intersection(shown[j].rect);
+            if (both.width() <= kTolerance || both.height() <= kTolerance) continue;
+            return ::testing::AssertionFailure()
+                   << "\"" << shown[i].text << "\" (" << shown[i].rect.x() << ", " << shown[i].rect.y() << ", "
+                   << shown[i].rect.width() << " x " << shown[i].rect.height() << ") overlaps \"" << shown[j].text
+                   << "\" (" << shown[j].rect.x() << ", " << shown[j].rect.y() << ", " << shown[j].rect.width()
+                   << " x " << shown[j].rect.height() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }

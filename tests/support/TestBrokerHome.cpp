@@ -1,5 +1,7 @@
 #include "support/TestBrokerHome.h"
 
+#include "support/TestBrokerMarkets.h"
+
 #include "support/TestBroker.h"
 #include "support/TestBrokerInvitee.h"
 #include "support/TestBrokerRequest.h"
@@ -155,7 +157,8 @@ Json hotTrades() {
                         {"priceScale", symbol->scale},
                         {"hotLevel", 3 - index % 4},
                         {"buy", "62"},
-                        {"sell", "38"}});
+                        {"sell", "38"},
+                        {"selectKlineCache", TestBrokerMarkets::listMinuteLine(*symbol)}});
         ++index;
     }
     return list;

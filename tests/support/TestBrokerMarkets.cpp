@@ -161,7 +161,7 @@ Json symbolJson(const Symbol& symbol, bool withMinuteLine) {
         json["amount"] = std::to_string(dayAmount(symbol));
         json["volume"] = std::to_string(dayVolume(symbol));
     }
-    if (withMinuteLine) json["selectKlineCache"] = minuteLine(symbol, kListMinutePoints, true);
+    if (withMinuteLine) json["selectKlineCache"] = TestBrokerMarkets::listMinuteLine(symbol);
     return json;
 }
 
@@ -381,6 +381,8 @@ const Symbol* namedSymbol(const TestBrokerRequest& request, const char* key, Tes
 const std::vector<Symbol>& TestBrokerMarkets::symbols() { return testMarketSymbols(); }
 
 const Symbol* TestBrokerMarkets::symbol(const std::string& code) { return testMarketSymbol(code); }
+
+Json TestBrokerMarkets::listMinuteLine(const Symbol& symbol) { return minuteLine(symbol, kListMinutePoints, true); }
 
 const std::vector<std::string>& TestBrokerMarkets::defaultWatchList() {
     static const std::vector<std::string> codes = {"XAUUSD", "EURUSD", "BTCUSD", "US500"};

@@ -2,6 +2,8 @@
 
 #include "support/TestMarketSymbols.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,6 +35,9 @@ public:
 
     static const std::vector<Symbol>& symbols();
     static const Symbol* symbol(const std::string& code);
+    // The last half hour of minute points ("o", "h", "l", "c", "t") that a
+    // list row draws its trend line from.
+    static nlohmann::ordered_json listMinuteLine(const Symbol& symbol);
 
     // The user's stored watchlist (the default one when the user never saved one).
     std::vector<std::string> watchList(const std::string& userId) const;

@@ -47,11 +47,6 @@ constexpr const char* kKLineOpeningText = "Opening";
 // Rounds halves away from zero, as the chart's bar arithmetic does.
 int64_t kLineRoundedIndex(double value) { return static_cast<int64_t>(std::llround(value)); }
 
-int kLineDecimalsOf(const std::string& text) {
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-}
-
 // The exact decimal of a double's shortest text.
 Decimal kLineDecimalOf(double value) {
     char buffer[64];
@@ -397,7 +392,8 @@ void KLineChart::baseConfigRendererAndLayer() {
     kAxisRenderer_->textBlock = [weakSelf](std::size_t index, std::size_t, ui::Point point) {
         auto self = weakSelf.lock();
         if (!self || index == 0) return std::string();
-        return self->kLineScaler()->getPriceWithPoint(point);
+        std::string text = self->kLineScaler()->getPriceWithPoint(point);
+        return self->axisTextMeetsPriceTag(*self->kAxisRenderer_, text, point) ? std::string() : text;
     };
     vAxisRenderer_->anchorRatio = {1, -1};
     vAxisRenderer_->textBlock = [weakSelf](std::size_t index, std::size_t, ui::Point point) {
@@ -466,7 +462,7 @@ void KLineChart::updateKLineLayerWithRange(ChartRange range) {
 
     // Candles and the main indicator share one vertical scale.
     DKLineScaler& scaler = *kLineScaler();
-    const int decimals = std::max(kLineDecimalsOf(highText), kLineDecimalsOf(lowText));
+    const int decimals = std::max(decimalsOfText(highText), decimalsOfText(lowText));
     scaler.max = kLineBoundText(widenedMax, max, highText, decimals, Decimal::RoundingMode::Up);
     scaler.setMin(kLineBoundText(widenedMin, min, lowText, decimals, Decimal::RoundingMode::Down));
     if (kLineIndexLayer_) {
@@ -504,9 +500,14 @@ void KLineChart::placeExtremeLabel(ui::ChartTextRenderer& label, ui::Point point
 
 std::string KLineChart::lowerAreaValueText(double y) {
     const double value = volumScaler()->getPriceWithYPixel(y);
-    const char* unit = redVolumLayer()->isHidden() ? "" : kVolumeUnit;
+    const bool volumes = !redVolumLayer()->isHidden();
+    const char* unit = volumes ? kVolumeUnit : "";
+    // An indicator's axis reads as its title does: MACD in the symbol's
+    // decimals (two would read 0.00 on a five-digit symbol), KDJ and RSI in two.
+    const int decimals = volumes || !volumIndexLayer_ ? BaseIndexLayer::kOscillatorDecimals
+                                                      : volumIndexLayer_->valueDecimals();
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f%s", value, unit);
+    std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, value, unit);
     return buffer;
 }
 
@@ -654,7 +655,33 @@ void KLineChart::updateLatestPriceRender(bool rise) {
     latestPriceNameRender_->borderColor = color;
     latestPriceNameRender_->insets = ui::EdgeInsets{1, 5, 1, 5};
     latestPriceNameRender_->anchor = {5, *y};
+    separateOpeningTags(*y);
     stringLayer()->setNeedsDisplay();
+}
+
+bool KLineChart::axisTextMeetsPriceTag(const ui::ChartAxisRenderer& axis, const std::string& text,
+                                       ui::Point point) const {
+    ui::ChartTextRenderer label;
+    label.text = text;
+    label.font = axis.font;
+    label.anchor = point;
+    label.anchorRatio = axis.anchorRatio;
+    const ui::Rect box = label.boxFrame();
+    for (const auto& tag : {latestPriceStringRender_, openPriceStringRender_}) {
+        if (!tag->text.empty() && box.intersects(tag->boxFrame())) return true;
+    }
+    return false;
+}
+
+void KLineChart::separateOpeningTags(double currentY) {
+    if (openPriceNameRender_->text.empty()) return;
+    const ui::Rect current = latestPriceNameRender_->boxFrame();
+    const ui::Rect opening = openPriceNameRender_->boxFrame();
+    if (!current.intersects(opening)) return;
+    const double apart = (current.size.height + opening.size.height) / 2;
+    const double openingY = openPriceLineRender_->start.y >= currentY ? currentY + apart : currentY - apart;
+    openPriceNameRender_->anchor.y = openingY;
+    openPriceStringRender_->anchor.y = openingY;
 }
 
 void KLineChart::setOpenPrice(const std::optional<std::string>& price) {
@@ -679,6 +706,7 @@ void KLineChart::setOpenPrice(const std::optional<std::string>& price) {
     openPriceStringRender_->text = *price;
     openPriceStringRender_->fillColor = riseColor;
     openPriceStringRender_->anchor = {visibleWidth, *y};
+    if (!latestPriceNameRender_->text.empty()) separateOpeningTags(latestPriceLineRender_->start.y);
     stringLayer()->setNeedsDisplay();
 }
 

@@ -195,6 +195,12 @@ private:
     // The y of a price in the chart, truncated to two decimals; none when
     // the line must be hidden.
     std::optional<double> priceLineY(double price);
+    // Whether an axis text at the point would lie under the current or the
+    // opening price's tag: such a label gives way to the tag.
+    bool axisTextMeetsPriceTag(const ui::ChartAxisRenderer& axis, const std::string& text, ui::Point point) const;
+    // Moves the opening price's tags off the current price's, to the side of
+    // its own line, when the two prices lie too close; the lines stay.
+    void separateOpeningTags(double currentY);
     void installGestures();
     void p_hiddenQueryLayer();
     void cancelPendingHide();

@@ -408,6 +408,24 @@ void MinuteChart::updateLatestPriceDashLine() {
     latestPriceLabel_->setText(hasTicks ? objTimeAry_.back()->ggTimePriceString() : std::string());
     latestPriceDashLine_->setHidden(!hasTicks);
     latestPriceLabel_->setHidden(!hasTicks);
+    hideAxisLabelsUnderTag(hasTicks);
+}
+
+void MinuteChart::hideAxisLabelsUnderTag(bool tagShown) {
+    // A price label the tag lies on would peek out beside it as stray digits.
+    std::vector<std::string> shown = leftLabels_;
+    const auto points = leftRenderer_->anchorPoints();
+    for (std::size_t i = 0; tagShown && i < shown.size() && i < points.size(); ++i) {
+        ui::ChartTextRenderer label;
+        label.text = shown[i];
+        label.font = leftRenderer_->font;
+        label.anchor = points[i];
+        label.anchorRatio = leftRenderer_->anchorRatio;
+        if (label.boxFrame().intersects(latestPriceLabel_->frame())) shown[i].clear();
+    }
+    if (shown == leftRenderer_->labels) return;
+    leftRenderer_->labels = std::move(shown);
+    labelCanvas_->setNeedsDisplay();
 }
 
 void MinuteChart::displayAnimationCircle() {

@@ -118,6 +118,8 @@ private:
     void updateRenderers();
     void configBackLayer();
     void updateLatestPriceDashLine();
+    // Leaves out the price labels that the current price's tag covers.
+    void hideAxisLabelsUnderTag(bool tagShown);
     std::string preCloseText() const;
     void hideCrosshairLater();
     // The crosshair's price label: the volume at the touch's height inside

@@ -22,8 +22,7 @@ Decimal exactDecimalOf(double value) {
 
 void DKLineScaler::setMin(std::string min) {
     min_ = std::move(min);
-    const std::size_t point = min_.find('.');
-    digitalNumber_ = point == std::string::npos ? 0 : static_cast<int64_t>(min_.size() - point - 1);
+    digitalNumber_ = decimalsOfText(min_);
     minDecimal_ = Decimal::fromString(min_);
 }
 

@@ -26,14 +26,21 @@ constexpr std::array<std::pair<const char*, int>, 5> kTabTags = {{
 
 // After the tab is shown: the link's "type" picks a page inside it; the
 // Markets tab knows "share", its shares category, the Community tab its
-// pages' keys. Only the tab's own root screen on top picks: a screen pushed
-// over it stays.
+// pages' keys. The Markets tab's root picks even while a screen pushed over
+// it is still leaving (the tab goes back to its root for the link); on the
+// Community tab only its root screen on top picks.
 void selectPageOfType(int tag, const std::optional<std::string>& type) {
     if (!type || type->empty()) return;
     core::dispatchMain([tag, type = *type] {
         const auto current = PXMRouter::currentViewController();
-        const auto markets = std::dynamic_pointer_cast<PXMQuotationViewController>(current);
-        if (markets && type == "share") markets->selectShare();
+        const auto window = CommonKit::keyWindow();
+        const auto root = window ? std::dynamic_pointer_cast<PXMRTVC>(window->rootViewController()) : nullptr;
+        const auto marketsStack = root ? root->navigationControllerWithTag(PXMRTVC::kTagMarkets) : nullptr;
+        const auto markets = marketsStack && !marketsStack->viewControllers().empty()
+                                 ? std::dynamic_pointer_cast<PXMQuotationViewController>(
+                                       marketsStack->viewControllers().front())
+                                 : nullptr;
+        if (markets && tag == PXMRTVC::kTagMarkets && type == "share") markets->selectShare();
         const auto community = std::dynamic_pointer_cast<PXMNeighborhoodVC>(current);
         if (community && tag == PXMRTVC::kTagCommunity) community->selectPageOfType(type);
         // The trade tab knows "hold", "pending" and "history"; another type
@@ -41,8 +48,6 @@ void selectPageOfType(int tag, const std::optional<std::string>& type) {
         // screen, also while a screen pushed over it is still leaving, or
         // keeps it for the trade screen still to come.
         const auto page = PXMMetaTraderVC::pageForType(type);
-        const auto window = CommonKit::keyWindow();
-        const auto root = window ? std::dynamic_pointer_cast<PXMRTVC>(window->rootViewController()) : nullptr;
         if (root && page && tag == PXMRTVC::kTagTrade) root->selectTradePage(*page);
     });
 }

@@ -37,12 +37,13 @@ TEST_F(KLineSettingManagerTest, AFirstStartUsesTheBundleDefaultsAndStoresNothing
         codes.push_back(indicator->code);
         for (const auto& item : indicator->items) EXPECT_EQ(item.tmpValue, item.value()) << indicator->code;
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"MA", "EMA", "BOLL", "MACD", "KDJ", "RSI"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"MA", "EMA", "BOLL", "MACD", "KDJ", "RSI", "MAVOL"}));
     // The file's values are the layers' built-in parameters.
     EXPECT_EQ(manager.indicatrorsWithCode("MA")->parmsArray(), (std::vector<int64_t>{5, 10, 20, 40}));
     EXPECT_EQ(manager.indicatrorsWithCode("BOLL")->parmsArray(), (std::vector<int64_t>{12, 2}));
     EXPECT_EQ(manager.indicatrorsWithCode("KDJ")->parmsArray(), (std::vector<int64_t>{9, 3, 3}));
     EXPECT_EQ(manager.indicatrorsWithCode("RSI")->parmsArray(), (std::vector<int64_t>{6, 12, 24}));
+    EXPECT_EQ(manager.indicatrorsWithCode("MAVOL")->parmsArray(), (std::vector<int64_t>{5, 10, 20, 40}));
     EXPECT_FALSE(stored().has_value());
     EXPECT_EQ(notifications_, 0);
 }
@@ -114,7 +115,7 @@ TEST_F(KLineSettingManagerTest, ARestartKeepsTheSavedValuesAndPendingEdits) {
 TEST_F(KLineSettingManagerTest, UndecodableStoredSettingsFallBackToTheBundle) {
     core::UserDefaults::standard().setObject("not a list", KLineSettingManager::kStoreKey);
     KLineSettingManager manager(bundleDefaults());
-    EXPECT_EQ(manager.indicatorsArray().size(), 6u);
+    EXPECT_EQ(manager.indicatorsArray().size(), 7u);
     EXPECT_EQ(manager.indicatrorsWithCode("MA")->parmsArray(), (std::vector<int64_t>{5, 10, 20, 40}));
 }
 

@@ -112,6 +112,29 @@ TEST_F(PXMAppHandlerTest, AResetForgetsTheMarketListsAndTheirCachedCopy) {
     PXMMarketManagerTestAccess::forget();
 }
 
+// Cached symbols carry prices coloured in the old scheme: a new scheme drops
+// them, so the rebuilt lists show their prices in the new colours.
+TEST_F(PXMAppHandlerTest, ANewRiseFallSchemeForgetsTheMarketListsToo) {
+    for (const bool fromMarkets : {true, false}) {
+        SCOPED_TRACE(fromMarkets);
+        auto symbol = std::make_shared<PXMSymbolDTO>();
+        symbol->symbolCode = "EURUSD";
+        auto category = std::make_shared<PXMCategorySymbolDTO>();
+        category->categoryCode = "FOREX";
+        category->symbolList.push_back(*symbol);
+        PXMMarketManagerTestAccess::setCategories(PXMMarketManager::CategoryList{category});
+        PXMMarketManagerTestAccess::setWatchList(PXMMarketManager::SymbolList{symbol});
+
+        PXMAppHandler::onChangeAppRiseFallColor(fromMarkets);
+
+        const auto& market = PXMMarketManager::sharedInstance();
+        EXPECT_FALSE(market.categorySymbolList().has_value());
+        EXPECT_FALSE(market.isWatchListLoaded());
+        advance(PXMAppHandler::kRebuildDelayMs);
+    }
+    PXMMarketManagerTestAccess::forget();
+}
+
 TEST_F(PXMAppHandlerTest, TheSessionSurvivesARebuild) {
     PXMUserManager::sharedManager().updateToken("session");
     PXMAppHandler::onChangeAppRiseFallColor(true);

@@ -39,7 +39,8 @@ protected:
     }
     void writeSettings(const std::string& json) { std::ofstream(temporary_.path() / "KLineSetting.json") << json; }
 
-    std::shared_ptr<BaseIndexLayer> layer(const std::string& name, std::size_t candleCount = 4) {
+    std::shared_ptr<BaseIndexLayer> layer(const std::string& name, std::size_t candleCount = 4,
+                                          const std::string& close = "1.1") {
         settings_ = std::make_unique<KLineSettingManager>(temporary_.path() / "KLineSetting.json");
         indexes_ = std::make_unique<KLineIndexManager>(scripts());
         auto layer = BaseIndexLayer::layerWithName(name);
@@ -49,7 +50,8 @@ protected:
         std::vector<std::shared_ptr<KLineAbstract>> candles;
         for (std::size_t i = 0; i < candleCount; ++i) {
             auto candle = std::make_shared<KLineDataDTO>();
-            candle->openPrice = candle->closePrice = candle->highestPrice = candle->lowestPrice = "1.1";
+            candle->openPrice = candle->highestPrice = candle->lowestPrice = "1.1";
+            candle->closePrice = close;
             candle->newvol = 10;
             candles.push_back(candle);
         }
@@ -249,21 +251,50 @@ std::string textOf(const std::optional<ui::AttributedString>& title) { return ti
 
 TEST_F(IndexLayersTest, TitlesNameEachSeriesWithItsValue) {
     answer("KDJ", "{{k = 1.5, d = 2, j = 0.5}}");
-    answer("MA", "{{MA5 = 1.25, MA10 = GAP, MA20 = 3, MA40 = 4}}");
+    answer("MA", "{{MA5 = 1.26, MA10 = GAP, MA20 = 3, MA40 = 4}}");
     answer("MAVOL", "{{MAVOL5 = 1}}");
     const auto kdj = layer("KDJ", 1);
-    EXPECT_EQ(textOf(kdj->attrStringWithIndex(0)), "   K:1.500000   D:2.000000   J:0.500000");
+    EXPECT_EQ(textOf(kdj->attrStringWithIndex(0)), "   K:1.50   D:2.00   J:0.50");
     EXPECT_EQ(textOf(kdj->attrStringWithIndex(1)), "none");
     EXPECT_EQ(textOf(kdj->attrStringWithIndex(-1)), "none");
     const auto ma = layer("MA", 1);
     const auto title = ma->attrStringWithIndex(0);
     ASSERT_TRUE(title.has_value());
-    EXPECT_TRUE(title->string().starts_with("   MA5:1.250000   MA10:0.000000   MA20:3.000000")) << title->string();
+    EXPECT_TRUE(title->string().starts_with("   MA5:1.3   MA10:0.0   MA20:3.0")) << title->string();
     EXPECT_EQ(title->attributesAt(4).foregroundColor, ui::Color::rgb255(215, 161, 104));
     const auto mavol = layer("MAVOL", 1);
     mavol->setIndexTitleAttrDic(ui::TextAttributes{.foregroundColor = ui::Color::white()});
     EXPECT_EQ(textOf(mavol->attrStringWithIndex(5)), "MAVOL(5, 10, 20, 40)");
     EXPECT_EQ(mavol->attrStringWithIndex(-1)->attributesAt(0).foregroundColor, ui::Color::white());
+}
+
+// Price indicators read in the symbol's decimals, taken from the closes
+// (the longest, as the server drops trailing zeros); KDJ and RSI, which run
+// from 0 to 100, in two. The lower axis uses the same decimals.
+TEST_F(IndexLayersTest, TitlesTakeTheSymbolsDecimalsOrTwoForOscillators) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* close;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"MA", "{{MA5 = 1.269276, MA10 = GAP}}", "1.26730", "   MA5:1.26928   MA10:0.00000   MA20:0.00000   MA40:0.00000"},
+        {"EMA", "{{EMA5 = 43210.5551}}", "43210.55", "   EMA5:43210.56   EMA10:0.00   EMA20:0.00   EMA40:0.00"},
+        {"BOLL", "{{m = 151.23456, t = 152, b = 150}}", "151.234", "   M:151.235   T:152.000   B:150.000"},
+        {"MACD", "{{DIFF = 0.00031234, DEA = -0.0002, STICK = 0.00022468}}", "1.0912",
+         "   DIFF:0.0003   DEA:-0.0002   STICK:0.0002"},
+        {"MACD", "{{DIFF = 0.00031234, DEA = -0.0002, STICK = 0.00022468}}", "1.09123",
+         "   DIFF:0.00031   DEA:-0.00020   STICK:0.00022"},
+        {"RSI", "{{RSI6 = 27.135675, RSI12 = 50, RSI24 = 99.999}}", "1.26730", "   RSI6:27.14   RSI12:50.00   RSI24:100.00"},
+        {"KDJ", "{{k = 81.5, d = 2, j = 0.5}}", "43210.55", "   K:81.50   D:2.00   J:0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.close);
+        answer(c.name, c.rows);
+        const auto shown = layer(c.name, 1, c.close);
+        EXPECT_EQ(textOf(shown->attrStringWithIndex(0)), c.title);
+    }
 }
 
 TEST_F(IndexLayersTest, AMissingScriptEmptiesOnlyItsOwnLayer) {

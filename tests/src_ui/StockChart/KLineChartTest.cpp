@@ -180,6 +180,25 @@ TEST_F(KLineChartTest, SubIndicatorsHideTheVolumeBars) {
     }
 }
 
+// The lower area's axis reads in the indicator's decimals: MACD on a
+// five-digit symbol in five (in two every label read 0.00), KDJ and RSI,
+// which run from 0 to 100, in two.
+TEST_F(KLineChartTest, TheLowerAxisTakesTheIndicatorsDecimals) {
+    const auto chart = makeChart(candles(60));
+    for (const auto& [name, decimals] : {std::pair{"MACD", 5}, std::pair{"KDJ", 2}, std::pair{"RSI", 2}}) {
+        SCOPED_TRACE(name);
+        chart->setIndex(name);
+        chart->updateChart(true);
+        std::vector<std::string> shown;
+        for (const std::string& text : chart->vAxisRenderer()->texts()) {
+            if (!text.empty()) shown.push_back(text);
+        }
+        ASSERT_GE(shown.size(), 2u);
+        for (const std::string& text : shown) EXPECT_EQ(decimalsOfText(text), decimals) << text;
+        EXPECT_NE(shown.front(), shown.back()) << "the labels tell the top from the bottom";
+    }
+}
+
 TEST_F(KLineChartTest, AnEmptyListClearsWhatThePreviousBarsDrew) {
     const auto chart = makeChart(candles(60));
     ASSERT_FALSE(chart->maxStingRender()->text.empty());
@@ -262,7 +281,17 @@ TEST_F(KLineChartTest, PriceAxisHasNoTextAtTheTopAndFourBelow) {
     const auto texts = chart->kAxisRenderer()->texts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "");
+    const auto points = chart->kAxisRenderer()->anchorPoints();
     for (std::size_t i = 1; i < texts.size(); ++i) {
+        // The label under the current price's tag gives way to it.
+        ui::ChartTextRenderer label;
+        label.text = chart->kLineScaler()->getPriceWithPoint(points[i]);
+        label.font = chart->kAxisRenderer()->font;
+        label.anchor = points[i];
+        label.anchorRatio = chart->kAxisRenderer()->anchorRatio;
+        const bool covered = label.boxFrame().intersects(chart->latestPriceStringRender()->boxFrame());
+        EXPECT_EQ(texts[i].empty(), covered) << i;
+        if (covered) continue;
         EXPECT_TRUE(isPlainDecimalText(texts[i])) << texts[i];
         EXPECT_EQ(texts[i].size() - texts[i].find('.') - 1, 5u);
     }
@@ -290,6 +319,44 @@ TEST_F(KLineChartTest, OpenPriceLineShowsInsideTheRangeOnly) {
     chart->setOpenPrice(std::string("0"));
     EXPECT_EQ(chart->openPriceNameRender()->text, "");
     EXPECT_EQ(chart->openPriceStringRender()->text, "");
+}
+
+// An opening price at or near the current one: both tags show whole, side by
+// side in height, each on its own side; the lines stay at their prices.
+TEST_F(KLineChartTest, TheOpeningAndCurrentTagsNeverOverlap) {
+    const auto bars = candles(60);
+    const std::string close = bars.back()->ggClose();
+    const auto chart = makeChart(bars);
+    const Decimal last = Decimal::fromString(close);
+    for (const char* offset : {"0", "0.00001", "-0.00001", "0.00004"}) {
+        SCOPED_TRACE(offset);
+        chart->setOpenPrice(last.add(Decimal::fromString(offset)).toFixedString(5));
+        chart->updateChart(true);
+        ASSERT_EQ(chart->openPriceNameRender()->text, "Opening");
+        ASSERT_EQ(chart->latestPriceNameRender()->text, "Current");
+        for (const auto& [current, opening] :
+             {std::pair{chart->latestPriceNameRender(), chart->openPriceNameRender()},
+              std::pair{chart->latestPriceStringRender(), chart->openPriceStringRender()}}) {
+            EXPECT_FALSE(current->boxFrame().intersects(opening->boxFrame()));
+        }
+    }
+}
+
+// The axis label where the current price's tag lies gives way to it (a tag
+// over a label left a stray digit showing); the others show.
+TEST_F(KLineChartTest, TheCurrentPriceTagCoversNoAxisLabel) {
+    const auto chart = makeChart(candles(60));
+    const auto& axis = *chart->kAxisRenderer();
+    const auto points = axis.anchorPoints();
+    ASSERT_GE(points.size(), 4u);
+    ASSERT_FALSE(chart->latestPriceStringRender()->text.empty());
+    // The tag hangs centred on its price: put it just over the third label.
+    chart->latestPriceStringRender()->anchor.y = points[2].y - 4;
+    const auto texts = axis.texts();
+    EXPECT_EQ(texts[2], "");
+    for (const std::size_t i : {std::size_t{1}, std::size_t{3}}) {
+        EXPECT_EQ(texts[i], chart->kLineScaler()->getPriceWithPoint(points[i])) << i;
+    }
 }
 
 TEST_F(KLineChartTest, SettingsChangeRebuildsTheIndicatorLayers) {

@@ -139,13 +139,13 @@ TEST_F(MinuteChartTest, LabelsTakeTheirColourAndFormat) {
     for (const Case& c : {Case{2, "1.20"}, Case{0, "1"}, Case{-1, "1.200"}, Case{4, "1.2000"}}) {
         SCOPED_TRACE(c.decimals);
         chart->quotationDecimalPlaces = c.decimals;
-        show(ticks(10, {"1.1", "1.15", "1.200"}), 240);
+        show(ticks(10, {"1.15", "1.1", "1.200"}), 240);
         const auto left = chart->leftRenderer()->texts();
         ASSERT_EQ(left.size(), 4u);
         EXPECT_EQ(left[0], c.top);
     }
     chart->quotationDecimalPlaces = 2;
-    show(ticks(10, {"1.1", "1.15", "1.2"}), 240);
+    show(ticks(10, {"1.15", "1.1", "1.2"}), 240);
     const auto left = chart->leftRenderer()->texts();
     ASSERT_EQ(left, (std::vector<std::string>{"1.20", "1.17", "1.13", "1.10"}));
     const auto& colors = chart->leftRenderer()->textColors;
@@ -156,9 +156,30 @@ TEST_F(MinuteChartTest, LabelsTakeTheirColourAndFormat) {
 
     // A label equal to the previous close takes the axis colour.
     chart->preClosePrice = std::string("1.20");
-    show(ticks(10, {"1.1", "1.15", "1.2"}), 240);
+    show(ticks(10, {"1.15", "1.1", "1.2"}), 240);
     EXPECT_EQ(chart->leftRenderer()->textColors[0], chart->axisStringColor);
     EXPECT_EQ(chart->rightRenderer()->texts().front(), "0.00%");
+}
+
+// The current price's tag covers no price label: the one it would lie on
+// is left out (its digits peeked out beside the tag), the others stay.
+TEST_F(MinuteChartTest, TheCurrentPriceTagCoversNoPriceLabel) {
+    chart->quotationDecimalPlaces = 2;
+    chart->preClosePrice = std::string("1.15");
+    struct Case {
+        std::vector<std::string> prices;  // the last of ten ticks is the first price
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {{"1.15", "1.1", "1.2"}, {"1.20", "1.17", "1.13", "1.10"}},
+        {{"1.2", "1.1", "1.15"}, {"", "1.17", "1.13", "1.10"}},
+        {{"1.1", "1.15", "1.2"}, {"1.20", "1.17", "1.13", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prices.front());
+        show(ticks(10, c.prices), 240);
+        EXPECT_EQ(chart->leftRenderer()->texts(), c.left);
+    }
 }
 
 // The price and percent labels of the middle rows lie across the line and

@@ -168,8 +168,9 @@ void PXMMainpageVC::viewDidLayoutSubviews() {
     const double bottom = bounds.size.height - safeAreaInsets().bottom;
     if (pagerView_) pagerView_->setFrame(ui::Rect{0, 0, bounds.size.width, bottom});
     if (introducerView_) {
-        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bottom - kIntroducerMargin - PXMCommonIntroducerVW::kHeight,
-                                           bounds.size.width - 2 * kIntroducerMargin, PXMCommonIntroducerVW::kHeight});
+        const double width = bounds.size.width - 2 * kIntroducerMargin;
+        const double height = introducerView_->heightForWidth(width);
+        introducerView_->setFrame(ui::Rect{kIntroducerMargin, bottom - kIntroducerMargin - height, width, height});
     }
 }
 
@@ -200,6 +201,7 @@ void PXMMainpageVC::setupViews() {
     setupPagerView();
     handleDataSource();
     introducerView_ = PXMCommonIntroducerVW::create();
+    introducerView_->heightChangedBlock = core::weakCallback(this, [](PXMMainpageVC& self) { self.view()->setNeedsLayout(); });
     view()->addSubview(introducerView_);
     PXMCommonIntroducerManager::addView(introducerView_);
     view()->setNeedsLayout();

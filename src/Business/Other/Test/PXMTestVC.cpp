@@ -1,6 +1,7 @@
 #include "Business/Other/Test/PXMTestVC.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -38,10 +39,14 @@ std::string developerAddress(const char* key) {
 // The rows of type 5 open the pop-up of their link.
 constexpr int kPopupRow = 5;
 
-// The share test (type 3) joins them once the app has a share sheet.
+// The share test's text; its picture and link are the developer settings
+// "shareImageUrl" and "shareUrl".
+constexpr const char* kShareTestTitle = "这个是标题";
+
 std::vector<PXMTestTableVC::Row> settingsTestRows() {
     return {{1, "H5测试服", developerAddress("h5TestUrl")},
             {2, "H5自定义", developerAddress("h5LocalUrl")},
+            {3, "测试分享", ""},
             {4, "复制所有的UserDefaults", ""},
             {kPopupRow, "Account opened pop-up", PXMDeveloperDepositEntries::kAccountOpenedLink},
             {kPopupRow, "Deposit arrived pop-up", PXMDeveloperDepositEntries::kDepositArrivedLink},
@@ -56,12 +61,21 @@ void PXMTestVC::didSelectRow(const Row& row, int index) {
     (void)index;
     if (row.type == 1) pushWebPage(row.value);
     if (row.type == 2) askForAddress(row.value);
+    if (row.type == 3) shareTest();
     if (row.type == 4) copyUserDefaults();
     if (row.type == kPopupRow) PXMRouter::openURLString(row.value);
 }
 
 void PXMTestVC::pushWebPage(const std::string& address) {
     if (const auto stack = navigationController()) stack->pushViewController(PXMWebViewVC::create(address, std::nullopt), true);
+}
+
+void PXMTestVC::shareTest() {
+    // Without the settings the sheet shares the text alone.
+    const std::string image = developerAddress("shareImageUrl");
+    const std::string link = developerAddress("shareUrl");
+    shareWithTitleImageUrl(*this, std::string(kShareTestTitle), image.empty() ? std::nullopt : std::optional(image),
+                           link.empty() ? std::nullopt : std::optional(link));
 }
 
 // The per-user preferences are stored under "<key>_<user id>"

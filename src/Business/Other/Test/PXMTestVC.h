@@ -22,6 +22,8 @@ private:
     void pushWebPage(const std::string& address);
     // The alert with the address to open, filled with the row's value.
     void askForAddress(const std::string& address);
+    // The share sheet with a sample text, picture and link.
+    void shareTest();
     // Puts the signed-in user's stored preferences on the pasteboard, one
     // "key: value" line each, and says so.
     void copyUserDefaults();

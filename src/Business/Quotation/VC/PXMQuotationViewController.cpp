@@ -177,7 +177,12 @@ void PXMQuotationViewController::openPreferences() {
     navigation->pushViewController(preferences, true);
 }
 
-void PXMQuotationViewController::selectShare() { markets()->selectShare(); }
+void PXMQuotationViewController::selectShare() {
+    // A link to the shares shows them: the markets page comes forward with
+    // its shares category selected.
+    selectTab(kMarketsPageIndex);
+    markets()->selectShare();
+}
 
 void PXMQuotationViewController::handleWatchListEditStatus() { handleWatchList(watchList()->editFlag()); }
 

@@ -22,7 +22,8 @@ class Button;
 // In the watchlist's edit mode the two buttons give way to Complete, the bar
 // ignores taps and the pages do not swipe; Complete is the only way back.
 // The pages are made on first access and live as long as the screen; the
-// first page is selected at start and only the user changes the page.
+// first page is selected at start, and only the user or a link to the
+// shares changes the page.
 class PXMQuotationViewController : public PXMNestPagerViewController {
 public:
     static constexpr const char* kMarketFluctuationShowNotification = "kMarketFluctuationShowNotification";
@@ -46,6 +47,8 @@ public:
     // already keeps 15 points between two titles.
     static constexpr double kTitleSpacing = 3;
     static constexpr double kTitleFontSize = 15;
+    // The markets page's place among the three.
+    static constexpr int kMarketsPageIndex = 1;
     static constexpr double kSelectedTitleFontSize = 20;
 
     ~PXMQuotationViewController() override;
@@ -64,8 +67,7 @@ public:
     bool pxm_navigationBarHidden() const override { return true; }
     bool pxm_navigationShadowImageHidden() const override { return true; }
 
-    // Selects the shares category inside the markets page; the page on
-    // screen stays.
+    // Brings the markets page forward and selects its shares category.
     void selectShare();
     // Mirrors the watchlist's edit mode; the watchlist calls it right after
     // it entered edit mode.

@@ -166,11 +166,24 @@ void PXMUserVC::p_setupIntroducerView() {
     footer->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     introducerView_ = PXMCommonIntroducerVW::create();
     introducerView_->setIsInMine(true);
-    introducerView_->setFrame(
-        ui::Rect{kIntroducerInset, kIntroducerInset, side - 2 * kIntroducerInset, PXMCommonIntroducerVW::kHeight});
     footer->addSubview(introducerView_);
-    tableView()->setTableFooterView(footer);
+    fitIntroducerFooter(footer);
+    introducerView_->heightChangedBlock = core::weakCallback(this, [](PXMUserVC& self) {
+        if (const auto shown = self.tableView()->tableFooterView()) self.fitIntroducerFooter(shown);
+    });
     PXMCommonIntroducerManager::addView(introducerView_);
+}
+
+void PXMUserVC::fitIntroducerFooter(const std::shared_ptr<ui::View>& footer) {
+    // The footer keeps its room under the card, whose height follows its text.
+    const double width = footer->bounds().size.width - 2 * kIntroducerInset;
+    const double height = introducerView_->heightForWidth(width);
+    introducerView_->setFrame(ui::Rect{kIntroducerInset, kIntroducerInset, width, height});
+    ui::Rect frame = footer->frame();
+    frame.size.height = kFooterHeight - PXMCommonIntroducerVW::kHeight + height;
+    footer->setFrame(frame);
+    // The table takes a footer's new height when it is given again.
+    tableView()->setTableFooterView(footer);
 }
 
 void PXMUserVC::p_setupDataSource() {

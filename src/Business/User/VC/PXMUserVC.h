@@ -91,6 +91,8 @@ public:
 private:
     void p_setupViews();
     void p_setupIntroducerView();
+    // Sizes the card to its text and the footer around it.
+    void fitIntroducerFooter(const std::shared_ptr<ui::View>& footer);
     void p_setupDataSource();
     void requestMineBanners(const std::shared_ptr<PXMDispatchGroup>& group);
     void requestMineMenus(const std::shared_ptr<PXMDispatchGroup>& group);

@@ -1,5 +1,7 @@
 #include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
 
+#include "Extension/NSString+Decimal.h"
+
 #include "StockChart/Charts/KLineIndicators.h"
 #include "StockChart/Charts/KLineSettingManager.h"
 #include "StockChart/DTO/KLineAbstract.h"
@@ -75,6 +77,10 @@ std::vector<BaseIndexLayer::CandleInput> BaseIndexLayer::inputOf(const Candles& 
 
 void BaseIndexLayer::computeDatas(const Candles& candles, const std::function<std::optional<IndexResult>()>& compute) {
     std::vector<CandleInput> input = inputOf(candles);
+    // The symbol's decimals, as its closes are quoted; the server drops
+    // trailing zeros, so the longest close counts.
+    priceDecimals_ = input.empty() ? kOscillatorDecimals : 0;
+    for (const CandleInput& candle : input) priceDecimals_ = std::max(priceDecimals_, decimalsOfText(candle.close));
     // No bars, no values: nothing for a script to work on. A chart cleared
     // as its screen goes (also at exit, when the scripts' arenas may be gone
     // already) runs none.
@@ -243,7 +249,7 @@ std::optional<ui::AttributedString> BaseIndexLayer::valueTitleWithIndex(int64_t 
         if (upperCaseKeys) std::transform(shownKey.begin(), shownKey.end(), shownKey.begin(), ::toupper);
         const auto value = row.find(key);
         char number[64];
-        std::snprintf(number, sizeof number, "%f", value == row.end() ? 0.0 : static_cast<double>(static_cast<float>(value->second)));
+        std::snprintf(number, sizeof number, "%.*f", valueDecimals(), value == row.end() ? 0.0 : value->second);
         const auto color = colorKeys_.find(key);
         title.append(ui::AttributedString("   " + shownKey + ":" + number,
                                           ui::TextAttributes{.foregroundColor = color == colorKeys_.end()

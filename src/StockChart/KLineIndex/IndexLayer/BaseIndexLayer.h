@@ -44,6 +44,8 @@ public:
 
     static const ui::Color kBarUpColor;
     static const ui::Color kBarDownColor;
+    // The decimals of values that are no prices (KDJ, RSI: 0 to 100).
+    static constexpr int kOscillatorDecimals = 2;
 
     // The layer of an indicator by its name ("MA", "MACD" ...); none for a
     // name no layer draws.
@@ -78,6 +80,9 @@ public:
 
     // Widens max and min by every value of the rows of the range.
     void getIndexWithRange(ChartRange range, double& max, double& min) const;
+    // The decimals the layer's values show with, in its title and on its
+    // axis: a price indicator's those of the candles' closes, another's two.
+    int valueDecimals() const { return valuesArePrices() ? priceDecimals_ : kOscillatorDecimals; }
 
     const std::optional<IndexRows>& datas() const { return datas_; }
     // The settings record of this layer's code, looked up once.
@@ -123,8 +128,11 @@ protected:
     // items as names, else the built-in values.
     void chooseNamedValues(const std::vector<std::string>& names, const std::vector<int64_t>& builtIn);
 
-    // "   KEY:value" per title key in its colour, six decimals; none for an
-    // index outside the rows.
+    // Whether the values are in the symbol's price (MA, EMA, BOLL, MACD).
+    virtual bool valuesArePrices() const { return true; }
+
+    // "   KEY:value" per title key in its colour, in valueDecimals(); none
+    // for an index outside the rows.
     std::optional<ui::AttributedString> valueTitleWithIndex(int64_t index, bool upperCaseKeys) const;
 
     Param param_;
@@ -150,6 +158,7 @@ private:
     std::optional<std::vector<CandleInput>> computedInput_;
     std::shared_ptr<const BaseIndexLayer> predecessor_;
     double currentKLineWidth_ = 0;
+    int priceDecimals_ = kOscillatorDecimals;
     ui::TextAttributes indexTitleAttrDic_{.foregroundColor = ui::Color::black()};
     std::optional<std::shared_ptr<KLineIndicators>> indicators_;
     std::vector<std::shared_ptr<ui::ShapeLayer>> aryLineLayer_;

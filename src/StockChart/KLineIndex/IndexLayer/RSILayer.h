@@ -10,4 +10,8 @@ public:
     void setKLineArray(const Candles& candles) override;
     void updateLayerWithRange(ChartRange range, double max, double min) override;
     std::optional<ui::AttributedString> attrStringWithIndex(int64_t index) const override;
+
+protected:
+    // Values from 0 to 100, whatever the symbol's price.
+    bool valuesArePrices() const override { return false; }
 };

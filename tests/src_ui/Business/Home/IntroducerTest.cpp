@@ -185,6 +185,36 @@ TEST_F(IntroducerTest, ClosingFadesTheBannerOutAndRecordsTheTime) {
     EXPECT_TRUE(banner->shouldShow());
 }
 
+// The card grows with its text, in the banner's owner as laid out: a short
+// text keeps the usual 100 points, a long one (German, a large bonus) shows
+// every line.
+TEST_F(IntroducerTest, TheBannerIsAsTallAsItsText) {
+    const auto banner = PXMCommonIntroducerVW::create();
+    int changes = 0;
+    banner->heightChangedBlock = [&changes] { ++changes; };
+    window->view()->addSubview(banner);
+    auto card = Model::openLiveModelWithBonusAmount("10");
+    const std::string shortText = card->content;
+    const std::string longText = shortText + " " + shortText + " " + shortText + " " + shortText + " " + shortText;
+    for (const std::string& content : {shortText, longText}) {
+        SCOPED_TRACE(content);
+        card->content = content;
+        banner->setModel(card);
+        const double height = banner->heightForWidth(345);
+        banner->setFrame(ui::Rect{15, 400, 345, height});
+        window->layoutIfNeeded();
+        const auto text = banner->contentLabel();
+        EXPECT_GE(text->frame().size.height, text->sizeThatFits({text->frame().size.width, 1e6}).height)
+            << "every line of the text shows";
+        if (content == shortText) {
+            EXPECT_DOUBLE_EQ(height, PXMCommonIntroducerVW::kHeight);
+        } else {
+            EXPECT_GT(height, PXMCommonIntroducerVW::kHeight);
+        }
+    }
+    EXPECT_EQ(changes, 2) << "each new card tells the owner";
+}
+
 // After sign-up the open-live card is offered once more as an alert, 1.5 s
 // on: its title and content, "Later" and "Open", which starts the opening
 // (signed out, with sign-in). Any other card brings no alert.

@@ -236,6 +236,25 @@ TEST_F(MainpageRowsTest, TheTransactionPageBarFadesInOverNinetyPoints) {
     }
 }
 
+// On the blue header the back arrow is white like the title; both turn black
+// once the white bar has faded in behind them, and white again at the top.
+TEST_F(MainpageRowsTest, TheTransactionPageBackArrowFollowsTheTitlesColour) {
+    auto page = std::make_shared<PXMMainpageDealVC>();
+    window->setRootViewController(page);
+    window->layoutIfNeeded();
+    const auto table = page->tableView();
+    ASSERT_NE(page->backButton(), nullptr);
+    for (const double offset : {0.0, 90.0, 0.0}) {
+        SCOPED_TRACE(offset);
+        table->setContentOffset({0, offset});
+        page->scrollViewDidScroll(*table);
+        const auto icon = page->backButton()->imageForState(ui::ControlState::normal);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->tintColor(), page->titleLabel()->textColor());
+        EXPECT_EQ(icon->tintColor(), offset > 0 ? ui::Color::black() : ui::Color::white());
+    }
+}
+
 TEST_F(MainpageRowsTest, TheCapitalCardShowsProfitEquityAndMarginLevelWithZerosForWhatIsMissing) {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto row = cell<PXMTopUpCapitalTVCL>(PXMTopUpCapitalTVCL::tableViewRowHeight());

@@ -143,6 +143,20 @@ TEST_F(PXMMarketLineVWTest, AQuoteRecoloursTheDrawingAndNewClosesDrawItAnew) {
     EXPECT_EQ(line->values(), (std::vector<double>{1.1, 1.3, 1.2, 1.0}));
 }
 
+// The broker's minute entries are outside input: one without a usable
+// close is left out rather than drawn as a spike down to 0.
+TEST_F(PXMMarketLineVWTest, EntriesWithoutAUsableCloseAreSkipped) {
+    auto symbol = symbolWithCloses({"1.1"}, "1.3", "1.2");
+    for (const auto& entry : {nlohmann::ordered_json{{"t", 0}}, nlohmann::ordered_json{{"c", ""}, {"t", 0}},
+                              nlohmann::ordered_json{{"c", nullptr}, {"t", 0}},
+                              nlohmann::ordered_json{{"c", "abc"}, {"t", 0}}, nlohmann::ordered_json("1.2"),
+                              nlohmann::ordered_json{{"c", "1.3"}, {"t", 0}}, nlohmann::ordered_json{{"c", "0"}}}) {
+        symbol->selectKlineCache.push_back(entry);
+    }
+    line->setModel(symbol);
+    EXPECT_EQ(line->values(), (std::vector<double>{1.1, 1.3, 0})) << "a close of 0 is a close";
+}
+
 TEST_F(PXMMarketLineVWTest, EachDrawingReplacesBothLayersBeneathTheDashedLine) {
     line->setValues({1, 2, 3});
     const auto firstLine = line->lineShapeLayer();

@@ -1,5 +1,6 @@
 #include "src_ui/Util/Router/RoutedAppFixture.h"
 
+#include "Business/Quotation/VC/PXMQuotationViewController.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMRouterItem.h"
@@ -139,6 +140,30 @@ TEST_F(RoutedAppFixture, TheTabAlreadyShownGoesBackToItsRoot) {
     EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=trade")));
     advance(kTransitionMs);
     EXPECT_EQ(trade->viewControllers().size(), 2u);
+}
+
+// The shares link from a screen pushed over the Markets tab: the tab goes
+// back to its root, which brings its markets page forward; from another tab
+// the same.
+TEST_F(RoutedAppFixture, TheSharesLinkBringsTheMarketsPageForward) {
+    const auto markets = root()->navigationControllerWithTag(PXMRTVC::kTagMarkets);
+    const auto quotation = std::dynamic_pointer_cast<PXMQuotationViewController>(markets->viewControllers().front());
+    ASSERT_NE(quotation, nullptr);
+    for (const int from : {PXMRTVC::kTagMarkets, PXMRTVC::kTagHome}) {
+        SCOPED_TRACE(from);
+        root()->selectWithTabItemTag(PXMRTVC::kTagMarkets);
+        CommonKit::keyWindow()->layoutIfNeeded();
+        quotation->selectTab(0);
+        advance(kTransitionMs);
+        markets->pushViewController(std::make_shared<ui::ViewController>(), false);
+        root()->selectWithTabItemTag(from);
+        EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=quotation&type=share")));
+        advance(kTransitionMs);
+        CommonKit::keyWindow()->layoutIfNeeded();
+        EXPECT_EQ(selectedTag(), PXMRTVC::kTagMarkets);
+        EXPECT_EQ(quotation->categoryView()->selectedIndex(), PXMQuotationViewController::kMarketsPageIndex);
+        markets->popToRootViewController(false);
+    }
 }
 
 // A trade page asked for while the session is still loading the account

@@ -45,6 +45,8 @@ constexpr const char* kCalendarPageWeekdayKeys[] = {
     "Calendar_Weekday_Thu", "Calendar_Weekday_Fri", "Calendar_Weekday_Sat"};
 constexpr double kCalendarPageRowEstimate = 108;
 constexpr double kCalendarPageTopInset = 11;
+// A row whose top lies less than this above the visible top shows whole.
+constexpr double kCalendarPageCutTolerance = 0.5;
 constexpr double kCalendarPageSkeletonRowHeight = 94;
 constexpr const char* kCalendarPageLoginLink = "vexlin://qzr/app/login";
 
@@ -345,6 +347,21 @@ void PXMEconomicCalendarVC::p_markCurrentTime() {
     if (marked && *marked > 0) {
         table.layoutIfNeeded();
         table.scrollToRowAtIndexPath({0, static_cast<int>(*marked)}, ui::TableViewScrollPosition::bottom, false);
+        showTopRowWhole(table);
+    }
+}
+
+void PXMEconomicCalendarVC::showTopRowWhole(ui::TableView& table) {
+    // With the marked row at the bottom the top row may be cut, its time and
+    // title out of sight under the day header: the list moves on to the next
+    // row, which moves the marked row up and keeps it in view.
+    const double top = table.contentOffset().y + table.adjustedContentInset().top;
+    for (const ui::IndexPath& row : table.indexPathsForVisibleRows()) {
+        const ui::Rect frame = table.rectForRowAtIndexPath(row);
+        if (frame.minY() >= top - kCalendarPageCutTolerance || frame.maxY() <= top) continue;
+        const double next = frame.maxY() - table.adjustedContentInset().top;
+        if (next <= table.maximumContentOffset().y) table.setContentOffset({table.contentOffset().x, next}, false);
+        return;
     }
 }
 

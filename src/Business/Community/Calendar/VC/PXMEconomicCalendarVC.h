@@ -80,6 +80,7 @@ private:
     // Brings events_ in line with the base's records after an answer was filed.
     void p_syncEvents();
     void p_markCurrentTime();
+    void showTopRowWhole(ui::TableView& table);
     void updateDayTexts();
     // Redraws the row showing the record, when one does.
     void p_reloadRowOfEvent(const void* record);

@@ -32,6 +32,13 @@ constexpr int64_t kFollowSideSell = 1;
 
 double statusBarHeight() { return PXMSystemProfile::safeAreaTopAdapter(kStatusBarBase); }
 
+// The arrow takes the title's colour: white on the blue header, black once
+// the white bar has faded in behind it.
+ui::ImagePtr backIcon(bool dark) {
+    const auto icon = ui::Image::named("icon_back");
+    return icon ? icon->withTintColor(dark ? ui::Color::black() : ui::Color::white()) : icon;
+}
+
 }  // namespace
 
 double PXMMainpageDealVC::navigationAlphaForOffset(double offsetY) {
@@ -93,7 +100,7 @@ void PXMMainpageDealVC::p_setupNavigation() {
     navigationView_->setAlpha(0);
     view()->addSubview(navigationView_);
     backButton_ = std::make_shared<ui::Button>(ui::Rect{0, statusBar, kBackSize, kBackSize});
-    backButton_->setImage(ui::Image::named("icon_back"), ui::ControlState::normal);
+    backButton_->setImage(backIcon(false), ui::ControlState::normal);
     backButton_->addTarget(core::weakCallback(this,
                                               [](PXMMainpageDealVC& page, ui::Control&) {
                                                   if (const auto navigation = page.navigationController()) {
@@ -121,8 +128,7 @@ void PXMMainpageDealVC::scrollViewDidScroll(ui::ScrollView& scrollView) {
     const bool dark = ratio >= kDarkBarRatio;
     if (dark == darkBar_) return;
     darkBar_ = dark;
-    const auto icon = ui::Image::named("icon_back");
-    backButton_->setImage(dark && icon ? icon->withTintColor(ui::Color::black()) : icon, ui::ControlState::normal);
+    backButton_->setImage(backIcon(dark), ui::ControlState::normal);
     titleLabel_->setTextColor(dark ? ui::Color::black() : ui::Color::white());
 }
 

@@ -43,6 +43,7 @@ public:
 
     const std::shared_ptr<ui::View>& navigationView() const { return navigationView_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<ui::Button>& backButton() const { return backButton_; }
 
     void viewDidLoad() override;
     bool pxm_navigationBarHidden() const override { return !isHome_; }

@@ -10,9 +10,11 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
+#include "ui/text/TextLayout.h"
 #include "ui/view/Layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +96,19 @@ void PXMCommonIntroducerVW::setModel(std::shared_ptr<PXMCommonIntroducerModel> m
     contentLabel_->setText(model_->content);
     actionButton_->setTitle(model_->buttonTitle, ui::ControlState::normal);
     setNeedsLayout();
+    if (heightChangedBlock) heightChangedBlock();
+}
+
+double PXMCommonIntroducerVW::textWidth(double innerWidth) const {
+    const ui::Size button = actionButton_->sizeThatFits(ui::Size{innerWidth, ui::TextLayout::unlimited});
+    return std::max(0.0, innerWidth - kButtonRight - button.width - kLeft - kLeft);
+}
+
+double PXMCommonIntroducerVW::heightForWidth(double width) const {
+    const double text = textWidth(width - 2 * kInset);
+    const double content = contentLabel_->sizeThatFits(ui::Size{text, ui::TextLayout::unlimited}).height;
+    const double needed = 2 * kInset + kTop + kCommonIntroducerTitleHeight + kContentGap + content + kTop;
+    return std::max(kHeight, std::ceil(needed));
 }
 
 void PXMCommonIntroducerVW::closeAction() {
@@ -117,9 +132,9 @@ void PXMCommonIntroducerVW::layoutSubviews() {
     const ui::Size button = actionButton_->sizeThatFits(ui::Size{width, inner.size.height});
     actionButton_->setFrame(
         ui::Rect{width - kButtonRight - button.width, (inner.size.height - button.height) / 2, button.width, button.height});
-    const double textWidth = std::max(0.0, actionButton_->frame().x() - kLeft - kLeft);
-    titleLabel_->setFrame(ui::Rect{kLeft, kTop, textWidth, kCommonIntroducerTitleHeight});
+    const double text = textWidth(width);
+    titleLabel_->setFrame(ui::Rect{kLeft, kTop, text, kCommonIntroducerTitleHeight});
     const double contentTop = kTop + kCommonIntroducerTitleHeight + kContentGap;
-    contentLabel_->setFrame(ui::Rect{kLeft, contentTop, textWidth, std::max(0.0, inner.size.height - contentTop - kTop)});
+    contentLabel_->setFrame(ui::Rect{kLeft, contentTop, text, std::max(0.0, inner.size.height - contentTop - kTop)});
     closeButton_->setFrame(ui::Rect{width - kCloseSize, 0, kCloseSize, kCloseSize});
 }

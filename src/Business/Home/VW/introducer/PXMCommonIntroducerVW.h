@@ -3,6 +3,7 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerModel.h"
 #include "ui/view/View.h"
 
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -19,6 +20,7 @@ class PXMCommonIntroducerVW : public ui::View {
 public:
     static constexpr const char* kIntroducerLastCloseTimeKey = "kIntroducerLastCloseTimeKey";
     static constexpr double kPauseSeconds = 86'400;
+    // The banner's least height; a longer text makes it taller (heightForWidth).
     static constexpr double kHeight = 100;
 
     static std::shared_ptr<PXMCommonIntroducerVW> create();
@@ -30,6 +32,10 @@ public:
     void setIsInMine(bool isInMine) { isInMine_ = isInMine; }
     // More than 24 hours since this user's last close.
     bool shouldShow() const;
+    // The height at which the card's whole text shows in this width, at least kHeight.
+    double heightForWidth(double width) const;
+    // Run after a new card whose height may differ: the owner lays the banner out again.
+    std::function<void()> heightChangedBlock;
 
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
@@ -39,6 +45,8 @@ public:
     void layoutSubviews() override;
 
 private:
+    // The width of the title and the text, left of the action button.
+    double textWidth(double innerWidth) const;
     void setup();
     void closeAction();
 

@@ -199,7 +199,7 @@ void PXMHorizonIndicatorPreferencesVW::p_onConfirmButtonAction() {
         if (item.tmpValue <= item.maxValue && item.tmpValue >= item.minValue) continue;
         ui::FirstResponder::endEditing(*this, true);
         showHUDMessage(*this, stringWithFormat(BundleEx::localized("Indicator_SettingToast"),
-                                               {selectIndicator_->code, item.name, std::to_string(item.minValue),
+                                               {selectIndicator_->code, BundleEx::localized(item.name), std::to_string(item.minValue),
                                                 std::to_string(item.maxValue)}));
         return;
     }

@@ -19,6 +19,7 @@
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/LayoutPriority.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/TextLayout.h"
 #include "ui/window/Screen.h"
@@ -33,6 +34,9 @@ constexpr double kCodeHeight = 20;
 constexpr double kIconSize = 14;
 constexpr double kIconGap = 8;
 constexpr double kPriceGap = 15;
+// Below the description's resistance to compression: the price moves rather
+// than the description being cut to keep it close.
+constexpr double kPriceHugPriority = ui::LayoutPriority::defaultLow - 50;
 constexpr double kPairEdge = 3;
 constexpr double kColumnGap = 15;
 constexpr double kCloseGap = 25;
@@ -99,13 +103,18 @@ void PXMNewHorizonDetailHeaderVW::setupSymbolBlock() {
         make.centerY().equalTo(ui::centerYAnchor(*titleL_));
         make.size().equalTo(canChange_ ? ui::Size{kIconSize, kIconSize} : ui::Size{0, 0});
     });
+    // A description longer than the code ("Bitcoin / US Dollar" under
+    // "BTCUSD") pushes the price right rather than being cut; it is cut
+    // first only when the figures leave it no room.
     ui::ConstraintMaker::makeConstraints(*descL_, [&](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*titleL_));
         make.left().equalTo(ui::leftAnchor(*titleL_));
-        make.right().equalTo(ui::rightAnchor(*changeImageView_));
     });
     ui::ConstraintMaker::makeConstraints(*currentPriceL_, [&](ui::ConstraintMaker& make) {
         make.left().greaterThanOrEqualTo(ui::rightAnchor(*changeImageView_)).offset(kPriceGap);
+        make.left().greaterThanOrEqualTo(ui::rightAnchor(*descL_)).offset(kPriceGap);
+        // As close to the symbol block as its wider line allows.
+        make.left().equalTo(ui::rightAnchor(*changeImageView_)).offset(kPriceGap).priority(kPriceHugPriority);
         make.centerY().equalTo(ui::centerYAnchor(*titleL_));
     });
     ui::ConstraintMaker::makeConstraints(*offsetL_, [&](ui::ConstraintMaker& make) {
@@ -174,6 +183,12 @@ void PXMNewHorizonDetailHeaderVW::setupFigures() {
     column(*bid_, *ask_, ui::leftAnchor(*closeB_), kCloseGap);
     column(*high_, *low_, ui::leftAnchor(*bid_), kColumnGap);
     column(*open_, *close_, ui::leftAnchor(*high_), kColumnGap);
+    // The price and the change end before the figures; the description gives way first.
+    for (const auto& left : {currentPriceL_, offsetL_}) {
+        ui::ConstraintMaker::makeConstraints(*left, [&](ui::ConstraintMaker& make) {
+            make.right().lessThanOrEqualTo(ui::leftAnchor(*open_)).offset(-kColumnGap);
+        });
+    }
 }
 
 void PXMNewHorizonDetailHeaderVW::updateSymbolModel(std::shared_ptr<PXMSymbolDTO> symbol, int64_t priceScale) {

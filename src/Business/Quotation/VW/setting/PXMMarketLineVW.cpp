@@ -67,7 +67,8 @@ void PXMMarketLineVW::setModel(std::shared_ptr<const PXMSymbolDTO> model) {
     if (cache.is_array()) {
         for (const auto& entry : cache) {
             const auto minute = PXMBaseDTO::modelWithJSON<PXMMinuteDTO>(entry);
-            if (minute) closes.push_back(doubleValueOf(minute->c.value_or("")));
+            // An entry without a close is left out: read as 0 it would draw a spike.
+            if (minute && minute->c && isPlainDecimalText(*minute->c)) closes.push_back(doubleValueOf(*minute->c));
         }
     }
     if (lineShapeLayer_ && closes == values_) {

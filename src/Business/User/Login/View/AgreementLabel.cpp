@@ -33,8 +33,8 @@ ui::AttributedString agreementText() {
     const std::string text = tips + " " + client + ", " + risk + ", " + privacy + " " + andOther + " " + legal;
     ui::ParagraphStyle paragraph;
     paragraph.alignment = ui::TextAlignment::center;
-    // Lines break between words; a word is cut only when it alone is wider
-    // than the line.
+    // Lines break between words ("Risk Disclosure" stays whole); only a
+    // word wider than the line, or a script without spaces, breaks inside.
     paragraph.lineBreakMode = ui::LineBreakMode::wordWrap;
     const ui::Color grey = ui::Color::fromHex(kAgreementColor).value_or(ui::Color::black());
     ui::AttributedString shown(text, {.font = ui::Font::system(kAgreementFontSize),

@@ -147,11 +147,12 @@ void PXMThirdLoginVW::setupViews() {
         setFrame({0, 0, zt_shorterSide(), 0});
         return;
     }
+    // The frame takes the rows' size before the rows are laid out in it, so
+    // that no layout ever finds it at another size than its rows need.
+    const double rowsHeight = offered.size() == 1 ? kButtonHeight : 2 * kButtonHeight + kRowSpacing;
+    setFrame({0, 0, zt_shorterSide(), rowsHeight});
     for (const auto& button : offered) pxm_addChildView(*this, button);
     layoutRows(offered);
-    setFrame({{0, 0}, ui::systemLayoutSizeFittingSize(*this, ui::kLayoutFittingCompressedSize,
-                                                      ui::LayoutPriority::fittingSizeLevel,
-                                                      ui::LayoutPriority::fittingSizeLevel)});
 }
 
 void PXMThirdLoginVW::layoutRows(const std::vector<std::shared_ptr<ui::Button>>& offered) {

@@ -93,8 +93,10 @@ TEST_F(PXMHorizonIndicatorPreferencesVWTest, ConfirmRefusesAnOutOfBoundsEntryAnd
     EXPECT_NE(picker->superview(), nullptr);
     const auto hud = ui::ProgressHUD::HUDForView(*picker);
     ASSERT_NE(hud, nullptr);
-    EXPECT_NE(hud->label()->text().find(picker->selectIndicator()->code), std::string::npos);
-    EXPECT_NE(hud->label()->text().find(std::to_string(first().maxValue)), std::string::npos);
+    EXPECT_EQ(hud->label()->text(), picker->selectIndicator()->code + ": " + BundleEx::localized(first().name) +
+                                        " must be between " + std::to_string(first().minValue) + " and " +
+                                        std::to_string(first().maxValue));
+    EXPECT_EQ(hud->label()->text().find(first().name), std::string::npos) << "the item's name is shown, not its key";
 }
 
 TEST_F(PXMHorizonIndicatorPreferencesVWTest, ConfirmCommitsTheSelectedIndicatorAndCloses) {

@@ -160,6 +160,29 @@ TEST_F(PXMNewHorizonDetailHeaderVWTest, OnlyAChangeableHeaderOffersTheSheet) {
     }
 }
 
+TEST_F(PXMNewHorizonDetailHeaderVWTest, TheDescriptionShowsWholeAndThePriceStaysRightOfTheSymbolBlock) {
+    struct Case {
+        const char* code;
+        const char* desc;
+    };
+    for (const Case& c : {Case{"BTCUSD", "Bitcoin / US Dollar"}, Case{"GBPUSD", "British Pound / US Dollar"},
+                          Case{"EURUSD", "EU"}}) {
+        SCOPED_TRACE(c.desc);
+        const auto header = show(true);
+        auto model = symbol("1.1", "1.1");
+        model->symbolCode = c.code;
+        model->desc = c.desc;
+        header->updateSymbolModel(model, 5);
+        window->layoutIfNeeded();
+        const auto desc = header->descL();
+        EXPECT_GE(desc->frame().size.width, desc->intrinsicContentSize().width) << "the description is not cut";
+        const double blockRight = std::max(desc->frame().maxX(), header->changeImageView()->frame().maxX());
+        EXPECT_DOUBLE_EQ(header->currentPriceL()->frame().minX(), blockRight + 15);
+        EXPECT_DOUBLE_EQ(header->offsetL()->frame().minX(), header->currentPriceL()->frame().minX());
+        header->removeFromSuperview();
+    }
+}
+
 TEST_F(PXMNewHorizonDetailHeaderVWTest, PairsOfAColumnShareTheLongerTitlesWidth) {
     const auto header = show(true);
     for (const auto& [upper, lower] : {std::pair{header->open(), header->close()}, std::pair{header->high(), header->low()},

@@ -2,6 +2,7 @@
 
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 #include "Info/PXMThemeManager.h"
+#include "core/Log.h"
 #include "sdk/SocialShare.h"
 #include "ui/controls/Button.h"
 #include "ui/view/Layer.h"
@@ -40,11 +41,17 @@ TEST_F(PXMThirdLoginVWTest, GoogleSpansTheFirstRowAndTheOthersShareTheSecond) {
         const double shorter = std::min(screen.width, screen.height);
         const double half = (shorter - 40 - 12) / 2;
 
+        std::vector<std::string> warnings;
+        core::Log::setSink([&warnings](core::LogLevel level, std::string_view, std::string_view message) {
+            if (level == core::LogLevel::Warning) warnings.emplace_back(message);
+        });
         const auto providers = PXMThirdLoginVW::init();
         expectRectNear(providers->frame(), {0, 0, shorter, 99});
         const auto screenView = std::make_shared<ui::View>(ui::Rect{0, 0, screen.width, screen.height});
         screenView->addSubview(providers);
         screenView->layoutIfNeeded();
+        core::Log::setSink({});
+        EXPECT_EQ(warnings, std::vector<std::string>{}) << "the rows never fight the view's frame";
 
         expectRectNear(providers->googleButton()->frame(), {20, 0, shorter - 40, 42});
         expectRectNear(providers->facebookButton()->frame(), {20, 57, half, 42});

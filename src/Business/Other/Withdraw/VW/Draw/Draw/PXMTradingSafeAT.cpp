@@ -13,6 +13,7 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
+#include "ui/layout/LayoutPriority.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/window/Screen.h"
 #include "ui/text/AttributedString.h"
@@ -80,7 +81,9 @@ void PXMTradingSafeAT::setupViews() {
     auto shield = std::make_shared<ui::ImageView>();
     shield->setImage(ui::Image::named("icon_withdraw_safe_shield"));
     titleLable_ = std::make_shared<ui::Label>();
-    titleLable_->setNumberOfLines(4);
+    // Every line of the title shows: in some languages its points take two lines each.
+    titleLable_->setNumberOfLines(0);
+    titleLable_->setPreferredMaxLayoutWidth(kWidth - kTitleLeft - kTitleRight);
     const std::string title = titleText(isDraw_);
     ui::AttributedString titleText(title, ui::TextAttributes{.font = ui::Font::system(13),
                                                              .foregroundColor = ui::Color::white(),
@@ -142,7 +145,8 @@ void PXMTradingSafeAT::setupViews() {
     pxm_createMasonries(*this, [](ui::ConstraintMaker& make) { make.width().equalTo(kWidth); });
     pxm_createMasonries(*topContent_, [this](ui::ConstraintMaker& make) {
         make.left().top().right().equalTo(*this);
-        make.height().equalTo(kHeaderHeight);
+        make.height().greaterThanOrEqualTo(kHeaderHeight);
+        make.height().equalTo(kHeaderHeight).priority(ui::LayoutPriority::defaultLow);
     });
     pxm_createMasonries(*shield, [this](ui::ConstraintMaker& make) {
         make.size().equalTo(ui::Size{kShieldWidth, kShieldHeight});
@@ -153,6 +157,8 @@ void PXMTradingSafeAT::setupViews() {
         make.left().equalTo(*topContent_).offset(kTitleLeft);
         make.right().equalTo(*topContent_).offset(-kTitleRight);
         make.centerY().equalTo(*topContent_);
+        // A title taller than the blue header makes the header grow.
+        make.top().greaterThanOrEqualTo(*topContent_).offset(kSide);
     });
     pxm_createMasonries(*contentLabel_, [this](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*topContent_)).offset(kSide);
