@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,61 @@ TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfte
     core::RunLoop::main().drain();
     ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 2);
     EXPECT_FALSE(parameterOf(broker().trading().orders().back(), "userRedpackageId"));
+}
+
+// The order button says the side the order takes, in that side's colour:
+// the coupon ticket the side's word beside the protection image, the sheet
+// the word and the opening price. Choosing the other side changes both.
+TEST_F(QuickDealIntegrationTest, TheOrderButtonSaysTheSideTheOrderTakes) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        int64_t side;
+        const char* title;  // a pattern
+        int64_t otherSide;
+        const char* otherTitle;
+    };
+    const std::string sample = TestBrokerUsers::kSampleUserId;
+    const std::string demo = TestBrokerTrading::kDemoOnlyUserId;
+    const Case cases[] = {
+        {"coupon ticket opened to sell", sample, PXMSubmitDTO::kSideSell, "Sell", PXMSubmitDTO::kSideBuy, "Buy"},
+        {"coupon ticket opened to buy", sample, PXMSubmitDTO::kSideBuy, "Buy", PXMSubmitDTO::kSideSell, "Sell"},
+        {"sheet opened to sell", demo, PXMSubmitDTO::kSideSell, "Sell 1\\.[0-9]{5}", PXMSubmitDTO::kSideBuy,
+         "Buy 1\\.[0-9]{5}"},
+        {"sheet opened to buy", demo, PXMSubmitDTO::kSideBuy, "Buy 1\\.[0-9]{5}", PXMSubmitDTO::kSideSell,
+         "Sell 1\\.[0-9]{5}"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().reset();
+        signIn(each.userId);
+        open(false, each.side);
+        settleTicket();
+        const auto ticket = pushedTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(ticket || sheet);
+        const auto button = ticket ? ticket->actionB() : sheet->actionB();
+        const auto expectSide = [&button](int64_t side, const char* title) {
+            EXPECT_TRUE(std::regex_match(button->currentTitle().value_or(""), std::regex(title)))
+                << button->currentTitle().value_or("(none)");
+            EXPECT_EQ(button->backgroundColor(), PXMMarketUtil::colorForSide(side));
+        };
+        expectSide(each.side, each.title);
+        if (ticket) {
+            EXPECT_TRUE(button->imageForState(ui::ControlState::normal)) << "the protection image stays";
+            ticket->onSideAction(each.otherSide);
+        } else {
+            sheet->onSideAction(each.otherSide);
+        }
+        expectSide(each.otherSide, each.otherTitle);
+
+        if (sheet) sheet->doDismissAlertAndSheetView();
+        if (ticket) ticket->navigationController()->popViewController(false);
+        advance(kQuickDealIntegrationAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
 }
 
 TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {

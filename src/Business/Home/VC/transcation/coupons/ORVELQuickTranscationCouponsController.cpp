@@ -265,8 +265,10 @@ void ORVELQuickTranscationCouponsController::handleData() {
     bidL_->setText(BundleEx::localized("Market_Bid") + ": " + PXMQuickDealForm::shownPrice(symbol.bid));
     askL_->setText(BundleEx::localized("Market_Ask") + ": " + PXMQuickDealForm::shownPrice(symbol.ask));
     spreadL_->setText(symbol.u_spread());
-    actionB_->setBackgroundColor(form_->tradeOpen() ? PXMMarketUtil::colorForSide(form_->side())
-                                                    : theme.titleColor.withAlpha(0.2));
+    // The title says the side the order takes, never a price; the protection
+    // image of a chosen coupon stays beside it.
+    actionB_->setTitle(form_->submitTitle(false), ui::ControlState::normal);
+    actionB_->setBackgroundColor(form_->tradeOpen() ? form_->sideColor() : theme.titleColor.withAlpha(0.2));
 }
 
 void ORVELQuickTranscationCouponsController::handleTadingSentiment() {
