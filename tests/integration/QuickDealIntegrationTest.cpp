@@ -27,6 +27,7 @@
 #include "ui/window/Window.h"
 #include "src_ui/ShownTexts.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerMarkets.h"
 #include "support/PXMCommonSymbolListManagerTestAccess.h"
 #include "Extension/UIButton+Lock.h"
 #include "Info/BundleEx.h"
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -380,6 +382,52 @@ TEST_F(QuickDealIntegrationTest, TheOrderButtonSaysTheSideTheOrderTakes) {
 
         if (sheet) sheet->doDismissAlertAndSheetView();
         if (ticket) ticket->navigationController()->popViewController(false);
+        advance(kQuickDealIntegrationAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
+}
+
+// The ticket's margin is the one the broker takes, in the account's
+// dollars, also for symbols whose margin is held in pounds: a pair's first
+// currency, an index's own; the pending ticket prices it alike.
+TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
+    struct Case {
+        const char* code;
+        bool pending;
+    };
+    const Case cases[] = {{"GBPUSD", false}, {"UK100", false}, {"GBPUSD", true}, {"EURUSD", false}};
+    const auto cents = [](const std::optional<std::string>& amount) {
+        return std::round(std::stod(amount.value_or("nan")) * 100) / 100;
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market"));
+        broker().reset();
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        open(each.pending, PXMSubmitDTO::kSideBuy, each.code);
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(sheet);
+        sheet->form().setLots("0.3");
+        sheet->rows().updateLotsCell(true);
+        const auto shown = sheet->form().currentMargin();
+        const auto* symbol = TestBrokerMarkets::symbol(each.code);
+        ASSERT_TRUE(symbol);
+        const auto taken = TestBrokerTrading::margin(each.code, "BUY", "0.3", sheet->form().CurrentSidePrice().value_or(""),
+                                                     symbol->leverage);
+        EXPECT_DOUBLE_EQ(cents(shown), cents(taken));
+        if (!each.pending) {
+            const auto& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
+            const std::size_t held = account.positions.size();
+            sheet->onSubmitAction();
+            advance(kQuickDealIntegrationAnimationsMs);
+            waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+            ASSERT_EQ(account.positions.size(), held + 1);
+            EXPECT_DOUBLE_EQ(cents(shown), cents(account.positions.back().margin)) << "what the order took";
+        } else {
+            sheet->doDismissAlertAndSheetView();
+        }
         advance(kQuickDealIntegrationAnimationsMs);
         PXMUserManager::sharedManager().logout();
         PXMMetaTraderACTManager::shardManager().reset();
