@@ -40,7 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -398,8 +397,12 @@ TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
         bool pending;
     };
     const Case cases[] = {{"GBPUSD", false}, {"UK100", false}, {"GBPUSD", true}, {"EURUSD", false}};
-    const auto cents = [](const std::optional<std::string>& amount) {
-        return std::round(std::stod(amount.value_or("nan")) * 100) / 100;
+    const auto dollars = [](const std::optional<std::string>& amount) { return std::stod(amount.value_or("nan")); };
+    // The ticket converts at the rate its trading conditions gave, the broker
+    // at the price of the moment: a few points apart while the feed moves,
+    // far less than the fifth a margin counted in pounds would miss.
+    const auto expectNear = [&dollars](const std::optional<std::string>& shown, const std::optional<std::string>& taken) {
+        EXPECT_NEAR(dollars(shown), dollars(taken), dollars(taken) * 0.002) << shown.value_or("--");
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market"));
@@ -416,7 +419,7 @@ TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
         ASSERT_TRUE(symbol);
         const auto taken = TestBrokerTrading::margin(each.code, "BUY", "0.3", sheet->form().CurrentSidePrice().value_or(""),
                                                      symbol->leverage);
-        EXPECT_DOUBLE_EQ(cents(shown), cents(taken));
+        expectNear(shown, taken);
         if (!each.pending) {
             const auto& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
             const std::size_t held = account.positions.size();
@@ -424,7 +427,8 @@ TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
             advance(kQuickDealIntegrationAnimationsMs);
             waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
             ASSERT_EQ(account.positions.size(), held + 1);
-            EXPECT_DOUBLE_EQ(cents(shown), cents(account.positions.back().margin)) << "what the order took";
+            SCOPED_TRACE("what the order took");
+            expectNear(shown, account.positions.back().margin);
         } else {
             sheet->doDismissAlertAndSheetView();
         }
