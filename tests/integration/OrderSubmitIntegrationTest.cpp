@@ -472,7 +472,7 @@ TEST_F(OrderSubmitIntegrationTest, AMarketOrderBecomesAPositionAndHoldsMargin) {
     EXPECT_EQ(service().positionArray()->back()->openPrice, ask);
     EXPECT_EQ(*service().capitalModel()->margin,
               *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, margin,
-                                                  *TestBrokerTrading::margin("EURUSD", "0.1", ask, 100)));
+                                                  *TestBrokerTrading::margin("EURUSD", "BUY", "0.1", ask, 100)));
 }
 
 TEST_F(OrderSubmitIntegrationTest, TheServersWantOfMarginShowsTheAlertAndReachesTheCompletion) {

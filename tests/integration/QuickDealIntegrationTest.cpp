@@ -27,6 +27,7 @@
 #include "ui/window/Window.h"
 #include "src_ui/ShownTexts.h"
 #include "support/TestBrokerCoupons.h"
+#include "support/TestBrokerMarkets.h"
 #include "support/PXMCommonSymbolListManagerTestAccess.h"
 #include "Extension/UIButton+Lock.h"
 #include "Info/BundleEx.h"
@@ -42,6 +43,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,112 @@ TEST_F(QuickDealIntegrationTest, CouponTicketSendsTheChosenCouponOnceAndNoneAfte
     core::RunLoop::main().drain();
     ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 2);
     EXPECT_FALSE(parameterOf(broker().trading().orders().back(), "userRedpackageId"));
+}
+
+// The order button says the side the order takes, in that side's colour:
+// the coupon ticket the side's word beside the protection image, the sheet
+// the word and the opening price. Choosing the other side changes both.
+TEST_F(QuickDealIntegrationTest, TheOrderButtonSaysTheSideTheOrderTakes) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        int64_t side;
+        const char* title;  // a pattern
+        int64_t otherSide;
+        const char* otherTitle;
+    };
+    const std::string sample = TestBrokerUsers::kSampleUserId;
+    const std::string demo = TestBrokerTrading::kDemoOnlyUserId;
+    const Case cases[] = {
+        {"coupon ticket opened to sell", sample, PXMSubmitDTO::kSideSell, "Sell", PXMSubmitDTO::kSideBuy, "Buy"},
+        {"coupon ticket opened to buy", sample, PXMSubmitDTO::kSideBuy, "Buy", PXMSubmitDTO::kSideSell, "Sell"},
+        {"sheet opened to sell", demo, PXMSubmitDTO::kSideSell, "Sell 1\\.[0-9]{5}", PXMSubmitDTO::kSideBuy,
+         "Buy 1\\.[0-9]{5}"},
+        {"sheet opened to buy", demo, PXMSubmitDTO::kSideBuy, "Buy 1\\.[0-9]{5}", PXMSubmitDTO::kSideSell,
+         "Sell 1\\.[0-9]{5}"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().reset();
+        signIn(each.userId);
+        open(false, each.side);
+        settleTicket();
+        const auto ticket = pushedTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(ticket || sheet);
+        const auto button = ticket ? ticket->actionB() : sheet->actionB();
+        const auto expectSide = [&button](int64_t side, const char* title) {
+            EXPECT_TRUE(std::regex_match(button->currentTitle().value_or(""), std::regex(title)))
+                << button->currentTitle().value_or("(none)");
+            EXPECT_EQ(button->backgroundColor(), PXMMarketUtil::colorForSide(side));
+        };
+        expectSide(each.side, each.title);
+        if (ticket) {
+            EXPECT_TRUE(button->imageForState(ui::ControlState::normal)) << "the protection image stays";
+            ticket->onSideAction(each.otherSide);
+        } else {
+            sheet->onSideAction(each.otherSide);
+        }
+        expectSide(each.otherSide, each.otherTitle);
+
+        if (sheet) sheet->doDismissAlertAndSheetView();
+        if (ticket) ticket->navigationController()->popViewController(false);
+        advance(kQuickDealIntegrationAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
+}
+
+// The ticket's margin is the one the broker takes, in the account's
+// dollars, also for symbols whose margin is held in pounds: a pair's first
+// currency, an index's own; the pending ticket prices it alike.
+TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
+    struct Case {
+        const char* code;
+        bool pending;
+    };
+    const Case cases[] = {{"GBPUSD", false}, {"UK100", false}, {"GBPUSD", true}, {"EURUSD", false}};
+    const auto dollars = [](const std::optional<std::string>& amount) { return std::stod(amount.value_or("nan")); };
+    // The ticket converts at the rate its trading conditions gave, the broker
+    // at the price of the moment: a few points apart while the feed moves,
+    // far less than the fifth a margin counted in pounds would miss.
+    const auto expectNear = [&dollars](const std::optional<std::string>& shown, const std::optional<std::string>& taken) {
+        EXPECT_NEAR(dollars(shown), dollars(taken), dollars(taken) * 0.002) << shown.value_or("--");
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market"));
+        broker().reset();
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        open(each.pending, PXMSubmitDTO::kSideBuy, each.code);
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(sheet);
+        sheet->form().setLots("0.3");
+        sheet->rows().updateLotsCell(true);
+        const auto shown = sheet->form().currentMargin();
+        const auto* symbol = TestBrokerMarkets::symbol(each.code);
+        ASSERT_TRUE(symbol);
+        const auto taken = TestBrokerTrading::margin(each.code, "BUY", "0.3", sheet->form().CurrentSidePrice().value_or(""),
+                                                     symbol->leverage);
+        expectNear(shown, taken);
+        if (!each.pending) {
+            const auto& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
+            const std::size_t held = account.positions.size();
+            sheet->onSubmitAction();
+            advance(kQuickDealIntegrationAnimationsMs);
+            waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+            ASSERT_EQ(account.positions.size(), held + 1);
+            SCOPED_TRACE("what the order took");
+            expectNear(shown, account.positions.back().margin);
+        } else {
+            sheet->doDismissAlertAndSheetView();
+        }
+        advance(kQuickDealIntegrationAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
 }
 
 TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {

@@ -29,7 +29,10 @@
 #include "Business/Other/Live/New/View/ORVELZegoLivePositionSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoQuotationChangeSheet.h"
 #include "Business/Other/Live/New/View/ORVELZegoQuotationDetailView.h"
+#include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
+#include "Business/Home/VW/transcation/PXMQuickDealForm.h"
 #include "Business/Home/VW/transcation/PXMQuickDealVW.h"
+#include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailOperationVW.h"
@@ -121,6 +124,15 @@ protected:
             waitFor([] { return net::HttpTask::runningCount() == 0; });
         }
         settle();
+    }
+    // The symbol sheet the markets button opens; nullptr when none shows.
+    std::shared_ptr<ORVELZegoQuotationChangeSheet> tapMarkets(ui::EventDriver& driver, ORVELLiveViewController& room) {
+        if (!driver.tap(*room.marketView())) return nullptr;
+        advanceUntil([] {
+            return popup<ORVELZegoQuotationChangeSheet>() && popup<ORVELZegoQuotationChangeSheet>()->isPresented();
+        });
+        settle();
+        return popup<ORVELZegoQuotationChangeSheet>();
     }
     static std::shared_ptr<ORVELZegoLiveEndBlurView> cover(ORVELLiveViewController& room) {
         for (const auto& subview : room.view()->subviews()) {
@@ -936,10 +948,7 @@ TEST_F(RealtimeRoomIntegrationTest, TheMarketSheetTradesFromASymbolPageAndKeepsI
     removeAlerts();
     ASSERT_FALSE(room->marketView()->isHidden());
     ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
-    ASSERT_TRUE(driver.tap(*room->marketView()));
-    advanceUntil([] { return popup<ORVELZegoQuotationChangeSheet>() && popup<ORVELZegoQuotationChangeSheet>()->isPresented(); });
-    settle();
-    const auto sheet = popup<ORVELZegoQuotationChangeSheet>();
+    const auto sheet = tapMarkets(driver, *room);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet.get(), room->changeSheet().get());
     const auto picker = sheet->searchListView();
@@ -987,6 +996,74 @@ TEST_F(RealtimeRoomIntegrationTest, TheMarketSheetTradesFromASymbolPageAndKeepsI
     EXPECT_FALSE(sheet->detailView());
     EXPECT_FALSE(page->superview());
     EXPECT_EQ(sheet->searchListView(), picker) << "the picker is kept as it was";
+}
+
+// A live account holding coupons gets the full-screen coupon ticket from
+// the chart page inside the symbol sheet: over the sheet, with the coupon
+// chosen and the side's words on its button; its back arrow and a placed
+// order both return to the page in the sheet.
+TEST_F(RealtimeRoomIntegrationTest, TheSymbolPageOpensTheCouponTicketOverTheSheet) {
+    start(true);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room && room->marketView());
+    removeAlerts();
+    ASSERT_FALSE(room->marketView()->isHidden());
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    const auto sheet = tapMarkets(driver, *room);
+    ASSERT_TRUE(sheet);
+    const auto& watched = sheet->searchListView()->symbolsOfTab(0);
+    ASSERT_FALSE(watched.empty());
+    sheet->simulatePushToView2(*watched.front());
+    advance(300);
+    settle();
+    const auto page = sheet->detailView();
+    ASSERT_TRUE(page && page->pagerController());
+    const auto ticketOnTop = [] {
+        auto ticket = std::dynamic_pointer_cast<ORVELQuickTranscationCouponsController>(PXMRouter::currentViewController());
+        return ticket && ticket->actionB()->isEnabled() ? ticket : nullptr;
+    };
+
+    struct Case {
+        int64_t quick;
+        const char* title;
+        int64_t side;
+    };
+    const Case cases[] = {{PXMMarketDetailOperationVW::kQuickBuy, "Buy", PXMSubmitDTO::kSideBuy},
+                          {PXMMarketDetailOperationVW::kQuickSell, "Sell", PXMSubmitDTO::kSideSell}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.title);
+        page->pagerController()->operationView()->quick(each.quick);
+        advanceUntil([&ticketOnTop] { return ticketOnTop() != nullptr; });
+        settle();
+        const auto ticket = ticketOnTop();
+        ASSERT_TRUE(ticket) << "the coupon ticket shows over the sheet";
+        ASSERT_TRUE(ticket->window()) << "the ticket is on screen";
+        EXPECT_TRUE(ticket->selectCoupon());
+        EXPECT_EQ(ticket->actionB()->currentTitle().value_or(""), each.title);
+        EXPECT_EQ(ticket->form().side(), each.side);
+        ASSERT_TRUE(driver.tap(*ticket->backB()));
+        advanceUntil([] { return !std::dynamic_pointer_cast<ORVELQuickTranscationCouponsController>(
+                                      PXMRouter::currentViewController()); });
+        settle();
+        EXPECT_TRUE(sheet->isPresented());
+        EXPECT_EQ(sheet->detailView(), page) << "back on the symbol page";
+    }
+
+    const std::size_t ordersBefore = broker().trading().orders().size();
+    page->pagerController()->operationView()->quick(PXMMarketDetailOperationVW::kQuickSell);
+    advanceUntil([&ticketOnTop] { return ticketOnTop() != nullptr; });
+    settle();
+    const auto ticket = ticketOnTop();
+    ASSERT_TRUE(ticket);
+    ASSERT_TRUE(driver.tap(*ticket->actionB()));
+    advanceUntil([ordersBefore] { return broker().trading().orders().size() > ordersBefore; });
+    advanceUntil([] { return !std::dynamic_pointer_cast<ORVELQuickTranscationCouponsController>(
+                                  PXMRouter::currentViewController()); });
+    settle();
+    ASSERT_EQ(broker().trading().orders().size(), ordersBefore + 1);
+    EXPECT_TRUE(broker().trading().orders().back().parameters.contains("userRedpackageId"));
+    EXPECT_TRUE(sheet->isPresented()) << "the placed order leaves the room's sheet as it was";
+    EXPECT_EQ(sheet->detailView(), page);
 }
 
 // Each tap of the positions button makes a new sheet with the account's

@@ -106,7 +106,12 @@ TEST_F(TestBrokerTradingIntegrationTest, CapitalFollowsPositionsAndOtherUsersAcc
 TEST_F(TestBrokerTradingIntegrationTest, MarketOrderFillsAtTheFeedAndHoldsItsMarginUpToTheFreeMargin) {
     signIn(TestBrokerUsers::kSampleUserId);
     // 0.1 x 100000 x 1.2 / 100.
-    EXPECT_EQ(TestBrokerTrading::margin("EURUSD", "0.1", "1.2", 100), std::optional<std::string>("120"));
+    EXPECT_EQ(TestBrokerTrading::margin("EURUSD", "BUY", "0.1", "1.2", 100), std::optional<std::string>("120"));
+    // Held in pounds, counted in dollars at the opening side's rate of the
+    // pound: 0.1 x 10 x 7683.4 / 100 at 1.26746 (ask) or 1.26731 (bid).
+    EXPECT_EQ(TestBrokerTrading::margin("UK100", "BUY", "0.1", "7683.4", 100), std::optional<std::string>("97.38402164"));
+    EXPECT_EQ(TestBrokerTrading::margin("UK100", "SELL", "0.1", "7683.4", 100),
+              std::optional<std::string>("97.37249654"));
     // The client saw 1.2; the market's ask is 1.08468.
     ASSERT_EQ(order(kLive, "EURUSD", "0.1", "1.2"), 200);
     EXPECT_EQ(capital(kLive)["margin"], "238.468");

@@ -8,6 +8,9 @@
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
+#include "Util/Router/PXMRouter.h"
+#include "net/HttpTask.h"
+#include "ui/controller/TabBar.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Common/Text/PXMCommonTextSTVW.h"
@@ -299,17 +302,45 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     waitFor([&] { return closed->dataSourceArray().size() == 45; });
     EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "3");
 
-    closed->viewDidAppear(false);
+    // Leaving the Trade tab and coming back shows the page again.
+    root()->selectWithTabItemTag(PXMRTVC::kTagHome);
+    settle();
+    root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    settle();
     waitFor([&] { return closed->dataSourceArray().size() == 20; });
     EXPECT_EQ(lastPageAsked(kHistoryClosedPath), "1");
     EXPECT_EQ(closed->dealAt(0)->dealId, 8810045);
 
-    // Choosing the closed deals marks them read for the Trade tab's badge.
-    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
-    history->categoryViewDidSelectItemAtIndex(*history->categoryView(), PXMHistoryVC::kTabFund);
-    EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    // Choosing the closed deals marks them read for the Trade tab's badge: a
+    // deal closed while the fund flow shows stays unread until then.
+    auto& unread = PXMClosePositionUnreadManager::sharedManager();
+    history->selectTab(PXMHistoryVC::kTabFund);
+    settle();
+    unread.setHaveUnread(true);
+    EXPECT_TRUE(unread.haveUnread());
     history->categoryViewDidSelectItemAtIndex(*history->categoryView(), PXMHistoryVC::kTabClosed);
+    EXPECT_FALSE(unread.haveUnread());
+}
+
+// The history page opened by a link is looked at as much as one tapped:
+// its dot and the Trade tab's badge go, and the server's unread state asked
+// for as the tab appears does not bring them back.
+TEST_F(TradeHistoryIntegrationTest, HistoryOpenedByLinkClearsTheDotAndTheBadge) {
+    signInWithSampleBook();
+    settle();
+    PXMClosePositionUnreadManager::sharedManager().request();
+    waitFor([] { return PXMClosePositionUnreadManager::sharedManager().haveUnread(); });
+    ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/main?tab=trade&type=history"));
+    for (int round = 0; round < 5; ++round) {
+        settle();
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+    }
+    const auto trade = PXMMetaTraderVC::inTradeTab();
+    ASSERT_TRUE(trade && trade->categoryView());
+    EXPECT_EQ(trade->categoryView()->selectedIndex(), PXMMetaTraderVC::kPageHistory);
     EXPECT_FALSE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+    const auto badge = root()->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
+    EXPECT_TRUE(!badge || badge->isHidden()) << "the Trade tab's badge";
 }
 
 // A detail answer without a deal keeps the failed state, whose retry asks again.

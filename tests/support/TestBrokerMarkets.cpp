@@ -165,8 +165,12 @@ Json symbolJson(const Symbol& symbol, bool withMinuteLine) {
     return json;
 }
 
+// The trading conditions as the quote detail sends them: the same contract
+// and the same true exchange rates as the trading answers, so that a ticket
+// prices the margin the broker takes.
 Json tradeInfoJson(const Symbol& symbol) {
-    const bool fx = symbol.type == "FOREX";
+    const TestMarketRateTexts margin = testMarginRateOf(symbol);
+    const TestMarketRateTexts profit = testProfitRateOf(symbol);
     return {{"symbolCode", symbol.code},
             {"commission", "0"},
             {"contractSize", symbol.contractSize},
@@ -174,17 +178,17 @@ Json tradeInfoJson(const Symbol& symbol) {
             {"leverage", symbol.leverage},
             {"limitLevel", 30},
             {"maintenanceMarginRate", 0.5},
-            {"marginAskExchangeRate", "1"},
-            {"marginBidExchangeRate", "1"},
-            {"marginCurrency", fx ? symbol.code.substr(0, 3) : "USD"},
+            {"marginAskExchangeRate", margin.ask},
+            {"marginBidExchangeRate", margin.bid},
+            {"marginCurrency", testMarginCurrency(symbol)},
             {"maxVolume", "50"},
             {"minVolume", "0.01"},
             {"nextCloseTime", 0},
             {"nextOpenTime", 0},
             {"priceScale", symbol.scale},
-            {"profitAskExchangeRate", "1"},
-            {"profitBidExchangeRate", "1"},
-            {"profitCurrency", fx ? symbol.code.substr(3, 3) : "USD"},
+            {"profitAskExchangeRate", profit.ask},
+            {"profitBidExchangeRate", profit.bid},
+            {"profitCurrency", symbol.profitCurrency},
             {"tickSize", price(symbol, symbol.tick)},
             {"tradeOpen", true},
             {"type", symbol.type},

@@ -113,15 +113,10 @@ std::optional<Json> pageOf(const std::vector<Record>& records, const TestBrokerR
 // counts at 1, which the symbol table never needs.
 TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
     if (!symbol) return {"1", "1"};
-    return testMarketRateOf(symbol->profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
+    return testProfitRateOf(*symbol);
 }
 
-// The rate of the currency a symbol's margin is held in: a currency pair's
-// first currency, any other symbol's profit currency.
-TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) {
-    const std::string currency = symbol.type == "FOREX" ? symbol.code.substr(0, 3) : symbol.profitCurrency;
-    return testMarketRateOf(currency).value_or(TestMarketRateTexts{"1", "1"});
-}
+TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) { return testMarginRateOf(symbol); }
 
 // What a position of lots earns between two prices, in the account's
 // currency to the cent: the move in the profit currency, a gain converted at
@@ -252,7 +247,7 @@ TestBrokerTrading::Position samplePosition(int64_t orderId, const char* symbol, 
     position.volume = volume;
     position.openPrice = openPrice;
     position.currentPrice = currentPrice;
-    position.margin = TestBrokerTrading::margin(symbol, volume, openPrice, leverage).value_or("0");
+    position.margin = TestBrokerTrading::margin(symbol, direction, volume, openPrice, leverage).value_or("0");
     position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
                                     Amount::orZero(currentPrice))
                           .text();
@@ -495,15 +490,18 @@ TestBrokerTrading::Account* TestBrokerTrading::ownAccount(const std::string& use
     return nullptr;
 }
 
-std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, const std::string& lots,
-                                                     const std::string& price, int64_t leverage) {
+std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, const std::string& direction,
+                                                     const std::string& lots, const std::string& price,
+                                                     int64_t leverage) {
     const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
     // The contract's worth in its profit currency, held at the leverage and
-    // counted in the account's currency.
+    // counted in the account's currency at the rate of the opening side, as
+    // the trading conditions tell the client.
     const Amount held = Amount::orZero(lots) * Amount::orZero(found->contractSize) * Amount::orZero(price) /
                         Amount::orZero(std::to_string(std::max<int64_t>(leverage, 1)));
-    return (held * Amount::orZero(profitRateOf(found).bid)).text();
+    const TestMarketRateTexts rate = profitRateOf(found);
+    return (held * Amount::orZero(direction == "SELL" ? rate.bid : rate.ask)).text();
 }
 
 Json TestBrokerTrading::capital(const Account& account) {
@@ -625,7 +623,7 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
     // The order fills at the market's price now, whatever the client saw.
     const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
-    const std::string needed = *margin(symbolCode, lots->text(), price, account->leverage);
+    const std::string needed = *margin(symbolCode, direction, lots->text(), price, account->leverage);
     const Amount freeMargin = Amount::orZero(capital(*account)["freeMargin"].get<std::string>());
     if (Amount::orZero(needed) > freeMargin) return {kCodeNotEnoughMargin, "Not enough margin", nullptr};
     Position position;
@@ -709,7 +707,9 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
     } else {
         position->volume = remaining.text();
         position->currentPrice = price.text();
-        position->margin = margin(position->symbol, position->volume, position->openPrice, account.leverage).value_or("0");
+        position->margin = margin(position->symbol, position->direction, position->volume, position->openPrice,
+                                  account.leverage)
+                               .value_or("0");
         position->profit = profitBetween(symbol, position->direction, remaining, openPrice, price).text();
     }
     return dealId;
@@ -879,7 +879,7 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
                                         {"receiveMoney", deal.couponReceived},
                                         {"status", deal.couponStatus}};
         }
-        detail["margin"] = margin(deal.symbol, deal.volume, deal.openPrice, account->leverage).value_or("0");
+        detail["margin"] = margin(deal.symbol, deal.direction, deal.volume, deal.openPrice, account->leverage).value_or("0");
         return {200, "success", std::move(detail)};
     }
     return {kCodeRefused, "No such deal", nullptr};

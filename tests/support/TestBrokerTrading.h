@@ -193,10 +193,11 @@ public:
     const std::vector<Ticket>& orders() const { return orders_; }
     const std::vector<Ticket>& closes() const { return closes_; }
 
-    // The margin a position holds: lots x contract size x price / leverage.
+    // The margin a position holds: lots x contract size x price / leverage,
+    // in dollars at the ask rate for a buy and the bid rate for a sell.
     // Nothing for an unknown symbol.
-    static std::optional<std::string> margin(const std::string& symbol, const std::string& lots,
-                                             const std::string& price, int64_t leverage);
+    static std::optional<std::string> margin(const std::string& symbol, const std::string& direction,
+                                             const std::string& lots, const std::string& price, int64_t leverage);
     // Balance, credit, floating profit, equity, free margin, margin level:
     // the capital object the capital endpoint answers.
     static nlohmann::ordered_json capital(const Account& account);

@@ -102,6 +102,18 @@ std::optional<TestMarketRateTexts> testMarketRateOf(const std::string& currency)
     return std::nullopt;
 }
 
+std::string testMarginCurrency(const TestMarketSymbol& symbol) {
+    return symbol.type == "FOREX" ? symbol.code.substr(0, 3) : symbol.profitCurrency;
+}
+
+TestMarketRateTexts testProfitRateOf(const TestMarketSymbol& symbol) {
+    return testMarketRateOf(symbol.profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
+}
+
+TestMarketRateTexts testMarginRateOf(const TestMarketSymbol& symbol) {
+    return testMarketRateOf(testMarginCurrency(symbol)).value_or(TestMarketRateTexts{"1", "1"});
+}
+
 int64_t testPreviousClose(const TestMarketSymbol& symbol) {
     const auto index = static_cast<int64_t>(&symbol - testMarketSymbols().data());
     const int64_t steps = 1 + index % 7;

@@ -49,6 +49,13 @@ struct TestMarketRateTexts {
     std::string bid;
 };
 std::optional<TestMarketRateTexts> testMarketRateOf(const std::string& currency);
+// The currency a symbol's margin is held in: a currency pair's first
+// currency, any other symbol's profit currency.
+std::string testMarginCurrency(const TestMarketSymbol& symbol);
+// The rates that turn a symbol's profit and its margin into US dollars, the
+// same in every answer that carries them; "1" both where the feed has none.
+TestMarketRateTexts testProfitRateOf(const TestMarketSymbol& symbol);
+TestMarketRateTexts testMarginRateOf(const TestMarketSymbol& symbol);
 
 // points × 10^-scale as a plain decimal text: 108523 at 5 gives "1.08523".
 std::string testPriceText(int64_t points, int scale);

@@ -1,5 +1,6 @@
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 
+#include "Business/Base/PXMNAVC.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
 #include "Business/Home/VW/transcation/PXMQuickDealVW.h"
@@ -67,9 +68,7 @@ void PXMQuickDealManager::quickTranscationWithSymbol(const std::shared_ptr<PXMSy
                 auto ticket = ORVELQuickTranscationCouponsController::controllerWithSymbol(
                     symbol, side, lots, takeProfit, stopLoss, pending, version);
                 ticket->setCoupons(usableCoupons(result));
-                const auto navigation = screen->navigationController() ? screen->navigationController()
-                                                                       : CommonKit::currentNavigationViewController();
-                if (navigation) navigation->pushViewController(ticket, true);
+                showTicket(ticket, screen);
                 return;
             }
             case Route::sheet: {
@@ -84,6 +83,20 @@ void PXMQuickDealManager::quickTranscationWithSymbol(const std::shared_ptr<PXMSy
                 return;
             }
         });
+}
+
+void PXMQuickDealManager::showTicket(const std::shared_ptr<ORVELQuickTranscationCouponsController>& ticket,
+                                     const std::shared_ptr<ui::ViewController>& screen) {
+    if (const auto navigation = screen->navigationController()) {
+        navigation->pushViewController(ticket, true);
+        return;
+    }
+    // The screen on top is a pop-up (a live room's symbol sheet): pushed
+    // onto the stack under it, the ticket would stay hidden behind it.
+    auto navigation = std::make_shared<PXMNAVC>();
+    navigation->setViewControllers({ticket}, false);
+    navigation->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    screen->presentViewController(navigation, true);
 }
 
 void PXMQuickDealManager::quickTranscationFromWebWithSymbolCode(const std::string& symbolCode, int64_t type) {

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+class ORVELQuickTranscationCouponsController;
 class PXMResponseResult;
 struct PXMCouponsForTradeDTO;
 struct PXMSymbolDTO;
+namespace ui {
+class ViewController;
+}
 
 // The one entry into the quick order ticket, for a symbol and a side, from
 // anywhere in the application: the long press on a symbol row, the quote
@@ -19,7 +23,7 @@ struct PXMSymbolDTO;
 // leads to account opening is pushed with its back arrow. Otherwise the
 // coupons usable on a new position are asked for over the screen on top:
 // with some, a market order opens the full-screen coupon ticket, anything
-// else the bottom sheet over that screen. A refused coupon request shows the server's message and opens
+// else the bottom sheet over that screen; either shows over a pop-up on top. A refused coupon request shows the server's message and opens
 // nothing; when the screen has gone by the time the answer comes, no ticket
 // opens. Stateless; main thread only.
 class PXMQuickDealManager {
@@ -49,4 +53,10 @@ public:
     static Route routeForCouponAnswer(const PXMResponseResult& result, bool pending);
     // The coupons of an answer an order can carry (with an id and an amount).
     static std::vector<std::shared_ptr<const PXMCouponsForTradeDTO>> usableCoupons(const PXMResponseResult& result);
+
+private:
+    // The coupon ticket over the screen the user is on: pushed onto its
+    // stack, or over it in a stack of its own when it is a pop-up.
+    static void showTicket(const std::shared_ptr<ORVELQuickTranscationCouponsController>& ticket,
+                           const std::shared_ptr<ui::ViewController>& screen);
 };

@@ -97,7 +97,15 @@ std::shared_ptr<PXMPositionVC> PXMMetaTraderVC::positionPage() const {
 }
 
 void PXMMetaTraderVC::handleClosePositionChanged() {
-    const bool unread = PXMClosePositionUnreadManager::sharedManager().haveUnread();
+    auto& manager = PXMClosePositionUnreadManager::sharedManager();
+    // Deals marked unread while the user looks at the closed deals are read: the
+    // server's unread state arriving after a link opened the page, as it
+    // does while the tab first appears, would otherwise bring the dot back.
+    if (manager.haveUnread() && PXMHistoryVC::shownClosedDeals()) {
+        manager.setHaveUnread(false);
+        return;
+    }
+    const bool unread = manager.haveUnread();
     std::vector<bool> dots(titleArray().size(), false);
     if (dots.size() > kPageHistory) dots[kPageHistory] = unread;
     updateDotStates(dots);

@@ -11,6 +11,7 @@
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
 #include "Extension/NSString+Decimal.h"
+#include "Info/BundleEx.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
@@ -141,6 +142,13 @@ std::optional<std::string> PXMQuickDealForm::closingSidePrice() const {
 std::string PXMQuickDealForm::shownPrice(const std::optional<std::string>& price) {
     return cleanPrice(price).value_or(PXMMarketUtil::kEmptyAmount);
 }
+
+std::string PXMQuickDealForm::submitTitle(bool withPrice) const {
+    const std::string words = BundleEx::localized(side() == PXMSubmitDTO::kSideSell ? "Deal_Sell" : "Deal_Buy");
+    return withPrice ? words + " " + shownPrice(CurrentSidePrice()) : words;
+}
+
+ui::Color PXMQuickDealForm::sideColor() const { return PXMMarketUtil::colorForSide(side()); }
 
 bool PXMQuickDealForm::setSide(int64_t side) {
     if (side == this->side()) return false;

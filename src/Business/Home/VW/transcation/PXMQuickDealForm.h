@@ -8,6 +8,9 @@
 #include <vector>
 
 class PXMSubmitModelList;
+namespace ui {
+struct Color;
+}
 struct PXMLatestMarketDTO;
 struct PXMMetaTraderSymbolInfoDTO;
 struct PXMSubmitDTO;
@@ -78,6 +81,13 @@ public:
     std::optional<std::string> closingSidePrice() const;
     // The price as the header and the submit title show it: "--" when missing.
     static std::string shownPrice(const std::optional<std::string>& price);
+    // What every ticket's submit button says for the side chosen: "Deal_Sell"
+    // or "Deal_Buy" in the user's language, followed by the opening-side
+    // price where the ticket names it. A button that places a sell never
+    // reads "Buy".
+    std::string submitTitle(bool withPrice) const;
+    // The chosen side's colour: the fall colour to sell, the rise colour to buy.
+    ui::Color sideColor() const;
 
     // Another side: the same record, both defaults worked out again. False
     // (and nothing changed) when that side is already chosen.

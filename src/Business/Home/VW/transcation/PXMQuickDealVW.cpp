@@ -396,10 +396,8 @@ void PXMQuickDealVW::handleData() {
     bidL_->setText(BundleEx::localized("Market_Bid") + ": " + PXMQuickDealForm::shownPrice(symbol.bid));
     askL_->setText(BundleEx::localized("Market_Ask") + ": " + PXMQuickDealForm::shownPrice(symbol.ask));
     spreadL_->setText(symbol.u_spread());
-    actionB_->setTitle(BundleEx::localized(sell ? "Deal_Sell" : "Deal_Buy") + " " +
-                           PXMQuickDealForm::shownPrice(sell ? symbol.bid : symbol.ask),
-                       ui::ControlState::normal);
-    actionB_->setBackgroundColor(PXMMarketUtil::colorForSide(form_->side()));
+    actionB_->setTitle(form_->submitTitle(true), ui::ControlState::normal);
+    actionB_->setBackgroundColor(form_->sideColor());
     const bool locked = form_->sellLocked();
     setIsLocked(*actionB_, locked);
     setLockedBlock(*actionB_, locked ? PXMButtonLockedBlock(core::weakCallback(this, [](PXMQuickDealVW& self,

@@ -171,7 +171,7 @@ void PXMMasterFollowVW::setupBottomBar() {
     actionB_ = std::make_shared<ui::Button>();
     actionB_->setTitleColor(ui::Color::white(), ui::ControlState::normal);
     actionB_->titleLabel()->setFont(ui::Font::system(17, ui::FontWeight::medium));
-    actionB_->setBackgroundColor(PXMMarketUtil::colorForSide(form_->side()));
+    actionB_->setBackgroundColor(form_->sideColor());
     actionB_->layer()->setCornerRadius(1);
     actionB_->setClipsToBounds(true);
     actionB_->setAlpha(0.5);
@@ -339,9 +339,8 @@ void PXMMasterFollowVW::onSymbolAskBidDidChanged() {
 
 void PXMMasterFollowVW::handleData() {
     const auto& theme = PXMThemeManager::sharedManager();
-    const auto& symbol = *form_->symbolModel();
     const bool sell = form_->side() == PXMSubmitDTO::kSideSell;
-    const ui::Color colour = PXMMarketUtil::colorForSide(form_->side());
+    const ui::Color colour = form_->sideColor();
     symbolL_->setText(form_->symbolCode());
     if (sell) {
         typeL_->sellStyle();
@@ -349,11 +348,9 @@ void PXMMasterFollowVW::handleData() {
         typeL_->buyStyle();
     }
     priceL_->setText(BundleEx::localized(sell ? "Market_Bid" : "Market_Ask") + ": " +
-                     PXMQuickDealForm::shownPrice(sell ? symbol.bid : symbol.ask));
+                     PXMQuickDealForm::shownPrice(form_->CurrentSidePrice()));
     priceL_->setTextColor(colour);
-    actionB_->setTitle(BundleEx::localized(sell ? "Deal_Sell" : "Deal_Buy") + " " +
-                           PXMQuickDealForm::shownPrice(sell ? symbol.bid : symbol.ask),
-                       ui::ControlState::normal);
+    actionB_->setTitle(form_->submitTitle(true), ui::ControlState::normal);
     actionB_->setBackgroundColor(colour);
     const bool locked = form_->sellLocked();
     setIsLocked(*actionB_, locked);

@@ -111,7 +111,7 @@ void ORVELQuickTranscationCouponsController::setupNavigationView() {
     backB_->setImage(ui::Image::named("orvel_image_back_space_none"), ui::ControlState::normal);
     handleButtonSingleTapEvent(*backB_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](ORVELQuickTranscationCouponsController& self, auto&&...) {
-                                   if (self.navigationController()) self.navigationController()->popViewController(true);
+                                   self.leave(false, true);
                                }));
     navigationView_->addSubview(backB_);
     ui::ConstraintMaker::makeConstraints(*backB_, [this](ui::ConstraintMaker& make) {
@@ -265,8 +265,10 @@ void ORVELQuickTranscationCouponsController::handleData() {
     bidL_->setText(BundleEx::localized("Market_Bid") + ": " + PXMQuickDealForm::shownPrice(symbol.bid));
     askL_->setText(BundleEx::localized("Market_Ask") + ": " + PXMQuickDealForm::shownPrice(symbol.ask));
     spreadL_->setText(symbol.u_spread());
-    actionB_->setBackgroundColor(form_->tradeOpen() ? PXMMarketUtil::colorForSide(form_->side())
-                                                    : theme.titleColor.withAlpha(0.2));
+    // The title says the side the order takes, never a price; the protection
+    // image of a chosen coupon stays beside it.
+    actionB_->setTitle(form_->submitTitle(false), ui::ControlState::normal);
+    actionB_->setBackgroundColor(form_->tradeOpen() ? form_->sideColor() : theme.titleColor.withAlpha(0.2));
 }
 
 void ORVELQuickTranscationCouponsController::handleTadingSentiment() {
@@ -334,9 +336,7 @@ void ORVELQuickTranscationCouponsController::onSubmitAction() {
         core::weakCallback(this, [](ORVELQuickTranscationCouponsController& screen, const PXMResponseResult& result) {
             screen.submitEnded(result.isSuccess());
         }),
-        [self] {
-            if (self->navigationController()) self->navigationController()->popToRootViewController(false);
-        });
+        [self] { self->leave(true, false); });
     // The service may refuse before sending (sign-in, account, margin): then no answer comes.
     if (!PXMMetaTraderACTManager::shardManager().isSubmitting()) submitEnded(false);
 }
@@ -344,7 +344,23 @@ void ORVELQuickTranscationCouponsController::onSubmitAction() {
 void ORVELQuickTranscationCouponsController::submitEnded(bool placed) {
     submitting_ = false;
     actionB_->setEnabled(true);
-    if (placed && navigationController()) navigationController()->popViewController(true);
+    if (placed) leave(false, true);
+}
+
+void ORVELQuickTranscationCouponsController::leave(bool toRoot, bool animated) {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    // Shown over a pop-up the ticket is the root of a stack of its own,
+    // which closes as a whole.
+    if (navigation->viewControllers().front().get() == this && navigation->presentingViewController()) {
+        navigation->dismissViewController(animated);
+        return;
+    }
+    if (toRoot) {
+        navigation->popToRootViewController(animated);
+    } else {
+        navigation->popViewController(animated);
+    }
 }
 
 void ORVELQuickTranscationCouponsController::socket_onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) {

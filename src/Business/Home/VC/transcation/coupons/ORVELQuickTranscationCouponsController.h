@@ -87,6 +87,8 @@ private:
     void handleData();
     void handleTadingSentiment();
     void submitEnded(bool placed);
+    // Back to the screen under the ticket (or, toRoot, to its stack's root).
+    void leave(bool toRoot, bool animated);
 
     std::shared_ptr<PXMQuickDealForm> form_;
     std::unique_ptr<PXMQuickDealRows> rows_;
