@@ -7,6 +7,8 @@
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
+#include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
+#include "Business/Other/Follow/VW/PXMMainpageMasterFollowTVCL.h"
 #include "Business/Other/Follow/VW/PXMMasterFollowVW.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
@@ -17,6 +19,9 @@
 #include "support/TestBrokerFollow.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controller/NavigationController.h"
+#include "ui/table/TableView.h"
+#include "net/HttpTask.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,10 @@ protected:
             return sheet && sheet->actionB()->isEnabled() && sheet->form().closingSidePrice();
         });
         return shown<PXMMasterFollowVW>();
+    }
+    static std::shared_ptr<PXMMainpageMasterFollowTVCL> feedRow(PXMMasterFollowVC& feed, int row) {
+        return std::dynamic_pointer_cast<PXMMainpageMasterFollowTVCL>(
+            feed.tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0)));
     }
     static int copiesSent() {
         int count = 0;
@@ -121,6 +130,49 @@ TEST_F(FollowSheetIntegrationTest, OneCopyGoesWhateverTheTapsAndJoinsTheCopiedOr
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied.front()->followOrderId, "FO-1019");
     EXPECT_EQ(copied.front()->followPeopleCount, order.followPeopleCount + 1);
+}
+
+// An order the user already copies offers no Follow in the feed, from the
+// feed's load on and at once after a copy; the other orders keep theirs.
+TEST_F(FollowSheetIntegrationTest, ACopiedOrderOffersNoFollowInTheFeed) {
+    core::UserDefaults::standard().setBool(true, PXMMasterManager::kGeniusFollowAlertKey);
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto feed = std::make_shared<PXMMasterFollowVC>();
+    feed->setCommunityFlag(true);
+    feed->setWeakSuperVC(feed);
+    PXMRouter::currentViewController()->navigationController()->pushViewController(feed, false);
+    settle();
+    waitFor([&feed] { return feed->tableView()->numberOfRowsInSection(0) == PXMBaseTBVC::kPageSize; });
+    feed->view()->layoutIfNeeded();
+    ASSERT_NE(feedRow(*feed, 2), nullptr);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(feedRow(*feed, row)->followB()->isHidden()) << row;
+
+    // Copied elsewhere (another device): the next load of the feed knows it.
+    const std::string copiedBefore = feed->recordAt(0)->followOrderId;
+    ASSERT_TRUE(TestBrokerFollow::recordCopy(TestBrokerUsers::kSampleUserId, copiedBefore));
+    feed->p_requestFirstPage();
+    settle();
+    waitFor([&feed] { return feedRow(*feed, 0)->followB()->isHidden(); });
+    EXPECT_EQ(feedRow(*feed, 0)->model()->followOrderId, copiedBefore);
+    EXPECT_FALSE(feedRow(*feed, 1)->followB()->isHidden());
+
+    // Copied here: its Follow goes with the copy's answer.
+    const auto order = feed->recordAt(1);
+    PXMMasterManager::follow(feed, *order, order->side(), order->volume());
+    const auto sheet = loadedSheet();
+    ASSERT_TRUE(sheet);
+    sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kFollowAnimationsMs);
+    waitFor([] { return copiesSent() > 0; });
+    waitFor([] { return net::HttpTask::runningCount() == 0; });
+    settle();
+    ASSERT_EQ(copiesSent(), 1);
+    EXPECT_EQ(broker().trading().orders().back().code, 200);
+    feed->view()->layoutIfNeeded();
+    ASSERT_EQ(feedRow(*feed, 1)->model()->followOrderId, order->followOrderId);
+    EXPECT_TRUE(feedRow(*feed, 1)->followB()->isHidden());
+    EXPECT_TRUE(feedRow(*feed, 0)->followB()->isHidden());
+    EXPECT_FALSE(feedRow(*feed, 2)->followB()->isHidden());
 }
 
 // A copied take profit or stop loss on the wrong side of the price is

@@ -207,8 +207,9 @@ void PXMMetaTraderACTManager::onSubmitAnswer(const std::shared_ptr<SubmitRequest
     if (result.isSuccess()) {
         showSubmitSuccess(*request);
         asyncPositionAndCapital();
-        core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
-                                                       {{"symbolCode", order.symbolCode}});
+        nlohmann::ordered_json info = {{"symbolCode", order.symbolCode}};
+        if (!request->followOrderId.empty()) info["followOrderId"] = request->followOrderId;
+        core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr, info);
         const auto account = currentAccount();
         nlohmann::ordered_json params;
         params["symbolId"] = order.symbolCode;
