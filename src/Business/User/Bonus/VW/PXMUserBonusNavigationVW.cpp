@@ -47,7 +47,7 @@ void PXMUserBonusNavigationVW::p_setupViews() {
     handleButtonSingleTapEvent(*backButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMUserBonusNavigationVW& bar, ui::Button&) { bar.p_backAction(); }));
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setText(BundleEx::localized("Bonus_CashBack"));
+    titleLabel_->setText(BundleEx::localized("Bonus_CashBack_Title"));
     titleLabel_->setFont(ui::Font::system(18, ui::FontWeight::medium));
     titleLabel_->setTextColor(ui::Color::white());
     titleLabel_->setTextAlignment(ui::TextAlignment::center);

@@ -14,7 +14,7 @@ constexpr double kCashbackBottom = 15;
 
 void PXMUserCashbackTVCL::pxm_initUI() {
     contentView()->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
-    cashback_ = PXMUserFundsCardView::create("Bonus_CashBack");
+    cashback_ = PXMUserFundsCardView::create("Bonus_CashBack_Title");
     pxm_addChildView(*contentView(), cashback_);
     pxm_createMasonries(*cashback_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(*contentView()).offset(kCashbackSideInset);

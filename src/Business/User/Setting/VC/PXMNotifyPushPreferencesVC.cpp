@@ -15,7 +15,7 @@ PXMNotifyPushPreferencesVC::PXMNotifyPushPreferencesVC()
                                   {{PXMCommonSwitchTypeLivingPush, "Living_Live_Stream"},
                                    {PXMCommonSwitchTypeNewsAnalysisPush, "Home_Market_Analysize"}}},
                                  {"Tab_Trade", {{PXMCommonSwitchTypeAutoFollowOrderPush, "Follow_Information"}}},
-                                 {"Bonus_CashBack",
+                                 {"Bonus_CashBack_Title",
                                   {{PXMCommonSwitchTypeRedPackageRemindPush, "Setting_Push_RedPackage_Tip"},
                                    {PXMCommonSwitchTypeNotReceiveBonusRemindPush, "Setting_Push_Reward_Tip"}}},
                              }) {}
