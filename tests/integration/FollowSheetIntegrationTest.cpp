@@ -189,7 +189,11 @@ TEST_F(FollowSheetIntegrationTest, ACopiedOrderOffersNoFollowInTheFeed) {
     sheet->actionB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kFollowAnimationsMs);
     waitFor([] { return copiesSent() > 0; });
-    waitFor([] { return net::HttpTask::runningCount() == 0; });
+    // The copy's answer hides its Follow.
+    waitFor([&feed] {
+        feed->view()->layoutIfNeeded();
+        return feedRow(*feed, 1)->followB()->isHidden();
+    });
     settle();
     ASSERT_EQ(copiesSent(), 1);
     EXPECT_EQ(broker().trading().orders().back().code, 200);
@@ -242,13 +246,16 @@ TEST_F(FollowSheetIntegrationTest, TheTradingConditionsAreRetriedAfterOneTwoAndF
         return TestBroker::envelope(200, "success", info);
     });
     const int before = symbolInfoRequests();
+    // Other requests of the app may stay open; the sheet's own are done when no more are.
+    const int idle = net::HttpTask::runningCount();
+    const auto answered = [idle] { return net::HttpTask::runningCount() <= idle; };
     const auto order = brokerOrder("FO-1019");
     PXMMasterManager::follow(PXMRouter::currentViewController(), order, order.side(), order.volume());
     core::RunLoop::main().drain();
     const auto sheet = shown<PXMMasterFollowVW>();
     ASSERT_TRUE(sheet);
     waitFor([before] { return symbolInfoRequests() == before + 1; });
-    waitFor([] { return net::HttpTask::runningCount() == 0; });
+    waitFor(answered);
     core::RunLoop::main().drain();
     int first = symbolInfoRequests();
     for (const int64_t delaySeconds : {1, 2, 4}) {
@@ -258,7 +265,7 @@ TEST_F(FollowSheetIntegrationTest, TheTradingConditionsAreRetriedAfterOneTwoAndF
         EXPECT_FALSE(showsNetworkError(*sheet));
         advance(1);
         waitFor([&first] { return symbolInfoRequests() == first + 1; });
-        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        waitFor(answered);
         core::RunLoop::main().drain();
         ASSERT_EQ(symbolInfoRequests(), first + 1) << "again after " << delaySeconds << " s";
         // The next wait counts from this answer.
