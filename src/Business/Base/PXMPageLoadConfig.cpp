@@ -46,6 +46,8 @@ std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::refusedConfig(const std::o
         refused->titleAttr = ui::AttributedString(*message, ui::TextAttributes{.foregroundColor = ui::Color::black(0.5)});
     }
     refused->buttonTitle.reset();
+    // Nothing is wrong with the network: the no-data picture, not the no-signal one.
+    refused->imageName = "icon_load_nodata";
     return refused;
 }
 
