@@ -56,7 +56,7 @@ void PXMInviteProgressRuleDataView::p_setupViews() {
     cashBonusLabel_ = amount();
     cashBonusTextLabel_ = caption("Bonus_Cash_Bonus");
     cashBackLabel_ = amount();
-    cashBackTextLabel_ = caption("Bonus_CashBack_Title");
+    cashBackTextLabel_ = caption("Bonus_CashBack");
     for (const auto& label : {cashBonusLabel_, cashBonusTextLabel_, cashBackLabel_, cashBackTextLabel_}) {
         addSubview(label);
     }
