@@ -115,7 +115,7 @@ TEST_F(FirstDepositOfferIntegrationTest, TheOfferLeadsToTheAmountScreenAndBack) 
                      {"First deposit offer", "Get up to $150.00 in cash bonus on your first deposit", "$100",
                       "Extra \\+\\$10 Cash bonus", "$500", "Extra \\+\\$60 Cash bonus", "$1000",
                       "Extra \\+\\$150 Cash bonus", "Other amount", "Pay by", "Bank card", "Limit $10-$5000",
-                      "cashback\\+\\$5", "Cash bonus:\\+\\$10", "Deposit"});
+                      "Cashback\\+\\$5", "Cash bonus:\\+\\$10", "Deposit"});
 
     screen->headerView()->tileAt(1)->selectBlock();
     EXPECT_EQ(bar(*screen), "500 25 60");
@@ -196,7 +196,7 @@ TEST_F(FirstDepositOfferIntegrationTest, ALimitedTimeOfferCapsTheBonus) {
     EXPECT_EQ(bar(*screen), "1000 50 30");
     // Its own title and promise, the chosen tier on the bar with the capped bonus.
     expectScreenshot("limited-time-offer", {"Limited-time deposit offer", "Earn up to $30.00 in cash bonus this week",
-                                            "$1000", "Extra \\+\\$30 Cash bonus", "$1,000", "cashback\\+\\$50",
+                                            "$1000", "Extra \\+\\$30 Cash bonus", "$1,000", "Cashback\\+\\$50",
                                             "Cash bonus:\\+\\$30", "Deposit"});
 }
 

@@ -86,18 +86,20 @@ TEST_F(FollowOrdersIntegrationTest, APositionIsPublishedOnceAndListsUnderPublish
     EXPECT_EQ(published().size(), 1u);
 }
 
-// The route opens the detail of the order it names; one without an order
-// sends nothing and shows only the network-error state, as does an order the
-// broker does not know.
-TEST_F(FollowOrdersIntegrationTest, TheDetailRouteLoadsItsOrderOrShowsTheNetworkErrorState) {
+// The route opens the detail of the order it names. An order the broker
+// refuses shows the failed state in the broker's words, without a retry; a
+// link without an order sends nothing and shows the failed state alone.
+// Every failed screen keeps its way back.
+TEST_F(FollowOrdersIntegrationTest, TheDetailRouteLoadsItsOrderOrSaysWhyNot) {
     struct Case {
         const char* link;
-        bool loads;
+        const char* failure;  // the text of the failed state; none when the order loads
     };
+    const std::string failed = BundleEx::localized("Load_Tip_Failed");
     const Case cases[] = {
-        {"vexlin://qzr/follow/order/detail?followOrderId=FO-1003", true},
-        {"vexlin://qzr/follow/order/detail?followOrderId=FO-9999", false},
-        {"vexlin://qzr/follow/order/detail", false},
+        {"vexlin://qzr/follow/order/detail?followOrderId=FO-1003", nullptr},
+        {"vexlin://qzr/follow/order/detail?followOrderId=FO-9999", "The order no longer exists"},
+        {"vexlin://qzr/follow/order/detail", failed.c_str()},
     };
     for (const Case& test : cases) {
         const int before = requestsTo("/follow/order/orderDetail");
@@ -105,19 +107,52 @@ TEST_F(FollowOrdersIntegrationTest, TheDetailRouteLoadsItsOrderOrShowsTheNetwork
         settle();
         const auto detail = detailOnTop();
         ASSERT_NE(detail, nullptr) << test.link;
-        waitFor([&detail] { return detail->header() || showsNetworkError(*detail); });
-        EXPECT_EQ(detail->header() != nullptr, test.loads) << test.link;
-        EXPECT_EQ(showsNetworkError(*detail), !test.loads) << test.link;
-        if (test.loads) {
+        waitFor([&detail] {
+            const auto state = pageLoadView(*detail->view());
+            return detail->header() || (state && !state->isHidden() && !state->config()->isLoading);
+        });
+        EXPECT_EQ(detail->header() != nullptr, test.failure == nullptr) << test.link;
+        const auto state = pageLoadView(*detail->view());
+        if (test.failure) {
+            ASSERT_TRUE(state && !state->isHidden()) << test.link;
+            EXPECT_EQ(state->textLable()->text(), test.failure) << test.link;
+            EXPECT_TRUE(state->retryButton()->isHidden()) << "nothing to retry: " << test.link;
+            EXPECT_FALSE(detail->followButton()) << test.link;
+        } else {
+            EXPECT_TRUE(!state || state->isHidden()) << test.link;
             const auto* order = TestBrokerFollow::order("FO-1003");
             EXPECT_EQ(detail->header()->symbol()->text(), (*order)["symbol"].get<std::string>());
             EXPECT_FALSE(detail->followButton()->isHidden());
         }
+        const auto& stack = detail->navigationController()->viewControllers();
+        EXPECT_GT(stack.size(), 1u) << "a way back: " << test.link;
+        EXPECT_EQ(stack.back(), detail);
         const bool sent = std::string(test.link).find("followOrderId") != std::string::npos;
         EXPECT_EQ(requestsTo("/follow/order/orderDetail") - before, sent ? 1 : 0) << test.link;
         detail->navigationController()->popViewController(false);
         settle();
     }
+}
+
+// No answer at all is the network's fault: the network-error state's Retry
+// asks again and shows the order once it comes.
+TEST_F(FollowOrdersIntegrationTest, TheDetailRetriesWhenNoAnswerCame) {
+    int asked = 0;
+    broker().on("GET", "/follow/order/orderDetail", [&asked](const TestBrokerRequest& request) {
+        if (++asked == 1) return TestBroker::envelope(500, "Net_Error");
+        return TestBroker::envelope(200, "success", *TestBrokerFollow::order(request.parameter("followOrderId").value_or("")));
+    });
+    ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/follow/order/detail?followOrderId=FO-1003"));
+    settle();
+    const auto detail = detailOnTop();
+    ASSERT_NE(detail, nullptr);
+    waitFor([&detail] { return showsNetworkError(*detail); });
+    const auto state = pageLoadView(*detail->view());
+    ASSERT_FALSE(state->retryButton()->isHidden());
+    state->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    settle();
+    waitFor([&detail] { return detail->header() != nullptr; });
+    EXPECT_FALSE(detail->followButton()->isHidden());
 }
 
 }  // namespace

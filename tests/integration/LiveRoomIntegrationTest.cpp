@@ -198,6 +198,70 @@ TEST_F(LiveRoomIntegrationTest, TheInputBarRidesOnTheKeyboard) {
     EXPECT_DOUBLE_EQ(barBottom(*room), windowHeight) << "back at the foot";
 }
 
+// The expression keyboard is worked by taps, with the application's
+// keyboard rules as the launch sets them: an emoji goes into the field, the
+// second tab keeps the keyboard up and its expression is sent at once as a
+// message, and back on the first tab delete and send work the field.
+TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
+    const auto room = openRoom(TestBrokerLive::kLivingRecordId);
+    ASSERT_TRUE(room);
+    const auto& chat = room->chat();
+    waitFor([] { return broker().chat().subscriptions().size() >= 2; });
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    const auto& input = room->inputView()->input();
+    ASSERT_TRUE(driver.tap(*input));
+    settle();
+    ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
+    settle();
+    const auto& keys = PXMExpressionKeyboard::sharedPointer();
+    const auto cell = [&keys](ui::CollectionView& grid, int item) {
+        grid.layoutIfNeeded();
+        return grid.cellForItemAtIndexPath(ui::IndexPath::forItem(item, 0));
+    };
+    const auto emoji = cell(*keys->expressCollection(), 0);
+    ASSERT_TRUE(emoji);
+    ASSERT_TRUE(driver.tap(*emoji));
+    settle();
+    const std::string typed = input->text();
+    EXPECT_FALSE(typed.empty()) << "the emoji is typed";
+
+    const auto customTab = cell(*keys->expressTypeCollection(), 1);
+    ASSERT_TRUE(customTab);
+    ASSERT_TRUE(driver.tap(*customTab));
+    settle();
+    ASSERT_TRUE(input->isFirstResponder()) << "the custom tab keeps the keyboard up";
+    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    EXPECT_TRUE(keys->sendB()->superview()->isHidden());
+    const auto expression = cell(*keys->expressCollection(), 3);
+    ASSERT_TRUE(expression);
+    ASSERT_TRUE(driver.tap(*expression));
+    waitFor([&chat] { return chat->chatDatas()->size() == 1; });
+    settle();
+    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"[emo&3;]"}));
+    // As after every send, the room has cleared the field and ended the editing.
+    EXPECT_FALSE(input->isFirstResponder());
+
+    ASSERT_TRUE(driver.tap(*input));
+    settle();
+    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    EXPECT_TRUE(keys->sendB()->superview()->isHidden()) << "the keyboard keeps its tab";
+    ASSERT_TRUE(driver.tap(*cell(*keys->expressTypeCollection(), 0)));
+    settle();
+    ASSERT_FALSE(keys->sendB()->superview()->isHidden());
+    ASSERT_TRUE(driver.tap(*cell(*keys->expressCollection(), 0)));
+    EXPECT_EQ(input->text(), typed);
+    ASSERT_TRUE(driver.tap(*keys->deleteB()));
+    EXPECT_TRUE(input->text().empty()) << "delete takes the whole emoji";
+    ASSERT_TRUE(driver.tap(*cell(*keys->expressCollection(), 1)));
+    const std::string second = input->text();
+    ASSERT_FALSE(second.empty());
+    ASSERT_TRUE(driver.tap(*keys->sendB()));
+    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
+    EXPECT_EQ(contents(*chat).back(), second);
+    input->resignFirstResponder();
+    settle();
+}
+
 // Scrolled down, the Replay tiles come back up by a drag that begins on
 // the pinned video header, which never scrolls itself.
 TEST_F(LiveRoomIntegrationTest, ADragOnThePinnedHeaderScrollsTheReplayTiles) {

@@ -309,6 +309,30 @@ TEST_F(PriceAlertsIntegrationTest, ARefusedSwipeDeletePutsTheAlertBackInItsPlace
     ASSERT_EQ(screen->warnings().size(), 2u);
     EXPECT_EQ(screen->warnings()[0], first);
     EXPECT_EQ(broker().lastRequest("/market/alarm/del")->parameter("ids"), first->id);
+
+    // A reload while the delete is on its way already brings the alert
+    // back: the refusal then adds no second row of it.
+    constexpr int64_t kSlowDeleteMs = 1'000;
+    advance(5'000);
+    waitFor([] { return !isShown("Deleting is paused"); });
+    broker().on("POST", "/market/alarm/del", [](const TestBrokerRequest&) {
+        return TestBroker::envelope(500, "Deleting is paused", nullptr, kSlowDeleteMs);
+    });
+    const auto ids = [&screen] {
+        std::vector<std::optional<std::string>> shown;
+        for (const auto& alert : screen->warnings()) shown.push_back(alert->id);
+        return shown;
+    };
+    const auto before = ids();
+    screen->commitEditingStyle(*screen->tableView(), ui::TableViewCellEditingStyle::remove,
+                               ui::IndexPath::indexPathForRow(0, 0));
+    ASSERT_EQ(screen->warnings().size(), 1u);
+    screen->p_request();
+    waitFor([&screen] { return screen->warnings().size() == 2; });
+    advance(kSlowDeleteMs);
+    waitFor([] { return isShown("Deleting is paused"); });
+    EXPECT_EQ(ids(), before) << "each alert once, in its place";
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 2);
 }
 
 // What the screen does on appearing, on the add footer and on a row, for

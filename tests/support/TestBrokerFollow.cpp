@@ -1,6 +1,7 @@
 #include "support/TestBrokerFollow.h"
 
 #include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestMarketSymbols.h"
@@ -31,8 +32,17 @@ constexpr std::array<const char*, 12> kFollowSymbols = {"EURUSD", "GBPUSD", "USD
 constexpr int64_t kFirstOpenTime = 1796115600000;
 constexpr int64_t kOpenTimeStep = 53 * 60 * 1000;
 
+// The leverage of the masters' accounts, which their orders' margins hold.
+constexpr int64_t kFollowLeverage = 100;
+
 // The broker's stops level of its copyable orders, in points.
 constexpr int64_t kFollowLimitLevel = 5;
+
+// What the master's order holds, in cents as the broker books it.
+std::string followMargin(const TestMarketSymbol& symbol, const std::string& lots, int64_t openPoints) {
+    const auto held = TestBrokerTrading::margin(symbol.code, lots, testPriceText(openPoints, symbol.scale), kFollowLeverage);
+    return TestBrokerDecimal::orZero(held.value_or("0")).rounded(2).text();
+}
 
 Json followOrder(std::size_t index) {
     const TestBrokerFollow::Master& master = kFollowMasters[index % kFollowMasters.size()];
@@ -74,7 +84,7 @@ Json followOrder(std::size_t index) {
         {"tp", index % 2 == 0 ? testPriceText(buy ? openPoints + 2 * stopPoints : openPoints - 2 * stopPoints,
                                               symbol.scale)
                               : ""},
-        {"openMargin", "25.6"},
+        {"openMargin", followMargin(symbol, openVolume, openPoints)},
         {"profitCurrency", symbol.profitCurrency},
         {"askExchangeRate", rate.ask},
         {"bidExchangeRate", rate.bid},

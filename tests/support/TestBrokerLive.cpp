@@ -1,5 +1,7 @@
 #include "support/TestBrokerLive.h"
 
+#include "support/TestMarketSymbols.h"
+
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerRequest.h"
@@ -45,9 +47,16 @@ std::pair<std::string, bool> chatRankOf(const std::string& userId) {
 }
 
 Json recordSymbols() {
-    return Json::array({{{"symbolCode", "XAUUSD"}, {"desc", "Gold"}, {"priceScale", 2}},
-                        {{"symbolCode", "EURUSD"}, {"desc", "Euro / US Dollar"}, {"priceScale", 5}},
-                        {{"symbolCode", "GBPUSD"}, {"desc", "British Pound / US Dollar"}, {"priceScale", 5}}});
+    Json symbols = Json::array();
+    for (const auto& [code, name] : {std::pair{"XAUUSD", "Gold"}, std::pair{"EURUSD", "Euro / US Dollar"},
+                                     std::pair{"GBPUSD", "British Pound / US Dollar"}}) {
+        const TestMarketSymbol& symbol = *testMarketSymbol(code);
+        symbols.push_back({{"symbolCode", code},
+                           {"desc", name},
+                           {"priceScale", symbol.scale},
+                           {"tickSize", testPriceText(symbol.tick, symbol.scale)}});
+    }
+    return symbols;
 }
 
 // What was said in the ended room while it was on air: the host, a VIP, a

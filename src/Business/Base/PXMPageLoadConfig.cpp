@@ -40,6 +40,17 @@ std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::failedConfig(ActionBlock a
                   BundleEx::mainBundle().localizedStringForKey("Load_Btn_Retry"), std::move(action));
 }
 
+std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::refusedConfig(const std::optional<std::string>& message) {
+    auto refused = failedConfig(nullptr);
+    if (message && !message->empty()) {
+        refused->titleAttr = ui::AttributedString(*message, ui::TextAttributes{.foregroundColor = ui::Color::black(0.5)});
+    }
+    refused->buttonTitle.reset();
+    // Nothing is wrong with the network: the no-data picture, not the no-signal one.
+    refused->imageName = "icon_load_nodata";
+    return refused;
+}
+
 std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::netErrorConfig(ActionBlock action) {
     return config(false, stateText("Load_Tip_NetError"), "icon_load_nosignal",
                   BundleEx::mainBundle().localizedStringForKey("Load_Btn_Retry"), std::move(action));

@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<PXMPageLoadConfig> emptyConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> failedConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> netErrorConfig(ActionBlock action);
+    // The failed state in the server's own words ("Load_Tip_Failed" when it
+    // gave none) over the no-data picture, without a button: what it refused
+    // it would refuse again.
+    static std::shared_ptr<PXMPageLoadConfig> refusedConfig(const std::optional<std::string>& message);
     static std::shared_ptr<PXMPageLoadConfig> noMessageConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> noPositionConfig(ActionBlock action);
     // The empty state of the reward lists: the no-data picture over

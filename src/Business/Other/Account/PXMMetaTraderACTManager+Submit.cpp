@@ -251,8 +251,9 @@ void PXMMetaTraderACTManager::onOrderPlaced(const SubmitRequest& request, const 
     const PXMSubmitDTO& order = *request.order;
     showSubmitSuccess(request);
     asyncPositionAndCapital();
-    core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr,
-                                                   {{"symbolCode", order.symbolCode}});
+    nlohmann::ordered_json info = {{"symbolCode", order.symbolCode}};
+    if (!request.followOrderId.empty()) info["followOrderId"] = request.followOrderId;
+    core::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, nullptr, info);
     const auto account = currentAccount();
     nlohmann::ordered_json params;
     params["symbolId"] = order.symbolCode;

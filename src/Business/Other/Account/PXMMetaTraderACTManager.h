@@ -182,7 +182,8 @@ public:
     // Placing orders (PXMMetaTraderACTManager+Submit.cpp).
     using SubmitCompletion = std::function<void(const PXMResponseResult& result)>;
     using GotoRecorderBlock = std::function<void()>;
-    // Posted after an order was accepted, user info {"symbolCode": the order's symbol}.
+    // Posted after an order was accepted, user info {"symbolCode": the order's
+    // symbol}, with "followOrderId" too when the order copies a master's.
     static constexpr const char* kSubmitOrderSuccessNotification = "kSubmitOrderSuccessNotification";
     // The server refused an order for want of margin.
     static constexpr int64_t kCodeNotEnoughMargin = 803;

@@ -3,6 +3,7 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/DTO/PXMMasterCategoryFilterDTO.h"
 #include "Business/Other/Follow/Manager/PXMMasterManager.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
@@ -27,6 +28,15 @@ namespace {
 
 constexpr const char* kFeedBackground = "F7F9FC";
 constexpr double kFeedAnimation = 0.25;
+// The user's copies asked for at once: the feed shows recent orders, and a
+// copy older than these has long left it.
+constexpr int64_t kFollowedPageSize = 100;
+
+std::string signedInUserId() {
+    const auto& user = PXMUserManager::sharedManager().user();
+    if (!PXMUserManager::sharedManager().isLogin() || !user) return {};
+    return user->userId.value_or("");
+}
 
 }  // namespace
 
@@ -51,6 +61,21 @@ void PXMMasterFollowVC::viewDidLoad() {
         core::weakCallback(this, [](PXMMasterFollowVC& feed, const core::Notification&) {
             feed.tableView()->reloadData();
         }));
+    // A copy just placed hides its row's follow button at once, before the
+    // copied list is asked again.
+    submitObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
+        core::weakCallback(this, [](PXMMasterFollowVC& feed, const core::Notification& notification) {
+            const auto& info = notification.userInfo;
+            if (!info.is_object() || !info.contains("followOrderId") || !info["followOrderId"].is_string()) return;
+            const std::string userId = signedInUserId();
+            if (userId.empty()) return;
+            if (userId != feed.followedUserId_) feed.followedOrderIds_.clear();
+            feed.followedUserId_ = userId;
+            feed.followedOrderIds_.insert(info["followOrderId"].get<std::string>());
+            feed.tableView()->reloadData();
+        }));
+    p_requestFollowedOrders();
 }
 
 void PXMMasterFollowVC::p_setupViews() {
@@ -113,6 +138,7 @@ void PXMMasterFollowVC::setSymbolCode(const std::string& symbolCode) {
 void PXMMasterFollowVC::setFollowList(const std::vector<std::shared_ptr<PXMMasterFollowListDTO>>& list) {
     dataSourceArray().assign(list.begin(), list.end());
     if (!isViewLoaded()) return;
+    p_requestFollowedOrders();
     if (!list.empty()) hiddenSkeleton();
     tableView()->reloadData();
 }
@@ -162,6 +188,7 @@ void PXMMasterFollowVC::takeAnswer(const PXMResponseResult& result) {
     if (isViewLoaded()) stopRefreshAndInfiniteScrolling(*tableView());
     // A failed page keeps what is shown, its skeleton included, and says nothing.
     if (!result.isSuccess()) return;
+    if (pageNo() <= 1) p_requestFollowedOrders();
     // The host's first page may come before its pager shows the feed: it is kept for then.
     if (!isViewLoaded()) {
         if (pageNo() <= 1) dataSourceArray().clear();
@@ -170,6 +197,40 @@ void PXMMasterFollowVC::takeAnswer(const PXMResponseResult& result) {
         return;
     }
     processNetworkResponse(result, nullptr, nullptr, nullptr);
+}
+
+void PXMMasterFollowVC::p_requestFollowedOrders() {
+    const std::string userId = signedInUserId();
+    if (userId.empty()) {
+        followedUserId_.clear();
+        followedOrderIds_.clear();
+        return;
+    }
+    PXMMasterNetwork::geniusMyOrderListWithModelClass(
+        PXMResponseResult::modelClass<PXMMasterFollowListDTO>(), false, 1, kFollowedPageSize,
+        core::weakCallback(this, [userId](PXMMasterFollowVC& feed, const PXMResponseResult& result) {
+            feed.takeFollowedOrders(userId, result);
+        }));
+}
+
+void PXMMasterFollowVC::takeFollowedOrders(const std::string& userId, const PXMResponseResult& result) {
+    // An answer for a user who has signed out since, or a failed one, keeps what is known.
+    if (!result.isSuccess() || userId != signedInUserId()) return;
+    const auto* records = std::get_if<std::vector<Record>>(&result.responseData());
+    if (userId != followedUserId_) followedOrderIds_.clear();
+    followedUserId_ = userId;
+    if (records) {
+        for (const auto& record : *records) {
+            const auto order = std::dynamic_pointer_cast<const PXMMasterFollowListDTO>(record);
+            if (order) followedOrderIds_.insert(order->followOrderId);
+        }
+    }
+    if (isViewLoaded()) tableView()->reloadData();
+}
+
+bool PXMMasterFollowVC::isFollowed(const PXMMasterFollowListDTO& record) const {
+    return !record.followOrderId.empty() && followedUserId_ == signedInUserId() &&
+           followedOrderIds_.count(record.followOrderId) > 0;
 }
 
 void PXMMasterFollowVC::p_requestCateries() {
@@ -243,6 +304,7 @@ std::shared_ptr<ui::TableViewCell> PXMMasterFollowVC::cellForRowAtIndexPath(ui::
     cell->setFollowBlock(core::weakCallback(this, [record](PXMMasterFollowVC& feed) {
         if (record) PXMMasterManager::follow(feed.weakSuperVC_.lock(), *record, record->side(), record->volume());
     }));
+    cell->setIsFollowed(record && isFollowed(*record));
     cell->setModel(record);
     return cell;
 }

@@ -6,6 +6,7 @@
 #include "core/NotificationCenter.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ class View;
 // in the order chosen in its strip; in its one-symbol mode only the orders of
 // one symbol, without the strip. Pages of 20, pull to refresh, more at the
 // end; each row keeps its own profit live. A failed load keeps what is shown
-// and says nothing.
+// and says nothing. An order the signed-in user already copies shows no
+// follow button, so that it is not copied twice by accident.
 class PXMMasterFollowVC : public PXMCommonPagerChildViewController {
 public:
     static constexpr const char* kDefaultCondition = "SCORE";
@@ -71,6 +73,11 @@ private:
     void p_requestList();
     void p_requestCateries();
     void takeAnswer(const PXMResponseResult& result);
+    // The signed-in user's copied orders, asked again whenever the feed's
+    // first page lands; signed out, none.
+    void p_requestFollowedOrders();
+    void takeFollowedOrders(const std::string& userId, const PXMResponseResult& result);
+    bool isFollowed(const PXMMasterFollowListDTO& record) const;
     void showFilter();
     void chooseCategory(const PXMMasterCategoryFilterDTO& item);
     void setFilterShown(bool shown);
@@ -86,4 +93,8 @@ private:
     std::shared_ptr<ui::View> cover_;
     std::shared_ptr<PXMMasterFilterDTO> allFilterModel_;
     core::NotificationCenter::Token userInfoObserver_;
+    core::NotificationCenter::Token submitObserver_;
+    // Whose copies followedOrderIds_ holds: they count for that user only.
+    std::string followedUserId_;
+    std::set<std::string> followedOrderIds_;
 };

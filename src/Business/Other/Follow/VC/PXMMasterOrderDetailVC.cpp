@@ -52,9 +52,9 @@ void PXMMasterOrderDetailVC::viewDidLoad() {
         return;
     }
     // Without an id there is nothing to ask for: the screen shows the
-    // network-error state at once and sends nothing.
+    // failed state at once and sends nothing.
     if (followOrderId_.empty()) {
-        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(nullptr));
+        showPageLoad(*view(), PXMPageLoadConfig::refusedConfig(std::nullopt));
         return;
     }
     loadDetail();
@@ -67,13 +67,25 @@ void PXMMasterOrderDetailVC::loadDetail() {
         core::weakCallback(this, [](PXMMasterOrderDetailVC& self, const PXMResponseResult& result) {
             const auto record = result.record<PXMMasterFollowListDTO>();
             if (!result.isSuccess() || !record) {
-                showPageLoad(*self.view(), PXMPageLoadConfig::netErrorConfig(nullptr));
+                self.showLoadFailure(result);
                 return;
             }
             dismissPageLoadView(*self.view());
             self.model_ = std::make_shared<PXMMasterFollowListDTO>(*record);
             self.buildScreen();
         }));
+}
+
+void PXMMasterOrderDetailVC::showLoadFailure(const PXMResponseResult& result) {
+    // No answer came: the network is at fault, and Retry asks again. An
+    // answer that refused the order (gone, unknown) says why, in the
+    // broker's words.
+    if (result.responseCode() == PXMResponseResult::kCodeLocalFailure) {
+        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(core::weakCallback(
+                                  this, [](PXMMasterOrderDetailVC& self) { self.loadDetail(); })));
+        return;
+    }
+    showPageLoad(*view(), PXMPageLoadConfig::refusedConfig(result.responseMessage()));
 }
 
 void PXMMasterOrderDetailVC::buildScreen() {

@@ -16,9 +16,10 @@ class Button;
 // The detail of one copyable order: its head (the master, the order and
 // its values, kept live) and a button that copies it, absent on the
 // signed-in master's own order. Opened with the feed's record, or by its id
-// ("/follow/order/detail?followOrderId=..."), which it loads once. A
-// failed load, or a link without an id, shows the network-error state and
-// nothing else.
+// ("/follow/order/detail?followOrderId=..."), which it loads once. An
+// order the broker refuses (gone, unknown), or a link without an id, shows
+// the failed state with the broker's reason; no answer at all shows the
+// network-error state, whose Retry asks again. Either keeps the back button.
 class PXMMasterOrderDetailVC : public PXMBaseTBVC {
 public:
     // The route's creator: "followOrderId" of the query.
@@ -40,6 +41,7 @@ public:
 
 private:
     void loadDetail();
+    void showLoadFailure(const PXMResponseResult& result);
     void buildScreen();
 
     std::shared_ptr<PXMMasterFollowListDTO> model_;

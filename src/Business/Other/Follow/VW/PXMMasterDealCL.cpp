@@ -4,6 +4,7 @@
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UIButton+Init.h"
 #include "Info/BundleEx.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
@@ -50,7 +51,9 @@ void PXMMasterDealCL::setModel(const std::shared_ptr<PXMMasterFollowListDTO>& mo
     followB_->setHidden(ownOrder || !followBlock_);
     panel_->valueLabel(0)->setText(model_->openPrice);
     panel_->valueLabel(1)->setText(model_->currentPrice);
-    panel_->valueLabel(2)->setText(masterSignedMoneyText(model_->openMargin));
+    // A margin is held, not won or lost: it carries no sign.
+    panel_->valueLabel(2)->setText(PXMMarketUtil::currencyString(
+        model_->openMargin.empty() ? std::nullopt : std::optional(model_->openMargin)));
     panel_->valueLabel(3)->setText(masterOrderTimeText(model_->openTime));
     panel_->valueLabel(4)->setText(masterLevelText(model_->sl));
     panel_->valueLabel(5)->setText(masterLevelText(model_->tp));

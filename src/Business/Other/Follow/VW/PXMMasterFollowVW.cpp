@@ -311,7 +311,7 @@ void PXMMasterFollowVW::calculateBonus() {
     const bool earns = !reward.isZero() && !reward.isNegative();
     cashbackL_->setHidden(!earns);
     if (earns) {
-        cashbackL_->setText(BundleEx::localized("Bonus_CashBack") + " " +
+        cashbackL_->setText(BundleEx::localized("Bonus_CashBack_Title") + " " +
                             addSymbol(PXMMarketUtil::currencyString(reward.toPlainString())));
     }
     setNeedsLayout();

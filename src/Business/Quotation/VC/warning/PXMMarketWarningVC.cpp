@@ -264,8 +264,11 @@ void PXMMarketWarningVC::p_delete(std::size_t row) {
                 showHUDSuccess(*self.view(), BundleEx::localized("Record_Status_SUCCESS"));
                 return;
             }
-            // Refused: the alert goes back where it was, unless a reload came first.
-            const bool reloaded = std::find(self.warnings_.begin(), self.warnings_.end(), alert) != self.warnings_.end();
+            // Refused: the alert goes back where it was, unless a reload
+            // came first and brought it back already (as a record of its own).
+            const bool reloaded = std::any_of(self.warnings_.begin(), self.warnings_.end(), [&alert](const auto& shown) {
+                return shown == alert || (alert->id && shown->id == alert->id);
+            });
             if (!reloaded) {
                 self.warnings_.insert(self.warnings_.begin() + static_cast<std::ptrdiff_t>(std::min(row, self.warnings_.size())),
                                       alert);

@@ -50,7 +50,7 @@ std::string PXMCouponsDTO::u_titleForStatus() const {
 
 std::string PXMCouponsDTO::u_receiveTypeDesc() const {
     if (receiveType == "CASH_BONUS" || receiveType == "DEMO_ACCOUNT_BONUS") return BundleEx::localized("Ranking_Bonus");
-    if (receiveType == "CASH_BACK") return BundleEx::localized("Bonus_CashBack");
+    if (receiveType == "CASH_BACK") return BundleEx::localized("Bonus_CashBack_Title");
     if (receiveType == "COUPON") return BundleEx::localized("Me_Coupons");
     return "";
 }

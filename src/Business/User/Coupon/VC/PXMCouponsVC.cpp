@@ -77,7 +77,7 @@ void PXMCouponsVC::p_request() {
 
 ui::AttributedString PXMCouponsVC::tipText() const {
     const std::string cashHeading = BundleEx::localized("Bonus_Cash_Bonus") + ":";
-    const std::string backHeading = BundleEx::localized("Bonus_CashBack") + ":";
+    const std::string backHeading = BundleEx::localized("Bonus_CashBack_Title") + ":";
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = kCouponsTipLineSpacing;
     paragraph.alignment = ui::TextAlignment::justified;

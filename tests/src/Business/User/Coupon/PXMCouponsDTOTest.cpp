@@ -59,7 +59,7 @@ TEST(PXMCouponsDTOTest, ChangedStatusIsReadAfresh) {
 
 TEST(PXMCouponsDTOTest, KindOfRewardTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"CASH_BONUS", "Ranking_Bonus"}, {"DEMO_ACCOUNT_BONUS", "Ranking_Bonus"}, {"CASH_BACK", "Bonus_CashBack"},
+        {"CASH_BONUS", "Ranking_Bonus"}, {"DEMO_ACCOUNT_BONUS", "Ranking_Bonus"}, {"CASH_BACK", "Bonus_CashBack_Title"},
         {"COUPON", "Me_Coupons"},        {"cash_bonus", ""},                      {"GIFT", ""},
     };
     for (const auto& [kind, key] : cases) {

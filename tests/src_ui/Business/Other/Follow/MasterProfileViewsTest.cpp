@@ -1,5 +1,6 @@
 #include "../../../KeyWindowTest.h"
 #include "../../../QRCodesIn.h"
+#include "../../../ShownTexts.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Follow/DTO/PXMMasterInfoDTO.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,15 @@ protected:
         made->setModel(model);
         made->layoutIfNeeded();
         return made;
+    }
+    static std::shared_ptr<ui::Label> labelShowing(ui::View& view, const std::string& text) {
+        if (const auto label = std::dynamic_pointer_cast<ui::Label>(view.shared_from_this()); label && label->text() == text) {
+            return label;
+        }
+        for (const auto& child : view.subviews()) {
+            if (auto found = labelShowing(*child, text)) return found;
+        }
+        return nullptr;
     }
     std::shared_ptr<PXMMasterShareView> card(const std::shared_ptr<PXMMasterInfoDTO>& model) {
         auto made = PXMMasterShareView::initWithModel(model, kShareLink);
@@ -151,6 +162,37 @@ TEST_F(MasterProfileViewsTest, TheCardShowsTheWinRateBarAndSignedFiguresInTheirC
         EXPECT_DOUBLE_EQ(shown->ratioBar()->winRect().width(), c.winWidth) << c.fields.dump();
         EXPECT_GE(shown->ratioBar()->restRect().minX() - shown->ratioBar()->winRect().maxX(), 6);
         EXPECT_EQ(shown->frame().width(), 375 - 60);
+        shown->removeFromSuperview();
+    }
+}
+
+// The card's counters read as the profile does ("Copiers", not another
+// word for the same figure), every caption whole and at the size of its
+// neighbours, in a language with short words and in one with long ones.
+TEST_F(MasterProfileViewsTest, TheCardsCountersUseTheProfilesWordsWholeAtOneSize) {
+    for (const char* language : {"en", "de"}) {
+        BundleEx::setLanguage(language);
+        const auto shown = card(masterProfile(Json::object()));
+        std::vector<std::shared_ptr<ui::Label>> captions;
+        for (const char* key : {"Home_Follows_Number", "Genius_Fans_Number", "Genius_Publish_Follow_Number"}) {
+            const std::string caption = BundleEx::localized(key);
+            EXPECT_TRUE(showsWhole(caption)) << language << ": " << caption;
+            const auto label = labelShowing(*shown, caption);
+            ASSERT_TRUE(label) << language << ": " << caption;
+            captions.push_back(label);
+        }
+        EXPECT_FALSE(labelShowing(*shown, BundleEx::localized("Home_Genius_Filter_Followers"))) << language;
+        for (const auto& label : captions) {
+            EXPECT_DOUBLE_EQ(label->font().pointSize(), 12) << language << ": " << label->text();
+            EXPECT_FALSE(label->adjustsFontSizeToFitWidth()) << language << ": " << label->text();
+            const auto counter = std::dynamic_pointer_cast<PXMTitleValueNewView>(label->superview());
+            ASSERT_TRUE(counter);
+            const auto figure = counter->valueLabel();
+            const auto first = std::dynamic_pointer_cast<PXMTitleValueNewView>(captions.front()->superview());
+            EXPECT_DOUBLE_EQ(figure->convertRectTo(figure->bounds(), nullptr).minY(),
+                             first->valueLabel()->convertRectTo(first->valueLabel()->bounds(), nullptr).minY())
+                << language << ": the figures stand in one row";
+        }
         shown->removeFromSuperview();
     }
 }

@@ -133,7 +133,7 @@ TEST_F(InviteeViewsTest, TheTitleShowsTheAmountAsSentOverTheRewardKind) {
         const char* kindKey;
     };
     const Case cases[] = {{"CASH_BONUS", "Bonus_Cash_Bonus"},
-                          {"CASH_BACK", "Bonus_CashBack"},
+                          {"CASH_BACK", "Bonus_CashBack_Title"},
                           {"COUPON", "First_Deposit_Cash"},
                           {"", "First_Deposit_Cash"}};
     auto cell = PXMBaseCVCL::create<PXMEnticeeCouponsCL>({0, 0, 157.5, 181});

@@ -392,41 +392,51 @@ TEST_F(LiveRoomViewsTest, KeyboardChoiceFollowsHostAndRoom) {
     EXPECT_EQ(bar->input()->text(), "Gold");
 }
 
-// Emoji are typed into the field (past the typing rule), a custom
-// expression is sent at once percent-encoded, delete takes a whole emoji,
-// and the send key sends the field's text.
+// Worked by taps: emoji are typed into the field (past the typing rule), a
+// custom expression is sent at once percent-encoded, delete takes a whole
+// emoji, the send key sends the field's text, and the keys show on the
+// emoji tab only.
 TEST_F(LiveRoomViewsTest, TheExpressionKeyboardTypesSendsAndDeletes) {
     auto field = std::make_shared<PXMActionDisabledTextField>();
     window->view()->addSubview(field);
-    auto& keyboard = PXMExpressionKeyboard::keyboard();
+    const auto& keyboard = PXMExpressionKeyboard::sharedPointer();
+    window->view()->addSubview(keyboard);
+    keyboard->setFrame(ui::Rect{0, 400, keyboard->frame().size.width, keyboard->frame().size.height});
+    window->layoutIfNeeded();
+    const auto tapItem = [this](ui::CollectionView& grid, int item) {
+        grid.layoutIfNeeded();
+        const auto cell = grid.cellForItemAtIndexPath(ui::IndexPath::forItem(item, 0));
+        return cell && driver->tap(*cell);
+    };
     std::vector<std::string> sent;
-    keyboard.setInputResponder(field);
-    keyboard.setMessageBlock([&sent](const std::string& text) { sent.push_back(text); });
+    keyboard->setInputResponder(field);
+    keyboard->setMessageBlock([&sent](const std::string& text) { sent.push_back(text); });
     field->setText("Hi ");
     field->setSelectedTextRange(ui::TextRange{3, 0});
     ASSERT_FALSE(PXMLiveStreamManager::sharedManager().emojis().empty());
-    keyboard.tapEmojiAt(0);
+    ASSERT_TRUE(tapItem(*keyboard->expressCollection(), 0));
     const std::string withEmoji = field->text();
     EXPECT_GT(withEmoji.size(), 3u);
     EXPECT_EQ(withEmoji.substr(0, 3), "Hi ");
-    keyboard.tapExpressionAt(26);
+
+    ASSERT_TRUE(tapItem(*keyboard->expressTypeCollection(), 1));
+    EXPECT_TRUE(keyboard->sendB()->superview()->isHidden());
+    EXPECT_EQ(keyboard->numberOfItemsInSection(*keyboard->expressCollection(), 0), 27);
+    ASSERT_TRUE(tapItem(*keyboard->expressCollection(), 26));
     EXPECT_EQ(sent, (std::vector<std::string>{"%5Bemo%2626%3B%5D"}));
     EXPECT_EQ(field->text(), withEmoji) << "an expression leaves the field alone";
-    keyboard.tapExpressionAt(27);
-    EXPECT_EQ(sent.size(), 1u) << "no 28th expression";
-    keyboard.sendAction();
+
+    ASSERT_TRUE(tapItem(*keyboard->expressTypeCollection(), 0));
+    EXPECT_FALSE(keyboard->sendB()->superview()->isHidden());
+    ASSERT_TRUE(driver->tap(*keyboard->sendB()));
     EXPECT_EQ(sent.back(), withEmoji);
-    keyboard.deleteAction();
+    ASSERT_TRUE(driver->tap(*keyboard->deleteB()));
     EXPECT_EQ(field->text(), "Hi ") << "delete takes the whole emoji";
-    keyboard.selectType(PXMExpressionTypeModel::customExpression1Model());
-    EXPECT_TRUE(keyboard.sendB()->superview()->isHidden());
-    EXPECT_EQ(keyboard.numberOfItemsInSection(*keyboard.expressCollection(), 0), 27);
-    keyboard.selectType(PXMExpressionTypeModel::emojiModel());
-    EXPECT_FALSE(keyboard.sendB()->superview()->isHidden());
     field->removeFromSuperview();
     field.reset();
-    keyboard.tapEmojiAt(0);  // the field has gone: nothing happens
-    keyboard.setMessageBlock(nullptr);
+    ASSERT_TRUE(tapItem(*keyboard->expressCollection(), 0));  // the field has gone: nothing happens
+    keyboard->setMessageBlock(nullptr);
+    keyboard->removeFromSuperview();
 }
 
 TEST_F(LiveRoomViewsTest, WatchReportTimeDropsTheMilliseconds) {

@@ -84,6 +84,7 @@ TEST_F(PXMFirstTopUpTextsTest, TheOfferWritesItsFiguresFromTheDecimalTexts) {
     const std::string extra = textsWord("First_Deposit_Extra");
     const std::string cashBonus = textsWord("Bonus_Cash_Bonus");
     const std::string cashback = textsWord("Bonus_CashBack");
+    const std::string cashbackTitle = textsWord("Bonus_CashBack_Title");
     const std::string bonus = textsWord("Ranking_Bonus");
     const auto bare = PXMFirstTopUpStarterCreditVW::create();
     bare->setModel(PXMFirstTopUpNoviceRechargeDTO{});
@@ -100,9 +101,9 @@ TEST_F(PXMFirstTopUpTextsTest, TheOfferWritesItsFiguresFromTheDecimalTexts) {
         {"tile amount absent", [&bare] { return bare->amountL()->text(); }, "$0"},
         {"tile tag absent", [&bare] { return bare->percentLabel()->text(); }, "+"},
         {"box preview", [] { return PXMFirstTopupCustomAmountView::bonusPreview("10", "5"); },
-         bonus + ":+$10 " + cashback + ":+$5"},
+         bonus + ":+$10 " + cashbackTitle + ":+$5"},
         {"box preview without cash: leading blank", [] { return PXMFirstTopupCustomAmountView::bonusPreview("0", "5"); },
-         " " + cashback + ":+$5"},
+         " " + cashbackTitle + ":+$5"},
         {"box preview of nothing", [] { return PXMFirstTopupCustomAmountView::bonusPreview(std::nullopt, "0"); }, ""},
         {"pay tag: cash bonus before cashback", [] { return textsPayTag("5.50", "2"); }, "+5.5% " + cashBonus},
         {"pay tag: cashback", [] { return textsPayTag("0", "3"); }, "+3% " + cashback},
@@ -110,7 +111,7 @@ TEST_F(PXMFirstTopUpTextsTest, TheOfferWritesItsFiguresFromTheDecimalTexts) {
         {"pay limits unchanged", [] { return PXMPaymentMethodCL::limitText(textsTestMethod({}, {})); },
          textsWord("WithDraw_Limit") + " $10-$50000"},
         {"bar", [] { return textsBarLines(textsTestRecord("1000", "12.50", "30")); },
-         "$1,000 | " + cashback + "+$12.5 | " + cashBonus + ":+$30"},
+         "$1,000 | " + cashbackTitle + "+$12.5 | " + cashBonus + ":+$30"},
         {"bar: cash line shown for 0", [] { return textsBarLines(textsTestRecord("500", "0", "0")); },
          "$500 |  | " + cashBonus + ":+$0"},
         {"bar: cash line hidden when absent", [] { return textsBarLines(textsTestRecord("999.9995", "-1", std::nullopt)); },

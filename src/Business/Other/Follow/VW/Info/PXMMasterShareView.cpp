@@ -12,6 +12,7 @@
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/layout/ConstraintMaker.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ImageView+RemoteImage.h"
 #include "ui/kit/RatioBarView.h"
@@ -20,7 +21,9 @@
 #include "ui/window/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -134,18 +137,35 @@ double PXMMasterShareView::addProfilePanel(double top) {
 
     const double counterTop = std::max(flagTop + kShareFlag, days->frame().maxY()) + 12;
     const double counterWidth = std::max(0.0, (photoLeft - kShareSide - kShareSide - 2 * kShareSide) / 3);
-    const std::pair<const char*, int64_t> counters[] = {{"Home_Genius_Filter_Followers", model_->followPeopleCount},
+    // The profile's own word for the copiers of the master's orders.
+    const std::pair<const char*, int64_t> counters[] = {{"Home_Follows_Number", model_->followPeopleCount},
                                                         {"Genius_Fans_Number", model_->fansCount},
                                                         {"Genius_Publish_Follow_Number", model_->publishOrderCount}};
-    double left = kShareSide;
-    double counterBottom = counterTop;
+    std::vector<std::shared_ptr<PXMTitleValueNewView>> views;
+    double captionHeight = 0;
     for (const auto& counter : counters) {
         auto view = PXMTitleValueNewView::initWithDirection(
             PXMTitleValueDirectionVertical, BundleEx::localized(counter.first), ui::Font::system(12),
             theme.lightTitleColor, ui::TextAlignment::center, std::to_string(std::max<int64_t>(0, counter.second)),
             CommonKit::numberFontWithFontName("Roboto-Medium", 12), theme.titleColor, ui::TextAlignment::center);
         view->setSpacing(4);
-        view->setFrame(ui::Rect{left, counterTop, counterWidth, 34});
+        // A caption too long for its third of the row takes a second line
+        // rather than a smaller font than its neighbours.
+        view->titleLabel()->setAdjustsFontSizeToFitWidth(false);
+        view->titleLabel()->setNumberOfLines(2);
+        captionHeight = std::max(captionHeight, view->titleLabel()->sizeThatFits(ui::Size{counterWidth, 1000}).height);
+        views.push_back(std::move(view));
+    }
+    constexpr double kCounterValueHeight = 15;
+    const double counterHeight = std::ceil(captionHeight) + 4 + kCounterValueHeight;
+    double left = kShareSide;
+    double counterBottom = counterTop;
+    for (const auto& view : views) {
+        // Every caption as high as the tallest, so that the figures stand in one row.
+        ui::ConstraintMaker::makeConstraints(*view->titleLabel(), [&](ui::ConstraintMaker& make) {
+            make.height().equalTo(std::ceil(captionHeight));
+        });
+        view->setFrame(ui::Rect{left, counterTop, counterWidth, counterHeight});
         panel->addSubview(view);
         left += counterWidth + kShareSide;
         counterBottom = view->frame().maxY();

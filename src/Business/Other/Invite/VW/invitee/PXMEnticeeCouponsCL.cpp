@@ -43,7 +43,7 @@ double conditionHeight(const PXMCouponsDTO& coupon, double textWidth) {
 
 std::string couponRewardKindText(const std::string& receiveType) {
     if (receiveType == "CASH_BONUS") return BundleEx::localized("Bonus_Cash_Bonus");
-    if (receiveType == "CASH_BACK") return BundleEx::localized("Bonus_CashBack");
+    if (receiveType == "CASH_BACK") return BundleEx::localized("Bonus_CashBack_Title");
     return BundleEx::localized("First_Deposit_Cash");
 }
 

@@ -1,5 +1,6 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 
+#include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
@@ -53,6 +54,7 @@ const std::shared_ptr<PXMLiveStreamAnswerFoldVW>& PXMLiveStreamConversationVC::f
         foldView_->setFoldBlock(core::weakCallback(this, [](PXMLiveStreamConversationVC& chat) {
             chat.foldView_->setHidden(true);
             chat.unfoldView()->setHidden(false);
+            chat.p_updateListInset();
         }));
     }
     return foldView_;
@@ -65,6 +67,7 @@ const std::shared_ptr<PXMLiveStreamAnswerUnfoldVW>& PXMLiveStreamConversationVC:
         unfoldView_->setFoldBlock(core::weakCallback(this, [](PXMLiveStreamConversationVC& chat) {
             chat.foldView()->setHidden(false);
             chat.unfoldView_->setHidden(true);
+            chat.p_updateListInset();
         }));
     }
     return unfoldView_;
@@ -75,16 +78,33 @@ void PXMLiveStreamConversationVC::p_updateRewardViews(const std::optional<PXMLiv
     if (model_->u_status() != 1) {
         foldView()->setHidden(true);
         unfoldView()->setHidden(true);
+        p_updateListInset();
         return;
     }
     if (foldView()->isHidden() && unfoldView()->isHidden()) unfoldView()->setHidden(false);
     unfoldView()->update(*progress, doubleValueOf(model_->answerTime.value_or("")));
+    p_updateListInset();
+}
+
+void PXMLiveStreamConversationVC::p_updateListInset() {
+    if (!collection_) return;
+    const auto layout = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collection_->collectionViewLayout());
+    if (!layout) return;
+    // The unfolded strip is centred on the folded tab's place.
+    const double foldMiddle = kRewardTop + PXMLiveStreamAnswerFoldVW::kHeight / 2;
+    double panelBottom = 0;
+    if (!foldView()->isHidden()) panelBottom = kRewardTop + PXMLiveStreamAnswerFoldVW::kHeight;
+    if (!unfoldView()->isHidden()) panelBottom = foldMiddle + PXMLiveStreamAnswerUnfoldVW::kHeight / 2;
+    // The messages themselves start lower; the list keeps its own inset, so
+    // that its pull-down header still waits out of sight above them.
+    ui::EdgeInsets section = layout->sectionInset();
+    section.top = panelBottom;
+    layout->setSectionInset(section);
 }
 
 void PXMLiveStreamConversationVC::p_setupRewardViews() {
     // Over the list: the tab at the right, the strip centred on it.
     constexpr double kRewardRight = 15;
-    constexpr double kRewardTop = 30;
     const auto& fold = foldView();
     const auto& unfold = unfoldView();
     view()->addSubview(fold);
@@ -123,7 +143,11 @@ void PXMLiveStreamConversationVC::p_setupViews() {
     collection_ = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
     collection_->setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
     collection_->setShowsVerticalScrollIndicator(false);
-    collection_->setContentInset(ui::EdgeInsets{10, 15, kInputBarHeight, 15});
+    collection_->setContentInset(ui::EdgeInsets{kListTop, 15, kInputBarHeight, 15});
+    // Pulling the chat down loads nothing: the history is asked once.
+    addPullDownResreshHandler(*collection_, core::weakCallback(this, [](PXMLiveStreamConversationVC& chat) {
+                                  stopPullDownRefresh(*chat.collection_);
+                              }));
     PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomTagCVCL>(*collection_);
     PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomNormalCVCL>(*collection_);
     PXMBaseCVCL::registerCellClass<PXMLiveStreamCoversationRoomTagAndMasterCVCL>(*collection_);
@@ -134,6 +158,7 @@ void PXMLiveStreamConversationVC::p_setupViews() {
     view()->addSubview(collection_);
     ui::ConstraintMaker::makeConstraints(*collection_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*view()); });
     p_setupRewardViews();
+    p_updateListInset();
 }
 
 std::shared_ptr<ui::ScrollView> PXMLiveStreamConversationVC::listScrollView() { return collection_; }

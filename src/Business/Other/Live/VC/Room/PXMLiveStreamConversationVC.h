@@ -38,6 +38,9 @@ public:
     static constexpr const char* kHistoryLength = "100";
     static constexpr double kFollowSlack = 20;
     static constexpr double kInputBarHeight = 76;
+    // The list's own gap at its top, and the reward panel's place over it.
+    static constexpr double kListTop = 10;
+    static constexpr double kRewardTop = 30;
 
     ~PXMLiveStreamConversationVC() override;
 
@@ -84,6 +87,9 @@ private:
     void p_setupViews();
     void p_setupRewardViews();
     void p_updateRewardViews(const std::optional<PXMLiveStreamRewardProgressDTO>& progress);
+    // The messages start below whichever reward panel shows, so that none
+    // lies under it.
+    void p_updateListInset();
     void p_requestHistory();
     void p_requestIsHoster();
     void p_connect();

@@ -466,7 +466,9 @@ void PXMLiveStreamVC::p_destoryTimer() {
 
 void PXMLiveStreamVC::viewWillAppear(bool animated) {
     PXMCommonPagerVC::viewWillAppear(animated);
-    // The input bar sits right on the keys: no "Done" bar between them.
+    // The input bar sits right on the keys: no "Done" bar between them, and
+    // no tap on the expression keyboard's own rows ends the editing.
+    ui::KeyboardManager::shared().setEnabled(false);
     ui::KeyboardManager::shared().setToolbarEnabled(false);
     removeClassInStackExceptSelfWithCls<PXMLiveStreamVC>(*this);
     p_dockFloatingPlayer();
@@ -474,6 +476,7 @@ void PXMLiveStreamVC::viewWillAppear(bool animated) {
 
 void PXMLiveStreamVC::viewWillDisappear(bool animated) {
     PXMCommonPagerVC::viewWillDisappear(animated);
+    ui::KeyboardManager::shared().setEnabled(true);
     ui::KeyboardManager::shared().setToolbarEnabled(true);
     const auto navigation = navigationController();
     bool inStack = false;

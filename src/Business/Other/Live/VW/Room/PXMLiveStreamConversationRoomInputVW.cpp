@@ -17,6 +17,8 @@
 #include "ui/controls/Label.h"
 #include "ui/controller/ViewController.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kInputSide = 15;
@@ -136,8 +138,12 @@ void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {
     ui::View::layoutSubviews();
     const double width = bounds().size.width;
     likeB_->setFrame(ui::Rect{width - kInputSide - kInputButtonSide, kInputTop, kInputButtonSide, kInputButtonSide});
-    likeNumL_->setFrame(ui::Rect{likeB_->frame().origin.x - kInputButtonSide / 2,
-                                 kInputTop + 2 - kInputLikeCountHeight, kInputButtonSide * 2, kInputLikeCountHeight});
+    // Centred over the heart, twice its width, but never past the bar's edge,
+    // where a count would be cut off.
+    const double likeCentre = likeB_->frame().midX();
+    const double likeHalf = std::min(kInputButtonSide, width - likeCentre);
+    likeNumL_->setFrame(ui::Rect{likeCentre - likeHalf, kInputTop + 2 - kInputLikeCountHeight, 2 * likeHalf,
+                                 kInputLikeCountHeight});
     answerB_->setFrame(ui::Rect{likeB_->frame().origin.x - kInputSide - kInputButtonSide, kInputTop, kInputButtonSide,
                                 kInputButtonSide});
     const double fieldRight = answerB_->frame().origin.x - kInputSide;

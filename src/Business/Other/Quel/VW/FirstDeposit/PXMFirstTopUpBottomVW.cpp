@@ -133,7 +133,7 @@ void PXMFirstTopUpBottomVW::setModel(const std::optional<PXMFirstTopUpNoviceRech
 
 void PXMFirstTopUpBottomVW::handle() {
     const auto& record = *model_;
-    cashBackL_->setText(BundleEx::localized("Bonus_CashBack") +
+    cashBackL_->setText(BundleEx::localized("Bonus_CashBack_Title") +
                         PXMFirstTopUpStarterCreditVW::cashText(record.bonus.value_or("0.00")));
     cashBackL_->setHidden(!isAboveZeroDecimalText(record.bonus.value_or("")));
     cashL_->setHidden(!record.cashReward);

@@ -59,7 +59,7 @@ std::string PXMFirstTopupCustomAmountView::bonusPreview(const std::optional<std:
     std::string preview;
     if (isAboveZeroDecimalText(cash.value_or(""))) preview += BundleEx::localized("Ranking_Bonus") + ":+$" + *cash;
     if (isAboveZeroDecimalText(bonus.value_or(""))) {
-        preview += " " + BundleEx::localized("Bonus_CashBack") + ":+$" + *bonus;
+        preview += " " + BundleEx::localized("Bonus_CashBack_Title") + ":+$" + *bonus;
     }
     return preview;
 }
