@@ -34,7 +34,7 @@
 namespace {
 
 // The lost-answer check is held this long at the broker; its spinner shows meanwhile.
-constexpr int64_t kCheckingShownMs = 500;
+constexpr int64_t kCancelCheckingShownMs = 500;
 
 constexpr const char* kPendingUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
@@ -298,10 +298,10 @@ TEST_F(PendingSheetsIntegrationTest, ACancelWhoseAnswerIsLostIsCheckedAtTheBroke
         popup->p_onConfirmAction();
         // The check has reached the broker; its spinner's text, once it has faded in.
         waitFor([&] { return requestsTo("/trade/query/pendingRealtime/list") > checks; });
-        advance(kCheckingShownMs);
+        advance(kCancelCheckingShownMs);
         waitFor([] { return isShown("Checking with the server…"); });
         EXPECT_TRUE(popup->isCancelling());
-        advance(2'000 - kCheckingShownMs);
+        advance(2'000 - kCancelCheckingShownMs);
         waitFor([&] { return !popup->isCancelling(); });
         advance(kPendingSheetsIntegrationAnimationsMs);
         EXPECT_EQ(requestsTo(kCancelPath), sent + 1);

@@ -39,8 +39,10 @@ constexpr int64_t kFollowLeverage = 100;
 constexpr int64_t kFollowLimitLevel = 5;
 
 // What the master's order holds, in cents as the broker books it.
-std::string followMargin(const TestMarketSymbol& symbol, const std::string& lots, int64_t openPoints) {
-    const auto held = TestBrokerTrading::margin(symbol.code, lots, testPriceText(openPoints, symbol.scale), kFollowLeverage);
+std::string followMargin(const TestMarketSymbol& symbol, const std::string& direction, const std::string& lots,
+                         int64_t openPoints) {
+    const auto held = TestBrokerTrading::margin(symbol.code, direction, lots, testPriceText(openPoints, symbol.scale),
+                                                kFollowLeverage);
     return TestBrokerDecimal::orZero(held.value_or("0")).rounded(2).text();
 }
 
@@ -84,7 +86,7 @@ Json followOrder(std::size_t index) {
         {"tp", index % 2 == 0 ? testPriceText(buy ? openPoints + 2 * stopPoints : openPoints - 2 * stopPoints,
                                               symbol.scale)
                               : ""},
-        {"openMargin", followMargin(symbol, openVolume, openPoints)},
+        {"openMargin", followMargin(symbol, buy ? "BUY" : "SELL", openVolume, openPoints)},
         {"profitCurrency", symbol.profitCurrency},
         {"askExchangeRate", rate.ask},
         {"bidExchangeRate", rate.bid},

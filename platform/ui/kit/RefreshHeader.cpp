@@ -124,6 +124,13 @@ void RefreshHeader::releaseInset(ScrollView& scrollView) {
     heldInset_ = 0;
     scrollView.setContentInset(inset);
     const double top = -scrollView.adjustedContentInset().top;
+    // Ended while the content still slides up to the header (a quick answer
+    // to a refresh started far down the list): it comes to rest at the top
+    // the list keeps, not where the header was.
+    if (scrollView.isScrollAnimating()) {
+        scrollView.setContentOffset({offset.x, top}, true);
+        return;
+    }
     if (offset.y >= top) return;
     // The inset change snapped the content to its new top; slide there from where it was instead.
     scrollView.setContentOffset(offset);

@@ -89,6 +89,18 @@ TEST_F(RefreshHeaderTest, EndingSlidesTheContentBackAndGivesBackTheInset) {
     EXPECT_NEAR(scrollView->contentOffset().y, -20, 0.5);
 }
 
+TEST_F(RefreshHeaderTest, EndingBeforeTheContentReachedTheHeaderRestsAtTheTop) {
+    // Far down the list a refresh starts from code and ends at once.
+    scrollView->setContentOffset({0, 1500});
+    header->beginRefreshing();
+    advance(50);
+    header->endRefreshing();
+    advance(1000);
+    EXPECT_EQ(header->state(), RefreshState::idle);
+    EXPECT_NEAR(scrollView->contentOffset().y, 0, 0.5) << "the header's room is left open above the rows";
+    EXPECT_DOUBLE_EQ(scrollView->contentInset().top, 0);
+}
+
 TEST_F(RefreshHeaderTest, LeavingTheScrollViewWhileRefreshingGivesBackTheInset) {
     header->beginRefreshing();
     header->removeFromSuperview();
