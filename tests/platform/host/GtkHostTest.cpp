@@ -71,37 +71,6 @@ TEST(GtkHostTest, OpensDrawsTakesAClickRedrawsAndCloses) {
     EXPECT_EQ(gtkHost.run(), 0);
 }
 
-// The window asks for frames only while something changes or animates.
-TEST(GtkHostTest, TheFrameClockRestsWhileNothingChanges) {
-    if (!TestDisplay::open()) GTEST_SKIP() << "no display can be opened";
-
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
-    root->setBackgroundColor(ui::Color::white());
-    auto price = std::make_shared<ui::View>(ui::Rect{20, 200, 200, 40});
-    root->addSubview(price);
-    host::RootViewSurface surface(root);
-    host::GtkHost gtkHost(surface);
-    ASSERT_TRUE(gtkHost.open());
-    ASSERT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > 0; }, 10000));
-    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
-
-    // A change starts the clock, is drawn, and the clock rests again.
-    int drawn = gtkHost.framesDrawn();
-    price->setBackgroundColor(ui::Color::rgba(0, 0.6, 0));
-    EXPECT_TRUE(gtkHost.isTicking());
-    EXPECT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > drawn; }, 5000));
-    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
-
-    // An animation keeps it going until the animation ends.
-    drawn = gtkHost.framesDrawn();
-    ui::BasicAnimation fade("opacity");
-    fade.fromValue = 0.0;
-    fade.duration = 0.3;
-    price->layer()->addAnimation(fade, "fade");
-    EXPECT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > drawn + 2; }, 5000));
-    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
-    gtkHost.close();
-}
 
 // Presses and lets go the primary button of the X server's pointer over a
 // point of the screen widget, as a person's mouse does: the click reaches
@@ -167,6 +136,38 @@ TEST(GtkHostTest, AClickOnTheDisplayTapsTheViewUnderThePointer) {
 
     gtkHost.close();
     EXPECT_EQ(gtkHost.run(), 0);
+}
+
+// The window asks for frames only while something changes or animates.
+TEST(GtkHostTest, TheFrameClockRestsWhileNothingChanges) {
+    if (!TestDisplay::open()) GTEST_SKIP() << "no display can be opened";
+
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    root->setBackgroundColor(ui::Color::white());
+    auto price = std::make_shared<ui::View>(ui::Rect{20, 200, 200, 40});
+    root->addSubview(price);
+    host::RootViewSurface surface(root);
+    host::GtkHost gtkHost(surface);
+    ASSERT_TRUE(gtkHost.open());
+    ASSERT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > 0; }, 10000));
+    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
+
+    // A change starts the clock, is drawn, and the clock rests again.
+    int drawn = gtkHost.framesDrawn();
+    price->setBackgroundColor(ui::Color::rgba(0, 0.6, 0));
+    EXPECT_TRUE(gtkHost.isTicking());
+    EXPECT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > drawn; }, 5000));
+    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
+
+    // An animation keeps it going until the animation ends.
+    drawn = gtkHost.framesDrawn();
+    ui::BasicAnimation fade("opacity");
+    fade.fromValue = 0.0;
+    fade.duration = 0.3;
+    price->layer()->addAnimation(fade, "fade");
+    EXPECT_TRUE(core::runUntil([&] { return gtkHost.framesDrawn() > drawn + 2; }, 5000));
+    EXPECT_TRUE(core::runUntil([&] { return !gtkHost.isTicking(); }, 5000));
+    gtkHost.close();
 }
 
 }  // namespace
