@@ -246,9 +246,12 @@ TEST_F(FollowSheetIntegrationTest, TheTradingConditionsAreRetriedAfterOneTwoAndF
         return TestBroker::envelope(200, "success", info);
     });
     const int before = symbolInfoRequests();
-    // Other requests of the app may stay open; the sheet's own are done when no more are.
-    const int idle = net::HttpTask::runningCount();
-    const auto answered = [idle] { return net::HttpTask::runningCount() <= idle; };
+    // The sheet's request is answered once no request is open. Counting
+    // against the requests open now would not do: the home screen may still
+    // be loading, and one of its requests ending while the sheet's is on its
+    // way looks like the sheet's answer, so the clock would move on before
+    // the sheet has set its next wait.
+    const auto answered = [] { return net::HttpTask::runningCount() == 0; };
     const auto order = brokerOrder("FO-1019");
     PXMMasterManager::follow(PXMRouter::currentViewController(), order, order.side(), order.volume());
     core::RunLoop::main().drain();
