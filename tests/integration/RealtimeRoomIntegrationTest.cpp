@@ -1312,6 +1312,16 @@ protected:
         settle();
         return top<ORVELLiveViewController>();
     }
+    // Lets ms pass on the clock, then turns the loop a moment so that the
+    // feeds read what the broker sent meanwhile (its heart-beats, the chat's
+    // rows), as they do while a person waits. Advanced alone, the clock runs
+    // on with nothing read, and a client that has not heard its server
+    // beyond the heart-beat rightly closes the feed and drops what was unread.
+    void pass(int64_t ms) {
+        advance(ms);
+        core::runUntil([] { return false; }, kHearingMs);
+    }
+    static constexpr int64_t kHearingMs = 100;
     static std::vector<std::string> chatTexts(ORVELLiveViewController& room) {
         std::vector<std::string> texts;
         for (const auto& message : room.chatView()->chatDatas()) {
@@ -1371,26 +1381,31 @@ TEST_F(RealtimeRoomPeerTest, TheBusyRoomsCohostComesSpeaksIsMutedAndGoes) {
     EXPECT_FALSE(room->isVoiceViewShown());
     EXPECT_EQ(chatTexts(*room).front(), "TEXT Host");
 
-    advance(TestBrokerRealtimeRooms::kCohostJoinMs);
-    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    pass(TestBrokerRealtimeRooms::kCohostJoinMs);
+    pass(ORVELLiveViewController::kVoiceTileSeconds * 1000);
     settle();
     ASSERT_TRUE(room->isVoiceViewShown());
     EXPECT_EQ(room->voiceView()->nameLabel()->text(), TestBrokerRealtimeRooms::kCohostName);
     EXPECT_FALSE(room->voiceView()->isMute());
     EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,237");
 
-    advance(TestBrokerRealtimeRooms::kCohostMuteMs - TestBrokerRealtimeRooms::kCohostJoinMs);
+    pass(TestBrokerRealtimeRooms::kCohostMuteMs - TestBrokerRealtimeRooms::kCohostJoinMs);
     settle();
     EXPECT_TRUE(room->voiceView()->isMute());
 
-    advance(TestBrokerRealtimeRooms::kCohostLeaveMs - TestBrokerRealtimeRooms::kCohostMuteMs);
-    advance(ORVELLiveViewController::kVoiceTileSeconds * 1000);
+    pass(TestBrokerRealtimeRooms::kCohostLeaveMs - TestBrokerRealtimeRooms::kCohostMuteMs);
+    pass(ORVELLiveViewController::kVoiceTileSeconds * 1000);
     settle();
     EXPECT_FALSE(room->isVoiceViewShown());
     EXPECT_EQ(room->navigationView()->peopleNumTextLabel()->text(), "1,236");
 
-    advance(TestBrokerLive::kViewerJoinIntervalMs);
-    waitFor([&room] { return chatTexts(*room).back().ends_with(" Viewer"); });
+    // The next viewer comes on the schedule, after the one the chat shows by now.
+    const std::string lastBefore = chatTexts(*room).back();
+    pass(TestBrokerLive::kViewerJoinIntervalMs);
+    waitFor([&room, &lastBefore] {
+        const std::string last = chatTexts(*room).back();
+        return last != lastBefore && last.ends_with(" Viewer");
+    });
     EXPECT_EQ(chatTexts(*room).back().rfind("JOIN ", 0), 0u) << "a viewer joined";
 }
 
