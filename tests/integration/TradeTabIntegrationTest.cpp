@@ -279,6 +279,7 @@ TEST_F(TradeTabIntegrationTest, ACloseWhoseAnswerIsLostIsFoundAtTheBrokerAndNeve
         EXPECT_EQ(requestsTo(kClosePath), sent + 1);
         EXPECT_EQ(closed_, std::vector<std::string>{"0.04"});
         EXPECT_FALSE(sheet->alertPresenter()) << "the sheet went as after an answered close";
+        EXPECT_TRUE(showsWhole("Closed 0.04 lots of " + position->symbol + ".")) << "the trader is told it went through";
         EXPECT_FALSE(isShown(BundleEx::localized("Net_Error")));
         const auto after = loadedPosition(kPlainOrder);
         ASSERT_TRUE(after);

@@ -10,6 +10,7 @@
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Request/PXMResponseResult.h"
@@ -130,12 +131,21 @@ void PXMMetaTraderACTManager::checkLostClose(const Position& position, const std
             dismissLoading(controller);
             if (current && outcome == PXMLostAnswerCheck::Outcome::done) {
                 onCloseAnswer(position, closedLots, std::nullopt, controller);
+                // A caller without a screen (the close sheet) tells it once its sheet has gone.
+                if (controller) tellLostCloseDone(*controller->view(), *position, closedLots);
                 if (completion) completion(PXMLostAnswerCheck::success());
                 return;
             }
             if (current) asyncPositionAndCapital();
             if (completion) completion(PXMLostAnswerCheck::failure(outcome, "Trade_LostAnswer_CloseNotDone"));
         });
+}
+
+void PXMMetaTraderACTManager::tellLostCloseDone(ui::View& view, const PXMMetaTraderPositionDTO& position,
+                                                const std::string& closedLots) {
+    // The booked result came with the lost answer, so the result pop-up cannot
+    // show; the trader is still told, in words, that the close went through.
+    showHUDSuccess(view, stringWithFormat(BundleEx::localized("Trade_LostAnswer_Closed"), {closedLots, position.symbol}));
 }
 
 void PXMMetaTraderACTManager::onCloseAnswer(const Position& position, const std::string& closedLots,

@@ -25,6 +25,7 @@ namespace core {
 class Timer;
 }
 namespace ui {
+class View;
 class ViewController;
 }
 class PXMResponseResult;
@@ -171,6 +172,11 @@ public:
     void close(const Position& position, const std::string& lots,
                const std::shared_ptr<ui::ViewController>& controller, CloseCompletion completion,
                std::function<void()> checking = nullptr);
+    // The message on view that a close whose answer was lost went through, as
+    // the check found: the booked result, and with it the result pop-up, came
+    // with the lost answer. close shows it on its screen when given one.
+    static void tellLostCloseDone(ui::View& view, const PXMMetaTraderPositionDTO& position,
+                                  const std::string& closedLots);
     // A moment after a close, the deal's realised profit or loss from the
     // server, shown on the screen (the top one without) on the position as
     // it was with the closed volume. Nothing shows for a result of 0, while

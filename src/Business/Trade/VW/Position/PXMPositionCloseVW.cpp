@@ -15,6 +15,7 @@
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
+#include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
@@ -149,15 +150,24 @@ void PXMPositionCloseVW::p_onConfirmAction() {
     closing_ = true;
     setBusy(true);
     const auto self = std::static_pointer_cast<PXMPositionCloseVW>(shared_from_this());
-    const auto checking = [self] { PXMLostAnswerCheck::showChecking(*self); };
-    service.close(positionModel_, lots, nullptr, [self, lots](const PXMResponseResult& result) {
+    auto checked = std::make_shared<bool>(false);
+    const auto checking = [self, checked] {
+        *checked = true;
+        PXMLostAnswerCheck::showChecking(*self);
+    };
+    service.close(positionModel_, lots, nullptr, [self, lots, checked](const PXMResponseResult& result) {
         self->closing_ = false;
         self->setBusy(false);
         if (result.isSuccess()) {
             self->finished_ = true;
             // The sheet keeps this block until it has gone: it must not keep the sheet.
-            self->doDismissAlertAndSheetView([block = self->confirmBlock_, lots] {
+            self->doDismissAlertAndSheetView([block = self->confirmBlock_, lots, position = self->positionModel_,
+                                              told = *checked] {
                 if (block) block(lots);
+                const auto screen = CommonKit::currentViewController();
+                if (told && screen && position) {
+                    PXMMetaTraderACTManager::tellLostCloseDone(*screen->view(), *position, lots);
+                }
             });
             return;
         }
