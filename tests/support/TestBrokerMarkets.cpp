@@ -228,10 +228,11 @@ Json riseFallRows(const Symbol& symbol) {
         const bool day = minutes == 1440;
         const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
         const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
-        // In ten-thousandths, rounded up as the client rounds the day panel's
-        // percentage, so that both show the same change.
+        // In ten-thousandths, a tie away from zero, as the client rounds the
+        // day panel's percentage, so that both show the same change.
         const int64_t moved = (symbol.bid - open) * 10000;
-        const int64_t change = moved > 0 ? (moved + open - 1) / open : moved / open;
+        const int64_t halves = (2 * (moved < 0 ? -moved : moved) + open) / (2 * open);
+        const int64_t change = moved < 0 ? -halves : halves;
         rows.push_back({{"c", price(symbol, symbol.bid)},
                         {"currentPrice", price(symbol, symbol.bid)},
                         {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
