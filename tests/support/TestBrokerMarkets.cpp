@@ -439,8 +439,15 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         return symbol ? TestBroker::envelope(200, "success", specificationRows(*symbol)) : error;
     });
     broker.on("GET", "/market/symbol/price", [&broker](const TestBrokerRequest& request) {
+        const std::vector<std::string> codes = splitCodes(request.parameter("symbolCodeList").value_or(""));
+        // A list naming only symbols the broker does not know is refused, as
+        // the detail of such a symbol is; a list with known ones among them
+        // gets their prices.
+        const bool anyKnown = std::any_of(codes.begin(), codes.end(),
+                                          [](const std::string& code) { return TestBrokerMarkets::symbol(code); });
+        if (!codes.empty() && !anyKnown) return TestBroker::envelope(400, "Unknown symbol");
         Json prices = Json::array();
-        for (const std::string& code : splitCodes(request.parameter("symbolCodeList").value_or(""))) {
+        for (const std::string& code : codes) {
             const Symbol* symbol = TestBrokerMarkets::symbol(code);
             if (!symbol) continue;
             // The latest price is the feed's current quote, as orders fill.
