@@ -136,6 +136,27 @@ TEST_F(MarketNetworkIntegrationTest, EndpointsSendTheirParametersAndTheAccountWh
     }
 }
 
+// A symbol the broker does not know is refused with its reason wherever it
+// is named alone, never answered as if it had no data.
+TEST_F(MarketNetworkIntegrationTest, AnUnknownSymbolIsRefusedWithTheBrokersReason) {
+    using N = PXMMarketNetwork;
+    const std::pair<const char*, std::function<void(PXMMarketNetwork::Completion)>> requests[] = {
+        {"price", [](auto done) { N::getSymbolsPriceWithSymbolsString("NOSUCH", kRaw, done); }},
+        {"detail", [](auto done) { N::getMarketSymbolNewDetailWithModelClass(kRaw, "NOSUCH", done); }},
+        {"candles", [](auto done) { N::getKLineWithSymbolCode("NOSUCH", "MINUTE5", 0, kRaw, done); }},
+        {"minute line", [](auto done) { N::getTimeSharingDiagramWithSymbolCode("NOSUCH", kRaw, done); }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        const PXMResponseResult answer = send(request);
+        EXPECT_EQ(answer.responseCode(), 400);
+        EXPECT_EQ(answer.responseMessage(), "Unknown symbol");
+    }
+    const PXMResponseResult mixed =
+        send([](auto done) { N::getSymbolsPriceWithSymbolsString("NOSUCH,EURUSD", kRaw, done); });
+    EXPECT_TRUE(mixed.isSuccess()) << "a list with a known symbol gets its price";
+}
+
 struct MinuteLineCase {
     bool showUpdateTime;
     int64_t listStyle;

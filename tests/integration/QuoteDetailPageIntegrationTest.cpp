@@ -1,5 +1,6 @@
 #include "support/LaunchedAppTest.h"
 
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
@@ -215,6 +216,27 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
     EXPECT_EQ(CommonKit::currentViewController(), before);
     EXPECT_EQ(shownPage(), nullptr);
     EXPECT_FALSE(errors.empty()) << "the caller's mistake is logged";
+}
+
+// A link to a symbol the broker does not know: the broker refuses its
+// detail, the page shows the broker's words (not the network's
+// fault) and the order bar, which holds no price, takes no tap.
+TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
+    ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=NOSUCH"));
+    advance(kPagePushMs);
+    const auto page = shownPage();
+    ASSERT_NE(page, nullptr);
+    waitFor([&] { return page->chart()->detailRefusal().has_value(); });
+    core::RunLoop::main().drain();
+    const auto overlay = pageLoadView(*page->view());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isHidden());
+    EXPECT_EQ(overlay->textLable()->text(), "Unknown symbol");
+    EXPECT_TRUE(overlay->retryButton()->isHidden()) << "asking again would not change the answer";
+    for (const auto& button : {page->operationView()->pendingB(), page->operationView()->sellB(),
+                               page->operationView()->buyB()}) {
+        EXPECT_FALSE(button->isEnabled()) << button->titleForState(ui::ControlState::normal).value_or("");
+    }
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetail) {

@@ -463,8 +463,9 @@ TEST_F(SignedInFeedsIntegrationTest, TradesAtTheBrokerFollowTheFeedToTheCent) {
                   .responseCode(),
               200);
     reload();
-    EXPECT_EQ(held(orderId)->sl, "150");
-    EXPECT_EQ(held(orderId)->tp, "149");
+    // At the symbol's digits, as they were sent, whatever zeros the broker drops.
+    EXPECT_EQ(held(orderId)->sl, "150.000");
+    EXPECT_EQ(held(orderId)->tp, "149.000");
     ASSERT_EQ(send([&](Completion done) {
                   Network::updateOrderWithOrderID(order, std::nullopt, std::nullopt, {}, done);
               }).responseCode(),
@@ -500,8 +501,8 @@ TEST_F(SignedInFeedsIntegrationTest, TradesAtTheBrokerFollowTheFeedToTheCent) {
     advance(2'000);
     waitFor([&] { return updated; });
     list = pendings();
-    EXPECT_EQ(list.back()->pendingPrice, "1.06");
-    EXPECT_EQ(list.back()->sl, "1.05");
+    EXPECT_EQ(list.back()->pendingPrice, "1.06000");
+    EXPECT_EQ(list.back()->sl, "1.05000");
 
     books.dropNextAnswer("/trade/pending/cancel");
     std::optional<int64_t> cancelled;

@@ -228,10 +228,11 @@ Json riseFallRows(const Symbol& symbol) {
         const bool day = minutes == 1440;
         const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
         const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
-        // In ten-thousandths, rounded up as the client rounds the day panel's
-        // percentage, so that both show the same change.
+        // In ten-thousandths, a tie away from zero, as the client rounds the
+        // day panel's percentage, so that both show the same change.
         const int64_t moved = (symbol.bid - open) * 10000;
-        const int64_t change = moved > 0 ? (moved + open - 1) / open : moved / open;
+        const int64_t halves = (2 * (moved < 0 ? -moved : moved) + open) / (2 * open);
+        const int64_t change = moved < 0 ? -halves : halves;
         rows.push_back({{"c", price(symbol, symbol.bid)},
                         {"currentPrice", price(symbol, symbol.bid)},
                         {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
@@ -438,8 +439,15 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         return symbol ? TestBroker::envelope(200, "success", specificationRows(*symbol)) : error;
     });
     broker.on("GET", "/market/symbol/price", [&broker](const TestBrokerRequest& request) {
+        const std::vector<std::string> codes = splitCodes(request.parameter("symbolCodeList").value_or(""));
+        // A list naming only symbols the broker does not know is refused, as
+        // the detail of such a symbol is; a list with known ones among them
+        // gets their prices.
+        const bool anyKnown = std::any_of(codes.begin(), codes.end(),
+                                          [](const std::string& code) { return TestBrokerMarkets::symbol(code); });
+        if (!codes.empty() && !anyKnown) return TestBroker::envelope(400, "Unknown symbol");
         Json prices = Json::array();
-        for (const std::string& code : splitCodes(request.parameter("symbolCodeList").value_or(""))) {
+        for (const std::string& code : codes) {
             const Symbol* symbol = TestBrokerMarkets::symbol(code);
             if (!symbol) continue;
             // The latest price is the feed's current quote, as orders fill.

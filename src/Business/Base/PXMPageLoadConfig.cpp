@@ -2,6 +2,7 @@
 
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
+#include "Request/PXMResponseResult.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::refusedConfig(const std::o
     // Nothing is wrong with the network: the no-data picture, not the no-signal one.
     refused->imageName = "icon_load_nodata";
     return refused;
+}
+
+std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::answerFailedConfig(const PXMResponseResult& result,
+                                                                         ActionBlock retry) {
+    if (result.responseCode() == PXMResponseResult::kCodeLocalFailure) return netErrorConfig(std::move(retry));
+    return refusedConfig(result.responseMessage());
 }
 
 std::shared_ptr<PXMPageLoadConfig> PXMPageLoadConfig::netErrorConfig(ActionBlock action) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class PXMResponseResult;
+
 // What a page state shows over a view that has nothing to show: the
 // loading indicator alone, or a picture, a text and a button. An absent
 // text, picture or button is hidden. Callers may change any value of a
@@ -30,6 +32,10 @@ public:
     // gave none) over the no-data picture, without a button: what it refused
     // it would refuse again.
     static std::shared_ptr<PXMPageLoadConfig> refusedConfig(const std::optional<std::string>& message);
+    // What a failed answer shows: no answer at all is the network's fault,
+    // the no-network state whose button runs retry; an answer that refused
+    // shows the refused state in the server's words.
+    static std::shared_ptr<PXMPageLoadConfig> answerFailedConfig(const PXMResponseResult& result, ActionBlock retry);
     static std::shared_ptr<PXMPageLoadConfig> noMessageConfig(ActionBlock action);
     static std::shared_ptr<PXMPageLoadConfig> noPositionConfig(ActionBlock action);
     // The empty state of the reward lists: the no-data picture over

@@ -203,6 +203,27 @@ std::string PXMMarketUtil::percentFormatterString(const std::optional<std::strin
     return core::NumberFormatter::percentString(*amount, kMoneyLocale, kPercentDecimals).value_or("");
 }
 
+PXMMarketUtil::DayChange PXMMarketUtil::dayChange(const std::string& bid,
+                                                  const std::optional<std::string>& previousClose,
+                                                  int64_t priceScale) {
+    constexpr int16_t kDayPercentPlaces = 2;
+    const int digits = std::max<int>({static_cast<int>(std::clamp<int64_t>(priceScale, 0, Decimal::kMaxDigits)),
+                                      decimalsOfText(bid), decimalsOfText(previousClose.value_or(""))});
+    DayChange day;
+    day.change = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, previousClose,
+                                                    static_cast<int16_t>(digits))
+                     .value_or("0");
+    day.percent = "0";
+    if (previousClose && !decimalOrZero(*previousClose).isZero()) {
+        // Times 100 before the division, so that the one rounding is the last.
+        const auto hundredfold = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, day.change, "100");
+        day.percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, hundredfold,
+                                                         ValueText(*previousClose), kDayPercentPlaces)
+                          .value_or("0");
+    }
+    return day;
+}
+
 std::string PXMMarketUtil::marginLevelPercentFormmate(const std::optional<std::string>& text) {
     const Decimal level = Decimal::fromString(text.value_or(""));
     if (level.isNaN() || level.isZero() || level.isNegative()) return kZeroPercent;

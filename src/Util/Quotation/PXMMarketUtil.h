@@ -94,6 +94,17 @@ public:
     // The fraction as a percentage with two decimals and no grouping: 0.1234
     // gives 12.34%; "" for an absent, empty or broken text.
     static std::string percentFormatterString(const std::optional<std::string>& value);
+    // The day's change of a price against the previous close, one figure on
+    // every quote screen: the change at the symbol's digits (priceScale, or
+    // more when the two prices carry more), the percentage at two places, a
+    // tie away from zero. Without a previous close other than zero the
+    // percentage is "0". No signs are added; both texts are plain decimals.
+    struct DayChange {
+        std::string change;
+        std::string percent;
+    };
+    static DayChange dayChange(const std::string& bid, const std::optional<std::string>& previousClose,
+                               int64_t priceScale);
     // A margin level that is already a percentage: the text and "%" when its
     // value is above 0 (153.2%), else "0.00%".
     static std::string marginLevelPercentFormmate(const std::optional<std::string>& text);

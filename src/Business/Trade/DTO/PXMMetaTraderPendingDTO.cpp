@@ -32,6 +32,8 @@ void PXMMetaTraderPendingDTO::didFinishDecoding() {
          {&pendingPrice, &sl, &tp, &volume, &tickSize, &profitAskExchangeRate, &profitBidExchangeRate, &contractSize}) {
         *amount = tradeDecimalText(*amount);
     }
+    // The order's prices read at the symbol's digits, beside its quotes.
+    for (std::string* price : {&pendingPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
     u_limitLevelPrice = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply,
                                                            std::to_string(limitLevel), tickSize)
                             .value_or("0");

@@ -83,6 +83,9 @@ void PXMMetaTraderPositionDTO::didFinishDecoding() {
                                 &storage, &tp, &volume, &volumeSize, &tickSize}) {
         *amount = tradeDecimalText(*amount);
     }
+    // The levels read at the symbol's digits, beside its prices.
+    sl = tradePriceAtScale(sl, priceScale);
+    tp = tradePriceAtScale(tp, priceScale);
     u_limitLevelPrice = decimalResult(Op::Multiply, std::to_string(limitLevel), tickSize);
     u_mark = PXMTradeMarkDTO::fromMark(mark);
     calcute();

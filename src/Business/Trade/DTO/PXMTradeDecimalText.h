@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // How the trade records take the decimal texts the server sends. A field
@@ -15,3 +16,10 @@ std::string tradeDecimalText(const std::string& text);
 // trailing zeros (1.234500 gives 1.2345, every digit kept), "0" when no
 // price came at all, "" when something that is no decimal came.
 std::string normalisedTradePrice(const std::string& text);
+
+// A level or pending price at the symbol's digits, as the trader typed it
+// and as the symbol is quoted: a price above zero with fewer decimals than
+// scale gets its zeros back (1.26 at 5 gives 1.26000); one with as many or
+// more keeps every digit, and anything else (none, "0", no decimal, a
+// scale beyond what a decimal holds) stays as it is.
+std::string tradePriceAtScale(const std::string& text, int64_t scale);

@@ -81,8 +81,10 @@ void PXMTradeSheetSTVW::buildSheet(const std::optional<std::string>& title, doub
 void PXMTradeSheetSTVW::fitTableHeight() {
     if (fitting_ || !tableView_) return;
     fitting_ = true;
-    tableView_->layoutIfNeeded();
-    const double content = tableView_->contentSize().height;
+    // Every row measured, not only those the first height showed: a row
+    // below it counts at its estimate until it is laid out, and the sheet
+    // would open too short for a take-profit row that starts expanded.
+    const double content = tableView_->contentSizeThatFits(tableView_->bounds().width()).height;
     const double grow = content - tableView_->frame().size.height;
     if (grow > 0) {
         ui::Rect table = tableView_->frame();

@@ -2,6 +2,7 @@
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
+#include "Info/BundleEx.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 
@@ -260,6 +261,35 @@ TEST(QuickDealSide, OneRecordForBothSidesWithFreshDefaults) {
     EXPECT_EQ(form->submitModel(), record);
     expectSameDecimal(form->submitModel()->takeProfit, std::string("1.0849"));
     EXPECT_FALSE(form->submitModel()->stopLoss);
+}
+
+// The submit button names the price the order is placed at: the market's
+// for a market order, the one typed for a pending order.
+TEST(QuickDealSubmitTitle, NamesThePriceTheOrderIsPlacedAt) {
+    struct Case {
+        const char* name;
+        int64_t side;
+        bool pending;
+        Text pendingPrice;
+        const char* words;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"market buy", kBuy, false, std::nullopt, "Deal_Buy", "1.2345"},
+        {"market sell", kSell, false, std::nullopt, "Deal_Sell", "1.2343"},
+        {"buy limit", kBuy, true, "1.2000", "Deal_Buy", "1.2000"},
+        {"sell stop", kSell, true, "1.2100", "Deal_Sell", "1.2100"},
+        {"pending price not typed yet", kBuy, true, "", "Deal_Buy", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = makeForm(c.side, c.pending);
+        ASSERT_TRUE(form->applyQuote(quote("EURUSD", "1.2345", "1.2343")));
+        if (c.pendingPrice) form->setPendingPrice(*c.pendingPrice);
+        const std::string words = BundleEx::localized(c.words);
+        EXPECT_EQ(form->submitTitle(true), words + " " + c.price);
+        EXPECT_EQ(form->submitTitle(false), words);
+    }
 }
 
 TEST(QuickDealOptions, CommaSeparatedPresets) {

@@ -2,6 +2,7 @@
 #include "Business/Base/PXMPageLoadVW.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Info/BundleEx.h"
+#include "Request/PXMResponseResult.h"
 #include "support/ManualClockTest.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -94,6 +95,39 @@ TEST_F(PXMPageLoadVWTest, FactoriesDescribeTheStandardStates) {
         EXPECT_EQ(runs, 1);
         // Every picture of the standard states is in the bundle.
         EXPECT_NE(ui::Image::named(*c.image), nullptr);
+    }
+}
+
+// No answer is the network's fault, worth a retry; a refusal is the
+// server's, in its own words, and asking again would not change it.
+TEST_F(PXMPageLoadVWTest, AFailedAnswerShowsTheNetworksFaultOrTheServersWords) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> body;
+        std::string text;
+        std::string image;
+        std::optional<std::string> button;
+    };
+    const Case cases[] = {
+        {"no answer", std::nullopt, "No network connection. Please check your network and try again.",
+         "icon_load_nosignal", "Retry"},
+        {"no envelope", "<html>", "No network connection. Please check your network and try again.",
+         "icon_load_nosignal", "Retry"},
+        {"refused", R"({"code":400,"msg":"Unknown symbol"})", "Unknown symbol", "icon_load_nodata", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        const auto answer = PXMResponseResult::responseResultWithOCResponseObject(c.body, std::nullopt);
+        const auto config = PXMPageLoadConfig::answerFailedConfig(answer, [&runs] { ++runs; });
+        ASSERT_TRUE(config->titleAttr);
+        EXPECT_EQ(config->titleAttr->string(), c.text);
+        EXPECT_EQ(config->imageName, c.image);
+        EXPECT_EQ(config->buttonTitle, c.button);
+        if (!c.button) continue;
+        ASSERT_TRUE(config->buttonActionBlock);
+        config->buttonActionBlock();
+        EXPECT_EQ(runs, 1);
     }
 }
 

@@ -50,8 +50,8 @@ std::shared_ptr<PXMSymbolDetailDTO> dayDetail(std::optional<std::string> close) 
 class PXMMarketDetailDataVWTest : public QuotationRowFixture {};
 
 // The figures were worked out once with Python's decimal module: change =
-// bid - close, percentage = (change / close) rounded toward +infinity at four
-// places, times 100.
+// bid - close at the digits the prices carry, percentage = change × 100 /
+// close at two places, a tie away from zero (as the landscape header has it).
 TEST_F(PXMMarketDetailDataVWTest, PriceLineFiguresAgainstThePreviousClose) {
     struct Case {
         const char* name;
@@ -62,11 +62,15 @@ TEST_F(PXMMarketDetailDataVWTest, PriceLineFiguresAgainstThePreviousClose) {
         int64_t rise;
     };
     const Case cases[] = {
-        {"rise", "1.0900", "1.0950", "+0.005", "+0.46", PXMMarketUtil::kRiseUp},
-        {"fall rounds toward +infinity", "1.0900", "1.0850", "-0.005", "-0.45", PXMMarketUtil::kRiseDown},
-        {"unchanged", "1.0900", "1.0900", "0", "0", PXMMarketUtil::kRiseNone},
+        {"rise", "1.0900", "1.0950", "+0.0050", "+0.46", PXMMarketUtil::kRiseUp},
+        {"fall rounds away from zero", "1.0900", "1.0850", "-0.0050", "-0.46", PXMMarketUtil::kRiseDown},
+        {"a fall of 0.497 % is 0.50 %", "1.27364", "1.26731", "-0.00633", "-0.50", PXMMarketUtil::kRiseDown},
+        {"the change keeps its last zero", "1.27364", "1.26734", "-0.00630", "-0.49", PXMMarketUtil::kRiseDown},
+        {"a rising tie goes up", "2", "2.0001", "+0.0001", "+0.01", PXMMarketUtil::kRiseUp},
+        {"a falling tie goes down", "2", "1.9999", "-0.0001", "-0.01", PXMMarketUtil::kRiseDown},
+        {"unchanged", "1.0900", "1.0900", "0.0000", "0.00", PXMMarketUtil::kRiseNone},
         {"zero close: no division", "0", "1.2345", "+1.2345", "0", PXMMarketUtil::kRiseUp},
-        {"halved", "2", "1", "-1", "-50", PXMMarketUtil::kRiseDown},
+        {"halved", "2", "1", "-1", "-50.00", PXMMarketUtil::kRiseDown},
         {"wide", "123.45", "130.1", "+6.65", "+5.39", PXMMarketUtil::kRiseUp},
         {"bid is no number", "1.0900", "abc", "--", "--", PXMMarketUtil::kRiseNone},
         {"close is no number", "x", "1.0900", "--", "--", PXMMarketUtil::kRiseNone},
@@ -105,9 +109,9 @@ TEST_F(PXMMarketDetailDataVWTest, ShownLinesCarryTheFiguresInTheRiseColour) {
     panel->updateSymbol(symbolWithBid("1.0950"));
     panel->updateDetail(dayDetail("1.0900"));
     const auto& price = DayPanel::price(*panel).attributedText();
-    EXPECT_EQ(price.string(), "1.0950  \n+0.005  +0.46%");
+    EXPECT_EQ(price.string(), "1.0950  \n+0.0050  +0.46%");
     EXPECT_EQ(price.attributesAt(0).foregroundColor, PXMThemeManager::sharedManager().increasePriceColor);
-    EXPECT_EQ(DayPanel::hover(*panel).attributedText().string(), "1.0950  +0.005  +0.46%");
+    EXPECT_EQ(DayPanel::hover(*panel).attributedText().string(), "1.0950  +0.0050  +0.46%");
     EXPECT_EQ(DayPanel::values(*panel)[1], "1.0900");
 
     // A second detail refreshes the grid but not the line; the next quote does.
@@ -115,16 +119,16 @@ TEST_F(PXMMarketDetailDataVWTest, ShownLinesCarryTheFiguresInTheRiseColour) {
     lower->h = "1.1100";
     panel->updateDetail(lower);
     EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
-    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0950  \n+0.005  +0.46%");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0950  \n+0.0050  +0.46%");
     panel->updateSymbol(symbolWithBid("1.0850"));
-    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.0150  -1.36%");
     EXPECT_EQ(DayPanel::price(*panel).attributedText().attributesAt(0).foregroundColor,
               PXMThemeManager::sharedManager().decreasePriceColor);
 
     // None leaves both lines and the grid as they were.
     panel->updateSymbol(nullptr);
     panel->updateDetail(nullptr);
-    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.015  -1.36%");
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0850  \n-0.0150  -1.36%");
     EXPECT_EQ(DayPanel::values(*panel)[2], "1.1100");
 }
 

@@ -120,18 +120,20 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, PeriodChangeIsTheRatioTimesAHundred) {
 }
 
 // Expected figures worked out once with Python's decimal module: the change
-// divided by the close, rounded toward +infinity at four places, times 100.
-TEST_F(PXMMarketDetailEmotionPriceVWTest, DayChangeRoundsTheRatioUpAtFourPlaces) {
+// times 100 divided by the close, at two places, a tie away from zero, the
+// same figure as the page's price line.
+TEST_F(PXMMarketDetailEmotionPriceVWTest, DayChangeIsThePriceLinesPercentage) {
     struct Case {
         const char* bid;
         std::optional<std::string> close;
         Figure figure;
     };
     const Case cases[] = {
-        {"1.0950", "1.0900", {"0.46%", kUp}},    {"1.0850", "1.0900", {"-0.45%", kDown}},
-        {"1.1050", "1.1000", {"0.46%", kUp}},    {"1.0950", "1.1000", {"-0.45%", kDown}},
-        {"1.1000", "1.1000", {"0%", kNone}},     {"0.9", "1.2345", {"-27.09%", kDown}},
-        {"151.234", "150.1", {"0.76%", kUp}},    {"1.1", "0", {"0%", kNone}},
+        {"1.0950", "1.0900", {"0.46%", kUp}},    {"1.0850", "1.0900", {"-0.46%", kDown}},
+        {"1.1050", "1.1000", {"0.45%", kUp}},    {"1.0950", "1.1000", {"-0.45%", kDown}},
+        {"1.1000", "1.1000", {"0.00%", kNone}},  {"0.9", "1.2345", {"-27.10%", kDown}},
+        {"151.234", "150.1", {"0.76%", kUp}},    {"1.26731", "1.27364", {"-0.50%", kDown}},
+        {"1.1", "0", {"0%", kNone}},
         {"1.1", "0.000", {"0%", kNone}},         {"1.1", std::nullopt, {"0%", kNone}},
         {"1.1", "", {"0%", kNone}},              {"1.1", "abc", {"--", kNone}},
         {"abc", "1.1000", {"--", kNone}},
@@ -169,12 +171,12 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, LiveBidsMoveOnlyTheDayChangeOfTheShown
         Figure today;
     };
     const Step steps[] = {
-        {"EURUSD", "1.1052", "1.1050", {"0.46%", kUp}},
-        {"GBPUSD", "1.0952", "1.0950", {"0.46%", kUp}},  // another symbol
+        {"EURUSD", "1.1052", "1.1050", {"0.45%", kUp}},
+        {"GBPUSD", "1.0952", "1.0950", {"0.45%", kUp}},  // another symbol
         {"EURUSD", "1.0952", "1.0950", {"-0.45%", kDown}},
         {"EURUSD", "1.1002", "abc", {"-0.45%", kDown}},  // a broken bid
         {"EURUSD", "", "1.1050", {"-0.45%", kDown}},     // a broken ask
-        {"EURUSD", "1.1002", "1.1000", {"0%", kNone}},
+        {"EURUSD", "1.1002", "1.1000", {"0.00%", kNone}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.code) + " " + step.bid);

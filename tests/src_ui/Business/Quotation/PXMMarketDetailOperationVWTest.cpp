@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST_F(PXMMarketDetailOperationVWTest, LongTitlesStayClearOfTheSpreadBadge) {
         const ui::Rect shown = title->convertRectTo(title->bounds(), bar_.get());
         EXPECT_TRUE(shown.maxX() <= badge.minX() || shown.minX() >= badge.maxX())
             << "title " << shown.minX() << "-" << shown.maxX() << ", badge " << badge.minX() << "-" << badge.maxX();
+    }
+}
+
+// A ticket opened without a price would trade at nothing: each button waits
+// for the price it names, the pending one for both.
+TEST_F(PXMMarketDetailOperationVWTest, ButtonsWaitForThePricesTheyTradeAt) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> ask, bid;
+        bool pending, sell, buy;
+    };
+    const Case cases[] = {
+        {"no price yet", std::nullopt, std::nullopt, false, false, false},
+        {"an ask only", "1.23456", std::nullopt, false, false, true},
+        {"a bid only", std::nullopt, "1.23446", false, true, false},
+        {"empty prices", "", "", false, false, false},
+        {"both", "1.23456", "1.23446", true, true, true},
+    };
+    auto enabled = [this] {
+        return std::vector<bool>{bar_->pendingB()->isEnabled(), bar_->sellB()->isEnabled(), bar_->buyB()->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false})) << "before any symbol";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = symbol("EURUSD", "0.00001", true);
+        model->ask = c.ask;
+        model->bid = c.bid;
+        bar_->updateSymbol(model);
+        EXPECT_EQ(enabled(), (std::vector<bool>{c.pending, c.sell, c.buy}));
     }
 }
 

@@ -145,7 +145,10 @@ std::string PXMQuickDealForm::shownPrice(const std::optional<std::string>& price
 
 std::string PXMQuickDealForm::submitTitle(bool withPrice) const {
     const std::string words = BundleEx::localized(side() == PXMSubmitDTO::kSideSell ? "Deal_Sell" : "Deal_Buy");
-    return withPrice ? words + " " + shownPrice(CurrentSidePrice()) : words;
+    if (!withPrice) return words;
+    // The price the order will be placed at: a pending order waits for its
+    // own price, never the market's.
+    return words + " " + shownPrice(isPending() ? submitModel_->pendingPrice : CurrentSidePrice());
 }
 
 ui::Color PXMQuickDealForm::sideColor() const { return PXMMarketUtil::colorForSide(side()); }

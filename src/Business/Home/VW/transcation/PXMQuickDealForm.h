@@ -82,9 +82,10 @@ public:
     // The price as the header and the submit title show it: "--" when missing.
     static std::string shownPrice(const std::optional<std::string>& price);
     // What every ticket's submit button says for the side chosen: "Deal_Sell"
-    // or "Deal_Buy" in the user's language, followed by the opening-side
-    // price where the ticket names it. A button that places a sell never
-    // reads "Buy".
+    // or "Deal_Buy" in the user's language, followed, where the ticket names
+    // it, by the price the order is placed at: the opening-side price of a
+    // market order, the pending price of a pending one ("--" while none is
+    // typed). A button that places a sell never reads "Buy".
     std::string submitTitle(bool withPrice) const;
     // The chosen side's colour: the fall colour to sell, the rise colour to buy.
     ui::Color sideColor() const;

@@ -73,6 +73,7 @@ std::shared_ptr<ui::TableViewCell> PXMQuickDealRows::cellForRow(ui::TableView& t
             whileAlive(alive_, this, [](PXMQuickDealRows& rows, const std::string& price) {
                 rows.form_.setPendingPrice(price);
                 if (rows.form_.isPending()) rows.updateSLTPCell();
+                if (rows.hooks_.pendingPriceChanged) rows.hooks_.pendingPriceChanged();
             }));
         updatePendingCell();
         break;

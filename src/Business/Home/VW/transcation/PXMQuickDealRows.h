@@ -43,6 +43,8 @@ public:
         std::weak_ptr<PXMBaseAlertSTVW> lotsSheet;
         // The user chose other lots (the form holds them already); may be empty.
         std::function<void()> lotsChanged;
+        // The user typed another pending price (the form holds it already); may be empty.
+        std::function<void()> pendingPriceChanged;
     };
 
     PXMQuickDealRows(PXMQuickDealForm& form, std::vector<std::shared_ptr<PXMRowItemDTO>> rows, Hooks hooks);

@@ -152,7 +152,12 @@ std::shared_ptr<PXMQuickDealVW> PXMQuickDealVW::viewWithSymbol(const std::shared
                                     [weak] {
                                         if (auto self = weak.lock()) self->table_->reloadData();
                                     },
-                                .lotsSheet = weak});
+                                .lotsSheet = weak,
+                                // The submit button names the price typed.
+                                .pendingPriceChanged =
+                                    [weak] {
+                                        if (auto self = weak.lock()) self->handleData();
+                                    }});
     if (takeProfit) {
         height += PXMQuickDealRows::kExpandedRowHeight;
         sheet->rows_->setRowExpanded(PXMQuickDealRows::kRowTakeProfit, true);

@@ -80,12 +80,8 @@ void PXMMasterOrderDetailVC::showLoadFailure(const PXMResponseResult& result) {
     // No answer came: the network is at fault, and Retry asks again. An
     // answer that refused the order (gone, unknown) says why, in the
     // broker's words.
-    if (result.responseCode() == PXMResponseResult::kCodeLocalFailure) {
-        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(core::weakCallback(
-                                  this, [](PXMMasterOrderDetailVC& self) { self.loadDetail(); })));
-        return;
-    }
-    showPageLoad(*view(), PXMPageLoadConfig::refusedConfig(result.responseMessage()));
+    showPageLoad(*view(), PXMPageLoadConfig::answerFailedConfig(
+                              result, core::weakCallback(this, [](PXMMasterOrderDetailVC& self) { self.loadDetail(); })));
 }
 
 void PXMMasterOrderDetailVC::buildScreen() {

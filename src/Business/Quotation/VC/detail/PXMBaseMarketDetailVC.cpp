@@ -174,13 +174,7 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
         [weak = core::weakSelf(this), group, code, detailSent](const PXMResponseResult& result) {
             if (const auto self = weak.lock()) {
                 self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取品种详情", kBaseDetailPath, detailSent));
-                const auto record = result.isSuccess() ? result.record<PXMSymbolDetailNewDTO>() : nullptr;
-                // An answer for a symbol no longer shown must not land on the new one.
-                if (record && self->symbolModel_->symbolCode == code) {
-                    self->symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(*record);
-                    self->symbolDetailNewModel_->symbolCode = code;
-                    PXMCacheManager::sharedManager().setSymbolDetail(self->symbolDetailNewModel_.get(), code);
-                }
+                self->detailArrived(result, code);
             }
             group->leave();
         });
@@ -206,6 +200,24 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
     group->notify([weak = core::weakSelf(this), code, loading, completion] {
         if (const auto self = weak.lock()) self->symbolInfoArrived(code, loading, completion);
     });
+}
+
+void PXMBaseMarketDetailVC::detailArrived(const PXMResponseResult& result, const std::string& code) {
+    // An answer for a symbol no longer shown must not land on the new one.
+    if (symbolModel_->symbolCode != code) return;
+    if (!result.isSuccess()) {
+        // No answer at all says nothing of the symbol; a refusal does.
+        if (result.responseCode() != PXMResponseResult::kCodeLocalFailure) {
+            detailRefusal_ = result.responseMessage().value_or("");
+        }
+        return;
+    }
+    const auto record = result.record<PXMSymbolDetailNewDTO>();
+    if (!record) return;
+    detailRefusal_.reset();
+    symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(*record);
+    symbolDetailNewModel_->symbolCode = code;
+    PXMCacheManager::sharedManager().setSymbolDetail(symbolDetailNewModel_.get(), code);
 }
 
 void PXMBaseMarketDetailVC::symbolInfoArrived(const std::string& code, bool loading, const Block& completion) {
@@ -279,7 +291,7 @@ void PXMBaseMarketDetailVC::minuteArrived(const PXMResponseResult& result, uint6
     if (!chartContentView_) return;
     const auto day = result.isSuccess() ? result.record<PXMTimeDTO>() : nullptr;
     if (!day) {
-        showMinuteRetry();
+        showMinuteRetry(result);
         return;
     }
     dismissPageLoadView(*chartContentView_->minuteChart());
@@ -287,13 +299,16 @@ void PXMBaseMarketDetailVC::minuteArrived(const PXMResponseResult& result, uint6
     ticksSymbol_ = code;
 }
 
-void PXMBaseMarketDetailVC::showMinuteRetry() {
+void PXMBaseMarketDetailVC::showMinuteRetry(const PXMResponseResult& result) {
     const auto& minute = chartContentView_->minuteChart();
     // The shown symbol's ticks stay when only a reload failed; a chart that
     // holds none of them offers to try again.
     if (ticksSymbol_ == symbolModel_->symbolCode && !minute->objTimeAry().empty()) return;
-    showPageLoad(*minute, PXMPageLoadConfig::netErrorConfig(core::weakCallback(
-                              this, [](PXMBaseMarketDetailVC& self) { self.updateKline(self.selectedFrameCode(), 0); })));
+    // A refusal (a symbol the broker does not know) is not the network's fault.
+    showPageLoad(*minute, PXMPageLoadConfig::answerFailedConfig(
+                              result, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
+                                  self.updateKline(self.selectedFrameCode(), 0);
+                              })));
 }
 
 void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64_t generation,
@@ -306,7 +321,7 @@ void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64
     chart.endLoadingState();
     if (!result.isSuccess()) {
         // A dropped connection is not an empty history: keep the bars shown.
-        showKLineRetry(type);
+        showKLineRetry(result, type);
         return;
     }
     dismissPageLoadView(chart);
@@ -333,7 +348,7 @@ void PXMBaseMarketDetailVC::kLineArrived(const PXMResponseResult& result, uint64
     }
 }
 
-void PXMBaseMarketDetailVC::showKLineRetry(const std::string& type) {
+void PXMBaseMarketDetailVC::showKLineRetry(const PXMResponseResult& result, const std::string& type) {
     KLineChart& chart = *chartContentView_->lineChart();
     // The shown symbol's bars of this frame stay (pulling again retries an
     // older page); bars of another symbol or frame go, and the empty chart
@@ -345,8 +360,10 @@ void PXMBaseMarketDetailVC::showKLineRetry(const std::string& type) {
         barsSymbol_.clear();
         barsFrame_.clear();
     }
-    showPageLoad(chart, PXMPageLoadConfig::netErrorConfig(core::weakCallback(
-                            this, [type](PXMBaseMarketDetailVC& self) { self.updateKline(type, 0); })));
+    showPageLoad(chart, PXMPageLoadConfig::answerFailedConfig(
+                            result, core::weakCallback(this, [type](PXMBaseMarketDetailVC& self) {
+                                self.updateKline(type, 0);
+                            })));
 }
 
 void PXMBaseMarketDetailVC::clearCharts() {
@@ -395,6 +412,7 @@ void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code, const std::
     // compared, against the new symbol's prices.
     symbolDetailNewModel_.reset();
     holdingAndPendingModel_.reset();
+    detailRefusal_.reset();
     // Nor is a bid of the new symbol merged into the previous one's history.
     clearCharts();
     getMTLatestPriceOnCompletionBlock(nullptr);

@@ -58,6 +58,9 @@ public:
     void setChartContentView(std::shared_ptr<PXMChartContentVW> chart) { chartContentView_ = std::move(chart); }
     // The spinner of chart requests; the subclass places it over the chart.
     const std::shared_ptr<ui::ActivityIndicator>& indicatorView();
+    // The broker's words when it refused the shown symbol's detail (a symbol
+    // it does not know); none while no such answer came for it.
+    const std::optional<std::string>& detailRefusal() const { return detailRefusal_; }
     const std::vector<PXMAPITimingRecord>& apiTimingRecords() const { return apiTimingRecords_; }
     // Run once at the next appearance, then forgotten.
     Block reAppearBlock;
@@ -125,8 +128,9 @@ private:
     void kLineArrived(const PXMResponseResult& result, uint64_t generation, const std::string& code,
                       const std::string& type, double cursor);
     void minuteArrived(const PXMResponseResult& result, uint64_t generation, const std::string& code);
-    void showKLineRetry(const std::string& type);
-    void showMinuteRetry();
+    void showKLineRetry(const PXMResponseResult& result, const std::string& type);
+    void showMinuteRetry(const PXMResponseResult& result);
+    void detailArrived(const PXMResponseResult& result, const std::string& code);
     // Empties both charts and forgets whose history they held.
     void clearCharts();
     // Whether the chart on show holds the shown symbol's history of the
@@ -155,6 +159,7 @@ private:
     std::string barsSymbol_;
     std::string barsFrame_;
     std::string ticksSymbol_;
+    std::optional<std::string> detailRefusal_;
     std::vector<PXMAPITimingRecord> apiTimingRecords_;
     bool analyzeOn_ = false;
     bool fluctuationOn_ = false;

@@ -1,6 +1,7 @@
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
 
 #include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Invite/DTO/PXMEnticerDataDTO.h"
@@ -223,7 +224,15 @@ void PXMMarketDetailVC::startPageLoading() {
 }
 
 void PXMMarketDetailVC::stopPageLoading() {
-    if (const auto page = weakSuperVC.lock(); page && page->isViewLoaded()) dismissPageLoadView(*page->view());
+    const auto page = weakSuperVC.lock();
+    if (!page || !page->isViewLoaded()) return;
+    // A symbol the broker does not know has nothing to show or trade: the
+    // page says why in the broker's words, not that the network is gone.
+    if (detailRefusal() && !symbolDetailNewModel()) {
+        showPageLoad(*page->view(), PXMPageLoadConfig::refusedConfig(*detailRefusal()));
+        return;
+    }
+    dismissPageLoadView(*page->view());
 }
 
 void PXMMarketDetailVC::onSymbolInfoChanged() {

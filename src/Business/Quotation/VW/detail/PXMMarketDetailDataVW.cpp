@@ -82,16 +82,9 @@ PXMMarketDetailDataVW::PriceLine PXMMarketDetailDataVW::priceLine(const PXMSymbo
     }
     const int order = PXMMarketUtil::compare(detail->c, bid);
     line.rise = order < 0 ? PXMMarketUtil::kRiseUp : (order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone);
-    const auto change = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, detail->c);
-    line.change = daySignedText(change.value_or("0"));
-    const bool hasClose = detail->c && !decimalOrZero(*detail->c).isZero();
-    if (hasClose) {
-        const auto ratio = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, change,
-                                                              ValueText(*detail->c), 4, Decimal::RoundingMode::Up,
-                                                              std::string());
-        const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100");
-        line.percent = daySignedText(percent.value_or("0"));
-    }
+    const auto day = PXMMarketUtil::dayChange(*bid, detail->c, symbol->priceScale);
+    line.change = daySignedText(day.change);
+    line.percent = daySignedText(day.percent);
     return line;
 }
 

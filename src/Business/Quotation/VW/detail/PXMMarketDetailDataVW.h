@@ -55,8 +55,8 @@ public:
     const std::shared_ptr<PXMSymbolDetailDTO>& symbolDetail() const { return symbolDetail_; }
 
     // The price line's three texts and its rise kind: change and percentage
-    // signed, the percentage rounded toward +infinity at four places of the
-    // ratio. Pure, so the figures are checked without a view.
+    // signed, figured as every quote screen figures the day's change
+    // (PXMMarketUtil::dayChange). Pure, so the figures are checked without a view.
     struct PriceLine {
         std::string price;
         std::string change;

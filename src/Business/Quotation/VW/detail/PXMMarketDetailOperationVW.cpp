@@ -9,6 +9,7 @@
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
+#include "Extension/NSString+Decimal.h"
 #include "Extension/UIButton+Lock.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Info/BundleEx.h"
@@ -121,6 +122,8 @@ void PXMMarketDetailOperationVW::setupViews() {
     setLockedBlock(*sellB_, core::weakCallback(this, [](PXMMarketDetailOperationVW& bar, auto&&...) {
                        bar.showSellDisabledAlert();
                    }));
+    // Until the first price comes there is nothing to trade at.
+    for (const auto& button : {pendingB_, sellB_, buyB_}) button->setEnabled(false);
 }
 
 void PXMMarketDetailOperationVW::quick(int64_t kind) {
@@ -151,6 +154,13 @@ void PXMMarketDetailOperationVW::updateSymbol(const std::shared_ptr<PXMSymbolDTO
     spreadL_->setHidden(spread.empty());
     sellB_->setSelected(!symbol->tradeOpen);
     buyB_->setSelected(!symbol->tradeOpen);
+    // No ticket without the price it would trade at: a side is offered once
+    // its price is held, the pending ticket, which shows both, once both are.
+    const bool hasBid = isAboveZeroDecimalText(symbol->bid.value_or(""));
+    const bool hasAsk = isAboveZeroDecimalText(symbol->ask.value_or(""));
+    sellB_->setEnabled(hasBid);
+    buyB_->setEnabled(hasAsk);
+    pendingB_->setEnabled(hasBid && hasAsk);
     setIsLocked(*sellB_, isSellLocked());
 }
 

@@ -54,14 +54,9 @@ PXMNewHorizonDetailHeaderVW::Change PXMNewHorizonDetailHeaderVW::changeOf(
     Change change;
     const int order = PXMMarketUtil::compare(previousClose, bid);
     change.rise = order < 0 ? PXMMarketUtil::kRiseUp : order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone;
-    change.offset = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, previousClose).value_or("0");
-    std::optional<std::string> ratio = "0";
-    if (previousClose && !previousClose->empty() && PXMMarketUtil::compare(previousClose, "0") != 0) {
-        const auto scale = static_cast<int16_t>(std::clamp<int64_t>(priceScale + 2, 0, Decimal::kMaxDigits));
-        ratio = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, change.offset, *previousClose, scale,
-                                                   Decimal::RoundingMode::Plain, "");
-    }
-    change.percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100").value_or("0");
+    const auto day = PXMMarketUtil::dayChange(*bid, previousClose, priceScale);
+    change.offset = day.change;
+    change.percent = day.percent;
     return change;
 }
 

@@ -32,8 +32,8 @@ public:
     // The change against the previous close, in decimal arithmetic.
     struct Change {
         int64_t rise = 0;     // 1 above the previous close, 2 below, 0 equal or unknown
-        std::string offset;   // bid minus the previous close, plain: "-0.0055"
-        std::string percent;  // of the previous close, at most priceScale decimals: "-0.5"
+        std::string offset;   // bid minus the previous close, at the symbol's digits: "-0.00550"
+        std::string percent;  // of the previous close, at two places: "-0.50"
     };
     // No detail or no price yet: 0 and 0%. A zero previous close: the bid itself and 0%.
     static Change changeOf(const std::optional<std::string>& bid, const std::optional<std::string>& previousClose,

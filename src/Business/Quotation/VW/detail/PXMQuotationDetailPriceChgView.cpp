@@ -93,12 +93,8 @@ PXMQuotationDetailPriceChgView::Figure PXMQuotationDetailPriceChgView::dayFigure
     if (hasClose && !isPlainDecimalText(*previousClose)) return {kNoFigure, PXMMarketUtil::kRiseNone};
     // Never a division by a zero close: the day then counts as unchanged.
     if (!hasClose || PXMMarketUtil::compare("0", previousClose) == 0) return percentFigure("0");
-    const auto difference = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, previousClose);
-    const auto ratio = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, difference,
-                                                          ValueText(*previousClose), 4, Decimal::RoundingMode::Up,
-                                                          std::string());
-    const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100");
-    return percentFigure(percent.value_or("0"));
+    // The same figure as the page's price line above it.
+    return percentFigure(PXMMarketUtil::dayChange(bid, previousClose, 0).percent);
 }
 
 void PXMQuotationDetailPriceChgView::p_setupViews() {

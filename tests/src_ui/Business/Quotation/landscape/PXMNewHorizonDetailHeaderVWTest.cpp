@@ -16,8 +16,9 @@ namespace {
 using Header = PXMNewHorizonDetailHeaderVW;
 
 // Figures computed once with Python's decimal module: the change is bid
-// minus previous close as it comes out, the ratio is rounded half up at
-// price scale + 2 places and shown times 100.
+// minus previous close at the symbol's digits (more when the prices carry
+// more), the percentage change × 100 / close at two places, a tie away from
+// zero, as the portrait price line has it.
 TEST(PXMNewHorizonDetailHeaderChangeTest, ChangeAndPercentAgainstThePreviousClose) {
     struct Case {
         const char* bid;
@@ -28,14 +29,18 @@ TEST(PXMNewHorizonDetailHeaderChangeTest, ChangeAndPercentAgainstThePreviousClos
         int64_t rise;
     };
     const Case cases[] = {
-        {"1.10550", "1.10000", 5, "0.0055", "0.5", 1},
-        {"1.09450", "1.10000", 5, "-0.0055", "-0.5", 2},
-        {"1.10000", "1.10000", 5, "0", "0", 0},
+        {"1.10550", "1.10000", 5, "0.00550", "0.50", 1},
+        {"1.09450", "1.10000", 5, "-0.00550", "-0.50", 2},
+        {"1.10000", "1.10000", 5, "0.00000", "0.00", 0},
+        {"1.26731", "1.27364", 5, "-0.00633", "-0.50", 2},
+        {"1.2673", "1.2736", 5, "-0.00630", "-0.49", 2},
+        {"1.26731", "1.27364", 0, "-0.00633", "-0.50", 2},
+        {"1.9999", "2", 4, "-0.0001", "-0.01", 2},
         {"2034.56", "2040.10", 2, "-5.54", "-0.27", 2},
         {"150.123", "0", 3, "150.123", "0", 1},
-        {"0.00001", "3", 5, "-2.99999", "-99.99967", 2},
-        {"98765.4", "12345.6", 1, "86419.8", "700", 1},
-        {"1.23456", "1.23455", 5, "0.00001", "0.00081", 1},
+        {"0.00001", "3", 5, "-2.99999", "-100.00", 2},
+        {"98765.4", "12345.6", 1, "86419.8", "700.00", 1},
+        {"1.23456", "1.23455", 5, "0.00001", "0.00", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bid);
@@ -130,7 +135,7 @@ TEST_F(PXMNewHorizonDetailHeaderVWTest, PriceAndChangeFollowThePreviousCloseTheP
 
     header->updateSymbolModel(symbol("1.09000", "1.09450"), 5);
     EXPECT_EQ(header->currentPriceL()->text(), "1.09450");
-    EXPECT_EQ(header->offsetL()->text(), "-0.0055 -0.5%");
+    EXPECT_EQ(header->offsetL()->text(), "-0.00550 -0.50%");
     EXPECT_EQ(header->currentPriceL()->textColor(), theme.decreasePriceColor);
     EXPECT_EQ(header->offsetL()->textColor(), theme.decreasePriceColor);
     EXPECT_EQ(header->bid()->priceL()->textColor(), theme.increasePriceColor) << "the last tick rose";

@@ -1,0 +1,74 @@
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
+
+#include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using TradeTextJson = nlohmann::ordered_json;
+
+TEST(PXMTradeDecimalTextTest, LevelsGetTheSymbolsDigitsBackAndLoseNone) {
+    struct Case {
+        const char* text;
+        int64_t scale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1.26", 5, "1.26000"},    {"1.27900", 5, "1.27900"}, {"150", 3, "150.000"},
+        {"1.234567", 5, "1.234567"}, {"2034.5", 2, "2034.50"}, {"1.26", 0, "1.26"},
+        {"", 5, ""},               {"0", 5, "0"},             {"-1.2", 5, "-1.2"},
+        {"soon", 5, "soon"},       {"1.26", 1000000, "1.26"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
+        EXPECT_EQ(tradePriceAtScale(c.text, c.scale), c.shown);
+    }
+}
+
+// A broker that drops the zeros of a level typed as 1.26000 must not make
+// the trader's rows read 1.26 beside levels of five digits.
+TEST(PXMTradeDecimalTextTest, RecordsShowTheirLevelsAtTheSymbolsDigits) {
+    const TradeTextJson levels = {{"symbol", "GBPUSD"}, {"priceScale", 5}, {"sl", "1.26"}, {"tp", "1.279"}};
+
+    TradeTextJson position = levels;
+    position["orderId"] = 1;
+    position["openPrice"] = "1.26746";
+    const auto held = PXMBaseDTO::modelWithJSON<PXMMetaTraderPositionDTO>(position);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->sl, "1.26000");
+    EXPECT_EQ(held->tp, "1.27900");
+
+    TradeTextJson pending = levels;
+    pending["orderId"] = 2;
+    pending["pendingPrice"] = "1.26";
+    const auto waiting = PXMBaseDTO::modelWithJSON<PXMMetaTraderPendingDTO>(pending);
+    ASSERT_TRUE(waiting.has_value());
+    EXPECT_EQ(waiting->pendingPrice, "1.26000");
+    EXPECT_EQ(waiting->sl, "1.26000");
+    EXPECT_EQ(waiting->tp, "1.27900");
+
+    TradeTextJson deal = levels;
+    deal["dealId"] = 3;
+    const auto closed = PXMBaseDTO::modelWithJSON<PXMMetaTraderClosePositionDTO>(deal);
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_EQ(closed->sl, "1.26000");
+    EXPECT_EQ(closed->tp, "1.27900");
+
+    TradeTextJson none = levels;
+    none["orderId"] = 4;
+    none["sl"] = "";
+    none["tp"] = "0";
+    const auto bare = PXMBaseDTO::modelWithJSON<PXMMetaTraderPositionDTO>(none);
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_EQ(bare->sl, "") << "no level stays none";
+    EXPECT_EQ(bare->tp, "0");
+}
+
+}  // namespace
