@@ -155,8 +155,8 @@ TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
-    // The four tools in their order, then three pop-up rows.
-    ASSERT_EQ(screen->rows().size(), 7u);
+    // The four tools in their order, then three pop-up rows and six funding screens.
+    ASSERT_EQ(screen->rows().size(), 13u);
     const char* titles[] = {"H5测试服", "H5自定义", "测试分享", "复制所有的UserDefaults"};
     for (int row = 0; row < 4; ++row) {
         const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0));

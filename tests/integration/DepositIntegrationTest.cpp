@@ -12,9 +12,14 @@
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpAmountTVCL.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpFirstTopUpAmountTVCL.h"
+#include "Business/Other/Quel/VW/Quel/PXMTopUpH5ResultConfirmVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
 #include "Util/Webview/PXMWebViewVC.h"
+#include "host/InertWebEngine.h"
+#include "host/ScriptMessage.h"
+#include "host/WebView.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controller/NavigationItem.h"
 #include "ui/controls/ImageView.h"
 #include "ui/table/TableView.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
@@ -136,13 +141,13 @@ TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     cell->didSelectItemAtIndexPath(*cell->collection(), ui::IndexPath::forItem(2, 0));
     EXPECT_EQ(screen->amount(), "100");
     EXPECT_EQ(cell->status(), PXMTopUpAmountTVCL::kStatusPreview);
-    EXPECT_EQ(cell->amountLabel()->text(), "$152,250.00NGN");
+    EXPECT_EQ(cell->amountLabel()->text(), "152,250.00NGN");
     screen->view()->layoutIfNeeded();
     const auto info = cell->infoLabel();
     EXPECT_GE(info->frame().height(), info->sizeThatFits({info->frame().width(), 0}).height)
         << "every line of the fee, total and bonus text shows";
     expectScreenshot("amount-ngn", {"Deposit", "Deposit amount", "\u20a615000(.|\\n)*", "\u20a6750000(.|\\n)*", "$100",
-                                    "Amount to pay:", "$152,250.00NGN", "Fee\\(1.5%\\):1.50USD(.|\\n)*",
+                                    "Amount to pay:", "152,250.00NGN", "Fee\\(1.5%\\):1.50USD(.|\\n)*",
                                     "Naira transfer", "Limit $50-$5000", "Safe trading environment>", "Next"});
 }
 
@@ -185,6 +190,54 @@ TEST_F(DepositIntegrationTest, NextSendsTheAmountTheTileShows) {
     waitFor([] { return !ui::Application::shared().openedURLs().empty(); });
     ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1u);
     EXPECT_EQ(ui::Application::shared().openedURLs()[0].rfind("https://pay.example.test/checkout?", 0), 0u);
+}
+
+// The in-app web payment: a typed amount and Next open the broker's payment
+// page for that channel and amount inside the app, with its close button; an
+// order the page reports is asked about once the page is left, and the
+// answer "paid" leads to that order's progress screen.
+TEST_F(DepositIntegrationTest, NextOpensTheBrokersPaymentPageInTheApp) {
+    const auto screen = openAmountScreen(TestBrokerDeposit::kWebPayChannel - 1);
+    ASSERT_NE(screen, nullptr);
+    screen->amountCell()->inputV()->beginEditing();
+    press(screen, "100");
+    screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([] { return requestsTo(kH5Path) == 1; });
+    EXPECT_EQ(broker().lastRequest(kH5Path)->parameter("money"), "100");
+    waitFor([] { return top<PXMWebViewVC>() != nullptr; });
+    advance(kTransitionMs);
+    std::weak_ptr<PXMWebViewVC> weakPage = top<PXMWebViewVC>();
+    {
+        const auto page = weakPage.lock();
+        ASSERT_NE(page, nullptr);
+        const std::string address = broker().url(TestBrokerDeposit::kCheckoutPath) + "?channelId=" +
+                                    std::to_string(TestBrokerDeposit::kWebPayChannel) + "&money=100";
+        EXPECT_EQ(page->url(), address);
+        auto& engine = dynamic_cast<host::InertWebEngine&>(page->webView()->engine());
+        ASSERT_FALSE(engine.requests().empty());
+        EXPECT_EQ(engine.requests().back().url, address) << "the page loads the broker's address";
+        EXPECT_TRUE(ui::Application::shared().openedURLs().empty()) << "no browser for an in-app payment";
+        EXPECT_FALSE(page->navigationItem()->leftBarButtonItems().empty()) << "the page can be closed";
+        const std::string origin = *PXMTopUpVC::originOfAddress(address);
+        engine.postScriptMessage(host::ScriptMessage{"rechargeEvent", {{"orderNo", "D-ORDER-1"}}, origin, true});
+        page->navigationController()->popViewController(true);
+    }
+    advance(kTransitionMs);
+    ASSERT_TRUE(weakPage.expired());
+    EXPECT_EQ(top<PXMTopUpVC>(), screen);
+    std::shared_ptr<PXMTopUpH5ResultConfirmVW> question;
+    for (const auto& child : screen->view()->subviews()) {
+        if (auto found = std::dynamic_pointer_cast<PXMTopUpH5ResultConfirmVW>(child)) question = found;
+    }
+    ASSERT_NE(question, nullptr) << "the page reported an order: the screen asks about it";
+    advance(kTransitionMs);
+    expectShownWhole({"Have you completed the payment?", "Not yet", "Payment completed"});
+    question->completeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kTransitionMs);
+    const auto progress = top<PXMTopUpAuditResultVC>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->orderNo(), "D-ORDER-1");
+    EXPECT_FALSE(progress->isFromRecorder());
 }
 
 // A crypto channel adds the purchase row; every time such a channel becomes

@@ -347,12 +347,10 @@ TEST_F(OrderSubmitIntegrationTest, AnAcceptedOrderShowsItsBannerRefreshesAndIsAn
         Json extra;
         std::optional<std::string> subtitle;  // none: no banner
     };
-    const std::string lot = BundleEx::localized("Deal_Lot");
-    const std::string price = BundleEx::localized("Deal_Price");
-    const std::string buy = BundleEx::localized("Deal_Buy");
+    // The order line reads as an English sentence: a space after its comma.
     const Case cases[] = {
-        {"market", false, Json(), "EURUSD\n" + buy + " 0.01 " + lot + "," + price + " 1.1"},
-        {"pending shows its trigger price", true, Json(), "EURUSD\n" + buy + " 0.01 " + lot + "," + price + " 1.0500"},
+        {"market", false, Json(), "EURUSD\nBuy 0.01 Lots, Price 1.1"},
+        {"pending shows its trigger price", true, Json(), "EURUSD\nBuy 0.01 Lots, Price 1.0500"},
         {"a short message instead", false, Json{{"toast", 1}}, std::nullopt},
         // The quote detail's order bar in a live room writes the flag as text.
         {"a short message asked for in text", false, Json{{"toast", "1"}}, std::nullopt},

@@ -17,6 +17,7 @@
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMAnalytics.h"
 #include "Info/PXMGeneralConfigPreferences.h"
@@ -43,12 +44,15 @@ constexpr const char* kVersionOld = "old";
 
 std::string optionalText(const std::optional<std::string>& text) { return text.value_or(""); }
 
-// "%@\n%@ %@ %@,%@ %@": symbol, side, lots, the lot word, the price word, the price.
+// The symbol, then side, lots, the lot word, the price word and the price.
+// The second line is a format of each language, so that it reads as a
+// sentence there (a space after the comma, or the language's own comma).
 std::string successSubtitle(const PXMSubmitDTO& order) {
     const std::string price = order.isPending ? optionalText(order.pendingPrice) : order.price;
     return order.symbolCode + "\n" +
-           BundleEx::localized(order.side == PXMSubmitDTO::kSideSell ? "Deal_Sell" : "Deal_Buy") + " " + order.lots +
-           " " + BundleEx::localized("Deal_Lot") + "," + BundleEx::localized("Deal_Price") + " " + price;
+           stringWithFormat(BundleEx::localized("Open_Position_Success_Detail"),
+                            {BundleEx::localized(order.side == PXMSubmitDTO::kSideSell ? "Deal_Sell" : "Deal_Buy"),
+                             order.lots, BundleEx::localized("Deal_Lot"), BundleEx::localized("Deal_Price"), price});
 }
 
 // The stack that pushed screens go onto: the screen's own, or the screen itself.

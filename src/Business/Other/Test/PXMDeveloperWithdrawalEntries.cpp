@@ -1,19 +1,24 @@
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 
+#include "Business/Base/UIView+PXMHud.h"
+#include "Business/Other/Withdraw/DTO/PXMCashOutCalcuteDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutChannelDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutInfoDTO.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutPageInfoDTO.h"
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
+#include "Business/Other/Withdraw/VC/Audit/PXMCashOutAuditResultVC.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInfoVC.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMCashOutAuthInputVC.h"
 #include "Business/Other/Withdraw/VC/Auth/PXMOldCashOutAuthSelectBankVC.h"
 #include "Business/Other/Withdraw/VC/PXMCashOutVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
+#include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "Util/Router/PXMURLQueryHelper.h"
+#include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/Url.h"
@@ -40,7 +45,7 @@ std::optional<std::string> developerWithdrawalQuery(const std::string& url, cons
 // The own-account channel as the channel list would hand it on.
 std::shared_ptr<const PXMCashOutChannelDTO> developerWithdrawalChannel() {
     auto channel = std::make_shared<PXMCashOutChannelDTO>();
-    channel->id = "31";
+    channel->id = PXMDeveloperWithdrawalEntries::kSampleChannel;
     channel->type = "EPAY";
     return channel;
 }
@@ -93,8 +98,50 @@ void PXMDeveloperWithdrawalEntries::registerGatewayRoutes() {
     });
 }
 
+void PXMDeveloperWithdrawalEntries::registerAmountRoutes() {
+    PXMRouter::registerURLPattern(kAmountLink, [](const core::UrlRouter::Parameters&) {
+        PXMCashOutNetwork::withdrawChannelWithModelClass(
+            PXMResponseResult::modelClass<PXMCashOutChannelDTO>(), [](const PXMResponseResult& result) {
+                // The channels the client knows, as the withdrawal route keeps them.
+                const auto channels =
+                    PXMWithdrawalInterceptor::choiceForChannels(result.records<PXMCashOutChannelDTO>()).channels;
+                if (channels.empty()) {
+                    showHUDMessage(result.responseMessage().value_or("no withdrawal channel"));
+                    return;
+                }
+                auto amount = std::make_shared<PXMCashOutVC>();
+                amount->setChannelModel(channels.front());
+                amount->setChannels(channels);
+                amount->setCanExchange(channels.size() > 1);
+                developerWithdrawalPush(amount);
+            });
+        return true;
+    });
+    PXMRouter::registerURLPattern(kConfirmLink, [](const core::UrlRouter::Parameters& parameters) {
+        const std::string channelId = developerWithdrawalQuery(parameters.url, "channelId").value_or(kSampleChannel);
+        const std::string amount = developerWithdrawalQuery(parameters.url, "amount").value_or(kSampleAmount);
+        PXMCashOutNetwork::calcuteDrawOrderWithMoney(
+            amount, channelId, PXMResponseResult::modelClass<PXMCashOutCalcuteDTO>(),
+            [channelId, amount](const PXMResponseResult& result) {
+                const auto quote = result.record<PXMCashOutCalcuteDTO>();
+                const auto top = CommonKit::currentViewController();
+                if (!result.isSuccess() || !quote || !top) {
+                    showHUDMessage(result.responseMessage().value_or("no withdrawal quote"));
+                    return;
+                }
+                // A submitted withdrawal goes on to its progress screen.
+                PXMCashOutConfirmVW::showDrawConfirmView(
+                    *quote, amount, channelId, top, [](const std::optional<std::string>& withdrawNo) {
+                        if (withdrawNo) developerWithdrawalPush(std::make_shared<PXMCashOutAuditResultVC>(*withdrawNo));
+                    });
+            });
+        return true;
+    });
+}
+
 void PXMDeveloperWithdrawalEntries::registerRoutes() {
     registerGatewayRoutes();
+    registerAmountRoutes();
     PXMRouter::registerURLPattern(kAccountLink, [](const core::UrlRouter::Parameters& parameters) {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return false;

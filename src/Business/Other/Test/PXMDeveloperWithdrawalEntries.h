@@ -13,6 +13,11 @@
 //   vexlin://qzr/developer/withdrawal/gateway/summary   the gateway account summary, loading the saved account
 //   vexlin://qzr/developer/withdrawal/bonus?channelId=I&amount=A
 //                                                       the bonus-deduction warning of withdrawing A through I
+//   vexlin://qzr/developer/withdrawal/amount            the amount screen of the broker's first channel,
+//                                                       the others to switch to
+//   vexlin://qzr/developer/withdrawal/confirm?channelId=I&amount=A
+//                                                       the confirmation sheet of withdrawing A through I
+//                                                       (31 and 100 when not given), over the screen on top
 // The rows follow the user's region (VEXLIN_TEST_BROKER_REGION gives the
 // test broker's sample user one, with a saved account).
 class PXMDeveloperWithdrawalEntries {
@@ -23,7 +28,10 @@ public:
     static constexpr const char* kGatewayFormLink = "vexlin://qzr/developer/withdrawal/gateway/form";
     static constexpr const char* kGatewaySummaryLink = "vexlin://qzr/developer/withdrawal/gateway/summary";
     static constexpr const char* kBonusWarningLink = "vexlin://qzr/developer/withdrawal/bonus";
+    static constexpr const char* kAmountLink = "vexlin://qzr/developer/withdrawal/amount";
+    static constexpr const char* kConfirmLink = "vexlin://qzr/developer/withdrawal/confirm";
     static constexpr const char* kSampleAmount = "100";
+    static constexpr const char* kSampleChannel = "31";
 
     PXMDeveloperWithdrawalEntries() = delete;
 
@@ -31,4 +39,5 @@ public:
 
 private:
     static void registerGatewayRoutes();
+    static void registerAmountRoutes();
 };

@@ -10,10 +10,12 @@ PXMTestTableVC::PXMTestTableVC(std::string reuseIdentifier, std::vector<Row> row
 void PXMTestTableVC::viewDidLoad() {
     PXMBaseVC::viewDidLoad();
     tableView_ = std::make_shared<ui::TableView>(ui::TableViewStyle::plain);
+    // A value (an address, a link) goes under its title: beside it, a long
+    // one would leave the title no room.
     const bool values = showsValues_;
     tableView_->registerCell(reuseIdentifier_, [values](const std::string& identifier) {
         return std::make_shared<ui::TableViewCell>(
-            values ? ui::TableViewCellStyle::value1 : ui::TableViewCellStyle::standard, identifier);
+            values ? ui::TableViewCellStyle::subtitle : ui::TableViewCellStyle::standard, identifier);
     });
     const auto self = shared_from_this();
     tableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));

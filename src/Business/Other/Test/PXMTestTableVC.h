@@ -12,7 +12,7 @@ namespace ui {
 class TableView;
 }
 
-// A developer screen: one plain list of fixed rows (a title, and a value
+// A developer screen: one plain list of fixed rows (a title, and under it a value
 // when there is one); a tap on a row goes to didSelectRow(). Only developer
 // builds contain these screens.
 class PXMTestTableVC : public PXMBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {

@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
+#include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -36,8 +37,9 @@ std::string developerAddress(const char* key) {
     return developer.contains(key) && developer[key].is_string() ? developer[key].get<std::string>() : std::string();
 }
 
-// The rows of type 5 open the pop-up of their link.
-constexpr int kPopupRow = 5;
+// The rows of type 5 open their link: a pop-up, or a funding screen filled
+// with what the broker answers.
+constexpr int kLinkRow = 5;
 
 // The share test's text; its picture and link are the developer settings
 // "shareImageUrl" and "shareUrl".
@@ -48,9 +50,15 @@ std::vector<PXMTestTableVC::Row> settingsTestRows() {
             {2, "H5自定义", developerAddress("h5LocalUrl")},
             {3, "测试分享", ""},
             {4, "复制所有的UserDefaults", ""},
-            {kPopupRow, "Account opened pop-up", PXMDeveloperDepositEntries::kAccountOpenedLink},
-            {kPopupRow, "Deposit arrived pop-up", PXMDeveloperDepositEntries::kDepositArrivedLink},
-            {kPopupRow, "Position opened pop-up", PXMDeveloperDepositEntries::kPositionOpenedLink}};
+            {kLinkRow, "Account opened pop-up", PXMDeveloperDepositEntries::kAccountOpenedLink},
+            {kLinkRow, "Deposit arrived pop-up", PXMDeveloperDepositEntries::kDepositArrivedLink},
+            {kLinkRow, "Position opened pop-up", PXMDeveloperDepositEntries::kPositionOpenedLink},
+            {kLinkRow, "Bank transfer order", PXMDeveloperDepositEntries::kRemitOrderLink},
+            {kLinkRow, "Bank transfer report", PXMDeveloperDepositEntries::kRemitReportLink},
+            {kLinkRow, "Saved cards for a deposit", PXMDeveloperDepositEntries::kCardListLink},
+            {kLinkRow, "Card deposit sheet", PXMDeveloperDepositEntries::kCardSheetLink},
+            {kLinkRow, "Withdrawal amount", PXMDeveloperWithdrawalEntries::kAmountLink},
+            {kLinkRow, "Withdrawal sheet", PXMDeveloperWithdrawalEntries::kConfirmLink}};
 }
 
 }  // namespace
@@ -63,7 +71,7 @@ void PXMTestVC::didSelectRow(const Row& row, int index) {
     if (row.type == 2) askForAddress(row.value);
     if (row.type == 3) shareTest();
     if (row.type == 4) copyUserDefaults();
-    if (row.type == kPopupRow) PXMRouter::openURLString(row.value);
+    if (row.type == kLinkRow) PXMRouter::openURLString(row.value);
 }
 
 void PXMTestVC::pushWebPage(const std::string& address) {

@@ -5,8 +5,11 @@
 #include <string>
 
 // The developer list of web test pages and tools: the test environment's
-// pages, a page at a typed address, the share test and a copy of the
-// signed-in user's stored preferences. Only developer builds contain it.
+// pages, a page at a typed address, the share test, a copy of the
+// signed-in user's stored preferences, the milestone pop-ups and the funding
+// screens no tap reaches without a payment on the way (a bank-transfer order
+// and its report, the saved cards and the card sheet, the withdrawal amount
+// and its sheet). Only developer builds contain it.
 class PXMTestVC : public PXMTestTableVC {
 public:
     static constexpr const char* kConfirmTitle = "Confrim";

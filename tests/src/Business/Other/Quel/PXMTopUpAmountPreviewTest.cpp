@@ -48,16 +48,19 @@ TEST(PXMTopUpAmountPreviewTest, FeeTotalAndLocalAmountFollowTheWorkedCases) {
     tier.cashReward = "5";
     const Case cases[] = {
         {"NGN at 1.5 %", "100", channel("1.5", "50", "5000"), rate("NGN", "1500", 0), std::nullopt,
-         fee() + "(1.5%):1.50USD\n101.50USD=$152,250.00NGN", "$152,250.00NGN"},
+         fee() + "(1.5%):1.50USD\n101.50USD=152,250.00NGN", "152,250.00NGN"},
+        // A yuan amount carries its own code and no dollar sign.
+        {"CNY at 2.5 %", "100", channel("2.5", "50", "5000"), rate("CNY", "7.1234", 2), std::nullopt,
+         fee() + "(2.5%):2.50USD\n102.50USD=730.15CNY", "730.15CNY"},
         {"a half cent rounds up", "50", channel("0.65", "0", "0"), rate("USD", "1", 2), std::nullopt,
-         fee() + "(0.65%):0.33USD\n", "$50.33USD"},
+         fee() + "(0.65%):0.33USD\n", "50.33USD"},
         {"below a half cent rounds down", "10.05", channel("1.5", "0", "0"), rate("USD", "1", 2), std::nullopt,
-         fee() + "(1.5%):0.15USD\n", "$10.20USD"},
-        {"dollars without a fee", "100", channel("0", "0", "0"), rate("USD", "1", 2), std::nullopt, "", "$100.00USD"},
+         fee() + "(1.5%):0.15USD\n", "10.20USD"},
+        {"dollars without a fee", "100", channel("0", "0", "0"), rate("USD", "1", 2), std::nullopt, "", "100.00USD"},
         {"cashback after an empty fee line", "100", withCashback, rate("USD", "1", 2), std::nullopt,
-         "\n+$2.00 " + cashback(), "$100.00USD"},
+         "\n+$2.00 " + cashback(), "100.00USD"},
         {"a fee line keeps its break before a bonus", "100", channel("2", "0", "0"), rate("USD", "1", 2), tier,
-         fee() + "(2%):2.00USD\n\n+$5.00 " + cashBonus(), "$102.00USD"},
+         fee() + "(2%):2.00USD\n\n+$5.00 " + cashBonus(), "102.00USD"},
         {"a rate that is no number converts to nothing", "100", channel("0", "0", "0"), rate("NGN", "", 0),
          std::nullopt, "100.00USD=--NGN", "--NGN"},
     };

@@ -231,7 +231,7 @@ TEST_F(LiveQuizViewsTest, TheResultReadsTheCashBackAsExactDecimalText) {
 TEST_F(LiveQuizViewsTest, ThePopUpNamesTheMinutesAndTheRewardIn315Points) {
     auto popup = PXMLiveStreamAnswerPopup::initWithTime("10", std::string("5"), {});
     EXPECT_EQ(popup->subtitleLabel()->text(),
-              "Watch 10 more minutes to answer,answer all correctly for $5 cashback");
+              "Watch 10 more minutes to answer, answer all correctly for $5 cashback");
     EXPECT_EQ(PXMLiveStreamAnswerPopup::cashText(std::nullopt), "$ cashback");
     EXPECT_DOUBLE_EQ(popup->frame().width(), PXMLiveStreamAnswerPopup::kWidth);
 }

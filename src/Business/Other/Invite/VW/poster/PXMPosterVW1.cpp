@@ -32,7 +32,7 @@ void PXMPosterVW1::setupViews() {
 
     std::string spreads = BundleEx::localized("Poster_Low_Spreads1");
     std::erase(spreads, '\n');
-    ui::AttributedString text(BundleEx::localized("Poster_No_Fee") + ",", base);
+    ui::AttributedString text(BundleEx::localized("Poster_No_Fee") + BundleEx::localized("Common_Comma_Join"), base);
     text.append(toAttrMWith(spreads, base, gold));
     text.append(ui::AttributedString("\n" + BundleEx::localized("Poster_High_Profits"), small));
 

@@ -47,7 +47,9 @@ std::string PXMLiveStreamAnswerPopup::cashText(const std::optional<std::string>&
 }
 
 std::string PXMLiveStreamAnswerPopup::contentText(const std::string& time, const std::optional<std::string>& cashback) {
-    return stringWithFormat(BundleEx::localized("Living_Answer_Another_Minutes"), {time}) + "," +
+    // The two parts are joined as a sentence of the language: its comma and spacing.
+    return stringWithFormat(BundleEx::localized("Living_Answer_Another_Minutes"), {time}) +
+           BundleEx::localized("Common_Comma_Join") +
            stringWithFormat(BundleEx::localized("Living_Answer_All_Correct"), {cashText(cashback)});
 }
 

@@ -40,6 +40,12 @@ constexpr uint32_t kTopUpAmountErrorRgb = 0xFF3B30;
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
+// An amount in the channel's own currency: grouped to the cent and followed
+// by the currency's code, never behind a dollar sign ("152,250.00NGN").
+std::string localMoneyText(const std::optional<std::string>& amount, const std::optional<std::string>& currency) {
+    return PXMMarketUtil::currencyString(amount, "--", "") + currency.value_or("");
+}
+
 std::string bonusLine(const std::optional<std::string>& value, const char* wordKey) {
     return addSymbol(PXMMarketUtil::currencyString(value)) + " " + BundleEx::localized(wordKey);
 }
@@ -80,8 +86,7 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
     const Charges money = chargesOf(amount, *channel, *rate);
     std::string info = money.feeLine;
     if (rate->currency != usd) {
-        info += money.total.value_or("") + usd + "=" + PXMMarketUtil::currencyString(money.local) +
-                rate->currency.value_or("");
+        info += money.total.value_or("") + usd + "=" + localMoneyText(money.local, rate->currency);
     }
     const auto addLine = [&info](const std::string& line) { info += "\n" + line; };
     if (tier) {
@@ -98,7 +103,7 @@ std::optional<PXMTopUpAmountTVCL::Preview> PXMTopUpAmountTVCL::previewWithAmount
         }
     }
     preview.infoText = info;
-    if (rate->currency) preview.amountText = PXMMarketUtil::currencyString(money.local) + *rate->currency;
+    if (rate->currency) preview.amountText = localMoneyText(money.local, rate->currency);
     return preview;
 }
 
