@@ -27,6 +27,43 @@ function onAccountChanged(account) { record('onAccountChanged', JSON.stringify(a
 <body><h1>PAGE_TITLE</h1><a id="second" href="/invite/info">next</a></body></html>
 )";
 
+// The broker's customer chat where no chat service can be installed: the
+// service team greets the customer of the chat group in the query and
+// answers each message.
+constexpr const char* kLiveChatPath = "/test/livechat";
+constexpr const char* kLiveChatHtml = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Live chat</title>
+<style>
+body { font-family: sans-serif; margin: 0; display: flex; flex-direction: column; height: 100vh; }
+#messages { flex: 1; overflow-y: auto; padding: 12px; }
+.agent, .customer { margin: 6px 0; padding: 8px 12px; border-radius: 12px; max-width: 75%; }
+.agent { background: #eef1f6; }
+.customer { background: #1f6fe5; color: white; margin-left: auto; }
+form { display: flex; padding: 8px; border-top: 1px solid #ddd; }
+input { flex: 1; padding: 8px; }
+</style></head>
+<body>
+<div id="messages"><div class="agent">Hello, this is the Vexlin service team. How can we help you today?</div></div>
+<form id="send"><input id="text" placeholder="Type a message" autocomplete="off"><button>Send</button></form>
+<script>
+function say(kind, text) {
+  const line = document.createElement('div');
+  line.className = kind;
+  line.textContent = text;
+  document.getElementById('messages').appendChild(line);
+}
+document.getElementById('send').addEventListener('submit', function (event) {
+  event.preventDefault();
+  const box = document.getElementById('text');
+  if (!box.value.trim()) return;
+  say('customer', box.value);
+  box.value = '';
+  setTimeout(function () { say('agent', 'Thank you, an agent is looking into it.'); }, 800);
+});
+</script></body></html>
+)html";
+
 TestAnswer page(const std::string& title) {
     std::string html = kPageHtml;
     for (auto at = html.find("PAGE_TITLE"); at != std::string::npos; at = html.find("PAGE_TITLE", at)) {
@@ -41,5 +78,8 @@ void TestBrokerPages::serve(TestBroker& broker) {
     for (const char* path : kPagePaths) {
         broker.on("GET", path, [title = std::string(path)](const TestBrokerRequest&) { return page(title); });
     }
+    broker.on("GET", kLiveChatPath, [](const TestBrokerRequest&) {
+        return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, kLiveChatHtml};
+    });
     broker.on("GET", kRecordPath, [](const TestBrokerRequest&) { return TestAnswer::text(204, ""); });
 }
