@@ -28,6 +28,7 @@
 #include "support/TestBrokerNews.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
+#include "core/Url.h"
 #include "ui/graphics/ImageCodec.h"
 
 #include <cairo.h>
@@ -79,7 +80,11 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
     if (place == "INDEX") {
         return Json::array(
             {{{"img", url("/static/activity-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
-             {{"img", url("/static/activity-deposit.png")}, {"link", "vexlin://qzr/deposit"}}});
+             {{"img", url("/static/activity-deposit.png")}, {"link", "vexlin://qzr/deposit"}},
+             {{"img", url("/static/activity-share.png")},
+              {"link", "vexlin://qzr/app/browser?url=" + core::Url::percentEncode(url(TestBrokerPages::kShareActivityPath),
+                                                                                core::Url::queryItemAllowedCharacters()) +
+                           "&title=Share%20%26%20win"}}});
     }
     if (place == "MINE") {
         return Json::array(

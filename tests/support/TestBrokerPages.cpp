@@ -64,6 +64,34 @@ document.getElementById('send').addEventListener('submit', function (event) {
 </script></body></html>
 )html";
 
+// An activity page with the broker's share offer: on load it asks for the
+// share button in the bar, and its own button opens the share screen.
+constexpr const char* kShareActivityHtml = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Share &amp; win</title>
+<style>
+body { font-family: sans-serif; margin: 0; padding: 24px; background: #f4f0ff; color: #241a3d; }
+button { width: 100%; padding: 14px; border: 0; border-radius: 24px; background: #6d3fe0; color: white; font-size: 17px; }
+</style></head>
+<body>
+<h1>Share &amp; win</h1>
+<p>Share Vexlin with your friends. When a friend signs up and trades, you both get a cash reward.</p>
+<button id="share" onclick="shareOffer()">Share with friends</button>
+<script>
+const offer = {
+  title: 'Trade with me on Vexlin',
+  link: location.origin + '/invite/info',
+  imgUrl: location.origin + '/static/activity-share.png'
+};
+function post(name, body) {
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  if (handlers && handlers[name]) handlers[name].postMessage(body);
+}
+function shareOffer() { post('showShareDialog', offer); }
+post('showShareMenu', Object.assign({isShow: true}, offer));
+</script></body></html>
+)html";
+
 TestAnswer page(const std::string& title) {
     std::string html = kPageHtml;
     for (auto at = html.find("PAGE_TITLE"); at != std::string::npos; at = html.find("PAGE_TITLE", at)) {
@@ -78,6 +106,9 @@ void TestBrokerPages::serve(TestBroker& broker) {
     for (const char* path : kPagePaths) {
         broker.on("GET", path, [title = std::string(path)](const TestBrokerRequest&) { return page(title); });
     }
+    broker.on("GET", kShareActivityPath, [](const TestBrokerRequest&) {
+        return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, kShareActivityHtml};
+    });
     broker.on("GET", kLiveChatPath, [](const TestBrokerRequest&) {
         return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, kLiveChatHtml};
     });
