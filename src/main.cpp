@@ -13,6 +13,7 @@
 #include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMServiceSettings.h"
 #include "SceneDelegate.h"
+#include "Util/LiveChat/PXMLiveConversationManager.h"
 #include "core/Keychain.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
@@ -22,6 +23,7 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
+#include "sdk/LiveChat.h"
 #include "sdk/LoopbackOAuthSignIn.h"
 #include "sdk/RealtimeEngineStandIn.h"
 #include "ui/controls/Keyboard.h"
@@ -129,6 +131,10 @@ int main(int argc, char* argv[]) {
     // No real-time engine runs on this desktop: the live room plays what the
     // stand-in's room service (a local test broker) says, or fails to log in.
     sdk::RealtimeEngineStandIn::installRoomService(PXMServiceSettings::shared().realtimeRoomStandIn());
+    // Nor a customer-chat service: the chat is the broker's chat page, in the
+    // in-app browser, or there is no live chat.
+    sdk::LiveChatStandIn::installChatPage(PXMServiceSettings::shared().liveChatPage(),
+                                          PXMLiveConversationManager::openChatPage);
 
     // This client runs on a desktop, typed on a keyboard of its own: no keys
     // are drawn over the screen (a window asks its display again).

@@ -2,6 +2,10 @@
 
 #include "sdk/CallLog.h"
 
+#include "core/Url.h"
+
+#include <utility>
+
 namespace sdk {
 
 namespace {
@@ -24,6 +28,22 @@ std::shared_ptr<LiveChatStandIn> LiveChatStandIn::install() {
     auto standIn = std::make_shared<LiveChatStandIn>();
     LiveChat::install(standIn);
     return standIn;
+}
+
+std::shared_ptr<LiveChatStandIn> LiveChatStandIn::installChatPage(const std::string& page, PageOpener opener) {
+    auto standIn = install();
+    if (isUsableChatPage(page) && opener) {
+        standIn->chatPage_ = page;
+        standIn->pageOpener_ = std::move(opener);
+    }
+    return standIn;
+}
+
+bool LiveChatStandIn::isUsableChatPage(const std::string& page) {
+    const auto url = core::Url::parse(page);
+    if (!url || !url->host() || url->host()->empty()) return false;
+    if (url->scheme() == "https") return true;
+    return url->scheme() == "http" && core::Url::isLoopbackHost(*url->host());
 }
 
 void LiveChatStandIn::setLicense(const std::string& license) {
@@ -60,6 +80,13 @@ void LiveChatStandIn::setCustomVariable(const std::string& key, const std::strin
 void LiveChatStandIn::presentChat(bool animated, std::function<void()> completion) {
     ++presentations_;
     CallLog::shared().record(std::string("LiveChat.presentChat") + (animated ? " animated" : ""));
+    if (pageOpener_) {
+        auto page = core::Url::parse(chatPage_);
+        auto items = page->queryItems();
+        items.push_back({"group", group_});
+        page->setQueryItems(items);
+        pageOpener_(page->string().value_or(chatPage_));
+    }
     if (completion) completion();
 }
 

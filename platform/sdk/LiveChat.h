@@ -35,15 +35,28 @@ public:
     virtual void setGroup(const std::string& group) = 0;
     virtual void setCustomVariable(const std::string& key, const std::string& value) = 0;
     virtual void presentChat(bool animated, std::function<void()> completion = {}) = 0;
+    // Whether presentChat shows the customer a chat at all.
+    virtual bool canPresentChat() const = 0;
     virtual int64_t unreadMessagesCount() const = 0;
 };
 
-// Reaches nothing: records its calls in the CallLog and hands a message a
-// test scripts to the delegate.
+// Stands in where no chat service can be installed: records its calls in
+// the CallLog and hands a message a test scripts to the delegate. With a chat
+// page (the broker's web chat, or a test broker's), presenting the chat opens
+// that page, its "group" query item the chat group; without one it presents
+// nothing and says so in canPresentChat.
 class LiveChatStandIn : public LiveChat {
 public:
+    // Opens a chat page for the customer (the app's in-app browser).
+    using PageOpener = std::function<void(const std::string& page)>;
+
     // A fresh stand-in, installed as the shared service.
     static std::shared_ptr<LiveChatStandIn> install();
+    // A fresh stand-in with the chat page, installed as the shared service.
+    // The customer's details travel to the page: only an https page, or one
+    // on this machine, is taken; any other leaves the stand-in without a page.
+    static std::shared_ptr<LiveChatStandIn> installChatPage(const std::string& page, PageOpener opener);
+    static bool isUsableChatPage(const std::string& page);
 
     void setLicense(const std::string& license) override;
     void setDelegate(const std::shared_ptr<LiveChatDelegate>& delegate) override;
@@ -51,8 +64,10 @@ public:
     void setCustomerEmail(const std::string& email) override;
     void setGroup(const std::string& group) override;
     void setCustomVariable(const std::string& key, const std::string& value) override;
-    // Records the call and runs the completion at once.
+    // Records the call, opens the chat page when there is one and runs the
+    // completion at once.
     void presentChat(bool animated, std::function<void()> completion = {}) override;
+    bool canPresentChat() const override { return !chatPage_.empty(); }
     int64_t unreadMessagesCount() const override { return unreadMessagesCount_; }
 
     const std::string& license() const { return license_; }
@@ -67,6 +82,8 @@ public:
     bool receiveMessage(const std::string& message);
 
 private:
+    std::string chatPage_;
+    PageOpener pageOpener_;
     std::string license_;
     std::weak_ptr<LiveChatDelegate> delegate_;
     std::string customerName_;

@@ -34,6 +34,7 @@ PXMServiceSettings PXMServiceSettings::fromFile(const std::filesystem::path& fil
     if (!json.contains("services") || !json["services"].is_object()) return settings;
     const auto& services = json["services"];
     settings.liveChatLicense_ = textEntry(services, "liveChatLicense");
+    settings.liveChatPage_ = textEntry(services, "liveChatPage");
     settings.facebookAppID_ = textEntry(services, "facebookAppID");
     settings.googleClientID_ = textEntry(services, "googleClientID");
     settings.appleServiceID_ = textEntry(services, "appleServiceID");

@@ -11,6 +11,8 @@
 //
 //   "services": {
 //     "liveChatLicense": "12345678",        the customer chat's 8-digit account number
+//     "liveChatPage": "https://...",        where the chat service cannot be installed: the
+//                                           web page of the broker's customer chat
 //     "facebookAppID": "...",               the Facebook application's identifier
 //     "googleClientID": "....apps.googleusercontent.com",  the Google sign-in client
 //     "appleServiceID": "...",              the Apple sign-in service identifier
@@ -41,6 +43,7 @@ public:
     static PXMServiceSettings fromFile(const std::filesystem::path& file);
 
     const std::string& liveChatLicense() const { return liveChatLicense_; }
+    const std::string& liveChatPage() const { return liveChatPage_; }
     const std::string& facebookAppID() const { return facebookAppID_; }
     const std::string& googleClientID() const { return googleClientID_; }
     const std::string& appleServiceID() const { return appleServiceID_; }
@@ -71,6 +74,7 @@ public:
 
 private:
     std::string liveChatLicense_;
+    std::string liveChatPage_;
     std::string facebookAppID_;
     std::string googleClientID_;
     std::string appleServiceID_;

@@ -3,6 +3,7 @@
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Info/PXMRunInfo.h"
 #include "core/RunLoop.h"
+#include "sdk/LiveChat.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/table/TableView.h"
@@ -22,6 +23,8 @@ class ServiceListIntegrationTest : public IntegrationBrokerTest {
 protected:
     void SetUp() override {
         IntegrationBrokerTest::SetUp();
+        // A chat that can show, so that its row is listed.
+        sdk::LiveChatStandIn::installChatPage("http://127.0.0.1:8686/test/livechat", [](const std::string&) {});
         navigation_ = std::make_shared<ui::NavigationController>();
         navigation_->pushViewController(std::make_shared<ui::ViewController>(), false);
         window_ = std::make_shared<ui::Window>();
@@ -31,6 +34,7 @@ protected:
     void TearDown() override {
         window_.reset();
         navigation_.reset();
+        sdk::LiveChat::install(nullptr);
         IntegrationBrokerTest::TearDown();
     }
 

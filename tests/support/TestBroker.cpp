@@ -3,6 +3,7 @@
 #include "SVGAMovies.h"
 
 #include "support/TestBrokerRealtimeRooms.h"
+#include "support/TestBrokerPictures.h"
 #include "support/TestBrokerVideoClip.h"
 
 #include "support/TestBrokerAccountCards.h"
@@ -27,6 +28,7 @@
 #include "support/TestBrokerNews.h"
 #include "support/TestBrokerSymbolSwitches.h"
 
+#include "core/Url.h"
 #include "ui/graphics/ImageCodec.h"
 
 #include <cairo.h>
@@ -77,8 +79,12 @@ constexpr int64_t kNewestProfitPostTime = 1797580800000;
 Json banners(const std::string& place, const std::function<std::string(std::string_view)>& url) {
     if (place == "INDEX") {
         return Json::array(
-            {{{"img", url("/static/banner-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
-             {{"img", url("/static/banner-deposit.png")}, {"link", "vexlin://qzr/deposit"}}});
+            {{{"img", url("/static/activity-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
+             {{"img", url("/static/activity-deposit.png")}, {"link", "vexlin://qzr/deposit"}},
+             {{"img", url("/static/activity-share.png")},
+              {"link", "vexlin://qzr/app/browser?url=" + core::Url::percentEncode(url(TestBrokerPages::kShareActivityPath),
+                                                                                core::Url::queryItemAllowedCharacters()) +
+                           "&title=Share%20%26%20win"}}});
     }
     if (place == "MINE") {
         return Json::array(
@@ -160,14 +166,6 @@ void TestBroker::servePictures() {
         double red, green, blue;
     };
     const Picture pictures[] = {
-        {"/static/banner-gold.png", 0.85, 0.65, 0.13},  {"/static/banner-deposit.png", 0.13, 0.55, 0.35},
-        {"/static/banner-invite.png", 0.25, 0.4, 0.85}, {"/static/banner-bonus.png", 0.9, 0.3, 0.3},
-        {"/static/menu-deposit.png", 0.13, 0.55, 0.35}, {"/static/menu-copy.png", 0.25, 0.4, 0.85},
-        {"/static/menu-coupon.png", 0.9, 0.5, 0.1},     {"/static/menu-help.png", 0.5, 0.5, 0.5},
-        {"/static/menu-withdraw.png", 0.8, 0.35, 0.2},  {"/static/menu-history.png", 0.35, 0.35, 0.7},
-        {"/static/menu-card.png", 0.1, 0.6, 0.6},       {"/static/menu-markets.png", 0.6, 0.2, 0.6},
-        {"/static/menu-trade.png", 0.2, 0.7, 0.3},   {"/static/menu-live.png", 0.45, 0.45, 0.45},
-        {"/static/menu-verify.png", 0.7, 0.6, 0.2},
         {"/static/master-M-101.png", 0.95, 0.55, 0.2}, {"/static/master-M-102.png", 0.2, 0.5, 0.8},
         {"/static/master-M-103.png", 0.55, 0.55, 0.6}, {"/static/master-M-104.png", 0.85, 0.7, 0.15},
         {"/static/master-M-105.png", 0.3, 0.3, 0.55},  {"/static/master-M-106.png", 0.8, 0.25, 0.35},
@@ -187,6 +185,9 @@ void TestBroker::servePictures() {
     for (const Picture& picture : pictures) {
         server_.answer("GET", picture.path,
                        {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
+    }
+    for (const auto& picture : TestBrokerPictures::drawn()) {
+        server_.answer("GET", picture.path, {200, {{"Content-Type", "image/png"}}, TestBrokerPictures::png(picture)});
     }
     server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
     // The animated gifts' full-screen animations, made by the project's animation builder.

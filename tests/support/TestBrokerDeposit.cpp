@@ -47,6 +47,18 @@ Rate rateOf(int64_t channelId) {
     return {"USD", "1", 2};
 }
 
+// The logo of a channel, one of the broker's drawn pictures.
+const char* logoOf(int64_t channelId) {
+    switch (channelId) {
+    case TestBrokerDeposit::kCardChannel: return "/static/pay-card.png";
+    case TestBrokerDeposit::kRemittanceChannel: return "/static/pay-bank.png";
+    case TestBrokerDeposit::kCryptoChannel: return "/static/pay-usdt.png";
+    case TestBrokerDeposit::kWebPayChannel: return "/static/pay-naira.png";
+    case TestBrokerDeposit::kUsdcChannel: return "/static/pay-usdc.png";
+    default: return "/static/pay-online.png";
+    }
+}
+
 bool withinLimits(const Json& channel, const TestBrokerDecimal& money) {
     const auto minimum = TestBrokerDecimal::orZero(channel["limitMinMoney"].get<std::string>());
     const auto maximum = TestBrokerDecimal::orZero(channel["limitMaxMoney"].get<std::string>());
@@ -247,9 +259,11 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         return !broker.users().signedInUser(request).empty();
     };
     const auto signIn = [] { return TestBroker::envelope(402, "Please sign in again"); };
-    broker.on("GET", "/pay/channel/list", [=](const TestBrokerRequest& request) {
+    broker.on("GET", "/pay/channel/list", [=, &broker](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();
-        return TestBroker::envelope(200, "success", channels());
+        Json listed = channels();
+        for (auto& each : listed) each["icon"] = broker.url(logoOf(each["id"].get<int64_t>()));
+        return TestBroker::envelope(200, "success", listed);
     });
     broker.on("GET", "/pay/exchange/rate/list", [=](const TestBrokerRequest& request) {
         if (!signedIn(request)) return signIn();

@@ -1,8 +1,11 @@
 #include "Util/LiveChat/PXMLiveConversationManager.h"
 
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Extension/NSString+Base64.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
+#include "Util/Router/PXMRouter.h"
 #include "sdk/LiveChat.h"
 
 #include <algorithm>
@@ -10,6 +13,8 @@
 #include <string_view>
 
 namespace {
+
+constexpr const char* kLiveChatTitleKey = "Service_Type_UDESK";
 
 // Identifiers of the app and the advertising side, and the user's identity
 // documents and real name, which the chat provider has no need of.
@@ -45,4 +50,12 @@ void PXMLiveConversationManager::show(const std::optional<std::string>& group) {
         chat.setCustomVariable(key, value.is_string() ? value.get<std::string>() : value.dump());
     }
     chat.presentChat(true);
+}
+
+bool PXMLiveConversationManager::canShow() { return sdk::LiveChat::shared().canPresentChat(); }
+
+void PXMLiveConversationManager::openChatPage(const std::string& page) {
+    PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kBrowserPath) +
+                             "?url=" + zt_stringByURLEncode(page) + "&title=" +
+                             zt_stringByURLEncode(BundleEx::localized(kLiveChatTitleKey)));
 }

@@ -14,4 +14,9 @@ public:
 
     // group: the chat group; none gives the app language's group.
     static void show(const std::optional<std::string>& group);
+    // Whether a chat shows at all: where no chat service is installed, only
+    // with the broker's chat page configured.
+    static bool canShow();
+    // Shows the chat's web page in the in-app browser, titled as the chat's row.
+    static void openChatPage(const std::string& page);
 };

@@ -1,10 +1,11 @@
 #include "Util/Router/PXMLoginInterceptor.h"
 
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMSignInGate.h"
 
-bool PXMLoginInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>&, const PXMRouterItem&) {
+bool PXMLoginInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url,
+                                                               const PXMRouterItem&) {
     if (PXMUserManager::sharedManager().isLogin()) return true;
-    PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
+    PXMSignInGate::openSignInResuming(url ? url->string() : std::nullopt);
     return false;
 }

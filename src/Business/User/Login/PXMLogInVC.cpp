@@ -19,6 +19,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Router/PXMSignInGate.h"
 #include "core/UserDefaults.h"
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
@@ -61,6 +62,8 @@ bool isRegisterScreen(const ui::ViewController& screen) {
 }
 
 }  // namespace
+
+PXMLogInVC::PXMLogInVC() : resumeLink_(PXMSignInGate::heldLink()) {}
 
 PXMLogInVC::~PXMLogInVC() {
     if (deallocBlock) deallocBlock();
@@ -274,6 +277,13 @@ void PXMLogInVC::loginDidFinish(const PXMResponseResult& result) {
 }
 
 void PXMLogInVC::leaveAfterSignIn() {
+    // Copied first: closing may let the last hold on this screen go.
+    const auto link = resumeLink_;
+    closeAfterSignIn();
+    if (link) PXMRouter::openURLString(*link);
+}
+
+void PXMLogInVC::closeAfterSignIn() {
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PXMAccountInputGroup;
@@ -46,7 +47,8 @@ public:
     static constexpr int64_t kCodeWrongPassword = 604;
     static constexpr const char* kRegisterPath = "/app/login/register";
 
-    PXMLogInVC() = default;
+    // Keeps the link the sign-in gate holds as it opens this screen.
+    PXMLogInVC();
     // Runs deallocBlock.
     ~PXMLogInVC() override;
 
@@ -70,6 +72,8 @@ public:
     const std::shared_ptr<ui::Button>& needHelpButton() const { return needHelpButton_; }
     const std::shared_ptr<PXMThirdLoginVW>& thirdLoginView() const { return thirdLoginView_; }
     const std::shared_ptr<ui::LinkLabel>& privceLabel() const { return privceLabel_; }
+    // The link a signed-out user was stopped on, opened once they have signed in here.
+    const std::optional<std::string>& resumeLink() const { return resumeLink_; }
 
     // Whether the active account box and the password box both hold text;
     // the sign-in button is enabled exactly then.
@@ -94,9 +98,12 @@ private:
     void buildHelpButton();
     void sizeHeader();
     void loginDidFinish(const PXMResponseResult& result);
-    // Closes the screen after a sign-in, with a registration screen right below it.
+    // Closes the screen after a sign-in, with a registration screen right
+    // below it, and opens the link the user was stopped on.
     void leaveAfterSignIn();
+    void closeAfterSignIn();
 
+    std::optional<std::string> resumeLink_;
     bool isEmailLogin_ = false;
     std::shared_ptr<ui::View> headerView_;
     std::shared_ptr<PXMAccountInputGroup> accountInputs_;

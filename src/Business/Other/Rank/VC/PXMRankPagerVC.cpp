@@ -157,7 +157,7 @@ void PXMRankPagerVC::setupHeader() {
     header->addSubview(title);
 
     rulesButton_ = std::make_shared<ui::Button>();
-    rulesButton_->setTitle(BundleEx::localized("Genius_Rules"), ui::ControlState::normal);
+    rulesButton_->setTitle(BundleEx::localized("Genius_Rules_Title"), ui::ControlState::normal);
     rulesButton_->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     rulesButton_->titleLabel()->setFont(ui::Font::system(13, ui::FontWeight::medium));
     const auto inImage = ui::Image::named("icon_in");

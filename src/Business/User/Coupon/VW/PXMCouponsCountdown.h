@@ -48,5 +48,7 @@ public:
     bool isRunning() const;
 
 private:
+    friend class PXMCouponsCountdownTestAccess;
+
     std::shared_ptr<core::Timer> timer_;
 };

@@ -1,6 +1,7 @@
 #include "Business/User/Login/View/PXMThirdLoginVW.h"
 
 #include "Business/Base/UIView+PXMHud.h"
+#include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Login/PXMSignInAnswer.h"
 #include "Info/BundleEx.h"
 #include "Business/User/Network/PXMUserNetwork.h"
@@ -16,6 +17,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
+#include "Util/Router/PXMRouter.h"
 #include "core/Log.h"
 #include "core/WeakSelf.h"
 #include "sdk/SocialShare.h"
@@ -26,6 +28,9 @@
 #include "ui/layout/View+Constraints.h"
 
 #include <glib.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -98,16 +103,32 @@ std::shared_ptr<ui::View> currentScreenView() {
 
 // Back from the sign-in screens: past a registration screen the sign-in
 // screen was pushed over, else the top screen alone.
+// The link the sign-in screen of this stack was opened for, if any.
+std::optional<std::string> gatedLinkOf(const ui::NavigationController& navigation) {
+    const auto& screens = navigation.viewControllers();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (const auto* signIn = dynamic_cast<const PXMLogInVC*>(screen->get())) return signIn->resumeLink();
+    }
+    return std::nullopt;
+}
+
+void popSignInScreens(ui::NavigationController& navigation) {
+    const auto& screens = navigation.viewControllers();
+    const std::size_t count = screens.size();
+    if (count >= 3 && dynamic_cast<const PXMRegisterVC*>(screens[count - 2].get())) {
+        navigation.popToViewController(*screens[count - 3], true);
+        return;
+    }
+    navigation.popViewController(true);
+}
+
+// Closes the sign-in screens and opens the link the user was stopped on.
 void leaveSignInScreens() {
     const auto navigation = CommonKit::currentNavigationViewController();
     if (!navigation) return;
-    const auto& screens = navigation->viewControllers();
-    const std::size_t count = screens.size();
-    if (count >= 3 && dynamic_cast<const PXMRegisterVC*>(screens[count - 2].get())) {
-        navigation->popToViewController(*screens[count - 3], true);
-        return;
-    }
-    navigation->popViewController(true);
+    const auto link = gatedLinkOf(*navigation);
+    popSignInScreens(*navigation);
+    if (link) PXMRouter::openURLString(*link);
 }
 
 }  // namespace

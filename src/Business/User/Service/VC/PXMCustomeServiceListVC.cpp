@@ -11,6 +11,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Request/NetWork/PXMCommonNetwork.h"
 #include "Util/CommonKit.h"
+#include "Util/LiveChat/PXMLiveConversationManager.h"
 #include "core/WeakSelf.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewHeaderFooterView.h"
@@ -86,9 +87,12 @@ void PXMCustomeServiceListVC::serviceListAnswered(const PXMResponseResult& resul
 std::vector<std::vector<int64_t>> PXMCustomeServiceListVC::groupTypes() const {
     std::vector<int64_t> first = {PXMServiceDTO::kTypeAgent};
     if (!hiddenGroupFlag_) first.push_back(PXMServiceDTO::kTypeOfficialGroup);
+    // A chat that cannot show is no row to tap.
+    std::vector<int64_t> direct = {PXMServiceDTO::kTypePhone, PXMServiceDTO::kTypeEmail};
+    if (PXMLiveConversationManager::canShow()) direct.insert(direct.begin(), PXMServiceDTO::kTypeLiveChat);
     return {
         first,
-        {PXMServiceDTO::kTypeLiveChat, PXMServiceDTO::kTypePhone, PXMServiceDTO::kTypeEmail},
+        direct,
         {PXMServiceDTO::kTypeFacebookMessenger, PXMServiceDTO::kTypeLine, PXMServiceDTO::kTypeWhatsApp,
          PXMServiceDTO::kTypeZalo, PXMServiceDTO::kTypeSkype},
     };

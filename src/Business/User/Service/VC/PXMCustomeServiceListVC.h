@@ -54,7 +54,8 @@ public:
 
 private:
     void serviceListAnswered(const PXMResponseResult& result);
-    // The group numbers in row order, the official group left out when hidden.
+    // The group numbers in row order, the official group left out when hidden
+    // and the live chat when it cannot show.
     std::vector<std::vector<int64_t>> groupTypes() const;
     void openService(const PXMServiceDTO& service);
 

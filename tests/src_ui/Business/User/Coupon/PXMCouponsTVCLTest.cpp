@@ -1,8 +1,10 @@
 #include "Business/User/Coupon/DTO/PXMCouponsDTO.h"
 #include "Business/User/Coupon/VC/PXMCouponsDetailVC.h"
+#include "Business/User/Coupon/VW/PXMCouponsCountdown.h"
 #include "Business/User/Coupon/VW/PXMCouponsDetailHD.h"
 #include "Business/User/Coupon/VW/PXMCouponsTVCL.h"
 #include "Info/BundleEx.h"
+#include "core/Timer.h"
 #include "src_ui/KeyWindowTest.h"
 #include "support/ManualClockTest.h"
 #include "ui/controls/ImageView.h"
@@ -17,7 +19,19 @@
 #include <memory>
 #include <string>
 
+class PXMCouponsCountdownTestAccess {
+public:
+    static std::weak_ptr<core::Timer> timer(const PXMCouponsCountdown& countdown) { return countdown.timer_; }
+};
+
 namespace {
+
+// A timer the loop still holds and would fire: a released view's countdown
+// that was never stopped.
+bool couponTimerStillScheduled(const std::weak_ptr<core::Timer>& timer) {
+    const auto held = timer.lock();
+    return held && held->isValid();
+}
 
 class PXMCouponsTVCLTest : public ManualClockTest {
 protected:
@@ -76,10 +90,16 @@ TEST_F(PXMCouponsTVCLTest, NoTickReachesAReleasedRowOrAReplacedHeader) {
     row->setModel(coupon("CAN_RECEIVE", 5'000));
     const std::weak_ptr<PXMCouponsTVCL> released = row;
     const std::weak_ptr<PXMCouponsDetailHD> replaced = header;
+    const auto rowTimer = PXMCouponsCountdownTestAccess::timer(row->countdown());
+    const auto headerTimer = PXMCouponsCountdownTestAccess::timer(header->countdown());
+    ASSERT_TRUE(couponTimerStillScheduled(rowTimer));
+    ASSERT_TRUE(couponTimerStillScheduled(headerTimer));
     row.reset();
     header.reset();
     EXPECT_TRUE(released.expired());
     EXPECT_TRUE(replaced.expired());
+    EXPECT_FALSE(couponTimerStillScheduled(rowTimer)) << "the released row's timer is left on the loop";
+    EXPECT_FALSE(couponTimerStillScheduled(headerTimer)) << "the replaced header's timer is left on the loop";
     advance(3'000);  // sanitizers catch a tick that reaches either
 }
 

@@ -8,8 +8,11 @@
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Business/User/Service/VW/PXMServiceListTVCL.h"
 #include "Info/BundleEx.h"
+#include "Util/LiveChat/PXMLiveConversationManager.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "sdk/LiveChat.h"
 #include "ui/controller/MailComposeViewController.h"
+#include "ui/controller/NavigationItem.h"
 #include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/table/TableView.h"
@@ -26,6 +29,8 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr const char* kServiceListChatPage = "http://127.0.0.1:8686/test/livechat";
 
 // Every kind once, in no listing order, with the cases the page must sort out.
 Json everyKindOfChannel() {
@@ -54,12 +59,13 @@ protected:
         RoutedAppFixture::SetUp();
         savedSchemes_ = app().openableSchemes();
         app().clearOpenedURLs();
-        chat_ = sdk::LiveChatStandIn::install();
+        chat_ = sdk::LiveChatStandIn::installChatPage(kServiceListChatPage, PXMLiveConversationManager::openChatPage);
     }
     void TearDown() override {
         app().setOpenableSchemes(savedSchemes_);
         app().setURLOpener({});
         app().clearOpenedURLs();
+        sdk::LiveChat::install(nullptr);
         RoutedAppFixture::TearDown();
     }
     static ui::Application& app() { return ui::Application::shared(); }
@@ -203,12 +209,33 @@ TEST_F(PXMCustomeServiceListVCTest, EachRowOpensItsChannelThroughTheOpenableSche
     }
 }
 
-TEST_F(PXMCustomeServiceListVCTest, TheLiveChatRowOpensTheChatOfItsGroup) {
+// No chat service can be installed here: the chat is the configured chat
+// page, shown in the in-app browser under the row's name.
+TEST_F(PXMCustomeServiceListVCTest, TheLiveChatRowOpensTheChatPageOfItsGroup) {
     const auto page = openWithChannels(everyKindOfChannel());
     tapRow(*page, 1, 0);
     EXPECT_EQ(chat_->presentations(), 1);
     EXPECT_EQ(chat_->group(), "7");
-    EXPECT_TRUE(app().openedURLs().empty());
+    EXPECT_TRUE(app().openedURLs().empty()) << "nothing leaves the app";
+    const auto browser = std::dynamic_pointer_cast<PXMWebViewVC>(CommonKit::currentViewController());
+    ASSERT_NE(browser, nullptr) << "the in-app browser shows the chat";
+    EXPECT_EQ(browser->url(), std::string(kServiceListChatPage) + "?group=7");
+    EXPECT_EQ(browser->navigationItem()->title(), "Live chat");
+}
+
+// Without a chat page, or with one the customer's details must not travel
+// to, no chat can show: its row is not listed.
+TEST_F(PXMCustomeServiceListVCTest, WithoutAUsableChatPageTheLiveChatRowIsNotListed) {
+    const std::vector<std::string> contact = {"PHONE: +852-12345678", "EMAIL: support@vexlin.test"};
+    for (const char* chatPage : {"", "http://chat.example.com/live", "file:///tmp/chat.html", "https://"}) {
+        SCOPED_TRACE(chatPage);
+        sdk::LiveChatStandIn::installChatPage(chatPage, PXMLiveConversationManager::openChatPage);
+        const auto page = openWithChannels(everyKindOfChannel());
+        ASSERT_GE(rows(*page).size(), 2U);
+        EXPECT_EQ(rows(*page)[1], contact);
+        CommonKit::currentNavigationViewController()->popToRootViewController(false);
+        advance(kTransitionMs);
+    }
 }
 
 TEST_F(PXMCustomeServiceListVCTest, APhoneThatCannotBeDialledShowsTheAlert) {

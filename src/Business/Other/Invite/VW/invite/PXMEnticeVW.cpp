@@ -171,7 +171,7 @@ std::shared_ptr<PXMLabel> PXMEnticeVW::p_makeTab(const std::string& key, const s
 }
 
 void PXMEnticeVW::p_setupTabs() {
-    ruleLabel_ = p_makeTab("Genius_Rules", PXMH5Url::inviteRuleUrl());
+    ruleLabel_ = p_makeTab("Genius_Rules_Title", PXMH5Url::inviteRuleUrl());
     guidelineLabel_ = p_makeTab("Invite_Friends_Cash_Main_Guideline", PXMH5Url::inviteGuidelineUrl());
     const ui::Size rule = ruleLabel_->intrinsicContentSize();
     const ui::Size guideline = guidelineLabel_->intrinsicContentSize();
