@@ -215,8 +215,15 @@ void PXMBaseMarketDetailVC::detailArrived(const PXMResponseResult& result, const
     const auto record = result.record<PXMSymbolDetailNewDTO>();
     if (!record) return;
     detailRefusal_.reset();
+    const auto held = symbolDetailNewModel_;
     symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(*record);
     symbolDetailNewModel_->symbolCode = code;
+    // The detail carries no positions or orders: the ones shown stay until
+    // the holdings asked with it have come, so no list empties meanwhile.
+    if (held && held->symbolCode == code) {
+        symbolDetailNewModel_->u_tradingHoldPositionList = held->u_tradingHoldPositionList;
+        symbolDetailNewModel_->u_tradingPendingList = held->u_tradingPendingList;
+    }
     PXMCacheManager::sharedManager().setSymbolDetail(symbolDetailNewModel_.get(), code);
 }
 
