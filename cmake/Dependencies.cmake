@@ -5,6 +5,8 @@ pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0 librsvg-2.0)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.3)
 pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4)
+# Opens the web engine module; the variant that leaves the program's symbols unexported.
+pkg_check_modules(GMODULE REQUIRED IMPORTED_TARGET gmodule-no-export-2.0)
 # The animation player's files: a zlib stream of a protocol-buffer record.
 find_package(Protobuf REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -5,3 +5,6 @@ find_program(VEXLIN_LLD ld.lld)
 if(VEXLIN_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+# A program records only the libraries it calls itself; the loader maps the
+# rest only where a library it loads needs them.
+add_link_options(LINKER:--as-needed)

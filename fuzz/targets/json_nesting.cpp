@@ -22,7 +22,7 @@
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/JsonParsing.h"
 #include "core/UserDefaults.h"
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "FuzzCheck.h"
 #include "FuzzJson.h"
 #include "Util/Webview/PXMScriptMessageBody.h"
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 
 #include <array>
 #include <cstddef>

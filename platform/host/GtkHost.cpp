@@ -15,7 +15,7 @@
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
 #include "host/TiledPicture.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
@@ -56,7 +56,7 @@ GtkHost::~GtkHost() { close(); }
 bool GtkHost::open() {
     if (isOpen()) return true;
     if (!canOpenDisplay()) return false;
-    WebView::setEngineFactory([](WebEngineClient& client) { return std::make_unique<WebKitEngine>(client); });
+    WebView::setEngineFactory(&WebKitModule::makeEngine);
     ui::VideoPlayerView::setBackendFactory([] { return std::make_unique<GtkVideoBackend>(); });
     // Links for other programs leave through the desktop from now on.
     ui::Application::shared().setURLOpener(&DesktopURLOpener::open);

@@ -2,7 +2,7 @@
 
 #include "host/HostSurface.h"
 #include "host/Viewport.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "ui/graphics/Geometry.h"
 
@@ -29,9 +29,9 @@ struct NativeViewPlacer::Impl {
     void collect(const ui::View& view, ui::Point origin, std::map<GtkWidget*, ui::Rect>& found) const {
         if (view.isHidden() || view.alpha() < kInvisibleAlpha) return;
         if (auto* webView = dynamic_cast<const WebView*>(&view)) {
-            if (const auto* engine = dynamic_cast<const WebKitEngine*>(&webView->engine())) {
+            if (GtkWidget* widget = WebKitModule::widgetOf(webView->engine())) {
                 const ui::Rect inTree = view.convertRectTo(view.bounds(), nullptr);
-                found[engine->widget()] = viewport.toWidget(inTree.offsetBy(origin.x, origin.y));
+                found[widget] = viewport.toWidget(inTree.offsetBy(origin.x, origin.y));
             }
         }
         for (const auto& subview : view.subviews()) collect(*subview, origin, found);

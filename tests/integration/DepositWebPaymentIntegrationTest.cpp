@@ -7,7 +7,7 @@
 #include "host/GtkHost.h"
 #include "host/RootViewSurface.h"
 #include "host/ScriptMessage.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "platform/host/TestDisplay.h"
 #include "support/TestBrokerDeposit.h"
@@ -52,7 +52,7 @@ protected:
         root->addSubview(page->view());
         page->beginAppearanceTransition(true, false);
         page->endAppearanceTransition();
-        ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&page->webView()->engine()), nullptr);
+        ASSERT_NE(host::WebKitModule::widgetOf(page->webView()->engine()), nullptr);
         ASSERT_TRUE(core::runUntil([&] { return messages > 0; }, kPageTimeoutMs)) << "the page posts its order";
     }
 

@@ -10,7 +10,7 @@
 #include "core/RunLoop.h"
 #include "host/GtkHost.h"
 #include "host/RootViewSurface.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "platform/host/TestDisplay.h"
 #include "support/TestBrokerPages.h"
@@ -49,7 +49,7 @@ protected:
         page = PXMWebViewVC::create(address, std::nullopt);
         page->view()->setFrame(root->bounds());
         root->addSubview(page->view());
-        ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&page->webView()->engine()), nullptr);
+        ASSERT_NE(host::WebKitModule::widgetOf(page->webView()->engine()), nullptr);
         waitForPage(address);
     }
     void waitForPage(const std::string& address) {

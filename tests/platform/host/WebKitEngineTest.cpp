@@ -1,7 +1,7 @@
 #include "host/GtkHost.h"
 #include "platform/host/TestDisplay.h"
 #include "host/RootViewSurface.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "host/WebViewNavigationDelegate.h"
 #include "host/WebViewUIDelegate.h"
@@ -98,7 +98,8 @@ protected:
 };
 
 TEST_F(WebKitEngineTest, PagesPostMessagesThatCarryTheirFramesOrigin) {
-    ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&webView->engine()), nullptr);
+    // A window's web views get WebKit from its module.
+    ASSERT_NE(host::WebKitModule::widgetOf(webView->engine()), nullptr);
     std::vector<host::ScriptMessage> messages;
     webView->addScriptMessageHandler("getToken",
                                      [&](const host::ScriptMessage& message) { messages.push_back(message); });
@@ -145,10 +146,10 @@ TEST_F(WebKitEngineTest, PagesKeepTheirDataInTheClientsFoldersClosedToOtherUsers
 
     const auto page = std::make_shared<host::WebView>(ui::Rect{0, 100, 375, 600});
     root->addSubview(page);
-    auto* engine = dynamic_cast<host::WebKitEngine*>(&page->engine());
-    ASSERT_NE(engine, nullptr);
+    GtkWidget* widget = host::WebKitModule::widgetOf(page->engine());
+    ASSERT_NE(widget, nullptr);
     WebKitWebsiteDataManager* data = webkit_network_session_get_website_data_manager(
-        webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(engine->widget())));
+        webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(widget)));
     EXPECT_EQ(webkit_website_data_manager_get_base_data_directory(data), core::Paths::dataDir().string());
     EXPECT_EQ(webkit_website_data_manager_get_base_cache_directory(data), core::Paths::cacheDir().string());
 
@@ -218,7 +219,8 @@ TEST_F(WebKitEngineTest, APanelAnsweredLaterOrNeverLetsThePageGoOn) {
 }
 
 TEST_F(WebKitEngineTest, TheBrowserWidgetFollowsItsViewOnScreen) {
-    GtkWidget* widget = dynamic_cast<host::WebKitEngine&>(webView->engine()).widget();
+    GtkWidget* widget = host::WebKitModule::widgetOf(webView->engine());
+    ASSERT_NE(widget, nullptr);
     auto placedAt = [&](const ui::Rect& rect) {
         return [&, rect] {
             graphene_rect_t bounds;

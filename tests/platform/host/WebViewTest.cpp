@@ -1,5 +1,5 @@
 #include "host/InertWebEngine.h"
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 #include "host/WebView.h"
 #include "core/RunLoop.h"
 

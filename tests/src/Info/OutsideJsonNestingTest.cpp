@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/UserDefaults.h"
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 #include "support/NestedJson.h"
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/QuoteListenerLog.h"

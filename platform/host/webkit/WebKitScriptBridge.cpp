@@ -1,4 +1,4 @@
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 
 #include "core/JsonParsing.h"
 

@@ -25,7 +25,9 @@ class WebKitScriptBridge;
 // (WebKitScriptBridge). Server certificates are checked as WebKit does by
 // default; a page whose certificate fails does not load. Pages keep their
 // cookies, storage and cache in the client's own data and cache folders,
-// closed to other users (folders 0700, files 0600).
+// closed to other users (folders 0700, files 0600). It is built into the
+// web engine module, which the program opens for its first page
+// (WebKitModule).
 class WebKitEngine final : public WebEngine {
 public:
     explicit WebKitEngine(WebEngineClient& client);

@@ -1,11 +1,11 @@
-#include "host/WebKitEngine.h"
+#include "host/webkit/WebKitEngine.h"
 
 #include "core/JsonParsing.h"
 #include "core/Paths.h"
 #include "core/PrivateFolder.h"
 #include "core/Timer.h"
 #include "host/WebEngineClient.h"
-#include "host/WebKitScriptBridge.h"
+#include "host/webkit/WebKitScriptBridge.h"
 
 #include <webkit/webkit.h>
 
