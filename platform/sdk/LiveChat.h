@@ -53,8 +53,9 @@ public:
     // A fresh stand-in, installed as the shared service.
     static std::shared_ptr<LiveChatStandIn> install();
     // A fresh stand-in with the chat page, installed as the shared service.
-    // The customer's details travel to the page: only an https page, or one
-    // on this machine, is taken; any other leaves the stand-in without a page.
+    // The customer opens it from the app as one of its own pages: only an
+    // https page, or one on this machine, is taken; any other leaves the
+    // stand-in without a page.
     static std::shared_ptr<LiveChatStandIn> installChatPage(const std::string& page, PageOpener opener);
     static bool isUsableChatPage(const std::string& page);
 
