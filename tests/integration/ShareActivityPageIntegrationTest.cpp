@@ -6,7 +6,7 @@
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
 #include "host/GtkHost.h"
-#include "host/WebKitEngine.h"
+#include "host/WebKitModule.h"
 #include "host/WebView.h"
 #include "platform/host/TestDisplay.h"
 #include "support/TestBrokerPages.h"
@@ -40,7 +40,7 @@ protected:
         page = PXMWebViewVC::create(broker().url(TestBrokerPages::kShareActivityPath), std::nullopt);
         navigation->setViewControllers({page}, false);
         window->layoutIfNeeded();
-        ASSERT_NE(dynamic_cast<host::WebKitEngine*>(&page->webView()->engine()), nullptr);
+        ASSERT_NE(host::WebKitModule::widgetOf(page->webView()->engine()), nullptr);
     }
     void TearDown() override {
         if (page && page->presentedViewController()) page->dismissViewController(false);

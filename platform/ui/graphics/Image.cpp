@@ -78,6 +78,12 @@ std::shared_ptr<Image> Image::copy() const {
     return image;
 }
 
+ImagePtr Image::withName(std::string name) const {
+    auto image = copy();
+    image->name_ = std::move(name);
+    return image;
+}
+
 ImagePtr Image::named(std::string_view name, double screenScale) {
     const fs::path relative(name);
     if (!isPlainRelativeName(relative)) {

@@ -56,8 +56,11 @@ public:
     Size size() const;
     double scale() const { return scale_; }
     // The bundle name it was loaded by (Image::named), kept by its variants;
+    // for a picture loaded from an address, the name its downloader gave it;
     // empty for an image made otherwise.
     const std::string& name() const { return name_; }
+    // The same pixels under another name.
+    ImagePtr withName(std::string name) const;
     int pixelWidth() const;
     int pixelHeight() const;
     // The pixels, for drawing; callers must not draw on it.

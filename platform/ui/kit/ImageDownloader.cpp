@@ -29,8 +29,18 @@ std::shared_ptr<ImageDownloader>& sharedReplacement() {
     return downloader;
 }
 
-ImagePtr decoded(const std::string& bytes) {
-    return Image::fromData(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+// The file an address names, without its kind: "activity-share" for
+// https://host/static/activity-share.png?v=2. A picture keeps it as its
+// name, so that a journey finds it as it finds a bundle image, by name.
+std::string fileStemOf(const std::string& address) {
+    const std::string path = address.substr(0, address.find_first_of("?#"));
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    return file.substr(0, file.find('.'));
+}
+
+ImagePtr decoded(const std::string& bytes, const std::string& address) {
+    ImagePtr image = Image::fromData(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return image ? image->withName(fileStemOf(address)) : nullptr;
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ void ImageDownloader::loadImage(const std::string& address, ImageCacheType type,
 ImagePtr ImageDownloader::cachedImage(const std::string& address) const {
     if (ImagePtr kept = decodedImages_.imageForAddress(address)) return kept;
     const auto bytes = cache_->objectForKey(address);
-    ImagePtr image = bytes ? decoded(*bytes) : nullptr;
+    ImagePtr image = bytes ? decoded(*bytes, address) : nullptr;
     if (image) decodedImages_.setImage(image, address);
     return image;
 }
@@ -137,7 +147,7 @@ void ImageDownloader::finishDownload(const std::string& address, const net::Http
     const ImageCacheType type = found->second.type;
     downloads_.erase(found);
 
-    ImagePtr image = response.ok() ? decoded(response.body) : nullptr;
+    ImagePtr image = response.ok() ? decoded(response.body, address) : nullptr;
     if (image) decodedImages_.setImage(image, address);
     if (image && type == ImageCacheType::memory) {
         cache_->setObjectInMemory(response.body, address);

@@ -84,6 +84,20 @@ TEST_F(ImageDownloaderTest, ADownloadedPictureIsKeptInMemoryAndOnDisk) {
     EXPECT_EQ(requestsTo("/avatar.png"), 1u) << "after a restart the picture comes from disk";
 }
 
+// A journey finds a loaded picture by the file its address names, from the
+// network and from the disk alike.
+TEST_F(ImageDownloaderTest, ALoadedPictureIsNamedAfterItsFile) {
+    server.answer("GET", "/static/activity-share.png", {200, {}, pngOfColor(kPictureRed, 4, 4)});
+    const std::string address = server.url("/static/activity-share.png") + "?v=2#top";
+    const ui::ImagePtr loaded = load(address);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name(), "activity-share");
+    downloader = makeDownloader();
+    const ui::ImagePtr fromDisk = load(address);
+    ASSERT_NE(fromDisk, nullptr);
+    EXPECT_EQ(fromDisk->name(), "activity-share");
+}
+
 TEST_F(ImageDownloaderTest, RequestsForOneAddressShareOneDownload) {
     server.answer("GET", "/banner.png", {200, {}, pngOfColor(kPictureBlue, 4, 4), 200});
     const std::string address = server.url("/banner.png");
