@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kAmplitudeScale = 4;
-
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 // The direction of a side after a quote: 0 when either price is missing,
@@ -114,15 +112,8 @@ std::string PXMSymbolDTO::u_spread() const {
 }
 
 std::string PXMSymbolDTO::u_amplitude() const {
-    const auto scale = static_cast<int16_t>(std::clamp<int64_t>(priceScale, -Decimal::kMaxDigits, Decimal::kMaxDigits));
-    const auto difference = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, bid, yc, scale);
-    std::optional<std::string> ratio = "0";
-    if (!isEmpty(yc) && PXMMarketUtil::compare(yc, "0") != 0) {
-        ratio = calculateTwoPriceOperationWithType(PXMPriceOperationType::Divide, difference, yc, kAmplitudeScale,
-                                                   Decimal::RoundingMode::Up, "");
-    }
-    const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, ratio, "100");
-    return percent.value_or("0") + "%";
+    // The same figure as the quote detail shows for the day.
+    return PXMMarketUtil::dayChange(bid.value_or(""), yc, priceScale).percent + "%";
 }
 
 std::string PXMSymbolDTO::u_amount() const { return p_handle(amount); }

@@ -59,8 +59,8 @@ struct PXMSymbolDTO : PXMBaseDTO {
     // The spread in ticks, never negative; "" without a tick size (or with a
     // zero one, which has no spread in ticks).
     std::string u_spread() const;
-    // The day change against the previous close in percent: "0.91%", "0%"
-    // without a previous close.
+    // The day change against the previous close in percent, at two places
+    // as every quote screen shows it: "0.91%", "0%" without a previous close.
     std::string u_amplitude() const;
     // Turnover and volume shortened with K, M and B ("" when absent).
     std::string u_amount() const;

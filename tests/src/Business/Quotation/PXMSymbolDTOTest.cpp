@@ -211,13 +211,14 @@ TEST_P(PXMSymbolDTOAmplitudeTest, DayChangeInPercent) {
 INSTANTIATE_TEST_SUITE_P(
     Prices, PXMSymbolDTOAmplitudeTest,
     ::testing::Values(AmplitudeCase{"Rise", "1.1100", "1.1000", 4, "0.91%"},
-                      // The ratio rounds towards positive infinity: -0.00909 gives -0.0090.
-                      AmplitudeCase{"Fall", "1.0900", "1.1000", 4, "-0.9%"},
-                      AmplitudeCase{"Unchanged", "1.1", "1.1", 4, "0%"},
+                      // Falls round away from zero as rises do: -0.909 % gives -0.91 %.
+                      AmplitudeCase{"Fall", "1.0900", "1.1000", 4, "-0.91%"},
+                      AmplitudeCase{"Unchanged", "1.1", "1.1", 4, "0.00%"},
                       AmplitudeCase{"NoPreviousClose", "1.1", std::nullopt, 4, "0%"},
                       AmplitudeCase{"ZeroPreviousClose", "1.1", "0.000", 4, "0%"},
-                      // The difference is first rounded to the price's decimals: 0.006 to 0.01.
-                      AmplitudeCase{"DifferenceRoundedToScale", "100.006", "100", 2, "0.01%"}),
+                      // Every digit the prices carry counts: 0.006 of 100 is 0.006 %.
+                      AmplitudeCase{"DigitsBeyondTheScale", "100.006", "100", 2, "0.01%"},
+                      AmplitudeCase{"FallOfTheQuoteDetail", "1.26731", "1.27364", 5, "-0.50%"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ShortCase {

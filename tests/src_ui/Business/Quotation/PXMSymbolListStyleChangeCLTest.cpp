@@ -68,7 +68,7 @@ TEST_F(PXMSymbolListStyleChangeCLTest, TheBindFillsTextsColoursAndTheClosedBadge
     EXPECT_EQ(row->bidLabel()->text(), "1.10550");
     EXPECT_EQ(row->bidLabel()->textColor(), theme.increasePriceColor);
     EXPECT_EQ(row->timeLabel()->text(), PXMSymbolListTVCL::quoteTimeText(1'700'000'000'000));
-    EXPECT_EQ(row->chgLabel()->text(), "0.5%");
+    EXPECT_EQ(row->chgLabel()->text(), "0.50%");
     EXPECT_EQ(row->chgLabel()->backgroundColor(), theme.increasePriceColor);
     EXPECT_TRUE(row->closeImageView()->isHidden());
 
@@ -78,7 +78,7 @@ TEST_F(PXMSymbolListStyleChangeCLTest, TheBindFillsTextsColoursAndTheClosedBadge
     EXPECT_FALSE(row->closeImageView()->isHidden());
 
     row->setSymbolModel(symbol("EURUSD", "1.09000", "1.10000"));
-    EXPECT_EQ(row->chgLabel()->text(), "0%");
+    EXPECT_EQ(row->chgLabel()->text(), "0.00%");
     EXPECT_EQ(row->chgLabel()->backgroundColor(), rowHexColor("BEBEBE"));
 
     row->setSymbolModel(nullptr);

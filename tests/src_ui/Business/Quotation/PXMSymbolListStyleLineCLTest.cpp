@@ -31,9 +31,9 @@ TEST_F(PXMSymbolListStyleLineCLTest, TheChangeInDecimalWithItsSignAndColour) {
         ui::Color color;
     };
     const Case cases[] = {
-        {"1.10500", "+0.00500 0.46%", theme.increasePriceColor},
-        {"1.10000", "0.00000 0%", theme.lightTitleColor},
-        {"1.09000", "-0.01000 -0.9%", theme.decreasePriceColor},
+        {"1.10500", "+0.00500 0.45%", theme.increasePriceColor},
+        {"1.10000", "0.00000 0.00%", theme.lightTitleColor},
+        {"1.09000", "-0.01000 -0.91%", theme.decreasePriceColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bid);

@@ -65,8 +65,8 @@ TEST_F(PXMQuotationChangeRowsTest, RowShowsCodeBidAndDayChangeInTheirColours) {
     };
     const Case cases[] = {
         {"rise over the close", "1.1000", "1.1100", "1.1000", "0.91%", Tint::rise, Tint::rise},
-        {"fall under the close", "1.1000", "1.0900", "1.1000", "-0.9%", Tint::fall, Tint::fall},
-        {"rising bid still under the close", "1.0800", "1.0900", "1.1000", "-0.9%", Tint::rise, Tint::fall},
+        {"fall under the close", "1.1000", "1.0900", "1.1000", "-0.91%", Tint::fall, Tint::fall},
+        {"rising bid still under the close", "1.0800", "1.0900", "1.1000", "-0.91%", Tint::rise, Tint::fall},
         {"no previous close", "1.1000", "1.1000", std::nullopt, "0%", Tint::title, Tint::title},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,7 @@ TEST_F(PXMQuotationChangeRowsTest, QuotesOfItsOwnSymbolOnlyRedrawTheRow) {
     quote("EURUSDX", "1.2002", "1.2000");
     quote("GBPUSD", "1.3002", "1.3000");
     EXPECT_EQ(row->priceLabel()->text(), "1.1000");
-    EXPECT_EQ(row->chgLabel()->text(), "0%");
+    EXPECT_EQ(row->chgLabel()->text(), "0.00%");
 
     // The star is read from the manager again at the redraw.
     PXMMarketManagerTestAccess::setWatchList(
