@@ -5,6 +5,7 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamTitleVW.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
@@ -12,8 +13,10 @@
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMRTVC.h"
+#include "Info/PXMRunInfo.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
@@ -121,6 +124,25 @@ TEST_F(LiveRoomIntegrationTest, ChatOfARoomOnAir) {
         EXPECT_EQ(line.find(TestBrokerLive::kBannedWord), std::string::npos) << line;
         EXPECT_EQ(line.find(broker().users().nicknameOf(TestBrokerUsers::kSampleUserId)), std::string::npos) << line;
     }
+}
+
+// A tap on the host bar's link opens the host's page in the app, the
+// host's name encoded once into its address.
+TEST_F(LiveRoomIntegrationTest, TheHostBarsLinkOpensTheHostsPage) {
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->titleView());
+    const auto about = room->titleView()->aboutButton();
+    ASSERT_TRUE(about);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*about));
+    advance(1000);
+    settle();
+    const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(PXMRouter::currentViewController());
+    ASSERT_TRUE(page) << "the host's page opens in the app";
+    EXPECT_EQ(page->url(), PXMRunInfo::sharedManager().settingModel().webDomain.value_or("") +
+                               "live-share#/teacherPublicity?teacher=Hana%20Host");
+    EXPECT_EQ(page->navigationController(), room->navigationController()) << "pushed over the room";
 }
 
 // The timer refreshes the record every 15 ticks and sends a heartbeat every 30.
