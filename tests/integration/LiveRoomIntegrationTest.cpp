@@ -5,6 +5,7 @@
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamInfoVW.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamTitleVW.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamVC.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
@@ -12,8 +13,10 @@
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMRTVC.h"
+#include "Info/PXMRunInfo.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMWebViewVC.h"
 #include "core/Log.h"
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
@@ -89,22 +92,27 @@ TEST_F(LiveRoomIntegrationTest, ChatOfARoomOnAir) {
     EXPECT_EQ(requestsTo("/live/addPageviews"), 1);
     const auto& chat = room->chat();
     ASSERT_TRUE(chat->chatDatas());
-    EXPECT_TRUE(chat->chatDatas()->empty());
+    std::vector<std::string> said = {"Good morning! Gold opened above 2,380.", "Are you buying this dip?",
+                                     "Watching the 2,400 line today.", "My stop sits below 2,365."};
+    EXPECT_EQ(contents(*chat), said) << "what the room said before";
+    const std::size_t earlier = said.size();
     waitFor([] { return broker().chat().subscriptions().size() >= 2; });
 
     type(*room, "Gold looks strong");
-    waitFor([&chat] { return chat->chatDatas()->size() == 1; });
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 1; });
     settle();
-    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"Gold looks strong"})) << "once, from the room's chat";
+    said.push_back("Gold looks strong");
+    EXPECT_EQ(contents(*chat), said) << "once, from the room's chat";
     EXPECT_TRUE(room->inputView()->input()->text().empty());
 
     type(*room, std::string("visit ") + TestBrokerLive::kBannedWord);
-    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 2; });
     type(*room, "after that");
-    waitFor([&chat] { return chat->chatDatas()->size() == 3; });
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 3; });
     advance(TestBrokerLive::kBlockDelayMs);
-    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
-    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"Gold looks strong", "after that"}));
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 2; });
+    said.push_back("after that");
+    EXPECT_EQ(contents(*chat), said);
 
     room->navigationController()->popViewController(false);
     settle();
@@ -116,6 +124,25 @@ TEST_F(LiveRoomIntegrationTest, ChatOfARoomOnAir) {
         EXPECT_EQ(line.find(TestBrokerLive::kBannedWord), std::string::npos) << line;
         EXPECT_EQ(line.find(broker().users().nicknameOf(TestBrokerUsers::kSampleUserId)), std::string::npos) << line;
     }
+}
+
+// A tap on the host bar's link opens the host's page in the app, the
+// host's name encoded once into its address.
+TEST_F(LiveRoomIntegrationTest, TheHostBarsLinkOpensTheHostsPage) {
+    const auto room = openRoom(TestBrokerLive::kEndedRecordId);
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->titleView());
+    const auto about = room->titleView()->aboutButton();
+    ASSERT_TRUE(about);
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*about));
+    advance(1000);
+    settle();
+    const auto page = std::dynamic_pointer_cast<PXMWebViewVC>(PXMRouter::currentViewController());
+    ASSERT_TRUE(page) << "the host's page opens in the app";
+    EXPECT_EQ(page->url(), PXMRunInfo::sharedManager().settingModel().webDomain.value_or("") +
+                               "live-share#/teacherPublicity?teacher=Hana%20Host");
+    EXPECT_EQ(page->navigationController(), room->navigationController()) << "pushed over the room";
 }
 
 // The timer refreshes the record every 15 ticks and sends a heartbeat every 30.
@@ -206,6 +233,8 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     const auto room = openRoom(TestBrokerLive::kLivingRecordId);
     ASSERT_TRUE(room);
     const auto& chat = room->chat();
+    // The room's earlier messages come first.
+    const std::size_t earlier = chat->chatDatas()->size();
     waitFor([] { return broker().chat().subscriptions().size() >= 2; });
     ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
     const auto& input = room->inputView()->input();
@@ -235,9 +264,9 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     const auto expression = cell(*keys->expressCollection(), 3);
     ASSERT_TRUE(expression);
     ASSERT_TRUE(driver.tap(*expression));
-    waitFor([&chat] { return chat->chatDatas()->size() == 1; });
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 1; });
     settle();
-    EXPECT_EQ(contents(*chat), (std::vector<std::string>{"[emo&3;]"}));
+    EXPECT_EQ(contents(*chat).back(), "[emo&3;]");
     // As after every send, the room has cleared the field and ended the editing.
     EXPECT_FALSE(input->isFirstResponder());
 
@@ -256,7 +285,7 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     const std::string second = input->text();
     ASSERT_FALSE(second.empty());
     ASSERT_TRUE(driver.tap(*keys->sendB()));
-    waitFor([&chat] { return chat->chatDatas()->size() == 2; });
+    waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 2; });
     EXPECT_EQ(contents(*chat).back(), second);
     input->resignFirstResponder();
     settle();
@@ -315,12 +344,14 @@ TEST_F(LiveRoomIntegrationTest, AChatBurstArrivesWholeAndInOrder) {
     ASSERT_TRUE(room);
     waitFor([] { return broker().chat().subscriptions().size() >= 2; });
     constexpr int kBurst = 400;
-    broker().live().startChatBurst(std::to_string(TestBrokerLive::kLivingRecordId), kBurst, 200);
     const auto& chat = room->chat();
+    // After what the room said before the user came in.
+    std::vector<std::string> expected = contents(*chat);
+    const std::size_t total = expected.size() + kBurst;
+    broker().live().startChatBurst(std::to_string(TestBrokerLive::kLivingRecordId), kBurst, 200);
     for (int second = 0; second < 3; ++second) advance(1000);
-    waitFor([&chat] { return chat->chatDatas()->size() == kBurst; });
+    waitFor([&chat, total] { return chat->chatDatas()->size() == total; });
     settle();
-    std::vector<std::string> expected;
     for (int index = 1; index <= kBurst; ++index) expected.push_back("Burst " + std::to_string(index));
     EXPECT_EQ(contents(*chat), expected);
     // The list followed the crowd: the newest message shows whole at its
@@ -330,7 +361,7 @@ TEST_F(LiveRoomIntegrationTest, AChatBurstArrivesWholeAndInOrder) {
     const auto& list = chat->collection();
     const ui::Rect listArea = list->convertRectTo(list->bounds(), nullptr);
     const auto last = std::dynamic_pointer_cast<PXMLiveStreamCoversationRoomCVCL>(
-        list->cellForItemAtIndexPath(ui::IndexPath::forItem(kBurst - 1, 0)));
+        list->cellForItemAtIndexPath(ui::IndexPath::forItem(static_cast<int>(total) - 1, 0)));
     ASSERT_TRUE(last) << "the newest message shows; the list stands at " << list->contentOffset().y;
     EXPECT_NE(last->contentL()->text().find("Burst 400"), std::string::npos) << last->contentL()->text();
     EXPECT_FALSE(last->isHidden());

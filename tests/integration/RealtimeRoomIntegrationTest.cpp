@@ -497,18 +497,27 @@ TEST_F(RealtimeRoomIntegrationTest, WithdrawnMessagesAndALateHistoryKeepTheRestO
         for (const auto& row : chat->chatDatas()) shown.push_back(row.content.value_or(""));
         return shown;
     };
+    // The room's own history is in before the scripted rows come.
+    waitFor([] { return requestsTo("/im/lastList") == 1 && net::HttpTask::runningCount() == 0; });
+    settle();
+    const std::vector<std::string> said = contents();
+    ASSERT_FALSE(said.empty()) << "the room said something before";
+    const auto after = [](std::vector<std::string> rows, const std::vector<std::string>& more) {
+        rows.insert(rows.end(), more.begin(), more.end());
+        return rows;
+    };
     chat->receiveHistory({});
     for (const auto& message : {text("A", "one"), text("B", "two"), text("C", "three")}) {
         chat->receiveNewMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(message));
     }
     chat->receiveBlockedMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(Json{{"id", "B"}, {"roomId", kLiving}}));
-    EXPECT_EQ(contents(), (std::vector<std::string>{"one", "three"})) << "the room's other rows stay";
+    EXPECT_EQ(contents(), after(said, {"one", "three"})) << "the room's other rows stay";
     chat->receiveBlockedMessage(*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(Json{{"roomId", kLiving}}));
-    EXPECT_EQ(contents(), (std::vector<std::string>{"one", "three"})) << "no id takes nothing";
+    EXPECT_EQ(contents(), after(said, {"one", "three"})) << "no id takes nothing";
 
     chat->receiveHistory({*PXMBaseDTO::modelWithJSON<PXMConversationDTO>(text("H", "earlier")),
                           *PXMBaseDTO::modelWithJSON<PXMConversationDTO>(text("A", "one"))});
-    EXPECT_EQ(contents(), (std::vector<std::string>{"earlier", "one", "three"})) << "history first, then live rows";
+    EXPECT_EQ(contents(), after(after({"earlier", "one"}, said), {"three"})) << "history first, then live rows";
 }
 
 // New rows follow a user at the bottom and leave one who scrolled up.
@@ -1355,9 +1364,8 @@ TEST_F(RealtimeRoomPeerTest, TheLoginSucceedsOnlyForARoomTheBrokerHolds) {
             advanceUntil([&room] { return room->hasLeft(); });
             continue;
         }
-        waitFor([&room] { return !room->chatView()->chatDatas().empty(); });
-        ASSERT_FALSE(room->chatView()->chatDatas().empty());
-        EXPECT_EQ(chatTexts(*room).back(), "JOIN Sample Trader");
+        // The join comes after what the room said before.
+        waitFor([&room] { return !room->chatView()->chatDatas().empty() && chatTexts(*room).back() == "JOIN Sample Trader"; });
         ASSERT_TRUE(player);
         EXPECT_EQ(player->superview(), room->playerView());
         EXPECT_EQ(player->state(), ui::VideoPlayerView::State::playing);

@@ -8,6 +8,7 @@
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VC/PXMPendingVC.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
@@ -25,6 +26,7 @@
 
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
+#include "net/HttpTask.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
@@ -90,6 +92,13 @@ protected:
     }
 
     TestMarketFeed& feed() { return broker().marketFeed(); }
+
+    // Whether the client holds the position with that order id.
+    static bool holdsPosition(int64_t orderId) {
+        const auto& positions = PXMMetaTraderACTManager::shardManager().positionArray();
+        return positions && std::any_of(positions->begin(), positions->end(),
+                                         [orderId](const auto& each) { return each->orderId == orderId; });
+    }
 
     std::vector<std::string> logLines_;
 };
@@ -204,6 +213,65 @@ INSTANTIATE_TEST_SUITE_P(FeedHeartBeats, QuietOrderEventSocketTest,
                          [](const ::testing::TestParamInfo<FeedHeartBeat>& info) {
                              return info.param.sendsMs == 0 ? std::string("NoBeats") : std::string("BeatsEvery10s");
                          });
+
+// Events the broker sent while the order-event connection was down are not
+// sent again: once it is back, the positions, the capital and the pending
+// orders on screen are fetched once, and orders booked meanwhile show
+// without waiting for the next refresh.
+TEST_F(SignedInFeedsIntegrationTest, AnOrderBookedWhileTheFeedWasDownShowsOnceItIsBack) {
+    launchSignedOut();
+    signInAs(kUser);
+    const auto held = &SignedInFeedsIntegrationTest::holdsPosition;
+    waitFor([&] { return held(7000001) && subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight(); });
+    const auto asked = [](const char* path) {
+        return std::count_if(broker().requests().begin(), broker().requests().end(),
+                             [path](const TestBrokerRequest& each) { return each.recorded.path == path; });
+    };
+    // The user looks at his pending orders.
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    ASSERT_TRUE(root);
+    root->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto trade = PXMMetaTraderVC::inTradeTab();
+    ASSERT_TRUE(trade);
+    trade->selectTab(PXMMetaTraderVC::kPagePending);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto pending = trade->pendingPage();
+    ASSERT_TRUE(pending);
+    waitFor([&] { return !pending->dataSourceArray().empty() && net::HttpTask::runningCount() == 0; });
+    const std::size_t pendingBefore = pending->dataSourceArray().size();
+    const auto positionsAsked = asked("/trade/query/holdPositionRealtime/list");
+    const auto capitalAsked = asked("/trade/account/capital");
+    const auto pendingAsked = asked("/trade/query/pendingRealtime/list");
+    const auto& events = PXMMarketClosePositionSocket::sharedInstance().webSocket();
+
+    broker().market().dropConnections();
+    waitFor([&] { return !events->connected(); });
+    std::optional<PXMResponseResult> opened;
+    PXMMetaTraderNetwork::openOrderWithSymbolCode("EURUSD", 0, "0.1", feed().quote("EURUSD")->ask, "", "", "", "",
+                                                  {}, [&opened](const PXMResponseResult& result) { opened = result; });
+    waitFor([&] { return opened.has_value(); });
+    ASSERT_EQ(opened->responseCode(), 200);
+    const int64_t orderId = (*opened->rawData())["orderId"].get<int64_t>();
+    EXPECT_FALSE(held(orderId));
+    std::optional<PXMResponseResult> added;
+    PXMMetaTraderNetwork::addPendingOrderWithSymbolCode(
+        "EURUSD", 0, "0.1", "1.07000", "", "", {}, [&added](const PXMResponseResult& result) { added = result; });
+    waitFor([&] { return added.has_value(); });
+    ASSERT_EQ(added->responseCode(), 200);
+
+    // The first attempt after a drop goes at once.
+    advance(0);
+    waitFor([&] { return events->connected() && subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    waitFor([&] { return held(orderId); });
+    waitFor([&] { return pending->dataSourceArray().size() == pendingBefore + 1; });
+    waitFor([] { return !PXMMetaTraderACTManagerTestAccess::inFlight() && net::HttpTask::runningCount() == 0; });
+    core::runUntil([] { return false; }, 200);
+    EXPECT_EQ(asked("/trade/query/holdPositionRealtime/list"), positionsAsked + 1);
+    EXPECT_EQ(asked("/trade/account/capital"), capitalAsked + 1);
+    EXPECT_EQ(asked("/trade/query/pendingRealtime/list"), pendingAsked + 1);
+}
 
 // The other half of the feed: the broker's quotes re-price the signed-in
 // user's positions through the service the start registered on the feed.
@@ -527,11 +595,7 @@ TEST_F(SignedInFeedsIntegrationTest, AStopLossTheFeedReachesClosesThePositionOnT
     launchSignedOut();
     signInAs(kUser);
     auto& accounts = PXMMetaTraderACTManager::shardManager();
-    const auto held = [&](int64_t orderId) {
-        const auto& positions = accounts.positionArray();
-        return positions && std::any_of(positions->begin(), positions->end(),
-                                         [orderId](const auto& each) { return each->orderId == orderId; });
-    };
+    const auto held = &SignedInFeedsIntegrationTest::holdsPosition;
     waitFor([&] { return held(7000001) && held(7000002); });
     const std::string quotes =
         PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);

@@ -76,7 +76,8 @@ constexpr int64_t kNewestProfitPostTime = 1797580800000;
 
 // Sample banners and menus; their pictures and pages are the broker's own, so
 // that trying the client against it reaches no other host.
-Json banners(const std::string& place, const std::function<std::string(std::string_view)>& url) {
+Json banners(const std::string& place, const std::function<std::string(std::string_view)>& url,
+             const std::string& userId) {
     if (place == "INDEX") {
         return Json::array(
             {{{"img", url("/static/activity-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
@@ -92,7 +93,10 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
              {{"img", url("/static/banner-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
              {{"img", url("/static/banner-bonus.png")}}});
     }
-    // No start-up image pop-up unless a test scripts one: it would cover every launched screen.
+    // The start-up image pop-up only for its own user: it would cover every launched screen.
+    if (place == "INDEX_POPUP" && userId == TestBrokerHome::kPopupUserId) {
+        return Json::array({{{"img", url("/static/banner-bonus.png")}, {"link", "vexlin://qzr/deposit"}}});
+    }
     return Json::array();
 }
 
@@ -413,8 +417,9 @@ void TestBroker::serveCommonEndpoints() {
         for (const auto& key : commaSeparated(request.parameter("keys"))) texts[key] = "Sample text of " + key;
         return envelope(200, "success", texts);
     });
-    on("GET", "/front/common/banner", [address](const TestBrokerRequest& request) {
-        return envelope(200, "success", banners(request.parameter("type").value_or(""), address));
+    on("GET", "/front/common/banner", [this, address](const TestBrokerRequest& request) {
+        return envelope(200, "success",
+                        banners(request.parameter("type").value_or(""), address, users_.signedInUser(request)));
     });
     on("GET", "/front/common/menu", [address](const TestBrokerRequest& request) {
         return envelope(200, "success", menus(request.parameter("type").value_or(""), address));

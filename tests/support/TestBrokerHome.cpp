@@ -5,6 +5,7 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerInvitee.h"
 #include "support/TestBrokerRequest.h"
+#include "support/TestBrokerUsers.h"
 #include "support/TestMarketSymbols.h"
 
 #include <algorithm>
@@ -167,6 +168,7 @@ Json hotTrades() {
 }  // namespace
 
 void TestBrokerHome::serve(TestBroker& broker) {
+    broker.users().addUser(kPopupUserId, "Pia Popup", kPopupEmail, TestBrokerUsers::kSamplePassword);
     broker.on("GET", "/front/common/config", [](const TestBrokerRequest& request) {
         Json config = Json::object();
         for (const auto& key : commaList(request.parameter("keys"))) {

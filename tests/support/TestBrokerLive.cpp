@@ -94,6 +94,20 @@ Json busyRoomHistory() {
                         said("B4", "Mia Chen", "-2", "TEXT", "I will ask on the microphone.")});
 }
 
+// What the room on air said before the user came in.
+Json livingRoomHistory() {
+    const std::string room = std::to_string(TestBrokerLive::kLivingRecordId);
+    const auto said = [&room](const char* id, const char* nickname, const char* level, const char* text) {
+        return Json{{"id", id},           {"roomId", room},       {"messageType", "TEXT"}, {"content", text},
+                    {"userId", "1"},      {"nickname", nickname}, {"level", level},        {"masterFlag", false},
+                    {"time", "0"}};
+    };
+    return Json::array({said("L1", "Hana Host", "999", "Good morning! Gold opened above 2,380."),
+                        said("L2", "Vera VIP", "3", "Are you buying this dip?"),
+                        said("L3", "Pat Viewer", "-2", "Watching the 2,400 line today."),
+                        said("L4", "Hana Host", "999", "My stop sits below 2,365.")});
+}
+
 // The viewers who drop into the busy room now and then.
 const char* const kJoiningViewers[] = {"Leo Viewer", "Ana Viewer", "Sam Viewer"};
 
@@ -312,9 +326,10 @@ void TestBrokerLive::serve(TestBroker& broker) {
     });
     broker.on("GET", "/im/lastList", [this](const TestBrokerRequest& request) {
         const std::string roomId = request.parameter("roomId").value_or("");
-        Json list = roomId == std::to_string(kEndedRecordId)  ? endedRoomHistory()
-                    : roomId == std::to_string(kBusyRecordId) ? busyRoomHistory()
-                                                              : Json::array();
+        Json list = roomId == std::to_string(kEndedRecordId)    ? endedRoomHistory()
+                    : roomId == std::to_string(kBusyRecordId)   ? busyRoomHistory()
+                    : roomId == std::to_string(kLivingRecordId) ? livingRoomHistory()
+                                                                : Json::array();
         for (const auto& message : sent_) {
             if (message["roomId"] == roomId) list.push_back(message);
         }

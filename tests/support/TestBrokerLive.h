@@ -37,6 +37,7 @@ class TestBrokerLive {
 public:
     enum class IndexInfo { living, none, failure };
 
+    // The room on air: a few earlier messages in its chat, as a room on air has.
     static constexpr int64_t kLivingRecordId = 1024;
     static constexpr int64_t kNoticeRecordId = 1025;
     static constexpr int64_t kEndedRecordId = 1026;

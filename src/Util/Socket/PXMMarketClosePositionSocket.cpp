@@ -1,8 +1,11 @@
 #include "Util/Socket/PXMMarketClosePositionSocket.h"
 
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMClosePositionVC.h"
 #include "Business/Trade/VC/PXMHistoryVC.h"
+#include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VC/PXMPendingVC.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMRunInfo.h"
@@ -74,6 +77,7 @@ void PXMMarketClosePositionSocket::connect() {
     const std::string url =
         PXMRunInfo::sharedManager().settingModel().market_socketUrl.value_or("") + PXMMarketSocket::kSocketPath;
     subscribedTopic_.reset();
+    connectedBefore_ = false;
     webSocket_ = PXMWebSocket::initAndConnectWebSocket(
         url, std::nullopt,
         core::weakCallback(this, [](PXMMarketClosePositionSocket& self, PXMWebSocket& socket,
@@ -87,7 +91,17 @@ void PXMMarketClosePositionSocket::connectCompleted(PXMWebSocket& socket, const 
     // Every attempt starts with no subscriptions.
     if (&socket != webSocket_.get()) return;
     subscribedTopic_.reset();
-    if (!error && socket.connected()) subscribeAllClosePostionTopic();
+    if (error || !socket.connected()) return;
+    subscribeAllClosePostionTopic();
+    if (connectedBefore_) refetchAfterReconnect();
+    connectedBefore_ = true;
+}
+
+void PXMMarketClosePositionSocket::refetchAfterReconnect() {
+    if (!signedInUserId()) return;
+    PXMMetaTraderACTManager::shardManager().asyncPositionAndCapital();
+    const auto trade = PXMMetaTraderVC::inTradeTab();
+    if (const auto pending = trade ? trade->pendingPage() : nullptr) pending->loadListData();
 }
 
 std::optional<std::string> PXMMarketClosePositionSocket::subscribeAllClosePostionTopic() {

@@ -22,6 +22,11 @@ struct PXMLatestClosePostionDTO;
 // user's topic. A user record that arrives after the connection subscribes
 // the topic then.
 //
+// Events sent while the connection was down are not sent again: after every
+// reconnection the positions, the capital and the pending-order page, once
+// it has been shown, are fetched once, so that what those events changed
+// shows all the same.
+//
 // The topic carries no proof of who published an event, so its link is
 // opened only when it is one of the app's own routes or an address on the
 // web base address; any other event shows its notice without a tap action.
@@ -59,6 +64,7 @@ private:
     static std::shared_ptr<PXMMarketClosePositionSocket> create();
     void observeSession();
     void connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error);
+    void refetchAfterReconnect();
     void receivedEvent(const std::string& body);
     void userInfoChanged();
     PXMCommonToastVW::TapBlock tapBlockForLink(const std::optional<std::string>& link);
@@ -66,6 +72,9 @@ private:
     std::shared_ptr<PXMWebSocket> webSocket_;
     // The topic of the current connection, once subscribed.
     std::optional<std::string> subscribedTopic_;
+    // Whether the current connection has been open before: its next opening
+    // is a reconnection after a gap in the events.
+    bool connectedBefore_ = false;
     core::NotificationCenter::Token loginObserver_;
     core::NotificationCenter::Token userInfoObserver_;
     // What the topic brings that cannot be used, as it may come without end.

@@ -96,6 +96,11 @@ std::shared_ptr<PXMPositionVC> PXMMetaTraderVC::positionPage() const {
     return childArray().empty() ? nullptr : std::dynamic_pointer_cast<PXMPositionVC>(childArray().front());
 }
 
+std::shared_ptr<PXMPendingVC> PXMMetaTraderVC::pendingPage() const {
+    const auto& pages = childArray();
+    return pages.size() > kPagePending ? std::dynamic_pointer_cast<PXMPendingVC>(pages[kPagePending]) : nullptr;
+}
+
 void PXMMetaTraderVC::handleClosePositionChanged() {
     auto& manager = PXMClosePositionUnreadManager::sharedManager();
     // Deals marked unread while the user looks at the closed deals are read: the

@@ -9,6 +9,7 @@
 #include <string>
 
 class PXMMetaTraderCapitalCDVW;
+class PXMPendingVC;
 class PXMPositionVC;
 
 // The Trade tab's screen for a signed-in user with a usable trading
@@ -19,6 +20,7 @@ class PXMPositionVC;
 class PXMMetaTraderVC : public PXMNestPagerViewController, public PXMMetaTraderACTManagerProtocol {
 public:
     static constexpr int kPagePosition = 0;
+    static constexpr int kPagePending = 1;
     static constexpr int kPageHistory = 2;
     static constexpr double kStripHeight = 8;
 
@@ -48,6 +50,7 @@ public:
 
     const std::shared_ptr<PXMMetaTraderCapitalCDVW>& capitalCard();
     std::shared_ptr<PXMPositionVC> positionPage() const;
+    std::shared_ptr<PXMPendingVC> pendingPage() const;
 
     // ui::PagerViewDelegate overrides:
     double heightForPinSectionHeaderInPagerView(ui::PagerView& pagerView) override;

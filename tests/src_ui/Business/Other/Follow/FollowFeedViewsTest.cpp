@@ -160,7 +160,7 @@ TEST_F(FollowFeedViewsTest, TheStripReportsSortKeysAndAnOptionTappedAgainSortsBy
     tap(0);
     EXPECT_EQ(keys, (std::vector<std::string>{"PROFIT", "TIME", "PEOPLE"})) << "the category chip reports no key";
     EXPECT_EQ(categoryTaps, 1);
-    EXPECT_EQ(selected(), (std::vector<std::string>{"Instruments", "Followers"}));
+    EXPECT_EQ(selected(), (std::vector<std::string>{"Instruments", "Copiers"}));
     EXPECT_EQ(PXMMasterFollowTableViewHD::filterType(3), "SCORE");
     EXPECT_EQ(PXMMasterFollowTableViewHD::filterType(7), "");
 }

@@ -3,12 +3,14 @@
 #include "../../../ShownTexts.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Business/Common/View/PXMLabel.h"
+#include "Business/Other/Follow/DTO/PXMMasterFilterDTO.h"
 #include "Business/Other/Follow/DTO/PXMMasterInfoDTO.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoHeaderVW.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
 #include "Business/Other/Follow/VW/Info/PXMMasterShareView.h"
 #include "Extension/UIView+Snapshot.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMLocalized.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -166,22 +168,37 @@ TEST_F(MasterProfileViewsTest, TheCardShowsTheWinRateBarAndSignedFiguresInTheirC
     }
 }
 
-// The card's counters read as the profile does ("Copiers", not another
-// word for the same figure), every caption whole and at the size of its
-// neighbours, in a language with short words and in one with long ones.
+// The copiers of a master's orders go by one word in every language: the
+// profile's counter, the share card's and the feed's sort chip for them.
+TEST_F(MasterProfileViewsTest, TheCopiersAreNamedOneWayOnTheProfileTheCardAndTheSortChip) {
+    for (const auto& language : PXMLocalized::languages()) {
+        BundleEx::setLanguage(language.code);
+        const std::string word = BundleEx::localized("Home_Follows_Number");
+        const auto profile = header(masterProfile(Json::object()));
+        EXPECT_TRUE(labelShowing(*profile, word)) << language.code << ": " << word;
+        profile->removeFromSuperview();
+        const auto shown = card(masterProfile(Json::object()));
+        EXPECT_TRUE(labelShowing(*shown, word)) << language.code << ": " << word;
+        shown->removeFromSuperview();
+        EXPECT_EQ(PXMMasterFilterDTO::follows()->name, word) << language.code;
+    }
+}
+
+// The card's counters read as the profile does, every caption whole and at
+// the size of its neighbours, in a language with short words and in one
+// with long ones.
 TEST_F(MasterProfileViewsTest, TheCardsCountersUseTheProfilesWordsWholeAtOneSize) {
     for (const char* language : {"en", "de"}) {
         BundleEx::setLanguage(language);
         const auto shown = card(masterProfile(Json::object()));
         std::vector<std::shared_ptr<ui::Label>> captions;
-        for (const char* key : {"Home_Follows_Number", "Genius_Fans_Number", "Genius_Publish_Follow_Number"}) {
+        for (const char* key : {"Home_Genius_Filter_Followers", "Genius_Fans_Number", "Genius_Publish_Follow_Number"}) {
             const std::string caption = BundleEx::localized(key);
             EXPECT_TRUE(showsWhole(caption)) << language << ": " << caption;
             const auto label = labelShowing(*shown, caption);
             ASSERT_TRUE(label) << language << ": " << caption;
             captions.push_back(label);
         }
-        EXPECT_FALSE(labelShowing(*shown, BundleEx::localized("Home_Genius_Filter_Followers"))) << language;
         for (const auto& label : captions) {
             EXPECT_DOUBLE_EQ(label->font().pointSize(), 12) << language << ": " << label->text();
             EXPECT_FALSE(label->adjustsFontSizeToFitWidth()) << language << ": " << label->text();

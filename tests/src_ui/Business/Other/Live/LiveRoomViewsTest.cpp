@@ -322,8 +322,10 @@ TEST_F(LiveRoomViewsTest, TheHeaderPlaysTheRecordsStreamAndSaysWhenItCannot) {
     ui::VideoPlayerView::setBackendFactory({});
 }
 
-// The host bar's follow button shows only for an announced record, and the
-// host's page link is encoded once.
+// The host bar's follow button shows only for an announced record; the
+// link to the host's page carries the name encoded once, and a host without
+// a name has none. What a tap on it opens is the room's own test, with the
+// application's routes.
 TEST_F(LiveRoomViewsTest, HostBarFollowButtonAndLink) {
     EXPECT_TRUE(PXMLiveStreamTitleVW::initWithModel(roomRecord("LIVING"))->subscribeButton()->isHidden());
     EXPECT_TRUE(PXMLiveStreamTitleVW::initWithModel(roomRecord("END"))->subscribeButton()->isHidden());

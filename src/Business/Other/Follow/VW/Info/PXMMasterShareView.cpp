@@ -137,8 +137,7 @@ double PXMMasterShareView::addProfilePanel(double top) {
 
     const double counterTop = std::max(flagTop + kShareFlag, days->frame().maxY()) + 12;
     const double counterWidth = std::max(0.0, (photoLeft - kShareSide - kShareSide - 2 * kShareSide) / 3);
-    // The profile's own word for the copiers of the master's orders.
-    const std::pair<const char*, int64_t> counters[] = {{"Home_Follows_Number", model_->followPeopleCount},
+    const std::pair<const char*, int64_t> counters[] = {{"Home_Genius_Filter_Followers", model_->followPeopleCount},
                                                         {"Genius_Fans_Number", model_->fansCount},
                                                         {"Genius_Publish_Follow_Number", model_->publishOrderCount}};
     std::vector<std::shared_ptr<PXMTitleValueNewView>> views;
