@@ -104,14 +104,16 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, RatioBarDrawsTheSharesAsGiven) {
     }
 }
 
+// At two places, a tie away from zero, as the day's change beside them.
 TEST_F(PXMMarketDetailEmotionPriceVWTest, PeriodChangeIsTheRatioTimesAHundred) {
     struct Case {
         std::optional<std::string> volatility;
         Figure figure;
     };
     const Case cases[] = {
-        {"0.0123", {"1.23%", kUp}},   {"-0.005", {"-0.5%", kDown}}, {"0", {"0%", kNone}},
-        {std::nullopt, {"0%", kNone}}, {"0.00001", {"0.001%", kUp}}, {"abc", {"--", kNone}},
+        {"0.0123", {"1.23%", kUp}},       {"-0.005", {"-0.50%", kDown}},   {"0", {"0.00%", kNone}},
+        {std::nullopt, {"0.00%", kNone}}, {"0.00001", {"0.00%", kNone}},   {"0.00005", {"0.01%", kUp}},
+        {"-0.00005", {"-0.01%", kDown}},  {"abc", {"--", kNone}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.volatility.value_or("absent"));
@@ -150,8 +152,8 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, ChangeSectionShowsOnlyListsOfThreePeri
     EXPECT_EQ(shown(*section->today()), (Figure{"--", kNone})) << "before any data";
     section->setModel(eurUsdDetail());
     EXPECT_EQ(shown(*section->five_minutes()), (Figure{"1.23%", kUp}));
-    EXPECT_EQ(shown(*section->sixty_minutes()), (Figure{"-0.5%", kDown}));
-    EXPECT_EQ(shown(*section->today()), (Figure{"0%", kNone}));
+    EXPECT_EQ(shown(*section->sixty_minutes()), (Figure{"-0.50%", kDown}));
+    EXPECT_EQ(shown(*section->today()), (Figure{"0.00%", kNone}));
 
     for (const std::size_t count : {2u, 4u}) {
         SCOPED_TRACE(count);

@@ -81,7 +81,8 @@ PXMQuotationDetailPriceChgView::~PXMQuotationDetailPriceChgView() {
 
 PXMQuotationDetailPriceChgView::Figure PXMQuotationDetailPriceChgView::volatilityFigure(
     const std::optional<std::string>& volatility) {
-    const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, volatility, "100");
+    // At two places, as the day's change beside them is, a tie away from zero.
+    const auto percent = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, volatility, "100", 2);
     if (!percent || !isPlainDecimalText(*percent)) return {kNoFigure, PXMMarketUtil::kRiseNone};
     return percentFigure(*percent);
 }
