@@ -173,7 +173,8 @@ void PXMDeveloperDepositEntries::registerRoutes() {
     });
     PXMRouter::registerURLPattern(kUSDTOrderLink, [](const core::UrlRouter::Parameters& parameters) {
         PXMUSDTNetwork::addUSDTWithChannelId(
-            developerDepositChannel(parameters.url, kSampleNetwork), developerDepositAmount(parameters.url), PXMResponseResult::modelClass<PXMUSDTRemitDTO>(), [](const PXMResponseResult& result) {
+            developerDepositChannel(parameters.url, kSampleNetwork), developerDepositAmount(parameters.url),
+            PXMResponseResult::modelClass<PXMUSDTRemitDTO>(), [](const PXMResponseResult& result) {
                 const auto order = result.record<PXMUSDTRemitDTO>();
                 if (!result.isSuccess() || !order) {
                     showHUDMessage(result.responseMessage().value_or("no crypto order"));

@@ -14,14 +14,13 @@
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaBankCardVC.h"
 #include "Business/Other/Withdraw/VC/ZotaPay/PXMCashOutZotaInfoVC.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutConfirmVW.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
-#include "Util/Router/PXMURLQueryHelper.h"
 #include "Util/Router/PXMWithdrawalInterceptor.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
-#include "core/Url.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/SearchController.h"
 #include "ui/controls/SearchBar.h"
@@ -33,14 +32,6 @@
 #include <string>
 
 namespace {
-
-std::optional<std::string> developerWithdrawalQuery(const std::string& url, const std::string& name) {
-    const auto query = PXMURLQueryHelper::queryDicFromURL(core::Url::parse(url));
-    if (!query) return std::nullopt;
-    const auto found = query->find(name);
-    if (found == query->end() || found->second.empty()) return std::nullopt;
-    return found->second;
-}
 
 // The own-account channel as the channel list would hand it on.
 std::shared_ptr<const PXMCashOutChannelDTO> developerWithdrawalChannel() {
@@ -81,8 +72,9 @@ void PXMDeveloperWithdrawalEntries::registerGatewayRoutes() {
         return developerWithdrawalPush(std::make_shared<PXMCashOutZotaInfoVC>());
     });
     PXMRouter::registerURLPattern(kBonusWarningLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto channelId = developerWithdrawalQuery(parameters.url, "channelId");
-        const std::string amount = developerWithdrawalQuery(parameters.url, "amount").value_or(kSampleAmount);
+        const auto channelId = PXMDeveloperScreenEntries::queryValue(parameters.url, "channelId");
+        const std::string amount =
+            PXMDeveloperScreenEntries::queryValue(parameters.url, "amount").value_or(kSampleAmount);
         PXMCashOutNetwork::withdrawalPageInfoWithModelClass(
             PXMResponseResult::modelClass<PXMCashOutPageInfoDTO>(), channelId,
             [amount](const PXMResponseResult& result) {
@@ -118,8 +110,10 @@ void PXMDeveloperWithdrawalEntries::registerAmountRoutes() {
         return true;
     });
     PXMRouter::registerURLPattern(kConfirmLink, [](const core::UrlRouter::Parameters& parameters) {
-        const std::string channelId = developerWithdrawalQuery(parameters.url, "channelId").value_or(kSampleChannel);
-        const std::string amount = developerWithdrawalQuery(parameters.url, "amount").value_or(kSampleAmount);
+        const std::string channelId =
+            PXMDeveloperScreenEntries::queryValue(parameters.url, "channelId").value_or(kSampleChannel);
+        const std::string amount =
+            PXMDeveloperScreenEntries::queryValue(parameters.url, "amount").value_or(kSampleAmount);
         PXMCashOutNetwork::calcuteDrawOrderWithMoney(
             amount, channelId, PXMResponseResult::modelClass<PXMCashOutCalcuteDTO>(),
             [channelId, amount](const PXMResponseResult& result) {
@@ -148,7 +142,7 @@ void PXMDeveloperWithdrawalEntries::registerRoutes() {
         auto form = std::make_shared<PXMCashOutAuthInputVC>();
         form->setAmount(kSampleAmount);
         form->setChannelModel(developerWithdrawalChannel());
-        if (developerWithdrawalQuery(parameters.url, "check")) {
+        if (PXMDeveloperScreenEntries::queryValue(parameters.url, "check")) {
             form->didLoadBlock = [weak = std::weak_ptr<PXMCashOutAuthInputVC>(form)] {
                 const auto shown = weak.lock();
                 if (!shown) return;
@@ -163,7 +157,7 @@ void PXMDeveloperWithdrawalEntries::registerRoutes() {
         const auto navigation = CommonKit::currentNavigationViewController();
         if (!navigation) return false;
         auto picker = std::make_shared<PXMOldCashOutAuthSelectBankVC>();
-        if (const auto search = developerWithdrawalQuery(parameters.url, "search")) {
+        if (const auto search = PXMDeveloperScreenEntries::queryValue(parameters.url, "search")) {
             picker->didLoadBlock = [weak = std::weak_ptr<PXMOldCashOutAuthSelectBankVC>(picker), text = *search] {
                 const auto shown = weak.lock();
                 if (!shown) return;
