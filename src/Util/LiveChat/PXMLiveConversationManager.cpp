@@ -1,7 +1,7 @@
 #include "Util/LiveChat/PXMLiveConversationManager.h"
 
 #include "Business/User/Manager/PXMUserManager.h"
-#include "Extension/NSString+Base64.h"
+#include "Extension/UIViewController+PXMPageJump.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
 #include "Info/PXMLocalized.h"
@@ -55,7 +55,5 @@ void PXMLiveConversationManager::show(const std::optional<std::string>& group) {
 bool PXMLiveConversationManager::canShow() { return sdk::LiveChat::shared().canPresentChat(); }
 
 void PXMLiveConversationManager::openChatPage(const std::string& page) {
-    PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kBrowserPath) +
-                             "?url=" + zt_stringByURLEncode(page) + "&title=" +
-                             zt_stringByURLEncode(BundleEx::localized(kLiveChatTitleKey)));
+    gotoWebViewController(nullptr, page, BundleEx::localized(kLiveChatTitleKey));
 }
