@@ -65,6 +65,7 @@ struct FlowRunnerReported : std::runtime_error {
 
 // Between two looks at a screen that is still busy, about a frame.
 constexpr int64_t kFlowRecheckMs = StartupSettler::kRecheckIntervalMs;
+constexpr int64_t kWatchIntervalMs = 100;
 // Work that is ready on the loop at once is done before a look, but a loop
 // that never runs dry (a live feed) still gets looked at.
 constexpr int kFlowReadyWorkLimit = 1000;
@@ -245,17 +246,20 @@ bool FlowRunner::waitUntil(const std::function<bool()>& predicate, int64_t timeo
     }
 }
 
-bool FlowRunner::runSteps(const std::vector<FlowStep>& steps) {
-    for (const auto& step : steps) {
-        if (!runStep(step)) return false;
+bool FlowRunner::runSteps(const std::vector<FlowStep>& steps, const FlowStep* after) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const FlowStep* next = i + 1 < steps.size() ? &steps[i + 1] : after;
+        if (!runStep(steps[i], next)) return false;
     }
     return true;
 }
 
-bool FlowRunner::runStep(const FlowStep& step) {
+bool FlowRunner::runStep(const FlowStep& step, const FlowStep* next) {
     const int number = ++stepNumber_;
     const std::string name = step.label.empty() ? reportedSource(step) : step.label;
     typedSecret_ = false;
+    watched_ = next && next->command == FlowCommand::assertVisible ? next : nullptr;
+    if (seenWhileSettling_ != &step) seenWhileSettling_ = nullptr;
     try {
         execute(step);
     } catch (const FlowRunnerReported&) {
@@ -306,7 +310,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::assertLinkOpened: return assertLinkOpened(step.text);
     case FlowCommand::takeScreenshot: return takeScreenshot(step.text);
     case FlowCommand::runFlow:
-        if (!runSteps(step.steps)) throw FlowRunnerReported();
+        if (!runSteps(step.steps, watched_)) throw FlowRunnerReported();
         return;
     case FlowCommand::repeat: return repeat(step);
     }
@@ -314,7 +318,23 @@ void FlowRunner::execute(const FlowStep& step) {
 
 void FlowRunner::settle(int64_t timeoutMs) {
     // A screen that never comes to rest (a spinner, a marquee) is taken as it is.
-    waitUntil([this] { return StartupSettler::isSettled(surface_); }, timeoutMs);
+    waitUntil(
+        [this] {
+            watchForNextAssertion();
+            return StartupSettler::isSettled(surface_);
+        },
+        timeoutMs);
+}
+
+void FlowRunner::watchForNextAssertion() {
+    if (!watched_ || seenWhileSettling_ == watched_) return;
+    // A look every tenth of a second sees a message a person can read, without
+    // walking the screen on every turn of the loop.
+    const int64_t now = core::RunLoop::main().nowMs();
+    if (now - lastWatchMs_ < kWatchIntervalMs) return;
+    lastWatchMs_ = now;
+    std::vector<FlowElement> found;
+    if (assertionHolds(*watched_, found)) seenWhileSettling_ = watched_;
 }
 
 void FlowRunner::launch(const FlowStep& step) {
@@ -449,16 +469,17 @@ void FlowRunner::scrollUntilVisible(const FlowStep& step) {
     }
 }
 
+bool FlowRunner::assertionHolds(const FlowStep& step, std::vector<FlowElement>& found) {
+    found = step.selector->find(FlowScreen::of(surface_));
+    if (!step.fullyShown) return !found.empty();
+    return std::any_of(found.begin(), found.end(),
+                       [](const FlowElement& e) { return !e.textCutShort && e.missingGlyphs == 0; });
+}
+
 void FlowRunner::assertVisible(const FlowStep& step) {
+    if (seenWhileSettling_ == &step) return;
     std::vector<FlowElement> found;
-    const bool shown = waitUntil(
-        [&] {
-            found = step.selector->find(FlowScreen::of(surface_));
-            if (!step.fullyShown) return !found.empty();
-            return std::any_of(found.begin(), found.end(),
-                               [](const FlowElement& e) { return !e.textCutShort && e.missingGlyphs == 0; });
-        },
-        kFindTimeoutMs);
+    const bool shown = waitUntil([&] { return assertionHolds(step, found); }, kFindTimeoutMs);
     if (shown) return;
     if (found.empty()) throw FlowRunnerFailure("nothing on screen matches " + step.selector->description());
     const FlowElement& first = found.front();

@@ -62,8 +62,10 @@ public:
     static bool waitUntil(const std::function<bool()>& predicate, int64_t timeoutMs);
 
 private:
-    bool runSteps(const std::vector<FlowStep>& steps);
-    bool runStep(const FlowStep& step);
+    // Each step runs with the step after it; the last with the step after
+    // the steps (a journey run from another's).
+    bool runSteps(const std::vector<FlowStep>& steps, const FlowStep* after = nullptr);
+    bool runStep(const FlowStep& step, const FlowStep* next);
     void execute(const FlowStep& step);
     void settle(int64_t timeoutMs = kSettleTimeoutMs);
 
@@ -77,6 +79,12 @@ private:
     void drag(const FlowStep& step);
     void scrollUntilVisible(const FlowStep& step);
     void assertVisible(const FlowStep& step);
+    // What an assertVisible step looks for is on screen, as fully as it asks.
+    bool assertionHolds(const FlowStep& step, std::vector<FlowElement>& found);
+    // While a step waits for the screen to settle, a person already looks for
+    // what the next step asserts: it counts as seen if it shows meanwhile,
+    // though it has gone (a message shown two seconds) once answers end.
+    void watchForNextAssertion();
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
     void copyText(const FlowStep& step);
     // Clicks the latest notification shown whose title or body is the text
@@ -111,6 +119,11 @@ private:
     int stepNumber_ = 0;
     // The last inputText went into a secure field: its report hides the text.
     bool typedSecret_ = false;
+    // The assertVisible step after the running one, and whether it was seen
+    // while the running step settled.
+    const FlowStep* watched_ = nullptr;
+    const FlowStep* seenWhileSettling_ = nullptr;
+    int64_t lastWatchMs_ = INT64_MIN / 2;
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/window/Application.h"
+#include "ui/animation/DisplayLink.h"
 #include "ui/controller/BarButtonItem.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
@@ -438,6 +439,42 @@ TEST_F(FlowRunnerTest, ExtendedWaitUntilWaitsOnTheRunLoopsClockUpToItsTimeout) {
         EXPECT_NE(report.str().find(testCase.reported), std::string::npos) << report.str();
         // The change still waiting goes before the next case.
         advance(5000);
+    }
+}
+
+// A tap shows a message for two seconds while the screen stays busy for four
+// (an answer still awaited): a person reads the message at once, so the step
+// that asserts it right after the tap holds. Only the next step's assertion is
+// looked for while the tap settles.
+TEST_F(FlowRunnerTest, AMessageShownWhileATapSettlesCountsAsSeenByTheNextStep) {
+    struct Case {
+        std::string steps;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {"- tapOn: Sign in\n- assertVisible: Order placed\n", true},
+        {"- tapOn: Sign in\n- assertVisible: {text: Order placed, fullyShown: true}\n", true},
+        {"- tapOn: Sign in\n- assertVisible: Title\n- assertVisible: Order placed\n", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto message = screen.label("Order placed", {20, 600, 200, 30});
+        message->setHidden(true);
+        std::shared_ptr<ui::DisplayLink> awaited;
+        screen.button->addTarget(
+            [&](ui::Control&) {
+                message->setHidden(false);
+                awaited = ui::DisplayLink::create([](ui::DisplayLink&) {});
+                core::dispatchAfter(2000, [message] { message->setHidden(true); });
+                core::dispatchAfter(4000, [&awaited] { awaited->invalidate(); });
+            },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        advance(5000);
+        if (awaited) awaited->invalidate();
     }
 }
 
