@@ -39,15 +39,13 @@ void PXMDeveloperFollowEntries::registerRoutes() {
         list->setTitle(BundleEx::localized("Genius_Transcation_History"));
         return developerFollowPush(list);
     });
+    // Signed out, these pages' openers send the user to sign in first.
     PXMRouter::registerURLPattern(kMineLink, [](const core::UrlRouter::Parameters&) {
+        if (!PXMUserManager::sharedManager().isLogin()) return PXMDeveloperScreenEntries::openSignIn();
         return developerFollowPush(std::make_shared<PXMMasterMyFollowedVC>());
     });
-    // Signed out, the page's openers send the user to sign in first.
     PXMRouter::registerURLPattern(kDataLink, [](const core::UrlRouter::Parameters&) {
-        if (!PXMUserManager::sharedManager().isLogin()) {
-            return PXMRouter::openURLString(
-                PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
-        }
+        if (!PXMUserManager::sharedManager().isLogin()) return PXMDeveloperScreenEntries::openSignIn();
         return developerFollowPush(std::make_shared<PXMMasterDealDataVC>());
     });
 }

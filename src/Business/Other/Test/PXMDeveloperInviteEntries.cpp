@@ -9,6 +9,8 @@
 #include "Business/Other/Share/VC/PXMPosterDisplayViewController.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Util/Router/PXMRouter.h"
 #include "ui/controller/NavigationController.h"
 
@@ -60,7 +62,9 @@ void PXMDeveloperInviteEntries::registerRoutes() {
         });
         return true;
     });
+    // Signed out, the invitation's money pages send the user to sign in first.
     PXMRouter::registerURLPattern(kCashLink, [](const core::UrlRouter::Parameters&) {
+        if (!PXMUserManager::sharedManager().isLogin()) return PXMDeveloperScreenEntries::openSignIn();
         return pushDeveloperInviteScreen(std::make_shared<PXMEnticeFriendsCashVC>());
     });
     PXMRouter::registerURLPattern(kCodeLink, [](const core::UrlRouter::Parameters&) {
@@ -72,6 +76,7 @@ void PXMDeveloperInviteEntries::registerRoutes() {
         return true;
     });
     PXMRouter::registerURLPattern(kProgressLink, [](const core::UrlRouter::Parameters&) {
+        if (!PXMUserManager::sharedManager().isLogin()) return PXMDeveloperScreenEntries::openSignIn();
         return pushDeveloperInviteScreen(PXMEnticeProgressVC::create());
     });
 }

@@ -111,6 +111,10 @@ void developerCloseWhenPositioned(int waitsLeft) {
 
 }  // namespace
 
+bool PXMDeveloperScreenEntries::openSignIn() {
+    return PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
+}
+
 std::optional<std::string> PXMDeveloperScreenEntries::queryValue(const std::string& url, const std::string& name) {
     const auto query = PXMURLQueryHelper::queryDicFromURL(core::Url::parse(url));
     if (!query) return std::nullopt;

@@ -50,6 +50,9 @@ public:
     static void registerRoutes();
     // The link's query value of that name; none when absent or empty.
     static std::optional<std::string> queryValue(const std::string& url, const std::string& name);
+    // Opens sign-in, as the client's own entries to a signed-in screen do for
+    // a signed-out user; answers whether it opened.
+    static bool openSignIn();
 
 private:
     // The quote detail of the link's symbol pushed at once on the screen on
