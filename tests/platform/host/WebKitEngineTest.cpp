@@ -180,6 +180,40 @@ TEST_F(WebKitEngineTest, ScriptsAnswerAsJsonOrWithTheirError) {
     EXPECT_TRUE(error);
 }
 
+// What a journey sees of a page and how its taps reach it.
+TEST_F(WebKitEngineTest, ALookFindsThePagesShownTextsAndAClickReachesTheElementThere) {
+    load(R"(<html><body style="margin: 0">
+           <h1 style="margin: 0; font-size: 20px">Share &amp; win</h1>
+           <p style="display: none">Hidden</p>
+           <button style="position: absolute; left: 20px; top: 100px; width: 200px; height: 50px"
+                   onclick="document.title = 'clicked'">Share with friends</button>
+           <div style="position: absolute; left: 0; top: 300px; width: 300px; height: 40px">Under</div>
+           <div style="position: absolute; left: 0; top: 300px; width: 300px; height: 40px;
+                       background: white">Over</div>
+           <p style="position: absolute; top: 2000px">Far below</p>
+         </body></html>)",
+         "https://www.example.com/");
+    std::optional<host::WebPageLook> look;
+    webView->engine().lookAtPage([&](host::WebPageLook answer) { look = std::move(answer); });
+    ASSERT_TRUE(core::runUntil([&] { return look.has_value(); }, kPageTimeoutMs));
+
+    EXPECT_EQ(look->viewportWidth, 375);
+    std::vector<std::string> texts;
+    for (const auto& text : look->texts) texts.push_back(text.text);
+    // Neither what is hidden, nor what lies under another element, nor what
+    // is scrolled out of the viewport.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Share & win", "Share with friends", "Over"}));
+    const auto& button = look->texts.at(1);
+    EXPECT_EQ((std::vector<double>{button.x, button.y, button.width, button.height}),
+              (std::vector<double>{20, 100, 200, 50}));
+    EXPECT_GT(look->pictureWidth, 0);
+    EXPECT_EQ(look->picturePixels.size(), std::size_t(look->pictureWidth) * look->pictureHeight * 4);
+
+    webView->engine().clickAt(30, 300 + 20);
+    webView->engine().clickAt(button.x + 10, button.y + 10);
+    EXPECT_TRUE(core::runUntil([&] { return webView->title() == "clicked"; }, kPageTimeoutMs));
+}
+
 TEST_F(WebKitEngineTest, TheDelegateDecidesNavigationsAndAnswersPanels) {
     load(R"(<html><body><a id="call" href="tel:123">call</a></body></html>)", "https://www.example.com/");
     EXPECT_EQ(evaluate("confirm('Leave?')"), true);
