@@ -115,10 +115,8 @@ void WebView::lookAtPage(std::function<void()> looked) {
 
 void WebView::forgetPageLook() {
     pageTexts_.clear();
-    pagePicture_.reset();
     viewportWidth_ = 0;
     lookForgotten_ = lookInFlight_;
-    setNeedsDisplay();
 }
 
 void WebView::tookLook(WebPageLook look) {
@@ -135,7 +133,8 @@ void WebView::tookLook(WebPageLook look) {
     for (const auto& text : look.texts) {
         pageTexts_.push_back({text.text, {text.x / scale, text.y / scale, text.width / scale, text.height / scale}});
     }
-    pagePicture_.reset();
+    // A page that could not be pictured (its browser view off screen) keeps
+    // the picture it had.
     if (look.pictureWidth > 0 && look.pictureHeight > 0 && bounds().width() > 0) {
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
             look.picturePixels.data(), CAIRO_FORMAT_ARGB32, look.pictureWidth, look.pictureHeight,

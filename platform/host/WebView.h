@@ -4,6 +4,7 @@
 #include "host/WebEngineClient.h"
 #include "host/WebRequest.h"
 #include "host/WebViewProperty.h"
+#include "ui/event/Responder.h"
 #include "ui/graphics/Image.h"
 #include "ui/view/View.h"
 
@@ -34,7 +35,7 @@ class WebViewUIDelegate;
 //
 // Certificates are checked by the engine's default rules; nothing here can
 // turn that off.
-class WebView : public ui::View, private WebEngineClient {
+class WebView : public ui::View, public ui::Responder, private WebEngineClient {
 public:
     using EvaluationCompletion = WebEngine::EvaluationCompletion;
     using ScriptMessageHandler = std::function<void(const ScriptMessage& message)>;
@@ -108,7 +109,8 @@ public:
     // browser view the window places over it, so that a picture of the
     // screen taken from the tree shows the page as the window does.
     void lookAtPage(std::function<void()> looked = {});
-    // Forgets the last look; a look on its way is dropped when it arrives.
+    // Forgets the texts of the last look (the picture stays until the next
+    // one); a look on its way is dropped when it arrives.
     void forgetPageLook();
     bool isLookingAtPage() const { return lookInFlight_; }
     const std::vector<PageText>& pageTexts() const { return pageTexts_; }

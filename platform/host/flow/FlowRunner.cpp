@@ -235,7 +235,9 @@ int FlowRunner::run(const FlowFile& file) {
     std::filesystem::create_directories(outputFolder_, error);
     report_ << "journey " << file.name() << " (" << file.path().string() << ")\n";
     const bool passed = runSteps(file.steps());
-    report_ << (passed ? "PASSED " : "FAILED ") << file.name() << "\n";
+    // Flushed here: what the process does at its end (a leak check that
+    // ends it at once) must not swallow the report.
+    report_ << (passed ? "PASSED " : "FAILED ") << file.name() << std::endl;
     return passed ? kPassed : kFailed;
 }
 
