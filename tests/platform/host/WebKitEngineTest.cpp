@@ -252,6 +252,34 @@ TEST_F(WebKitEngineTest, APanelAnsweredLaterOrNeverLetsThePageGoOn) {
     }
 }
 
+// GTK draws the browser widget above everything the tree draws: a sheet
+// presented over the page would not show. While something over the page's
+// middle takes the touch there, the widget steps aside, and the web view
+// draws the page's picture, taken first, under the sheet.
+TEST_F(WebKitEngineTest, TheBrowserWidgetStepsAsideForWhatIsDrawnOverThePage) {
+    load(R"(<html><body style="background: #6d3fe0"><h1>Share &amp; win</h1></body></html>)",
+         "https://www.example.com/");
+    GtkWidget* widget = host::WebKitModule::widgetOf(webView->engine());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) != nullptr; }, kPageTimeoutMs));
+    EXPECT_EQ(webView->pagePicture(), nullptr);
+
+    // A dimmed sheet over the lower half leaves the page's middle free.
+    auto sheet = std::make_shared<ui::View>(ui::Rect{0, 500, 375, 312});
+    sheet->setBackgroundColor(ui::Color::white());
+    root->addSubview(sheet);
+    for (int frame = 0; frame < 10; ++frame) core::runUntil([] { return false; }, 20);
+    EXPECT_NE(gtk_widget_get_parent(widget), nullptr);
+
+    sheet->setFrame({0, 0, 375, 812});
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) == nullptr; }, kPageTimeoutMs));
+    ASSERT_NE(webView->pagePicture(), nullptr) << "the page's picture shows in the widget's place";
+    EXPECT_EQ(webView->pagePicture()->size(), (ui::Size{375, 600}));
+
+    sheet->removeFromSuperview();
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) != nullptr; }, kPageTimeoutMs));
+}
+
 TEST_F(WebKitEngineTest, TheBrowserWidgetFollowsItsViewOnScreen) {
     GtkWidget* widget = host::WebKitModule::widgetOf(webView->engine());
     ASSERT_NE(widget, nullptr);
