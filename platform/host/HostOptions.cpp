@@ -157,7 +157,8 @@ std::string HostOptions::usage(const std::string& program, Client client) {
         text +=
             "  --hierarchy        print the screen's view tree as JSON once start-up has settled\n"
             "                     (headless: then exit)\n"
-            "  --flow FILE        run the journey FILE headless; exit 0 when every step held\n"
+            "  --flow FILE        run the journey FILE headless (in a window when it shows web\n"
+            "                     pages); exit 0 when every step held\n"
             "  --flow-output DIR  where the journey's screenshots and failure report go\n";
     }
     return text + "  -h, --help         show this help\n";

@@ -14,7 +14,8 @@ namespace host {
 //   vexlin [--headless [--exit-when-settled]] [--screenshot FILE] [--open URL] [--trace-startup]
 //          [--screen WIDTHxHEIGHT] [--help]
 //
-// The developer client also takes --flow FILE (run a journey; headless),
+// The developer client also takes --flow FILE (run a journey; headless
+// unless it shows web pages),
 // --flow-output DIR (where its screenshots go) and --hierarchy (print the
 // screen's view tree as JSON once start-up has settled); parse accepts
 // them only when asked for the developer's options.

@@ -20,6 +20,10 @@ void InertWebEngine::evaluateJavaScript(const std::string& script, EvaluationCom
     core::dispatchMain([completion = std::move(completion)] { completion(nullptr, std::string(kNoEngineError)); });
 }
 
+void InertWebEngine::lookAtPage(LookCompletion completion) {
+    core::dispatchMain([completion = std::move(completion)] { completion(WebPageLook{}); });
+}
+
 void InertWebEngine::postScriptMessage(const ScriptMessage& message) {
     if (handlerNames_.contains(message.name)) client_.engineDidReceiveScriptMessage(message);
 }

@@ -30,6 +30,9 @@ public:
     void goBack() override {}
     void goForward() override {}
     void evaluateJavaScript(const std::string& script, EvaluationCompletion completion) override;
+    // Nothing shows: the look is empty, and a click meets nothing.
+    void lookAtPage(LookCompletion completion) override;
+    void clickAt(double, double) override {}
     void addScriptMessageHandler(const std::string& name) override { handlerNames_.insert(name); }
     void removeScriptMessageHandler(const std::string& name) override { handlerNames_.erase(name); }
     void setUserAgent(const std::string& custom, const std::string& applicationName) override;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace host {
 
@@ -24,17 +25,50 @@ constexpr double kInvisibleAlpha = 0.01;
 struct NativeViewPlacer::Impl {
     Impl(GtkOverlay* overlay, const Viewport& viewport) : overlay(overlay), viewport(viewport) {}
 
+    // A web view's widget and where it goes (widget coordinates), with the
+    // web view's middle on the screen.
+    struct Found {
+        std::shared_ptr<WebView> webView;
+        ui::Rect place;
+        ui::Point middle;
+    };
+
     // Finds the widgets of view and its subviews; origin is where view's
     // tree sits on the screen.
-    void collect(const ui::View& view, ui::Point origin, std::map<GtkWidget*, ui::Rect>& found) const {
-        if (view.isHidden() || view.alpha() < kInvisibleAlpha) return;
-        if (auto* webView = dynamic_cast<const WebView*>(&view)) {
+    void collect(const std::shared_ptr<ui::View>& view, ui::Point origin, std::map<GtkWidget*, Found>& found) const {
+        if (view->isHidden() || view->alpha() < kInvisibleAlpha) return;
+        if (auto webView = std::dynamic_pointer_cast<WebView>(view)) {
             if (GtkWidget* widget = WebKitModule::widgetOf(webView->engine())) {
-                const ui::Rect inTree = view.convertRectTo(view.bounds(), nullptr);
-                found[widget] = viewport.toWidget(inTree.offsetBy(origin.x, origin.y));
+                const ui::Rect onScreen = view->convertRectTo(view->bounds(), nullptr).offsetBy(origin.x, origin.y);
+                found[widget] = {std::move(webView), viewport.toWidget(onScreen), onScreen.center()};
             }
         }
-        for (const auto& subview : view.subviews()) collect(*subview, origin, found);
+        for (const auto& subview : view->subviews()) collect(subview, origin, found);
+    }
+
+    // Whether what the tree draws over a web view's middle (a sheet
+    // presented over the page, a loading indicator) takes the touch there.
+    static bool isCovered(const HostSurface& surface, const WebView& webView, ui::Point middle) {
+        const auto trees = surface.trees();
+        for (auto tree = trees.rbegin(); tree != trees.rend(); ++tree) {
+            const auto hit = tree->root->hitTest({middle.x - tree->origin.x, middle.y - tree->origin.y});
+            if (hit) return !hit->isDescendantOf(&webView);
+        }
+        return false;
+    }
+
+    // Whether the widget goes on screen. GTK draws it above everything the
+    // tree draws, so while the tree draws something over the page the widget
+    // steps aside and the web view draws the page's picture in its place:
+    // it stays until that picture has been taken.
+    bool shows(GtkWidget* widget, const Found& entry, bool covered) {
+        if (!covered) {
+            steppingAside.erase(widget);
+            return true;
+        }
+        if (!placed.contains(widget)) return false;
+        if (steppingAside.insert(widget).second) entry.webView->lookAtPage();
+        return entry.webView->isLookingAtPage();
     }
 
     static gboolean childPosition(GtkOverlay*, GtkWidget* widget, GtkAllocation* allocation, gpointer self) {
@@ -54,6 +88,8 @@ struct NativeViewPlacer::Impl {
     // The widgets placed, each with a reference of ours, and their places
     // (widget coordinates).
     std::map<GtkWidget*, ui::Rect> placed;
+    // The widgets stepping aside for what is drawn over their pages.
+    std::set<GtkWidget*> steppingAside;
     gulong signalHandler = 0;
 };
 
@@ -72,8 +108,15 @@ NativeViewPlacer::~NativeViewPlacer() {
 }
 
 void NativeViewPlacer::update(const HostSurface& surface) {
+    std::map<GtkWidget*, Impl::Found> seen;
+    for (const auto& tree : surface.trees()) impl_->collect(tree.root, tree.origin, seen);
     std::map<GtkWidget*, ui::Rect> found;
-    for (const auto& tree : surface.trees()) impl_->collect(*tree.root, tree.origin, found);
+    for (const auto& [widget, entry] : seen) {
+        if (impl_->shows(widget, entry, Impl::isCovered(surface, *entry.webView, entry.middle))) {
+            found[widget] = entry.place;
+        }
+    }
+    std::erase_if(impl_->steppingAside, [&](GtkWidget* widget) { return !seen.contains(widget); });
     auto& placed = impl_->placed;
     bool moved = false;
     for (auto it = placed.begin(); it != placed.end();) {

@@ -12,7 +12,10 @@ class Viewport;
 // Puts the native widgets of the tree (the browser widgets of web views)
 // over the drawing area, each at its view's place, and takes them away when
 // their views leave the tree or are hidden. Native widgets are always above
-// what the tree draws, and are not clipped by the views around them.
+// what the tree draws, and are not clipped by the views around them: while
+// the tree draws something over a web view's middle that takes the touch
+// there (a sheet presented over the page, a loading indicator), its widget
+// steps aside and the web view draws its page's last picture instead.
 class NativeViewPlacer {
 public:
     NativeViewPlacer(GtkOverlay* overlay, const Viewport& viewport);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/WebPageLook.h"
 #include "host/WebRequest.h"
 #include "ui/graphics/Color.h"
 
@@ -20,6 +21,7 @@ public:
     // JSON form), or the error that stopped it.
     using EvaluationCompletion =
         std::function<void(const nlohmann::json& result, const std::optional<std::string>& error)>;
+    using LookCompletion = std::function<void(WebPageLook look)>;
 
     virtual ~WebEngine() = default;
 
@@ -33,6 +35,15 @@ public:
     // Runs a script in the main frame of the page shown; the completion
     // always runs, later, on the main loop.
     virtual void evaluateJavaScript(const std::string& script, EvaluationCompletion completion) = 0;
+
+    // Looks at the page as it shows now: its visible texts with their boxes
+    // and a picture of it. The completion always runs, later, on the main
+    // loop (with an empty look where nothing shows).
+    virtual void lookAtPage(LookCompletion completion) = 0;
+    // Clicks what the page shows at a point of its viewport (CSS pixels),
+    // as the primary button would: the element there gets the pointer's
+    // press, release and click, and a link there is followed.
+    virtual void clickAt(double x, double y) = 0;
 
     // Lets pages post messages under the name.
     virtual void addScriptMessageHandler(const std::string& name) = 0;

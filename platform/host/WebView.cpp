@@ -4,7 +4,14 @@
 #include "host/WebViewNavigationDelegate.h"
 #include "host/WebViewUIDelegate.h"
 
+#include "ui/event/Touch.h"
+#include "ui/graphics/GraphicsContext.h"
+
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace host {
 
@@ -91,6 +98,78 @@ void WebView::removeAllScriptMessageHandlers() {
     const auto handlers = std::move(handlers_);
     handlers_.clear();
     for (const auto& [name, handler] : handlers) engine_->removeScriptMessageHandler(name);
+}
+
+// Looking at the page
+
+void WebView::lookAtPage(std::function<void()> looked) {
+    if (looked) lookWaiters_.push_back(std::move(looked));
+    if (lookInFlight_) return;
+    lookInFlight_ = true;
+    lookForgotten_ = false;
+    std::weak_ptr<ui::View> weak = weak_from_this();
+    engine_->lookAtPage([weak](WebPageLook look) {
+        if (const auto self = std::static_pointer_cast<WebView>(weak.lock())) self->tookLook(std::move(look));
+    });
+}
+
+void WebView::forgetPageLook() {
+    pageTexts_.clear();
+    viewportWidth_ = 0;
+    lookForgotten_ = lookInFlight_;
+}
+
+void WebView::tookLook(WebPageLook look) {
+    lookInFlight_ = false;
+    if (lookForgotten_) {
+        // Asked before the page may have changed: look again.
+        lookForgotten_ = false;
+        if (!lookWaiters_.empty()) lookAtPage();
+        return;
+    }
+    viewportWidth_ = look.viewportWidth;
+    const double scale = pageScale();
+    pageTexts_.clear();
+    for (const auto& text : look.texts) {
+        pageTexts_.push_back({text.text, {text.x / scale, text.y / scale, text.width / scale, text.height / scale}});
+    }
+    // A page that could not be pictured (its browser view off screen) keeps
+    // the picture it had.
+    if (look.pictureWidth > 0 && look.pictureHeight > 0 && bounds().width() > 0) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            look.picturePixels.data(), CAIRO_FORMAT_ARGB32, look.pictureWidth, look.pictureHeight,
+            look.pictureWidth * 4);
+        pagePicture_ = ui::Image::fromSurface(surface, look.pictureWidth / bounds().width());
+        cairo_surface_destroy(surface);
+    }
+    setNeedsDisplay();
+    const auto waiters = std::move(lookWaiters_);
+    lookWaiters_.clear();
+    for (const auto& waiter : waiters) waiter();
+}
+
+double WebView::pageScale() const {
+    const double width = bounds().width();
+    return viewportWidth_ > 0 && width > 0 ? viewportWidth_ / width : 1;
+}
+
+void WebView::draw(ui::GraphicsContext& context, const ui::Rect&) {
+    if (pagePicture_) context.drawImage(*pagePicture_, bounds());
+}
+
+void WebView::touchesBegan(const ui::TouchSet& touches, const ui::Event&) {
+    touchStart_ = touches.empty() ? std::nullopt : std::optional(touches.front()->locationInView(this));
+}
+
+void WebView::touchesEnded(const ui::TouchSet& touches, const ui::Event&) {
+    const auto start = std::exchange(touchStart_, std::nullopt);
+    if (!start || touches.empty()) return;
+    // A finger that moved was not a click.
+    constexpr double kClickSlop = 10;
+    const ui::Point end = touches.front()->locationInView(this);
+    if (std::hypot(end.x - start->x, end.y - start->y) > kClickSlop || !pointInside(end)) return;
+    const double scale = pageScale();
+    engine_->clickAt(end.x * scale, end.y * scale);
 }
 
 // Delegates and settings

@@ -4,6 +4,8 @@
 #include "host/WebEngineClient.h"
 #include "host/WebRequest.h"
 #include "host/WebViewProperty.h"
+#include "ui/event/Responder.h"
+#include "ui/graphics/Image.h"
 #include "ui/view/View.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +35,7 @@ class WebViewUIDelegate;
 //
 // Certificates are checked by the engine's default rules; nothing here can
 // turn that off.
-class WebView : public ui::View, private WebEngineClient {
+class WebView : public ui::View, public ui::Responder, private WebEngineClient {
 public:
     using EvaluationCompletion = WebEngine::EvaluationCompletion;
     using ScriptMessageHandler = std::function<void(const ScriptMessage& message)>;
@@ -96,6 +98,31 @@ public:
     const std::string& applicationNameForUserAgent() const { return applicationName_; }
     void setApplicationNameForUserAgent(const std::string& name);
 
+    // A text the page shows, in the web view's points.
+    struct PageText {
+        std::string text;
+        ui::Rect frame;
+    };
+    // Looks at the page again (see WebEngine::lookAtPage), unless a look is
+    // on its way; looked runs when the look has arrived. Until the next look
+    // the web view keeps the page's texts and draws its picture under the
+    // browser view the window places over it, so that a picture of the
+    // screen taken from the tree shows the page as the window does.
+    void lookAtPage(std::function<void()> looked = {});
+    // Forgets the texts of the last look (the picture stays until the next
+    // one); a look on its way is dropped when it arrives.
+    void forgetPageLook();
+    bool isLookingAtPage() const { return lookInFlight_; }
+    const std::vector<PageText>& pageTexts() const { return pageTexts_; }
+    const ui::ImagePtr& pagePicture() const { return pagePicture_; }
+
+    // A touch that ends where it began, inside the page, clicks what the page
+    // shows there. In a window a person's clicks reach the browser view
+    // directly; taps through the toolkit's touch path come here.
+    void touchesBegan(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) override;
+    void draw(ui::GraphicsContext& context, const ui::Rect& rect) override;
+
     // An opaque web view paints white under the page; a transparent one
     // shows its own background colour (and the views beneath) through the
     // parts of the page that paint nothing.
@@ -122,6 +149,9 @@ private:
                          std::function<void(std::optional<std::string>)> completion) override;
 
     void notify(WebViewProperty property);
+    void tookLook(WebPageLook look);
+    // CSS pixels of the page per point of the view.
+    double pageScale() const;
 
     std::unique_ptr<WebEngine> engine_;
     std::optional<std::string> url_;
@@ -138,6 +168,14 @@ private:
     std::string customUserAgent_;
     std::string applicationName_;
     bool opaque_ = true;
+    bool lookInFlight_ = false;
+    // The look on its way was asked for before the last forgetPageLook.
+    bool lookForgotten_ = false;
+    std::vector<std::function<void()>> lookWaiters_;
+    std::vector<PageText> pageTexts_;
+    ui::ImagePtr pagePicture_;
+    double viewportWidth_ = 0;
+    std::optional<ui::Point> touchStart_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/flow/FlowLaunch.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -15,8 +16,9 @@ public:
     virtual ~FlowApp() = default;
 
     // Starts the application (state cleared, permissions answered and the
-    // developer sign-in set up first, as launch asks).
-    virtual void launch(const FlowLaunch& launch) = 0;
+    // developer sign-in set up first, as launch asks); answers why it cannot
+    // start, if so (a window asked for where no display can be opened).
+    virtual std::optional<std::string> launch(const FlowLaunch& launch) = 0;
     // Whether start-up is done: the first screen is up and a sign-in asked
     // for at launch has answered.
     virtual bool hasLaunched() const = 0;

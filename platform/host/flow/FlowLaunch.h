@@ -20,6 +20,10 @@ struct FlowLaunch {
     // otherwise the journey starts with them already seen, so that a guide
     // meant for a person's first look covers no journey's screen.
     bool freshGuides = false;
+    // The journey's screens show web pages: the application runs in a window
+    // (on a display, a virtual one where there is no other) with the real
+    // web engine, and the journey sees what the pages show.
+    bool webPages = false;
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;

@@ -7,6 +7,7 @@
 #include "host/StartupSettler.h"
 #include "host/SurfaceRenderer.h"
 #include "host/TextInputRouter.h"
+#include "host/WebView.h"
 #include "host/flow/FlowApp.h"
 #include "host/flow/FlowElement.h"
 #include "host/flow/FlowFile.h"
@@ -208,6 +209,12 @@ std::optional<std::size_t> drawnBackButton(const std::vector<FlowElement>& eleme
     return imageButton ? imageButton : firstButton;
 }
 
+// The web views in a tree, drawn or not.
+void addWebViewsOf(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<WebView>>& webViews) {
+    if (auto webView = std::dynamic_pointer_cast<WebView>(view)) webViews.push_back(std::move(webView));
+    for (const auto& subview : view->subviews()) addWebViewsOf(subview, webViews);
+}
+
 bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
     const auto* field = dynamic_cast<const ui::TextField*>(responder.get());
     return field && field->isSecureTextEntry();
@@ -229,7 +236,9 @@ int FlowRunner::run(const FlowFile& file) {
     std::filesystem::create_directories(outputFolder_, error);
     report_ << "journey " << file.name() << " (" << file.path().string() << ")\n";
     const bool passed = runSteps(file.steps());
-    report_ << (passed ? "PASSED " : "FAILED ") << file.name() << "\n";
+    // Flushed here: what the process does at its end (a leak check that
+    // ends it at once) must not swallow the report.
+    report_ << (passed ? "PASSED " : "FAILED ") << file.name() << std::endl;
     return passed ? kPassed : kFailed;
 }
 
@@ -260,6 +269,8 @@ bool FlowRunner::runStep(const FlowStep& step, const FlowStep* next) {
     typedSecret_ = false;
     watched_ = next && next->command == FlowCommand::assertVisible ? next : nullptr;
     if (seenWhileSettling_ != &step) seenWhileSettling_ = nullptr;
+    // What a page showed before the last step may have changed with it.
+    for (const auto& webView : webViews()) webView->forgetPageLook();
     try {
         execute(step);
     } catch (const FlowRunnerReported&) {
@@ -338,7 +349,8 @@ void FlowRunner::watchForNextAssertion() {
 }
 
 void FlowRunner::launch(const FlowStep& step) {
-    app_.launch(step.launch);
+    if (const auto refusal = app_.launch(step.launch)) throw FlowRunnerFailure(*refusal);
+    looksAtPages_ = step.launch.webPages;
     if (!waitUntil([this] { return app_.hasLaunched(); }, kLaunchTimeoutMs)) {
         throw FlowRunnerFailure("the application did not start within " + std::to_string(kLaunchTimeoutMs / 1000) +
                                 " s");
@@ -347,10 +359,10 @@ void FlowRunner::launch(const FlowStep& step) {
 }
 
 void FlowRunner::back() {
-    const FlowScreen screen = FlowScreen::of(surface_);
-    const auto& elements = screen.elements();
+    const FlowScreen shown = screen();
+    const auto& elements = shown.elements();
     const auto barButton = navigationBackButton(elements);
-    const auto drawnButton = drawnBackButton(elements, screen.size());
+    const auto drawnButton = drawnBackButton(elements, shown.size());
     // Of the two, the one drawn last is on top: a presented screen's own close
     // over the bar of the screen beneath it.
     auto chosen = barButton;
@@ -459,9 +471,9 @@ void FlowRunner::scrollUntilVisible(const FlowStep& step) {
             throw FlowRunnerFailure(step.selector->description() + " did not come into view within " +
                                     std::to_string(timeoutMs) + " ms of scrolling");
         }
-        const auto before = FlowScreen::of(surface_).visibleTexts();
+        const auto before = screen().visibleTexts();
         scrollOnce(direction);
-        still = FlowScreen::of(surface_).visibleTexts() == before ? still + 1 : 0;
+        still = screen().visibleTexts() == before ? still + 1 : 0;
         if (still >= kFlowStillScrolls) {
             throw FlowRunnerFailure(step.selector->description() +
                                     " did not come into view: scrolling no longer moves the screen");
@@ -470,7 +482,7 @@ void FlowRunner::scrollUntilVisible(const FlowStep& step) {
 }
 
 bool FlowRunner::assertionHolds(const FlowStep& step, std::vector<FlowElement>& found) {
-    found = step.selector->find(FlowScreen::of(surface_));
+    found = step.selector->find(screen());
     if (!step.fullyShown) return !found.empty();
     return std::any_of(found.begin(), found.end(),
                        [](const FlowElement& e) { return !e.textCutShort && e.missingGlyphs == 0; });
@@ -497,7 +509,7 @@ void FlowRunner::waitFor(const FlowStep& step, bool visible, int64_t timeoutMs) 
         throw FlowRunnerFailure("nothing on screen matches " + step.selector->description() + " within " +
                                 std::to_string(timeoutMs) + " ms");
     }
-    const auto found = step.selector->find(FlowScreen::of(surface_));
+    const auto found = step.selector->find(screen());
     throw FlowRunnerFailure(step.selector->description() + " is still on screen after " + std::to_string(timeoutMs) +
                             " ms: " + (found.empty() ? std::string() : describeElement(found.front())));
 }
@@ -533,6 +545,7 @@ void FlowRunner::assertLinkOpened(const std::string& link) {
 
 void FlowRunner::takeScreenshot(const std::string& name) {
     settle();
+    waitForPageLooks();
     const auto file = outputFolder_ / (name + ".png");
     if (!SurfaceRenderer::writePng(surface_, file, ui::Screen::main().scale())) {
         throw FlowRunnerFailure("cannot write the screenshot " + file.string());
@@ -555,7 +568,7 @@ FlowElement FlowRunner::findElement(const FlowSelector& selector, int64_t timeou
     std::vector<FlowElement> found;
     waitUntil(
         [&] {
-            found = selector.find(FlowScreen::of(surface_));
+            found = selector.find(screen());
             return !found.empty();
         },
         timeoutMs);
@@ -605,7 +618,29 @@ ui::Point FlowRunner::tapPointOf(const FlowElement& element) const {
     return free.center();
 }
 
-bool FlowRunner::isShown(const FlowSelector& selector) { return !selector.find(FlowScreen::of(surface_)).empty(); }
+std::vector<std::shared_ptr<WebView>> FlowRunner::webViews() const {
+    std::vector<std::shared_ptr<WebView>> found;
+    if (!looksAtPages_) return found;
+    for (const auto& tree : surface_.trees()) addWebViewsOf(tree.root, found);
+    return found;
+}
+
+FlowScreen FlowRunner::screen() {
+    // Each look shows the page as it was a moment ago; the next one is asked
+    // for at once, so that what waits for the page sees it change.
+    for (const auto& webView : webViews()) webView->lookAtPage();
+    return FlowScreen::of(surface_);
+}
+
+void FlowRunner::waitForPageLooks() {
+    const auto pages = webViews();
+    if (pages.empty()) return;
+    auto waiting = std::make_shared<std::size_t>(pages.size());
+    for (const auto& webView : pages) webView->lookAtPage([waiting] { --*waiting; });
+    waitUntil([waiting] { return *waiting == 0; }, kSettleTimeoutMs);
+}
+
+bool FlowRunner::isShown(const FlowSelector& selector) { return !selector.find(screen()).empty(); }
 
 std::string FlowRunner::reportedSource(const FlowStep& step) const {
     // What was typed into a secure field, and a sign-in's password, stay out of the report.
@@ -621,8 +656,8 @@ void FlowRunner::reportFailure(const FlowStep& step, const std::string& reason) 
     report_ << "FAILED step " << stepNumber_ << " at " << step.file.string() << ":" << step.line << ": "
             << (step.label.empty() ? reportedSource(step) : step.label + " (" + reportedSource(step) + ")") << "\n"
             << "  " << reason << "\n";
-    const FlowScreen screen = FlowScreen::of(surface_);
-    report_ << "  on screen: " << listOfTexts(screen.visibleTexts()) << "\n";
+    waitForPageLooks();
+    report_ << "  on screen: " << listOfTexts(screen().visibleTexts()) << "\n";
     const auto picture = outputFolder_ / "failure.png";
     if (SurfaceRenderer::writePng(surface_, picture, ui::Screen::main().scale())) {
         report_ << "  screenshot: " << picture.string() << "\n";

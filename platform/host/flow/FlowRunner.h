@@ -20,7 +20,9 @@ class FlowApp;
 class FlowFile;
 class FlowFinger;
 class FlowScreen;
+class FlowScreen;
 class HostSurface;
+class WebView;
 struct FlowElement;
 
 // Runs a journey's steps against the screen of a host surface, as a person
@@ -29,6 +31,11 @@ struct FlowElement;
 // screenshot (laid out, no animation, no request waiting). Steps that look
 // for something wait for it to show, up to a timeout on the run loop's own
 // clock; nothing sleeps for a fixed time.
+//
+// A journey whose launch asks for web pages also sees what the pages in its
+// web views show: their texts are elements of the screen (found, tapped and
+// asserted as any view's), a tap on one clicks the page there, and its
+// screenshots show the pages.
 //
 // Each step is reported on the report stream as it holds. The first step
 // that fails (and is not optional) ends the run: it is reported with its
@@ -107,6 +114,12 @@ private:
     // The tab or navigation bar that a touch at a point reaches, if any.
     std::shared_ptr<ui::View> barTouchedAt(ui::Point point) const;
     bool isShown(const FlowSelector& selector);
+    // The screen as a person sees it now, the pages' texts as last looked at.
+    FlowScreen screen();
+    // The web views on screen, when the journey looks at pages.
+    std::vector<std::shared_ptr<WebView>> webViews() const;
+    // Looks at every page again and waits for the looks (for a picture).
+    void waitForPageLooks();
     void scrollOnce(FlowDirection direction);
     std::string reportedSource(const FlowStep& step) const;
     void reportFailure(const FlowStep& step, const std::string& reason);
@@ -124,6 +137,8 @@ private:
     const FlowStep* watched_ = nullptr;
     const FlowStep* seenWhileSettling_ = nullptr;
     int64_t lastWatchMs_ = INT64_MIN / 2;
+    // The journey shows web pages (launchApp's webPages).
+    bool looksAtPages_ = false;
 };
 
 }  // namespace host

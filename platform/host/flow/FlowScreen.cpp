@@ -1,6 +1,7 @@
 #include "host/flow/FlowScreen.h"
 
 #include "host/HostSurface.h"
+#include "host/WebView.h"
 #include "ui/view/View.h"
 
 #include <algorithm>
@@ -37,9 +38,32 @@ struct FlowScreen::Walk {
             elements.push_back(FlowElement::of(view, frame, visible, clip, origin));
             const auto background = view->backgroundColor();
             opaque.push_back(alpha >= kOpaqueAlpha && background && background->alpha >= kOpaqueAlpha);
+            if (const auto* webView = dynamic_cast<const WebView*>(view.get())) {
+                addPageTexts(view, *webView, frame, visible);
+            }
         }
         const ui::Rect inner = view->clipsToBounds() ? visible : clip;
         for (const auto& subview : view->subviews()) visit(subview, origin, inner, alpha);
+    }
+
+    // What the page in a web view shows, as it last looked, over the web
+    // view: a text is cut short where the web view does not show its box whole.
+    void addPageTexts(const std::shared_ptr<ui::View>& view, const WebView& webView, const ui::Rect& frame,
+                      const ui::Rect& visible) {
+        for (const auto& text : webView.pageTexts()) {
+            const ui::Rect box = text.frame.offsetBy(frame.minX(), frame.minY());
+            const ui::Rect shown = box.intersection(visible);
+            if (box.isEmpty() || shown.isEmpty()) continue;
+            FlowElement element;
+            element.view = view;
+            element.className = "web page text";
+            element.text = text.text;
+            element.frame = box;
+            element.visibleFrame = shown;
+            element.textCutShort = !containsRect(visible, box);
+            elements.push_back(std::move(element));
+            opaque.push_back(false);
+        }
     }
 
     bool isCovered(std::size_t index) const {

@@ -88,8 +88,11 @@ std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
         const auto anchors = relation.anchor->find(screen);
         if (anchors.empty()) return {};
         const ui::Rect anchor = anchors.front().visibleFrame;
+        // Not the anchor itself (the texts of a page share its web view).
+        const FlowElement& anchorElement = anchors.front();
         std::erase_if(found, [&](const FlowElement& element) {
-            return element.view == anchors.front().view || !liesOn(relation.side, element.visibleFrame, anchor);
+            const bool isAnchor = element.view == anchorElement.view && element.frame == anchorElement.frame;
+            return isAnchor || !liesOn(relation.side, element.visibleFrame, anchor);
         });
         std::stable_sort(found.begin(), found.end(), [&anchor](const FlowElement& a, const FlowElement& b) {
             return distanceBetween(a.visibleFrame, anchor) < distanceBetween(b.visibleFrame, anchor);

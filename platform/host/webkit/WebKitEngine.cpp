@@ -10,7 +10,9 @@
 #include <webkit/webkit.h>
 
 #include <cmath>
+#include <locale>
 #include <filesystem>
+#include <sstream>
 
 namespace host {
 
@@ -108,7 +110,82 @@ nlohmann::json toJson(JSCValue* value) {
     return std::move(json).value_or(nlohmann::json());
 }
 
+// Looks and clicks run in a script world of their own: the page's scripts
+// share its document but cannot see, replace or wrap what runs there.
+constexpr const char* kLookWorld = "vexlin-look";
+
+// The page's visible texts: each element that holds text of its own (or a
+// field's value or placeholder), with its box, where it shows inside the
+// viewport and nothing else of the page lies over its middle.
+constexpr const char* kLookScript = R"js((() => {
+  const shownText = (element) => {
+    if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement) {
+      return element.value || element.placeholder || '';
+    }
+    const own = Array.from(element.childNodes).some((node) => node.nodeType === Node.TEXT_NODE && node.data.trim());
+    return own ? element.innerText : '';
+  };
+  const texts = [];
+  for (const element of document.body ? document.body.querySelectorAll('*') : []) {
+    const text = (shownText(element) || '').replace(/\s+/g, ' ').trim();
+    if (!text) continue;
+    if (element.checkVisibility && !element.checkVisibility({opacityProperty: true, visibilityProperty: true})) {
+      continue;
+    }
+    const box = element.getBoundingClientRect();
+    const left = Math.max(box.left, 0), top = Math.max(box.top, 0);
+    const right = Math.min(box.right, innerWidth), bottom = Math.min(box.bottom, innerHeight);
+    if (right <= left || bottom <= top) continue;
+    const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+    if (!hit || !(hit === element || element.contains(hit) || hit.contains(element))) continue;
+    texts.push({text: text, x: box.left, y: box.top, width: box.width, height: box.height});
+  }
+  return {viewportWidth: innerWidth, texts: texts};
+})())js";
+
+// What the primary button does at a point: press, release and click on the
+// element there, which follows a link or runs the page's handlers.
+std::string clickScript(double x, double y) {
+    std::ostringstream script;
+    script.imbue(std::locale::classic());
+    script << "((x, y) => {\n"
+              "  const target = document.elementFromPoint(x, y);\n"
+              "  if (!target) return false;\n"
+              "  const at = {bubbles: true, cancelable: true, composed: true, view: window, clientX: x, clientY: y,\n"
+              "              button: 0, isPrimary: true, pointerType: 'mouse'};\n"
+              "  target.dispatchEvent(new PointerEvent('pointerdown', Object.assign({buttons: 1}, at)));\n"
+              "  target.dispatchEvent(new MouseEvent('mousedown', Object.assign({buttons: 1, detail: 1}, at)));\n"
+              "  if (target.focus) target.focus();\n"
+              "  target.dispatchEvent(new PointerEvent('pointerup', at));\n"
+              "  target.dispatchEvent(new MouseEvent('mouseup', Object.assign({detail: 1}, at)));\n"
+              "  target.dispatchEvent(new MouseEvent('click', Object.assign({detail: 1}, at)));\n"
+              "  return true;\n"
+              "})("
+           << x << ", " << y << ")";
+    return script.str();
+}
+
+WebPageLook lookFrom(const nlohmann::json& answer) {
+    WebPageLook look;
+    if (!answer.is_object()) return look;
+    look.viewportWidth = answer.value("viewportWidth", 0.0);
+    for (const auto& text : answer.value("texts", nlohmann::json::array())) {
+        if (!text.is_object()) continue;
+        look.texts.push_back({text.value("text", std::string()), text.value("x", 0.0), text.value("y", 0.0),
+                              text.value("width", 0.0), text.value("height", 0.0)});
+    }
+    return look;
+}
+
+bool wasCancelled(const GError* error) { return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
+
 }  // namespace
+
+struct WebKitEngine::PendingLook {
+    WebKitEngine* engine;
+    LookCompletion completion;
+    WebPageLook look;
+};
 
 struct WebKitEngine::Signals {
     static int decidePolicy(WebKitWebView* view, void* decision, int type, void* self);
@@ -230,6 +307,62 @@ void WebKitEngine::evaluateJavaScript(const std::string& script, EvaluationCompl
             (*done)(json, std::nullopt);
         },
         pending);
+}
+
+void WebKitEngine::lookAtPage(LookCompletion completion) {
+    auto* pending = new PendingLook{this, std::move(completion), {}};
+    webkit_web_view_evaluate_javascript(
+        view_, kLookScript, -1, kLookWorld, nullptr, cancellable_,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            auto* pending = static_cast<PendingLook*>(data);
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            // The engine is gone, and its web view with it.
+            if (wasCancelled(error)) {
+                g_error_free(error);
+                delete pending;
+                return;
+            }
+            if (error) g_error_free(error);
+            if (value) {
+                pending->look = lookFrom(toJson(value));
+                g_object_unref(value);
+            }
+            pending->engine->takePicture(pending);
+        },
+        pending);
+}
+
+void WebKitEngine::takePicture(PendingLook* pending) {
+    webkit_web_view_get_snapshot(
+        view_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, cancellable_,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<PendingLook> pending(static_cast<PendingLook*>(data));
+            GError* error = nullptr;
+            GdkTexture* texture = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (wasCancelled(error)) {
+                g_error_free(error);
+                return;
+            }
+            if (error) g_error_free(error);
+            if (texture) {
+                WebPageLook& look = pending->look;
+                look.pictureWidth = gdk_texture_get_width(texture);
+                look.pictureHeight = gdk_texture_get_height(texture);
+                const auto stride = static_cast<std::size_t>(look.pictureWidth) * 4;
+                look.picturePixels.resize(stride * static_cast<std::size_t>(look.pictureHeight));
+                // GDK's default memory format is cairo's ARGB32.
+                gdk_texture_download(texture, look.picturePixels.data(), stride);
+                g_object_unref(texture);
+            }
+            pending->completion(std::move(pending->look));
+        },
+        pending);
+}
+
+void WebKitEngine::clickAt(double x, double y) {
+    webkit_web_view_evaluate_javascript(view_, clickScript(x, y).c_str(), -1, kLookWorld, nullptr, cancellable_,
+                                        nullptr, nullptr);
 }
 
 void WebKitEngine::addScriptMessageHandler(const std::string& name) { bridge_->add(name); }

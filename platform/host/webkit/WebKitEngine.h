@@ -45,6 +45,8 @@ public:
     void goBack() override;
     void goForward() override;
     void evaluateJavaScript(const std::string& script, EvaluationCompletion completion) override;
+    void lookAtPage(LookCompletion completion) override;
+    void clickAt(double x, double y) override;
     void addScriptMessageHandler(const std::string& name) override;
     void removeScriptMessageHandler(const std::string& name) override;
     void setUserAgent(const std::string& custom, const std::string& applicationName) override;
@@ -53,6 +55,10 @@ public:
 private:
     // WebKit's signal handlers; each is handed the engine.
     struct Signals;
+    // A look at the page on its way: its texts, then its picture.
+    struct PendingLook;
+
+    void takePicture(PendingLook* pending);
 
     void startTimeout(double seconds);
     void stopTimeout();

@@ -26,6 +26,13 @@ TEST(FlowFileTest, FreshGuidesAreAskedForInLaunchApp) {
     EXPECT_TRUE(file.steps().front().launch.freshGuides);
 }
 
+// A journey whose screens show web pages says so, and runs in a window.
+TEST(FlowFileTest, WebPagesAreAskedForInLaunchApp) {
+    const auto page = host::FlowFile::parse("- launchApp: {webPages: true}\n", "flows/page.yaml");
+    EXPECT_TRUE(page.steps().front().launch.webPages);
+    EXPECT_FALSE(host::FlowFile::parse("- launchApp\n", "flows/home.yaml").steps().front().launch.webPages);
+}
+
 TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     const auto file = host::FlowFile::parse(R"(- launchApp:
     clearState: true

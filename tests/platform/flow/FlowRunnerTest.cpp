@@ -3,6 +3,7 @@
 #include "FlowFixtureScreen.h"
 #include "core/Pasteboard.h"
 #include "host/RootViewSurface.h"
+#include "host/WebView.h"
 #include "host/flow/FlowApp.h"
 #include "host/flow/FlowFile.h"
 #include "support/ManualClockTest.h"
@@ -42,7 +43,10 @@ namespace {
 // The application side of a journey, recorded.
 class RecordingFlowApp final : public host::FlowApp {
 public:
-    void launch(const host::FlowLaunch& launch) override { launches.push_back(launch); }
+    std::optional<std::string> launch(const host::FlowLaunch& launch) override {
+        launches.push_back(launch);
+        return std::nullopt;
+    }
     bool hasLaunched() const override { return !launches.empty(); }
     void openLink(const std::string& url) override { links.push_back(url); }
 
@@ -713,6 +717,118 @@ TEST_F(FlowRunnerTest, AssertLinkOpenedReadsTheLastLinkHandedToAnotherProgram) {
         EXPECT_EQ(run("- assertLinkOpened: " + each.link + "\n"), each.result) << each.link << "\n" << report.str();
     }
     application.clearOpenedURLs();
+}
+
+}  // namespace
+
+namespace {
+
+// A page that shows what the test says and records where it is clicked.
+struct ScriptedPage {
+    host::WebPageLook look;
+    std::vector<std::pair<double, double>> clicks;
+    int looks = 0;
+};
+
+class ScriptedPageEngine final : public host::WebEngine {
+public:
+    explicit ScriptedPageEngine(ScriptedPage& page) : page_(page) {}
+
+    void lookAtPage(LookCompletion completion) override {
+        ++page_.looks;
+        core::dispatchMain([look = page_.look, completion = std::move(completion)] { completion(look); });
+    }
+    void clickAt(double x, double y) override { page_.clicks.emplace_back(x, y); }
+    void load(const host::WebRequest&) override {}
+    void loadHTMLString(const std::string&, const std::optional<std::string>&) override {}
+    void reload() override {}
+    void stopLoading() override {}
+    void goBack() override {}
+    void goForward() override {}
+    void evaluateJavaScript(const std::string&, EvaluationCompletion completion) override {
+        core::dispatchMain([completion = std::move(completion)] { completion(nullptr, std::string("no script")); });
+    }
+    void addScriptMessageHandler(const std::string&) override {}
+    void removeScriptMessageHandler(const std::string&) override {}
+    void setUserAgent(const std::string&, const std::string&) override {}
+    void setBackgroundColor(const ui::Color&) override {}
+
+private:
+    ScriptedPage& page_;
+};
+
+// A web view 100 points down the screen, 375 × 600, whose page is laid out
+// at two CSS pixels a point: a heading, a button, and a line below the web
+// view's bottom that shows only as far as the web view reaches.
+class FlowRunnerPageTest : public ManualClockTest {
+protected:
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        page.look.viewportWidth = 750;
+        page.look.texts = {{"Share & win", 48, 48, 654, 80},
+                           {"Share with friends", 48, 400, 654, 96},
+                           {"Rules apply", 48, 1180, 654, 60}};
+        host::WebView::setEngineFactory(
+            [this](host::WebEngineClient&) { return std::make_unique<ScriptedPageEngine>(page); });
+        webView = std::make_shared<host::WebView>(ui::Rect{0, 100, 375, 600});
+        root->setBackgroundColor(ui::Color::white());
+        root->addSubview(webView);
+    }
+    void TearDown() override {
+        host::WebView::setEngineFactory({});
+        ManualClockTest::TearDown();
+    }
+
+    int run(const std::string& launch, const std::string& steps) {
+        const auto path = folder.path() / "journey.yaml";
+        std::ofstream(path) << launch << steps;
+        host::RootViewSurface surface(root);
+        return host::FlowRunner(surface, app, folder.path() / "out", report).run(host::FlowFile::read(path));
+    }
+
+    ScriptedPage page;
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    std::shared_ptr<host::WebView> webView;
+    TemporaryFolder folder;
+    RecordingFlowApp app;
+    std::ostringstream report;
+};
+
+TEST_F(FlowRunnerPageTest, AJourneyThatShowsWebPagesFindsThePagesTextsAndTapsThem) {
+    EXPECT_EQ(run("- launchApp: {webPages: true}\n", R"(- assertVisible: {text: Share & win, fullyShown: true}
+- assertVisible: {text: Share with friends, below: Share & win}
+- assertVisible: Rules apply
+- tapOn: Share with friends
+)"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    ASSERT_EQ(app.launches.size(), 1u);
+    EXPECT_TRUE(app.launches.front().webPages);
+    // The middle of the button, (187.5, 324) on screen, in the page's pixels.
+    ASSERT_EQ(page.clicks.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.clicks[0].first, 375);
+    EXPECT_DOUBLE_EQ(page.clicks[0].second, 448);
+
+    report.str("");
+    EXPECT_EQ(run("- launchApp: {webPages: true}\n", "- assertVisible: {text: Rules apply, fullyShown: true}\n"),
+              host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("cut short"), std::string::npos) << report.str();
+}
+
+TEST_F(FlowRunnerPageTest, APageShowsNothingToAJourneyThatDidNotAskForPagesOrUnderAScreenOverIt) {
+    EXPECT_EQ(run("- launchApp\n", "- tapOn: Share with friends\n"), host::FlowRunner::kFailed) << report.str();
+    EXPECT_EQ(page.looks, 0);
+
+    // A screen presented over the page hides it, as it would from a person.
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    cover->setBackgroundColor(ui::Color::white());
+    root->addSubview(cover);
+    report.str("");
+    EXPECT_EQ(run("- launchApp: {webPages: true}\n", "- assertNotVisible: Share with friends\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_GT(page.looks, 0);
+    EXPECT_TRUE(page.clicks.empty());
 }
 
 }  // namespace

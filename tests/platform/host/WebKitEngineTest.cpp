@@ -180,6 +180,40 @@ TEST_F(WebKitEngineTest, ScriptsAnswerAsJsonOrWithTheirError) {
     EXPECT_TRUE(error);
 }
 
+// What a journey sees of a page and how its taps reach it.
+TEST_F(WebKitEngineTest, ALookFindsThePagesShownTextsAndAClickReachesTheElementThere) {
+    load(R"(<html><body style="margin: 0">
+           <h1 style="margin: 0; font-size: 20px">Share &amp; win</h1>
+           <p style="display: none">Hidden</p>
+           <button style="position: absolute; left: 20px; top: 100px; width: 200px; height: 50px"
+                   onclick="document.title = 'clicked'">Share with friends</button>
+           <div style="position: absolute; left: 0; top: 300px; width: 300px; height: 40px">Under</div>
+           <div style="position: absolute; left: 0; top: 300px; width: 300px; height: 40px;
+                       background: white">Over</div>
+           <p style="position: absolute; top: 2000px">Far below</p>
+         </body></html>)",
+         "https://www.example.com/");
+    std::optional<host::WebPageLook> look;
+    webView->engine().lookAtPage([&](host::WebPageLook answer) { look = std::move(answer); });
+    ASSERT_TRUE(core::runUntil([&] { return look.has_value(); }, kPageTimeoutMs));
+
+    EXPECT_EQ(look->viewportWidth, 375);
+    std::vector<std::string> texts;
+    for (const auto& text : look->texts) texts.push_back(text.text);
+    // Neither what is hidden, nor what lies under another element, nor what
+    // is scrolled out of the viewport.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Share & win", "Share with friends", "Over"}));
+    const auto& button = look->texts.at(1);
+    EXPECT_EQ((std::vector<double>{button.x, button.y, button.width, button.height}),
+              (std::vector<double>{20, 100, 200, 50}));
+    EXPECT_GT(look->pictureWidth, 0);
+    EXPECT_EQ(look->picturePixels.size(), std::size_t(look->pictureWidth) * look->pictureHeight * 4);
+
+    webView->engine().clickAt(30, 300 + 20);
+    webView->engine().clickAt(button.x + 10, button.y + 10);
+    EXPECT_TRUE(core::runUntil([&] { return webView->title() == "clicked"; }, kPageTimeoutMs));
+}
+
 TEST_F(WebKitEngineTest, TheDelegateDecidesNavigationsAndAnswersPanels) {
     load(R"(<html><body><a id="call" href="tel:123">call</a></body></html>)", "https://www.example.com/");
     EXPECT_EQ(evaluate("confirm('Leave?')"), true);
@@ -216,6 +250,34 @@ TEST_F(WebKitEngineTest, APanelAnsweredLaterOrNeverLetsThePageGoOn) {
         // A dropped panel answers as refused.
         EXPECT_EQ(answer, !drop);
     }
+}
+
+// GTK draws the browser widget above everything the tree draws: a sheet
+// presented over the page would not show. While something over the page's
+// middle takes the touch there, the widget steps aside, and the web view
+// draws the page's picture, taken first, under the sheet.
+TEST_F(WebKitEngineTest, TheBrowserWidgetStepsAsideForWhatIsDrawnOverThePage) {
+    load(R"(<html><body style="background: #6d3fe0"><h1>Share &amp; win</h1></body></html>)",
+         "https://www.example.com/");
+    GtkWidget* widget = host::WebKitModule::widgetOf(webView->engine());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) != nullptr; }, kPageTimeoutMs));
+    EXPECT_EQ(webView->pagePicture(), nullptr);
+
+    // A dimmed sheet over the lower half leaves the page's middle free.
+    auto sheet = std::make_shared<ui::View>(ui::Rect{0, 500, 375, 312});
+    sheet->setBackgroundColor(ui::Color::white());
+    root->addSubview(sheet);
+    for (int frame = 0; frame < 10; ++frame) core::runUntil([] { return false; }, 20);
+    EXPECT_NE(gtk_widget_get_parent(widget), nullptr);
+
+    sheet->setFrame({0, 0, 375, 812});
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) == nullptr; }, kPageTimeoutMs));
+    ASSERT_NE(webView->pagePicture(), nullptr) << "the page's picture shows in the widget's place";
+    EXPECT_EQ(webView->pagePicture()->size(), (ui::Size{375, 600}));
+
+    sheet->removeFromSuperview();
+    EXPECT_TRUE(core::runUntil([&] { return gtk_widget_get_parent(widget) != nullptr; }, kPageTimeoutMs));
 }
 
 TEST_F(WebKitEngineTest, TheBrowserWidgetFollowsItsViewOnScreen) {

@@ -9,6 +9,7 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/Paths.h"
 #include "core/UserNotificationCenter.h"
+#include "host/GtkHost.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
@@ -74,6 +75,10 @@ std::optional<std::string> developerFlowLanguageFault(const host::FlowFile& file
 
 }  // namespace
 
+PXMDeveloperFlowApp::PXMDeveloperFlowApp(Start start) : start_(std::move(start)) {}
+
+PXMDeveloperFlowApp::~PXMDeveloperFlowApp() = default;
+
 int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::filesystem::path& journey,
                                     const std::optional<std::filesystem::path>& outputFolder) {
     std::optional<host::FlowFile> file;
@@ -90,10 +95,20 @@ int PXMDeveloperFlowApp::runJourney(host::HostSurface& surface, const std::files
     core::Keychain::setShared(std::make_shared<core::Keychain>(std::make_unique<core::MemoryKeychainBackend>()));
     const auto folder =
         outputFolder.value_or(std::filesystem::temp_directory_path() / ("vexlin-flow-" + file->name()));
+    surface_ = &surface;
     return host::FlowRunner(surface, *this, folder, std::cout).run(*file);
 }
 
-void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
+std::optional<std::string> PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
+    // The window opens first, as main() opens it before start-up, so that
+    // the journey's own stand-ins below take the place of the desktop's.
+    if (launch.webPages) {
+        window_ = std::make_unique<host::GtkHost>(*surface_);
+        if (!window_->open()) {
+            return std::string("the journey shows web pages, which need a window, and no display can be opened "
+                               "(run it under xvfb-run, as scripts/flows does)");
+        }
+    }
     if (launch.clearState) clearDeveloperFlowState();
     if (!launch.freshGuides) PXMNewNewbieGuideViewController::markSeen();
     // Chosen as on the language screen, so start-up applies it as the stored choice.
@@ -125,6 +140,7 @@ void PXMDeveloperFlowApp::launch(const host::FlowLaunch& launch) {
         unsetenv(PXMDeveloperSignIn::kEnvironmentName);
     }
     start_([this] { launched_ = true; });
+    return std::nullopt;
 }
 
 void PXMDeveloperFlowApp::openLink(const std::string& url) {

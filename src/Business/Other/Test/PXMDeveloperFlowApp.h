@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace host {
+class GtkHost;
 class HostSurface;
 }
 
@@ -19,7 +21,9 @@ class HostSurface;
 // pick whenever a picker shows, chooses its language as the language screen
 // does (a code the client lacks is refused before anything runs), signs in with the developer sign-in (PXMDeveloperSignIn) as signIn
 // says and no one otherwise, and then starts the application as main()
-// does. Links open through AppDelegate::handleWithURLString, as deep links
+// does. A journey that shows web pages runs in a window with the real web
+// engine (on the display it finds, a virtual one under scripts/flows), as
+// the client runs on a desktop. Links open through AppDelegate::handleWithURLString, as deep links
 // do. A journey's secrets stay in memory (an in-memory keychain): journeys
 // running side by side never share a session, and none outlives its run.
 class PXMDeveloperFlowApp final : public host::FlowApp {
@@ -28,7 +32,8 @@ public:
     // the developer sign-in (if any) has answered.
     using Start = std::function<void(std::function<void()> started)>;
 
-    explicit PXMDeveloperFlowApp(Start start) : start_(std::move(start)) {}
+    explicit PXMDeveloperFlowApp(Start start);
+    ~PXMDeveloperFlowApp() override;
 
     // Reads and runs the journey; answers the exit status (0 when every
     // step held, 1 otherwise, also for a journey that cannot be read).
@@ -38,11 +43,14 @@ public:
                    const std::optional<std::filesystem::path>& outputFolder);
 
     // host::FlowApp overrides:
-    void launch(const host::FlowLaunch& launch) override;
+    std::optional<std::string> launch(const host::FlowLaunch& launch) override;
     bool hasLaunched() const override { return launched_; }
     void openLink(const std::string& url) override;
 
 private:
     Start start_;
     bool launched_ = false;
+    host::HostSurface* surface_ = nullptr;
+    // The window of a journey that shows web pages.
+    std::unique_ptr<host::GtkHost> window_;
 };
