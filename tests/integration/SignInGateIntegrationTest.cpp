@@ -87,11 +87,10 @@ TEST_F(SignInGateIntegrationTest, ASignInAtTheGateOpensTheLinkItStopped) {
 // link was going, as one who signs in there does.
 TEST_F(SignInGateIntegrationTest, ARegistrationFromTheGateOpensTheLinkItStopped) {
     const auto signIn = openAndStopAtSignIn(kGatedMessageCentre);
-    ASSERT_TRUE(signIn) << "the gate shows sign-in first";
+    ASSERT_TRUE(signIn);
     registerByEmail(*signIn);
     EXPECT_TRUE(top<PXMCorrespondenceTypeVC>()) << "the message centre opens after the registration";
-    EXPECT_FALSE(top<PXMRegisterVC>());
-    EXPECT_FALSE(top<PXMLogInVC>());
+    EXPECT_FALSE(top<PXMRegisterVC>() || top<PXMLogInVC>()) << "neither sign-in screen is left";
 }
 
 // A sign-in screen the user leaves keeps nothing for the next one: a later
