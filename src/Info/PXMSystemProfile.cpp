@@ -1,9 +1,12 @@
 #include "Info/PXMSystemProfile.h"
 
+#include "Info/BundleEx.h"
 #include "core/Device.h"
 #include "core/Haptics.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -12,6 +15,7 @@ namespace {
 // The bundle's identity. The identifier names the device identity's keychain
 // item, so it must stay the same from one release to the next.
 constexpr const char* kBundleIdentifier = "com.kelvaro.vexlin";
+// The product's name where the bundle gives no display name.
 constexpr const char* kBundleName = "vexlin";
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kBuildVersion = "1";
@@ -53,7 +57,12 @@ void PXMSystemProfile::triggerUIImpactFeedbackGenerator() {
 
 std::string PXMSystemProfile::bundleIdentifier() { return kBundleIdentifier; }
 
-std::string PXMSystemProfile::appBundleName() { return kBundleName; }
+std::string PXMSystemProfile::appBundleName() {
+    const nlohmann::json info = BundleEx::infoDictionary();
+    const auto name = info.find("CFBundleDisplayName");
+    if (name != info.end() && name->is_string()) return name->get<std::string>();
+    return kBundleName;
+}
 
 std::string PXMSystemProfile::appVersion() { return kVersion; }
 

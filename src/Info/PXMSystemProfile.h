@@ -22,6 +22,7 @@ public:
     static void triggerUIImpactFeedbackGenerator();
 
     static std::string bundleIdentifier();
+    // The bundle's display name, the product's own name without one.
     static std::string appBundleName();
     // The version people see ("1.0.0") and the build number.
     static std::string appVersion();

@@ -149,12 +149,7 @@ void CommonKit::popToFirstMatching(const std::function<bool(const ui::ViewContro
     }
 }
 
-std::string CommonKit::appName() {
-    const nlohmann::json info = BundleEx::infoDictionary();
-    const auto name = info.find("CFBundleDisplayName");
-    if (name != info.end() && name->is_string()) return name->get<std::string>();
-    return PXMSystemProfile::appBundleName();
-}
+std::string CommonKit::appName() { return PXMSystemProfile::appBundleName(); }
 
 ui::ImagePtr CommonKit::appLogo() {
     const nlohmann::json info = BundleEx::infoDictionary();

@@ -4,7 +4,9 @@
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr const char* kGatedMessageCentre = "vexlin://qzr/message/center";
 constexpr const char* kPlainSignIn = "vexlin://qzr/app/login";
+constexpr const char* kNewcomerEmail = "gate-newcomer@vexlin.test";
+constexpr const char* kNewcomerPassword = "Newcomer2026";
 constexpr int64_t kSignInGateSettleMs = 1'000;
 
 // The client started signed out: a gated link stops at the sign-in screen,
@@ -54,6 +58,21 @@ protected:
         waitFor([] { return PXMUserManager::sharedManager().isLogin(); });
         advance(kSignInGateSettleMs);
     }
+    // From the sign-in screen on to registration, with the code the broker sent.
+    void registerByEmail(PXMLogInVC& signIn) {
+        signIn.registerButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        advance(kSignInGateSettleMs);
+        const auto screen = top<PXMRegisterVC>();
+        ASSERT_TRUE(screen) << "the sign-in screen's register link opens registration";
+        screen->emailInputView()->field()->insertText(kNewcomerEmail);
+        screen->smsCodeInputView()->sendCodeButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        waitFor([] { return broker().users().sentCode(kNewcomerEmail).has_value(); });
+        screen->smsCodeInputView()->field()->insertText(broker().users().sentCode(kNewcomerEmail).value_or(""));
+        screen->pwdInputView()->field()->insertText(kNewcomerPassword);
+        screen->checkButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        waitFor([] { return PXMUserManager::sharedManager().isLogin(); });
+        advance(kSignInGateSettleMs);
+    }
 };
 
 TEST_F(SignInGateIntegrationTest, ASignInAtTheGateOpensTheLinkItStopped) {
@@ -62,6 +81,16 @@ TEST_F(SignInGateIntegrationTest, ASignInAtTheGateOpensTheLinkItStopped) {
     signInByEmail(*signIn);
     EXPECT_TRUE(top<PXMCorrespondenceTypeVC>()) << "the message centre opens after the sign-in";
     EXPECT_FALSE(top<PXMLogInVC>());
+}
+
+// A new user who registers from the gate's sign-in screen lands where the
+// link was going, as one who signs in there does.
+TEST_F(SignInGateIntegrationTest, ARegistrationFromTheGateOpensTheLinkItStopped) {
+    const auto signIn = openAndStopAtSignIn(kGatedMessageCentre);
+    ASSERT_TRUE(signIn);
+    registerByEmail(*signIn);
+    EXPECT_TRUE(top<PXMCorrespondenceTypeVC>()) << "the message centre opens after the registration";
+    EXPECT_FALSE(top<PXMRegisterVC>() || top<PXMLogInVC>()) << "neither sign-in screen is left";
 }
 
 // A sign-in screen the user leaves keeps nothing for the next one: a later

@@ -1,5 +1,6 @@
 #include "Util/CommonKit.h"
 
+#include "Info/PXMSystemProfile.h"
 #include "core/Device.h"
 #include "core/Paths.h"
 #include "core/RunLoop.h"
@@ -211,6 +212,7 @@ TEST(CommonKitBundleTest, NameAndLogoComeFromTheBundleInformation) {
         std::filesystem::remove(bundle / "Info.json");
         if (testCase.info) std::ofstream(bundle / "Info.json") << *testCase.info;
         EXPECT_EQ(CommonKit::appName(), testCase.appName);
+        EXPECT_EQ(PXMSystemProfile::appBundleName(), testCase.appName) << "one name under the logo and in the title";
         const ui::ImagePtr logo = CommonKit::appLogo();
         EXPECT_EQ(logo != nullptr, testCase.hasLogo);
         if (logo) {

@@ -65,6 +65,14 @@ bool isRegisterScreen(const ui::ViewController& screen) {
 
 PXMLogInVC::PXMLogInVC() : resumeLink_(PXMSignInGate::heldLink()) {}
 
+std::optional<std::string> PXMLogInVC::resumeLinkIn(const ui::NavigationController& navigation) {
+    const auto& screens = navigation.viewControllers();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (const auto* signIn = dynamic_cast<const PXMLogInVC*>(screen->get())) return signIn->resumeLink();
+    }
+    return std::nullopt;
+}
+
 PXMLogInVC::~PXMLogInVC() {
     if (deallocBlock) deallocBlock();
 }

@@ -19,6 +19,7 @@ class PXMResponseResult;
 namespace ui {
 class Button;
 class LinkLabel;
+class NavigationController;
 }  // namespace ui
 
 // The screen on which a user signs in with a phone number (with its dialling
@@ -74,6 +75,9 @@ public:
     const std::shared_ptr<ui::LinkLabel>& privceLabel() const { return privceLabel_; }
     // The link a signed-out user was stopped on, opened once they have signed in here.
     const std::optional<std::string>& resumeLink() const { return resumeLink_; }
+    // The link of the sign-in screen nearest the top of navigation, if any:
+    // what a sign-in or a registration made over it goes on to.
+    static std::optional<std::string> resumeLinkIn(const ui::NavigationController& navigation);
 
     // Whether the active account box and the password box both hold text;
     // the sign-in button is enabled exactly then.

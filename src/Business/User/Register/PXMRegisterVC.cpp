@@ -52,6 +52,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -315,7 +317,14 @@ void PXMRegisterVC::registerDidSucceed(const PXMResponseResult& result) {
     }
     PXMAnalytics::logEvent(kSignUpEvent, signUpParameters());
     sdk::FacebookEvents::shared().logEvent(sdk::kAppEventNameCompletedRegistration, signUpParameters());
-    if (const auto navigation = navigationController()) navigation->popToRootViewController(true);
+    // A registration made over a sign-in screen the gate opened goes on to
+    // the link the user was stopped on, as a sign-in there does.
+    std::optional<std::string> link;
+    if (const auto navigation = navigationController()) {
+        link = PXMLogInVC::resumeLinkIn(*navigation);
+        navigation->popToRootViewController(true);
+    }
+    if (link) PXMRouter::openURLString(*link);
     handleRegisterSuccessAlert(secondsText(core::RunLoop::main().clock().wallMs()));
 }
 

@@ -31,7 +31,8 @@ class View;
 // warns under its box and sends nothing.
 //
 // A successful registration signs the user in at once, returns to the root
-// of the navigation stack and, once the user's record and the welcome bonus
+// of the navigation stack (going on to the link a sign-in screen below it
+// was opened for) and, once the user's record and the welcome bonus
 // have both been fetched again, may offer the demo account over whatever
 // screen is then on top. Server refusals stay on the screen with every text
 // kept: a taken account under the phone or e-mail box, a wrong or expired

@@ -103,15 +103,6 @@ std::shared_ptr<ui::View> currentScreenView() {
 
 // Back from the sign-in screens: past a registration screen the sign-in
 // screen was pushed over, else the top screen alone.
-// The link the sign-in screen of this stack was opened for, if any.
-std::optional<std::string> gatedLinkOf(const ui::NavigationController& navigation) {
-    const auto& screens = navigation.viewControllers();
-    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-        if (const auto* signIn = dynamic_cast<const PXMLogInVC*>(screen->get())) return signIn->resumeLink();
-    }
-    return std::nullopt;
-}
-
 void popSignInScreens(ui::NavigationController& navigation) {
     const auto& screens = navigation.viewControllers();
     const std::size_t count = screens.size();
@@ -126,7 +117,7 @@ void popSignInScreens(ui::NavigationController& navigation) {
 void leaveSignInScreens() {
     const auto navigation = CommonKit::currentNavigationViewController();
     if (!navigation) return;
-    const auto link = gatedLinkOf(*navigation);
+    const auto link = PXMLogInVC::resumeLinkIn(*navigation);
     popSignInScreens(*navigation);
     if (link) PXMRouter::openURLString(*link);
 }

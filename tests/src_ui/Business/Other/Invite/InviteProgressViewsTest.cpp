@@ -321,7 +321,7 @@ TEST_F(InviteProgressViewsTest, TheFilterBarCallsItsBlockOnEveryTapWithTheChipsC
     window->layoutIfNeeded();
     std::vector<std::string> names;
     for (const auto& chip : bar->datas()) names.push_back(chip.categoryName.value_or(""));
-    EXPECT_EQ(names, (std::vector<std::string>{"All", "Not yet", "Payment completed"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"All", "Not yet", "Completed"}));
     // Without a block the highlight still moves.
     bar->didSelectItemAtIndexPath(*bar->collection(), {0, 1});
     EXPECT_EQ(bar->selectIndex(), 1);

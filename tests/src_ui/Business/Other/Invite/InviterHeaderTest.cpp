@@ -195,6 +195,12 @@ TEST_F(InviterHeaderTest, SideTabsReadDownwardsAndShareOneSize) {
     };
     EXPECT_GT(place(view->cycleView()), place(view->ruleLabel()));
     EXPECT_GT(place(view->cycleView()), place(view->guidelineLabel()));
+    // The pills never pass over a tab: with the one-line English title the
+    // picture starts beside the guide tab, and the broadcast runs below it.
+    for (const auto& tab : {view->ruleLabel(), view->guidelineLabel()}) {
+        EXPECT_FALSE(tab->frame().intersects(view->cycleView()->frame()))
+            << "a tab at y " << tab->frame().minY() << " meets the broadcast at y " << view->cycleView()->frame().minY();
+    }
 }
 
 TEST_F(InviterHeaderTest, TheCarouselMovesAPointATickAndWrapsWithOneTimer) {

@@ -33,6 +33,7 @@
 namespace {
 
 constexpr double kInviteCycleHeight = 24;
+constexpr double kInviteCycleTabGap = 8;
 
 constexpr int64_t kInviteRewardConfigType = 2;
 constexpr uint32_t kInviteDarkRgb = 0x0F0101;
@@ -105,9 +106,13 @@ void PXMEnticeVW::p_setupViewsWithInviteRewardConfig(const nlohmann::ordered_jso
     const double width = zt_shorterSide();
     double top = p_setupTop();
     p_setupTabs();
-    // Added after the tabs, so the broadcast lies above them where they meet.
+    // The broadcast runs across the top of the picture, but never beside
+    // the side tabs: where a short title lifts the picture up to the guide
+    // tab, the pills drifting by would cut the tab, so they run below it.
+    const double cycleTop =
+        std::max(mainImageView_->frame().minY(), guidelineLabel_->frame().maxY() + kInviteCycleTabGap);
     cycleView_ = PXMEnticeCycleVW::create();
-    cycleView_->setFrame({0, mainImageView_->frame().minY(), width, kInviteCycleHeight});
+    cycleView_->setFrame({0, cycleTop, width, kInviteCycleHeight});
     addSubview(cycleView_);
     if (showFlow) {
         flowView_ = PXMEnticeFlowVW::initWithInviteRewardConfig(config);

@@ -41,8 +41,10 @@ void PXMEnticeProgressHeaderVW::p_setupViews() {
     setFrame({0, 0, width, kHeight});
     setBackgroundColor(background);
     setClipsToBounds(true);
+    // The last chip names invitees who are done, in words of its own: the
+    // deposit page's "payment completed" would not describe them.
     datas_ = {progressFilter("Home_Genius_Filter_All", ""), progressFilter("Deposit_H5_Undone", kIncompleteCode),
-              progressFilter("Deposit_H5_Complete", kCompletedCode)};
+              progressFilter("Invite_Progress_Completed", kCompletedCode)};
 
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
