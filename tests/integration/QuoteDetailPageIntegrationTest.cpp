@@ -33,6 +33,7 @@
 #include "ui/controls/SegmentedControl.h"
 #include "ui/table/TableView.h"
 #include "ui/graphics/Image.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/window/Window.h"
 
 #include "ui/event/EventDriver.h"
@@ -220,14 +221,25 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
 
 // A link to a symbol the broker does not know: the broker refuses its
 // detail, the page shows the broker's words (not the network's
-// fault) and the order bar, which holds no price, takes no tap.
+// fault) and the order bar, which holds no price, takes no tap. The
+// refused price says the same: the page says it once, with no toast.
 TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
     ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=NOSUCH"));
     advance(kPagePushMs);
     const auto page = shownPage();
     ASSERT_NE(page, nullptr);
-    waitFor([&] { return page->chart()->detailRefusal().has_value(); });
+    bool toasted = false;
+    const auto watchToast = [&] {
+        const auto hud = ui::ProgressHUD::HUDForView(*page->chart()->view());
+        if (hud && hud->label()->text() == "Unknown symbol") toasted = true;
+    };
+    waitFor([&] {
+        watchToast();
+        return page->chart()->detailRefusal().has_value();
+    });
     core::RunLoop::main().drain();
+    watchToast();
+    EXPECT_FALSE(toasted) << "the refusal was told twice";
     const auto overlay = pageLoadView(*page->view());
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isHidden());

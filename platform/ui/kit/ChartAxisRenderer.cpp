@@ -38,6 +38,25 @@ std::vector<std::string> ChartAxisRenderer::texts() const {
     return result;
 }
 
+Rect ChartAxisRenderer::textFrame(std::size_t index, const std::string& text) const {
+    const std::vector<Point> points = anchorPoints();
+    if (index >= points.size()) return {};
+    return placedText(index, points, text).boxFrame();
+}
+
+ChartTextRenderer ChartAxisRenderer::placedText(std::size_t index, const std::vector<Point>& points,
+                                                const std::string& text) const {
+    ChartTextRenderer label;
+    label.text = text;
+    label.font = font;
+    label.anchor = points[index];
+    label.anchorRatio = anchorRatio;
+    if (keepsEndsInside && (index == 0 || index + 1 == points.size())) {
+        label.horizontalRange = {std::min(axis.from.x, axis.to.x), std::max(axis.from.x, axis.to.x)};
+    }
+    return label;
+}
+
 void ChartAxisRenderer::addText(std::string text, Point point) {
     addedTexts_.push_back({std::move(text), point});
 }
@@ -55,16 +74,9 @@ void ChartAxisRenderer::drawInContext(GraphicsContext& context) const {
     }
     const std::vector<Point> points = anchorPoints();
     const std::vector<std::string> strings = texts();
-    const double minX = std::min(axis.from.x, axis.to.x);
-    const double maxX = std::max(axis.from.x, axis.to.x);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        ChartTextRenderer label;
-        label.text = strings[i];
-        label.font = font;
+        ChartTextRenderer label = placedText(i, points, strings[i]);
         label.textColor = i < textColors.size() ? textColors[i] : textColor;
-        label.anchor = points[i];
-        label.anchorRatio = anchorRatio;
-        if (keepsEndsInside && (i == 0 || i + 1 == points.size())) label.horizontalRange = {minX, maxX};
         label.drawInContext(context);
     }
     for (const AddedText& added : addedTexts_) {

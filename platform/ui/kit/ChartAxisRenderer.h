@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class ChartTextRenderer;
+
 // Texts along an axis line. The anchor points are the line's start and one
 // every `spacing` further along it, int(length / spacing + 0.1) + 1 in all
 // (none for a spacing of 0); each asks the text block for its text, or takes
@@ -47,6 +49,8 @@ public:
     std::vector<Point> anchorPoints() const;
     // The text of every anchor point, in order.
     std::vector<std::string> texts() const;
+    // Where the text of anchor point `index` is drawn (its box for `text`).
+    Rect textFrame(std::size_t index, const std::string& text) const;
 
     void addText(std::string text, Point point);
     void clearAddedTexts() { addedTexts_.clear(); }
@@ -59,6 +63,9 @@ public:
     void drawInContext(GraphicsContext& context) const override;
 
 private:
+    // The text of anchor point `index` of `points`, placed as it is drawn.
+    ChartTextRenderer placedText(std::size_t index, const std::vector<Point>& points, const std::string& text) const;
+
     std::vector<AddedText> addedTexts_;
 };
 

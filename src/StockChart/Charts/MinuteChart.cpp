@@ -24,7 +24,6 @@
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/kit/ChartCircleRenderer.h"
 #include "ui/kit/ChartGridRenderer.h"
-#include "ui/kit/ChartTextRenderer.h"
 #include "ui/view/ShapeLayer.h"
 
 #include <algorithm>
@@ -412,20 +411,22 @@ void MinuteChart::updateLatestPriceDashLine() {
 }
 
 void MinuteChart::hideAxisLabelsUnderTag(bool tagShown) {
-    // A price label the tag lies on would peek out beside it as stray digits.
-    std::vector<std::string> shown = leftLabels_;
-    const auto points = leftRenderer_->anchorPoints();
-    for (std::size_t i = 0; tagShown && i < shown.size() && i < points.size(); ++i) {
-        ui::ChartTextRenderer label;
-        label.text = shown[i];
-        label.font = leftRenderer_->font;
-        label.anchor = points[i];
-        label.anchorRatio = leftRenderer_->anchorRatio;
-        if (label.boxFrame().intersects(latestPriceLabel_->frame())) shown[i].clear();
+    // A price or time label the tag lies on would peek out beside it as stray
+    // digits: a price on the lowest line, the first time under it.
+    const bool leftChanged = hideLabelsUnderTag(*leftRenderer_, leftLabels_, tagShown);
+    const bool bottomChanged = hideLabelsUnderTag(*bottomRenderer_, bottomTitleArray_, tagShown);
+    if (leftChanged || bottomChanged) labelCanvas_->setNeedsDisplay();
+}
+
+bool MinuteChart::hideLabelsUnderTag(ui::ChartAxisRenderer& axis, const std::vector<std::string>& labels,
+                                     bool tagShown) const {
+    std::vector<std::string> shown = labels;
+    for (std::size_t i = 0; tagShown && i < shown.size(); ++i) {
+        if (axis.textFrame(i, shown[i]).intersects(latestPriceLabel_->frame())) shown[i].clear();
     }
-    if (shown == leftRenderer_->labels) return;
-    leftRenderer_->labels = std::move(shown);
-    labelCanvas_->setNeedsDisplay();
+    if (shown == axis.labels) return false;
+    axis.labels = std::move(shown);
+    return true;
 }
 
 void MinuteChart::displayAnimationCircle() {

@@ -120,6 +120,8 @@ private:
     void updateLatestPriceDashLine();
     // Leaves out the price labels that the current price's tag covers.
     void hideAxisLabelsUnderTag(bool tagShown);
+    // Leaves out the labels of `axis` the tag covers; whether any changed.
+    bool hideLabelsUnderTag(ui::ChartAxisRenderer& axis, const std::vector<std::string>& labels, bool tagShown) const;
     std::string preCloseText() const;
     void hideCrosshairLater();
     // The crosshair's price label: the volume at the touch's height inside

@@ -105,7 +105,7 @@ TEST_F(KLineSettingManagerTest, ARestartKeepsTheSavedValuesAndPendingEdits) {
     const auto rsi = restarted.indicatrorsWithCode("RSI");
     EXPECT_EQ(rsi->items[0].tmpValue, 7);
     EXPECT_EQ(rsi->items[0].value(), 6);
-    EXPECT_EQ(rsi->items[0].name, "KLine_Setting_Period");
+    EXPECT_EQ(rsi->items[0].name, "KLine_Setting_Period_1");
     EXPECT_EQ(rsi->items[0].maxValue, 120);
     // The restored records still store themselves through their manager.
     rsi->resetAllItems();

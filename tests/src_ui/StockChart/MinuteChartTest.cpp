@@ -161,24 +161,32 @@ TEST_F(MinuteChartTest, LabelsTakeTheirColourAndFormat) {
     EXPECT_EQ(chart->rightRenderer()->texts().front(), "0.00%");
 }
 
-// The current price's tag covers no price label: the one it would lie on
-// is left out (its digits peeked out beside the tag), the others stay.
-TEST_F(MinuteChartTest, TheCurrentPriceTagCoversNoPriceLabel) {
+// The current price's tag covers no axis label: the one it would lie on is
+// left out (its digits peeked out beside the tag), the others stay. At the
+// day's lowest price the tag reaches down over the first time label too.
+TEST_F(MinuteChartTest, TheCurrentPriceTagCoversNoAxisLabel) {
     chart->quotationDecimalPlaces = 2;
     chart->preClosePrice = std::string("1.15");
     struct Case {
         std::vector<std::string> prices;  // the last of ten ticks is the first price
         std::vector<std::string> left;
+        bool firstTimeShown;
     };
     const Case cases[] = {
-        {{"1.15", "1.1", "1.2"}, {"1.20", "1.17", "1.13", "1.10"}},
-        {{"1.2", "1.1", "1.15"}, {"", "1.17", "1.13", "1.10"}},
-        {{"1.1", "1.15", "1.2"}, {"1.20", "1.17", "1.13", ""}},
+        {{"1.15", "1.1", "1.2"}, {"1.20", "1.17", "1.13", "1.10"}, true},
+        {{"1.2", "1.1", "1.15"}, {"", "1.17", "1.13", "1.10"}, true},
+        {{"1.1", "1.15", "1.2"}, {"1.20", "1.17", "1.13", ""}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prices.front());
         show(ticks(10, c.prices), 240);
         EXPECT_EQ(chart->leftRenderer()->texts(), c.left);
+        const auto times = chart->bottomRenderer()->texts();
+        ASSERT_FALSE(times.empty());
+        ASSERT_FALSE(chart->bottomTitleArray().front().empty());
+        EXPECT_EQ(times.front(), c.firstTimeShown ? chart->bottomTitleArray().front() : std::string());
+        // The other times are not under the tag and stay as they are.
+        EXPECT_TRUE(std::equal(times.begin() + 1, times.end(), chart->bottomTitleArray().begin() + 1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
@@ -63,21 +64,24 @@ void PXMPendingVC::loadListData() {
         core::weakCallback(this, [accountId](PXMPendingVC& self, const PXMResponseResult& result) {
             // An answer for an account no longer shown would mix two books.
             if (accountId != self.shownAccountId_) return;
-            auto empty = PXMPageLoadConfig::noPositionConfig(core::weakCallback(&self, [](PXMPendingVC& page) {
-                page.selectRootTabBarWithItemTag(PXMRTVC::kTagMarkets);
-            }));
-            empty->buttonTitle = BundleEx::localized("Empty_Btn_OpenPosition");
             std::shared_ptr<PXMPageLoadConfig> failed;
             if (self.dataSourceArray().empty()) {
                 failed = PXMPageLoadConfig::netErrorConfig(
                     core::weakCallback(&self, [](PXMPendingVC& page) { page.loadListData(); }));
             }
-            self.processNetworkResponse(result, nullptr, empty, failed);
+            self.processNetworkResponse(result, nullptr, self.noPendingConfig(), failed);
             if (result.isSuccess()) {
                 PXMTradeListCache::store<PXMMetaTraderPendingDTO>(self.dataSourceArray(), PXMCacheTypeTradePending,
                                                                   accountId);
             }
         }));
+}
+
+std::shared_ptr<PXMPageLoadConfig> PXMPendingVC::noPendingConfig() {
+    auto empty = PXMPageLoadConfig::noPositionConfig(
+        core::weakCallback(this, [](PXMPendingVC& page) { page.selectRootTabBarWithItemTag(PXMRTVC::kTagMarkets); }));
+    empty->buttonTitle = BundleEx::localized("Empty_Btn_OpenPosition");
+    return empty;
 }
 
 std::shared_ptr<PXMMetaTraderPendingDTO> PXMPendingVC::pendingAt(int row) const {
@@ -112,6 +116,9 @@ void PXMPendingVC::removeRecord(const PXMMetaTraderPendingDTO* record) {
     list.erase(std::remove_if(list.begin(), list.end(), [record](const Record& each) { return each.get() == record; }),
                list.end());
     tableView()->reloadData();
+    // The last order cancelled leaves the list as a load without orders does,
+    // not blank.
+    if (list.empty()) showPageLoad(*tableView(), noPendingConfig());
 }
 
 void PXMPendingVC::p_cancelPendingModel(const std::shared_ptr<PXMMetaTraderPendingDTO>& record) {

@@ -7,6 +7,7 @@
 #include <string>
 
 struct PXMMetaTraderPendingDTO;
+class PXMPageLoadConfig;
 
 // The pending-order page of the trade tab: the current account's pending
 // orders in the server's order, the account's cached copy at once and the
@@ -43,6 +44,8 @@ public:
 
 private:
     void removeRecord(const PXMMetaTraderPendingDTO* record);
+    // The state of a list without orders, whose button leads to the markets.
+    std::shared_ptr<PXMPageLoadConfig> noPendingConfig();
 
     std::string shownAccountId_;
 };

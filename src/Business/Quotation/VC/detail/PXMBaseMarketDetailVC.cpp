@@ -127,9 +127,19 @@ void PXMBaseMarketDetailVC::latestPriceArrived(const PXMResponseResult& result, 
         }
         onSymbolAskBidDidChanged();
     } else if (isViewLoaded()) {
-        showHUDMessage(*view(), result.responseMessage().value_or(""));
+        // While the symbol's detail is on its way the refusal waits for it:
+        // a page that then says the symbol is refused says it once.
+        priceRefusal_ = result.responseMessage().value_or("");
+        if (symbolInfoInFlight_ == 0) tellPriceRefusal();
     }
     if (completion) completion();
+}
+
+void PXMBaseMarketDetailVC::tellPriceRefusal() {
+    if (!priceRefusal_) return;
+    const std::string message = std::move(*priceRefusal_);
+    priceRefusal_.reset();
+    if (isViewLoaded() && !showsSymbolRefusal()) showHUDMessage(*view(), message);
 }
 
 void PXMBaseMarketDetailVC::getMTSymbolInfoOnCompletionBlock(Block completion) {
@@ -162,6 +172,7 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
         if (loading) stopPageLoading();
         return;
     }
+    ++symbolInfoInFlight_;
     const bool hadCache = PXMCacheManager::sharedManager().symbolDetailForCode<PXMSymbolDetailNewDTO>(code).has_value();
     applyCachedSymbolInfo();
     if (loading && !hadCache) startPageLoading();
@@ -235,9 +246,11 @@ void PXMBaseMarketDetailVC::symbolInfoArrived(const std::string& code, bool load
         symbolDetailNewModel_->u_tradingPendingList =
             holdingAndPendingModel_ ? holdingAndPendingModel_->pending : std::vector<PXMMetaTraderPendingDTO>{};
     }
+    --symbolInfoInFlight_;
     stopPageLoading();
     onSymbolInfoChanged();
     onSymbolDetailChanged();
+    if (symbolInfoInFlight_ == 0) tellPriceRefusal();
     if (completion) completion();
 }
 
@@ -420,6 +433,7 @@ void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code, const std::
     symbolDetailNewModel_.reset();
     holdingAndPendingModel_.reset();
     detailRefusal_.reset();
+    priceRefusal_.reset();
     // Nor is a bid of the new symbol merged into the previous one's history.
     clearCharts();
     getMTLatestPriceOnCompletionBlock(nullptr);

@@ -118,11 +118,16 @@ protected:
     virtual void onSymbolDetailChanged() {}
     virtual void onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) { (void)quote; }
     virtual std::shared_ptr<PXMChartContentVW> createChartContentView() { return nullptr; }
+    // Whether the screen itself says that the broker refuses the symbol, so
+    // that the refused price's message is not told a second time.
+    virtual bool showsSymbolRefusal() const { return false; }
 
 private:
     friend class PXMBaseMarketDetailVCTestAccess;
 
     void latestPriceArrived(const PXMResponseResult& result, int64_t sentMs, const Block& completion);
+    // Shows the refused price's message held back, unless the screen says it.
+    void tellPriceRefusal();
     void applyCachedSymbolInfo();
     void symbolInfoArrived(const std::string& code, bool loading, const Block& completion);
     void kLineArrived(const PXMResponseResult& result, uint64_t generation, const std::string& code,
@@ -160,6 +165,10 @@ private:
     std::string barsFrame_;
     std::string ticksSymbol_;
     std::optional<std::string> detailRefusal_;
+    // A refused price's message, held until the symbol's detail has come.
+    std::optional<std::string> priceRefusal_;
+    // Symbol-detail loads sent and not yet answered.
+    int symbolInfoInFlight_ = 0;
     std::vector<PXMAPITimingRecord> apiTimingRecords_;
     bool analyzeOn_ = false;
     bool fluctuationOn_ = false;

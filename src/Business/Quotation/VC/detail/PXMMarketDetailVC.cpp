@@ -228,12 +228,14 @@ void PXMMarketDetailVC::stopPageLoading() {
     if (!page || !page->isViewLoaded()) return;
     // A symbol the broker does not know has nothing to show or trade: the
     // page says why in the broker's words, not that the network is gone.
-    if (detailRefusal() && !symbolDetailNewModel()) {
+    if (showsSymbolRefusal()) {
         showPageLoad(*page->view(), PXMPageLoadConfig::refusedConfig(*detailRefusal()));
         return;
     }
     dismissPageLoadView(*page->view());
 }
+
+bool PXMMarketDetailVC::showsSymbolRefusal() const { return detailRefusal() && !symbolDetailNewModel(); }
 
 void PXMMarketDetailVC::onSymbolInfoChanged() {
     const auto page = weakSuperVC.lock();

@@ -66,6 +66,7 @@ protected:
     void onSymbolDetailChanged() override;
     void onSymbolInfoChanged() override;
     void onSymbolAskBidDidChanged() override;
+    bool showsSymbolRefusal() const override;
 
 private:
     void p_setupViews();

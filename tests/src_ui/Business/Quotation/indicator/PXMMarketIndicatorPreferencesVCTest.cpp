@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 constexpr int64_t kTransitionMs = 1000;
@@ -78,6 +80,23 @@ protected:
     std::shared_ptr<PXMMarketIndicatorPreferencesVC> screen;
     int saved = 0;
 };
+
+// Each parameter card of an indicator is titled apart, so that the four
+// periods of MA are not four cards all called "Period".
+TEST_F(PXMMarketIndicatorPreferencesVCTest, EveryParameterOfAnIndicatorHasATitleOfItsOwn) {
+    for (const auto& each : KLineSettingManager::sharedManager().indicatorsArray()) {
+        SCOPED_TRACE(each->code);
+        selectIndicator(each->code);
+        std::set<std::string> titles;
+        for (std::size_t row = 0; row < each->items.size(); ++row) {
+            const auto card = parameterRow(static_cast<int>(row));
+            ASSERT_NE(card, nullptr);
+            const std::string title = card->titleL()->text();
+            EXPECT_NE(title, each->items[row].name) << "a key with no text in the table";
+            EXPECT_TRUE(titles.insert(title).second) << "\"" << title << "\" titles two cards";
+        }
+    }
+}
 
 TEST_F(PXMMarketIndicatorPreferencesVCTest, EntriesAreBroughtToTheBoundsOrTheDefault) {
     struct Case {
