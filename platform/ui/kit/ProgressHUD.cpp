@@ -117,8 +117,6 @@ void ProgressHUD::updateIndicators() {
 }
 
 void ProgressHUD::showAnimated(bool animated) {
-    // Shown again, it stays: a hide scheduled for what it said before is dropped.
-    cancelHideTimer();
     finished_ = false;
     if (!animated) {
         setAlpha(1);

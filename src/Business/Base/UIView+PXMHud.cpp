@@ -20,9 +20,6 @@ constexpr double kMessageCornerRadius = 4;
 void letTouchesThrough(ui::ProgressHUD& hud, bool through) { hud.setUserInteractionEnabled(!through); }
 
 void showLoadingIndicator(ui::ProgressHUD& hud) {
-    // A message still showing on the view turns into the spinner, and stays until the request ends.
-    if (hud.hasScheduledHide()) hud.showAnimated(false);
-    hud.setMode(ui::ProgressHUD::Mode::indeterminate);
     letTouchesThrough(hud, false);
     if (const auto indicator = hud.activityIndicator()) {
         indicator->setStyle(ui::ActivityIndicator::Style::large);
