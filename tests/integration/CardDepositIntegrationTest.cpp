@@ -321,7 +321,7 @@ TEST_F(CardDepositIntegrationTest, ANewCardNotKeptPaysOnceAndLeavesTheCardsAsThe
     // Every field with its title and what was typed or chosen, the keep box and Submit.
     expectScreenshot("card-new-form", {"Card details", "First name", "Mia", "Last name", "Hart", "Card number",
                                        kCardDepositTypedNumber, "Card issuer", "Mastercard", "Expiry date", "2030-05",
-                                       "Security code \\(CVV\\)", "Save this card for later deposits", "Submit"});
+                                       "Security code \\(CVV\\)", "Save this card to my account for later deposits", "Submit"});
     form->checkBoxButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     form->submitButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(kCardDepositTransitionMs);

@@ -318,26 +318,44 @@ TEST_F(DepositIntegrationTest, AnOfferDepositShowsItsTierAmountFixedAndSendsIt) 
     EXPECT_EQ(broker().lastRequest(kH5Path)->parameter("money"), "100");
 }
 
-// Only a secure payment page goes to the system browser; for any other the
-// screen says the network failed, and nothing opens.
+// A payment page takes card data: in the app or in the system browser it
+// opens over https alone. A plain-http or scripted address is refused in
+// words that say why; a missing one says the network failed. Nothing opens.
 TEST_F(DepositIntegrationTest, AnInsecureOrMissingPaymentAddressOpensNothing) {
-    const std::optional<std::string> addresses[] = {std::nullopt, std::string(""),
-                                                    std::string("http://pay.example.test/checkout"),
-                                                    std::string("javascript:alert(1)")};
-    for (const auto& address : addresses) {
-        SCOPED_TRACE(address.value_or("none"));
-        broker().deposit().setPaymentPageAddress(address);
-        const auto screen = openAmountScreen(TestBrokerDeposit::kBrowserPayChannel - 1);
-        ASSERT_NE(screen, nullptr);
-        screen->amountCell()->inputV()->setText("120");
-        const int before = requestsTo(kH5Path);
-        screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-        waitFor([&] { return requestsTo(kH5Path) == before + 1; });
-        // The answer came and was judged: the message shows, and nothing opened.
-        waitFor([] { return isShown("Network error. Please try again later."); });
-        EXPECT_TRUE(showsWhole("Network error. Please try again later."));
-        EXPECT_TRUE(ui::Application::shared().openedURLs().empty());
-        screen->navigationController()->popToRootViewController(false);
+    constexpr const char* kNotSecure =
+        "This payment page is not secure, so it was not opened. Please choose another payment method.";
+    constexpr const char* kNetworkError = "Network error. Please try again later.";
+    struct Case {
+        std::optional<std::string> address;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::string(""), kNetworkError},
+        {std::string("http://127.0.0.1.pay.example.test/checkout"), kNotSecure},
+        {std::string("http://pay.example.test/checkout"), kNotSecure},
+        {std::string("HTTP://pay.example.test/checkout"), kNotSecure},
+        {std::string("javascript:alert(1)"), kNotSecure},
+    };
+    for (const int64_t channel : {TestBrokerDeposit::kWebPayChannel, TestBrokerDeposit::kBrowserPayChannel}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::to_string(channel) + " " + test.address.value_or("none"));
+            broker().deposit().setPaymentPageAddress(test.address);
+            const auto screen = openAmountScreen(channel - 1);
+            ASSERT_NE(screen, nullptr);
+            screen->amountCell()->inputV()->setText("120");
+            const int before = requestsTo(kH5Path);
+            screen->nexButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+            waitFor([&] { return requestsTo(kH5Path) == before + 1; });
+            // The answer came and was judged: the message shows, and nothing opened.
+            waitFor([&] { return isShown(test.message); });
+            EXPECT_TRUE(showsWhole(test.message));
+            advance(kTransitionMs);
+            EXPECT_EQ(top<PXMWebViewVC>(), nullptr) << "no page in the app";
+            EXPECT_EQ(top<PXMTopUpVC>(), screen);
+            EXPECT_TRUE(ui::Application::shared().openedURLs().empty()) << "no browser";
+            screen->navigationController()->popToRootViewController(false);
+            advance(kTransitionMs);
+        }
     }
 }
 

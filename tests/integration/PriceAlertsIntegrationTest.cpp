@@ -36,6 +36,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
 #include "ui/event/EventDriver.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
@@ -218,6 +219,49 @@ TEST_F(PriceAlertsIntegrationTest, TheFirstSaveSendsTheBidAtOrAboveOnceAndTheLim
     waitFor([&] { return requestsTo("/market/alarm/add") == before + 1; });
     waitFor([] { return isShown(BundleEx::localized("Deal_Warning_Max")); });
     EXPECT_TRUE(top<PXMMarketWarningAddVC>() != nullptr);
+}
+
+// The messages on screen that say the text, HUDs on their way out aside.
+int messagesSaying(const ui::View& view, const std::string& text) {
+    int count = 0;
+    if (const auto* hud = dynamic_cast<const ui::ProgressHUD*>(&view)) {
+        if (!hud->hasFinished() && !hud->isHidden() && hud->label()->text() == text) ++count;
+    }
+    for (const auto& child : view.subviews()) count += messagesSaying(*child, text);
+    return count;
+}
+
+// A saved alert says "Completed" over the list it returns to; an alert swiped
+// away while that message still shows says it again in the same place,
+// never in a second box beside or over the first.
+TEST_F(PriceAlertsIntegrationTest, ASaveAndADeleteAtOnceShowOneMessageAtATime) {
+    const auto screen = openEurUsdAlerts();
+    const auto footer = std::dynamic_pointer_cast<PXMMarketWarningFooter>(screen->tableView()->tableFooterView());
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(driver().tap(*footer->addButton()));
+    settle();
+    waitFor([] { return top<PXMMarketWarningAddVC>() != nullptr; });
+    settle();
+    EXPECT_TRUE(driver().tap(*top<PXMMarketWarningAddVC>()->actionView()->mainButton()));
+    waitFor([] { return requestsTo("/market/alarm/add") == 1; });
+    // Back on the list, which loads again as it shows, in much less than the message's 2 s.
+    waitFor([&] {
+        advance(50);
+        return top<PXMMarketWarningVC>() != nullptr && screen->warnings().size() == 3;
+    });
+    const std::string completed = BundleEx::localized("Record_Status_SUCCESS");
+    const ui::View& window = *ui::Application::shared().keyWindow()->view();
+    ASSERT_EQ(messagesSaying(window, completed), 1) << "the save says so once";
+
+    screen->commitEditingStyle(*screen->tableView(), ui::TableViewCellEditingStyle::remove,
+                               ui::IndexPath::indexPathForRow(0, 0));
+    waitFor([] { return requestsTo("/market/alarm/del") == 1; });
+    // The delete's answer has come once the list's loading indicator has turned into its message.
+    waitFor([&] { return messagesSaying(*screen->view(), completed) == 1; });
+    EXPECT_EQ(messagesSaying(window, completed), 1) << "the delete's message takes the save's place";
+    advance(2'500);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(messagesSaying(window, completed), 0) << "and goes like any message";
 }
 
 TEST_F(PriceAlertsIntegrationTest, AChangeKeepsTheSwitchARefusalKeepsTheFormAndDeleteSendsOneId) {

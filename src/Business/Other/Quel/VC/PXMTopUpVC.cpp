@@ -31,6 +31,7 @@
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "Util/Webview/PXMWebAddress.h"
 #include "Util/Webview/PXMWebViewVC.h"
 #include "core/Url.h"
 #include "core/AsciiText.h"
@@ -397,11 +398,14 @@ void PXMTopUpVC::doH5Recharge(bool external) {
             }
             const auto found = data->find("openAddress");
             const std::string address = found != data->end() && found->is_string() ? found->get<std::string>() : "";
-            const auto origin = originOfAddress(address);
-            // Only a secure page leaves the app; a missing or broken address opens nothing.
-            const bool usable = origin && (!external || origin->rfind("https://", 0) == 0);
-            if (!usable) {
+            if (address.empty()) {
                 showHUDMessage(*self.view(), BundleEx::localized("Net_Error"));
+                return;
+            }
+            // A payment page takes card data: it opens, in the app or in the browser, only over https
+            // (plain http to this machine alone, where the local test broker serves its pages).
+            if (!PXMWebAddress::isLoadable(address)) {
+                showHUDMessage(*self.view(), BundleEx::localized("Deposit_Page_Not_Secure"));
                 return;
             }
             if (external) CommonKit::openUrl(address);

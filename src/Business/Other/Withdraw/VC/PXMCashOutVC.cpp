@@ -101,7 +101,7 @@ void PXMCashOutVC::buildButtons() {
         make.height().equalTo(kDrawButtonHeight);
     });
     rulesButton_ = createACustomStyleButtonWith(
-        BundleEx::localized("Genius_Rules") + ">>", ui::Color::fromRgbValue(kDrawRulesRgb),
+        BundleEx::localized("Genius_Rules_Title") + ">>", ui::Color::fromRgbValue(kDrawRulesRgb),
         ui::Font::system(13, ui::FontWeight::medium),
         core::weakCallback(this, [](PXMCashOutVC& self, ui::Button&) { self.p_showRules(); }));
     pxm_addChildView(root, rulesButton_);
@@ -223,7 +223,7 @@ void PXMCashOutVC::p_showCashBonusNotice() {
 }
 
 void PXMCashOutVC::p_showRules() {
-    const auto sheet = PXMCommonTextSTVW::viewWithTitle(BundleEx::localized("Genius_Rules"),
+    const auto sheet = PXMCommonTextSTVW::viewWithTitle(BundleEx::localized("Genius_Rules_Title"),
                                                         pageInfoModel_ ? pageInfoModel_->extraPrompt : std::nullopt);
     sheet->showSheetViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }

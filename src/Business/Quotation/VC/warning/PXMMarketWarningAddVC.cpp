@@ -14,6 +14,8 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/table/TableView.h"
 
+#include <algorithm>
+
 PXMMarketWarningAddVC::PXMMarketWarningAddVC() { setHidesBottomBarWhenPushed(true); }
 
 void PXMMarketWarningAddVC::setModel(const PXMSymbolDTO& model) {
@@ -57,6 +59,15 @@ void PXMMarketWarningAddVC::viewDidLoad() {
 
 int PXMMarketWarningAddVC::numberOfRowsInSection(ui::TableView&, int) { return 0; }
 
+std::shared_ptr<ui::ViewController> PXMMarketWarningAddVC::screenBelow() const {
+    const auto navigation = navigationController();
+    if (!navigation) return nullptr;
+    const auto& stack = navigation->viewControllers();
+    const auto self = std::find_if(stack.begin(), stack.end(), [this](const auto& each) { return each.get() == this; });
+    if (self == stack.end() || self == stack.begin()) return nullptr;
+    return *(self - 1);
+}
+
 bool PXMMarketWarningAddVC::isValidPrice(const std::optional<std::string>& price) {
     return price && isAboveZeroDecimalText(*price);
 }
@@ -74,9 +85,12 @@ void PXMMarketWarningAddVC::answered(const PXMResponseResult& result, bool limit
     ui::View& root = *view();
     if (result.isSuccess()) {
         dismissHUDLoading(root);
-        // The message stays over the screen below, which the pop reveals.
+        // The message stays over the alert list below, which the pop reveals: on the list's own view, so
+        // that the list's next message (a swipe deleting an alert at once) takes its place instead of
+        // showing a second one beside it.
         const auto navigation = navigationController();
-        showHUDSuccess(navigation ? *navigation->view() : root, BundleEx::localized("Record_Status_SUCCESS"));
+        const auto below = screenBelow();
+        showHUDSuccess(below ? *below->view() : root, BundleEx::localized("Record_Status_SUCCESS"));
         if (navigation) navigation->popViewController(true);
         return;
     }

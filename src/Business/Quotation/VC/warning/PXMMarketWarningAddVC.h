@@ -52,6 +52,8 @@ private:
     // when the price cannot be sent.
     bool startWithValidPrice();
     void answered(const PXMResponseResult& result, bool limitApplies);
+    // The screen that opened the form, right under it on the navigation stack.
+    std::shared_ptr<ui::ViewController> screenBelow() const;
 
     std::shared_ptr<PXMSymbolDTO> model_;
     std::shared_ptr<PXMMarketWarningDTO> warningModel_;

@@ -90,7 +90,9 @@ void PXMCashOutConfirmVW::setupViews() {
         return row;
     };
     amountView_ = stacked("Card_Recharge_Amount");
-    cardIssureView_ = stacked("Card_Recharge_Option");
+    // The row names the bank account the money goes to; the card deposit's
+    // "card issuer" title would call it a card.
+    cardIssureView_ = stacked("WithDraw_Confirm_Account");
     cardIssureView_->valueLabel()->setNumberOfLines(0);
     feeView_ = beside("Remit_Fee");
     rateView_ = beside("Card_Recharge_Rate");
