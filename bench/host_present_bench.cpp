@@ -1,5 +1,6 @@
 // The window host's present: a frame of a quote list in which one price
-// row changed, against the full present of the whole screen, in one run.
+// row changed, against the full present of the whole screen and against
+// the same change under a dialog that hides the row, in one run.
 // Each frame repaints the kept picture where it changed, makes the tiles
 // that change reached anew, builds GTK's tree of nodes and draws what the
 // tree changed into a window-sized picture, as GTK's cairo renderer does.
@@ -102,8 +103,18 @@ private:
     cairo_surface_t* window_;
 };
 
-void present(benchmark::State& state, bool whole) {
+void present(benchmark::State& state, bool whole, bool underDialog = false) {
     QuoteList list;
+    if (underDialog) {
+        // A rounded dialog over the rows, dimming the screen around it.
+        auto dim = std::make_shared<View>(list.root->bounds());
+        dim->setBackgroundColor(ui::Color::black().withAlpha(0.4));
+        list.root->addSubview(dim);
+        auto dialog = std::make_shared<View>(Rect(30, 160, 315, 207.5));
+        dialog->setBackgroundColor(ui::Color::white());
+        dialog->layer()->setCornerRadius(13);
+        list.root->addSubview(dialog);
+    }
     Presenter presenter(list.root);
     int tick = 0;
     double made = 0;
@@ -119,5 +130,8 @@ BENCHMARK(BM_HostPresentOneRowChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_HostPresentWholeScreen(benchmark::State& state) { present(state, true); }
 BENCHMARK(BM_HostPresentWholeScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_HostPresentRowChangedUnderADialog(benchmark::State& state) { present(state, false, true); }
+BENCHMARK(BM_HostPresentRowChangedUnderADialog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -113,7 +113,7 @@ DamageTracker::Damage DamageTracker::look(const HostSurface& surface) {
     // Records are kept in place from frame to frame; those this look does
     // not reach belong to layers that went away.
     ++generation_;
-    std::vector<ui::Rect> changed;
+    Walk walk;
     const ui::Layer* before = nullptr;
     for (const auto& tree : surface.trees()) {
         const ui::Layer& root = *tree.root->layer();
@@ -123,9 +123,17 @@ DamageTracker::Damage DamageTracker::look(const HostSurface& surface) {
         top.toScreen = ui::AffineTransform::makeTranslation(tree.origin.x - root.bounds().x(),
                                                             tree.origin.y - root.bounds().y());
         top.clip = screen;
-        visit(root, top, before, true, changed);
+        visit(root, top, before, true, walk);
         before = &root;
     }
+    std::vector<ui::Rect> changed;
+    for (const Placed& area : walk.damage) {
+        if (!isHidden(area, false, walk.covers)) changed.push_back(area.pixels);
+    }
+    for (const Placed& area : walk.damageBefore) {
+        if (!isHidden(area, true, walk.covers)) changed.push_back(area.pixels);
+    }
+    // What went away is repainted wherever it was: nothing tells what lay above it.
     for (auto it = records_.begin(); it != records_.end();) {
         if (it->second.generation == generation_) {
             ++it;
@@ -166,8 +174,36 @@ void DamageTracker::forget() {
     seen_ = false;
 }
 
+bool DamageTracker::isHidden(const Placed& area, bool before, const std::vector<Cover>& covers) {
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+        const std::uint64_t coverOrder = before ? cover.orderBefore : cover.order;
+        return coverOrder > area.order && cover.pixels.intersection(area.pixels) == area.pixels;
+    });
+}
+
+std::vector<ui::Rect> DamageTracker::opaquePixels(const ui::Layer& model, const ui::Layer& shown,
+                                                  const ui::AffineTransform& toScreen, const ui::Rect& clip) const {
+    const auto& background = shown.backgroundColor();
+    if (!background || background->alpha < 1 || shown.opacity() < 1) return {};
+    if (model.hasAnimations() || model.mask() || shown.maskPath() || shown.bounds().isEmpty()) return {};
+    // Turned or flipped, the rectangle is no longer one on the screen.
+    if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a <= 0 || toScreen.d <= 0) return {};
+    const ui::Rect bounds = shown.bounds();
+    const bool rounded = shown.cornerRadius() > 0 && shown.maskedCorners() != 0;
+    // The arcs stay inside the corners' squares, so the background fills
+    // the two bands between them whole.
+    const double radius = rounded ? std::min({shown.cornerRadius(), bounds.width() / 2, bounds.height() / 2}) : 0;
+    std::vector<ui::Rect> pixels;
+    for (const ui::Rect& band : {bounds.insetBy(radius, 0), bounds.insetBy(0, radius)}) {
+        const ui::Rect inside = pixelsInside(toScreen.apply(band).intersection(clip));
+        if (!inside.isEmpty()) pixels.push_back(inside);
+        if (!rounded) break;
+    }
+    return pixels;
+}
+
 std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& above, const ui::Layer* drawnBefore,
-                                   bool isRoot, std::vector<ui::Rect>& damage) {
+                                   bool isRoot, Walk& walk) {
     // The mark is taken now: what it asks for is repainted with this frame.
     const bool marked = model.needsDisplay();
     model.clearNeedsDisplay();
@@ -175,6 +211,7 @@ std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& abov
     const ui::Layer& shown = copy ? *copy : model;
     // What the renderer leaves out paints nothing, and nor do its sublayers.
     if (shown.isHidden() || shown.opacity() <= 0) return 0;
+    const std::uint64_t order = ++walk.order;
 
     Inherited inside;
     inside.toScreen = isRoot ? above.toScreen : shown.transformToSuperlayer().concatenating(above.toScreen);
@@ -190,11 +227,14 @@ std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& abov
     own = mixed(own, inside.clip);
     if (model.mask()) own = mixed(own, LayerTreeSignature::of(*model.mask()));
     inside.fingerprint = own;
+    const bool roundedClip = shown.masksToBounds() && shown.cornerRadius() > 0 && shown.maskedCorners() != 0;
+    inside.shownAsDrawn = above.shownAsDrawn && shown.opacity() >= 1 && !model.mask() && !shown.maskPath() &&
+                          !roundedClip;
 
     std::uint64_t below = own;
     const ui::Layer* previous = nullptr;
     for (const ui::Layer* sublayer : sublayersInDrawingOrder(model)) {
-        below = mixed(below, visit(*sublayer, inside, previous, false, damage));
+        below = mixed(below, visit(*sublayer, inside, previous, false, walk));
         previous = sublayer;
     }
 
@@ -207,17 +247,38 @@ std::uint64_t DamageTracker::visit(const ui::Layer& model, const Inherited& abov
     record.pixels = pixelsAround(inside.toScreen.apply(area).intersection(inside.clip));
 
     record.generation = generation_;
+    record.order = order;
     const auto [before, isNew] = records_.try_emplace(&model, record);
     if (isNew) {
-        damage.push_back(record.pixels);
+        walk.damage.push_back({record.pixels, order});
     } else {
         if (marked || before->second.fingerprint != record.fingerprint) {
-            damage.push_back(before->second.pixels);
-            damage.push_back(record.pixels);
+            walk.damageBefore.push_back({before->second.pixels, before->second.order});
+            walk.damage.push_back({record.pixels, order});
+        } else if (above.shownAsDrawn) {
+            // Unchanged, it shows in the picture already wherever it paints opaque.
+            for (const ui::Rect& pixels : opaquePixels(model, shown, inside.toScreen, above.clip)) {
+                walk.covers.push_back({pixels, order, before->second.order});
+            }
         }
         before->second = record;
     }
     return below;
+}
+
+ui::Rect DamageTracker::pixelsInside(const ui::Rect& screenPoints) const {
+    if (screenPoints.isEmpty()) return {};
+    // Edges that are whole but for rounding stay where they are.
+    const auto inward = [this](double points, double (*round)(double)) {
+        const double pixels = points * scale_;
+        return std::abs(pixels - std::round(pixels)) < 1e-6 ? std::round(pixels) : round(pixels);
+    };
+    const double left = inward(screenPoints.minX(), std::ceil);
+    const double top = inward(screenPoints.minY(), std::ceil);
+    const double right = inward(screenPoints.maxX(), std::floor);
+    const double bottom = inward(screenPoints.maxY(), std::floor);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 ui::Rect DamageTracker::pixelsAround(const ui::Rect& screenPoints) const {

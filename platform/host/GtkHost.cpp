@@ -111,8 +111,9 @@ void GtkHost::startFrames() {
     if (tickId_ != 0 || !area_) return;
     tickId_ = gtk_widget_add_tick_callback(
         area_,
-        [](GtkWidget*, GdkFrameClock*, gpointer self) -> gboolean {
-            return hostOf(self)->frameTick() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+        [](GtkWidget*, GdkFrameClock* clock, gpointer self) -> gboolean {
+            return hostOf(self)->frameTick(gdk_frame_clock_get_frame_time(clock)) ? G_SOURCE_CONTINUE
+                                                                                   : G_SOURCE_REMOVE;
         },
         this, nullptr);
 }
@@ -242,9 +243,14 @@ void GtkHost::writeScreenshotWhenSettled(const std::filesystem::path& file, int6
 
 // Frames
 
-bool GtkHost::frameTick() {
+bool GtkHost::frameTick(std::int64_t frameTimeUs) {
+    const ui::AnimationDriver& animations = ui::AnimationDriver::shared();
     // What changes from here on is seen by this frame's look at the tree.
-    ui::FrameRequest::take();
+    const bool posted = ui::FrameRequest::take();
+    // Nothing is lost by a tick left out: it is left out only when nothing
+    // was posted, and the clock goes on to the next.
+    if (!pacer_.shouldDraw(frameTimeUs, posted, animations.isAnimatingContent())) return true;
+    pacer_.drew(frameTimeUs);
     surface_.layoutIfNeeded();
     placer_->update(surface_);
     // The kept picture is brought up to date on the tick, where it is found
@@ -254,7 +260,7 @@ bool GtkHost::frameTick() {
     if (changed) gtk_widget_queue_draw(area_);
     if (statistics_) statistics_->frameEnded(frame_->lastRepaintedShare());
     ui::FrameRequest::take();
-    if (changed || ui::AnimationDriver::shared().isRunning()) return true;
+    if (changed || animations.isRunning()) return true;
     // At rest: the clock stops until the next change.
     tickId_ = 0;
     return false;

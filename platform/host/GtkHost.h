@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/DamageTracker.h"
+#include "host/FramePacer.h"
 #include "host/ScreenWidget.h"
 #include "host/TextInputRouter.h"
 #include "host/TouchInputMapper.h"
@@ -46,7 +47,9 @@ class TiledPicture;
 //   new, so that GTK uploads and redraws only those.
 // - The frame clock runs only while something may have changed: a change
 //   to the tree (ui::FrameRequest) starts it, and it stops after a frame
-//   that found nothing to repaint while no animation runs.
+//   that found nothing to repaint while no animation runs. While only
+//   ornaments animate, frames are drawn at half the display's rate
+//   (FramePacer).
 // - The mouse's primary button and every finger of a touch screen become
 //   touches; the wheel scrolls the scroll view under the pointer; keys and
 //   the input method type into the first responder; with a keyboard on the
@@ -107,8 +110,8 @@ private:
     void joinDesktop();
     void addInputControllers();
     void startFrames();
-    // Answers whether frames go on.
-    bool frameTick();
+    // The tick of the frame clock at frameTimeUs; answers whether frames go on.
+    bool frameTick(std::int64_t frameTimeUs);
     // The kept picture, made anew when the window's pixel density changed.
     RetainedFrame& keptFrame();
     // The side of the tiles a picture of width × height is shown in.
@@ -141,6 +144,7 @@ private:
     std::shared_ptr<GtkPhotoChooser> photoChooser_;
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;
+    FramePacer pacer_;
     std::unique_ptr<RetainedFrame> frame_;
     std::unique_ptr<TiledPicture> tiles_;
     // What drawing costs, when the environment asks (FrameStatistics).

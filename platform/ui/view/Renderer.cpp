@@ -509,7 +509,11 @@ void Renderer::fillBackground(const Layer& shown, const Color& background, const
         context_.fill(shown.boundsShape());
         return;
     }
-    const std::vector<Rect> open = covers.uncovered(pixels);
+    // Only what the clip lets through is filled: a screen's background under
+    // a small repaint is then one or two boxes, not every gap of the screen.
+    const Rect reached = pixels.intersection(devicePixelsAround(deviceClip(context_.cairo())));
+    if (reached.isEmpty()) return;
+    const std::vector<Rect> open = covers.uncovered(reached);
     if (open.empty()) return;
     double pixelsX = 1, pixelsY = 1;
     cairo_t* cr = context_.cairo();

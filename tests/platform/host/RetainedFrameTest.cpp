@@ -336,6 +336,64 @@ TEST_F(RetainedFrameTest, RepaintingWhatChangedGivesThePixelsOfAWholeRepaint) {
     }
 }
 
+// Changes under a dialog that covers the top of the screen: what the dialog
+// hides whole is not repainted (the picture shows the dialog there
+// already); what shows past it, or over it, is.
+struct CoveredChange {
+    const char* name;
+    std::function<void(ChangingScreen&, View& sheet)> apply;
+    bool hidden;
+};
+
+const std::vector<CoveredChange>& coveredChanges() {
+    static const std::vector<CoveredChange> table = {
+        {"a label's text", [](ChangingScreen& s, View&) { s.label->setText("1.08107"); }, true},
+        {"a colour", [](ChangingScreen& s, View&) { s.colored->setBackgroundColor(Color::fromHex("FF3B30")); }, true},
+        // Nothing tells what lay above a view that went away.
+        {"a view removed", [](ChangingScreen& s, View&) { s.hideable->removeFromSuperview(); }, false},
+        {"a view moved past the dialog's edge", [](ChangingScreen& s, View&) { s.moving->setFrame({150, 150, 30, 20}); },
+         false},
+        {"a view brought over the dialog",
+         [](ChangingScreen& s, View&) { s.root->bringSubviewToFront(s.colored.get()); }, false},
+        {"a colour under a fading dialog",
+         [](ChangingScreen& s, View& sheet) {
+             sheet.setAlpha(0.5);
+             s.colored->setBackgroundColor(Color::fromHex("FF3B30"));
+         },
+         false},
+        {"a colour under a moving dialog",
+         [](ChangingScreen& s, View& sheet) {
+             sheet.setFrame({0, 2, 200, 160});
+             s.colored->setBackgroundColor(Color::fromHex("FF3B30"));
+         },
+         false},
+    };
+    return table;
+}
+
+TEST_F(RetainedFrameTest, ChangesADialogHidesWholeAreNotRepainted) {
+    for (const double scale : {1.0, 3.0}) {
+        for (const CoveredChange& change : coveredChanges()) {
+            SCOPED_TRACE(std::string(change.name) + " at scale " + std::to_string(scale));
+            ChangingScreen screen;
+            // Rounded: only what lies away from its corners is hidden.
+            const auto sheet = addBox(*screen.root, {0, 0, 200, 90.5}, "FFFFFF");
+            sheet->layer()->setCornerRadius(6);
+            host::RootViewSurface surface(screen.root);
+            host::RetainedFrame frame(surface.size(), scale);
+            frame.update(surface);
+            change.apply(screen, *sheet);
+            surface.layoutIfNeeded();
+            EXPECT_EQ(frame.update(surface).isEmpty(), change.hidden);
+            EXPECT_TRUE(samePixels(frame.image(), host::SurfaceRenderer::snapshot(surface, scale)));
+            // What was hidden still shows once the dialog goes.
+            sheet->removeFromSuperview();
+            frame.update(surface);
+            EXPECT_TRUE(samePixels(frame.image(), host::SurfaceRenderer::snapshot(surface, scale)));
+        }
+    }
+}
+
 // Twenty countdowns ticking down a tall list at once: each label is
 // repainted on its own (or with a neighbour), never the box around the
 // column with the rows between them.
