@@ -165,14 +165,20 @@ std::string clickScript(double x, double y) {
     return script.str();
 }
 
+// The look script's answer; a field of another type than the script writes
+// (a page can shape what the script reads) leaves the look empty.
 WebPageLook lookFrom(const nlohmann::json& answer) {
     WebPageLook look;
     if (!answer.is_object()) return look;
-    look.viewportWidth = answer.value("viewportWidth", 0.0);
-    for (const auto& text : answer.value("texts", nlohmann::json::array())) {
-        if (!text.is_object()) continue;
-        look.texts.push_back({text.value("text", std::string()), text.value("x", 0.0), text.value("y", 0.0),
-                              text.value("width", 0.0), text.value("height", 0.0)});
+    try {
+        look.viewportWidth = answer.value("viewportWidth", 0.0);
+        for (const auto& text : answer.value("texts", nlohmann::json::array())) {
+            if (!text.is_object()) continue;
+            look.texts.push_back({text.value("text", std::string()), text.value("x", 0.0), text.value("y", 0.0),
+                                  text.value("width", 0.0), text.value("height", 0.0)});
+        }
+    } catch (const nlohmann::json::exception&) {
+        return {};
     }
     return look;
 }
