@@ -1,6 +1,7 @@
 #include "platform/host/FakeDesktopBus.h"
 
 #include <gio/gio.h>
+#include <pango/pangocairo.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,6 +53,16 @@ void ownFakeBusName(GDBusConnection* connection, const char* name) {
     if (reply) g_variant_unref(reply);
 }
 
+// The font map reads the font configuration on a thread of its own, and that
+// reads the environment: it has finished before the bus changes variables,
+// or the two race in the C library's environment.
+void waitForTheFontConfiguration() {
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+    g_free(families);
+}
+
 }  // namespace
 
 // The variables the test bus takes away (it unsets the display too) and
@@ -59,6 +70,7 @@ void ownFakeBusName(GDBusConnection* connection, const char* name) {
 const char* const kFakeBusKeptVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"};
 
 FakeDesktopBus::FakeDesktopBus(bool withNotifications) {
+    waitForTheFontConfiguration();
     for (const char* name : kFakeBusKeptVariables) {
         const char* value = g_getenv(name);
         keptVariables_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
