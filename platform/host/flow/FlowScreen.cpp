@@ -2,6 +2,7 @@
 
 #include "host/HostSurface.h"
 #include "host/WebView.h"
+#include "ui/kit/LineChartView.h"
 #include "ui/view/View.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace {
 constexpr double kInvisibleAlpha = 0.01;
 // At or above this alpha a view hides what lies under it.
 constexpr double kOpaqueAlpha = 0.99;
+// A chart point drawn without a dot is still tapped within this of it.
+constexpr double kChartPointRadius = 4;
 
 bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
     return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
@@ -41,6 +44,8 @@ struct FlowScreen::Walk {
             if (const auto* webView = dynamic_cast<const WebView*>(view.get())) {
                 addPageTexts(view, *webView, frame, visible);
             }
+            const auto* chart = dynamic_cast<const ui::LineChartView*>(view.get());
+            if (chart && !chart->identifier().empty()) addChartPoints(view, *chart, origin, clip);
         }
         const ui::Rect inner = view->clipsToBounds() ? visible : clip;
         for (const auto& subview : view->subviews()) visit(subview, origin, inner, alpha);
@@ -61,6 +66,28 @@ struct FlowScreen::Walk {
             element.frame = box;
             element.visibleFrame = shown;
             element.textCutShort = !containsRect(visible, box);
+            elements.push_back(std::move(element));
+            opaque.push_back(false);
+        }
+    }
+
+    // The points a chart with an identifier draws, which a person taps
+    // though no view stands for them: each one the size of its dot, named
+    // after its chart ("<chart>.point").
+    void addChartPoints(const std::shared_ptr<ui::View>& view, const ui::LineChartView& chart, ui::Point origin,
+                        const ui::Rect& clip) {
+        const double radius = chart.dataSet() ? std::max(chart.dataSet()->circleRadius, kChartPointRadius) : 0;
+        for (const ui::Point& point : chart.drawnPoints()) {
+            const ui::Rect dot{point.x - radius, point.y - radius, 2 * radius, 2 * radius};
+            const ui::Rect box = chart.convertRectTo(dot, nullptr).offsetBy(origin.x, origin.y);
+            const ui::Rect shown = box.intersection(clip);
+            if (shown.isEmpty()) continue;
+            FlowElement element;
+            element.view = view;
+            element.className = "chart point";
+            element.identifier = chart.identifier() + ".point";
+            element.frame = box;
+            element.visibleFrame = shown;
             elements.push_back(std::move(element));
             opaque.push_back(false);
         }

@@ -136,6 +136,15 @@ void LineChartView::touchAt(Point point) {
     if (const auto delegate = delegate_.lock()) delegate->chartPointTouched(*this, point, *nearest);
 }
 
+std::vector<Point> LineChartView::drawnPoints() const { return pointsIn(geometry()); }
+
+std::vector<Point> LineChartView::pointsIn(const LineChartGeometry& placed) const {
+    std::vector<Point> points;
+    if (!dataSet_) return points;
+    for (const auto& entry : dataSet_->entries) points.push_back(placed.point(entry));
+    return points;
+}
+
 void LineChartView::animateX(double durationMs) {
     if (revealLink_) revealLink_->invalidate();
     revealLink_.reset();
@@ -365,8 +374,7 @@ void LineChartView::drawAxes(GraphicsContext& context, const LineChartGeometry& 
 
 void LineChartView::drawLine(GraphicsContext& context, const LineChartGeometry& placed) const {
     const LineChartDataSet& data = *dataSet_;
-    std::vector<Point> points;
-    for (const auto& entry : data.entries) points.push_back(placed.point(entry));
+    const std::vector<Point> points = pointsIn(placed);
     BezierPath line;
     line.moveTo(points.front());
     for (std::size_t index = 1; index < points.size(); ++index) {

@@ -83,6 +83,9 @@ public:
 
     // The placement for the current bounds, options and data.
     LineChartGeometry geometry() const;
+    // Where each entry's point is drawn, in the view's coordinates, in the
+    // data set's order; none without data.
+    std::vector<Point> drawnPoints() const;
     // The room left of the plot (the value labels' strip) and under it (the x labels and legend).
     double leftMargin() const;
     double bottomMargin() const;
@@ -108,6 +111,7 @@ private:
     double topRoom() const;
     double bottomRoom() const;
     LineChartGeometry slotGeometry(double slotWidth) const;
+    std::vector<Point> pointsIn(const LineChartGeometry& placed) const;
     void drawGrid(GraphicsContext& context, const LineChartGeometry& geometry) const;
     void drawAxes(GraphicsContext& context, const LineChartGeometry& geometry) const;
     void drawLine(GraphicsContext& context, const LineChartGeometry& geometry) const;

@@ -4,9 +4,11 @@
 #include "host/flow/FlowElement.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowScreen.h"
+#include "ui/kit/LineChartView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,45 @@ TEST(FlowSelectorTest, MarksTextThatDoesNotFitAsCutShort) {
     // Wide enough, the same label shows its text whole.
     fixture.cut->setFrame({20, 360, 340, 30});
     EXPECT_FALSE(host::FlowSelector("A text far too long to fit").find(host::FlowScreen::of(surface)).at(0).textCutShort);
+}
+
+// A chart's points are what a person taps on it, though no view stands for
+// them: those a person could see are found by the chart's identifier, each
+// over its dot; one scrolled out of a clipping strip or under an opaque view
+// is not.
+TEST(FlowSelectorTest, FindsTheVisiblePointsOfANamedChart) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto strip = std::make_shared<ui::View>(ui::Rect{0, 100, 375, 160});
+    strip->setClipsToBounds(true);
+    root->addSubview(strip);
+    auto chart = ui::LineChartView::create({0, 0, 375, 160});
+    chart->setIdentifier("prices");
+    ui::LineChartDataSet series;
+    series.entries = {{0, 1}, {1, 3}, {2, 2}, {3, 4}};
+    series.circleRadius = 4;
+    chart->setDataSet(series);
+    strip->addSubview(chart);
+    const std::vector<ui::Point> drawn = chart->drawnPoints();
+    ASSERT_EQ(drawn.size(), 4u);
+    // The strip ends before the last point; an opaque piece covers the first.
+    strip->setFrame({0, 100, drawn[3].x - 10, 160});
+    auto cover = std::make_shared<ui::View>(ui::Rect{drawn[0].x - 20, 100 + drawn[0].y - 20, 40, 40});
+    cover->setBackgroundColor(ui::Color::white());
+    root->addSubview(cover);
+    host::RootViewSurface surface(root);
+
+    auto found = selectorOf("{id: prices.point}").find(host::FlowScreen::of(surface));
+    ASSERT_EQ(found.size(), 2u);
+    std::sort(found.begin(), found.end(), [](const host::FlowElement& a, const host::FlowElement& b) {
+        return a.visibleFrame.minX() < b.visibleFrame.minX();
+    });
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_DOUBLE_EQ(found[i].visibleFrame.midX(), drawn[i + 1].x);
+        EXPECT_DOUBLE_EQ(found[i].visibleFrame.midY(), 100 + drawn[i + 1].y);
+    }
+    // A chart no journey names shows no points to find.
+    chart->setIdentifier("");
+    EXPECT_TRUE(selectorOf("{id: .point}").find(host::FlowScreen::of(surface)).empty());
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void PXMEconomicCalendarDetailLineVW::p_setupChart() {
     const std::optional<std::string> unit = points.empty() ? std::nullopt : points.front()->actualUnit;
 
     chartView_ = ui::LineChartView::create({});
+    chartView_->setIdentifier("calendarHistory");
     chartView_->setBackgroundColor(ui::Color::white());
     ui::LineChartOptions options;
     options.margins = {kLineChartMargin, kLineChartMargin, kLineChartMargin, kLineChartMargin};
@@ -145,6 +146,8 @@ void PXMEconomicCalendarDetailLineVW::p_setupYLabels() {
     const double labels = chartView_->leftMargin();
     yLabelView_ = std::make_shared<ui::ImageView>(ui::Rect{kStripSide, 0, labels, kStripHeight});
     yLabelView_->setImage(zt_screenshotWithRect(*chartView_, {0, 0, labels, kStripHeight}));
+    // As white as the chart it was cut from: what scrolls under it is hidden.
+    yLabelView_->setBackgroundColor(ui::Color::white());
     addSubview(yLabelView_);
     chartView_->setBackgroundColor(ui::Color::clear());
 }
