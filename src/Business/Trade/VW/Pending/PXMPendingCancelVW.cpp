@@ -50,6 +50,8 @@ void PXMPendingCancelVW::setupViews() {
 
     titleLabel_ = createACustomStyleLabelWithText(BundleEx::localized("Pending_DeleteAlertTitle"), ui::Font::system(16),
                                                   theme.titleColor.withAlpha(0.7), ui::TextAlignment::center);
+    // A longer language's question takes a second line rather than losing its end.
+    titleLabel_->setNumberOfLines(0);
     addSubview(titleLabel_);
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.top().equalTo(*this).offset(10);
