@@ -20,7 +20,6 @@ class FlowApp;
 class FlowFile;
 class FlowFinger;
 class FlowScreen;
-class FlowScreen;
 class HostSurface;
 class WebView;
 struct FlowElement;

@@ -59,15 +59,9 @@ struct FlowScreen::Walk {
             const ui::Rect box = text.frame.offsetBy(frame.minX(), frame.minY());
             const ui::Rect shown = box.intersection(visible);
             if (box.isEmpty() || shown.isEmpty()) continue;
-            FlowElement element;
-            element.view = view;
-            element.className = "web page text";
+            FlowElement& element = addDrawnPart(view, "web page text", box, shown);
             element.text = text.text;
-            element.frame = box;
-            element.visibleFrame = shown;
             element.textCutShort = !containsRect(visible, box);
-            elements.push_back(std::move(element));
-            opaque.push_back(false);
         }
     }
 
@@ -76,21 +70,28 @@ struct FlowScreen::Walk {
     // after its chart ("<chart>.point").
     void addChartPoints(const std::shared_ptr<ui::View>& view, const ui::LineChartView& chart, ui::Point origin,
                         const ui::Rect& clip) {
-        const double radius = chart.dataSet() ? std::max(chart.dataSet()->circleRadius, kChartPointRadius) : 0;
+        if (!chart.dataSet()) return;
+        const double radius = std::max(chart.dataSet()->circleRadius, kChartPointRadius);
         for (const ui::Point& point : chart.drawnPoints()) {
             const ui::Rect dot{point.x - radius, point.y - radius, 2 * radius, 2 * radius};
             const ui::Rect box = chart.convertRectTo(dot, nullptr).offsetBy(origin.x, origin.y);
             const ui::Rect shown = box.intersection(clip);
             if (shown.isEmpty()) continue;
-            FlowElement element;
-            element.view = view;
-            element.className = "chart point";
-            element.identifier = chart.identifier() + ".point";
-            element.frame = box;
-            element.visibleFrame = shown;
-            elements.push_back(std::move(element));
-            opaque.push_back(false);
+            addDrawnPart(view, "chart point", box, shown).identifier = chart.identifier() + ".point";
         }
+    }
+
+    // Something a view draws that no view of its own stands for, at box on
+    // the screen (shown where nothing cuts it): it hides nothing under it.
+    FlowElement& addDrawnPart(const std::shared_ptr<ui::View>& view, std::string className, const ui::Rect& box,
+                              const ui::Rect& shown) {
+        FlowElement& element = elements.emplace_back();
+        element.view = view;
+        element.className = std::move(className);
+        element.frame = box;
+        element.visibleFrame = shown;
+        opaque.push_back(false);
+        return element;
     }
 
     bool isCovered(std::size_t index) const {

@@ -15,10 +15,11 @@ struct FlowElement;
 // shown text (spaces around it aside), either exactly or, when it is a regular expression (ECMAScript),
 // as one over the whole text: "Sign in|Log in", ".*lot.*". image matches the
 // bundle name an image view or button shows, id the view's identifier (a
-// named chart's drawn points are "<chart>.point"). The relative parts keep the elements wholly below, above, left or right of the
-// first element another selector finds, nearest first; index picks one of
-// the matches (0 the first: top to bottom, then left to right, unless a
-// relative part orders them). enabled keeps only enabled or disabled ones.
+// named chart's drawn points are "<chart>.point"). The relative parts keep
+// the elements wholly below, above, left or right of the first element
+// another selector finds, nearest first; index picks one of the matches (0
+// the first: top to bottom, then left to right, unless a relative part
+// orders them). enabled keeps only enabled or disabled ones.
 class FlowSelector {
 public:
     struct Relation {

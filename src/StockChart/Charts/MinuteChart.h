@@ -118,7 +118,7 @@ private:
     void updateRenderers();
     void configBackLayer();
     void updateLatestPriceDashLine();
-    // Leaves out the price labels that the current price's tag covers.
+    // Leaves out the price and time labels that the current price's tag covers.
     void hideAxisLabelsUnderTag(bool tagShown);
     // Leaves out the labels of `axis` the tag covers; whether any changed.
     bool hideLabelsUnderTag(ui::ChartAxisRenderer& axis, const std::vector<std::string>& labels, bool tagShown) const;
