@@ -6,6 +6,11 @@ if(VEXLIN_SANITIZE)
       -fno-omit-frame-pointer)
   add_compile_options(${VEXLIN_SAN_FLAGS})
   add_link_options(${VEXLIN_SAN_FLAGS})
+  # The sanitized programs are test programs, never shipped, so they are
+  # built at a fixed address: the loader then has none of their own pointers
+  # to relocate, six million in the largest, which took a sixth of a second
+  # and 150 MB of every test process.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Clang's runtime goes in as a shared library, as GCC's does. The leak
     # check at exit matches each leak's stack against the suppressions frame by

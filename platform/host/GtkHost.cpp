@@ -249,7 +249,7 @@ bool GtkHost::frameTick(std::int64_t frameTimeUs) {
     const bool posted = ui::FrameRequest::take();
     // Nothing is lost by a tick left out: it is left out only when nothing
     // was posted, and the clock goes on to the next.
-    if (!pacer_.shouldDraw(frameTimeUs, posted, animations.isAnimatingContent())) return true;
+    if (!pacer_.shouldDraw(frameTimeUs, posted, animations.isAnimatingContent(surface_.rootLayers()))) return true;
     pacer_.drew(frameTimeUs);
     surface_.layoutIfNeeded();
     placer_->update(surface_);

@@ -2,13 +2,14 @@
 
 #include "ui/event/TouchDispatcher.h"
 #include "ui/graphics/Geometry.h"
+#include "ui/view/Layer.h"
+#include "ui/view/View.h"
 
 #include <memory>
 #include <vector>
 
 namespace ui {
 class Responder;
-class View;
 }  // namespace ui
 
 namespace host {
@@ -31,6 +32,12 @@ public:
     virtual ui::Size size() const = 0;
     // The trees shown, bottom to top.
     virtual std::vector<Tree> trees() const = 0;
+    // The root layers of the trees shown.
+    std::vector<const ui::Layer*> rootLayers() const {
+        std::vector<const ui::Layer*> roots;
+        for (const Tree& tree : trees()) roots.push_back(tree.root->layer().get());
+        return roots;
+    }
     // Lays out whatever is marked for layout.
     virtual void layoutIfNeeded() = 0;
     // Fingers, located in screen points.

@@ -64,7 +64,7 @@ bool StartupSettler::isSettled(HostSurface& surface) {
     }
     // An ornament that runs as long as its screen shows never lets a screen
     // come to rest; what a person waits for (a push, a scroll, a fade) does.
-    if (ui::AnimationDriver::shared().isAnimatingContent()) return false;
+    if (ui::AnimationDriver::shared().isAnimatingContent(surface.rootLayers())) return false;
     if (surface.isGestureDeciding()) return false;
     // A screen waiting on an answer (a sign-in, a first page) is about to change.
     return net::HttpTask::runningCount() == 0;

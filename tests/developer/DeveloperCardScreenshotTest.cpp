@@ -4,6 +4,7 @@
 // its developer links, the screens no link of the client reaches directly.
 #include "BuildPaths.h"
 #include "support/DeclinedNotificationReminder.h"
+#include "support/LocalBrokerSettings.h"
 #include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Image.h"
@@ -32,14 +33,8 @@ class DeveloperCardScreenshotTest : public ::testing::Test {
 protected:
     // The bundle's settings with the broker's addresses on a port of this test.
     std::filesystem::path writeSettings() {
-        nlohmann::ordered_json settings =
-            nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
-        const std::string address = "127.0.0.1:" + std::to_string(unusedLoopbackPort());
-        settings["frontDomain"] = "http://" + address;
-        settings["market_socketUrl"] = "ws://" + address;
-        settings["webDomain"] = "http://" + address + "/";
         const auto file = folder.path() / "settings.json";
-        std::ofstream(file) << settings.dump(2);
+        writeLocalBrokerSettings(file, unusedLoopbackPort());
         return file;
     }
 

@@ -4,6 +4,7 @@
 // button, not an empty page that looks like an empty list.
 #include "BuildPaths.h"
 #include "support/DeclinedNotificationReminder.h"
+#include "support/LocalBrokerSettings.h"
 #include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServer.h"
@@ -50,15 +51,9 @@ protected:
     // name, turning this process's loop meanwhile so that a server of the
     // test can answer; answers the texts its view tree shows once settled.
     std::vector<std::string> shownTextsWithBrokerAt(uint16_t port, const std::string& name) {
-        nlohmann::ordered_json settings =
-            nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
-        const std::string address = "127.0.0.1:" + std::to_string(port);
-        settings["frontDomain"] = "http://" + address;
-        settings["market_socketUrl"] = "ws://" + address;
-        settings["webDomain"] = "http://" + address + "/";
         const auto home = folder.path() / name;
         std::filesystem::create_directories(home);
-        std::ofstream(home / "settings.json") << settings.dump(2);
+        writeLocalBrokerSettings(home / "settings.json", port);
         writeDeclinedNotificationReminder(home / "config");
         const std::string command = "VEXLIN_SETTINGS='" + (home / "settings.json").string() + "' XDG_CONFIG_HOME='" +
                                     (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() +

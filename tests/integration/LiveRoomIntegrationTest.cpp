@@ -243,7 +243,7 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
     settle();
     const auto& keys = PXMExpressionKeyboard::sharedPointer();
-    const auto cell = [&keys](ui::CollectionView& grid, int item) {
+    const auto cell = [](ui::CollectionView& grid, int item) {
         grid.layoutIfNeeded();
         return grid.cellForItemAtIndexPath(ui::IndexPath::forItem(item, 0));
     };

@@ -5,36 +5,18 @@
 // journeys home-tab and markets-tab check.
 #include "BuildPaths.h"
 #include "src_ui/App/HeadlessScreenshot.h"
-#include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-uint16_t freeLoopbackPort() {
-    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopbackAddress(0);
-    bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    close(descriptor);
-    return ntohs(address.sin_port);
-}
 
 // The runs of columns of the title bar (its top at 44, 40 high, 256 wide at
 // 375) that hold title pixels, in points, with gaps of at least minGap
@@ -72,19 +54,6 @@ std::vector<ColumnRun> titleRuns(const ui::Image& image, int minGap) {
 
 class MarketsTabScreenshotIntegrationTest : public ::testing::Test {
 protected:
-    std::filesystem::path writeSettings() {
-        nlohmann::ordered_json settings =
-            nlohmann::ordered_json::parse(std::ifstream(std::string(VEXLIN_SOURCE_DIR) + "/resources/settings.json"));
-        const std::string address = "127.0.0.1:" + std::to_string(freeLoopbackPort());
-        settings["frontDomain"] = "http://" + address;
-        settings["market_socketUrl"] = "ws://" + address;
-        settings["webDomain"] = "http://" + address + "/";
-        const auto file = folder.path() / "settings.json";
-        std::ofstream(file) << settings.dump(2);
-        writeDeclinedNotificationReminder(folder.path() / "config");
-        return file;
-    }
-
     TemporaryFolder folder;
 };
 
@@ -92,12 +61,8 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
     const auto picture = std::filesystem::current_path() / "markets_tab.png";
     std::filesystem::remove(picture);
     const auto home = folder.path();
-    const std::string command =
-        "VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
-        "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() +
-        "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
-        "' --headless --open 'vexlin://qzr/app/main?tab=quotation' --screenshot '" +
-        picture.string() + "' > '" + (home / "out.txt").string() + "' 2>&1";
+    const std::string command = headless::clientCommand(
+        folder, "--headless --open 'vexlin://qzr/app/main?tab=quotation' --screenshot '" + picture.string() + "'");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
     ASSERT_TRUE(std::filesystem::exists(picture));
@@ -121,11 +86,7 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheClientStartsOnTheHomeTab) {
     const auto picture = std::filesystem::current_path() / "home_tab.png";
     std::filesystem::remove(picture);
     const auto home = folder.path();
-    const std::string command =
-        "VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
-        "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() +
-        "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER "' '" VEXLIN_EXECUTABLE
-        "' --headless --screenshot '" + picture.string() + "' > '" + (home / "out.txt").string() + "' 2>&1";
+    const std::string command = headless::clientCommand(folder, "--headless --screenshot '" + picture.string() + "'");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
     const auto image = headless::readPng(picture);
@@ -140,12 +101,8 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheVersionAlertStandsOverTheHomeTab)
     const auto picture = std::filesystem::current_path() / "home_version_alert.png";
     std::filesystem::remove(picture);
     const auto home = folder.path();
-    const std::string command =
-        "VEXLIN_TEST_BROKER_LATEST_VERSION=9.1.0 VEXLIN_SETTINGS='" + writeSettings().string() + "' XDG_CONFIG_HOME='" +
-        (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
-        (home / "cache").string() + "' bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER
-        "' '" VEXLIN_EXECUTABLE "' --headless --screenshot '" + picture.string() + "' > '" +
-        (home / "out.txt").string() + "' 2>&1";
+    const std::string command = "VEXLIN_TEST_BROKER_LATEST_VERSION=9.1.0 " +
+                                headless::clientCommand(folder, "--headless --screenshot '" + picture.string() + "'");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << headless::readText(home / "out.txt");
     const auto image = headless::readPng(picture);

@@ -276,7 +276,7 @@ TEST_F(SettingsScreensIntegrationTest, TheLoginPasswordChangeSignsOutOntoSignIn)
     core::Log::setSink({});
     // Neither password reaches a log or the stored defaults.
     const std::string defaults = core::UserDefaults::standard().dictionaryRepresentation().dump();
-    for (const std::string secret : {std::string("Fresh2027"), std::string(TestBrokerUsers::kSamplePassword)}) {
+    for (const std::string& secret : {std::string("Fresh2027"), std::string(TestBrokerUsers::kSamplePassword)}) {
         EXPECT_EQ(defaults.find(secret), std::string::npos) << secret;
         for (const auto& line : logged) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }

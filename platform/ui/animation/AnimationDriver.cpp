@@ -67,10 +67,15 @@ bool AnimationDriver::isDecorative(const Layer& layer) const {
     return false;
 }
 
-bool AnimationDriver::isAnimatingContent() const {
-    const bool animating = std::any_of(layers_.begin(), layers_.end(), [this](const auto& weak) {
+bool AnimationDriver::isAnimatingContent(const std::vector<const Layer*>& shownRoots) const {
+    const auto isShown = [&shownRoots](const Layer& layer) {
+        const Layer* root = &layer;
+        while (const auto superlayer = root->superlayer()) root = superlayer.get();
+        return std::find(shownRoots.begin(), shownRoots.end(), root) != shownRoots.end();
+    };
+    const bool animating = std::any_of(layers_.begin(), layers_.end(), [this, &isShown](const auto& weak) {
         const auto layer = weak.lock();
-        return layer && layer->hasRunningAnimations() && !isDecorative(*layer);
+        return layer && layer->hasRunningAnimations() && !isDecorative(*layer) && isShown(*layer);
     });
     return animating || std::any_of(links_.begin(), links_.end(), [](const auto& weak) {
                const auto link = weak.lock();

@@ -37,8 +37,11 @@ public:
     void markDecorative(const std::shared_ptr<Layer>& layer);
     // Whether an animation runs that a screen at rest has not: any display
     // link that is not decorative, and any layer animation outside the
-    // decorative layers.
-    bool isAnimatingContent() const;
+    // decorative layers in a tree that is shown, whose root layer is among
+    // shownRoots. A tree that no window shows (a screen built but not in
+    // front, rows kept aside) is seen by no one: a skeleton pulsing there
+    // changes nothing on the screen.
+    bool isAnimatingContent(const std::vector<const Layer*>& shownRoots) const;
 
 private:
     AnimationDriver() = default;

@@ -46,6 +46,12 @@ void fakeBusMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar
     static_cast<FakeDesktopBus*>(self)->handle(method, parameters, invocation);
 }
 
+// The stopped test bus, kept for the rest of the process (~FakeDesktopBus).
+GTestDBus*& stoppedBus() {
+    static GTestDBus* bus = nullptr;
+    return bus;
+}
+
 void ownFakeBusName(GDBusConnection* connection, const char* name) {
     GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                   "org.freedesktop.DBus", "RequestName", g_variant_new("(su)", name, 4u),
@@ -102,8 +108,18 @@ FakeDesktopBus::~FakeDesktopBus() {
     thread_.join();
     g_main_loop_unref(loop_);
     g_main_context_unref(context_);
-    g_test_dbus_down(bus_);
-    g_object_unref(bus_);
+    // GTK's application, and the session client it registered, keep the
+    // session bus connection after the window has gone, so the test bus's
+    // usual end would wait half a minute for a last user that never lets go.
+    // The bus stops at once instead, with the connection told not to end the
+    // process when it closes. Let go of, the test bus would end the usual
+    // way: it is kept, as a process holds one such bus in its life.
+    if (GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+        g_dbus_connection_set_exit_on_close(session, FALSE);
+        g_object_unref(session);
+    }
+    g_test_dbus_stop(bus_);
+    stoppedBus() = bus_;
     for (const auto& [name, value] : keptVariables_) {
         if (value) {
             g_setenv(name.c_str(), value->c_str(), TRUE);

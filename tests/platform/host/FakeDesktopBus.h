@@ -17,7 +17,9 @@ typedef struct _GTestDBus GTestDBus;
 // and a session manager (org.gnome.SessionManager) that records idle
 // inhibits. The services answer on a thread of their own, since GTK asks
 // the session manager with calls that wait. While it lives, the process's
-// session bus is this one; everything that used it must be gone before it goes.
+// session bus is this one. The process's shared connection to it outlives
+// it, so a process makes one such bus only (tests/CMakeLists.txt runs each
+// test that makes one in a process of its own).
 class FakeDesktopBus {
 public:
     struct Notification {

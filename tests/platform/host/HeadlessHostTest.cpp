@@ -180,6 +180,29 @@ TEST_F(StartupSettlerTest, AnOrnamentThatRunsOnIsNotWaitedForButAFadeBesideItIs)
     heart->removeAllAnimations();
 }
 
+// A skeleton pulsing on a screen no window shows (built, then left behind
+// when its answer failed) changes nothing anyone sees: it is not waited for,
+// and it is waited for again once its screen is shown.
+TEST_F(StartupSettlerTest, AnAnimationInATreeNoWindowShowsIsNotWaitedFor) {
+    auto root = std::make_shared<LayoutRoot>(ui::Rect{0, 0, 100, 100});
+    root->addSubview(root->box);
+    host::RootViewSurface surface(root);
+    auto aside = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 40});
+    auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 20});
+    aside->addSubview(row);
+    ui::BasicAnimation pulse("opacity");
+    pulse.fromValue = 1.0;
+    pulse.toValue = 0.4;
+    pulse.duration = 1;
+    pulse.repeatCount = ui::Animation::kInfinity;
+    row->layer()->addAnimation(pulse, "pulse");
+    EXPECT_TRUE(host::StartupSettler::isSettled(surface));
+
+    root->addSubview(aside);
+    EXPECT_FALSE(host::StartupSettler::isSettled(surface)) << "shown, the pulse keeps the screen busy";
+    row->layer()->removeAllAnimations();
+}
+
 // A pulse driven by a display link for as long as its chart shows is an
 // ornament too once marked; an unmarked link is waited for.
 TEST_F(StartupSettlerTest, ADecorativeDisplayLinkIsNotWaitedForButAnotherLinkIs) {

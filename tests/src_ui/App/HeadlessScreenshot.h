@@ -2,6 +2,8 @@
 
 #include "BuildPaths.h"
 #include "support/DeclinedNotificationReminder.h"
+#include "support/LocalBrokerSettings.h"
+#include "support/LoopbackAddress.h"
 #include "support/TemporaryFolder.h"
 #include "ui/graphics/Color.h"
 #include "ui/graphics/Image.h"
@@ -40,16 +42,33 @@ inline std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The shell command that runs the client with arguments (quoted as a shell
-// would need them) in its own settings folders, its output going to out.txt
-// in folder.
-inline std::string clientCommand(const TemporaryFolder& folder, const std::string& arguments) {
+// Settings in folder that point the client at a local test broker on a
+// port of its own, so that runs side by side never meet; the broker's
+// address, "127.0.0.1:PORT".
+inline std::string writeLocalBrokerSettings(const TemporaryFolder& folder) {
+    return ::writeLocalBrokerSettings(folder.path() / "settings.json", unusedLoopbackPort());
+}
+
+// The environment that gives the client folder's settings and its own
+// settings folders, written when missing.
+inline std::string clientEnvironment(const TemporaryFolder& folder) {
     if (!std::filesystem::exists(folder.path() / "config" / "vexlin" / "defaults.json")) {
         writeDeclinedNotificationReminder(folder.path() / "config");
     }
-    return "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' XDG_DATA_HOME='" +
-           (folder.path() / "data").string() + "' XDG_CACHE_HOME='" + (folder.path() / "cache").string() +
-           "' exec '" VEXLIN_EXECUTABLE "' " + arguments + " > '" + (folder.path() / "out.txt").string() + "' 2>&1";
+    if (!std::filesystem::exists(folder.path() / "settings.json")) writeLocalBrokerSettings(folder);
+    return "VEXLIN_SETTINGS='" + (folder.path() / "settings.json").string() + "' XDG_CONFIG_HOME='" +
+           (folder.path() / "config").string() + "' XDG_DATA_HOME='" + (folder.path() / "data").string() +
+           "' XDG_CACHE_HOME='" + (folder.path() / "cache").string() + "' ";
+}
+
+// The shell command that runs client (quoted as a shell would need it) with
+// arguments beside the local test broker of folder's settings, its output
+// going to out.txt in folder. Against a broker, Home loads and the start-up
+// settles instead of waiting out its time limit on skeleton rows.
+inline std::string clientCommand(const TemporaryFolder& folder, const std::string& arguments,
+                                 const std::string& client = "'" VEXLIN_EXECUTABLE "'") {
+    return clientEnvironment(folder) + "bash '" VEXLIN_SOURCE_DIR "/scripts/with-test-broker' '" VEXLIN_TEST_BROKER
+           "' " + client + " " + arguments + " > '" + (folder.path() / "out.txt").string() + "' 2>&1";
 }
 
 // Runs the client to its end; answers its exit status.
@@ -58,15 +77,33 @@ inline int runClient(const TemporaryFolder& folder, const std::string& arguments
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Starts the client and answers its process id, for the caller to signal and wait for.
-inline pid_t startClient(const TemporaryFolder& folder, const std::string& arguments) {
-    const std::string command = clientCommand(folder, arguments);
-    const pid_t child = fork();
-    if (child == 0) {
+// A client started beside its broker: run is the process to wait for, whose
+// exit status is the client's; the client's own process is the one to signal.
+struct StartedClient {
+    pid_t run = -1;
+    std::filesystem::path pidFile;
+    // The client's process id once it has started, else 0.
+    pid_t client() const {
+        std::ifstream in(pidFile);
+        pid_t pid = 0;
+        return in >> pid ? pid : 0;
+    }
+};
+
+// Starts the client, for the caller to signal and wait for.
+inline StartedClient startClient(const TemporaryFolder& folder, const std::string& arguments) {
+    StartedClient started{-1, folder.path() / "client.pid"};
+    std::filesystem::remove(started.pidFile);
+    // The shell writes its own process id, then becomes the client.
+    const std::string client = "sh -c 'echo $$ > \"$0\" && exec \"$@\"' '" + started.pidFile.string() + "' '" +
+                               VEXLIN_EXECUTABLE "'";
+    const std::string command = clientCommand(folder, arguments, client);
+    started.run = fork();
+    if (started.run == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    return child;
+    return started;
 }
 
 // A headless run that writes a screenshot, with more arguments after.

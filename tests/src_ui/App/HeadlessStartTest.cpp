@@ -47,7 +47,8 @@ TEST(HeadlessStartTest, ALinkOnTheCommandLineOpensItsScreen) {
     }
 
     const auto page = folder.path() / "page.png";
-    ASSERT_EQ(runClientForScreenshot(folder, page, "--open 'http://127.0.0.1:8686/protocol/client.html'"), 0);
+    const std::string agreement = "http://" + writeLocalBrokerSettings(folder) + "/protocol/client.html";
+    ASSERT_EQ(runClientForScreenshot(folder, page, "--open '" + agreement + "'"), 0);
     const auto pageImage = readPng(page);
     ASSERT_TRUE(pageImage);
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -76,8 +77,8 @@ TEST(HeadlessStartTest, AHeadlessRunGoesOnUntilSignalledUnlessAskedToEndSettled)
         SCOPED_TRACE(signal);
         // What an earlier run wrote must not pass for this one's start.
         std::filesystem::remove(folder.path() / "out.txt");
-        const pid_t client = startClient(folder, "--headless");
-        ASSERT_GT(client, 0);
+        const StartedClient started = startClient(folder, "--headless");
+        ASSERT_GT(started.run, 0);
         // A deadline for a loaded machine, not a measure of speed.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         const auto settled = [&] {
@@ -85,13 +86,16 @@ TEST(HeadlessStartTest, AHeadlessRunGoesOnUntilSignalledUnlessAskedToEndSettled)
                    std::string::npos;
         };
         int status = 0;
-        while (!settled() && waitpid(client, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+        while (!settled() && waitpid(started.run, &status, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_TRUE(settled()) << readText(folder.path() / "out.txt");
-        EXPECT_EQ(waitpid(client, &status, WNOHANG), 0) << "the client ended by itself";
+        EXPECT_EQ(waitpid(started.run, &status, WNOHANG), 0) << "the client ended by itself";
+        const pid_t client = started.client();
+        ASSERT_GT(client, 0);
         ASSERT_EQ(kill(client, signal), 0);
-        ASSERT_EQ(waitpid(client, &status, 0), client);
+        ASSERT_EQ(waitpid(started.run, &status, 0), started.run);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << readText(folder.path() / "out.txt");
     }
 }

@@ -153,7 +153,8 @@ TEST_F(MainpageActivityRowTest, HeartsRiseOnlyWhileTheTileIsOnScreen) {
     advance(1000);
     EXPECT_GT(tile->emitterView()->zanCount(), atStart) << "on screen, hearts rise";
     EXPECT_TRUE(ui::AnimationDriver::shared().isRunning());
-    EXPECT_FALSE(ui::AnimationDriver::shared().isAnimatingContent()) << "an ornament: Home still comes to rest";
+    EXPECT_FALSE(ui::AnimationDriver::shared().isAnimatingContent({window->view()->layer().get()}))
+        << "an ornament: Home still comes to rest";
 
     cell->removeFromSuperview();
     const int64_t offScreen = tile->emitterView()->zanCount();
