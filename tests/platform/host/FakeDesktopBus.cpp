@@ -112,8 +112,9 @@ FakeDesktopBus::~FakeDesktopBus() {
     // session bus connection after the window has gone, so the test bus's
     // usual end would wait half a minute for a last user that never lets go.
     // The bus stops at once instead, with the connection told not to end the
-    // process when it closes. Let go of, the test bus would end the usual
-    // way: it is kept, as a process holds one such bus in its life.
+    // process when it closes. Its last reference is kept, since letting go of
+    // it would end it the usual way, wait included; a process holds one such
+    // bus in its life.
     if (GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
         g_dbus_connection_set_exit_on_close(session, FALSE);
         g_object_unref(session);
