@@ -27,7 +27,7 @@ using ui::Rect;
 using ui::View;
 
 constexpr int kRows = 14;
-constexpr double kRowHeight = 52;
+constexpr double kPriceRowHeight = 52;
 
 // A Markets list: rows of a name, a price and a change under a bar.
 struct QuoteList {
@@ -40,7 +40,7 @@ struct QuoteList {
         bar->setBackgroundColor(ui::Color::fromHex("1F2329"));
         root->addSubview(bar);
         for (int i = 0; i < kRows; ++i) {
-            auto row = std::make_shared<View>(Rect(0, 88 + i * kRowHeight, 375, kRowHeight));
+            auto row = std::make_shared<View>(Rect(0, 88 + i * kPriceRowHeight, 375, kPriceRowHeight));
             row->setBackgroundColor(ui::Color::fromHex(i % 2 ? "FFFFFF" : "F7F8FA"));
             auto name = std::make_shared<ui::Label>(Rect(15, 16, 120, 20));
             name->setText("EURUSD " + std::to_string(i));

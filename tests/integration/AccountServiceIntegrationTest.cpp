@@ -11,6 +11,7 @@
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
+#include "support/AccountRequestPaths.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/window/Application.h"
 
@@ -27,8 +28,6 @@ using Json = nlohmann::ordered_json;
 using Access = PXMMetaTraderACTManagerTestAccess;
 
 constexpr const char* kAccountListPath = "/trade/account/list";
-constexpr const char* kCapitalPath = "/trade/account/capital";
-constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
 constexpr const char* kAccountOpenInfoPath = "/trade/account/open/info";
 constexpr const char* kAccountKycPath = "/user/info/identity/status";
 

@@ -34,6 +34,7 @@
 #include "ui/controls/Label.h"
 #include "sdk/FacebookEvents.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
+#include "support/AccountRequestPaths.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
 #include "src_ui/ShownTexts.h"
@@ -59,8 +60,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kOpenPath = "/trade/order/open";
 constexpr const char* kPendingPath = "/trade/pending/add";
-constexpr const char* kCapitalPath = "/trade/account/capital";
-constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
 constexpr const char* kOpenInfoPath = "/trade/account/open/info";
 // Long enough for any sheet, banner or pop-up animation to end.
 constexpr int64_t kAnimationsMs = 1'000;

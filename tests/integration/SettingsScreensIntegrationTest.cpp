@@ -21,6 +21,7 @@
 #include "core/Log.h"
 #include "core/UserDefaults.h"
 #include "src_ui/ShownTexts.h"
+#include "support/AccountRequestPaths.h"
 #include "support/PXMCommonSwitchManagerTestAccess.h"
 #include "support/TestBrokerTrading.h"
 #include "support/TestBrokerUsers.h"
@@ -49,8 +50,6 @@ namespace {
 constexpr int64_t kSettleMs = 1000;
 constexpr const char* kLeveragePath = "/trade/account/leverage";
 constexpr const char* kLeverageListPath = "/trade/account/leverageList";
-constexpr const char* kPositionsPath = "/trade/query/holdPositionRealtime/list";
-constexpr const char* kCapitalPath = "/trade/account/capital";
 constexpr const char* kLocalePath = "/user/info/update";
 constexpr const char* kModifyPath = "/user/auth/password/modify";
 constexpr const char* kTradingPasswordPath = "/trade/account/password/change";

@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 
 // 2026-12-20 20:00 UTC, in milliseconds since 1970: the first broadcast's start.
 constexpr int64_t kFirstBroadcastMs = 1797796800000;
-constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kLiveDayMs = 86'400'000;
 constexpr int64_t kFirstColumnId = 301;
 constexpr int64_t kFirstBroadcastId = 2001;
 constexpr int64_t kFirstPlaybackId = 5001;
@@ -179,7 +179,7 @@ Json TestBrokerLive::broadcasts() {
     for (int index = 0; index < kBroadcastCount; ++index) {
         list.push_back({{"columnId", kFirstColumnId + index},
                         {"id", kFirstBroadcastId + index},
-                        {"liveTime", std::to_string(kFirstBroadcastMs + index * kDayMs)},
+                        {"liveTime", std::to_string(kFirstBroadcastMs + index * kLiveDayMs)},
                         {"pageviews", 0},
                         {"title", kBroadcastTitles[index]},
                         {"subscribeNumber", 120 + 37 * index},
@@ -194,7 +194,7 @@ Json TestBrokerLive::playbacks() {
     for (int index = 0; index < kPlaybackCount; ++index) {
         list.push_back({{"columnId", kFirstColumnId + index % kBroadcastCount},
                         {"id", kFirstPlaybackId + index},
-                        {"liveTime", std::to_string(kFirstBroadcastMs - (kPlaybackCount - index) * kDayMs)},
+                        {"liveTime", std::to_string(kFirstBroadcastMs - (kPlaybackCount - index) * kLiveDayMs)},
                         {"pageviews", 1000 + 17 * index},
                         {"title", "Market review " + std::to_string(index + 1)},
                         {"videoUrl", "https://video.vexlin.test/playback/" + std::to_string(index + 1) + ".m3u8"}});
@@ -216,12 +216,12 @@ void TestBrokerLive::serve(TestBroker& broker) {
         Json rooms = Json::array();
         if (request.parameter("accountId").value_or("").empty()) return TestBroker::envelope(200, "success", rooms);
         rooms.push_back({{"categoryList", Json::array()}, {"coverImage", liveCover(*owner, 0)},
-                         {"id", kLivingRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
+                         {"id", kLivingRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kLiveDayMs)},
                          {"pageviews", 3456}, {"status", "LIVING"}, {"subscribeFlag", 0},
                          {"title", "Live: trading the gold breakout"},
                          {"liveTeacherAvatar", owner->url("/static/live-host.png")}});
         rooms.push_back({{"categoryList", Json::array()}, {"coverImage", liveCover(*owner, 1)},
-                         {"id", kBusyRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kDayMs)},
+                         {"id", kBusyRecordId}, {"liveTime", std::to_string(kFirstBroadcastMs - kLiveDayMs)},
                          {"pageviews", 987}, {"status", "LIVING"}, {"subscribeFlag", 0},
                          {"title", "Live: the dollar after the jobs report"},
                          {"liveTeacherAvatar", owner->url("/static/live-host.png")}});

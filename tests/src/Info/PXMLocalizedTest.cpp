@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -328,6 +329,24 @@ TEST_F(PXMLocalizedTest, EveryTableNamesEachKeyOnce) {
     }
 }
 
+// The keys written as string literals in calls of localizedStringForKey, read by
+// a plain search: a regular expression over every source took most of a
+// sanitized test run.
+std::vector<std::string> writtenKeys(const std::string& code) {
+    static const std::string call = "localizedStringForKey(";
+    std::vector<std::string> keys;
+    for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at)) {
+        at += call.size();
+        while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+        if (at >= code.size() || code[at] != '"') continue;
+        const auto end = code.find('"', at + 1);
+        if (end == std::string::npos) break;
+        if (end > at + 1) keys.push_back(code.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return keys;
+}
+
 // A localizedText the code asks for by a written key must be in the English table,
 // else English readers see the key.
 TEST_F(PXMLocalizedTest, EveryKeyTheCodeNamesIsInTheEnglishTable) {
@@ -336,15 +355,14 @@ TEST_F(PXMLocalizedTest, EveryKeyTheCodeNamesIsInTheEnglishTable) {
     ASSERT_TRUE(english.is_object());
 
     const fs::path sources = fs::path(VEXLIN_SOURCE_DIR) / "src";
-    const std::regex lookup(R"re(localizedStringForKey\(\s*"([^"]+)")re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream file(entry.path());
         const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator match(code.begin(), code.end(), lookup), end; match != end; ++match) {
+        for (const std::string& key : writtenKeys(code)) {
             ++found;
-            EXPECT_TRUE(english.contains((*match)[1].str())) << (*match)[1] << " in " << entry.path();
+            EXPECT_TRUE(english.contains(key)) << key << " in " << entry.path();
         }
     }
     EXPECT_GT(found, 0);

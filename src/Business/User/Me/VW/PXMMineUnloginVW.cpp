@@ -35,13 +35,13 @@ constexpr double kHeadlineHeight = 29;
 constexpr double kHeadlineLeft = 25;
 constexpr double kHeadlineFontSize = 24;
 constexpr double kFirstBenefitTop = 40;
-constexpr double kLoginTop = 40;
+constexpr double kUnloginLoginTop = 40;
 constexpr double kUnloginButtonInset = 25;
 constexpr double kUnloginButtonHeight = 46;
 constexpr double kUnloginButtonGap = 20;
 constexpr double kUnloginButtonRadius = 4;
 constexpr double kUnloginButtonFontSize = 16;
-constexpr double kHelpBottom = 35;
+constexpr double kUnloginHelpBottom = 35;
 // The help button's margin, its height and the gap above it.
 constexpr double kHelpBlock = 95;
 constexpr const char* kBrandTextColor = "99300C";
@@ -144,13 +144,13 @@ void PXMMineUnloginVW::setupView() {
         make.left().equalTo(*this).offset(kUnloginButtonInset);
         make.right().equalTo(*this).offset(-kUnloginButtonInset);
         make.height().equalTo(kUnloginButtonHeight);
-        make.top().equalTo(ui::bottomAnchor(*above)).offset(kLoginTop);
+        make.top().equalTo(ui::bottomAnchor(*above)).offset(kUnloginLoginTop);
     });
     pxm_createMasonries(*registerButton_, [this](ui::ConstraintMaker& make) {
         make.left().right().height().equalTo(*loginButton_);
         make.top().equalTo(ui::bottomAnchor(*loginButton_)).offset(kUnloginButtonGap);
     });
-    contentHeight += kLoginTop + 2 * kUnloginButtonHeight + 2 * kUnloginButtonGap;
+    contentHeight += kUnloginLoginTop + 2 * kUnloginButtonHeight + 2 * kUnloginButtonGap;
     pxm_createMasonries(*backgroundImageView_, [this, side](ui::ConstraintMaker& make) {
         make.top().left().equalTo(*this);
         make.width().equalTo(side);
@@ -164,7 +164,7 @@ void PXMMineUnloginVW::setupView() {
         make.width().equalTo(helpSize.width);
         make.height().equalTo(helpSize.height);
         make.centerX().equalTo(*this);
-        make.bottom().equalTo(*this).offset(-kHelpBottom);
+        make.bottom().equalTo(*this).offset(-kUnloginHelpBottom);
     });
 
     const ui::Size screen = zt_size();

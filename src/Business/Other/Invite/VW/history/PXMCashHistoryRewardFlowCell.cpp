@@ -15,13 +15,13 @@ namespace {
 
 constexpr double kRewardFlowInset = 15;
 constexpr double kRewardFlowGap = 10;
-constexpr double kRewardFlowFontSize = 13;
+constexpr double kCashRewardFlowFontSize = 13;
 constexpr const char* kRewardFlowBackgroundRgb = "fafafa";
 constexpr const char* kRewardFlowLineRgb = "D9D9D9";
 constexpr const char* kRewardFlowTimeFormat = "MM-dd HH:mm";
 constexpr const char* kRewardFlowAutomatic = "AUTO";
 
-ui::Font rewardFlowAmountFont() { return CommonKit::numberFontWithFontName("Roboto-Regular", kRewardFlowFontSize); }
+ui::Font rewardFlowAmountFont() { return CommonKit::numberFontWithFontName("Roboto-Regular", kCashRewardFlowFontSize); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PXMCashHistoryRewardFlowCell::pxm_initUI() {
         make.centerY().equalTo(content);
     });
 
-    centerLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(kRewardFlowFontSize),
+    centerLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(kCashRewardFlowFontSize),
                                                    theme.titleColor, ui::TextAlignment::center);
     pxm_addChildView(content, centerLabel_);
     pxm_createMasonries(*centerLabel_, [this, &content](ui::ConstraintMaker& make) {
@@ -55,7 +55,7 @@ void PXMCashHistoryRewardFlowCell::pxm_initUI() {
         make.left().greaterThanOrEqualTo(ui::rightAnchor(*leftLabel_)).offset(kRewardFlowGap);
     });
 
-    rightLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(kRewardFlowFontSize),
+    rightLabel_ = createACustomStyleLabelWithText(std::nullopt, ui::Font::system(kCashRewardFlowFontSize),
                                                   theme.titleColor, ui::TextAlignment::right);
     pxm_addChildView(content, rightLabel_);
     pxm_createMasonries(*rightLabel_, [this, &content](ui::ConstraintMaker& make) {
@@ -74,7 +74,7 @@ void PXMCashHistoryRewardFlowCell::setLabelsColor(const ui::Color& color) {
 void PXMCashHistoryRewardFlowCell::titleStyle() {
     model_.reset();
     setLabelsColor(PXMThemeManager::sharedManager().subtitleColor);
-    leftLabel_->setFont(ui::Font::system(kRewardFlowFontSize));
+    leftLabel_->setFont(ui::Font::system(kCashRewardFlowFontSize));
     leftLabel_->setText(BundleEx::localized("Deposit_Amount"));
     centerLabel_->setText(BundleEx::localized("Invite_Friends_Cash_History_Type"));
     rightLabel_->setText(BundleEx::localized("Home_Genius_Filter_Time"));
