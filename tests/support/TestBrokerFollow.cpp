@@ -217,10 +217,10 @@ TestBrokerTrading::Position* followOwnPosition(TestBroker& broker, const std::st
     return nullptr;
 }
 
+// The orders are made again when next asked for: most runs of the broker
+// never ask, and making them was a tenth of a short test's start.
 void followReset() {
-    Json& all = followOrdersHeld();
-    all = Json::array();
-    for (std::size_t index = 0; index < TestBrokerFollow::kOrderCount; ++index) all.push_back(followOrder(index));
+    followOrdersHeld() = Json::array();
     followCopies().clear();
     followPublished().clear();
 }
@@ -230,8 +230,11 @@ void followReset() {
 const std::array<TestBrokerFollow::Master, 6>& TestBrokerFollow::masters() { return kFollowMasters; }
 
 const nlohmann::ordered_json& TestBrokerFollow::orders() {
-    if (followOrdersHeld().empty()) followReset();
-    return followOrdersHeld();
+    Json& all = followOrdersHeld();
+    if (all.empty()) {
+        for (std::size_t index = 0; index < kOrderCount; ++index) all.push_back(followOrder(index));
+    }
+    return all;
 }
 
 bool TestBrokerFollow::recordCopy(const std::string& userId, const std::string& followOrderId) {
