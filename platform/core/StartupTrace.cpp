@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,9 @@ namespace core {
 namespace {
 
 constexpr std::size_t kSteps = static_cast<std::size_t>(StartupTrace::Step::settled) + 1;
+constexpr const char* kLauncherVariable = "VEXLIN_EXEC_MICROSECONDS";
+// A handed-over moment older than this was not taken for this process.
+constexpr double kLauncherMaximumAgeSeconds = 60;
 
 struct TraceState {
     bool enabled = false;
@@ -48,6 +52,25 @@ std::optional<double> processStartSeconds() {
     const long perSecond = sysconf(_SC_CLK_TCK);
     if (perSecond <= 0) return std::nullopt;
     return static_cast<double>(ticks) / static_cast<double>(perSecond);
+}
+
+double secondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Where the steps are timed from: a moment on a clock.
+struct Origin {
+    clockid_t clock = CLOCK_BOOTTIME;
+    std::optional<double> seconds;
+};
+
+Origin processOrigin() {
+    const char* handedOverText = std::getenv(kLauncherVariable);
+    const auto handedOver = StartupTrace::launcherExecSeconds(handedOverText, secondsOf(CLOCK_REALTIME));
+    if (handedOver) return {CLOCK_REALTIME, handedOver};
+    return {CLOCK_BOOTTIME, processStartSeconds()};
 }
 
 void printReached(TraceState& state) {
@@ -93,11 +116,19 @@ const char* StartupTrace::nameOf(Step step) {
 }
 
 double StartupTrace::millisecondsSinceProcessStart() {
-    static const std::optional<double> start = processStartSeconds();
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    return start ? (nowSeconds - *start) * 1000 : 0;
+    static const Origin origin = processOrigin();
+    return origin.seconds ? (secondsOf(origin.clock) - *origin.seconds) * 1000 : 0;
+}
+
+std::optional<double> StartupTrace::launcherExecSeconds(const char* text, double nowSeconds) {
+    if (!text) return std::nullopt;
+    const char* end = text + std::strlen(text);
+    std::uint64_t microseconds = 0;
+    const auto [stop, error] = std::from_chars(text, end, microseconds);
+    if (error != std::errc() || stop != end || stop == text) return std::nullopt;
+    const double seconds = static_cast<double>(microseconds) / 1e6;
+    if (seconds > nowSeconds || nowSeconds - seconds > kLauncherMaximumAgeSeconds) return std::nullopt;
+    return seconds;
 }
 
 }  // namespace core
