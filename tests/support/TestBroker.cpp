@@ -34,6 +34,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -139,6 +142,19 @@ Json menus(const std::string& type, const std::function<std::string(std::string_
     return Json::array();
 }
 
+// Answers with what make gives, made when first asked for and kept: a run
+// shows only a few of the sample pictures, and every broker (one per test
+// process, one per journey) would otherwise draw and compress them all.
+TestServer::Responder madeWhenFirstAsked(std::function<TestAnswer()> make) {
+    auto made = std::make_shared<std::optional<TestAnswer>>();
+    return [make = std::move(make), made](const RecordedRequest&) {
+        if (!*made) *made = make();
+        return **made;
+    };
+}
+
+TestAnswer pngAnswer(std::string bytes) { return {200, {{"Content-Type", "image/png"}}, std::move(bytes)}; }
+
 // A small square PNG of one colour, for the sample pictures.
 std::string samplePicture(double red, double green, double blue) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
@@ -187,19 +203,23 @@ void TestBroker::servePictures() {
         {"/static/bonus-task-trade.png", 0.95, 0.55, 0.15},  {"/static/bonus-task-invite.png", 0.85, 0.3, 0.55},
     };
     for (const Picture& picture : pictures) {
-        server_.answer("GET", picture.path,
-                       {200, {{"Content-Type", "image/png"}}, samplePicture(picture.red, picture.green, picture.blue)});
+        server_.respond("GET", picture.path, madeWhenFirstAsked([picture] {
+            return pngAnswer(samplePicture(picture.red, picture.green, picture.blue));
+        }));
     }
     for (const auto& picture : TestBrokerPictures::drawn()) {
-        server_.answer("GET", picture.path, {200, {{"Content-Type", "image/png"}}, TestBrokerPictures::png(picture)});
+        server_.respond("GET", picture.path,
+                        madeWhenFirstAsked([&picture] { return pngAnswer(TestBrokerPictures::png(picture)); }));
     }
     server_.respond("GET", TestBrokerVideoClip::kPath, &TestBrokerVideoClip::answer);
     // The animated gifts' full-screen animations, made by the project's animation builder.
     const std::pair<const char*, uint32_t> animations[] = {{"/static/gift-ROCKET.svga", 0xFF6A2B},
                                                            {"/static/gift-CROWN.svga", 0xF7C900}};
     for (const auto& animation : animations) {
-        server_.answer("GET", animation.first,
-                       {200, {{"Content-Type", "application/octet-stream"}}, SVGAMovies::giftAnimation(animation.second)});
+        const uint32_t colour = animation.second;
+        server_.respond("GET", animation.first, madeWhenFirstAsked([colour]() -> TestAnswer {
+            return {200, {{"Content-Type", "application/octet-stream"}}, SVGAMovies::giftAnimation(colour)};
+        }));
     }
 }
 
