@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/SmallFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kTag = "language";
 constexpr const char* kTableFile = "Localizable.json";
 constexpr const char* kInfoFile = "Info.json";
+// Far above any language's table (each is some 60 KB).
+constexpr std::size_t kMaxTableBytes = 16 * 1024 * 1024;
 // The language whose table is complete; the device's language falls back to it.
 constexpr const char* kDevelopmentLanguage = "en";
 
@@ -48,13 +51,20 @@ namespace {
 
 // A table that cannot be read leaves every key showing itself; a text that is
 // not a text is left out.
+// The file is read whole before it is parsed: parsing from the stream took
+// three times as long, and the first screen waits for the table.
 std::map<std::string, std::string> readTable(const fs::path& folder) {
     std::map<std::string, std::string> table;
-    std::ifstream in(folder / kTableFile);
-    if (!in) return table;
-    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    const fs::path file = folder / kTableFile;
+    const core::SmallFile read = core::SmallFile::read(file, kMaxTableBytes);
+    if (read.status == core::SmallFile::Status::Missing) return table;
+    if (read.status != core::SmallFile::Status::Read) {
+        core::Log::warning(kTag, "string table " + file.string() + " " + read.problem);
+        return table;
+    }
+    const auto json = nlohmann::json::parse(read.contents, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        core::Log::warning(kTag, "string table " + (folder / kTableFile).string() + " is not a JSON object");
+        core::Log::warning(kTag, "string table " + file.string() + " is not a JSON object");
         return table;
     }
     for (const auto& [key, text] : json.items()) {

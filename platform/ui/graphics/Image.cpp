@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "ui/graphics/ImageCodec.h"
+#include "ui/graphics/VectorImageSource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,14 +62,58 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& file) {
     return bytes;
 }
 
+std::optional<std::vector<uint8_t>> readImageFile(const fs::path& file) {
+    auto bytes = readFile(file);
+    if (!bytes) core::Log::warning(kImageLogTag, "cannot read " + file.filename().string());
+    return bytes;
+}
+
 }  // namespace
 
-Image::Image(Key, cairo_surface_t* surface, double scale) : surface_(surface), scale_(scale) {}
+// The surface of an image and its variants: drawn already, or a vector
+// document drawn on first use (from whichever thread asks first).
+struct Image::Pixels {
+    explicit Pixels(cairo_surface_t* drawn)
+        : width(cairo_image_surface_get_width(drawn)), height(cairo_image_surface_get_height(drawn)),
+          surface(drawn) {}
+    explicit Pixels(std::unique_ptr<VectorImageSource> vector)
+        : width(vector->pixelWidth()), height(vector->pixelHeight()), source(std::move(vector)) {}
+    ~Pixels() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
 
-Image::~Image() { cairo_surface_destroy(surface_); }
+    cairo_surface_t* drawn() const {
+        std::call_once(drawnOnce, [this] {
+            if (surface) return;
+            SurfaceHandle made = source->draw();
+            // A document librsvg read but cannot draw shows as nothing, at its size.
+            if (!made) made.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+            surface = made.release();
+            source.reset();
+        });
+        return surface;
+    }
+
+    const int width;
+    const int height;
+    mutable std::once_flag drawnOnce;
+    mutable cairo_surface_t* surface = nullptr;
+    mutable std::unique_ptr<VectorImageSource> source;
+};
+
+Image::Image(Key, cairo_surface_t* surface, double scale)
+    : pixels_(std::make_shared<const Pixels>(surface)), scale_(scale) {}
+
+Image::Image(Key, std::shared_ptr<const Pixels> pixels, double scale) : pixels_(std::move(pixels)), scale_(scale) {}
+
+Image::~Image() = default;
+
+cairo_surface_t* Image::surface() const { return pixels_->drawn(); }
 
 std::shared_ptr<Image> Image::copy() const {
-    auto image = std::make_shared<Image>(Key{}, cairo_surface_reference(surface_), scale_);
+    auto image = std::make_shared<Image>(Key{}, pixels_, scale_);
     image->capInsets_ = capInsets_;
     image->renderingMode_ = renderingMode_;
     image->tintColor_ = tintColor_;
@@ -115,7 +160,7 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
             std::error_code error;
             if (!fs::is_regular_file(file, error)) continue;
             const bool vector = core::asciiLowercase(extension) == ".svg";
-            ImagePtr loaded = fromFile(file, vector ? screenScale : fileScale);
+            ImagePtr loaded = vector ? vectorFromFile(file, screenScale) : fromFile(file, fileScale);
             if (!loaded) return nullptr;
             std::shared_ptr<Image> image = loaded->copy();
             image->name_ = std::string(name);
@@ -132,12 +177,19 @@ ImagePtr Image::named(std::string_view name, double screenScale) {
 }
 
 ImagePtr Image::fromFile(const fs::path& file, double scale) {
-    const auto bytes = readFile(file);
-    if (!bytes) {
-        core::Log::warning(kImageLogTag, "cannot read " + file.filename().string());
-        return nullptr;
-    }
+    const auto bytes = readImageFile(file);
+    if (!bytes) return nullptr;
     return fromData(*bytes, scale);
+}
+
+// Read and measured now, drawn when its pixels are first asked for: a
+// screen loads icons it may never show, and an animation all its frames.
+ImagePtr Image::vectorFromFile(const fs::path& file, double scale) {
+    const auto bytes = readImageFile(file);
+    if (!bytes) return nullptr;
+    auto source = VectorImageSource::read(*bytes, scale);
+    if (!source) return nullptr;
+    return std::make_shared<Image>(Key{}, std::make_shared<const Pixels>(std::move(source)), scale);
 }
 
 ImagePtr Image::fromData(std::span<const uint8_t> bytes, double scale) {
@@ -195,9 +247,9 @@ ImagePtr Image::animated(std::vector<ImagePtr> frames, double duration) {
 
 Size Image::size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
 
-int Image::pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+int Image::pixelWidth() const { return pixels_->width; }
 
-int Image::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+int Image::pixelHeight() const { return pixels_->height; }
 
 ImagePtr Image::resizableWithCapInsets(const EdgeInsets& insets) const {
     std::shared_ptr<Image> image = copy();
@@ -220,8 +272,8 @@ ImagePtr Image::withTintColor(const Color& color) const {
 
 std::optional<Color> Image::colorAtPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return std::nullopt;
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface());
+    const int stride = cairo_image_surface_get_stride(surface());
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
     const double alpha = (pixel >> 24) / 255.0;
     if (alpha == 0) return Color::clear();
@@ -229,8 +281,8 @@ std::optional<Color> Image::colorAtPixel(int x, int y) const {
     return Color::rgba(component(16), component(8), component(0), alpha);
 }
 
-std::vector<uint8_t> Image::pngData() const { return ImageCodec::encodePng(surface_); }
+std::vector<uint8_t> Image::pngData() const { return ImageCodec::encodePng(surface()); }
 
-std::vector<uint8_t> Image::jpegData(double quality) const { return ImageCodec::encodeJpeg(surface_, quality); }
+std::vector<uint8_t> Image::jpegData(double quality) const { return ImageCodec::encodeJpeg(surface(), quality); }
 
 }  // namespace ui

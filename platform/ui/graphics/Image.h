@@ -26,10 +26,13 @@ class Image;
 using ImagePtr = std::shared_ptr<const Image>;
 
 // A bitmap with a size in points and a scale (pixels per point), kept as a
-// cairo image surface (32-bit, premultiplied alpha) that the image owns one
-// reference of. The surface is never drawn on after the image is made.
+// cairo image surface (32-bit, premultiplied alpha) that the image and its
+// variants share. The surface is never drawn on after it is made. A bundle's
+// vector image is read and measured when it is loaded and drawn into its
+// surface when its pixels are first asked for.
 class Image {
     struct Key {};
+    struct Pixels;
 
 public:
     // From the bundle's "images" folder: "name" finds name.png (then .jpg,
@@ -49,6 +52,7 @@ public:
     static ImagePtr animated(std::vector<ImagePtr> frames, double duration);
 
     Image(Key, cairo_surface_t* surface, double scale);
+    Image(Key, std::shared_ptr<const Pixels> pixels, double scale);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -64,7 +68,7 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     // The pixels, for drawing; callers must not draw on it.
-    cairo_surface_t* surface() const { return surface_; }
+    cairo_surface_t* surface() const;
 
     // Drawn larger, the parts inside the cap insets keep their size and only
     // the middle stretches.
@@ -96,8 +100,9 @@ public:
 private:
     std::shared_ptr<Image> copy() const;
     static ImagePtr fromFile(const std::filesystem::path& file, double scale);
+    static ImagePtr vectorFromFile(const std::filesystem::path& file, double scale);
 
-    cairo_surface_t* surface_;
+    std::shared_ptr<const Pixels> pixels_;
     double scale_;
     EdgeInsets capInsets_;
     RenderingMode renderingMode_ = RenderingMode::automatic;

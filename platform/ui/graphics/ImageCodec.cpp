@@ -1,9 +1,9 @@
 #include "ui/graphics/ImageCodec.h"
 
 #include "core/Log.h"
+#include "ui/graphics/VectorImageSource.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,41 +71,10 @@ bool looksLikeSvg(std::span<const uint8_t> bytes) {
 }
 
 std::optional<DecodedFrames> decodeSvg(std::span<const uint8_t> bytes, double scale) {
-    GError* error = nullptr;
-    GObjectHandle<RsvgHandle> handle(rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error));
-    if (!handle) {
-        logError("unreadable vector image", error);
-        return std::nullopt;
-    }
-    double width = 0, height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) {
-        gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
-        RsvgLength ignoredWidth, ignoredHeight;
-        RsvgRectangle viewBox;
-        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &ignoredWidth, &hasHeight, &ignoredHeight,
-                                             &hasViewBox, &viewBox);
-        if (!hasViewBox) {
-            core::Log::warning(kCodecTag, "vector image without a size or a view box");
-            return std::nullopt;
-        }
-        width = viewBox.width;
-        height = viewBox.height;
-    }
-    const int pixelWidth = static_cast<int>(std::ceil(width * scale));
-    const int pixelHeight = static_cast<int>(std::ceil(height * scale));
-    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight));
-    if (pixelWidth <= 0 || pixelHeight <= 0 || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return std::nullopt;
-    }
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, scale, scale);
-    const RsvgRectangle viewport{0, 0, width, height};
-    const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
-    cairo_destroy(cr);
-    if (!drawn) {
-        logError("vector image could not be drawn", error);
-        return std::nullopt;
-    }
+    const auto source = VectorImageSource::read(bytes, scale);
+    if (!source) return std::nullopt;
+    SurfaceHandle surface = source->draw();
+    if (!surface) return std::nullopt;
     DecodedFrames decoded;
     decoded.frames.push_back(std::move(surface));
     decoded.delays.push_back(0);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -382,6 +384,28 @@ TEST_F(NamedImageTest, DrawsVectorImagesAtTheScreenScale) {
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->size(), (Size{20, 10}));
     EXPECT_TRUE(colorNear(wide->colorAtPixel(39, 19), kGreen));
+}
+
+// A vector image is drawn when its pixels are first asked for: its variants,
+// made before that, and callers on several threads at once get one drawing.
+TEST_F(NamedImageTest, VectorImageIsDrawnOnceForAllItsVariants) {
+    // At a scale no other case loads, so that nothing has drawn it yet.
+    const ImagePtr wide = Image::named("wide.svg", 4);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->size(), (Size{20, 10}));
+    EXPECT_EQ(wide->pixelWidth(), 80);
+    const ImagePtr tinted = wide->withTintColor(kBlue);
+    std::vector<cairo_surface_t*> drawn(4, nullptr);
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            callers.emplace_back([&drawn, &wide, &tinted, i] { drawn[i] = (i % 2 ? tinted : wide)->surface(); });
+        }
+    }
+    for (cairo_surface_t* surface : drawn) EXPECT_EQ(surface, drawn.front());
+    EXPECT_EQ(cairo_image_surface_get_width(drawn.front()), 80);
+    EXPECT_EQ(cairo_image_surface_get_height(drawn.front()), 40);
+    EXPECT_TRUE(colorNear(tinted->colorAtPixel(79, 39), kGreen));
 }
 
 TEST_F(NamedImageTest, GifBecomesAnAnimatedImage) {
