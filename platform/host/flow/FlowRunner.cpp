@@ -453,14 +453,9 @@ void FlowRunner::drag(const FlowStep& step) {
 
 void FlowRunner::scrollOnce(FlowDirection direction) {
     constexpr double kScrollReach = 0.3;
-    // The finger goes down on the middle of the screen, where a person puts
-    // it on a list, and travels from there: a stroke centred on the middle
-    // began above it when it brought up what lies above, on the fixed header
-    // of a list that starts lower down.
-    const ui::Rect screen{{0, 0}, surface_.size()};
-    const FlowStroke centred = strokeAcross(screen, fingerDirectionToReveal(direction), kScrollReach);
-    const ui::Point from = screen.center();
-    finger_->drag(from, {from.x + centred.to.x - centred.from.x, from.y + centred.to.y - centred.from.y}, false);
+    const FlowStroke stroke =
+        strokeAcross(ui::Rect{{0, 0}, surface_.size()}, fingerDirectionToReveal(direction), kScrollReach);
+    finger_->drag(stroke.from, stroke.to, false);
     settle();
 }
 

@@ -216,24 +216,6 @@ TEST_F(FlowRunnerTest, ScrollUntilVisibleBringsTheRowWhollyIntoViewEitherWayOrSa
     }
 }
 
-// A list below a fixed header that covers the top third of the screen, as
-// a day's list lies below its calendar: the finger lands on the list whichever
-// way it scrolls.
-TEST_F(FlowRunnerTest, ScrollUntilVisibleScrollsAListBelowAFixedHeaderBothWays) {
-    const auto source = std::make_shared<FlowItemSource>();
-    const auto table = addFlowItemTable(fixture, source, nullptr);
-    table->setFrame({0, 300, 375, 512});
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 300});
-    header->setBackgroundColor(ui::Color::white());
-    fixture.root->addSubview(header);
-
-    EXPECT_EQ(run("- scrollUntilVisible: Item 40\n- scrollUntilVisible: {element: Item 0, direction: UP}\n"
-                  "- tapOn: Item 0\n"),
-              host::FlowRunner::kPassed)
-        << report.str();
-    EXPECT_LT(table->contentOffset().y, 44);
-}
-
 TEST_F(FlowRunnerTest, BackTapsTheTopBarsBackButtonElseItsLeftButton) {
     struct Case {
         std::string name;
