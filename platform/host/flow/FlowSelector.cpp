@@ -1,10 +1,12 @@
 #include "host/flow/FlowSelector.h"
 
+#include "core/Pasteboard.h"
 #include "host/flow/FlowElement.h"
 #include "host/flow/FlowScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace host {
 
@@ -41,6 +43,25 @@ const char* sideName(Side side) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+constexpr std::string_view kCopiedText = "${copiedText}";
+
+std::string withPlaceholderAs(std::string text, const std::string& replacement) {
+    for (auto at = text.find(kCopiedText); at != std::string::npos; at = text.find(kCopiedText, at + replacement.size())) {
+        text.replace(at, kCopiedText.size(), replacement);
+    }
+    return text;
+}
+
+// The text as a pattern of itself: a copied "1.5 (USD)" matches only that.
+std::string escapedForPattern(const std::string& text) {
+    std::string escaped;
+    for (const char character : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(character) != std::string_view::npos) escaped += '\\';
+        escaped += character;
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void FlowSelector::setText(std::string text) {
@@ -51,6 +72,22 @@ void FlowSelector::setText(std::string text) {
         // Not a pattern ("(" alone): it matches as plain text only.
     }
     text_ = std::move(text);
+}
+
+bool FlowSelector::usesCopiedText() const { return text_ && text_->find(kCopiedText) != std::string::npos; }
+
+FlowSelector FlowSelector::withCopiedText(const std::string& copied) const {
+    FlowSelector resolved = *this;
+    // The whole-text comparison takes the copy as it is, the pattern as a
+    // literal inside whatever else the text says.
+    resolved.text_ = withPlaceholderAs(*text_, copied);
+    resolved.pattern_.reset();
+    try {
+        resolved.pattern_.emplace(withPlaceholderAs(*text_, escapedForPattern(copied)), std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+        // The rest of the text is no pattern: it matches as plain text only.
+    }
+    return resolved;
 }
 
 bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && relations.empty(); }
@@ -76,6 +113,10 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
 }
 
 std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
+    if (usesCopiedText()) {
+        const auto copied = core::Pasteboard::general().string();
+        return copied ? withCopiedText(*copied).find(screen) : std::vector<FlowElement>{};
+    }
     std::vector<FlowElement> found;
     for (const auto& element : screen.elements()) {
         if (matchesOwnParts(element)) found.push_back(element);

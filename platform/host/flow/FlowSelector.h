@@ -19,7 +19,10 @@ struct FlowElement;
 // the elements wholly below, above, left or right of the first element
 // another selector finds, nearest first; index picks one of the matches (0
 // the first: top to bottom, then left to right, unless a relative part
-// orders them). enabled keeps only enabled or disabled ones.
+// orders them). enabled keeps only enabled or disabled ones. "${copiedText}"
+// in a text stands for the text copyTextFrom last put on the pasteboard, as it
+// was shown: a journey finds again what it read off the screen, such as a date
+// that moves with the day it runs; with nothing copied it matches nothing.
 class FlowSelector {
 public:
     struct Relation {
@@ -49,6 +52,8 @@ public:
 
 private:
     bool matchesOwnParts(const FlowElement& element) const;
+    bool usesCopiedText() const;
+    FlowSelector withCopiedText(const std::string& copied) const;
     bool textMatches(const std::string& shown) const;
 
     std::optional<std::string> text_;

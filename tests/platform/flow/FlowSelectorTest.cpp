@@ -1,6 +1,7 @@
 #include "host/flow/FlowSelector.h"
 
 #include "FlowFixtureScreen.h"
+#include "core/Pasteboard.h"
 #include "host/flow/FlowElement.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowScreen.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,38 @@ TEST(FlowSelectorTest, FindsWhatAPersonCouldSeeAndNothingElse) {
         SCOPED_TRACE(yaml);
         EXPECT_EQ(describeFound(selectorOf(yaml).find(screen)), expected);
     }
+}
+
+// A journey finds again a text it copied off the screen, as it was shown: a
+// copy that reads as a pattern matches only itself, and with nothing copied
+// nothing matches.
+TEST(FlowSelectorTest, FindsTheCopiedTextAsItWasShown) {
+    FlowFixtureScreen fixture;
+    host::RootViewSurface surface(fixture.root);
+    const auto screen = host::FlowScreen::of(surface);
+    struct Case {
+        std::optional<std::string> copied;
+        std::string yaml;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Title", "\"${copiedText}\"", {"Title@20,40"}},
+        {"Sign", "\"${copiedText} in\"", {"Sign in@20,100"}},
+        {"Sign in", "\"Log in|${copiedText}\"", {"Sign in@20,100"}},
+        {"Sign.*", "\"${copiedText}\"", {}},
+        {".*", "\"${copiedText}\"", {}},
+        {"Row", "{text: \"${copiedText}\", index: 1}", {"Row@130,520"}},
+        {"Left", "{text: Under left, below: \"${copiedText}\"}", {"Under left@20,470"}},
+        {std::nullopt, "\"${copiedText}\"", {}},
+        {std::nullopt, "{text: Under left, below: \"${copiedText}\"}", {}},
+    };
+    for (const auto& [copied, yaml, expected] : cases) {
+        SCOPED_TRACE(copied.value_or("(nothing)") + " " + yaml);
+        core::Pasteboard::general().reset();
+        if (copied) core::Pasteboard::general().setString(*copied);
+        EXPECT_EQ(describeFound(selectorOf(yaml).find(screen)), expected);
+    }
+    core::Pasteboard::general().reset();
 }
 
 TEST(FlowSelectorTest, MarksTextThatDoesNotFitAsCutShort) {
