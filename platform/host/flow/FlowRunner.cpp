@@ -22,6 +22,7 @@
 #include "ui/event/EventDriver.h"
 #include "ui/event/Responder.h"
 #include "ui/kit/BoxCodeInput.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/text/Utf16.h"
 #include "ui/view/View.h"
 #include "ui/window/Application.h"
@@ -30,6 +31,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -107,6 +109,44 @@ FlowDirection fingerDirectionToReveal(FlowDirection direction) {
     case FlowDirection::right: return FlowDirection::left;
     }
     return direction;
+}
+
+// Whether the scroll view still has content lying in direction to bring in.
+bool canReveal(const ui::ScrollView& view, FlowDirection direction) {
+    if (!view.isScrollEnabled()) return false;
+    constexpr double kSlack = 0.5;
+    const ui::Point offset = view.contentOffset();
+    switch (direction) {
+    case FlowDirection::up: return view.canScrollVertically() && offset.y > view.minimumContentOffset().y + kSlack;
+    case FlowDirection::down: return view.canScrollVertically() && offset.y < view.maximumContentOffset().y - kSlack;
+    case FlowDirection::left: return view.canScrollHorizontally() && offset.x > view.minimumContentOffset().x + kSlack;
+    case FlowDirection::right:
+        return view.canScrollHorizontally() && offset.x < view.maximumContentOffset().x - kSlack;
+    }
+    return false;
+}
+
+// The part of the view drawn on the screen: inside the ancestors that clip.
+ui::Rect shownPart(const ui::View& view, ui::Point origin, const ui::Rect& screen) {
+    const auto onScreen = [&origin](const ui::View& of) {
+        return of.convertRectTo(of.bounds(), nullptr).offsetBy(origin.x, origin.y);
+    };
+    ui::Rect shown = onScreen(view).intersection(screen);
+    for (auto ancestor = view.superview(); ancestor && !shown.isEmpty(); ancestor = ancestor->superview()) {
+        if (ancestor->clipsToBounds()) shown = shown.intersection(onScreen(*ancestor));
+    }
+    return shown;
+}
+
+// Every shown scroll view of the tree that can still bring in what lies in
+// direction, with the part of it on the screen.
+void collectRevealing(const std::shared_ptr<ui::View>& view, FlowDirection direction, ui::Point origin,
+                      const ui::Rect& screen, std::vector<std::pair<std::shared_ptr<ui::View>, ui::Rect>>& found) {
+    if (view->isHidden() || view->alpha() <= 0 || !view->isUserInteractionEnabled()) return;
+    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(view.get()); scroll && canReveal(*scroll, direction)) {
+        if (const ui::Rect shown = shownPart(*view, origin, screen); !shown.isEmpty()) found.emplace_back(view, shown);
+    }
+    for (const auto& subview : view->subviews()) collectRevealing(subview, direction, origin, screen, found);
 }
 
 std::string describeElement(const FlowElement& element) {
@@ -453,10 +493,46 @@ void FlowRunner::drag(const FlowStep& step) {
 
 void FlowRunner::scrollOnce(FlowDirection direction) {
     constexpr double kScrollReach = 0.3;
-    const FlowStroke stroke =
-        strokeAcross(ui::Rect{{0, 0}, surface_.size()}, fingerDirectionToReveal(direction), kScrollReach);
+    const ui::Rect screen{{0, 0}, surface_.size()};
+    FlowStroke stroke = strokeAcross(screen, fingerDirectionToReveal(direction), kScrollReach);
+    // A person puts the finger on the list that can move, not on a strip
+    // above it or a row of tabs across it.
+    if (!revealsAt(stroke.from, direction)) {
+        if (const auto area = revealingArea(direction)) {
+            const bool vertical = direction == FlowDirection::up || direction == FlowDirection::down;
+            const double length = vertical ? area->height() : area->width();
+            // As far as on the whole screen, within the list's own length.
+            constexpr double kMostOfTheList = 0.8;
+            const double reach =
+                std::min(kMostOfTheList, kScrollReach * (vertical ? screen.height() : screen.width()) / length);
+            stroke = strokeAcross(*area, fingerDirectionToReveal(direction), reach);
+        }
+    }
     finger_->drag(stroke.from, stroke.to, false);
     settle();
+}
+
+bool FlowRunner::revealsAt(ui::Point point, FlowDirection direction) const {
+    for (auto view = viewTouchedAt(point); view; view = view->superview()) {
+        const auto* scroll = dynamic_cast<const ui::ScrollView*>(view.get());
+        if (scroll && canReveal(*scroll, direction)) return true;
+    }
+    return false;
+}
+
+std::optional<ui::Rect> FlowRunner::revealingArea(FlowDirection direction) const {
+    const ui::Rect screen{{0, 0}, surface_.size()};
+    std::vector<std::pair<std::shared_ptr<ui::View>, ui::Rect>> found;
+    for (const auto& tree : surface_.trees()) collectRevealing(tree.root, direction, tree.origin, screen, found);
+    // The largest one whose middle the finger would reach, not a view
+    // drawn over it.
+    std::optional<ui::Rect> best;
+    for (const auto& [view, shown] : found) {
+        if (best && shown.width() * shown.height() <= best->width() * best->height()) continue;
+        const auto touched = viewTouchedAt(shown.center());
+        if (touched && (touched == view || touched->isDescendantOf(view.get()))) best = shown;
+    }
+    return best;
 }
 
 void FlowRunner::scrollUntilVisible(const FlowStep& step) {

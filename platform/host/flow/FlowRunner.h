@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,11 @@ private:
     // Looks at every page again and waits for the looks (for a picture).
     void waitForPageLooks();
     void scrollOnce(FlowDirection direction);
+    // Whether a finger put down on point moves a scroll view that can bring
+    // in what lies in direction.
+    bool revealsAt(ui::Point point, FlowDirection direction) const;
+    // The part shown of the largest scroll view that can, if any.
+    std::optional<ui::Rect> revealingArea(FlowDirection direction) const;
     std::string reportedSource(const FlowStep& step) const;
     void reportFailure(const FlowStep& step, const std::string& reason);
 

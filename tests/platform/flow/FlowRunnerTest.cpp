@@ -22,6 +22,7 @@
 #include "ui/event/ViewGestureRecognizers.h"
 #include "ui/kit/BoxCodeInput.h"
 #include "ui/scroll/IndexPath.h"
+#include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/table/TableViewCell.h"
 #include "ui/table/TableViewDataSource.h"
@@ -213,6 +214,34 @@ TEST_F(FlowRunnerTest, ScrollUntilVisibleBringsTheRowWhollyIntoViewEitherWayOrSa
         EXPECT_NE(report.str().find(testCase.reported), std::string::npos) << report.str();
         // The tap reached the row itself, not the bar over it.
         EXPECT_EQ(selected->rows, testCase.selected);
+    }
+}
+
+// A list in the lower part of the screen under a strip that does not scroll
+// that way (a row of day tabs that moves sideways): the finger goes down on
+// the list, where a person puts it, whichever way the list is to move.
+TEST_F(FlowRunnerTest, ScrollingPutsTheFingerOnTheListThatCanMoveThatWay) {
+    const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+        {"- scrollUntilVisible: {element: Item 2, direction: UP}\n- tapOn: Item 2\n", {2}},
+        {"- scrollUntilVisible: Item 45\n- tapOn: Item 45\n", {45}},
+    };
+    const auto source = std::make_shared<FlowItemSource>();
+    for (const auto& [steps, tapped] : cases) {
+        SCOPED_TRACE(steps);
+        FlowFixtureScreen screen;
+        const auto selected = std::make_shared<FlowSelectedRows>();
+        const auto table = addFlowItemTable(screen, source, selected);
+        table->setFrame({0, 450, 375, 362});
+        table->setContentOffset({0, 20 * 44});
+        auto strip = std::make_shared<ui::ScrollView>();
+        strip->setFrame({0, 0, 375, 450});
+        strip->setContentSize({1500, 450});
+        strip->setBackgroundColor(ui::Color::white());
+        screen.root->addSubview(strip);
+        report.str("");
+        EXPECT_EQ(run(steps, screen), host::FlowRunner::kPassed) << report.str();
+        EXPECT_EQ(selected->rows, tapped);
+        EXPECT_EQ(strip->contentOffset().y, 0);
     }
 }
 
