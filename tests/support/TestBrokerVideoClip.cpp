@@ -5,7 +5,10 @@
 
 #include <gst/gst.h>
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,8 +37,30 @@ std::optional<std::pair<std::size_t, std::optional<std::size_t>>> clipRange(cons
 }  // namespace
 
 const std::string& TestBrokerVideoClip::bytes() {
-    static const std::string clip = make().value_or("");
+    static const std::string clip = [] {
+        const char* file = std::getenv("VEXLIN_TEST_BROKER_CLIP");
+        return (file && *file ? shared(file) : make()).value_or("");
+    }();
     return clip;
+}
+
+std::optional<std::string> TestBrokerVideoClip::shared(const std::filesystem::path& file) {
+    if (std::ifstream in{file, std::ios::binary}) {
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!kept.empty()) return kept;
+    }
+    auto made = make();
+    if (!made) return made;
+    // Written aside and renamed into place, so that a broker reading it at
+    // the same moment reads the whole clip or none.
+    const std::filesystem::path aside = file.string() + "." + std::to_string(::getpid());
+    std::ofstream out(aside, std::ios::binary);
+    out << *made;
+    out.close();
+    std::error_code error;
+    if (out) std::filesystem::rename(aside, file, error);
+    if (!out || error) std::filesystem::remove(aside, error);
+    return made;
 }
 
 std::optional<std::string> TestBrokerVideoClip::make() {

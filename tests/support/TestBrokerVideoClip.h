@@ -2,6 +2,7 @@
 
 #include "support/TestAnswer.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,9 @@ struct RecordedRequest;
 // The broker's short test video: 6 s of colour bars, 320 x 164 at 25
 // pictures a second, VP8 in WebM, made once per process from GStreamer's
 // test sources the first time it is asked for, and served with byte ranges
-// as video players read it.
+// as video players read it. Where $VEXLIN_TEST_BROKER_CLIP names a file,
+// brokers share the clip through it: the first to need it makes it there,
+// the others read it and never start GStreamer.
 class TestBrokerVideoClip {
 public:
     static constexpr const char* kPath = "/static/live-clip.webm";
@@ -25,5 +28,6 @@ public:
     static TestAnswer answer(const RecordedRequest& request);
 
 private:
+    static std::optional<std::string> shared(const std::filesystem::path& file);
     static std::optional<std::string> make();
 };
