@@ -1,6 +1,6 @@
 #include "ui/graphics/ImageCodec.h"
 
-#include "core/Log.h"
+#include "ui/graphics/GLibImageSupport.h"
 #include "ui/graphics/VectorImageSource.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -13,24 +13,6 @@
 namespace ui {
 
 namespace {
-
-constexpr std::string_view kCodecTag = "Image";
-
-template <typename T>
-struct GObjectReleaser {
-    void operator()(T* object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectHandle = std::unique_ptr<T, GObjectReleaser<T>>;
-
-struct ErrorReleaser {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-
-void logError(std::string_view what, GError* error) {
-    std::unique_ptr<GError, ErrorReleaser> owned(error);
-    core::Log::warning(kCodecTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
-}
 
 uint8_t premultiply(uint8_t component, uint8_t alpha) {
     return static_cast<uint8_t>((component * alpha + 127) / 255);
@@ -139,7 +121,7 @@ std::optional<DecodedFrames> decodeBitmap(std::span<const uint8_t> bytes) {
     const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), &error);
     // Closing is needed even after a failed write, and reports the failure of a cut-short file.
     if (!gdk_pixbuf_loader_close(loader.get(), written ? &error : nullptr) || !written) {
-        logError("unreadable image", error);
+        logImageLibraryError("unreadable image", error);
         return std::nullopt;
     }
     GdkPixbufAnimation* animation = gdk_pixbuf_loader_get_animation(loader.get());
@@ -206,7 +188,7 @@ std::vector<uint8_t> ImageCodec::encodeJpeg(cairo_surface_t* surface, double qua
     GError* error = nullptr;
     if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", &error, "quality", level.c_str(),
                                    nullptr)) {
-        logError("JPEG could not be written", error);
+        logImageLibraryError("JPEG could not be written", error);
         return {};
     }
     std::vector<uint8_t> out(buffer, buffer + size);

@@ -1,6 +1,7 @@
 #include "ui/graphics/VectorImageSource.h"
 
 #include "core/Log.h"
+#include "ui/graphics/GLibImageSupport.h"
 
 #include <librsvg/rsvg.h>
 
@@ -16,20 +17,12 @@ constexpr std::string_view kVectorTag = "Image";
 // cairo makes no image surface wider or taller than this.
 constexpr int kLargestSurfaceSide = 32767;
 
-void logVectorError(std::string_view what, GError* error) {
-    core::Log::warning(kVectorTag, std::string(what) + ": " + (error ? error->message : "unknown error"));
-    if (error) g_error_free(error);
-}
-
 }  // namespace
 
 struct VectorImageSource::Impl {
     explicit Impl(RsvgHandle* document) : handle(document) {}
-    ~Impl() { g_object_unref(handle); }
-    Impl(const Impl&) = delete;
-    Impl& operator=(const Impl&) = delete;
 
-    RsvgHandle* handle;
+    GObjectHandle<RsvgHandle> handle;
     double width = 0;
     double height = 0;
     double scale = 1;
@@ -46,7 +39,7 @@ std::unique_ptr<VectorImageSource> VectorImageSource::read(std::span<const uint8
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
     if (!handle) {
-        logVectorError("unreadable vector image", error);
+        logImageLibraryError("unreadable vector image", error);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(handle);
@@ -78,10 +71,10 @@ SurfaceHandle VectorImageSource::draw() const {
     cairo_scale(cr, impl_->scale, impl_->scale);
     const RsvgRectangle viewport{0, 0, impl_->width, impl_->height};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(impl_->handle, cr, &viewport, &error);
+    const bool drawn = rsvg_handle_render_document(impl_->handle.get(), cr, &viewport, &error);
     cairo_destroy(cr);
     if (!drawn) {
-        logVectorError("vector image could not be drawn", error);
+        logImageLibraryError("vector image could not be drawn", error);
         return nullptr;
     }
     return surface;
