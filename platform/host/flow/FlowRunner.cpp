@@ -126,29 +126,6 @@ bool canReveal(const ui::ScrollView& view, FlowDirection direction) {
     return false;
 }
 
-// The part of the view drawn on the screen: inside the ancestors that clip.
-ui::Rect shownPart(const ui::View& view, ui::Point origin, const ui::Rect& screen) {
-    const auto onScreen = [&origin](const ui::View& of) {
-        return of.convertRectTo(of.bounds(), nullptr).offsetBy(origin.x, origin.y);
-    };
-    ui::Rect shown = onScreen(view).intersection(screen);
-    for (auto ancestor = view.superview(); ancestor && !shown.isEmpty(); ancestor = ancestor->superview()) {
-        if (ancestor->clipsToBounds()) shown = shown.intersection(onScreen(*ancestor));
-    }
-    return shown;
-}
-
-// Every shown scroll view of the tree that can still bring in what lies in
-// direction, with the part of it on the screen.
-void collectRevealing(const std::shared_ptr<ui::View>& view, FlowDirection direction, ui::Point origin,
-                      const ui::Rect& screen, std::vector<std::pair<std::shared_ptr<ui::View>, ui::Rect>>& found) {
-    if (view->isHidden() || view->alpha() <= 0 || !view->isUserInteractionEnabled()) return;
-    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(view.get()); scroll && canReveal(*scroll, direction)) {
-        if (const ui::Rect shown = shownPart(*view, origin, screen); !shown.isEmpty()) found.emplace_back(view, shown);
-    }
-    for (const auto& subview : view->subviews()) collectRevealing(subview, direction, origin, screen, found);
-}
-
 std::string describeElement(const FlowElement& element) {
     std::ostringstream text;
     const ui::Rect& frame = element.frame;
@@ -520,17 +497,19 @@ bool FlowRunner::revealsAt(ui::Point point, FlowDirection direction) const {
     return false;
 }
 
-std::optional<ui::Rect> FlowRunner::revealingArea(FlowDirection direction) const {
-    const ui::Rect screen{{0, 0}, surface_.size()};
-    std::vector<std::pair<std::shared_ptr<ui::View>, ui::Rect>> found;
-    for (const auto& tree : surface_.trees()) collectRevealing(tree.root, direction, tree.origin, screen, found);
-    // The largest one whose middle the finger would reach, not a view
+std::optional<ui::Rect> FlowRunner::revealingArea(FlowDirection direction) {
+    // The largest one shown whose middle the finger would reach, not a view
     // drawn over it.
     std::optional<ui::Rect> best;
-    for (const auto& [view, shown] : found) {
-        if (best && shown.width() * shown.height() <= best->width() * best->height()) continue;
-        const auto touched = viewTouchedAt(shown.center());
-        if (touched && (touched == view || touched->isDescendantOf(view.get()))) best = shown;
+    const auto area = [](const ui::Rect& rect) { return rect.width() * rect.height(); };
+    const FlowScreen shown = screen();
+    for (const FlowElement& element : shown.elements()) {
+        const auto* scroll = dynamic_cast<const ui::ScrollView*>(element.view.get());
+        if (!scroll || !canReveal(*scroll, direction)) continue;
+        const ui::Rect& part = element.visibleFrame;
+        if (best && area(part) <= area(*best)) continue;
+        const auto touched = viewTouchedAt(part.center());
+        if (touched && (touched == element.view || touched->isDescendantOf(element.view.get()))) best = part;
     }
     return best;
 }

@@ -125,7 +125,7 @@ private:
     // in what lies in direction.
     bool revealsAt(ui::Point point, FlowDirection direction) const;
     // The part shown of the largest scroll view that can, if any.
-    std::optional<ui::Rect> revealingArea(FlowDirection direction) const;
+    std::optional<ui::Rect> revealingArea(FlowDirection direction);
     std::string reportedSource(const FlowStep& step) const;
     void reportFailure(const FlowStep& step, const std::string& reason);
 
