@@ -1,5 +1,6 @@
 #include "support/TestBrokerVideoClip.h"
 
+#include "core/SmallFile.h"
 #include "support/RecordedRequest.h"
 #include "support/TemporaryFolder.h"
 
@@ -10,12 +11,13 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
 
 constexpr int kClipFramesPerSecond = 25;
+// Far above the clip's size (some 200 KB).
+constexpr std::size_t kMaxClipBytes = 16 * 1024 * 1024;
 
 // "bytes=START-" or "bytes=START-END"; nothing for any other form.
 std::optional<std::pair<std::size_t, std::optional<std::size_t>>> clipRange(const std::string& header) {
@@ -45,9 +47,8 @@ const std::string& TestBrokerVideoClip::bytes() {
 }
 
 std::optional<std::string> TestBrokerVideoClip::shared(const std::filesystem::path& file) {
-    if (std::ifstream in{file, std::ios::binary}) {
-        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!kept.empty()) return kept;
+    if (const core::SmallFile kept = core::SmallFile::read(file, kMaxClipBytes); !kept.contents.empty()) {
+        return kept.contents;
     }
     auto made = make();
     if (!made) return made;
@@ -88,8 +89,7 @@ std::optional<std::string> TestBrokerVideoClip::make() {
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
     if (!finished) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return core::SmallFile::read(file, kMaxClipBytes).contents;
 }
 
 TestAnswer TestBrokerVideoClip::answer(const RecordedRequest& request) {
