@@ -285,7 +285,7 @@ bool FlowRunner::runStep(const FlowStep& step, const FlowStep* next) {
     const std::string name = step.label.empty() ? reportedSource(step) : step.label;
     typedSecret_ = false;
     watched_ = next && next->command == FlowCommand::assertVisible ? next : nullptr;
-    if (seenWhileSettling_ != &step) seenWhileSettling_ = nullptr;
+    if (seenEarly_ != &step) seenEarly_ = nullptr;
     // What a page showed before the last step may have changed with it.
     for (const auto& webView : webViews()) webView->forgetPageLook();
     try {
@@ -355,14 +355,14 @@ void FlowRunner::settle(int64_t timeoutMs) {
 }
 
 void FlowRunner::watchForNextAssertion() {
-    if (!watched_ || seenWhileSettling_ == watched_) return;
+    if (!watched_ || seenEarly_ == watched_) return;
     // A look every tenth of a second sees a message a person can read, without
     // walking the screen on every turn of the loop.
     const int64_t now = core::RunLoop::main().nowMs();
     if (now - lastWatchMs_ < kWatchIntervalMs) return;
     lastWatchMs_ = now;
     std::vector<FlowElement> found;
-    if (assertionHolds(*watched_, found)) seenWhileSettling_ = watched_;
+    if (assertionHolds(*watched_, found)) seenEarly_ = watched_;
 }
 
 void FlowRunner::launch(const FlowStep& step) {
@@ -544,7 +544,7 @@ bool FlowRunner::assertionHolds(const FlowStep& step, std::vector<FlowElement>& 
 }
 
 void FlowRunner::assertVisible(const FlowStep& step) {
-    if (seenWhileSettling_ == &step) return;
+    if (seenEarly_ == &step) return;
     std::vector<FlowElement> found;
     const bool shown = waitUntil([&] { return assertionHolds(step, found); }, kFindTimeoutMs);
     if (shown) return;
@@ -559,7 +559,13 @@ void FlowRunner::assertVisible(const FlowStep& step) {
 }
 
 void FlowRunner::waitFor(const FlowStep& step, bool visible, int64_t timeoutMs) {
-    if (waitUntil([&] { return isShown(*step.selector) == visible; }, timeoutMs)) return;
+    const bool held = waitUntil(
+        [&] {
+            watchForNextAssertion();
+            return isShown(*step.selector) == visible;
+        },
+        timeoutMs);
+    if (held) return;
     if (visible) {
         throw FlowRunnerFailure("nothing on screen matches " + step.selector->description() + " within " +
                                 std::to_string(timeoutMs) + " ms");

@@ -88,9 +88,10 @@ private:
     void assertVisible(const FlowStep& step);
     // What an assertVisible step looks for is on screen, as fully as it asks.
     bool assertionHolds(const FlowStep& step, std::vector<FlowElement>& found);
-    // While a step waits for the screen to settle, a person already looks for
-    // what the next step asserts: it counts as seen if it shows meanwhile,
-    // though it has gone (a message shown two seconds) once answers end.
+    // While a step waits for the screen to settle, or for something to show
+    // or go, a person already looks for what the next step asserts: it counts
+    // as seen if it shows meanwhile, though it has gone (a message shown two
+    // seconds) once the wait ends.
     void watchForNextAssertion();
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
     void copyText(const FlowStep& step);
@@ -138,9 +139,9 @@ private:
     // The last inputText went into a secure field: its report hides the text.
     bool typedSecret_ = false;
     // The assertVisible step after the running one, and whether it was seen
-    // while the running step settled.
+    // while the running step waited.
     const FlowStep* watched_ = nullptr;
-    const FlowStep* seenWhileSettling_ = nullptr;
+    const FlowStep* seenEarly_ = nullptr;
     int64_t lastWatchMs_ = INT64_MIN / 2;
     // The journey shows web pages (launchApp's webPages).
     bool looksAtPages_ = false;

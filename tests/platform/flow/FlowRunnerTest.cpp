@@ -511,6 +511,41 @@ TEST_F(FlowRunnerTest, AMessageShownWhileATapSettlesCountsAsSeenByTheNextStep) {
     }
 }
 
+// A tap shows a message for two seconds and closes a sheet after three: the
+// step that waits for the sheet to go sees the message too, as a person reads
+// it while the sheet slides away, so the assertion after it holds.
+TEST_F(FlowRunnerTest, AMessageShownWhileAStepWaitsForSomethingToGoCountsAsSeenByTheNextStep) {
+    struct Case {
+        std::string steps;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {"- tapOn: Sign in\n- assertNotVisible: Sheet\n- assertVisible: Order placed\n", true},
+        {"- tapOn: Sign in\n- extendedWaitUntil: {notVisible: Sheet, timeout: 5000}\n- assertVisible: Order placed\n",
+         true},
+        {"- tapOn: Sign in\n- assertNotVisible: Sheet\n- assertVisible: Title\n- assertVisible: Order placed\n",
+         false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto message = screen.label("Order placed", {20, 600, 200, 30});
+        message->setHidden(true);
+        const auto sheet = screen.label("Sheet", {20, 500, 200, 30});
+        screen.button->addTarget(
+            [message, sheet](ui::Control&) {
+                message->setHidden(false);
+                core::dispatchAfter(2000, [message] { message->setHidden(true); });
+                core::dispatchAfter(3000, [sheet] { sheet->setHidden(true); });
+            },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        advance(5000);
+    }
+}
+
 TEST_F(FlowRunnerTest, LaunchOptionsReachTheApplicationAndTheReportKeepsThePasswordOut) {
     using Notifications = host::FlowLaunch::Notifications;
     struct Case {
