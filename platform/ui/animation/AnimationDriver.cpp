@@ -95,6 +95,18 @@ void AnimationDriver::restartFrames(double nowMs) {
     frameNumber_ = 1;
 }
 
+void AnimationDriver::skipToFrameAfter(double nowMs) {
+    // Until a display link starts a rhythm of its own, frames count from the
+    // clock's zero, the machine's start. The frames passed since then, or
+    // while nothing ran, are skipped at once: counted one by one, a day of
+    // uptime took the first tick five million steps, some 40 ms of every
+    // start. From two frames short, the loop settles the rounding to whole
+    // milliseconds.
+    const auto passed = static_cast<int64_t>((nowMs - frameOriginMs_) / kFrameIntervalMs);
+    frameNumber_ = std::max(frameNumber_, passed - 2);
+    while (nextFrameMs() <= nowMs) ++frameNumber_;
+}
+
 double AnimationDriver::nextFrameMs() const {
     // Frames fall on whole milliseconds, as the loop's timers do.
     return frameOriginMs_ + std::round(static_cast<double>(frameNumber_) * kFrameIntervalMs);
@@ -117,7 +129,7 @@ void AnimationDriver::tick() {
     // A clock set back (a fresh test clock) restarts the frame rhythm.
     if (nextFrameMs() > now + kFrameIntervalMs) restartFrames(now);
     if (now >= nextFrameMs()) {
-        while (nextFrameMs() <= now) ++frameNumber_;
+        skipToFrameAfter(now);
         fireDisplayLinks(now);
     }
     const double nextEnd = advanceLayers(now);

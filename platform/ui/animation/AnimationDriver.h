@@ -47,6 +47,8 @@ private:
     AnimationDriver() = default;
     void restartFrames(double nowMs);
     double nextFrameMs() const;
+    // Moves the frame count to the first frame after the moment.
+    void skipToFrameAfter(double nowMs);
     void requestTick(double dueMs);
     void tick();
     void fireDisplayLinks(double nowMs);
