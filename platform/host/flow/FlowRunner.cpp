@@ -237,6 +237,16 @@ bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
     return field && field->isSecureTextEntry();
 }
 
+// The assertVisible steps that follow step i in a row, the step after the
+// list too when the list ends in them: what a person reads while step i waits.
+std::vector<const FlowStep*> assertionsAfter(const std::vector<FlowStep>& steps, size_t i, const FlowStep* after) {
+    std::vector<const FlowStep*> assertions;
+    size_t j = i + 1;
+    for (; j < steps.size() && steps[j].command == FlowCommand::assertVisible; ++j) assertions.push_back(&steps[j]);
+    if (j == steps.size() && after && after->command == FlowCommand::assertVisible) assertions.push_back(after);
+    return assertions;
+}
+
 }  // namespace
 
 FlowRunner::FlowRunner(HostSurface& surface, FlowApp& app, std::filesystem::path outputFolder, std::ostream& report)
@@ -274,18 +284,17 @@ bool FlowRunner::waitUntil(const std::function<bool()>& predicate, int64_t timeo
 
 bool FlowRunner::runSteps(const std::vector<FlowStep>& steps, const FlowStep* after) {
     for (size_t i = 0; i < steps.size(); ++i) {
-        const FlowStep* next = i + 1 < steps.size() ? &steps[i + 1] : after;
-        if (!runStep(steps[i], next)) return false;
+        if (!runStep(steps[i], assertionsAfter(steps, i, after))) return false;
     }
     return true;
 }
 
-bool FlowRunner::runStep(const FlowStep& step, const FlowStep* next) {
+bool FlowRunner::runStep(const FlowStep& step, std::vector<const FlowStep*> watched) {
     const int number = ++stepNumber_;
     const std::string name = step.label.empty() ? reportedSource(step) : step.label;
     typedSecret_ = false;
-    watched_ = next && next->command == FlowCommand::assertVisible ? next : nullptr;
-    if (seenEarly_ != &step) seenEarly_ = nullptr;
+    watched_ = std::move(watched);
+    if (!wasSeenEarly(step)) seenEarly_.clear();
     // What a page showed before the last step may have changed with it.
     for (const auto& webView : webViews()) webView->forgetPageLook();
     try {
@@ -338,7 +347,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::assertLinkOpened: return assertLinkOpened(step.text);
     case FlowCommand::takeScreenshot: return takeScreenshot(step.text);
     case FlowCommand::runFlow:
-        if (!runSteps(step.steps, watched_)) throw FlowRunnerReported();
+        if (!runSteps(step.steps, watched_.empty() ? nullptr : watched_.front())) throw FlowRunnerReported();
         return;
     case FlowCommand::repeat: return repeat(step);
     }
@@ -355,14 +364,23 @@ void FlowRunner::settle(int64_t timeoutMs) {
 }
 
 void FlowRunner::watchForNextAssertion() {
-    if (!watched_ || seenEarly_ == watched_) return;
+    const auto unseen =
+        std::find_if(watched_.begin(), watched_.end(), [this](const FlowStep* step) { return !wasSeenEarly(*step); });
+    if (unseen == watched_.end()) return;
     // A look every tenth of a second sees a message a person can read, without
     // walking the screen on every turn of the loop.
     const int64_t now = core::RunLoop::main().nowMs();
     if (now - lastWatchMs_ < kWatchIntervalMs) return;
     lastWatchMs_ = now;
     std::vector<FlowElement> found;
-    if (assertionHolds(*watched_, found)) seenEarly_ = watched_;
+    // In the order the journey reads them: one counts once those before it have.
+    for (auto step = unseen; step != watched_.end() && assertionHolds(**step, found); ++step) {
+        seenEarly_.push_back(*step);
+    }
+}
+
+bool FlowRunner::wasSeenEarly(const FlowStep& step) const {
+    return std::find(seenEarly_.begin(), seenEarly_.end(), &step) != seenEarly_.end();
 }
 
 void FlowRunner::launch(const FlowStep& step) {
@@ -544,7 +562,7 @@ bool FlowRunner::assertionHolds(const FlowStep& step, std::vector<FlowElement>& 
 }
 
 void FlowRunner::assertVisible(const FlowStep& step) {
-    if (seenEarly_ == &step) return;
+    if (wasSeenEarly(step)) return;
     std::vector<FlowElement> found;
     const bool shown = waitUntil([&] { return assertionHolds(step, found); }, kFindTimeoutMs);
     if (shown) return;

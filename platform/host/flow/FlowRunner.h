@@ -72,7 +72,7 @@ private:
     // Each step runs with the step after it; the last with the step after
     // the steps (a journey run from another's).
     bool runSteps(const std::vector<FlowStep>& steps, const FlowStep* after = nullptr);
-    bool runStep(const FlowStep& step, const FlowStep* next);
+    bool runStep(const FlowStep& step, std::vector<const FlowStep*> watched);
     void execute(const FlowStep& step);
     void settle(int64_t timeoutMs = kSettleTimeoutMs);
 
@@ -89,10 +89,12 @@ private:
     // What an assertVisible step looks for is on screen, as fully as it asks.
     bool assertionHolds(const FlowStep& step, std::vector<FlowElement>& found);
     // While a step waits for the screen to settle, or for something to show
-    // or go, a person already looks for what the next step asserts: it counts
-    // as seen if it shows meanwhile, though it has gone (a message shown two
-    // seconds) once the wait ends.
+    // or go, a person already looks for what the next steps assert (the
+    // assertVisible steps that follow it in a row, a message's title and its
+    // text): each counts as seen if it shows meanwhile, after those before
+    // it, though it has gone (a message shown two seconds) once the wait ends.
     void watchForNextAssertion();
+    bool wasSeenEarly(const FlowStep& step) const;
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
     void copyText(const FlowStep& step);
     // Clicks the latest notification shown whose title or body is the text
@@ -138,10 +140,10 @@ private:
     int stepNumber_ = 0;
     // The last inputText went into a secure field: its report hides the text.
     bool typedSecret_ = false;
-    // The assertVisible step after the running one, and whether it was seen
+    // The assertVisible steps after the running one, and those of them seen
     // while the running step waited.
-    const FlowStep* watched_ = nullptr;
-    const FlowStep* seenEarly_ = nullptr;
+    std::vector<const FlowStep*> watched_;
+    std::vector<const FlowStep*> seenEarly_;
     int64_t lastWatchMs_ = INT64_MIN / 2;
     // The journey shows web pages (launchApp's webPages).
     bool looksAtPages_ = false;

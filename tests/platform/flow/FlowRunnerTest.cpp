@@ -475,11 +475,12 @@ TEST_F(FlowRunnerTest, ExtendedWaitUntilWaitsOnTheRunLoopsClockUpToItsTimeout) {
     }
 }
 
-// A tap shows a message for two seconds while the screen stays busy for four
-// (an answer still awaited): a person reads the message at once, so the step
-// that asserts it right after the tap holds. Only the next step's assertion is
-// looked for while the tap settles.
-TEST_F(FlowRunnerTest, AMessageShownWhileATapSettlesCountsAsSeenByTheNextStep) {
+// A tap shows a message for two seconds, and after it a note for one, while
+// the screen stays busy for four (an answer still awaited): a person reads
+// them as they come, so the steps that assert them right after the tap hold,
+// each once those before it have been seen; what shows before the step
+// ahead of it does not count, nor what only a later step looks for.
+TEST_F(FlowRunnerTest, AMessageShownWhileATapSettlesCountsAsSeenByTheNextSteps) {
     struct Case {
         std::string steps;
         bool passes;
@@ -487,19 +488,28 @@ TEST_F(FlowRunnerTest, AMessageShownWhileATapSettlesCountsAsSeenByTheNextStep) {
     const std::vector<Case> cases = {
         {"- tapOn: Sign in\n- assertVisible: Order placed\n", true},
         {"- tapOn: Sign in\n- assertVisible: {text: Order placed, fullyShown: true}\n", true},
-        {"- tapOn: Sign in\n- assertVisible: Title\n- assertVisible: Order placed\n", false},
+        {"- tapOn: Sign in\n- assertVisible: Title\n- assertVisible: Order placed\n", true},
+        {"- tapOn: Sign in\n- assertVisible: Order placed\n- assertVisible: Lots filled\n", true},
+        {"- tapOn: Sign in\n- assertVisible: Lots filled\n- assertVisible: Order placed\n", false},
+        {"- tapOn: Sign in\n- takeScreenshot: busy\n- assertVisible: Order placed\n", false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.steps);
         FlowFixtureScreen screen;
         const auto message = screen.label("Order placed", {20, 600, 200, 30});
         message->setHidden(true);
+        const auto note = screen.label("Lots filled", {20, 650, 200, 30});
+        note->setHidden(true);
         std::shared_ptr<ui::DisplayLink> awaited;
         screen.button->addTarget(
             [&](ui::Control&) {
                 message->setHidden(false);
                 awaited = ui::DisplayLink::create([](ui::DisplayLink&) {});
-                core::dispatchAfter(2000, [message] { message->setHidden(true); });
+                core::dispatchAfter(2000, [message, note] {
+                    message->setHidden(true);
+                    note->setHidden(false);
+                });
+                core::dispatchAfter(3000, [note] { note->setHidden(true); });
                 core::dispatchAfter(4000, [&awaited] { awaited->invalidate(); });
             },
             ui::ControlEvents::touchUpInside);
@@ -523,7 +533,7 @@ TEST_F(FlowRunnerTest, AMessageShownWhileAStepWaitsForSomethingToGoCountsAsSeenB
         {"- tapOn: Sign in\n- assertNotVisible: Sheet\n- assertVisible: Order placed\n", true},
         {"- tapOn: Sign in\n- extendedWaitUntil: {notVisible: Sheet, timeout: 5000}\n- assertVisible: Order placed\n",
          true},
-        {"- tapOn: Sign in\n- assertNotVisible: Sheet\n- assertVisible: Title\n- assertVisible: Order placed\n",
+        {"- tapOn: Sign in\n- assertNotVisible: Sheet\n- takeScreenshot: gone\n- assertVisible: Order placed\n",
          false},
     };
     for (const auto& testCase : cases) {
