@@ -99,8 +99,8 @@ void AnimationDriver::skipToFrameAfter(double nowMs) {
     // Until a display link starts a rhythm of its own, frames count from the
     // clock's zero, the machine's start. The frames passed since then, or
     // while nothing ran, are skipped at once: counted one by one, a day of
-    // uptime took the first tick five million steps, some 40 ms of every
-    // start. From two frames short, the loop settles the rounding to whole
+    // uptime took the first tick five million steps, 14 ms, and thirty days
+    // 0.4 s. From two frames short, the loop settles the rounding to whole
     // milliseconds.
     const auto passed = static_cast<int64_t>((nowMs - frameOriginMs_) / kFrameIntervalMs);
     frameNumber_ = std::max(frameNumber_, passed - 2);
