@@ -52,8 +52,8 @@ constexpr auto kClient = host::HostOptions::Client::shipping;
 // notifications find no delegate.
 std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optional<std::string> url,
                                               std::function<void()> started) {
-    // The live index is polled from the process's first moments, before the
-    // application delegate runs.
+    // The live index is polled as soon as the keychain has been read, before
+    // the application delegate runs.
     PXMLiveStreamManager::sharedManager();
     const auto appDelegate = AppDelegate::install();
 #ifdef VEXLIN_DEVELOPER_CLIENT

@@ -6,7 +6,10 @@
 #include "Business/Other/Live/Network/PXMLiveStreamNetwork.h"
 #include "Business/Other/Live/New/Model/ORVELChatroomMicModel.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/UUIDManager.h"
 #include "Util/Socket/PXMConversationRoomSocket.h"
+#include "core/Keychain.h"
+#include "core/KeychainBackend.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
@@ -179,6 +182,53 @@ TEST_F(LiveStreamIntegrationTest, ACoHostRequestOfAnUnknownKindSendsNothing) {
     core::RunLoop::main().drain();
     EXPECT_FALSE(completed);
     for (const auto& sent : broker().requests()) EXPECT_FALSE(sent.recorded.path.starts_with("/live/mic/"));
+}
+
+// A keychain that holds the identity of this device from an earlier run and
+// hands it over only when the test says so, as the Secret Service answers a
+// moment after start.
+class LateKeychainBackend final : public core::KeychainBackend {
+public:
+    explicit LateKeychainBackend(Items stored) : stored_(std::move(stored)) {}
+    void loadAll(LoadCompletion completion) override { pending_ = std::move(completion); }
+    void store(const std::string& service, const std::string& account, const std::string& secret,
+               Completion completion) override {
+        stored_[{service, account}] = secret;
+        if (completion) completion(true);
+    }
+    void remove(const std::string& service, const std::string& account, Completion completion) override {
+        stored_.erase({service, account});
+        if (completion) completion(true);
+    }
+    void answer() { pending_(stored_); }
+    const Items& stored() const { return stored_; }
+
+private:
+    Items stored_;
+    LoadCompletion pending_;
+};
+
+// Every request carries the device identity, so the first poll waits for the
+// keychain: sent sooner, it found none and replaced the stored one.
+TEST_F(LiveStreamIntegrationTest, TheFirstPollWaitsForTheKeychainAndSendsTheStoredIdentity) {
+    const std::string key = UUIDManager::uuidKey();
+    const std::string identity = "0A1B2C3D_0000_4000_8000_00000000D00D";
+    auto backend = std::make_unique<LateKeychainBackend>(core::KeychainBackend::Items{{{key, key}, identity}});
+    LateKeychainBackend& keychain = *backend;
+    core::Keychain::setShared(std::make_shared<core::Keychain>(std::move(backend)));
+    PXMLiveStreamManagerTestAccess::restartPolling();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(net::HttpTask::runningCount(), 0) << "no poll before the keychain is read";
+
+    keychain.answer();
+    waitFor([] { return requestsTo("/live/indexInfo") > 0 && net::HttpTask::runningCount() == 0; });
+    for (const auto& sent : broker().requests()) {
+        if (sent.recorded.path != "/live/indexInfo") continue;
+        const auto header = sent.recorded.header("GeneralParam");
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(Json::parse(*header)["deviceId"], identity);
+    }
+    EXPECT_EQ(keychain.stored().at({key, key}), identity) << "the stored identity is kept";
 }
 
 // The poll goes out at once and then every 30 s, also while an answer is

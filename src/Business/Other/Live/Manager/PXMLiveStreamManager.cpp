@@ -13,6 +13,7 @@
 #include "Request/PXMResponseResult.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "core/Keychain.h"
 #include "core/NotificationCenter.h"
 #include "core/Paths.h"
 #include "core/RunLoop.h"
@@ -116,13 +117,18 @@ PXMLiveStreamManager& PXMLiveStreamManager::sharedManager() {
     return **instance;
 }
 
-// The first poll goes out as soon as the loop turns, then one every 30 s.
+// The first poll goes out once the keychain has been read, then one every
+// 30 s: every request carries the device identity kept there, and one asked
+// for sooner finds none and makes a new one that replaces the stored one.
 void PXMLiveStreamManager::start() {
-    timer_ = core::Timer::schedule(kIndexPollIntervalMs, true, weak_from_this(),
-                                   core::weakCallback(this, [](PXMLiveStreamManager& self, core::Timer&) {
-                                       self.requestLiveIndex();
-                                   }));
-    core::dispatchMain(core::weakCallback(this, [](PXMLiveStreamManager& self) { self.requestLiveIndex(); }));
+    core::Keychain::shared().whenReady(core::weakCallback(this, [](PXMLiveStreamManager& self) {
+        if (self.timer_) self.timer_->invalidate();
+        self.timer_ = core::Timer::schedule(kIndexPollIntervalMs, true, self.weak_from_this(),
+                                            core::weakCallback(&self, [](PXMLiveStreamManager& manager, core::Timer&) {
+                                                manager.requestLiveIndex();
+                                            }));
+        core::dispatchMain(core::weakCallback(&self, [](PXMLiveStreamManager& manager) { manager.requestLiveIndex(); }));
+    }));
 }
 
 void PXMLiveStreamManager::requestLiveIndex() {
