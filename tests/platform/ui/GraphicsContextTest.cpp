@@ -282,6 +282,39 @@ TEST(GraphicsContextTest, BitmapDrawsInPointsAtItsScale) {
     EXPECT_TRUE(colorNear(second->colorAtPixel(9, 9), kBlue));
 }
 
+// A whole screen's bitmap gets memory of its own: it starts transparent even
+// where one before it was drawn, keeps its rows in place, and its image
+// outlives it.
+TEST(GraphicsContextTest, BitmapsOfAnySizeStartClearAndDrawAlike) {
+    const struct {
+        const char* name;
+        Size size;
+    } cases[] = {{"an icon", {24, 24}}, {"a whole screen", {390, 844}}, {"a long page", {390, 4000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int right = static_cast<int>(c.size.width * 3) - 1;
+        const int bottom = static_cast<int>(c.size.height * 3) - 1;
+        BitmapContext::render(c.size, 3, [&c](GraphicsContext& ctx) {
+            ctx.setFillColor(kBlue);
+            ctx.fillRect({{0, 0}, c.size});
+        });
+        ImagePtr image;
+        {
+            BitmapContext bitmap(c.size, 3);
+            bitmap.context().setFillColor(kRed);
+            bitmap.context().fillRect({c.size.width - 1, c.size.height - 1, 1, 1});
+            image = bitmap.makeImage();
+        }
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->pixelWidth(), right + 1);
+        EXPECT_EQ(image->pixelHeight(), bottom + 1);
+        EXPECT_TRUE(colorNear(image->colorAtPixel(0, 0), kClear));
+        EXPECT_TRUE(colorNear(image->colorAtPixel(right - 3, bottom), kClear));
+        EXPECT_TRUE(colorNear(image->colorAtPixel(right, bottom), kRed));
+        EXPECT_TRUE(colorNear(image->colorAtPixel(right - 2, bottom - 2), kRed));
+    }
+}
+
 TEST(GraphicsContextTest, BitmapWithoutAreaMakesNoImage) {
     EXPECT_FALSE(BitmapContext::render({0, 10}, 2, [](GraphicsContext& ctx) { ctx.fillRect({0, 0, 1, 1}); }));
     EXPECT_FALSE(BitmapContext::render({1e9, 10}, 1, [](GraphicsContext&) {}));
