@@ -77,7 +77,7 @@ struct Font::Data {
         double xHeight = 0;
     };
 
-    explicit Data(PangoFontDescription* d) : description(d) {}
+    Data(PangoFontDescription* d, Families f) : description(d), families(f) {}
     ~Data() { pango_font_description_free(description); }
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
@@ -87,9 +87,26 @@ struct Font::Data {
         return loadedFace;
     }
 
+    // Where Roboto is installed the system fonts name it alone. Pango measures
+    // a font it has loaded in a font set of the font's own family name, and
+    // fontconfig sorts every installed font for each new font set: some 1 ms
+    // a size and weight, twice for each while the system fonts named a list.
+    // Fontconfig's own list of sans fonts follows Roboto for what it lacks.
+    // Settled when the font is first used, not when it is made: fonts are
+    // made in static constants, and asking for the installed families starts
+    // fontconfig, which before main cost some 8 ms of every start.
+    const PangoFontDescription* resolvedDescription() const {
+        std::call_once(resolved, [this] {
+            if (families == Families::system && TextEngine::shared().hasFamily("Roboto")) {
+                pango_font_description_set_family(description, "Roboto");
+            }
+        });
+        return description;
+    }
+
     void load() const {
         TextEngine& engine = TextEngine::shared();
-        PangoFont* font = pango_font_map_load_font(engine.fontMap(), engine.context(), description);
+        PangoFont* font = pango_font_map_load_font(engine.fontMap(), engine.context(), resolvedDescription());
         if (!font) return;
         PangoFontDescription* described = pango_font_describe(font);
         if (const char* family = pango_font_description_get_family(described)) loadedFace.family = family;
@@ -109,14 +126,17 @@ struct Font::Data {
     }
 
     PangoFontDescription* description;
+    const Families families;
+    mutable std::once_flag resolved;
     mutable std::once_flag loaded;
     mutable Face loadedFace;
 };
 
-Font::Font(PangoFontDescription* description) : data_(std::make_shared<const Data>(description)) {}
+Font::Font(PangoFontDescription* description, Families families)
+    : data_(std::make_shared<const Data>(description, families)) {}
 
 Font Font::system(double size, FontWeight weight) {
-    return Font(newDescription(kSystemFamilies, size, pangoWeight(weight), PANGO_STYLE_NORMAL));
+    return Font(newDescription(kSystemFamilies, size, pangoWeight(weight), PANGO_STYLE_NORMAL), Families::system);
 }
 
 std::optional<Font> Font::named(std::string_view name, double size) {
@@ -124,13 +144,14 @@ std::optional<Font> Font::named(std::string_view name, double size) {
                                  [name](const NamedFont& font) { return font.name == name; });
     if (it == kNamedFonts.end()) return std::nullopt;
     if (it->installedFamily && !TextEngine::shared().hasFamily(it->installedFamily)) return std::nullopt;
-    return Font(newDescription(it->family, size, it->weight, it->style));
+    const Families families = it->family == kSystemFamilies ? Families::system : Families::asDescribed;
+    return Font(newDescription(it->family, size, it->weight, it->style), families);
 }
 
 Font Font::withSize(double size) const {
-    PangoFontDescription* description = pango_font_description_copy(data_->description);
+    PangoFontDescription* description = pango_font_description_copy(data_->resolvedDescription());
     pango_font_description_set_absolute_size(description, std::max(size, 0.0) * PANGO_SCALE);
-    return Font(description);
+    return Font(description, data_->families);
 }
 
 double Font::pointSize() const { return pango_units_to_double(pango_font_description_get_size(data_->description)); }
@@ -144,10 +165,11 @@ double Font::lineHeight() const { return ascender() - descender(); }
 double Font::capHeight() const { return data_->face().capHeight; }
 double Font::xHeight() const { return data_->face().xHeight; }
 
-const PangoFontDescription* Font::description() const { return data_->description; }
+const PangoFontDescription* Font::description() const { return data_->resolvedDescription(); }
 
 bool Font::operator==(const Font& other) const {
-    return data_ == other.data_ || pango_font_description_equal(data_->description, other.data_->description);
+    return data_ == other.data_ ||
+           pango_font_description_equal(data_->resolvedDescription(), other.data_->resolvedDescription());
 }
 
 }  // namespace ui

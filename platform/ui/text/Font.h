@@ -53,7 +53,9 @@ public:
 
 private:
     struct Data;
-    explicit Font(PangoFontDescription* description);
+    // Of the system fonts' families: see Data.
+    enum class Families { asDescribed, system };
+    explicit Font(PangoFontDescription* description, Families families = Families::asDescribed);
 
     std::shared_ptr<const Data> data_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -12,6 +13,8 @@ struct NamedCase {
     const char* name;
     int weight;
     bool italic;
+    // The system font it is one font with; none for an italic.
+    std::optional<FontWeight> systemWeight;
 };
 
 void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
@@ -26,12 +29,14 @@ TEST_P(NamedFontTest, ResolvesToTheInstalledRobotoFace) {
     EXPECT_EQ(font->faceWeight(), c.weight);
     EXPECT_EQ(font->isItalic(), c.italic);
     EXPECT_DOUBLE_EQ(font->pointSize(), 16);
+    if (c.systemWeight) EXPECT_EQ(*font, Font::system(16, *c.systemWeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(BundleFonts, NamedFontTest,
-                         ::testing::Values(NamedCase{"Roboto-Regular", 400, false},
-                                           NamedCase{"Roboto-Medium", 500, false}, NamedCase{"Roboto-Bold", 700, false},
-                                           NamedCase{"Roboto-BoldItalic", 700, true}),
+                         ::testing::Values(NamedCase{"Roboto-Regular", 400, false, FontWeight::regular},
+                                           NamedCase{"Roboto-Medium", 500, false, FontWeight::medium},
+                                           NamedCase{"Roboto-Bold", 700, false, FontWeight::bold},
+                                           NamedCase{"Roboto-BoldItalic", 700, true, std::nullopt}),
                          [](const auto& param) {
                              std::string name = param.param.name;
                              std::erase(name, '-');
