@@ -7,6 +7,7 @@
 
 #include "core/Device.h"
 #include "core/NumberFormatter.h"
+#include "core/Paths.h"
 #include "core/RunLoop.h"
 #include "ui/controller/TabBarController.h"
 #include "ui/kit/AudioSession.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -121,6 +123,16 @@ std::vector<ui::ImagePtr> CommonKit::imagesFrom(const std::filesystem::path& pat
     if (!image) return {};
     if (image->images().empty()) return {image};
     return image->images();
+}
+
+const std::vector<ui::ImagePtr>& CommonKit::loadingImages() {
+    static std::map<double, std::vector<ui::ImagePtr>> byScale;
+    const double scale = ui::Screen::main().scale();
+    auto found = byScale.find(scale);
+    if (found == byScale.end()) {
+        found = byScale.emplace(scale, imagesFrom(core::Paths::resource("images") / "loading.gif")).first;
+    }
+    return found->second;
 }
 
 std::shared_ptr<ui::Window> CommonKit::keyWindow() { return ui::Application::shared().keyWindow(); }

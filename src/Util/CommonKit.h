@@ -52,6 +52,10 @@ public:
     // Every frame of the image file at path (one for a still image), at the
     // screen's scale; empty when the file cannot be read or is no image.
     static std::vector<ui::ImagePtr> imagesFrom(const std::filesystem::path& path);
+    // The frames of the loading spinner, decoded once for every list's
+    // pull-down header and every page's loading view: a start makes several,
+    // and each decoding took about 1 ms.
+    static const std::vector<ui::ImagePtr>& loadingImages();
 
     static std::shared_ptr<ui::Window> keyWindow();
     // The screen on top: from the key window's root, through the selected

@@ -3,7 +3,6 @@
 #include "Extension/UIView+Kelvaro.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
-#include "core/Paths.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -65,7 +64,7 @@ void PXMPageLoadVW::setupContentView() {
 
 void PXMPageLoadVW::setupIndicatorView() {
     indicatorView_ = std::make_shared<ui::ImageView>();
-    indicatorView_->setAnimationImages(CommonKit::imagesFrom(core::Paths::resource("images") / "loading.gif"));
+    indicatorView_->setAnimationImages(CommonKit::loadingImages());
     indicatorView_->setAnimationRepeatCount(0);
     indicatorView_->setAnimationDuration(kIndicatorCycle);
     indicatorView_->startAnimating();

@@ -1,7 +1,6 @@
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 
 #include "Util/CommonKit.h"
-#include "core/Paths.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ void addPullDownResreshHandler(ui::ScrollView& scrollView, std::function<void()>
     if (ui::RefreshHeader::of(scrollView)) return;
     auto header = std::make_shared<ui::RefreshHeader>();
     header->setRefreshingBlock(std::move(handler));
-    header->setImages(CommonKit::imagesFrom(core::Paths::resource("images") / "loading.gif"), kHeaderAnimationCycle);
+    header->setImages(CommonKit::loadingImages(), kHeaderAnimationCycle);
     ui::RefreshHeader::attach(scrollView, header);
 }
 
