@@ -127,7 +127,8 @@ void PXMLiveStreamManager::start() {
                                             core::weakCallback(&self, [](PXMLiveStreamManager& manager, core::Timer&) {
                                                 manager.requestLiveIndex();
                                             }));
-        core::dispatchMain(core::weakCallback(&self, [](PXMLiveStreamManager& manager) { manager.requestLiveIndex(); }));
+        core::dispatchMain(
+            core::weakCallback(&self, [](PXMLiveStreamManager& manager) { manager.requestLiveIndex(); }));
     }));
 }
 
