@@ -69,8 +69,9 @@ public:
     static bool waitUntil(const std::function<bool()>& predicate, int64_t timeoutMs);
 
 private:
-    // Each step runs with the step after it; the last with the step after
-    // the steps (a journey run from another's).
+    // Each step runs watching the assertVisible steps that follow it in a
+    // row; where the steps end in them, also the step after the steps (a
+    // journey run from another's).
     bool runSteps(const std::vector<FlowStep>& steps, const FlowStep* after = nullptr);
     bool runStep(const FlowStep& step, std::vector<const FlowStep*> watched);
     void execute(const FlowStep& step);
