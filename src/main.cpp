@@ -19,8 +19,9 @@
 #include "core/StartupTrace.h"
 #include "core/RunLoop.h"
 #include "host/ApplicationSurface.h"
-#include "host/GtkHost.h"
 #include "host/HeadlessHost.h"
+#include "host/WindowHost.h"
+#include "host/WindowModule.h"
 #include "host/HostOptions.h"
 #include "host/SurfaceRenderer.h"
 #include "sdk/LiveChat.h"
@@ -156,14 +157,15 @@ int main(int argc, char* argv[]) {
 #ifdef VEXLIN_DEVELOPER_CLIENT
     windowed = windowed && !options.hierarchy();
 #endif
-    // Only a run that will show a window opens the display.
-    windowed = windowed && host::GtkHost::canOpenDisplay();
+    // Only a run that will show a window opens the display, and loads the
+    // window's libraries.
+    windowed = windowed && host::WindowModule::canOpenDisplay();
     // The window opens first: the application asks the desktop at start
     // whether notifications can show.
-    std::unique_ptr<host::GtkHost> gtkHost;
+    std::unique_ptr<host::WindowHost> window;
     if (windowed) {
-        gtkHost = std::make_unique<host::GtkHost>(surface);
-        gtkHost->open();
+        window = host::WindowModule::makeHost(surface);
+        window->open();
     }
     appDelegate = startApplication(scene, options.openURL(), nullptr);
 
@@ -175,11 +177,11 @@ int main(int argc, char* argv[]) {
         return status;
     }
 #endif
-    if (gtkHost) {
+    if (window) {
         if (options.screenshot()) {
-            gtkHost->writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
+            window->writeScreenshotWhenSettled(*options.screenshot(), host::HeadlessHost::kSettleTimeoutMs);
         }
-        return gtkHost->run();
+        return window->run();
     }
     const auto end = options.exitWhenSettled() ? host::HeadlessHost::End::whenSettled
                                                : host::HeadlessHost::End::whenSignalled;

@@ -7,6 +7,7 @@
 #include "host/TouchInputMapper.h"
 #include "host/Viewport.h"
 #include "host/WheelScroller.h"
+#include "host/WindowHost.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +66,7 @@ class TiledPicture;
 //
 // GTK runs on GLib's default main context, the one core::RunLoop's work and
 // timers run on, so both keep going while the window is open.
-class GtkHost : private ScreenWidget::Delegate {
+class GtkHost : public WindowHost, private ScreenWidget::Delegate {
 public:
     // Whether a display can be opened; initialises GTK on the first call.
     static bool canOpenDisplay();
@@ -77,19 +78,12 @@ public:
     GtkHost(const GtkHost&) = delete;
     GtkHost& operator=(const GtkHost&) = delete;
 
-    // Opens the window; false when there is no display. Web views made from
-    // then on are backed by WebKit.
-    bool open();
+    // Web views made once the window is open are backed by WebKit.
+    bool open() override;
     bool isOpen() const { return window_ != nullptr; }
-    // Turns the main loop until the window is closed; answers the exit
-    // status: 1 when an asked-for screenshot could not be written, else 0.
-    int run();
-    // Closes the window; run() then returns.
-    void close();
-
-    // Writes a PNG of the screen at the screen's scale once start-up has
-    // settled (or timeoutMs have passed); the window stays open.
-    void writeScreenshotWhenSettled(const std::filesystem::path& file, int64_t timeoutMs);
+    int run() override;
+    void close() override;
+    void writeScreenshotWhenSettled(const std::filesystem::path& file, int64_t timeoutMs) override;
 
     // How fingers reach the surface, for synthesized input, and where the
     // screen sits in the window.

@@ -6,6 +6,8 @@
 
 namespace ui {
 
+bool Keyboard::onScreenKeys_ = true;
+
 namespace {
 
 // The phone's screen, for an input whose tree has no size of its own yet.

@@ -56,7 +56,8 @@ public:
 private:
     static void post(const char* name, const Rect& begin, const Rect& end);
 
-    static inline bool onScreenKeys_ = true;
+    // Defined once in the program, which the window module sets it in.
+    static bool onScreenKeys_;
 };
 
 }  // namespace ui

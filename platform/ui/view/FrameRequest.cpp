@@ -4,6 +4,9 @@
 
 namespace ui {
 
+bool FrameRequest::pending_ = false;
+FrameRequest::Listener FrameRequest::listener_;
+
 void FrameRequest::setListener(Listener listener) {
     listener_ = std::move(listener);
     pending_ = false;

@@ -26,8 +26,10 @@ public:
     static bool take();
 
 private:
-    static inline bool pending_ = false;
-    static inline Listener listener_;
+    // Defined once in the program, so that the window module's posts reach
+    // the same listener.
+    static bool pending_;
+    static Listener listener_;
 };
 
 }  // namespace ui

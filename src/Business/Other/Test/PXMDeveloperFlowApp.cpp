@@ -9,7 +9,8 @@
 #include "core/MemoryKeychainBackend.h"
 #include "core/Paths.h"
 #include "core/UserNotificationCenter.h"
-#include "host/GtkHost.h"
+#include "host/WindowHost.h"
+#include "host/WindowModule.h"
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowRunner.h"
 #include "ui/graphics/Image.h"
@@ -103,8 +104,8 @@ std::optional<std::string> PXMDeveloperFlowApp::launch(const host::FlowLaunch& l
     // The window opens first, as main() opens it before start-up, so that
     // the journey's own stand-ins below take the place of the desktop's.
     if (launch.webPages) {
-        window_ = std::make_unique<host::GtkHost>(*surface_);
-        if (!window_->open()) {
+        window_ = host::WindowModule::makeHost(*surface_);
+        if (!window_ || !window_->open()) {
             return std::string("the journey shows web pages, which need a window, and no display can be opened "
                                "(run it under xvfb-run, as scripts/flows does)");
         }

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace host {
-class GtkHost;
+class WindowHost;
 class HostSurface;
 }
 
@@ -52,5 +52,5 @@ private:
     bool launched_ = false;
     host::HostSurface* surface_ = nullptr;
     // The window of a journey that shows web pages.
-    std::unique_ptr<host::GtkHost> window_;
+    std::unique_ptr<host::WindowHost> window_;
 };
