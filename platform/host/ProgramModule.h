@@ -10,7 +10,7 @@ namespace host {
 // library beside the program that links what a start without it never needs.
 class ProgramModule {
 public:
-    // How the module's own references to its libraries are bound.
+    // When the module's references (to its libraries, to the program) are bound.
     enum class Binding {
         // All at once, so that a missing one fails the opening, not a later call.
         whenOpened,

@@ -56,7 +56,8 @@ public:
 private:
     static void post(const char* name, const Rect& begin, const Rect& end);
 
-    // Defined once in the program, which the window module sets it in.
+    // Defined in the program's code, not in this header: the window module
+    // sets it, and must set the program's.
     static bool onScreenKeys_;
 };
 
