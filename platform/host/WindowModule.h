@@ -9,9 +9,10 @@ class WindowHost;
 
 // The desktop window lives in a module of its own (libvexlin_window.so,
 // beside the program), which alone links GTK and, through it, its graphics
-// and display libraries. A run without a window (headless, as the tests and
-// journeys run) never loads them; a windowed run opens the module when it
-// asks whether a display can be opened, and keeps it for the rest of the run.
+// and display libraries. A run without a window (headless, as the clients
+// that the tests and most journeys start run) never loads them; a windowed
+// run opens the module when it asks whether a display can be opened, and
+// keeps it for the rest of the run.
 class WindowModule {
 public:
     static constexpr const char* kFileName = "libvexlin_window.so";
