@@ -6,7 +6,7 @@
 #include "core/SecretServiceKeychainBackend.h"
 #include "core/OpenSslBytes.h"
 
-
+#include <deque>
 #include <set>
 
 namespace core {
@@ -35,11 +35,24 @@ bool areValidNames(const std::string& service, const std::string& account) {
 
 }  // namespace
 
+// A store of the secret, or a delete where there is none.
+struct Keychain::Write {
+    std::string service;
+    std::string account;
+    std::optional<std::string> secret;
+};
+
 // Shared with the backend's completions, which may come after the keychain has gone.
 struct Keychain::State {
     mutable std::mutex mutex;
-    std::unique_ptr<KeychainBackend> backend;
+    // Held also by a call being handed a write, should the store be given up meanwhile.
+    std::shared_ptr<KeychainBackend> backend;
     KeychainBackend::Items items;
+    // Writes waiting for their turn, oldest first; while writing, one more is on its way.
+    std::deque<Write> writes;
+    bool writing = false;
+    // Counts the stores given up, so that a late answer of one moves no later write on.
+    uint64_t backendGeneration = 0;
     // Items this run wrote or deleted before the stored ones came in: theirs is the newer word.
     std::set<std::pair<std::string, std::string>> changedBeforeReady;
     bool ready = false;
@@ -47,6 +60,14 @@ struct Keychain::State {
 
     ~State() {
         for (auto& [key, secret] : items) wipe(secret);
+        dropWrites();
+    }
+
+    void dropWrites() {
+        for (auto& write : writes) {
+            if (write.secret) wipe(*write.secret);
+        }
+        writes.clear();
     }
 };
 
@@ -95,7 +116,10 @@ void Keychain::finishLoading(const std::shared_ptr<State>& state, std::optional<
             }
         } else {
             // What this run has written lives on in items; later writes need go nowhere else.
-            state->backend = std::make_unique<MemoryKeychainBackend>();
+            state->backend = std::make_shared<MemoryKeychainBackend>();
+            state->dropWrites();
+            state->writing = false;
+            ++state->backendGeneration;
         }
         state->changedBeforeReady.clear();
         waiting.swap(state->waiting);
@@ -120,12 +144,15 @@ void Keychain::whenReady(std::function<void()> block) {
 
 bool Keychain::setSecret(const std::string& service, const std::string& account, const std::string& secret) {
     if (!areValidNames(service, account)) return false;
-    std::lock_guard lock(state_->mutex);
-    std::string& held = state_->items[{service, account}];
-    wipe(held);
-    held = secret;
-    if (!state_->ready) state_->changedBeforeReady.insert({service, account});
-    state_->backend->store(service, account, secret, {});
+    {
+        std::lock_guard lock(state_->mutex);
+        std::string& held = state_->items[{service, account}];
+        wipe(held);
+        held = secret;
+        if (!state_->ready) state_->changedBeforeReady.insert({service, account});
+        state_->writes.push_back(Write{service, account, secret});
+    }
+    sendNextWrite(state_);
     return true;
 }
 
@@ -139,15 +166,55 @@ std::optional<std::string> Keychain::secret(const std::string& service, const st
 
 bool Keychain::deleteSecret(const std::string& service, const std::string& account) {
     if (!areValidNames(service, account)) return false;
-    std::lock_guard lock(state_->mutex);
-    const auto found = state_->items.find({service, account});
-    if (found != state_->items.end()) {
-        wipe(found->second);
-        state_->items.erase(found);
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto found = state_->items.find({service, account});
+        if (found != state_->items.end()) {
+            wipe(found->second);
+            state_->items.erase(found);
+        }
+        if (!state_->ready) state_->changedBeforeReady.insert({service, account});
+        state_->writes.push_back(Write{service, account, std::nullopt});
     }
-    if (!state_->ready) state_->changedBeforeReady.insert({service, account});
-    state_->backend->remove(service, account, {});
+    sendNextWrite(state_);
     return true;
+}
+
+// The backend is called outside the lock: a store in memory answers before
+// the call returns, and its answer sends the next write.
+void Keychain::sendNextWrite(const std::shared_ptr<State>& state) {
+    std::shared_ptr<KeychainBackend> backend;
+    Write write;
+    uint64_t generation = 0;
+    {
+        std::lock_guard lock(state->mutex);
+        if (state->writing || state->writes.empty()) return;
+        state->writing = true;
+        write = std::move(state->writes.front());
+        state->writes.pop_front();
+        backend = state->backend;
+        generation = state->backendGeneration;
+    }
+    std::weak_ptr<State> weakState = state;
+    auto finished = [weakState, generation](bool) {
+        if (const auto alive = weakState.lock()) writeFinished(alive, generation);
+    };
+    if (write.secret) {
+        backend->store(write.service, write.account, *write.secret, std::move(finished));
+        wipe(*write.secret);
+    } else {
+        backend->remove(write.service, write.account, std::move(finished));
+    }
+}
+
+// A failed write is told in the log by the backend; the next goes all the same.
+void Keychain::writeFinished(const std::shared_ptr<State>& state, uint64_t backendGeneration) {
+    {
+        std::lock_guard lock(state->mutex);
+        if (backendGeneration != state->backendGeneration) return;
+        state->writing = false;
+    }
+    sendNextWrite(state);
 }
 
 bool Keychain::persists() const {

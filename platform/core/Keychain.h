@@ -19,6 +19,9 @@ namespace core {
 // made; from then on reads answer at once from what it holds, and writes
 // change what it holds at once and reach the store in the background. So no
 // call waits for the desktop's Secret Service, however slow or locked it is.
+// Writes reach the store one at a time, in the order they were made: the
+// service may finish two calls in flight in either order, and an earlier
+// delete finishing after a later store would leave no item.
 // Code that needs the stored items (the session, the device identity) starts
 // from whenReady(). A store that cannot be read in time is given up for this
 // run: the secrets are then held in memory only, which the log says once.
@@ -57,9 +60,13 @@ public:
 
 private:
     struct State;
+    struct Write;
 
     static std::unique_ptr<KeychainBackend> systemBackend();
     static void finishLoading(const std::shared_ptr<State>& state, std::optional<KeychainBackend::Items> items);
+    // Hands the store the oldest queued write, unless one is still on its way.
+    static void sendNextWrite(const std::shared_ptr<State>& state);
+    static void writeFinished(const std::shared_ptr<State>& state, uint64_t backendGeneration);
 
     std::shared_ptr<State> state_;
 };

@@ -2,10 +2,9 @@
 
 #include "core/Keychain.h"
 
+// One write: the store replaces the item's earlier secret.
 void KeyChainManager::save(const std::string& name, const std::string& data) {
-    core::Keychain& keychain = core::Keychain::shared();
-    keychain.deleteSecret(name, name);
-    keychain.setSecret(name, name, data);
+    core::Keychain::shared().setSecret(name, name, data);
 }
 
 std::optional<std::string> KeyChainManager::load(const std::string& name) {

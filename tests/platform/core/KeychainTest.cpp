@@ -12,10 +12,16 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,29 +119,48 @@ TEST_F(KeychainTest, SharedKeychainCanBeReplaced) {
     Keychain::setShared(nullptr);
 }
 
-// A store whose stored items arrive when the test says, and whose writes are listed.
+// A store whose stored items arrive when the test says, and whose writes are
+// listed. Held writes take effect when the test answers them, as a service's
+// calls do when it finishes them, in whatever order that is.
 class ScriptedBackend final : public core::KeychainBackend {
 public:
     struct Shared {
         std::optional<LoadCompletion> pendingLoad;
         std::vector<std::string> writes;
         bool loadCancelled = false;
+        bool holdWrites = false;
+        std::vector<std::function<void()>> heldWrites;
+        Items stored;
     };
     explicit ScriptedBackend(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
     void loadAll(LoadCompletion completion) override { shared_->pendingLoad = std::move(completion); }
-    void store(const std::string& service, const std::string& account, const std::string&,
+    void store(const std::string& service, const std::string& account, const std::string& secret,
                Completion completion) override {
         shared_->writes.push_back("store " + service + "/" + account);
-        if (completion) completion(true);
+        write([shared = shared_, key = std::make_pair(service, account), secret] { shared->stored[key] = secret; },
+              std::move(completion));
     }
     void remove(const std::string& service, const std::string& account, Completion completion) override {
         shared_->writes.push_back("remove " + service + "/" + account);
-        if (completion) completion(true);
+        write([shared = shared_, key = std::make_pair(service, account)] { shared->stored.erase(key); },
+              std::move(completion));
     }
     void cancelLoad() override { shared_->loadCancelled = true; }
 
 private:
+    void write(std::function<void()> takeEffect, Completion completion) {
+        auto answer = [takeEffect = std::move(takeEffect), completion = std::move(completion)] {
+            takeEffect();
+            if (completion) completion(true);
+        };
+        if (shared_->holdWrites) {
+            shared_->heldWrites.push_back(std::move(answer));
+        } else {
+            answer();
+        }
+    }
+
     std::shared_ptr<Shared> shared_;
 };
 
@@ -190,6 +215,65 @@ TEST_F(KeychainLoadTest, StoredItemsArriveLaterAndWhatThisRunWroteWins) {
     bool ranAtOnce = false;
     keychain.whenReady([&] { ranAtOnce = true; });
     EXPECT_TRUE(ranAtOnce);
+}
+
+// Whatever order the store would finish calls in flight in, the last write
+// is what it keeps, and what the keychain shows meanwhile.
+TEST_F(KeychainLoadTest, WritesReachTheStoreOneAtATimeSoTheLastOneWins) {
+    struct Case {
+        const char* name;
+        std::function<void(Keychain&)> writes;
+        std::optional<std::string> last;
+    };
+    const std::vector<Case> cases = {
+        {"a delete, then a store of another value",
+         [](Keychain& keychain) {
+             keychain.deleteSecret("session", "token");
+             keychain.setSecret("session", "token", "renewed");
+         },
+         "renewed"},
+        {"a store over a store",
+         [](Keychain& keychain) {
+             keychain.setSecret("session", "token", "first");
+             keychain.setSecret("session", "token", "second");
+         },
+         "second"},
+        {"a store, then a delete",
+         [](Keychain& keychain) {
+             keychain.setSecret("session", "token", "signed in");
+             keychain.deleteSecret("session", "token");
+         },
+         std::nullopt},
+        {"a delete, a store and another store",
+         [](Keychain& keychain) {
+             keychain.deleteSecret("session", "token");
+             keychain.setSecret("session", "token", "first");
+             keychain.setSecret("session", "token", "third");
+         },
+         "third"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto store = std::make_shared<ScriptedBackend::Shared>();
+        store->stored[{"session", "token"}] = "older";
+        store->holdWrites = true;
+        Keychain keychain(std::make_unique<ScriptedBackend>(store));
+        testCase.writes(keychain);
+        EXPECT_EQ(keychain.secret("session", "token"), testCase.last) << "the last write shows while on its way";
+
+        // The newest call in flight finishes first.
+        size_t mostInFlight = 0;
+        while (!store->heldWrites.empty()) {
+            mostInFlight = std::max(mostInFlight, store->heldWrites.size());
+            auto newest = std::move(store->heldWrites.back());
+            store->heldWrites.pop_back();
+            newest();
+        }
+        EXPECT_EQ(mostInFlight, 1u);
+        const auto kept = store->stored.find({"session", "token"});
+        EXPECT_EQ(kept == store->stored.end() ? std::nullopt : std::optional(kept->second), testCase.last);
+        EXPECT_EQ(keychain.secret("session", "token"), testCase.last);
+    }
 }
 
 TEST_F(KeychainLoadTest, AStoreThatNeverAnswersIsGivenUpAfterTheTimeoutAndAnnouncedOnce) {
@@ -294,17 +378,20 @@ public:
 
     void loadAll(LoadCompletion completion) override { service_.loadAll(std::move(completion)); }
     void store(const std::string& service, const std::string& account, const std::string& secret,
-               Completion) override {
-        service_.store(service, account, secret, counted());
+               Completion completion) override {
+        service_.store(service, account, secret, counted(std::move(completion)));
     }
-    void remove(const std::string& service, const std::string& account, Completion) override {
-        service_.remove(service, account, counted());
+    void remove(const std::string& service, const std::string& account, Completion completion) override {
+        service_.remove(service, account, counted(std::move(completion)));
     }
     void cancelLoad() override { service_.cancelLoad(); }
 
 private:
-    Completion counted() {
-        return [writes = writes_](bool succeeded) { ++(succeeded ? writes->succeeded : writes->failed); };
+    Completion counted(Completion completion) {
+        return [writes = writes_, completion = std::move(completion)](bool succeeded) {
+            ++(succeeded ? writes->succeeded : writes->failed);
+            if (completion) completion(succeeded);
+        };
     }
 
     core::SecretServiceKeychainBackend service_;
@@ -343,7 +430,29 @@ protected:
         secret_service_disconnect();
     }
 
+    // Runs this program once more, only for its reading test, which expects
+    // the item under account to hold expected (nothing when none).
+    void expectFreshProcessReads(const std::string& account, const std::optional<std::string>& expected) {
+        const auto output = folder_.path() / "fresh-process.txt";
+        std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_FILTER " +
+                              std::string(kReadBackAccountVariable) + "='" + account + "' ";
+        if (expected) command += std::string(kReadBackSecretVariable) + "='" + *expected + "' ";
+        command += "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                   "' --gtest_filter=RealSecretServiceTest.AFreshProcessReadsTheItemItsEnvironmentNames > '" +
+                   output.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(output);
+        const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_NE(said.find("[  PASSED  ] 1 test."), std::string::npos) << said;
+        EXPECT_EQ(said.find("[  SKIPPED ]"), std::string::npos) << said;
+    }
+
     static constexpr int64_t kServiceWaitMs = 10000;
+    static constexpr const char* kOverwriteService = "overwrite";
+    static constexpr const char* kReadBackAccountVariable = "VEXLIN_KEYCHAIN_READ_BACK_ACCOUNT";
+    static constexpr const char* kReadBackSecretVariable = "VEXLIN_KEYCHAIN_READ_BACK_SECRET";
+    TemporaryFolder folder_;
     std::shared_ptr<WatchedSecretService::Writes> writes_ = std::make_shared<WatchedSecretService::Writes>();
 };
 
@@ -365,6 +474,63 @@ TEST_F(RealSecretServiceTest, TheSessionTokenSurvivesARestart) {
     keychain = startKeychain();
     EXPECT_EQ(keychain->secret("session", "token"), std::nullopt);
     EXPECT_FALSE(logMentions(token));
+}
+
+// An item overwritten however the client overwrites its secrets, each write
+// made at once after the one before, as a fresh process finds it once they
+// are all in: the last write's value.
+TEST_F(RealSecretServiceTest, AnOverwrittenSecretIsWhatAFreshProcessReads) {
+    const std::string run = std::to_string(::getpid());
+    struct Case {
+        const char* account;
+        // Two writes.
+        std::function<void(Keychain&, const std::string& account)> writes;
+        std::optional<std::string> last;
+    };
+    const std::vector<Case> cases = {
+        {"delete-then-store",
+         [&](Keychain& keychain, const std::string& account) {
+             keychain.deleteSecret(kOverwriteService, account);
+             keychain.setSecret(kOverwriteService, account, "renewed-" + run);
+         },
+         "renewed-" + run},
+        {"store-over-store",
+         [&](Keychain& keychain, const std::string& account) {
+             keychain.setSecret(kOverwriteService, account, "first-" + run);
+             keychain.setSecret(kOverwriteService, account, "second-" + run);
+         },
+         "second-" + run},
+        {"store-then-delete",
+         [&](Keychain& keychain, const std::string& account) {
+             keychain.setSecret(kOverwriteService, account, "signed-in-" + run);
+             keychain.deleteSecret(kOverwriteService, account);
+         },
+         std::nullopt},
+    };
+    auto keychain = startKeychain();
+    int writes = 0;
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.account);
+        ASSERT_TRUE(keychain->setSecret(kOverwriteService, testCase.account, "older-" + run));
+        waitForWrites(++writes);
+        testCase.writes(*keychain, testCase.account);
+        writes += 2;
+        waitForWrites(writes);
+        EXPECT_EQ(keychain->secret(kOverwriteService, testCase.account), testCase.last);
+        expectFreshProcessReads(testCase.account, testCase.last);
+    }
+}
+
+// Started by the test above as a process of its own, as the client starts:
+// the item its environment names holds what the environment says, or nothing.
+TEST_F(RealSecretServiceTest, AFreshProcessReadsTheItemItsEnvironmentNames) {
+    const char* account = std::getenv(kReadBackAccountVariable);
+    if (!account) GTEST_SKIP() << "started by AnOverwrittenSecretIsWhatAFreshProcessReads, in a process of its own";
+    const char* expected = std::getenv(kReadBackSecretVariable);
+    auto keychain = startKeychain();
+    EXPECT_EQ(keychain->secret(kOverwriteService, account),
+              expected ? std::optional<std::string>(expected) : std::nullopt);
+    EXPECT_EQ(fallbackAnnouncements(), 0) << "the Secret Service was used, not memory";
 }
 
 }  // namespace
