@@ -3,6 +3,9 @@
 #include "Business/Quotation/VW/detail/PXMMarketDetailDataVW.h"
 #include "QuotationRowFixture.h"
 
+#include "Info/PXMLocalized.h"
+#include "support/TestMarketSymbols.h"
+
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "ui/controls/Label.h"
 #include "ui/text/AttributedString.h"
@@ -24,6 +27,12 @@ public:
     }
     static bool thirdRowHidden(const PXMMarketDetailDataVW& panel) {
         return panel.amoutL_->isHidden() && panel.volumeL_->isHidden();
+    }
+    // Each field's title beside its value, row by row, left column first.
+    static std::vector<std::pair<const ui::Label*, const ui::Label*>> fields(const PXMMarketDetailDataVW& panel) {
+        return {{panel.openL_.get(), panel.open_.get()},   {panel.highL_.get(), panel.high_.get()},
+                {panel.closeL_.get(), panel.close_.get()}, {panel.lowL_.get(), panel.low_.get()},
+                {panel.amoutL_.get(), panel.amout_.get()}, {panel.volumeL_.get(), panel.volume_.get()}};
     }
 };
 
@@ -208,6 +217,71 @@ TEST_F(PXMMarketDetailDataVWTest, ThePriceLineShowsWholeAfterEveryQuote) {
         EXPECT_GT(price.frame().height(), price.font().lineHeight()) << "more than one line";
         EXPECT_LE(price.frame().maxX(), DayPanel::grid(*panel).frame().minX()) << "left of the day figures";
     }
+}
+
+// The broker's longest price (BTCUSD's and the indices' eight characters) as
+// every day figure, and the longest compact amount and volume.
+std::shared_ptr<PXMSymbolDetailDTO> longestDay() {
+    std::string longest;
+    for (const TestMarketSymbol& symbol : testMarketSymbols()) {
+        const std::string price = testPriceText(symbol.bid, symbol.scale);
+        if (price.size() > longest.size()) longest = price;
+    }
+    auto d = std::make_shared<PXMSymbolDetailDTO>();
+    d->o = d->c = d->h = d->l = longest;
+    d->amount = "999990000000";
+    d->volume = "999990000";
+    return d;
+}
+
+TEST_F(PXMMarketDetailDataVWTest, EveryTitleShowsWholeBesideTheLongestPriceInEveryLanguage) {
+    const auto day = longestDay();
+    for (const auto& language : PXMLocalized::languages()) {
+        for (const bool share : {false, true}) {
+            SCOPED_TRACE(language.code + (share ? " with amount and volume" : ""));
+            BundleEx::setLanguage(language.code);
+            auto source = symbolWithBid(*day->o);
+            source->categoryCode = share ? "SHARE" : "CRYPTO";
+            const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(source);
+            show(panel, panel->frame().size.height);
+            panel->updateSymbol(symbolWithBid(*day->o));
+            panel->updateDetail(day);
+            window->layoutIfNeeded();
+            const ui::Rect grid = DayPanel::grid(*panel).frame();
+            EXPECT_LE(DayPanel::price(*panel).frame().maxX(), grid.minX()) << "the price line left of the figures";
+            EXPECT_LE(grid.maxX(), panel->frame().width()) << "the figures inside the panel";
+            for (const auto& [title, value] : DayPanel::fields(*panel)) {
+                if (title->isHidden()) continue;
+                SCOPED_TRACE(title->text());
+                const double whole = title->sizeThatFits({ui::TextLayout::unlimited, 0}).width;
+                EXPECT_FALSE(title->isTextCutShort());
+                EXPECT_GE(title->frame().width() + 1e-6, whole) << "as wide as its text";
+                EXPECT_LE(title->frame().maxX(), value->frame().minX() + 1e-6) << "clear of its value";
+                EXPECT_FALSE(value->isTextCutShort()) << value->text();
+                EXPECT_LE(grid.minX() + value->frame().maxX(), panel->frame().width() + 1e-6);
+            }
+            panel->removeFromSuperview();
+        }
+    }
+}
+
+// Shrunk for a long price, the figures take their own size again once the
+// symbol shown has short prices.
+TEST_F(PXMMarketDetailDataVWTest, ShortPricesBringTheFiguresBackToTheirOwnSize) {
+    const auto day = longestDay();
+    const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(symbolWithBid(*day->o));
+    show(panel, panel->frame().size.height);
+    panel->updateDetail(day);
+    const ui::Label& title = *DayPanel::fields(*panel)[2].first;
+    EXPECT_LT(title.font().pointSize(), 12) << "shrunk beside " << *day->o;
+    panel->updateSymbol(symbolWithBid("1.08456"));
+    panel->updateDetail(dayDetail("1.08333"));
+    window->layoutIfNeeded();
+    for (const auto& [fieldTitle, value] : DayPanel::fields(*panel)) {
+        EXPECT_EQ(fieldTitle->font().pointSize(), 12) << fieldTitle->text();
+        EXPECT_EQ(value->font().pointSize(), 12) << fieldTitle->text();
+    }
+    EXPECT_FALSE(title.isTextCutShort());
 }
 
 TEST_F(PXMMarketDetailDataVWTest, HoverBarFollowsTheScroll) {

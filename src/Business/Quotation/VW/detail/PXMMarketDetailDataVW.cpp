@@ -16,6 +16,8 @@
 #include "ui/layout/View+Constraints.h"
 #include "ui/text/AttributedString.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kDayEdge = 15;
@@ -24,6 +26,12 @@ constexpr double kDayRowHeight = 16;
 constexpr double kDayRowGap = 4;
 constexpr double kDayBandHeight = 8;
 constexpr double kDayHoverHeight = 50;
+constexpr double kDayColumnGap = 8;
+constexpr double kDayFieldFontSize = 12;
+// How far the figures may shrink to show a long price beside long titles,
+// and the steps they shrink by.
+constexpr double kDayFieldMinimumFontSize = 8.5;
+constexpr double kDayFieldFontStep = 0.5;
 constexpr const char* kDayShareCategory = "SHARE";
 // What a figure that is no number shows instead of a wrong one.
 constexpr const char* kDayBrokenFigure = "--";
@@ -37,12 +45,12 @@ std::string daySignedText(const std::string& text) {
 }
 
 std::shared_ptr<ui::Label> dayFieldTitle(const char* key) {
-    return createACustomStyleLabelWithText(BundleEx::localized(key) + ":", ui::Font::system(12),
+    return createACustomStyleLabelWithText(BundleEx::localized(key) + ":", ui::Font::system(kDayFieldFontSize),
                                            PXMThemeManager::sharedManager().lightTitleColor, ui::TextAlignment::left);
 }
 
 std::shared_ptr<ui::Label> dayFieldValue() {
-    return createACustomStyleLabelWithText("", ui::Font::system(12), PXMThemeManager::sharedManager().titleColor,
+    return createACustomStyleLabelWithText("", ui::Font::system(kDayFieldFontSize), PXMThemeManager::sharedManager().titleColor,
                                            ui::TextAlignment::right);
 }
 
@@ -192,7 +200,7 @@ void PXMMarketDetailDataVW::setupGridConstraints() {
     valueBeside(*open_, *openL_);
     pxm_createMasonries(*highL_, [&](ui::ConstraintMaker& make) {
         make.height().centerY().equalTo(*openL_);
-        make.left().equalTo(ui::rightAnchor(*open_)).offset(8);
+        make.left().equalTo(ui::rightAnchor(*open_)).offset(kDayColumnGap);
     });
     valueBeside(*high_, *highL_);
     pxm_createMasonries(*high_, [&](ui::ConstraintMaker& make) { make.right().lessThanOrEqualTo(*grid_); });
@@ -249,6 +257,7 @@ void PXMMarketDetailDataVW::updateSymbol(std::shared_ptr<PXMSymbolDTO> symbol) {
     hover.append(ui::AttributedString(line.change + "  ", ui::TextAttributes{.font = small, .foregroundColor = color}));
     hover.append(ui::AttributedString(line.percent + "%", ui::TextAttributes{.font = small, .foregroundColor = color}));
     hoverLabel_->setAttributedText(hover);
+    fitGrid();
 }
 
 void PXMMarketDetailDataVW::updateDetail(std::shared_ptr<PXMSymbolDetailDTO> detail) {
@@ -281,4 +290,37 @@ void PXMMarketDetailDataVW::fillValues(const std::string& open, const std::strin
     low_->setText(low);
     amout_->setText(amount);
     volume_->setText(volume);
+    fittedRoom_.reset();
+    fitGrid();
+}
+
+// The figures take the room the price line leaves them. Where a long price
+// beside long titles would not fit, all twelve labels shrink together, so
+// that no title or figure is cut and the grid keeps one size of type. A
+// quote that leaves the price line as wide as before changes nothing here.
+void PXMMarketDetailDataVW::fitGrid() {
+    const double room = frame().width() - 4 * kDayEdge - PXMThemeManager::sharedManager().separatorHeight -
+                        priceL_->intrinsicContentSize().width;
+    if (fittedRoom_ == room) return;
+    fittedRoom_ = room;
+    double size = kDayFieldFontSize;
+    while (gridWidthAt(size) > room && size > kDayFieldMinimumFontSize) size -= kDayFieldFontStep;
+}
+
+double PXMMarketDetailDataVW::gridWidthAt(double fontSize) {
+    const ui::Font font = ui::Font::system(fontSize);
+    const auto fieldWidth = [&font](ui::Label& title, ui::Label& value) {
+        title.setFont(font);
+        value.setFont(font);
+        return title.intrinsicContentSize().width + kDayRowGap + value.intrinsicContentSize().width;
+    };
+    double left = std::max(fieldWidth(*openL_, *open_), fieldWidth(*closeL_, *close_));
+    double right = std::max(fieldWidth(*highL_, *high_), fieldWidth(*lowL_, *low_));
+    const double amount = fieldWidth(*amoutL_, *amout_);
+    const double volume = fieldWidth(*volumeL_, *volume_);
+    if (share_) {
+        left = std::max(left, amount);
+        right = std::max(right, volume);
+    }
+    return left + kDayColumnGap + right;
 }

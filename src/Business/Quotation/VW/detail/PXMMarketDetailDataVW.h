@@ -3,6 +3,7 @@
 #include "ui/view/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct PXMSymbolDetailNewDTO;
@@ -23,7 +24,9 @@ class Label;
 // no requests. Whether it has the share layout (a third row and 14 points
 // more) is fixed when it is built; the page builds a new panel when that has
 // to change. It sizes itself at creation: the screen's shorter side wide,
-// kHeight or kShareHeight high.
+// kHeight or kShareHeight high. Where a long price beside long titles leaves
+// the figures too little room, the grid's labels shrink together rather than
+// cut a title or a figure.
 class PXMMarketDetailDataVW : public ui::View {
     struct Key {};
 
@@ -72,11 +75,16 @@ private:
     void setupGridConstraints();
     void fillValues(const std::string& open, const std::string& close, const std::string& high,
                     const std::string& low, const std::string& amount, const std::string& volume);
+    void fitGrid();
+    // The grid's width with its labels set in the system font of that size.
+    double gridWidthAt(double fontSize);
 
     std::shared_ptr<PXMSymbolDetailNewDTO> model_;
     std::shared_ptr<PXMSymbolDTO> sourceSymbol_;
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailDTO> symbolDetail_;
+    // The room the grid was last fitted into; none once its figures changed.
+    std::optional<double> fittedRoom_;
     // The symbol the day figures belong to; a record of another symbol clears them.
     std::string figuresCode_;
     bool share_ = false;
