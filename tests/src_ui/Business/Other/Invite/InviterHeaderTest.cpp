@@ -27,6 +27,13 @@
 #include <memory>
 #include <string>
 
+// Reaches the header's texts without widening its interface.
+class PXMEnticeVWTestAccess {
+public:
+    static const ui::Label& subtitle(const PXMEnticeVW& header) { return *header.subtitleLabel_; }
+    static const ui::View& picture(const PXMEnticeVW& header) { return *header.mainImageView_; }
+};
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -200,6 +207,28 @@ TEST_F(InviterHeaderTest, SideTabsReadDownwardsAndShareOneSize) {
     for (const auto& tab : {view->ruleLabel(), view->guidelineLabel()}) {
         EXPECT_FALSE(tab->frame().intersects(view->cycleView()->frame()))
             << "a tab at y " << tab->frame().minY() << " meets the broadcast at y " << view->cycleView()->frame().minY();
+    }
+}
+
+// A long title brings the subtitle down beside the side tabs: its words end
+// short of them, in every language, and the picture stays below it.
+TEST_F(InviterHeaderTest, TheSubtitleKeepsClearOfTheSideTabsInEveryLanguage) {
+    for (const auto& language : PXMLocalized::languages()) {
+        SCOPED_TRACE(language.code);
+        BundleEx::setLanguage(language.code);
+        const auto view = header();
+        const ui::Label& subtitle = PXMEnticeVWTestAccess::subtitle(*view);
+        EXPECT_FALSE(subtitle.isTextCutShort());
+        const std::optional<ui::Rect> ink = subtitle.textInkRect();
+        ASSERT_TRUE(ink.has_value());
+        const ui::Rect drawn = ink->offsetBy(subtitle.frame().origin.x, subtitle.frame().origin.y);
+        for (const auto& tab : {view->ruleLabel(), view->guidelineLabel()}) {
+            EXPECT_FALSE(drawn.intersects(tab->frame()))
+                << "the subtitle drawn to x " << drawn.maxX() << " meets a tab at x " << tab->frame().minX()
+                << " and y " << tab->frame().minY();
+        }
+        EXPECT_GE(PXMEnticeVWTestAccess::picture(*view).frame().minY(), subtitle.frame().maxY());
+        view->removeFromSuperview();
     }
 }
 

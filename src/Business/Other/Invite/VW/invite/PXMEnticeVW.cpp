@@ -45,6 +45,7 @@ constexpr double kInviteImageShift = 25;
 constexpr double kInviteTabTop = 72;
 constexpr double kInviteTabGap = 18;
 constexpr double kInviteTabOverhang = 6;
+constexpr double kInviteSubtitleTabGap = 8;
 constexpr double kInviteFlowGap = 12;
 constexpr double kInviteCardGap = 15;
 constexpr double kInviteCardRadius = 16;
@@ -104,8 +105,9 @@ void PXMEnticeVW::p_setupViewsWithInviteRewardConfig(const nlohmann::ordered_jso
     if (built_) return;
     built_ = true;
     const double width = zt_shorterSide();
-    double top = p_setupTop();
+    p_setupTop();
     p_setupTabs();
+    double top = p_placeSubtitleAndImage();
     // The broadcast runs across the top of the picture, but never beside
     // the side tabs: where a short title lifts the picture up to the guide
     // tab, the pills drifting by would cut the tab, so they run below it.
@@ -127,9 +129,8 @@ void PXMEnticeVW::p_setupViewsWithInviteRewardConfig(const nlohmann::ordered_jso
     if (didBuild) didBuild();
 }
 
-double PXMEnticeVW::p_setupTop() {
-    const double width = zt_shorterSide();
-    const double textWidth = width - 2 * kInviteTextSide;
+void PXMEnticeVW::p_setupTop() {
+    const double textWidth = zt_shorterSide() - 2 * kInviteTextSide;
     mainImageView_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_invite_main"));
     mainImageView_->setContentMode(ui::ContentMode::scaleAspectFill);
     addSubview(mainImageView_);
@@ -152,9 +153,21 @@ double PXMEnticeVW::p_setupTop() {
         {.font = ui::Font::system(15, ui::FontWeight::medium), .foregroundColor = ui::Color::white(),
          .paragraphStyle = paragraph}));
     subtitleLabel_->setNumberOfLines(0);
-    subtitleLabel_->setFrame({kInviteTextSide, titleLabel_->frame().maxY() + kInviteSubtitleGap, textWidth,
-                              fittedHeight(*subtitleLabel_, textWidth)});
     addSubview(subtitleLabel_);
+}
+
+double PXMEnticeVW::p_placeSubtitleAndImage() {
+    const double width = zt_shorterSide();
+    const double top = titleLabel_->frame().maxY() + kInviteSubtitleGap;
+    double textWidth = width - 2 * kInviteTextSide;
+    const double fullHeight = fittedHeight(*subtitleLabel_, textWidth);
+    // The side tabs lie over the text's right margin: where a long title
+    // brings the subtitle down beside them, its lines end short of the tabs,
+    // so that no word runs under one.
+    if (top < guidelineLabel_->frame().maxY() && top + fullHeight > ruleLabel_->frame().minY()) {
+        textWidth = ruleLabel_->frame().minX() - kInviteSubtitleTabGap - kInviteTextSide;
+    }
+    subtitleLabel_->setFrame({kInviteTextSide, top, textWidth, fittedHeight(*subtitleLabel_, textWidth)});
     const ui::Size image{width * 344 / 375, width * 266 / 375};
     mainImageView_->setFrame({width / 2 + kInviteImageShift - image.width / 2,
                               subtitleLabel_->frame().maxY() + kInviteImageGap, image.width, image.height});

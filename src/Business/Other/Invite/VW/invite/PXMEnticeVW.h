@@ -72,9 +72,15 @@ public:
     const std::shared_ptr<PXMLabel>& guidelineLabel() const { return guidelineLabel_; }
 
 private:
+    friend class PXMEnticeVWTestAccess;
+
     void p_setupViewsWithInviteRewardConfig(const nlohmann::ordered_json& config, bool showFlow);
-    double p_setupTop();
+    // The picture, the title and the subtitle; the subtitle and the picture
+    // are placed once the tabs are (p_placeSubtitleAndImage, which answers
+    // the picture's bottom).
+    void p_setupTop();
     void p_setupTabs();
+    double p_placeSubtitleAndImage();
     void p_setupCard(double top);
     std::shared_ptr<PXMLabel> p_makeTab(const std::string& key, const std::string& url);
 
