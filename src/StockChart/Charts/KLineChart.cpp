@@ -531,7 +531,10 @@ void KLineChart::updateVolumLayerWithRange(ChartRange range) {
         volumIndexLayer_->getIndexWithRange(range, max, min);
         volumIndexLayer_->updateLayerWithRange(range, max, min);
     }
-    volumes.setMin(0);
+    // The axis and the crosshair read the lower area on the scale its lines
+    // are drawn on; a scale from 0 labelled RSI 39 where its lines showed 48.
+    // With nothing in view the searches are still at their starts: 0 then.
+    volumes.setMin(min > max ? 0 : min);
     volumes.max = max;
     volumes.updateScalerWithRange(range);
     updateVolumLayer(range);
@@ -913,13 +916,17 @@ void KLineChart::updateQueryLayerWithPoint(ui::Point point) {
     if (longPressBlock) longPressBlock(*this, index, bar);
     queryPriceView_->xAxisOffsetY = redLineLayer_->frame().size.height + 2;
 
+    // The crosshair's horizontal line runs at the finger's y in the
+    // crosshair view, which starts at the candle layer's top: the value read
+    // is the one at that line, on the scale of the area it crosses.
     std::string value;
     const ui::Rect candles = redLineLayer_->frame();
-    if (candles.contains(point)) {
-        value = kLineScaler()->getPriceWithPoint({0, point.y + candles.origin.y});
-    } else if (redVolumLayer()->frame().contains(point)) {
-        value = lowerAreaValueText(point.y - queryPriceView_->lineWidth - redVolumLayer()->frame().origin.y +
-                                   lableVolumIndex_->frame().size.height);
+    const ui::Rect lower = redVolumLayer()->frame();
+    const double lineY = point.y + queryPriceView_->frame().origin.y;
+    if (lineY >= candles.minY() && lineY <= candles.maxY()) {
+        value = kLineScaler()->getPriceWithPoint({0, lineY});
+    } else if (lineY >= lower.minY() && lineY <= lower.maxY()) {
+        value = lowerAreaValueText(lineY - lower.origin.y);
     }
     updateIndexStringForIndex(index);
     queryPriceView_->setYString(value, bar->ggKLineDateStr());

@@ -159,6 +159,30 @@ TEST_F(IndexLayersTest, TheRangeWidensOnlyWhereRowsLieOutside) {
     EXPECT_EQ(min, -5);
 }
 
+// Bars grow from zero, so a layer that draws bars holds zero in its range:
+// lines and bars then share one scale. A layer of lines only keeps its lowest
+// value as the bottom.
+TEST_F(IndexLayersTest, ALayerWithBarsHoldsZeroInItsRange) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        double min;
+    };
+    const Case cases[] = {
+        {"MACD", "{{DIFF = 2, DEA = 1.5, STICK = 1}, {DIFF = 3, DEA = 2, STICK = 2}}", 0},
+        {"RSI", "{{RSI6 = 40, RSI12 = 45, RSI24 = 50}, {RSI6 = 42, RSI12 = 46, RSI24 = 52}}", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.name, c.rows);
+        const auto indicator = layer(c.name, 2);
+        double max = kChartMaxSearchStart;
+        double min = kChartMinSearchStart;
+        indicator->getIndexWithRange({0, 2}, max, min);
+        EXPECT_EQ(min, c.min);
+    }
+}
+
 TEST_F(IndexLayersTest, MacdBarsSplitAtZeroAndLieAboveTheLines) {
     answer("MACD", "{{DIFF = 1, DEA = 1, STICK = 0}, {DIFF = 1, DEA = 1, STICK = -0.5},"
                    " {DIFF = 1, DEA = 1, STICK = 2}, {DIFF = 1, DEA = 1, STICK = GAP}}");

@@ -1,5 +1,11 @@
 #include "StockChart/Charts/KLineChart.h"
+#include "StockChart/DataScaler/ChartValues.h"
+#include "StockChart/DataScaler/DKLineScaler.h"
+#include "StockChart/DataScaler/DLineScaler.h"
+#include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
 #include "StockChart/QueryView/CrissCrossQueryView.h"
+#include "ui/kit/ChartLineRenderer.h"
+#include "ui/kit/ChartTextRenderer.h"
 
 #include "src_ui/KeyWindowTest.h"
 #include "src_ui/StockChart/ChartTestCandles.h"
@@ -157,6 +163,53 @@ TEST_F(KLineChartInteractionTest, CrosshairHidesTwoSecondsAfterTheFingerLifts) {
     EXPECT_TRUE(chart->scrollView()->isScrollEnabled());
     EXPECT_FALSE(chart->isLongPressing());
     EXPECT_EQ(reported.back(), 119);  // the newest bar
+}
+
+// Held where the crosshair's line crosses a lower indicator's line at a
+// candle, the crosshair reads that candle's value of the indicator (on a
+// scale from 0 it read "0.00000" at the lowest MACD bars).
+TEST_F(KLineChartInteractionTest, TheCrosshairReadsTheLowerIndicatorsValueAtItsLine) {
+    std::vector<int64_t> reported;
+    chart->longPressBlock = [&reported](KLineChart&, int64_t index, const std::shared_ptr<KLineAbstract>&) {
+        reported.push_back(index);
+    };
+    for (const std::string& name : KLineChart::kVolumIndexLayerClazzName()) {
+        SCOPED_TRACE(name);
+        chart->setIndex(name);
+        chart->scrollChartToRightAnimated(false);
+        const BaseIndexLayer& layer = *chart->volumIndexLayer();
+        const ui::Rect pane = layer.frame();
+        const ChartRange range = chart->visibleRange();
+        ASSERT_GT(range.length, 40u);
+        for (std::size_t line = 0; line < layer.aryLineScalar().size(); ++line) {
+            const DLineScaler& scaler = *layer.aryLineScalar()[line];
+            // A candle in the middle of the view, its line point inside the pane.
+            std::size_t candle = range.location + 20;
+            while (candle < range.end() && (isChartGap(scaler.dataAry()[candle]) ||
+                                            scaler.linePoints()[candle].y < 2 ||
+                                            scaler.linePoints()[candle].y > pane.height() - 2)) {
+                ++candle;
+            }
+            ASSERT_LT(candle, range.end()) << "line " << line;
+            const double value = static_cast<float>(scaler.dataAry()[candle]);
+            const double lineY = pane.minY() + scaler.linePoints()[candle].y;
+            const double x = chart->kLineScaler()->kShapes()[candle].high.x - chart->scrollView()->contentOffset().x;
+            // The crosshair's line runs at the finger's height in the crosshair view.
+            const ui::Point finger =
+                chart->convertPointTo({x, lineY - chart->queryPriceView()->frame().minY()}, nullptr);
+            window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, finger}});
+            ui::EventDriver::advance(800);
+            ASSERT_TRUE(chart->isLongPressing());
+            EXPECT_EQ(reported.back(), static_cast<int64_t>(candle));
+            const auto& crosshair = *chart->queryPriceView();
+            EXPECT_NEAR(crosshair.convertPointTo(crosshair.yLine()->start, chart.get()).y, lineY, 1e-9);
+            const std::string reading = crosshair.yAxisLable()->text;
+            const double half = 0.5 * std::pow(10.0, -layer.valueDecimals());
+            EXPECT_NEAR(std::stod(reading), value, half * 1.01) << "line " << line << " reads " << reading;
+            window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, finger}});
+            ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
+        }
+    }
 }
 
 TEST_F(KLineChartInteractionTest, ANewPressWithinTwoSecondsKeepsTheCrosshair) {

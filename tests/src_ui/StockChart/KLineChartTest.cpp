@@ -1,5 +1,6 @@
 #include "StockChart/Charts/KLineChart.h"
 #include "StockChart/DataScaler/DBarScaler.h"
+#include "StockChart/DataScaler/ChartValues.h"
 #include "StockChart/DataScaler/DKLineScaler.h"
 #include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
 #include "StockChart/QueryView/CrissCrossQueryView.h"
@@ -18,6 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +201,138 @@ TEST_F(KLineChartTest, TheLowerAxisTakesTheIndicatorsDecimals) {
         ASSERT_GE(shown.size(), 2u);
         for (const std::string& text : shown) EXPECT_EQ(decimalsOfText(text), decimals) << text;
         EXPECT_NE(shown.front(), shown.back()) << "the labels tell the top from the bottom";
+    }
+}
+
+// A height in the chart and the value shown or drawn there.
+struct PaneValue {
+    double y;
+    double value;
+};
+
+// The lower axis's labels, top first.
+std::vector<PaneValue> lowerAxisLabels(const KLineChart& chart) {
+    const auto points = chart.vAxisRenderer()->anchorPoints();
+    const auto texts = chart.vAxisRenderer()->texts();
+    std::vector<PaneValue> labels;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].empty()) labels.push_back({points[i].y, std::stod(texts[i])});
+    }
+    return labels;
+}
+
+// Every visible point of the lower indicator's lines, one list per line, and
+// both ends of each of its bars: the base at zero and the value's end.
+struct LowerPaneDrawing {
+    std::vector<std::vector<std::optional<PaneValue>>> lines;  // none at a gap
+    std::vector<PaneValue> barEnds;
+};
+
+LowerPaneDrawing lowerPaneDrawing(const KLineChart& chart) {
+    const BaseIndexLayer& layer = *chart.volumIndexLayer();
+    const double top = layer.frame().minY();
+    const ChartRange range = chart.visibleRange();
+    LowerPaneDrawing drawing;
+    for (const auto& line : layer.aryLineScalar()) {
+        auto& points = drawing.lines.emplace_back();
+        for (std::size_t i = range.location; i < range.end(); ++i) {
+            const double value = static_cast<float>(line->dataAry()[i]);
+            if (isChartGap(value)) {
+                points.emplace_back();
+            } else {
+                points.push_back(PaneValue{top + line->linePoints()[i].y, value});
+            }
+        }
+    }
+    if (const auto& bars = layer.barScaler()) {
+        for (std::size_t i = range.location; i < range.end(); ++i) {
+            const double value = static_cast<float>(bars->dataAry()[i]);
+            if (isChartGap(value)) continue;
+            const ui::Rect& bar = bars->barRects()[i];
+            drawing.barEnds.push_back({top + (value >= 0 ? bar.maxY() : bar.minY()), 0});
+            drawing.barEnds.push_back({top + (value >= 0 ? bar.minY() : bar.maxY()), value});
+        }
+    }
+    return drawing;
+}
+
+// Closes that rise faster and faster: every MACD value in view is above zero.
+std::vector<std::shared_ptr<KLineDataDTO>> acceleratingCandles(std::size_t count) {
+    std::vector<std::shared_ptr<KLineDataDTO>> bars;
+    const auto text = [](double price) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.5f", price);
+        return std::string(buffer);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const double close = 1 + 0.00001 * static_cast<double>(i * i);
+        const double open = i == 0 ? close : 1 + 0.00001 * static_cast<double>((i - 1) * (i - 1));
+        bars.push_back(candle(1700000000000.0 + static_cast<double>(i) * 60000, text(open), text(close + 0.0002),
+                              text(open - 0.0002), text(close)));
+    }
+    return bars;
+}
+
+// Each lower pane's axis reads its lines and bars where they are drawn: the
+// label at a height is the value a line has there, what is drawn between the
+// top and the bottom label lies between their values, and each drawn point
+// lies where the labels' scale puts its value. (On a scale from 0 the RSI
+// labels read 39 and 7 over lines at 48, and all-positive MACD bars rose
+// from their own zero below the lines' lowest value.)
+TEST_F(KLineChartTest, EachLowerPaneIsLabelledOnTheScaleItsLinesAndBarsAreDrawnOn) {
+    struct Fixture {
+        const char* name;
+        std::vector<std::shared_ptr<KLineDataDTO>> bars;
+    };
+    const Fixture fixtures[] = {{"drifting", candles(120)}, {"rising", acceleratingCandles(120)}};
+    for (const Fixture& fixture : fixtures) {
+        const auto chart = makeChart(fixture.bars);
+        for (const std::string& name : KLineChart::kVolumIndexLayerClazzName()) {
+            SCOPED_TRACE(std::string(fixture.name) + " " + name);
+            chart->setIndex(name);
+            chart->scrollChartToRightAnimated(false);
+            const auto labels = lowerAxisLabels(*chart);
+            ASSERT_GE(labels.size(), 2u);
+            const PaneValue& upper = labels.front();
+            const PaneValue& lower = labels.back();
+            ASSERT_LT(upper.y, lower.y);
+            const double half = 0.5 * std::pow(10.0, -chart->volumIndexLayer()->valueDecimals());
+            const double perPoint = (upper.value - lower.value) / (lower.y - upper.y);
+            const auto onLabelScale = [&](double y) { return upper.value - (y - upper.y) * perPoint; };
+            // The labels are rounded: read further from them, so is the scale.
+            const ui::Rect pane = chart->volumIndexLayer()->frame();
+            const double reach = 1 + 2 * pane.height() / (lower.y - upper.y);
+
+            const LowerPaneDrawing drawing = lowerPaneDrawing(*chart);
+            ASSERT_FALSE(drawing.lines.empty());
+            std::vector<PaneValue> drawn = drawing.barEnds;
+            for (const auto& line : drawing.lines) {
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    if (!line[i]) continue;
+                    drawn.push_back(*line[i]);
+                    if (i + 1 == line.size() || !line[i + 1]) continue;
+                    // Where the segment to the next point crosses a label's height.
+                    const PaneValue& from = *line[i];
+                    const PaneValue& to = *line[i + 1];
+                    for (const PaneValue& label : labels) {
+                        if (from.y == to.y || (label.y - from.y) * (label.y - to.y) > 0) continue;
+                        const double crossing = from.value + (to.value - from.value) * (label.y - from.y) / (to.y - from.y);
+                        EXPECT_NEAR(crossing, label.value, half * 1.01) << "the label at y " << label.y;
+                    }
+                }
+            }
+            ASSERT_FALSE(drawn.empty());
+            for (const PaneValue& point : drawn) {
+                EXPECT_GE(point.y, pane.minY() - 1e-6);
+                EXPECT_LE(point.y, pane.maxY() + 1e-6);
+                if (point.y >= upper.y && point.y <= lower.y) {
+                    EXPECT_LE(point.value, upper.value + half) << "drawn at y " << point.y;
+                    EXPECT_GE(point.value, lower.value - half) << "drawn at y " << point.y;
+                }
+                EXPECT_NEAR(onLabelScale(point.y), point.value, half * reach) << "drawn at y " << point.y;
+            }
+        }
+        chart->removeFromSuperview();
     }
 }
 

@@ -238,6 +238,13 @@ void BaseIndexLayer::getIndexWithRange(ChartRange range, double& max, double& mi
     getDictionaryArray(std::span<const IndexRow>(*datas_).subspan(first, last - first), foundMax, foundMin);
     if (foundMax > max) max = foundMax;
     if (foundMin < min) min = foundMin;
+    // Bars grow from zero: with zero inside the range, bars and lines share
+    // one scale (bars from zero over lines from their lowest value drew a
+    // bar's top where the axis read another value).
+    if (barScaler_ && first < last) {
+        max = std::max(max, 0.0);
+        min = std::min(min, 0.0);
+    }
 }
 
 std::optional<ui::AttributedString> BaseIndexLayer::valueTitleWithIndex(int64_t index, bool upperCaseKeys) const {

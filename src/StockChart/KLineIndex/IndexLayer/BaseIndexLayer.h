@@ -78,7 +78,8 @@ public:
     void setIndexTitleAttrDic(ui::TextAttributes attributes) { indexTitleAttrDic_ = std::move(attributes); }
     const ui::TextAttributes& indexTitleAttrDic() const { return indexTitleAttrDic_; }
 
-    // Widens max and min by every value of the rows of the range.
+    // Widens max and min by every value of the rows of the range, and to
+    // zero when the layer draws bars.
     void getIndexWithRange(ChartRange range, double& max, double& min) const;
     // The decimals the layer's values show with, in its title and on its
     // axis: a price indicator's those of the candles' closes, another's two.
