@@ -2,6 +2,7 @@
 
 #include "host/HostSurface.h"
 #include "host/WebView.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/kit/LineChartView.h"
 #include "ui/view/View.h"
 
@@ -46,6 +47,9 @@ struct FlowScreen::Walk {
             }
             const auto* chart = dynamic_cast<const ui::LineChartView*>(view.get());
             if (chart && !chart->identifier().empty()) addChartPoints(view, *chart, origin, clip);
+            if (const auto* segments = dynamic_cast<const ui::SegmentedControl*>(view.get())) {
+                addSegmentTitles(view, *segments, origin, visible);
+            }
         }
         const ui::Rect inner = view->clipsToBounds() ? visible : clip;
         for (const auto& subview : view->subviews()) visit(subview, origin, inner, alpha);
@@ -78,6 +82,23 @@ struct FlowScreen::Walk {
             const ui::Rect shown = box.intersection(clip);
             if (shown.isEmpty()) continue;
             addDrawnPart(view, "chart point", box, shown).identifier = chart.identifier() + ".point";
+        }
+    }
+
+    // The segments of a segmented control, which draws their titles itself:
+    // each one found by its title and tapped in its middle.
+    void addSegmentTitles(const std::shared_ptr<ui::View>& view, const ui::SegmentedControl& segments, ui::Point origin,
+                          const ui::Rect& visible) {
+        for (int i = 0; i < segments.numberOfSegments(); ++i) {
+            const auto title = segments.titleForSegment(i);
+            if (!title || title->empty()) continue;
+            const ui::Rect box = segments.convertRectTo(segments.frameForSegment(i), nullptr).offsetBy(origin.x, origin.y);
+            const ui::Rect shown = box.intersection(visible);
+            if (box.isEmpty() || shown.isEmpty()) continue;
+            FlowElement& element = addDrawnPart(view, "segment", box, shown);
+            element.text = title;
+            element.enabled = segments.isEnabled() && segments.isEnabledForSegment(i);
+            element.textCutShort = segments.isTitleTruncated(i) || !containsRect(visible, box);
         }
     }
 

@@ -143,6 +143,14 @@ Rect SegmentedControl::frameForSegment(int index) const {
     return {x, bounds().y(), width > 0 ? width : sharedWidth, bounds().height()};
 }
 
+bool SegmentedControl::isTitleTruncated(int index) const {
+    if (!isValid(index)) return false;
+    return TextLayoutCache::shared()
+        .layout(titleFor(index), {frameForSegment(index).width(), TextLayout::unlimited}, 1,
+                LineBreakMode::truncatingTail)
+        ->isTruncated();
+}
+
 int SegmentedControl::segmentAt(Point location) const {
     for (int i = 0; i < numberOfSegments(); ++i) {
         if (frameForSegment(i).contains(location)) return i;

@@ -54,6 +54,8 @@ public:
 
     // Where a segment lies in the bounds.
     Rect frameForSegment(int index) const;
+    // Whether the segment's title is drawn shortened, too wide for its segment.
+    bool isTitleTruncated(int index) const;
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;

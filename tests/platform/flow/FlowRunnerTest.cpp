@@ -15,6 +15,7 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/SwipeGestureRecognizer.h"
@@ -623,6 +624,28 @@ TEST_F(FlowRunnerTest, FullyShownFailsOnTextCutShortNamingTheView) {
               host::FlowRunner::kFailed);
     EXPECT_NE(report.str().find("shows cut short: ui::Label at (20, 360, 60 x 30)"), std::string::npos)
         << report.str();
+}
+
+// A segmented control draws its titles itself: a journey finds each segment
+// by its title, taps it as a person does, and sees a title too wide for its
+// segment as cut short.
+TEST_F(FlowRunnerTest, SegmentsAreFoundByTheirTitlesAndTapped) {
+    auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"MACD", "KDJ", "RSI"});
+    segments->setFrame({20, 660, 240, 28});
+    segments->setSelectedSegmentIndex(0);
+    int changes = 0;
+    segments->addTarget([&changes](ui::Control&) { ++changes; }, ui::ControlEvents::valueChanged);
+    fixture.root->addSubview(segments);
+    EXPECT_EQ(run("- tapOn: RSI\n- assertVisible: {text: KDJ, fullyShown: true, rightOf: MACD}\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2);
+    EXPECT_EQ(changes, 1);
+
+    segments->setTitle("A title far too long for a third", 1);
+    EXPECT_EQ(run("- assertVisible: {text: A title far too long for a third, fullyShown: true}\n"),
+              host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("shows cut short: segment"), std::string::npos) << report.str();
 }
 
 // A character no installed font has is drawn as a box with its code in it:
