@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 // Whether the picture (of a window, at its scale) shows the colour at a
 // point given in window points, every channel within tolerance; with a
@@ -36,4 +37,22 @@ inline ::testing::AssertionResult chartDrawsColourAt(const ui::Image& picture, u
                                          << drawn->red << ", " << drawn->green << ", " << drawn->blue
                                          << ") instead of rgb(" << expected.red << ", " << expected.green << ", "
                                          << expected.blue << ")";
+}
+
+// How many pixels of the picture inside a rectangle in window points show
+// the colour, every channel within tolerance.
+inline std::size_t chartColourPixels(const ui::Image& picture, const ui::Rect& area, const ui::Color& colour,
+                                     double tolerance = 0.06) {
+    const double scale = picture.scale();
+    std::size_t count = 0;
+    for (int y = static_cast<int>(std::ceil(area.minY() * scale)); y < static_cast<int>(area.maxY() * scale); ++y) {
+        for (int x = static_cast<int>(std::ceil(area.minX() * scale)); x < static_cast<int>(area.maxX() * scale); ++x) {
+            const auto drawn = picture.colorAtPixel(x, y);
+            if (drawn && std::abs(drawn->red - colour.red) <= tolerance &&
+                std::abs(drawn->green - colour.green) <= tolerance && std::abs(drawn->blue - colour.blue) <= tolerance) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }

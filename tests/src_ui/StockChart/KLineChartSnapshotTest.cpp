@@ -1,4 +1,5 @@
 #include "StockChart/Charts/BaseStockChart.h"
+#include "StockChart/Charts/KLineChart.h"
 #include "StockChart/DTO/KLineDataDTO.h"
 #include "StockChart/DataScaler/DBarScaler.h"
 #include "StockChart/GUtils/NSArray+GGGraphics.h"
@@ -8,7 +9,8 @@
 #include "BuildPaths.h"
 #include "src_ui/KeyWindowTest.h"
 #include "src_ui/StockChart/ChartPixelProbe.h"
-#include "ui/kit/ChartLineRenderer.h"
+#include "support/TemporaryFolder.h"
+#include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/ChartCanvasLayer.h"
 #include "ui/kit/ChartLineRenderer.h"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,12 +34,51 @@ constexpr double kPriceHeight = 250;
 const ui::Rect kVolumeArea(0, 260, 0, 70);
 const ui::Rect kLowerArea(0, 340, 0, 80);
 
+// The indicator settings' palette and the bar colours, as the indicators
+// draw their lines and bars.
+const ui::Color kLine0 = ui::Color::rgb255(215, 161, 104);
+const ui::Color kLine1 = ui::Color::rgb255(115, 190, 222);
+const ui::Color kLine2 = ui::Color::rgb255(62, 121, 202);
+const ui::Color kLine3 = ui::Color::rgb255(110, 226, 121);
+const ui::Color kBarUp = ui::Color::rgb255(234, 82, 83);
+const ui::Color kBarDown = ui::Color::rgb255(77, 166, 73);
+// A line 1 pt long at scale 3 is three pixels; a drawn line crosses a pane.
+constexpr std::size_t kDrawnPixels = 60;
+
 class KLineChartSnapshotTest : public KeyWindowTest {
 protected:
     static std::vector<std::shared_ptr<KLineDataDTO>> fixedCandles() {
         std::ifstream in(std::string(VEXLIN_SOURCE_DIR) + "/tests/data/kline_candles.json");
         return KLineDataDTO::candlesWithJSON(nlohmann::ordered_json::parse(in));
     }
+
+    // The window as written to a PNG at the screen's scale and read back.
+    ui::ImagePtr writtenPicture(const std::string& name) {
+        window->layoutIfNeeded();
+        const auto file = folder_.path() / (name + ".png");
+        EXPECT_TRUE(window->writePng(file, 3));
+        std::ifstream png(file, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+        auto picture = ui::Image::fromData(bytes, 3);
+        EXPECT_NE(picture, nullptr);
+        if (picture) EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
+        return picture;
+    }
+
+    // Whether each colour shows in the area (and each other one nowhere in it).
+    static void expectColours(const ui::Image& picture, const ui::Rect& area, const std::vector<ui::Color>& drawn,
+                              const std::vector<ui::Color>& absent) {
+        const auto name = [](const ui::Color& colour) {
+            return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+                   std::to_string(colour.blue) + ")";
+        };
+        for (const ui::Color& colour : drawn) {
+            EXPECT_GE(chartColourPixels(picture, area, colour), kDrawnPixels) << name(colour);
+        }
+        for (const ui::Color& colour : absent) EXPECT_EQ(chartColourPixels(picture, area, colour), 0u) << name(colour);
+    }
+
+    TemporaryFolder folder_;
 };
 
 // A rising bar is one whose close is above its open.
@@ -132,19 +174,12 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
     crosshair->setYString(candles[selected]->ggClose(), candles[selected]->ggKLineDateStr());
     crosshair->setCenterPoint({(static_cast<double>(selected) + 0.5) * kCandleWidth - (contentWidth - kWidth), 120});
 
-    window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / "kline_chart_snapshot.png";
-    ASSERT_TRUE(window->writePng(file, 1));
-    std::ifstream png(file, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    const auto written = ui::Image::fromData(bytes, 1);
-    ASSERT_NE(written, nullptr);
-    EXPECT_EQ(written->size(), (ui::Size{375, 812}));
+    const auto picture = writtenPicture("kline_chart");
+    ASSERT_NE(picture, nullptr);
 
     // What must be drawn, where the chart's own geometry puts it: the
     // tallest visible volume bar in the colour of its candle's direction,
     // and the crosshair's lines through its centre.
-    const auto picture = window->snapshot(3);
     const auto& bars = volumes.barRects();
     std::size_t tallest = visible.location;
     for (std::size_t i = visible.location; i < visible.end(); ++i) {
@@ -166,6 +201,74 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
     const ui::Point onHorizontal = crosshair->convertPointTo({vertical.start.x + 30, horizontal.start.y}, nullptr);
     EXPECT_TRUE(chartDrawsColourAt(*picture, onHorizontal, horizontal.color, 0.15, 0.5))
         << "the crosshair's horizontal line";
+
+    // The indicators' lines in their areas, below the titles: MA's four over
+    // the prices, MACD's two lines and its bars in the lower area; none of
+    // their colours once the layers are off.
+    const ui::Rect priceArea = chart->convertRectTo(ui::Rect(0, 20, kWidth, kPriceHeight - 20), nullptr);
+    const ui::Rect lowerArea =
+        chart->convertRectTo(ui::Rect(0, kLowerArea.origin.y + 20, kWidth, kLowerArea.size.height - 20), nullptr);
+    expectColours(*picture, priceArea, {kLine0, kLine1, kLine2, kLine3}, {});
+    expectColours(*picture, lowerArea, {kLine0, kLine1, kBarUp, kBarDown}, {kLine2, kLine3});
+    ma->setHidden(true);
+    macd->setHidden(true);
+    const auto withoutIndicators = writtenPicture("kline_chart_without_indicators");
+    ASSERT_NE(withoutIndicators, nullptr);
+    expectColours(*withoutIndicators, priceArea, {}, {kLine0, kLine1, kLine2, kLine3});
+    expectColours(*withoutIndicators, lowerArea, {}, {kLine0, kLine1, kLine2, kLine3, kBarUp, kBarDown});
+}
+
+// The candle chart draws the chosen main and lower indicators, each in its
+// own area and in its own line colours, and no colour of a line it does not
+// have there; with its layer off, none of them.
+TEST_F(KLineChartSnapshotTest, TheChartDrawsEachIndicatorInItsArea) {
+    struct Case {
+        const char* main;
+        const char* lower;
+        std::vector<ui::Color> mainLines;
+        std::vector<ui::Color> mainAbsent;
+        std::vector<ui::Color> lowerLines;
+        std::vector<ui::Color> lowerAbsent;
+    };
+    const Case cases[] = {
+        {"MA", "MACD", {kLine0, kLine1, kLine2, kLine3}, {}, {kLine0, kLine1, kBarUp, kBarDown}, {kLine2, kLine3}},
+        {"EMA", "KDJ", {kLine0, kLine1, kLine2, kLine3}, {}, {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
+        {"BOLL", "RSI", {kLine0, kLine1, kLine2}, {kLine3}, {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
+    };
+    const auto records = fixedCandles();
+    window->view()->setBackgroundColor(ui::Color::white());
+    const auto chart = KLineChart::create(ui::Rect(0, 100, kWidth, 430));
+    chart->setBackgroundColor(ui::Color::white());
+    window->view()->addSubview(chart);
+    window->layoutIfNeeded();
+    chart->setKLineArray(KLineChart::Candles(records.begin(), records.end()));
+    chart->updateChart(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.main) + " and " + c.lower);
+        chart->setIndex(c.main);
+        chart->setIndex(c.lower);
+        chart->scrollChartToRightAnimated(false);
+        // The areas left of the price strip, below each area's title line.
+        const ui::Rect candles = chart->redLineLayer()->frame();
+        const ui::Rect lower = chart->volumIndexLayer()->frame();
+        const double visible = chart->scrollView()->bounds().width();
+        const double lowerTitle = chart->lableVolumIndex()->frame().maxY();
+        const ui::Rect mainArea = chart->convertRectTo(ui::Rect(0, candles.minY(), visible, candles.height()), nullptr);
+        const ui::Rect lowerArea =
+            chart->convertRectTo(ui::Rect(0, lowerTitle, visible, lower.maxY() - lowerTitle), nullptr);
+
+        const auto picture = writtenPicture(std::string("kline_") + c.main + "_" + c.lower);
+        ASSERT_NE(picture, nullptr);
+        expectColours(*picture, mainArea, c.mainLines, c.mainAbsent);
+        expectColours(*picture, lowerArea, c.lowerLines, c.lowerAbsent);
+
+        chart->kLineIndexLayer()->setHidden(true);
+        chart->volumIndexLayer()->setHidden(true);
+        const auto off = writtenPicture(std::string("kline_") + c.main + "_" + c.lower + "_off");
+        ASSERT_NE(off, nullptr);
+        expectColours(*off, mainArea, {}, c.mainLines);
+        expectColours(*off, lowerArea, {}, c.lowerLines);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "src_ui/KeyWindowTest.h"
 #include "src_ui/StockChart/ChartPixelProbe.h"
 #include "src_ui/StockChart/ChartTestCandles.h"
+#include "support/TemporaryFolder.h"
 #include "StockChart/DataScaler/DKLineScaler.h"
 #include "StockChart/DataScaler/DLineScaler.h"
 #include "StockChart/QueryView/CrissCrossQueryView.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr double kSnapshotTop = 100;
 constexpr double kSnapshotHeight = 420;
 
-// Screens of the chart block, written as PNGs for the developer to look at,
-// and checked for what each must draw where the chart places it.
+// Screens of the chart block, written as PNGs and checked for what each must
+// draw where the chart places it.
 class ChartBlockSnapshotTest : public KeyWindowTest {
 protected:
     static PXMChartContentVW::Candles fixedCandles() {
@@ -57,11 +58,11 @@ protected:
         return frames;
     }
 
-    // Writes the window as a PNG for the developer to look at, and answers
-    // the window's picture at the screen's scale.
+    // Writes the window as a PNG into a folder of the test's own, and
+    // answers the window's picture at the screen's scale.
     ui::ImagePtr writePicture(const std::string& name) {
         window->layoutIfNeeded();
-        const auto file = std::filesystem::current_path() / (name + ".png");
+        const auto file = folder_.path() / (name + ".png");
         EXPECT_TRUE(window->writePng(file, 1));
         std::ifstream png(file, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
@@ -110,6 +111,8 @@ protected:
         EXPECT_FALSE(label.isHidden());
         EXPECT_FALSE(label.isTextCutShort()) << label.text();
     }
+
+    TemporaryFolder folder_;
 };
 
 TEST_F(ChartBlockSnapshotTest, CandlesWithMovingAveragesAndMacd) {
