@@ -75,11 +75,15 @@ bool isIdentityForm(const std::string& identity) {
     return true;
 }
 
-TEST_F(KeychainBackedTest, TheKeyIsAnMd5HexDigest) {
-    const std::string key = UUIDManager::uuidKey();
-    EXPECT_EQ(key.size(), 32u);
-    EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }));
-    EXPECT_EQ(UUIDManager::uuidKey(), key);
+// The name every installed client keeps its device identity under: the MD5
+// of "com.kelvaro.vexlin.uuid" in lower-case hex (printf '%s'
+// com.kelvaro.vexlin.uuid | md5sum). Another name would make every client
+// forget its identity and present itself as a new device.
+TEST_F(KeychainBackedTest, TheIdentityIsKeptUnderTheNameOfTheBundle) {
+    constexpr const char* kIdentityName = "11d27641f40437084da6103c58cba261";
+    EXPECT_EQ(UUIDManager::uuidKey(), kIdentityName);
+    const std::string identity = UUIDManager::UUID();
+    EXPECT_EQ(core::Keychain::shared().secret(kIdentityName, kIdentityName), identity);
 }
 
 TEST_F(KeychainBackedTest, TheIdentityIsMadeOnceAndKept) {
