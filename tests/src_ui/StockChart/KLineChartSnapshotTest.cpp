@@ -61,7 +61,9 @@ protected:
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
         auto picture = ui::Image::fromData(bytes, 3);
         EXPECT_NE(picture, nullptr);
-        if (picture) EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
+        if (picture) {
+            EXPECT_EQ(picture->size(), (ui::Size{375, 812}));
+        }
         return picture;
     }
 
