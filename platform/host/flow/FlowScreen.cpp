@@ -92,7 +92,8 @@ struct FlowScreen::Walk {
         for (int i = 0; i < segments.numberOfSegments(); ++i) {
             const auto title = segments.titleForSegment(i);
             if (!title || title->empty()) continue;
-            const ui::Rect box = segments.convertRectTo(segments.frameForSegment(i), nullptr).offsetBy(origin.x, origin.y);
+            const ui::Rect box =
+                segments.convertRectTo(segments.frameForSegment(i), nullptr).offsetBy(origin.x, origin.y);
             const ui::Rect shown = box.intersection(visible);
             if (box.isEmpty() || shown.isEmpty()) continue;
             FlowElement& element = addDrawnPart(view, "segment", box, shown);

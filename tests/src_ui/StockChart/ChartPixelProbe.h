@@ -9,6 +9,12 @@
 #include <cmath>
 #include <cstddef>
 
+// Whether a drawn colour is the expected one, every channel within tolerance.
+inline bool chartColourNear(const ui::Color& drawn, const ui::Color& expected, double tolerance) {
+    return std::abs(drawn.red - expected.red) <= tolerance && std::abs(drawn.green - expected.green) <= tolerance &&
+           std::abs(drawn.blue - expected.blue) <= tolerance;
+}
+
 // Whether the picture (of a window, at its scale) shows the colour at a
 // point given in window points, every channel within tolerance; with a
 // reach, anywhere within that many points of it (a thin line passes within
@@ -18,17 +24,13 @@ inline ::testing::AssertionResult chartDrawsColourAt(const ui::Image& picture, u
                                                      const ui::Color& expected, double tolerance = 0.1,
                                                      double reach = 0) {
     const double scale = picture.scale();
-    const auto near = [&](const ui::Color& drawn) {
-        return std::abs(drawn.red - expected.red) <= tolerance && std::abs(drawn.green - expected.green) <= tolerance &&
-               std::abs(drawn.blue - expected.blue) <= tolerance;
-    };
     const int x = static_cast<int>(std::floor(point.x * scale));
     const int y = static_cast<int>(std::floor(point.y * scale));
     const int pixels = static_cast<int>(std::ceil(reach * scale));
     for (int dy = -pixels; dy <= pixels; ++dy) {
         for (int dx = -pixels; dx <= pixels; ++dx) {
             const auto drawn = picture.colorAtPixel(x + dx, y + dy);
-            if (drawn && near(*drawn)) return ::testing::AssertionSuccess();
+            if (drawn && chartColourNear(*drawn, expected, tolerance)) return ::testing::AssertionSuccess();
         }
     }
     const auto drawn = picture.colorAtPixel(x, y);
@@ -48,10 +50,7 @@ inline std::size_t chartColourPixels(const ui::Image& picture, const ui::Rect& a
     for (int y = static_cast<int>(std::ceil(area.minY() * scale)); y < static_cast<int>(area.maxY() * scale); ++y) {
         for (int x = static_cast<int>(std::ceil(area.minX() * scale)); x < static_cast<int>(area.maxX() * scale); ++x) {
             const auto drawn = picture.colorAtPixel(x, y);
-            if (drawn && std::abs(drawn->red - colour.red) <= tolerance &&
-                std::abs(drawn->green - colour.green) <= tolerance && std::abs(drawn->blue - colour.blue) <= tolerance) {
-                ++count;
-            }
+            if (drawn && chartColourNear(*drawn, colour, tolerance)) ++count;
         }
     }
     return count;

@@ -316,7 +316,8 @@ TEST_F(KLineChartTest, EachLowerPaneIsLabelledOnTheScaleItsLinesAndBarsAreDrawnO
                     const PaneValue& to = *line[i + 1];
                     for (const PaneValue& label : labels) {
                         if (from.y == to.y || (label.y - from.y) * (label.y - to.y) > 0) continue;
-                        const double crossing = from.value + (to.value - from.value) * (label.y - from.y) / (to.y - from.y);
+                        const double crossing =
+                            from.value + (to.value - from.value) * (label.y - from.y) / (to.y - from.y);
                         EXPECT_NEAR(crossing, label.value, half * 1.01) << "the label at y " << label.y;
                     }
                 }
