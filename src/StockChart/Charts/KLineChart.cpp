@@ -532,8 +532,8 @@ void KLineChart::updateVolumLayerWithRange(ChartRange range) {
         volumIndexLayer_->updateLayerWithRange(range, max, min);
     }
     // The axis and the crosshair read the lower area on the scale its lines
-    // are drawn on; a scale from 0 labelled RSI 39 where its lines showed 48.
-    // With nothing in view the searches are still at their starts: 0 then.
+    // are drawn on (a scale from 0 would label an RSI line at 48 as 39). With
+    // nothing in view the searches are still at their starts: 0 then.
     volumes.setMin(min > max ? 0 : min);
     volumes.max = max;
     volumes.updateScalerWithRange(range);

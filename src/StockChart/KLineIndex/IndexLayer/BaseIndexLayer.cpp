@@ -239,8 +239,8 @@ void BaseIndexLayer::getIndexWithRange(ChartRange range, double& max, double& mi
     if (foundMax > max) max = foundMax;
     if (foundMin < min) min = foundMin;
     // Bars grow from zero: with zero inside the range, bars and lines share
-    // one scale (bars from zero over lines from their lowest value drew a
-    // bar's top where the axis read another value).
+    // one scale (bars from zero under lines from their lowest value would end
+    // where the axis reads another value).
     if (barScaler_ && first < last) {
         max = std::max(max, 0.0);
         min = std::min(min, 0.0);
